@@ -1,0 +1,2 @@
+# Empty dependencies file for daytab_model.
+# This may be replaced when dependencies are built.

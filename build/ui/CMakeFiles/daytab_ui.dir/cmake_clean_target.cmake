@@ -1,0 +1,3 @@
+file(REMOVE_RECURSE
+  "libdaytab_ui.a"
+)

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "calendar_date.h"
+#include "calendar_state.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+// Fills state.MonthGrid with the whole weeks, Sunday first, of the month that
+// contains `month`: from the Sunday on or before the 1st to the Saturday on or
+// after the last day; unused rows are blank.  Days outside the supported date
+// range are blank too.
+void BuildMonthGrid(CalendarState& state, CalendarDate month);
+
+// The holiday list, Holidays[1..HolidayCount] in ascending order.
+bool IsHoliday(const CalendarState& state, CalendarDate d);
+// Inserts d at its place in the order (after any equal entry).  The null date
+// is ignored, and so is a call on a full list.
+void AddHoliday(CalendarState& state, CalendarDate d);
+// Removes the first entry equal to d; the null date and an unlisted date are
+// ignored.
+void RemoveHoliday(CalendarState& state, CalendarDate d);
+
+// How many of the seven weekdays are weekend days.
+int CountWeekendDays(const CalendarState& state);
+
+// A working day is neither on a weekend weekday nor in the holiday list.
+bool IsWorkingDay(const CalendarState& state, CalendarDate d);
+
+// The first working day on or after d.  The null date when there is none:
+// d is null, all seven weekdays are weekend days, or the search passes the
+// last supported date.
+CalendarDate NextWorkingDay(const CalendarState& state, CalendarDate d);
+
+// The n-th working day strictly after d for n >= 1; d itself for n <= 0.  The
+// null date when d is null or there is no such day (see NextWorkingDay).
+CalendarDate AddWorkingDays(const CalendarState& state, CalendarDate d, std::int16_t n);
+
+// The number at the start of a text, as used for the calculator's count and
+// the data file's holiday count.  Leading blanks (spaces and tabs) are
+// skipped; then an optional sign, digits with an optional decimal fraction and
+// an optional exponent ("12", "-3", "2.7", "1e3").  A text that starts with no
+// number gives 0.  A fraction is cut off toward zero (2.7 gives 2, -2.7 gives
+// -2).  A number outside -32768..32767 gives no value (std::nullopt).
+std::optional<std::int16_t> LenientNumber(std::string_view text);

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <chrono>
+#include <compare>
+#include <cstdint>
+
+// A whole day, stored as a serial number: 1 is 1 January 0001 (proleptic
+// Gregorian), and 0 is the null date that stands for "no date" (a blank grid
+// cell, an unused holiday slot, a calculation without an answer).  Every real
+// day from 0001-01-01 to 9999-12-31 has a serial; stepping outside that range
+// gives the null date, never undefined behaviour.
+class CalendarDate {
+public:
+    using Serial = std::int32_t;
+
+    constexpr CalendarDate() = default;
+
+    // The day with the given serial, or the null date when it lies outside
+    // the supported range.
+    static constexpr CalendarDate fromSerial(std::int64_t serial)
+    {
+        return (serial >= kFirstSerial && serial <= kLastSerial) ? CalendarDate(static_cast<Serial>(serial))
+                                                                 : CalendarDate();
+    }
+
+    // The given day, or the null date when it does not exist (30 February)
+    // or lies outside years 1 to 9999.
+    static constexpr CalendarDate fromYmd(int year, int month, int day)
+    {
+        if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31)
+            return {};
+        const std::chrono::year_month_day ymd{std::chrono::year{year},
+                                              std::chrono::month{static_cast<unsigned>(month)},
+                                              std::chrono::day{static_cast<unsigned>(day)}};
+        if (!ymd.ok())
+            return {};
+        return CalendarDate(std::chrono::sys_days{ymd}.time_since_epoch().count() + kSerialOf1970);
+    }
+
+    static constexpr CalendarDate first() { return CalendarDate(kFirstSerial); }
+    static constexpr CalendarDate last() { return CalendarDate(kLastSerial); }
+
+    constexpr bool isNull() const { return serial_ == 0; }
+    constexpr Serial serial() const { return serial_; }
+
+    // This day moved by n days; the null date when this is null or the result
+    // leaves the supported range.
+    constexpr CalendarDate plusDays(std::int64_t n) const
+    {
+        return isNull() ? CalendarDate() : fromSerial(std::int64_t{serial_} + n);
+    }
+
+    constexpr int year() const { return static_cast<int>(ymd().year()); }
+    constexpr int month() const { return static_cast<int>(static_cast<unsigned>(ymd().month())); }
+    constexpr int day() const { return static_cast<int>(static_cast<unsigned>(ymd().day())); }
+
+    // 1 = Sunday, 2 = Monday, ... 7 = Saturday, whatever the locale; 0 for
+    // the null date.
+    constexpr int weekday() const { return isNull() ? 0 : static_cast<int>(serial_ % 7) + 1; }
+
+    friend constexpr CalendarDate operator+(CalendarDate d, std::int64_t n) { return d.plusDays(n); }
+    friend constexpr CalendarDate operator-(CalendarDate d, std::int64_t n) { return d.plusDays(-n); }
+    friend constexpr auto operator<=>(CalendarDate, CalendarDate) = default;
+
+private:
+    constexpr explicit CalendarDate(Serial s) : serial_(s) {}
+
+    constexpr std::chrono::year_month_day ymd() const
+    {
+        return std::chrono::year_month_day{std::chrono::sys_days{std::chrono::days{serial_ - kSerialOf1970}}};
+    }
+
+    // 1 January 1970 is day 719163 counted from 1 January 0001 as day 1.
+    static constexpr Serial kSerialOf1970 = 719163;
+    static constexpr Serial kFirstSerial = 1;        // 0001-01-01
+    static constexpr Serial kLastSerial = 3652059;   // 9999-12-31
+
+    Serial serial_ = 0;
+};
