@@ -148,3 +148,14 @@ std::optional<std::int16_t> LenientNumber(std::string_view text)
         return std::nullopt;
     return static_cast<std::int16_t>(value);
 }
+
+CalendarDate StepYears(CalendarDate d, int years)
+{
+    if (d.isNull())
+        return {};
+    const int year = d.year() + years;
+    for (int day = d.day(); day >= 28; --day)
+        if (const CalendarDate moved = CalendarDate::fromYmd(year, d.month(), day); !moved.isNull())
+            return moved;
+    return CalendarDate::fromYmd(year, d.month(), d.day());
+}

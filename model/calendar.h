@@ -44,3 +44,8 @@ CalendarDate AddWorkingDays(const CalendarState& state, CalendarDate d, std::int
 // number gives 0.  A fraction is cut off toward zero (2.7 gives 2, -2.7 gives
 // -2).  A number outside -32768..32767 gives no value (std::nullopt).
 std::optional<std::int16_t> LenientNumber(std::string_view text);
+
+// The same day of month `years` years later (earlier for a negative count),
+// moved to the last day of that month when the day does not exist there
+// (29 February in a common year).  The null date outside the supported range.
+CalendarDate StepYears(CalendarDate d, int years);

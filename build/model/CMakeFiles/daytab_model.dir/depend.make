@@ -1,2 +1,0 @@
-# Empty dependencies file for daytab_model.
-# This may be replaced when dependencies are built.

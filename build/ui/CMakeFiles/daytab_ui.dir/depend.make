@@ -1,2 +1,0 @@
-# Empty dependencies file for daytab_ui.
-# This may be replaced when dependencies are built.

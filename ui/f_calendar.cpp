@@ -1,0 +1,435 @@
+#include "f_calendar.h"
+
+#include "calendar.h"
+#include "click_label.h"
+#include "date_text.h"
+#include "picture_box.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The layout is given in twips; 15 twips are one pixel at 96 dpi.
+constexpr int Px(int twips) { return twips / 15; }
+
+// Places a control at a position given in twips, measured from `origin`, the
+// top-left corner of the inside of its container.
+void Place(QWidget* control, QPoint origin, int left, int top, int width, int height)
+{
+    control->setGeometry(origin.x() + Px(left), origin.y() + Px(top), Px(width), Px(height));
+}
+
+QFont WindowFont(bool bold)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    font.setBold(bold);
+    return font;
+}
+
+// Dates of the navigation limits.
+constexpr CalendarDate kLowerLimit = CalendarDate::fromYmd(1991, 1, 1);
+constexpr CalendarDate kMonthStepUpperLimit = CalendarDate::fromYmd(2050, 12, 1);
+constexpr CalendarDate kYearStepUpperLimit = CalendarDate::fromYmd(2049, 1, 1);
+
+constexpr PaletteIndex kBlack = 0, kBlue = 1, kRed = 4, kLightGrey = 7, kDarkGrey = 8, kWhite = 15;
+
+} // namespace
+
+F_Calendar::F_Calendar(QWidget* parent)
+    : QWidget(parent), state_(std::make_unique<CalendarState>()), dataDirectory_(QCoreApplication::applicationDirPath())
+{
+    setObjectName(QStringLiteral("F_Calendar"));
+    setWindowTitle(tr("DAYTAB"));
+    setFont(WindowFont(false));
+    setFixedSize(Px(6690), Px(4140));
+    move(Px(1140), Px(1545));
+
+    createCommandButtons();
+    createCalendarPanel();
+    createMakeFrame();
+    createCalculatorFrame();
+    setTabOrderOfControls();
+}
+
+F_Calendar::~F_Calendar() = default;
+
+void F_Calendar::createCommandButtons()
+{
+    static const char* const kCaptions[] = {QT_TR_NOOP("Done"), QT_TR_NOOP("Save"), QT_TR_NOOP("Read")};
+    static constexpr int kLeft[] = {3480, 2460, 1500};
+    for (std::int16_t i = 0; i < 3; ++i) {
+        Command2[i] = new QPushButton(tr(kCaptions[i]), this);
+        Command2[i]->setObjectName(QStringLiteral("Command2_%1").arg(i));
+        Place(Command2[i], {}, kLeft[i], 300, 855, 375);
+        connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
+    }
+}
+
+void F_Calendar::createCalendarPanel()
+{
+    Picture1 = new QFrame(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    Place(Picture1, {}, 360, 960, 3975, 3015);
+    QPalette cyan = Picture1->palette();
+    cyan.setColor(QPalette::Window, QColor(0, 255, 255));
+    Picture1->setPalette(cyan);
+    Picture1->setAutoFillBackground(true);
+    const QPoint inside = Picture1->contentsRect().topLeft();
+
+    static const char* const kCaptions[] = {"<<", "<", ">", ">>"};
+    static constexpr int kLeft[] = {60, 360, 3240, 3540};
+    for (std::int16_t i = 0; i < 4; ++i) {
+        Command1[i] = new QPushButton(QString::fromLatin1(kCaptions[i]), Picture1);
+        Command1[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
+        Place(Command1[i], inside, kLeft[i], 60, 315, 315);
+        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    }
+    static const char* const kNavigationNames[] = {QT_TR_NOOP("Previous year"), QT_TR_NOOP("Previous month"),
+                                                   QT_TR_NOOP("Next month"), QT_TR_NOOP("Next year")};
+    for (int i = 0; i < 4; ++i)
+        Command1[i]->setAccessibleName(tr(kNavigationNames[i]));
+
+    Label1 = new QLabel(tr("Month/Year"), Picture1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    // The title keeps the ordinary label background, not the panel's cyan.
+    Label1->setPalette(palette());
+    Label1->setAutoFillBackground(true);
+    Place(Label1, inside, 660, 60, 2595, 315);
+
+    Picture2 = new PictureBox(Picture1);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->setAccessibleName(tr("Month view"));
+    QPalette blue = Picture2->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    Picture2->setPalette(blue);
+    Place(Picture2, inside, 60, 420, 3795, 2475);
+    connect(Picture2, &PictureBox::mouseDown, this, [this](int button, int shift, float x, float y) {
+        Picture2_MouseDown(static_cast<std::int16_t>(button), static_cast<std::int16_t>(shift), x, y);
+    });
+}
+
+void F_Calendar::createMakeFrame()
+{
+    Frame1 = new QGroupBox(tr("Make"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Place(Frame1, {}, 4560, 960, 1995, 855);
+
+    static const char* const kChoices[] = {QT_TR_NOOP("Working Day"), QT_TR_NOOP("Non-Working Day")};
+    static const char* const kMarkerNames[] = {QT_TR_NOOP("Shown as working day"),
+                                               QT_TR_NOOP("Shown as non-working day")};
+    static constexpr int kTop[] = {240, 540};
+    for (std::int16_t i = 0; i < 2; ++i) {
+        Label6[i] = new QLabel(QStringLiteral("-->"), Frame1);
+        Label6[i]->setObjectName(QStringLiteral("Label6_%1").arg(i));
+        Label6[i]->setFont(WindowFont(true));
+        Label6[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Label6[i]->setAccessibleName(tr(kMarkerNames[i]));
+        Place(Label6[i], {}, 180, kTop[i], 255, 255);
+        Label6[i]->hide();
+
+        Label2[i] = new ClickLabel(tr(kChoices[i]), Frame1);
+        Label2[i]->setObjectName(QStringLiteral("Label2_%1").arg(i));
+        Label2[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        Label2[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
+        Label2[i]->setIndent(1);
+        Place(Label2[i], {}, 480, kTop[i], 1335, 255);
+        connect(Label2[i], &ClickLabel::clicked, this, [this, i] { Label2_Click(i); });
+    }
+}
+
+void F_Calendar::createCalculatorFrame()
+{
+    Frame2 = new QGroupBox(tr("WorkDay Calculator"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Place(Frame2, {}, 4560, 1980, 1935, 1995);
+
+    const auto addText = [this](const char* name, const QString& accessibleName, int left, int top, int width) {
+        auto* box = new QLineEdit(Frame2);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setAccessibleName(accessibleName);
+        Place(box, {}, left, top, width, 315);
+        return box;
+    };
+    const auto addLabel = [this](const char* name, const QString& caption, Qt::Alignment alignment, int left, int top,
+                                 int width) {
+        auto* label = new QLabel(caption, Frame2);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setAlignment(alignment | Qt::AlignVCenter);
+        Place(label, {}, left, top, width, 255);
+        return label;
+    };
+    Text1 = addText("Text1", tr("Start date"), 480, 360, 1035);
+    Label3 = addLabel("Label3", tr("Plus"), Qt::AlignHCenter, 600, 720, 615);
+    Text2 = addText("Text2", tr("Number of working days"), 300, 1020, 555);
+    Label4 = addLabel("Label4", tr("WorkDays"), Qt::AlignLeft, 960, 1080, 855);
+    Label5 = addLabel("Label5", QStringLiteral("="), Qt::AlignHCenter, 240, 1620, 315);
+    Text3 = addText("Text3", tr("Resulting date"), 600, 1560, 1095);
+
+    Text1->installEventFilter(this);
+    Text2->installEventFilter(this);
+}
+
+void F_Calendar::setTabOrderOfControls()
+{
+    const QWidget* const order[] = {Command1[0], Command1[1], Command1[2], Command1[3], Command2[0],
+                                    Text1,       Text2,       Text3,       Command2[1], Command2[2]};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));
+}
+
+void F_Calendar::InitCalendar(CalendarDate today)
+{
+    show();
+    Picture2->setScale(700, 700);
+    SetStartupDefaults(*state_, today);
+    DrawWeekdayHeader();
+    BuildMonthGrid(*state_, state_->CurrentMonth);
+    DrawMonth(state_->CurrentMonth);
+}
+
+// --- The month view ---------------------------------------------------------
+
+void F_Calendar::DrawCell(std::int16_t column, std::int16_t row, const QString& text, PaletteIndex backIndex,
+                          PaletteIndex borderIndex, PaletteIndex textIndex)
+{
+    const double x = (column - 1) * 100.0, y = (row - 1) * 100.0;
+    Picture2->fillRect(x, y, x + 100, y + 100, PaletteColor(backIndex));
+    Picture2->drawOutline(x, y, x + 100, y + 100, PaletteColor(borderIndex));
+    Picture2->setTextColor(PaletteColor(textIndex));
+    Picture2->setTextPosition(x + 20, y);
+    Picture2->print(text);
+}
+
+void F_Calendar::DrawWeekdayHeader()
+{
+    static const char* const kNames[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    for (std::int16_t column = 1; column <= 7; ++column)
+        DrawCell(column, 1, QString::fromLatin1(kNames[column - 1]), kLightGrey, kBlack, kBlue);
+}
+
+void F_Calendar::DrawMonth(CalendarDate month)
+{
+    Label1->setText(MonthTitle(month));
+    for (std::int16_t c = 1; c <= 7; ++c) {
+        for (std::int16_t r = 2; r <= 7; ++r) {
+            const CalendarDate cell = state_->MonthGrid[r - 1][c];
+            const QString text = cell.isNull() ? QString() : QString::number(cell.day());
+            const PaletteIndex textIndex = !cell.isNull() && cell.month() == month.month() ? kBlack : kDarkGrey;
+            PaletteIndex back = kWhite;
+            if (state_->WeekendDays[c] == True)
+                back = kLightGrey;
+            if (!cell.isNull() && IsHoliday(*state_, cell))
+                back = kLightGrey;
+            DrawCell(c, r, text, back, kBlack, textIndex);
+        }
+    }
+}
+
+// --- Month navigation ---------------------------------------------------------
+
+void F_Calendar::Command1_Click(std::int16_t index)
+{
+    CalendarDate& month = state_->CurrentMonth;
+    CalendarDate moved = month;
+    switch (index) {
+    case 0:
+        if (month > kLowerLimit)
+            moved = StepYears(month, -1);
+        break;
+    case 1:
+        if (month > kLowerLimit)
+            moved = month - (month.day() < 28 ? 28 : 35);
+        break;
+    case 2:
+        if (month < kMonthStepUpperLimit)
+            moved = month + (month.day() > 7 ? 28 : 35);
+        break;
+    case 3:
+        if (month < kYearStepUpperLimit)
+            moved = StepYears(month, 1);
+        break;
+    default:
+        break;
+    }
+    if (!moved.isNull())
+        month = moved;
+
+    DrawWeekdayHeader();
+    BuildMonthGrid(*state_, month);
+    DrawMonth(month);
+    Text1->setText(QString());
+    Text2->setText(QString());
+    Text3->setText(QString());
+}
+
+// --- Selection and marking ----------------------------------------------------
+
+void F_Calendar::Picture2_MouseDown(std::int16_t /*button*/, std::int16_t /*shift*/, float x, float y)
+{
+    const auto cellIndex = [](float v) {
+        return static_cast<std::int16_t>(std::clamp(1 + static_cast<int>(std::floor(v / 100.0f)), 1, 7));
+    };
+    const std::int16_t column = cellIndex(x), row = cellIndex(y);
+
+    DrawWeekdayHeader();
+    DrawMonth(state_->CurrentMonth);
+    Label6[0]->hide();
+    Label6[1]->hide();
+
+    if (state_->SelectionActive == True && state_->SelectedColumn == column && state_->SelectedRow == row) {
+        state_->SelectionActive = False;
+        return;
+    }
+    state_->SelectedColumn = column;
+    state_->SelectedRow = row;
+    state_->SelectionActive = True;
+
+    const auto showWeekdayStatus = [this](std::int16_t c) {
+        const bool weekend = state_->WeekendDays[c] == True;
+        Label6[0]->setHidden(weekend);
+        Label6[1]->setHidden(!weekend);
+    };
+    const auto drawFrame = [this](double x1, double y1, double x2, double y2) {
+        Picture2->setLineWidth(2);
+        Picture2->drawOutline(x1, y1, x2, y2, PaletteColor(kRed));
+        Picture2->setLineWidth(1);
+    };
+
+    if (row == 1) {
+        drawFrame((column - 1) * 100.0, 100, column * 100.0, 700);
+        showWeekdayStatus(column);
+        Text1->setText(QString());
+        Text2->setText(QStringLiteral("0"));
+        Text3->setText(QString());
+        return;
+    }
+
+    drawFrame((column - 1) * 100.0, (row - 1) * 100.0, column * 100.0, row * 100.0);
+    const CalendarDate d = state_->MonthGrid[row - 1][column];
+    if (d.isNull())
+        return;
+    showWeekdayStatus(column);
+    if (IsHoliday(*state_, d)) {
+        Label6[0]->hide();
+        Label6[1]->show();
+    }
+    Text1->setText(ShortDateText(d));
+    Text2->setText(QStringLiteral("0"));
+    Text3->setText(ShortDateText(d));
+}
+
+void F_Calendar::Label2_Click(std::int16_t index)
+{
+    // Nothing has been selected since start-up.
+    if (state_->SelectedRow < 1 || state_->SelectedRow > 7 || state_->SelectedColumn < 1 || state_->SelectedColumn > 7)
+        return;
+    const std::int16_t column = state_->SelectedColumn;
+    const bool weekdaySelected = state_->SelectedRow == 1;
+    const CalendarDate date = weekdaySelected ? CalendarDate() : state_->MonthGrid[state_->SelectedRow - 1][column];
+
+    if (index == 0) {
+        if (!Label6[0]->isHidden())
+            return;
+        if (weekdaySelected)
+            state_->WeekendDays[column] = False;
+        else
+            RemoveHoliday(*state_, date);
+        Label6[0]->show();
+        Label6[1]->hide();
+        DrawMonth(state_->CurrentMonth);
+        DrawWeekdayHeader();
+    } else if (index == 1) {
+        if (!Label6[1]->isHidden())
+            return;
+        if (weekdaySelected) {
+            if (CountWeekendDays(*state_) >= 6)
+                return;
+            state_->WeekendDays[column] = True;
+        } else {
+            if (state_->HolidayCount >= state_->HolidayCapacity) {
+                QMessageBox box(QMessageBox::NoIcon, tr("Warning"), tr("Cannot Add More Holidays"), QMessageBox::Ok,
+                                this);
+                box.exec();
+                return;
+            }
+            if (date.isNull())
+                return;
+            // A date that is already listed is not listed twice, or one
+            // "Working Day" would leave it a holiday.
+            if (!IsHoliday(*state_, date))
+                AddHoliday(*state_, date);
+        }
+        Label6[0]->hide();
+        Label6[1]->show();
+        DrawMonth(state_->CurrentMonth);
+        DrawWeekdayHeader();
+    }
+}
+
+// --- The calculator -------------------------------------------------------------
+
+bool F_Calendar::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == Text1 || watched == Text2) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            CalculateWorkDays();
+    }
+    return QWidget::eventFilter(watched, event);   // the key goes on to the box
+}
+
+void F_Calendar::CalculateWorkDays()
+{
+    const CalendarDate typed = ParseDateText(Text1->text());
+    if (typed.isNull())
+        return;
+    const CalendarDate start = NextWorkingDay(*state_, typed);
+    const std::optional<std::int16_t> count = LenientNumber(Text2->text().toStdString());
+    // No answer (a count outside -32768..32767, no working day at all, or an
+    // answer past the last supported date) leaves the answer box empty rather
+    // than showing an answer to an earlier question.
+    const CalendarDate answer = count ? AddWorkingDays(*state_, start, *count) : CalendarDate();
+    Text3->setText(ShortDateText(answer));
+}
+
+// --- Command buttons ------------------------------------------------------------
+
+void F_Calendar::Command2_Click(std::int16_t index)
+{
+    switch (index) {
+    case 0:
+        close();
+        QCoreApplication::quit();
+        break;
+    case 1:
+        break;
+    case 2:
+        DrawWeekdayHeader();
+        DrawMonth(state_->CurrentMonth);
+        break;
+    default:
+        break;
+    }
+}
+
+void F_Calendar::showFileError(const QString& message)
+{
+    QMessageBox box(QMessageBox::Warning, tr("Warning"), message, QMessageBox::Ok, this);
+    box.exec();
+}

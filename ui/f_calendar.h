@@ -1,0 +1,86 @@
+#pragma once
+
+#include "palette.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class CalendarDate;
+struct CalendarState;
+class ClickLabel;
+class PictureBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The program's window: the month view with its navigation, the "Make" frame
+// that marks working and non-working days, the working-day calculator and the
+// Read / Save / Done buttons.  The window owns the whole calendar state.
+class F_Calendar : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit F_Calendar(QWidget* parent = nullptr);
+    ~F_Calendar() override;
+
+    // Shows the window, sets the month view's 700 by 700 coordinate system,
+    // sets the start-up state for `today` and draws the month.
+    void InitCalendar(CalendarDate today);
+
+    // Event handlers; each control array passes the member's index.
+    void Command1_Click(std::int16_t index);
+    void Command2_Click(std::int16_t index);
+    void Label2_Click(std::int16_t index);
+    void Picture2_MouseDown(std::int16_t button, std::int16_t shift, float x, float y);
+    void CalculateWorkDays();
+
+    // The month view.
+    void DrawCell(std::int16_t column, std::int16_t row, const QString& text, PaletteIndex backIndex,
+                  PaletteIndex borderIndex, PaletteIndex textIndex);
+    void DrawWeekdayHeader();
+    void DrawMonth(CalendarDate month);
+
+    CalendarState& calendarState() { return *state_; }
+    const CalendarState& calendarState() const { return *state_; }
+
+    // The folder that holds the data file; the program's own folder unless
+    // set otherwise.
+    QString dataDirectory() const { return dataDirectory_; }
+    void setDataDirectory(const QString& directory) { dataDirectory_ = directory; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createCommandButtons();
+    void createCalendarPanel();
+    void createMakeFrame();
+    void createCalculatorFrame();
+    void setTabOrderOfControls();
+    void showFileError(const QString& message);
+
+    std::unique_ptr<CalendarState> state_;
+    QString dataDirectory_;
+
+    std::array<QPushButton*, 3> Command2{};
+    QFrame* Picture1 = nullptr;
+    std::array<QPushButton*, 4> Command1{};
+    QLabel* Label1 = nullptr;
+    PictureBox* Picture2 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    std::array<QLabel*, 2> Label6{};
+    std::array<ClickLabel*, 2> Label2{};
+    QGroupBox* Frame2 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLineEdit* Text3 = nullptr;
+};

@@ -1,0 +1,112 @@
+#include "picture_box.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setScale(width(), height());
+}
+
+void PictureBox::setScale(double width, double height)
+{
+    scaleWidth_ = width > 0 ? width : 1;
+    scaleHeight_ = height > 0 ? height : 1;
+    const qreal ratio = devicePixelRatioF();
+    image_ = QImage(size() * ratio, QImage::Format_RGB32);
+    image_.setDevicePixelRatio(ratio);
+    image_.fill(palette().color(QPalette::Base));
+    update();
+}
+
+double PictureBox::deviceX(double x) const
+{
+    return x * image_.width() / scaleWidth_;
+}
+
+double PictureBox::deviceY(double y) const
+{
+    return y * image_.height() / scaleHeight_;
+}
+
+QRect PictureBox::deviceRect(double x1, double y1, double x2, double y2) const
+{
+    // The far edge of the coordinate system is the last pixel row or column,
+    // so outlines along the right and bottom edges stay visible.
+    const auto clampX = [&](double v) { return std::clamp(static_cast<int>(std::lround(v)), 0, image_.width() - 1); };
+    const auto clampY = [&](double v) { return std::clamp(static_cast<int>(std::lround(v)), 0, image_.height() - 1); };
+    const int left = clampX(deviceX(std::min(x1, x2))), right = clampX(deviceX(std::max(x1, x2)));
+    const int top = clampY(deviceY(std::min(y1, y2))), bottom = clampY(deviceY(std::max(y1, y2)));
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+void PictureBox::fillRect(double x1, double y1, double x2, double y2, const QColor& colour)
+{
+    QPainter painter(&image_);
+    painter.resetTransform();
+    painter.fillRect(deviceRect(x1, y1, x2, y2), colour);
+    update();
+}
+
+void PictureBox::drawOutline(double x1, double y1, double x2, double y2, const QColor& colour)
+{
+    const QRect r = deviceRect(x1, y1, x2, y2);
+    const int w = std::max(1, static_cast<int>(std::lround(lineWidth_ * image_.devicePixelRatio())));
+    QPainter painter(&image_);
+    painter.resetTransform();
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), std::min(w, r.height())), colour);
+    painter.fillRect(QRect(r.left(), std::max(r.top(), r.bottom() - w + 1), r.width(), std::min(w, r.height())), colour);
+    painter.fillRect(QRect(r.left(), r.top(), std::min(w, r.width()), r.height()), colour);
+    painter.fillRect(QRect(std::max(r.left(), r.right() - w + 1), r.top(), std::min(w, r.width()), r.height()), colour);
+    update();
+}
+
+void PictureBox::print(const QString& text)
+{
+    QPainter painter(&image_);
+    painter.setFont(font());
+    painter.setPen(textColour_);
+    // Text is placed in device-independent pixels so that the unequal scale of
+    // the user units does not stretch it.
+    const qreal ratio = image_.devicePixelRatio();
+    const QPointF topLeft(std::lround(deviceX(textX_)) / ratio, std::lround(deviceY(textY_)) / ratio);
+    const QFontMetrics metrics(font());
+    painter.drawText(QRectF(topLeft, QSizeF(width(), metrics.height())), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     text);
+    textX_ = 0;
+    textY_ += metrics.height() * scaleHeight_ / std::max(1, height());
+    update();
+}
+
+QPoint PictureBox::toPixel(double x, double y) const
+{
+    const qreal ratio = image_.devicePixelRatio();
+    return QPoint(static_cast<int>(deviceX(x) / ratio), static_cast<int>(deviceY(y) / ratio));
+}
+
+void PictureBox::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.drawImage(event->rect(), image_, QRectF(event->rect().topLeft() * image_.devicePixelRatio(),
+                                                    event->rect().size() * image_.devicePixelRatio()));
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event)
+{
+    // Pixel p covers user positions from p to p + 1 pixels; report its centre,
+    // which is always inside 0..scale, so a press on the last pixel row or
+    // column lands in the last cell.
+    const QPointF p = event->position();
+    const double x = (std::floor(p.x()) + 0.5) * scaleWidth_ / std::max(1, width());
+    const double y = (std::floor(p.y()) + 0.5) * scaleHeight_ / std::max(1, height());
+    emit mouseDown(static_cast<int>(event->button()), static_cast<int>(event->modifiers() >> 25), static_cast<float>(x),
+                   static_cast<float>(y));
+    event->accept();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QWidget>
+
+class QString;
+
+// A drawing surface with a user coordinate system: (0, 0) at the top-left
+// corner and (scaleWidth, scaleHeight) at the bottom-right corner of the whole
+// widget.  What is drawn goes into a retained image; a repaint only shows that
+// image.  A mouse press is reported in user units.
+class PictureBox : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    // Sets the user coordinate system and starts a fresh image, in the
+    // widget's present size and device pixel ratio.
+    void setScale(double width, double height);
+
+    void setLineWidth(int pixels) { lineWidth_ = pixels; }
+    int lineWidth() const { return lineWidth_; }
+
+    // The rectangle from (x1, y1) to (x2, y2), edges included.
+    void fillRect(double x1, double y1, double x2, double y2, const QColor& colour);
+    // Its outline, lineWidth() pixels thick, drawn inward from the edges.
+    void drawOutline(double x1, double y1, double x2, double y2, const QColor& colour);
+
+    void setTextColor(const QColor& colour) { textColour_ = colour; }
+    void setTextPosition(double x, double y) { textX_ = x; textY_ = y; }
+    // Prints the text with its top-left corner at the text position, in the
+    // widget's font at its normal size, then moves the position to the start
+    // of the next line.
+    void print(const QString& text);
+
+    // The pixel (in device-independent pixels) that a user position falls on.
+    QPoint toPixel(double x, double y) const;
+
+signals:
+    void mouseDown(int button, int shift, float x, float y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    // Device pixels of the image that a user rectangle covers, edges included.
+    QRect deviceRect(double x1, double y1, double x2, double y2) const;
+    double deviceX(double x) const;
+    double deviceY(double y) const;
+
+    QImage image_;
+    double scaleWidth_ = 0;
+    double scaleHeight_ = 0;
+    int lineWidth_ = 1;
+    QColor textColour_;
+    double textX_ = 0;
+    double textY_ = 0;
+};

@@ -1,1 +1,0 @@
-void daytab_placeholder() {}
