@@ -1,6 +1,7 @@
 #include "f_calendar.h"
 
 #include "calendar.h"
+#include "calendar_file.h"
 #include "click_label.h"
 #include "date_text.h"
 #include "picture_box.h"
@@ -8,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QGroupBox>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +55,12 @@ F_Calendar::F_Calendar(QWidget* parent)
 {
     setObjectName(QStringLiteral("F_Calendar"));
     setWindowTitle(tr("DAYTAB"));
+    // When two images have the same size the one added last is used, so the
+    // 2-colour one comes first, for displays that cannot show more.
+    QIcon icon;
+    for (const char* image : {":/icons/daytab-32-2.png", ":/icons/daytab-32.png", ":/icons/daytab-16.png"})
+        icon.addFile(QString::fromLatin1(image));
+    setWindowIcon(icon);
     setFont(WindowFont(false));
     setFixedSize(Px(6690), Px(4140));
     move(Px(1140), Px(1545));
@@ -418,8 +426,12 @@ void F_Calendar::Command2_Click(std::int16_t index)
         QCoreApplication::quit();
         break;
     case 1:
+        if (const auto problem = SaveCalendar(*state_, dataDirectory_))
+            showFileError(*problem);
         break;
     case 2:
+        if (const auto problem = LoadCalendar(*state_, dataDirectory_))
+            showFileError(*problem);
         DrawWeekdayHeader();
         DrawMonth(state_->CurrentMonth);
         break;
