@@ -6,7 +6,7 @@
 #include "date_text.h"
 #include "picture_box.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFont>
 #include <QGroupBox>
 #include <QIcon>
@@ -116,7 +116,9 @@ void F_Calendar::createCalendarPanel()
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
     // The title keeps the ordinary label background, not the panel's cyan.
-    Label1->setPalette(palette());
+    QPalette plain = Label1->palette();
+    plain.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+    Label1->setPalette(plain);
     Label1->setAutoFillBackground(true);
     Place(Label1, inside, 660, 60, 2595, 315);
 
