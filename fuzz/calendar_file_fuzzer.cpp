@@ -1,0 +1,89 @@
+// Feeds arbitrary bytes to the calendar file reader.  The reader must never
+// crash or hang, and whatever it accepts must be settings the rest of the
+// program can live with.
+
+#include "calendar.h"
+#include "calendar_file.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <variant>
+
+namespace {
+
+void Require(bool condition, const char* what)
+{
+    if (!condition) {
+        std::fprintf(stderr, "broken: %s\n", what);
+        std::abort();
+    }
+}
+
+void CheckSettings(const CalendarSettings& settings)
+{
+    Require(settings.WeekendDays[0] == False, "weekday slot 0 is used");
+    bool anyWorkingDay = false;
+    for (int weekday = 1; weekday <= 7; ++weekday) {
+        const Flag f = settings.WeekendDays[weekday];
+        Require(f == True || f == False, "a weekend flag is neither True nor False");
+        anyWorkingDay = anyWorkingDay || f == False;
+    }
+    Require(anyWorkingDay, "no working day is left");
+    Require(settings.Holidays.size() <= static_cast<std::size_t>(kHolidayCapacity), "more than 100 holidays");
+    for (std::size_t i = 0; i < settings.Holidays.size(); ++i) {
+        Require(!settings.Holidays[i].isNull(), "a null date in the holiday list");
+        Require(i == 0 || settings.Holidays[i - 1] <= settings.Holidays[i], "holidays out of order");
+    }
+}
+
+void CheckProblem(const CalendarFileProblem& problem)
+{
+    Require(problem.line >= 0 && problem.line <= 10 + kHolidayCapacity, "problem line out of range");
+    Require(!DescribeCalendarFileProblem(problem).isEmpty(), "a problem without words");
+}
+
+void Check(const CalendarFileContent& content)
+{
+    if (const auto* settings = std::get_if<CalendarSettings>(&content))
+        CheckSettings(*settings);
+    else
+        CheckProblem(std::get<CalendarFileProblem>(content));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const CalendarFileContent whole = ParseCalendarFile(bytes, true);
+    const CalendarFileContent start = ParseCalendarFile(bytes, false);
+    Check(whole);
+    Check(start);
+
+    // What the start of a longer file gives, the same bytes as a whole file
+    // give too.
+    if (const auto* fromStart = std::get_if<CalendarSettings>(&start)) {
+        const auto* fromWhole = std::get_if<CalendarSettings>(&whole);
+        Require(fromWhole != nullptr && *fromWhole == *fromStart, "start of a file read differently");
+    }
+
+    if (const auto* settings = std::get_if<CalendarSettings>(&whole)) {
+        // Loaded into the window's state, the list works with the holiday
+        // routines, and saving it writes a file that reads back the same.
+        CalendarState state;
+        SetStartupDefaults(state, CalendarDate::fromYmd(2024, 3, 15));
+        ApplyCalendarSettings(state, *settings);
+        Require(state.HolidayCount == static_cast<std::int16_t>(settings->Holidays.size()), "wrong HolidayCount");
+        for (const CalendarDate d : settings->Holidays)
+            Require(IsHoliday(state, d), "a loaded holiday is not found");
+        const QByteArray saved = FormatCalendarFile(state);
+        const CalendarFileContent again =
+            ParseCalendarFile(std::string_view(saved.constData(), static_cast<std::size_t>(saved.size())));
+        const auto* reread = std::get_if<CalendarSettings>(&again);
+        Require(reread != nullptr && *reread == *settings, "a saved file does not read back the same");
+    }
+    return 0;
+}
