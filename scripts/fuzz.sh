@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # Builds the fuzz targets with clang++ in build-fuzz/ and runs the calendar
 # file fuzzer for a bounded time on a copy of the seed corpus.
 #   scripts/fuzz.sh [seconds]      (default 60)
@@ -11,7 +11,9 @@ case "$seconds" in
   ''|*[!0-9]*) echo "usage: $0 [seconds]" >&2; exit 2 ;;
 esac
 
-root="$(cd "$(dirname "$0")/.." && pwd)"
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+root="$ROOT"
+"$root/scripts/install-deps.sh" "${BUILD_PACKAGES[@]}" clang libclang-rt-14-dev
 build="$root/build-fuzz"
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 
