@@ -19,9 +19,10 @@ void PictureBox::setScale(double width, double height)
 {
     scaleWidth_ = width > 0 ? width : 1;
     scaleHeight_ = height > 0 ? height : 1;
-    const qreal ratio = devicePixelRatioF();
-    image_ = QImage(size() * ratio, QImage::Format_RGB32);
-    image_.setDevicePixelRatio(ratio);
+    // The image is kept in device pixels (its own ratio stays 1), so that
+    // rectangles land on whole device pixels.
+    ratio_ = devicePixelRatioF();
+    image_ = QImage(size() * ratio_, QImage::Format_RGB32);
     image_.fill(palette().color(QPalette::Base));
     update();
 }
@@ -50,7 +51,6 @@ QRect PictureBox::deviceRect(double x1, double y1, double x2, double y2) const
 void PictureBox::fillRect(double x1, double y1, double x2, double y2, const QColor& colour)
 {
     QPainter painter(&image_);
-    painter.resetTransform();
     painter.fillRect(deviceRect(x1, y1, x2, y2), colour);
     update();
 }
@@ -58,9 +58,8 @@ void PictureBox::fillRect(double x1, double y1, double x2, double y2, const QCol
 void PictureBox::drawOutline(double x1, double y1, double x2, double y2, const QColor& colour)
 {
     const QRect r = deviceRect(x1, y1, x2, y2);
-    const int w = std::max(1, static_cast<int>(std::lround(lineWidth_ * image_.devicePixelRatio())));
+    const int w = std::max(1, static_cast<int>(std::lround(lineWidth_ * ratio_)));
     QPainter painter(&image_);
-    painter.resetTransform();
     painter.fillRect(QRect(r.left(), r.top(), r.width(), std::min(w, r.height())), colour);
     painter.fillRect(QRect(r.left(), std::max(r.top(), r.bottom() - w + 1), r.width(), std::min(w, r.height())), colour);
     painter.fillRect(QRect(r.left(), r.top(), std::min(w, r.width()), r.height()), colour);
@@ -71,12 +70,13 @@ void PictureBox::drawOutline(double x1, double y1, double x2, double y2, const Q
 void PictureBox::print(const QString& text)
 {
     QPainter painter(&image_);
+    // Text is drawn in device-independent pixels, scaled only by the device
+    // pixel ratio, so that the unequal scale of the user units does not
+    // stretch it.
+    painter.scale(ratio_, ratio_);
     painter.setFont(font());
     painter.setPen(textColour_);
-    // Text is placed in device-independent pixels so that the unequal scale of
-    // the user units does not stretch it.
-    const qreal ratio = image_.devicePixelRatio();
-    const QPointF topLeft(std::lround(deviceX(textX_)) / ratio, std::lround(deviceY(textY_)) / ratio);
+    const QPointF topLeft(std::lround(deviceX(textX_)) / ratio_, std::lround(deviceY(textY_)) / ratio_);
     const QFontMetrics metrics(font());
     painter.drawText(QRectF(topLeft, QSizeF(width(), metrics.height())), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                      text);
@@ -87,15 +87,14 @@ void PictureBox::print(const QString& text)
 
 QPoint PictureBox::toPixel(double x, double y) const
 {
-    const qreal ratio = image_.devicePixelRatio();
-    return QPoint(static_cast<int>(deviceX(x) / ratio), static_cast<int>(deviceY(y) / ratio));
+    return QPoint(static_cast<int>(deviceX(x) / ratio_), static_cast<int>(deviceY(y) / ratio_));
 }
 
 void PictureBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.drawImage(event->rect(), image_, QRectF(event->rect().topLeft() * image_.devicePixelRatio(),
-                                                    event->rect().size() * image_.devicePixelRatio()));
+    const QRectF target(event->rect());
+    painter.drawImage(target, image_, QRectF(target.topLeft() * ratio_, target.size() * ratio_));
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event)

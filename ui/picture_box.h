@@ -54,6 +54,7 @@ private:
     double deviceY(double y) const;
 
     QImage image_;
+    qreal ratio_ = 1;   // device pixels per device-independent pixel
     double scaleWidth_ = 0;
     double scaleHeight_ = 0;
     int lineWidth_ = 1;
