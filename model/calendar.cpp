@@ -120,6 +120,52 @@ CalendarDate AddWorkingDays(const CalendarState& state, CalendarDate d, std::int
     return d;
 }
 
+namespace {
+
+// For a number text that from_chars found out of range (too large or too
+// small for a double): whether its magnitude is below 1, so that cutting off
+// the fraction gives 0.  The text is digits, an optional point and digits,
+// and an optional exponent, as from_chars matched it.
+bool BelowOne(const char* p, const char* end)
+{
+    const auto isDigit = [&] { return p < end && *p >= '0' && *p <= '9'; };
+    // The power of ten of the first significant digit: 0 for units, -1 for
+    // tenths, and so on.
+    std::int64_t magnitude = 0;
+    bool significant = false;
+    std::int64_t integerDigits = 0;
+    for (; isDigit(); ++p) {
+        significant = significant || *p != '0';
+        integerDigits += significant;
+    }
+    if (significant)
+        magnitude = integerDigits - 1;
+    if (p < end && *p == '.') {
+        ++p;
+        for (std::int64_t place = -1; isDigit(); ++p, --place)
+            if (!significant && *p != '0') {
+                significant = true;
+                magnitude = place;
+            }
+    }
+    if (!significant)
+        return true;   // all zeros
+    std::int64_t exponent = 0;
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        const bool negative = p < end && *p == '-';
+        if (p < end && (*p == '-' || *p == '+'))
+            ++p;
+        for (; isDigit(); ++p)
+            exponent = std::min<std::int64_t>(exponent * 10 + (*p - '0'), 1'000'000'000);
+        if (negative)
+            exponent = -exponent;
+    }
+    return magnitude + exponent < 0;
+}
+
+} // namespace
+
 std::optional<std::int16_t> LenientNumber(std::string_view text)
 {
     std::size_t i = 0;
@@ -140,7 +186,7 @@ std::optional<std::int16_t> LenientNumber(std::string_view text)
     const char* first = text.data() + i;
     const auto [ptr, ec] = std::from_chars(first, text.data() + text.size(), value, std::chars_format::general);
     if (ec == std::errc::result_out_of_range)
-        return std::nullopt;
+        return BelowOne(first, ptr) ? std::optional<std::int16_t>(0) : std::nullopt;
     if (ec != std::errc())
         return 0;
     value = std::trunc(negative ? -value : value);
@@ -153,7 +199,10 @@ CalendarDate StepYears(CalendarDate d, int years)
 {
     if (d.isNull())
         return {};
-    const int year = d.year() + years;
+    const std::int64_t wide = std::int64_t{d.year()} + years;   // no overflow for any count
+    if (wide < 1 || wide > 9999)
+        return {};
+    const int year = static_cast<int>(wide);
     for (int day = d.day(); day >= 28; --day)
         if (const CalendarDate moved = CalendarDate::fromYmd(year, d.month(), day); !moved.isNull())
             return moved;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <compare>
 #include <cstdint>
+#include <limits>
 
 // A whole day, stored as a serial number: 1 is 1 January 0001 (proleptic
 // Gregorian), and 0 is the null date that stands for "no date" (a blank grid
@@ -47,7 +48,10 @@ public:
     // leaves the supported range.
     constexpr CalendarDate plusDays(std::int64_t n) const
     {
-        return isNull() ? CalendarDate() : fromSerial(std::int64_t{serial_} + n);
+        // Compare before adding: serial_ + n can overflow for huge n.
+        if (isNull() || n > std::int64_t{kLastSerial} - serial_ || n < std::int64_t{kFirstSerial} - serial_)
+            return {};
+        return CalendarDate(static_cast<Serial>(serial_ + n));
     }
 
     constexpr int year() const { return static_cast<int>(ymd().year()); }
@@ -59,7 +63,11 @@ public:
     constexpr int weekday() const { return isNull() ? 0 : static_cast<int>(serial_ % 7) + 1; }
 
     friend constexpr CalendarDate operator+(CalendarDate d, std::int64_t n) { return d.plusDays(n); }
-    friend constexpr CalendarDate operator-(CalendarDate d, std::int64_t n) { return d.plusDays(-n); }
+    friend constexpr CalendarDate operator-(CalendarDate d, std::int64_t n)
+    {
+        // The smallest n has no negation; no day is that far away anyway.
+        return n == std::numeric_limits<std::int64_t>::min() ? CalendarDate() : d.plusDays(-n);
+    }
     friend constexpr auto operator<=>(CalendarDate, CalendarDate) = default;
 
 private:
