@@ -1,0 +1,271 @@
+// Timings of the work behind each user action: the calculator's longest
+// answer, building and drawing the month, and writing and reading the data
+// file.  The window benchmarks use the real F_Calendar on the offscreen
+// platform unless QT_QPA_PLATFORM says otherwise.
+#include "calendar.h"
+#include "calendar_file.h"
+#include "date_text.h"
+#include "f_calendar.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDate>
+#include <QEvent>
+#include <QLineEdit>
+#include <QString>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+// --- The calculator's longest answer ------------------------------------------
+//
+// The largest count, and the slowest settings the window allows: six weekend
+// days, so that only Wednesday works and every step walks a whole week, and a
+// full holiday list, every holiday on a Wednesday that the count passes, so
+// that each one costs another week and the holiday lookup is never skipped.
+
+constexpr std::int16_t kLargestCount = 32767;
+constexpr int kWorkingWeekday = 4;                                   // Wednesday
+constexpr CalendarDate kStart = CalendarDate::fromYmd(2000, 1, 5);   // a Wednesday
+static_assert(kStart.weekday() == kWorkingWeekday);
+
+// Each counted working day is the next Wednesday that is not a holiday, so
+// the answer is the Wednesday count + 100 weeks after the start.
+constexpr std::int64_t kWeeksCrossed = std::int64_t{kLargestCount} + kHolidayCapacity;
+constexpr CalendarDate kLongestAnswer = kStart + 7 * kWeeksCrossed;
+
+void SetSlowestSettings(CalendarState& state)
+{
+    SetStartupDefaults(state, kStart);
+    for (int weekday = 1; weekday <= 7; ++weekday)
+        state.WeekendDays[weekday] = weekday == kWorkingWeekday ? False : True;
+    // Wednesdays 328, 656, ... 32800 after the start: spread over the whole
+    // run, all before its last Wednesday.
+    const std::int64_t spacing = kWeeksCrossed / kHolidayCapacity;
+    for (int i = 1; i <= kHolidayCapacity; ++i)
+        AddHoliday(state, kStart + 7 * spacing * i);
+}
+
+// Whether the settings are the slowest ones described above and give the
+// expected answer; a benchmark that measured something easier would be
+// worthless.
+bool CheckSlowestSettings(benchmark::State& bench, const CalendarState& state)
+{
+    if (CountWeekendDays(state) != 6 || state.HolidayCount != kHolidayCapacity) {
+        bench.SkipWithError("the settings do not have six weekend days and 100 holidays");
+        return false;
+    }
+    for (int i = 1; i <= state.HolidayCount; ++i)
+        if (state.Holidays[i].weekday() != kWorkingWeekday || state.Holidays[i] >= kLongestAnswer) {
+            bench.SkipWithError("a holiday is not on a Wednesday that the count passes");
+            return false;
+        }
+    if (AddWorkingDays(state, kStart, kLargestCount) != kLongestAnswer) {
+        bench.SkipWithError("AddWorkingDays gives the wrong answer for the longest count");
+        return false;
+    }
+    return true;
+}
+
+void AddWorkingDaysLongest(benchmark::State& bench)
+{
+    CalendarState state;
+    SetSlowestSettings(state);
+    if (!CheckSlowestSettings(bench, state))
+        return;
+    for (auto _ : bench) {
+        CalendarDate start = kStart;
+        std::int16_t count = kLargestCount;
+        benchmark::DoNotOptimize(start);
+        benchmark::DoNotOptimize(count);
+        CalendarDate answer = AddWorkingDays(state, start, count);
+        benchmark::DoNotOptimize(answer);
+    }
+}
+BENCHMARK(AddWorkingDaysLongest)->Unit(benchmark::kMicrosecond);
+
+QLineEdit* TextBox(F_Calendar& window, const char* name)
+{
+    return window.findChild<QLineEdit*>(QString::fromLatin1(name));
+}
+
+// The whole answer as the window computes it on Enter: reading the start
+// date and the count, NextWorkingDay, AddWorkingDays and writing the answer.
+void CalculatorLongestAnswer(benchmark::State& bench)
+{
+    F_Calendar window;
+    window.InitCalendar(kStart);
+    SetSlowestSettings(window.calendarState());
+    if (!CheckSlowestSettings(bench, window.calendarState()))
+        return;
+    QLineEdit* const start = TextBox(window, "Text1");
+    QLineEdit* const count = TextBox(window, "Text2");
+    QLineEdit* const answer = TextBox(window, "Text3");
+    if (!start || !count || !answer) {
+        bench.SkipWithError("the calculator's text boxes are missing");
+        return;
+    }
+    start->setText(ShortDateText(kStart));
+    count->setText(QString::number(kLargestCount));
+    answer->clear();
+    window.CalculateWorkDays();
+    if (answer->text() != ShortDateText(kLongestAnswer)) {
+        bench.SkipWithError("the calculator gives the wrong answer for the longest count");
+        return;
+    }
+    for (auto _ : bench)
+        window.CalculateWorkDays();
+}
+BENCHMARK(CalculatorLongestAnswer)->Unit(benchmark::kMicrosecond);
+
+// --- The month ------------------------------------------------------------------
+
+void BuildMonthGridBench(benchmark::State& bench)
+{
+    // Ten years of months, so that grids of four, five and six rows all occur.
+    std::vector<CalendarDate> months;
+    for (int year = 2020; year < 2030; ++year)
+        for (int month = 1; month <= 12; ++month)
+            months.push_back(CalendarDate::fromYmd(year, month, 15));
+    CalendarState state;
+    SetStartupDefaults(state, months.front());
+    std::size_t i = 0;
+    for (auto _ : bench) {
+        BuildMonthGrid(state, months[i]);
+        benchmark::DoNotOptimize(state.MonthGrid);
+        i = i + 1 == months.size() ? 0 : i + 1;
+    }
+}
+BENCHMARK(BuildMonthGridBench)->Name("BuildMonthGrid")->Unit(benchmark::kMicrosecond);
+
+// Lets the started window settle; false (with the benchmark marked as
+// failed) when the window or its month view is not shown, so that drawing
+// would measure nothing.
+bool CheckWindowReady(benchmark::State& bench, F_Calendar& window)
+{
+    QCoreApplication::processEvents();
+    const auto* picture = window.findChild<QWidget*>(QStringLiteral("Picture2"));
+    if (!window.isVisible() || !picture || picture->width() <= 0 || picture->height() <= 0) {
+        bench.SkipWithError("the window or its month view is not shown");
+        return false;
+    }
+    return true;
+}
+
+// DrawMonth alone: the title and the 42 cells into the month view's image.
+void DrawMonthBench(benchmark::State& bench)
+{
+    F_Calendar window;
+    window.InitCalendar(FromQDate(QDate::currentDate()));
+    if (!CheckWindowReady(bench, window))
+        return;
+    for (auto _ : bench)
+        window.DrawMonth(window.calendarState().CurrentMonth);
+}
+BENCHMARK(DrawMonthBench)->Name("DrawMonth")->Unit(benchmark::kMicrosecond);
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    std::int64_t count() const { return count_; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        count_ += event->type() == QEvent::Paint;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::int64_t count_ = 0;
+};
+
+// DrawMonth and the window's repaint that puts it on the screen, as after a
+// navigation click.
+void DrawMonthAndPaint(benchmark::State& bench)
+{
+    F_Calendar window;
+    window.InitCalendar(FromQDate(QDate::currentDate()));
+    if (!CheckWindowReady(bench, window))
+        return;
+    PaintCounter paints(window.findChild<QWidget*>(QStringLiteral("Picture2")));
+    for (auto _ : bench) {
+        window.DrawMonth(window.calendarState().CurrentMonth);
+        QCoreApplication::processEvents();
+    }
+    if (paints.count() < bench.iterations())
+        bench.SkipWithError("the month view was not repainted after every DrawMonth");
+}
+BENCHMARK(DrawMonthAndPaint)->Unit(benchmark::kMicrosecond);
+
+// --- The data file --------------------------------------------------------------
+
+// The weekend days and a full list of holidays, every third day from 2024.
+void SetFullHolidayList(CalendarState& state)
+{
+    const CalendarDate first = CalendarDate::fromYmd(2024, 1, 1);
+    SetStartupDefaults(state, first);
+    for (int i = 0; i < kHolidayCapacity; ++i)
+        AddHoliday(state, first + 3 * i);
+}
+
+void SaveCalendarFull(benchmark::State& bench)
+{
+    QTemporaryDir dir;
+    CalendarState state;
+    SetFullHolidayList(state);
+    if (!dir.isValid() || state.HolidayCount != kHolidayCapacity) {
+        bench.SkipWithError("no temporary folder or no full holiday list");
+        return;
+    }
+    for (auto _ : bench)
+        if (SaveCalendar(state, dir.path())) {
+            bench.SkipWithError("SaveCalendar failed");
+            break;
+        }
+}
+BENCHMARK(SaveCalendarFull)->Unit(benchmark::kMicrosecond);
+
+void LoadCalendarFull(benchmark::State& bench)
+{
+    QTemporaryDir dir;
+    CalendarState saved;
+    SetFullHolidayList(saved);
+    if (!dir.isValid() || SaveCalendar(saved, dir.path())) {
+        bench.SkipWithError("cannot write the file to read");
+        return;
+    }
+    CalendarState state;
+    SetStartupDefaults(state, saved.CurrentMonth);
+    for (auto _ : bench)
+        if (LoadCalendar(state, dir.path())) {
+            bench.SkipWithError("LoadCalendar failed");
+            break;
+        }
+    if (state.HolidayCount != saved.HolidayCount || state.Holidays != saved.Holidays ||
+        state.WeekendDays != saved.WeekendDays)
+        bench.SkipWithError("LoadCalendar did not read back what was saved");
+}
+BENCHMARK(LoadCalendarFull)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt sees only the program name; the arguments are the benchmark's.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
