@@ -1,0 +1,339 @@
+// The working-day calculator: Enter in the start date box or the count box
+// writes the date that many working days on into the answer box.
+
+#include "gui_helpers.h"
+
+#include "date_text.h"
+
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QSignalSpy>
+
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+static void PrintTo(const CalendarDate& d, std::ostream* os)
+{
+    if (d.isNull())
+        *os << "(no date)";
+    else
+        *os << d.year() << '-' << d.month() << '-' << d.day();
+}
+
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+constexpr CalendarDate kMarch2024 = CalendarDate::fromYmd(2024, 3, 15);
+constexpr CalendarDate March(int day) { return CalendarDate::fromYmd(2024, 3, day); }
+
+const QString kSentinel = QStringLiteral("untouched");
+
+class CalculatorTest : public WindowTest {
+protected:
+    // Types the question, puts the sentinel into the answer box and presses
+    // Enter in `box`.  Returns the answer box's text.
+    QString ask(QLineEdit* box, const QString& start, const QString& count,
+                Qt::Key key = Qt::Key_Return, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        text(1)->setText(start);
+        text(2)->setText(count);
+        text(3)->setText(kSentinel);
+        QTest::keyClick(box, key, modifiers);
+        return text(3)->text();
+    }
+};
+
+// --- Which keys compute ------------------------------------------------------------
+
+struct EnterKey {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+TEST_F(CalculatorTest, EveryEnterKeyComputesInBothBoxesAndStillReachesTheBox)
+{
+    const EnterKey keys[] = {
+        {"Return", Qt::Key_Return, Qt::NoModifier},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+        {"Shift+Return", Qt::Key_Return, Qt::ShiftModifier},
+        {"Control+Return", Qt::Key_Return, Qt::ControlModifier},
+        {"Alt+Return", Qt::Key_Return, Qt::AltModifier},
+        {"Shift+Control+Alt+Return", Qt::Key_Return, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier},
+        {"Shift+keypad Enter", Qt::Key_Enter, Qt::KeypadModifier | Qt::ShiftModifier},
+        {"Control+keypad Enter", Qt::Key_Enter, Qt::KeypadModifier | Qt::ControlModifier},
+    };
+    open(kMarch2024);
+    for (const EnterKey& k : keys) {
+        for (int n : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << k.name << " in Text" << n);
+            QSignalSpy returnPressed(text(n), &QLineEdit::returnPressed);
+            EXPECT_EQ(ask(text(n), QStringLiteral("3/8/2024"), QStringLiteral("1"), k.key, k.modifiers),
+                      QStringLiteral("3/11/2024"));
+            EXPECT_EQ(returnPressed.count(), 1) << "the box did not get the key";
+        }
+    }
+}
+
+TEST_F(CalculatorTest, OtherKeysComputeNothing)
+{
+    struct OtherKey {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const OtherKey keys[] = {
+        {"a letter", Qt::Key_A, Qt::NoModifier},
+        {"a digit", Qt::Key_1, Qt::NoModifier},
+        {"space", Qt::Key_Space, Qt::NoModifier},
+        {"Escape", Qt::Key_Escape, Qt::NoModifier},
+        {"Tab", Qt::Key_Tab, Qt::NoModifier},
+        {"Backspace", Qt::Key_Backspace, Qt::NoModifier},
+        {"Delete", Qt::Key_Delete, Qt::NoModifier},
+        {"Up", Qt::Key_Up, Qt::NoModifier},
+        {"Down", Qt::Key_Down, Qt::NoModifier},
+        {"Home", Qt::Key_Home, Qt::NoModifier},
+        {"F1", Qt::Key_F1, Qt::NoModifier},
+        {"Control+M", Qt::Key_M, Qt::ControlModifier},
+        {"Control+J", Qt::Key_J, Qt::ControlModifier},
+        {"equals", Qt::Key_Equal, Qt::NoModifier},
+    };
+    open(kMarch2024);
+    for (const OtherKey& k : keys) {
+        for (int n : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << k.name << " in Text" << n);
+            EXPECT_EQ(ask(text(n), QStringLiteral("3/8/2024"), QStringLiteral("1"), k.key, k.modifiers), kSentinel);
+        }
+    }
+}
+
+TEST_F(CalculatorTest, OnlyThePressOfEnterComputesNotItsRelease)
+{
+    open(kMarch2024);
+    for (int n : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "Text" << n);
+        text(1)->setText(QStringLiteral("3/8/2024"));
+        text(2)->setText(QStringLiteral("1"));
+        text(3)->setText(kSentinel);
+        QTest::keyRelease(text(n), Qt::Key_Return);
+        EXPECT_EQ(text(3)->text(), kSentinel);
+        QTest::keyPress(text(n), Qt::Key_Return);
+        EXPECT_EQ(text(3)->text(), QStringLiteral("3/11/2024"));
+        QTest::keyRelease(text(n), Qt::Key_Return);
+    }
+}
+
+TEST_F(CalculatorTest, EnterInTheAnswerBoxComputesNothing)
+{
+    open(kMarch2024);
+    EXPECT_EQ(ask(text(3), QStringLiteral("3/8/2024"), QStringLiteral("1")), kSentinel);
+    EXPECT_EQ(ask(text(3), QStringLiteral("3/8/2024"), QStringLiteral("1"), Qt::Key_Enter, Qt::KeypadModifier),
+              kSentinel);
+}
+
+TEST_F(CalculatorTest, HeldEnterComputesAgainOnEveryRepeat)
+{
+    open(kMarch2024);
+    for (int n : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "Text" << n);
+        ASSERT_EQ(ask(text(n), QStringLiteral("3/8/2024"), QStringLiteral("1")), QStringLiteral("3/11/2024"));
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Return, Qt::Key_Enter}) {
+            text(3)->setText(kSentinel);
+            QKeyEvent repeat(QEvent::KeyPress, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier,
+                             QStringLiteral("\r"), /*autorep=*/true);
+            QApplication::sendEvent(text(n), &repeat);
+            EXPECT_EQ(text(3)->text(), QStringLiteral("3/11/2024"));
+        }
+    }
+}
+
+TEST_F(CalculatorTest, FocusStaysInTheBoxAndTheQuestionIsLeftAsTyped)
+{
+    open(kMarch2024);
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    for (int n : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "Text" << n);
+        text(n)->setFocus();
+        ASSERT_TRUE(text(n)->hasFocus());
+        // A Saturday start moves to Monday for the count, but not in the box.
+        EXPECT_EQ(ask(text(n), QStringLiteral(" 3/9/2024 "), QStringLiteral("1 day")), QStringLiteral("3/12/2024"));
+        EXPECT_TRUE(text(n)->hasFocus());
+        EXPECT_EQ(text(1)->text(), QStringLiteral(" 3/9/2024 "));
+        EXPECT_EQ(text(2)->text(), QStringLiteral("1 day"));
+    }
+}
+
+TEST_F(CalculatorTest, UsesTheWeekendAndHolidaysAsTheyStandAtEachEnter)
+{
+    open(kMarch2024);
+    EXPECT_EQ(ask(text(2), QStringLiteral("3/8/2024"), QStringLiteral("1")), QStringLiteral("3/11/2024"));
+    AddHoliday(state(), March(11));
+    EXPECT_EQ(ask(text(2), QStringLiteral("3/8/2024"), QStringLiteral("1")), QStringLiteral("3/12/2024"));
+    state().WeekendDays[3] = True;   // Tuesdays
+    EXPECT_EQ(ask(text(2), QStringLiteral("3/8/2024"), QStringLiteral("1")), QStringLiteral("3/13/2024"));
+    RemoveHoliday(state(), March(11));
+    state().WeekendDays[3] = False;
+    EXPECT_EQ(ask(text(2), QStringLiteral("3/8/2024"), QStringLiteral("1")), QStringLiteral("3/11/2024"));
+}
+
+// --- The answers, in several locales ------------------------------------------------------
+
+const char* const kLocales[] = {"en_US", "de_DE", "ja_JP", "C"};
+
+struct Question {
+    const char* name;
+    CalendarDate start;
+    const char* startText;   // typed instead of the start's short text, when set
+    const char* count;
+    std::vector<CalendarDate> holidays;
+    const char* weekend;   // seven flags, Sunday first ("1000001" is the default)
+    CalendarDate answer;   // null: the answer box keeps its text
+};
+
+void PrintTo(const Question& q, std::ostream* os) { *os << q.name; }
+
+std::vector<Question> Questions()
+{
+    const CalendarDate none;
+    return {
+        {"FridayPlusOne", March(8), nullptr, "1", {}, nullptr, March(11)},
+        {"SaturdayPlusZero", March(9), nullptr, "0", {}, nullptr, March(11)},
+        {"SaturdayPlusOne", March(9), nullptr, "1", {}, nullptr, March(12)},
+        {"SundayPlusZero", March(10), nullptr, "0", {}, nullptr, March(11)},
+        {"FridayPlusFive", March(8), nullptr, "5", {}, nullptr, March(15)},
+        {"MondayPlusFive", March(11), nullptr, "5", {}, nullptr, March(18)},
+        {"WorkingDayPlusZero", March(6), nullptr, "0", {}, nullptr, March(6)},
+        {"FridayPlusOneMondayHoliday", March(8), nullptr, "1", {March(11)}, nullptr, March(12)},
+        {"FridayPlusOneTwoHolidays", March(8), nullptr, "1", {March(11), March(12)}, nullptr, March(13)},
+        {"HolidayStartPlusZero", March(11), nullptr, "0", {March(11)}, nullptr, March(12)},
+        {"HolidayStartPlusOne", March(11), nullptr, "1", {March(11)}, nullptr, March(13)},
+        {"HolidayOnASaturdayChangesNothing", March(8), nullptr, "1", {March(9)}, nullptr, March(11)},
+        {"NegativeCount", March(9), nullptr, "-5", {}, nullptr, March(11)},
+        {"EmptyCount", March(9), nullptr, "", {}, nullptr, March(11)},
+        {"LettersAsCount", March(9), nullptr, "abc", {}, nullptr, March(11)},
+        {"NumberFollowedByAWord", March(8), nullptr, "3 days", {}, nullptr, March(13)},
+        {"CountWithLeadingBlanks", March(8), nullptr, "  2", {}, nullptr, March(12)},
+        {"IntoTheNextYear", CalendarDate::fromYmd(2024, 12, 27), nullptr, "3", {}, nullptr,
+         CalendarDate::fromYmd(2025, 1, 1)},
+        {"OntoALeapDay", CalendarDate::fromYmd(2024, 2, 28), nullptr, "1", {}, nullptr,
+         CalendarDate::fromYmd(2024, 2, 29)},
+        {"WednesdayTheOnlyWorkingDay", March(7), nullptr, "0", {}, "1110111", March(13)},
+        {"WednesdayTheOnlyWorkingDayAndAHoliday", March(7), nullptr, "1", {March(13)}, "1110111", March(27)},
+        {"SevenDayWeek", March(9), nullptr, "1", {}, "0000000", March(10)},
+        {"EmptyStart", none, "", "1", {}, nullptr, none},
+        {"LettersAsStart", none, "abc", "1", {}, nullptr, none},
+        {"ImpossibleStart", none, "2024-02-30", "1", {}, nullptr, none},
+    };
+}
+
+class AnswerTest : public CalculatorTest, public testing::WithParamInterface<std::tuple<const char*, Question>> {};
+
+TEST_P(AnswerTest, EnterInEitherBoxGivesTheSameAnswer)
+{
+    const auto& [localeName, q] = GetParam();
+    QLocale::setDefault(QLocale(QString::fromLatin1(localeName)));
+    open(kMarch2024);
+    for (const CalendarDate d : q.holidays)
+        AddHoliday(state(), d);
+    if (q.weekend)
+        for (int day = 1; day <= 7; ++day)
+            state().WeekendDays[day] = q.weekend[day - 1] == '1' ? True : False;
+
+    const QString start = q.startText ? QString::fromUtf8(q.startText) : ShortDateText(q.start);
+    const QString count = QString::fromUtf8(q.count);
+    const QString expected = q.answer.isNull() ? kSentinel : ShortDateText(q.answer);
+    for (int n : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "Enter in Text" << n << ", start " << start.toStdString());
+        EXPECT_EQ(ask(text(n), start, count), expected);
+        EXPECT_EQ(text(1)->text(), start);
+        EXPECT_EQ(text(2)->text(), count);
+    }
+    if (!q.answer.isNull()) {
+        EXPECT_EQ(ParseDateText(text(3)->text()), q.answer) << "the answer does not read back";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Calculator, AnswerTest, testing::Combine(testing::ValuesIn(kLocales), testing::ValuesIn(Questions())),
+                         [](const testing::TestParamInfo<std::tuple<const char*, Question>>& info) {
+                             return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
+                         });
+
+struct Pick {
+    const char* name;
+    int column, row;
+    std::vector<CalendarDate> holidays;
+    CalendarDate answer;
+};
+
+class PickedDateTest : public CalculatorTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(PickedDateTest, PickedDateAndEnterAnswerWithTheFirstWorkingDayFromIt)
+{
+    const Pick picks[] = {
+        {"working Wednesday", 4, 3, {}, March(6)},
+        {"Saturday", 7, 3, {}, March(11)},
+        {"Sunday", 1, 4, {}, March(11)},
+        {"holiday", 4, 4, {March(13)}, March(14)},
+        {"Saturday of the next month", 7, 7, {}, CalendarDate::fromYmd(2024, 4, 8)},
+        {"leap day of the previous month", 5, 2, {}, CalendarDate::fromYmd(2024, 2, 29)},
+    };
+    QLocale::setDefault(QLocale(QString::fromLatin1(GetParam())));
+    for (const Pick& p : picks) {
+        SCOPED_TRACE(p.name);
+        open(kMarch2024);
+        for (const CalendarDate d : p.holidays)
+            AddHoliday(state(), d);
+        pressCell(p.column, p.row);
+        ASSERT_EQ(text(2)->text(), QStringLiteral("0"));
+        text(3)->setText(kSentinel);
+        QTest::keyClick(text(1), Qt::Key_Return);
+        EXPECT_EQ(text(3)->text(), ShortDateText(p.answer));
+        EXPECT_EQ(ParseDateText(text(3)->text()), p.answer);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Calculator, PickedDateTest, testing::ValuesIn(kLocales),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// --- Questions without an answer ----------------------------------------------------------
+
+TEST_F(CalculatorTest, QuestionsWithoutAnAnswerEmptyTheAnswerBoxQuickly)
+{
+    struct Case {
+        const char* name;
+        const char* start;
+        const char* count;
+        bool everyDayWeekend;
+    };
+    const Case cases[] = {
+        {"count above the range", "3/8/2024", "40000", false},
+        {"count below the range", "3/8/2024", "-40000", false},
+        {"count with a large exponent", "3/8/2024", "1e9", false},
+        {"every weekday a weekend day", "3/8/2024", "1", true},
+        {"every weekday a weekend day, count 0", "3/8/2024", "0", true},
+        {"answer past the last day", "12/30/9999", "10", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(kMarch2024);
+        if (c.everyDayWeekend)
+            state().WeekendDays.fill(True);
+        for (int n : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << "Text" << n);
+            QElapsedTimer timer;
+            timer.start();
+            EXPECT_EQ(ask(text(n), QString::fromLatin1(c.start), QString::fromLatin1(c.count)), QString());
+            EXPECT_LT(timer.elapsed(), 1000);
+        }
+        // The window goes on answering ordinary questions.
+        if (c.everyDayWeekend)
+            SetStartupDefaults(state(), state().CurrentMonth);
+        EXPECT_EQ(ask(text(2), QStringLiteral("3/8/2024"), QStringLiteral("1")), QStringLiteral("3/11/2024"));
+    }
+}
+
+} // namespace

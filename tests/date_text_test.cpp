@@ -1,0 +1,173 @@
+// The date texts the window writes and reads: the short date text of the
+// user's locale, the texts a user may type as a start date, and the month
+// title.
+
+#include "date_text.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+static void PrintTo(const CalendarDate& d, std::ostream* os)
+{
+    if (d.isNull())
+        *os << "(no date)";
+    else
+        *os << d.year() << '-' << d.month() << '-' << d.day();
+}
+
+namespace {
+
+const char* const kLocales[] = {"en_US", "de_DE", "ja_JP", "C", "en_GB", "fr_FR", "ko_KR", "ar_EG", "fa_IR"};
+
+std::string TestName(const char* locale) { return locale; }
+
+class LocaleDateText : public testing::TestWithParam<const char*> {
+protected:
+    QLocale locale() const { return QLocale(QString::fromLatin1(GetParam())); }
+};
+
+// Every 37th day of two centuries, and the first and last day the calendar
+// can hold: what is written reads back as the same day.
+TEST_P(LocaleDateText, ShortTextReadsBackAsTheSameDay)
+{
+    const QLocale loc = locale();
+    std::vector<CalendarDate> days{CalendarDate::first(), CalendarDate::last()};
+    for (CalendarDate d = CalendarDate::fromYmd(1900, 1, 1); d <= CalendarDate::fromYmd(2100, 12, 31); d = d + 37)
+        days.push_back(d);
+    std::string mismatches;
+    int count = 0;
+    for (const CalendarDate d : days) {
+        const QString written = ShortDateText(d, loc);
+        const CalendarDate read = ParseDateText(written, loc);
+        if (read != d && ++count <= 5)
+            mismatches += testing::PrintToString(d) + " written as \"" + written.toStdString() + "\" reads as " +
+                          testing::PrintToString(read) + "\n";
+    }
+    EXPECT_EQ(count, 0) << mismatches;
+}
+
+TEST_P(LocaleDateText, IsoDateIsAccepted)
+{
+    EXPECT_EQ(ParseDateText(QStringLiteral("2024-03-05"), locale()), CalendarDate::fromYmd(2024, 3, 5));
+    EXPECT_EQ(ParseDateText(QStringLiteral("1999-12-31"), locale()), CalendarDate::fromYmd(1999, 12, 31));
+}
+
+TEST_P(LocaleDateText, SurroundingBlanksAreIgnored)
+{
+    const QLocale loc = locale();
+    const CalendarDate d = CalendarDate::fromYmd(2024, 3, 5);
+    const QString written = ShortDateText(d, loc);
+    EXPECT_EQ(ParseDateText(QStringLiteral("  ") + written + QStringLiteral("  "), loc), d);
+    EXPECT_EQ(ParseDateText(QStringLiteral("\t") + written + QStringLiteral("\n"), loc), d);
+    EXPECT_EQ(ParseDateText(QStringLiteral(" 2024-03-05 "), loc), d);
+}
+
+TEST_P(LocaleDateText, NoDateWritesNoText)
+{
+    EXPECT_EQ(ShortDateText(CalendarDate(), locale()), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(DateText, LocaleDateText, testing::ValuesIn(kLocales),
+                         [](const testing::TestParamInfo<const char*>& info) { return TestName(info.param); });
+
+struct Written {
+    const char* name;
+    const char* locale;
+    CalendarDate date;
+    const char* text;
+};
+
+TEST(DateText, ShortTextHasAFourDigitYear)
+{
+    const Written cases[] = {
+        {"EnglishUS", "en_US", CalendarDate::fromYmd(2024, 3, 5), "3/5/2024"},
+        {"EnglishUSLastYearOfTheCentury", "en_US", CalendarDate::fromYmd(1999, 12, 31), "12/31/1999"},
+        {"EnglishUSFirstDay", "en_US", CalendarDate::first(), "1/1/0001"},
+        {"German", "de_DE", CalendarDate::fromYmd(2024, 3, 5), "05.03.2024"},
+        {"GermanEarlyYear", "de_DE", CalendarDate::fromYmd(1905, 11, 30), "30.11.1905"},
+        {"Japanese", "ja_JP", CalendarDate::fromYmd(2024, 3, 5), "2024/03/05"},
+    };
+    for (const Written& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ShortDateText(c.date, QLocale(QString::fromLatin1(c.locale))), QString::fromUtf8(c.text));
+    }
+}
+
+struct Typed {
+    const char* name;
+    const char* locale;
+    const char* text;
+    CalendarDate date;   // null: not a date
+};
+
+TEST(DateText, ReadsTypedDates)
+{
+    const Typed cases[] = {
+        {"FourDigitYear", "en_US", "3/5/2024", CalendarDate::fromYmd(2024, 3, 5)},
+        {"TwoDigitYearThisCentury", "en_US", "3/5/24", CalendarDate::fromYmd(2024, 3, 5)},
+        {"TwoDigitYear00", "en_US", "3/5/00", CalendarDate::fromYmd(2000, 3, 5)},
+        {"TwoDigitYear49", "en_US", "3/5/49", CalendarDate::fromYmd(2049, 3, 5)},
+        {"TwoDigitYear50", "en_US", "3/5/50", CalendarDate::fromYmd(1950, 3, 5)},
+        {"TwoDigitYear99", "en_US", "3/5/99", CalendarDate::fromYmd(1999, 3, 5)},
+        {"LeapDayTwoDigitYear", "en_US", "2/29/24", CalendarDate::fromYmd(2024, 2, 29)},
+        {"GermanFourDigitYear", "de_DE", "05.03.2024", CalendarDate::fromYmd(2024, 3, 5)},
+        {"GermanTwoDigitYear", "de_DE", "05.03.24", CalendarDate::fromYmd(2024, 3, 5)},
+        {"GermanTwoDigitYear1999", "de_DE", "31.12.99", CalendarDate::fromYmd(1999, 12, 31)},
+        {"Iso", "en_US", "2024-03-05", CalendarDate::fromYmd(2024, 3, 5)},
+        {"LeadingAndTrailingBlanks", "en_US", "   3/5/2024   ", CalendarDate::fromYmd(2024, 3, 5)},
+        {"ImpossibleDay", "en_US", "2/30/2024", {}},
+        {"NoLeapDay", "en_US", "2/29/2023", {}},
+        {"ThirteenthMonth", "en_US", "13/1/2024", {}},
+        {"Letters", "en_US", "abc", {}},
+        {"Empty", "en_US", "", {}},
+        {"Blanks", "en_US", "   ", {}},
+        {"TimeOfDay", "en_US", "3/5/2024 10:00", {}},
+        {"NoYear", "en_US", "3/5", {}},
+        {"ImpossibleIsoDay", "en_US", "2024-02-30", {}},
+        {"GermanTextInEnglish", "en_US", "05.03.2024", {}},
+        {"EnglishTextInGerman", "de_DE", "3/5/2024", {}},
+        {"TrailingWord", "en_US", "3/5/2024 x", {}},
+        {"BlankInside", "en_US", "3/5 /2024", {}},
+        {"IsoWithTime", "en_US", "2024-03-05T10:00", {}},
+    };
+    for (const Typed& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ParseDateText(QString::fromUtf8(c.text), QLocale(QString::fromLatin1(c.locale))), c.date)
+            << '"' << c.text << '"';
+    }
+}
+
+TEST(DateText, MonthTitleIsTheShortMonthNameAndTheYear)
+{
+    const Written cases[] = {
+        {"English", "en_US", CalendarDate::fromYmd(2024, 3, 5), "Mar 2024"},
+        {"EnglishDecember", "en_US", CalendarDate::fromYmd(1991, 12, 31), "Dec 1991"},
+        {"German", "de_DE", CalendarDate::fromYmd(2024, 3, 5), "M\u00e4rz 2024"},
+        {"C", "C", CalendarDate::fromYmd(2024, 3, 5), "Mar 2024"},
+    };
+    for (const Written& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(MonthTitle(c.date, QLocale(QString::fromLatin1(c.locale))), QString::fromUtf8(c.text));
+    }
+}
+
+TEST(DateText, UsesTheDefaultLocaleWhenNoneIsGiven)
+{
+    const CalendarDate d = CalendarDate::fromYmd(2024, 3, 5);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QString written = ShortDateText(d);
+    const CalendarDate read = ParseDateText(QStringLiteral("05.03.2024"));
+    const QString title = MonthTitle(d);
+    QLocale::setDefault(QLocale::system());
+    EXPECT_EQ(written, QStringLiteral("05.03.2024"));
+    EXPECT_EQ(read, d);
+    EXPECT_EQ(title, QString::fromUtf8("M\u00e4rz 2024"));
+}
+
+} // namespace
