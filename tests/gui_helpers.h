@@ -18,7 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <ostream>
 
 class WindowTest : public testing::Test {
 protected:
@@ -75,6 +78,71 @@ protected:
     void clickChoice(int index) const
     {
         QTest::mouseClick(control<QLabel>(index == 0 ? "Label2_0" : "Label2_1"), Qt::LeftButton);
+    }
+
+    // --- Reading the drawn month view ---------------------------------------
+
+    // The pixels of the cell in column c, row r (both 1..7) that lie inside
+    // its outline and inside a selection frame drawn over it.
+    QRect cellInside(int column, int row) const
+    {
+        const QPoint topLeft = pixelAt((column - 1) * 100, (row - 1) * 100);
+        const QPoint bottomRight = pixelAt(column * 100, row * 100);
+        return QRect(topLeft + QPoint(3, 3), bottomRight - QPoint(2, 2));
+    }
+
+    // The colour a cell's text was printed in, told from the pixel that is
+    // darkest: antialiasing blends the edges of a glyph into the background,
+    // but the core of a stroke stays close to the pure text colour.
+    enum class Ink { None, Black, DarkGrey, Blue, Other };
+    friend void PrintTo(Ink ink, std::ostream* os)
+    {
+        static const char* const kNames[] = {"no text", "black", "dark grey", "blue", "another colour"};
+        *os << kNames[static_cast<int>(ink)];
+    }
+    static Ink inkIn(const QImage& image, QRect area, QColor background)
+    {
+        QColor darkest = background;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c != background && c.red() + c.green() + c.blue() < darkest.red() + darkest.green() + darkest.blue())
+                    darkest = c;
+            }
+        if (darkest == background)
+            return Ink::None;
+        const int r = darkest.red(), g = darkest.green(), b = darkest.blue();
+        const bool neutral = std::max({r, g, b}) - std::min({r, g, b}) <= 12;
+        if (neutral && r < 64)
+            return Ink::Black;
+        if (neutral && r >= 100 && r <= 160)
+            return Ink::DarkGrey;
+        if (std::abs(r - g) <= 12 && b - std::max(r, g) >= 48)
+            return Ink::Blue;
+        return Ink::Other;
+    }
+    Ink inkOfCell(const QImage& image, int column, int row) const
+    {
+        return inkIn(image, cellInside(column, row), image.pixelColor(cellCentre(column, row)));
+    }
+
+    // Whether any pixel of `area` has exactly the colour `colour`.
+    static bool containsColour(const QImage& image, QRect area, QColor colour)
+    {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (image.pixelColor(x, y) == colour)
+                    return true;
+        return false;
+    }
+    // Whether every pixel of `area` has exactly the colour `colour`.
+    static bool allOfColour(const QImage& image, QRect area, QColor colour)
+    {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (image.pixelColor(x, y) != colour)
+                    return false;
+        return true;
     }
 
     std::unique_ptr<F_Calendar> window;

@@ -1,7 +1,613 @@
 #include "gui_helpers.h"
 
+#include "date_text.h"
+
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+
+#include <ostream>
+#include <vector>
+
+void PrintTo(const CalendarDate& d, std::ostream* os)
+{
+    if (d.isNull())
+        *os << "(no date)";
+    else
+        *os << d.year() << '-' << d.month() << '-' << d.day();
+}
+
+void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+const QColor kBlack(0, 0, 0);
+const QColor kLightGrey(192, 192, 192);
+const QColor kDarkGrey(128, 128, 128);
+const QColor kWhite(255, 255, 255);
+const QColor kMark(0, 255, 0);   // a colour the month view never uses
+
+constexpr CalendarDate kMarch2024 = CalendarDate::fromYmd(2024, 3, 15);
+
+// The bounding box of the pixels of `area` that stand out from `background`.
+QRect InkBounds(const QImage& image, QRect area, QColor background)
+{
+    QRect bounds;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const int difference = std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
+                                   std::abs(c.blue() - background.blue());
+            if (difference > 60)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    return bounds;
+}
+
+// `text` printed with a plain QPainter in `font`, for comparison with what the
+// month view prints.
+QImage PlainText(const QString& text, const QFont& font, QColor ink, QColor background)
+{
+    const QFontMetrics metrics(font);
+    QImage image(metrics.horizontalAdvance(text) + 10, metrics.height() + 6, QImage::Format_RGB32);
+    image.fill(background);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(ink);
+    painter.drawText(QPoint(5, 3 + metrics.ascent()), text);
+    return image;
+}
+
+} // namespace
+
+// --- The window and its controls ------------------------------------------------
+
 TEST_F(WindowTest, OpensOnTheMonthOfToday)
 {
     open(CalendarDate::fromYmd(2024, 3, 15));
     EXPECT_EQ(control<QLabel>("Label1")->text(), QStringLiteral("Mar 2024"));
+}
+
+
+TEST_F(WindowTest, HasTheFixedClientSizeAndTheTitle)
+{
+    open(kMarch2024);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("DAYTAB"));
+    EXPECT_EQ(window->size(), QSize(446, 276));
+    EXPECT_EQ(window->minimumSize(), QSize(446, 276));
+    EXPECT_EQ(window->maximumSize(), QSize(446, 276));
+    EXPECT_FALSE(window->windowIcon().isNull());
+}
+
+TEST_F(WindowTest, ControlsSitAtTheirDesignPlaces)
+{
+    open(kMarch2024);
+    struct Place {
+        const char* name;
+        const char* container;
+        QRect inWindow;   // pixels, relative to the window's client area
+    };
+    const Place places[] = {
+        {"Command2_2", "F_Calendar", {100, 20, 57, 25}},
+        {"Command2_1", "F_Calendar", {164, 20, 57, 25}},
+        {"Command2_0", "F_Calendar", {232, 20, 57, 25}},
+        {"Picture1", "F_Calendar", {24, 64, 265, 201}},
+        {"Frame1", "F_Calendar", {304, 64, 133, 57}},
+        {"Frame2", "F_Calendar", {304, 132, 129, 133}},
+        // Inside the 2-pixel frame of Picture1, whose inside starts at (26, 66).
+        {"Command1_0", "Picture1", {30, 70, 21, 21}},
+        {"Command1_1", "Picture1", {50, 70, 21, 21}},
+        {"Label1", "Picture1", {70, 70, 173, 21}},
+        {"Command1_2", "Picture1", {242, 70, 21, 21}},
+        {"Command1_3", "Picture1", {262, 70, 21, 21}},
+        {"Picture2", "Picture1", {30, 94, 253, 165}},
+        {"Label6_0", "Frame1", {316, 80, 17, 17}},
+        {"Label2_0", "Frame1", {336, 80, 89, 17}},
+        {"Label6_1", "Frame1", {316, 100, 17, 17}},
+        {"Label2_1", "Frame1", {336, 100, 89, 17}},
+        {"Text1", "Frame2", {336, 156, 69, 21}},
+        {"Label3", "Frame2", {344, 180, 41, 17}},
+        {"Text2", "Frame2", {324, 200, 37, 21}},
+        {"Label4", "Frame2", {368, 204, 57, 17}},
+        {"Label5", "Frame2", {320, 240, 21, 17}},
+        {"Text3", "Frame2", {344, 236, 73, 21}},
+    };
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.name);
+        QWidget* w = control(place.name);
+        ASSERT_NE(w, nullptr);
+        ASSERT_NE(w->parentWidget(), nullptr);
+        EXPECT_EQ(w->parentWidget()->objectName(), QString::fromLatin1(place.container));
+        EXPECT_EQ(QRect(w->mapTo(window.get(), QPoint(0, 0)), w->size()), place.inWindow);
+    }
+}
+
+TEST_F(WindowTest, EveryControlLiesInsideTheClientArea)
+{
+    open(kMarch2024);
+    const QList<QWidget*> children = window->findChildren<QWidget*>();
+    ASSERT_FALSE(children.isEmpty());
+    for (const QWidget* w : children) {
+        if (w->objectName().isEmpty() || w->isWindow())
+            continue;
+        SCOPED_TRACE(w->objectName().toStdString());
+        const QRect inWindow(w->mapTo(window.get(), QPoint(0, 0)), w->size());
+        EXPECT_TRUE(window->rect().contains(inWindow)) << inWindow.x() << ',' << inWindow.y() << ' '
+                                                       << inWindow.width() << 'x' << inWindow.height();
+    }
+}
+
+TEST_F(WindowTest, ShowsTheDesignCaptions)
+{
+    open(kMarch2024);
+    struct Caption {
+        const char* name;
+        const char* text;
+    };
+    const Caption captions[] = {
+        {"Command1_0", "<<"},          {"Command1_1", "<"},
+        {"Command1_2", ">"},           {"Command1_3", ">>"},
+        {"Command2_0", "Done"},        {"Command2_1", "Save"},
+        {"Command2_2", "Read"},        {"Frame1", "Make"},
+        {"Frame2", "WorkDay Calculator"}, {"Label2_0", "Working Day"},
+        {"Label2_1", "Non-Working Day"}, {"Label3", "Plus"},
+        {"Label4", "WorkDays"},        {"Label5", "="},
+        {"Label6_0", "-->"},           {"Label6_1", "-->"},
+    };
+    for (const Caption& caption : captions) {
+        SCOPED_TRACE(caption.name);
+        QWidget* w = control(caption.name);
+        ASSERT_NE(w, nullptr);
+        QString shown;
+        if (auto* button = qobject_cast<QAbstractButton*>(w))
+            shown = button->text();
+        else if (auto* label = qobject_cast<QLabel*>(w))
+            shown = label->text();
+        else if (auto* frame = qobject_cast<QGroupBox*>(w))
+            shown = frame->title();
+        else
+            ADD_FAILURE() << "not a button, label or frame";
+        EXPECT_EQ(shown, QString::fromLatin1(caption.text));
+    }
+}
+
+TEST_F(WindowTest, AlignsTheLabelTexts)
+{
+    open(kMarch2024);
+    struct Alignment {
+        const char* name;
+        Qt::Alignment horizontal;
+    };
+    const Alignment alignments[] = {
+        {"Label1", Qt::AlignHCenter}, {"Label3", Qt::AlignHCenter}, {"Label5", Qt::AlignHCenter},
+        {"Label6_0", Qt::AlignRight}, {"Label6_1", Qt::AlignRight}, {"Label2_0", Qt::AlignLeft},
+        {"Label2_1", Qt::AlignLeft},  {"Label4", Qt::AlignLeft},
+    };
+    for (const Alignment& a : alignments) {
+        SCOPED_TRACE(a.name);
+        const QLabel* label = control<QLabel>(a.name);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, a.horizontal);
+    }
+}
+
+TEST_F(WindowTest, StartsWithHiddenMarkersAndEmptyBoxes)
+{
+    open(kMarch2024);
+    EXPECT_FALSE(markerShown(0));
+    EXPECT_FALSE(markerShown(1));
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_TRUE(text(n)->text().isEmpty());
+        EXPECT_TRUE(text(n)->isVisible());
+    }
+    // Every control but the two markers is on screen.
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty() || w == marker(0) || w == marker(1))
+            continue;
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_TRUE(w->isVisible());
+    }
+}
+
+TEST_F(WindowTest, MarkersAloneHaveTheBoldFont)
+{
+    open(kMarch2024);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(marker(i)->font().bold());
+        EXPECT_FALSE(marker(i)->font().italic());
+        EXPECT_GE(marker(i)->font().weight(), QFont::Bold);
+    }
+    for (const char* name : {"Label1", "Label2_0", "Label2_1", "Label3", "Label4", "Label5"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(control(name)->font().bold());
+    }
+}
+
+// A caption that does not fit is cut off or runs over the box's border.
+TEST_F(WindowTest, EveryCaptionFitsInItsBox)
+{
+    open(kMarch2024);
+    // The room a label leaves for its text: inside the frame and the margin,
+    // less the indent that a left or right alignment adds.
+    const auto labelRoom = [](const QLabel* label) {
+        const QFontMetrics metrics(label->font());
+        int indent = label->indent();
+        if (indent < 0 && label->frameWidth() > 0)
+            indent = metrics.horizontalAdvance(QLatin1Char('x')) / 2 - label->margin();
+        const Qt::Alignment horizontal = label->alignment() & Qt::AlignHorizontal_Mask;
+        const bool indented = indent > 0 && (horizontal & (Qt::AlignLeft | Qt::AlignRight));
+        const QRect inside = label->contentsRect().marginsRemoved(
+            QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
+        return QSize(inside.width() - (indented ? indent : 0), inside.height());
+    };
+    for (const char* name : {"Label1", "Label2_0", "Label2_1", "Label3", "Label4", "Label5", "Label6_0", "Label6_1"}) {
+        SCOPED_TRACE(name);
+        const QLabel* label = control<QLabel>(name);
+        ASSERT_NE(label, nullptr);
+        const QFontMetrics metrics(label->font());
+        const QSize room = labelRoom(label);
+        EXPECT_LE(metrics.horizontalAdvance(label->text()), room.width()) << label->text().toStdString();
+        EXPECT_LE(metrics.height(), room.height());
+    }
+    // The month title in its longest English form.
+    {
+        const QLabel* title = control<QLabel>("Label1");
+        EXPECT_LE(QFontMetrics(title->font()).horizontalAdvance(QStringLiteral("May 2050")), labelRoom(title).width());
+    }
+    for (const char* name : {"Command1_0", "Command1_1", "Command1_2", "Command1_3", "Command2_0", "Command2_1",
+                             "Command2_2"}) {
+        SCOPED_TRACE(name);
+        const QPushButton* button = control<QPushButton>(name);
+        ASSERT_NE(button, nullptr);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect inside = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QFontMetrics metrics(button->font());
+        EXPECT_LE(metrics.horizontalAdvance(button->text()), inside.width());
+        EXPECT_LE(metrics.height(), inside.height());
+    }
+    for (const char* name : {"Frame1", "Frame2"}) {
+        SCOPED_TRACE(name);
+        const QGroupBox* frame = control<QGroupBox>(name);
+        ASSERT_NE(frame, nullptr);
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = frame->title();
+        option.textAlignment = frame->alignment();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QRect caption =
+            frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+        EXPECT_GE(caption.width(), QFontMetrics(frame->font()).horizontalAdvance(frame->title()));
+        EXPECT_TRUE(frame->rect().contains(caption))
+            << caption.x() << ',' << caption.y() << ' ' << caption.width() << 'x' << caption.height();
+    }
+}
+
+TEST_F(WindowTest, TabKeyGoesThroughButtonsAndBoxesInDesignOrder)
+{
+    open(kMarch2024);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const std::vector<const char*> order = {"Command1_0", "Command1_1", "Command1_2", "Command1_3", "Command2_0",
+                                            "Text1",      "Text2",      "Text3",      "Command2_1", "Command2_2"};
+    control(order.front())->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), control(order.front()));
+
+    for (std::size_t i = 1; i <= order.size(); ++i) {
+        const char* expected = order[i % order.size()];
+        SCOPED_TRACE(expected);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(expected));
+    }
+    // Shift+Tab walks the same ring backwards.
+    for (std::size_t i = order.size(); i-- > 0;) {
+        const char* expected = order[i];
+        SCOPED_TRACE(expected);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(expected));
+    }
+}
+
+TEST_F(WindowTest, LabelsFramesAndTheMonthViewTakeNoFocus)
+{
+    open(kMarch2024);
+    for (const char* name : {"Picture1", "Picture2", "Frame1", "Frame2", "Label1", "Label2_0", "Label2_1", "Label3",
+                             "Label4", "Label5", "Label6_0", "Label6_1"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(control(name)->focusPolicy(), Qt::NoFocus);
+    }
+    // A press on the month view or a choice label leaves the focus where it was.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    text(2)->setFocus(Qt::OtherFocusReason);
+    pressCell(3, 3);
+    EXPECT_EQ(QApplication::focusWidget(), text(2));
+    clickChoice(1);
+    EXPECT_EQ(QApplication::focusWidget(), text(2));
+}
+
+TEST_F(WindowTest, TitlesTheMonthInTheUsersLocale)
+{
+    struct Title {
+        const char* name;
+        QLocale locale;
+        CalendarDate day;
+        const char* title;
+    };
+    const Title titles[] = {
+        {"English March", QLocale(QLocale::English, QLocale::UnitedStates), kMarch2024, "Mar 2024"},
+        {"English December", QLocale(QLocale::English, QLocale::UnitedStates), CalendarDate::fromYmd(1990, 12, 31),
+         "Dec 1990"},
+        {"German March", QLocale(QLocale::German, QLocale::Germany), CalendarDate::fromYmd(2024, 3, 1), "März 2024"},
+    };
+    for (const Title& t : titles) {
+        SCOPED_TRACE(t.name);
+        QLocale::setDefault(t.locale);
+        open(t.day);
+        EXPECT_EQ(control<QLabel>("Label1")->text(), QString::fromUtf8(t.title));
+    }
+}
+
+// --- The month view ---------------------------------------------------------------
+
+TEST_F(WindowTest, MonthViewShowsHeaderAndDefaultWeekend)
+{
+    open(kMarch2024);
+    const QImage image = shown();
+    for (int c = 1; c <= 7; ++c) {
+        SCOPED_TRACE(testing::Message() << "column " << c);
+        EXPECT_EQ(image.pixelColor(cellCentre(c, 1)), kLightGrey);
+        EXPECT_EQ(inkOfCell(image, c, 1), Ink::Blue);
+        const QColor back = (c == 1 || c == 7) ? kLightGrey : kWhite;
+        for (int r = 2; r <= 7; ++r) {
+            SCOPED_TRACE(testing::Message() << "row " << r);
+            EXPECT_EQ(image.pixelColor(cellCentre(c, r)), back);
+        }
+    }
+}
+
+TEST_F(WindowTest, CellsHaveBlackOutlines)
+{
+    open(kMarch2024);
+    const QImage image = shown();
+    const PictureBox* box = picture();
+    // Somewhere within a pixel of each grid line, across every row and column.
+    const auto blackNear = [&](QPoint p, QPoint step) {
+        for (int k = -1; k <= 1; ++k) {
+            const QPoint q = p + k * step;
+            if (image.rect().contains(q) && image.pixelColor(q) == kBlack)
+                return true;
+        }
+        return false;
+    };
+    for (int line = 0; line <= 7; ++line) {
+        for (int cell = 1; cell <= 7; ++cell) {
+            SCOPED_TRACE(testing::Message() << "line " << line << ", cell " << cell);
+            const double middle = (cell - 1) * 100 + 70;   // clear of the text
+            const QPoint vertical = box->toPixel(std::min(line * 100.0, 699.9), middle);
+            const QPoint horizontal = box->toPixel(middle, std::min(line * 100.0, 699.9));
+            EXPECT_TRUE(blackNear(vertical, {1, 0}));
+            EXPECT_TRUE(blackNear(horizontal, {0, 1}));
+        }
+    }
+    // Inside the cells no outline shows; the lower half of each cell is
+    // clear of its day number, which is black too.
+    for (int c = 1; c <= 7; ++c)
+        for (int r = 1; r <= 7; ++r)
+            EXPECT_FALSE(containsColour(image, cellInside(c, r).adjusted(0, image.height() / 14, 0, 0), kBlack))
+                << c << ',' << r;
+}
+
+// March 2024 starts on a Friday and ends on a Sunday: the first row holds
+// 25..29 February, the last row 31 March and 1..6 April.
+TEST_F(WindowTest, DayNumbersOfTheShownMonthAreBlackOthersDarkGrey)
+{
+    open(kMarch2024);
+    const QImage image = shown();
+    struct Cell {
+        const char* name;
+        int column, row;
+        Ink ink;
+    };
+    const Cell cells[] = {
+        {"25 February, a Sunday", 1, 2, Ink::DarkGrey},
+        {"29 February", 5, 2, Ink::DarkGrey},
+        {"1 March", 6, 2, Ink::Black},
+        {"2 March, a Saturday", 7, 2, Ink::Black},
+        {"13 March", 4, 4, Ink::Black},
+        {"31 March, a Sunday", 1, 7, Ink::Black},
+        {"1 April", 2, 7, Ink::DarkGrey},
+        {"6 April, a Saturday", 7, 7, Ink::DarkGrey},
+    };
+    for (const Cell& cell : cells) {
+        SCOPED_TRACE(cell.name);
+        EXPECT_EQ(inkOfCell(image, cell.column, cell.row), cell.ink);
+    }
+}
+
+TEST_F(WindowTest, CellTextLooksLikePlainTextAtTheTopLeftOfTheCell)
+{
+    open(kMarch2024);
+    const QImage image = shown();
+    const QFont font = picture()->font();
+    struct Cell {
+        const char* name;
+        int column, row;
+        QString text;
+        QColor ink, back;
+    };
+    const Cell cells[] = {
+        {"header Sun", 1, 1, QStringLiteral("Sun"), QColor(0, 0, 128), kLightGrey},
+        {"header Mon", 2, 1, QStringLiteral("Mon"), QColor(0, 0, 128), kLightGrey},
+        {"header Wed", 4, 1, QStringLiteral("Wed"), QColor(0, 0, 128), kLightGrey},
+        {"header Fri", 6, 1, QStringLiteral("Fri"), QColor(0, 0, 128), kLightGrey},
+        {"header Sat", 7, 1, QStringLiteral("Sat"), QColor(0, 0, 128), kLightGrey},
+        {"29 February", 5, 2, QStringLiteral("29"), kDarkGrey, kWhite},
+        {"13 March", 4, 4, QStringLiteral("13"), kBlack, kWhite},
+        {"31 March", 1, 7, QStringLiteral("31"), kBlack, kLightGrey},
+    };
+    for (const Cell& cell : cells) {
+        SCOPED_TRACE(cell.name);
+        const QRect drawn = InkBounds(image, cellInside(cell.column, cell.row), cell.back);
+        const QImage plain = PlainText(cell.text, font, cell.ink, cell.back);
+        const QRect expected = InkBounds(plain, plain.rect(), cell.back);
+        ASSERT_FALSE(drawn.isEmpty());
+        ASSERT_FALSE(expected.isEmpty());
+        // Not stretched to the cell's unequal scale: the same size as plain text.
+        EXPECT_NEAR(drawn.width(), expected.width(), 1);
+        EXPECT_NEAR(drawn.height(), expected.height(), 1);
+        // 20 units in from the cell's left edge, starting at its top edge.
+        const QPoint origin = picture()->toPixel((cell.column - 1) * 100 + 20, (cell.row - 1) * 100);
+        EXPECT_NEAR(drawn.left() - origin.x(), expected.left() - 5, 1);
+        EXPECT_NEAR(drawn.top() - origin.y(), expected.top() - 3, 1);
+    }
+}
+
+TEST_F(WindowTest, HolidaysAreShadedWhateverMonthTheyBelongTo)
+{
+    struct Holiday {
+        const char* name;
+        CalendarDate date;
+        int column, row;
+        Ink ink;
+    };
+    const Holiday holidays[] = {
+        {"a Wednesday of the month", CalendarDate::fromYmd(2024, 3, 13), 4, 4, Ink::Black},
+        {"a Tuesday of the previous month", CalendarDate::fromYmd(2024, 2, 27), 3, 2, Ink::DarkGrey},
+        {"a Tuesday of the next month", CalendarDate::fromYmd(2024, 4, 2), 3, 7, Ink::DarkGrey},
+        {"a Saturday of the month", CalendarDate::fromYmd(2024, 3, 16), 7, 4, Ink::Black},
+    };
+    for (const Holiday& h : holidays) {
+        SCOPED_TRACE(h.name);
+        open(kMarch2024);
+        AddHoliday(state(), h.date);
+        window->DrawMonth(state().CurrentMonth);
+        const QImage image = shown();
+        EXPECT_EQ(image.pixelColor(cellCentre(h.column, h.row)), kLightGrey);
+        EXPECT_EQ(inkOfCell(image, h.column, h.row), h.ink);
+        // The same weekday a week earlier or later stays as it was.
+        const int other = h.row == 2 ? 3 : h.row - 1;
+        EXPECT_EQ(image.pixelColor(cellCentre(h.column, other)), h.column == 7 ? kLightGrey : kWhite);
+    }
+}
+
+TEST_F(WindowTest, RowsAfterTheLastWeekAreBlank)
+{
+    struct Month {
+        const char* name;
+        CalendarDate day;
+        int firstBlankRow;   // 8: no blank row
+    };
+    const Month months[] = {
+        {"February 2015, four weeks", CalendarDate::fromYmd(2015, 2, 10), 6},
+        {"April 2024, five weeks", CalendarDate::fromYmd(2024, 4, 30), 7},
+        {"March 2024, six weeks", kMarch2024, 8},
+    };
+    for (const Month& m : months) {
+        SCOPED_TRACE(m.name);
+        open(m.day);
+        const QImage image = shown();
+        for (int c = 1; c <= 7; ++c) {
+            const QColor back = (c == 1 || c == 7) ? kLightGrey : kWhite;
+            for (int r = 2; r <= 7; ++r) {
+                SCOPED_TRACE(testing::Message() << "column " << c << ", row " << r);
+                if (r < m.firstBlankRow) {
+                    EXPECT_NE(inkOfCell(image, c, r), Ink::None);
+                } else {
+                    EXPECT_TRUE(allOfColour(image, cellInside(c, r), back));
+                }
+            }
+        }
+    }
+}
+
+TEST_F(WindowTest, WednesdayMadeWeekendShadesItsWholeColumnButNotTheHeader)
+{
+    open(kMarch2024);
+    const QImage before = shown();
+    state().WeekendDays[4] = True;
+    window->DrawMonth(state().CurrentMonth);
+    const QImage after = shown();
+    for (int r = 2; r <= 7; ++r) {
+        SCOPED_TRACE(testing::Message() << "row " << r);
+        EXPECT_EQ(after.pixelColor(cellCentre(4, r)), kLightGrey);
+        EXPECT_EQ(inkOfCell(after, 4, r), inkOfCell(before, 4, r));   // day numbers keep their colours
+        EXPECT_EQ(after.pixelColor(cellCentre(3, r)), kWhite);
+        EXPECT_EQ(after.pixelColor(cellCentre(5, r)), kWhite);
+    }
+    const QRect header(picture()->toPixel(0, 0), picture()->toPixel(700, 99));
+    EXPECT_EQ(after.copy(header), before.copy(header));
+    EXPECT_EQ(inkOfCell(after, 4, 1), Ink::Blue);
+}
+
+TEST_F(WindowTest, DrawMonthLeavesTheHeaderRowAlone)
+{
+    open(kMarch2024);
+    picture()->fillRect(0, 0, 700, 100, kMark);
+    window->DrawMonth(state().CurrentMonth);
+    const QImage image = shown();
+    for (int c = 1; c <= 7; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_TRUE(allOfColour(image, cellInside(c, 1), kMark));
+        for (int r = 2; r <= 7; ++r)
+            EXPECT_FALSE(containsColour(image, cellInside(c, r), kMark)) << "row " << r;
+    }
+}
+
+TEST_F(WindowTest, DrawWeekdayHeaderLeavesTheWeeksAndTheTitleAlone)
+{
+    open(kMarch2024);
+    picture()->fillRect(0, 100, 700, 700, kMark);
+    picture()->fillRect(0, 0, 700, 100, kWhite);
+    control<QLabel>("Label1")->setText(QStringLiteral("unchanged"));
+    window->DrawWeekdayHeader();
+    const QImage image = shown();
+    for (int c = 1; c <= 7; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(image.pixelColor(cellCentre(c, 1)), kLightGrey);
+        EXPECT_EQ(inkOfCell(image, c, 1), Ink::Blue);
+        for (int r = 2; r <= 7; ++r)
+            EXPECT_TRUE(allOfColour(image, cellInside(c, r), kMark)) << "row " << r;
+    }
+    EXPECT_EQ(control<QLabel>("Label1")->text(), QStringLiteral("unchanged"));
+}
+
+TEST_F(WindowTest, MonthViewKeepsItsImageThroughRepaintsAndHiding)
+{
+    open(kMarch2024);
+    // A mark that no drawing routine would leave in place.
+    picture()->fillRect(200, 300, 300, 400, kMark);
+    control<QLabel>("Label1")->setText(QStringLiteral("unchanged"));
+    const QImage marked = shown();
+    ASSERT_TRUE(allOfColour(marked, cellInside(3, 4), kMark));
+
+    window->update();
+    picture()->update();
+    QApplication::processEvents();
+    EXPECT_EQ(shown(), marked);
+
+    window->hide();
+    QApplication::processEvents();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QApplication::processEvents();
+    EXPECT_EQ(shown(), marked);
+    EXPECT_EQ(control<QLabel>("Label1")->text(), QStringLiteral("unchanged"));
+
+    // The window itself shows the image where the month view lies.
+    QImage whole = window->grab().toImage();
+    whole.setDevicePixelRatio(1);
+    whole = whole.scaled(window->size());
+    const QPoint markInWindow = picture()->mapTo(window.get(), cellCentre(3, 4));
+    EXPECT_EQ(whole.pixelColor(markInWindow), kMark);
+    // The panel's cyan shows between the navigation row and the month view.
+    EXPECT_EQ(whole.pixelColor(picture()->mapTo(window.get(), QPoint(120, -2))), QColor(0, 255, 255));
 }
