@@ -15,13 +15,64 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QMessageBox>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <vector>
+#include <functional>
 #include <ostream>
+
+// A message box shown while an action ran, as the user saw it.
+struct SeenBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons standardButtons;
+    qsizetype buttonCount = 0;
+    bool modal = false;
+};
+
+// Runs `action` and closes every modal dialog that opens meanwhile with its
+// OK button (or, failing that, rejects it), so that a test never hangs on a
+// dialog.  Returns what was shown.
+inline std::vector<SeenBox> DialogsDuring(const std::function<void()>& action)
+{
+    std::vector<SeenBox> seen;
+    QTimer watcher;
+    watcher.setInterval(0);
+    QObject::connect(&watcher, &QTimer::timeout, [&seen] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr)
+            return;
+        SeenBox box;
+        box.modal = modal->isModal();
+        box.title = modal->windowTitle();
+        if (auto* message = qobject_cast<QMessageBox*>(modal)) {
+            box.text = message->text();
+            box.icon = message->icon();
+            box.standardButtons = message->standardButtons();
+            box.buttonCount = message->buttons().size();
+            seen.push_back(box);
+            if (QAbstractButton* ok = message->button(QMessageBox::Ok))
+                ok->click();
+            else
+                message->reject();
+        } else {
+            seen.push_back(box);
+            modal->close();
+        }
+    });
+    watcher.start();
+    action();
+    QCoreApplication::processEvents();
+    watcher.stop();
+    return seen;
+}
 
 class WindowTest : public testing::Test {
 protected:

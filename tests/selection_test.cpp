@@ -39,53 +39,6 @@ constexpr CalendarDate kFebruary2015 = CalendarDate::fromYmd(2015, 2, 10);
 
 constexpr CalendarDate March(int day) { return CalendarDate::fromYmd(2024, 3, day); }
 
-// A message box shown while an action ran, as the user saw it.
-struct SeenBox {
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons standardButtons;
-    qsizetype buttonCount = 0;
-    bool modal = false;
-};
-
-// Runs `action` and closes every modal dialog that opens meanwhile with its
-// OK button (or, failing that, rejects it), so that a test never hangs on a
-// dialog.  Returns what was shown.
-std::vector<SeenBox> DialogsDuring(const std::function<void()>& action)
-{
-    std::vector<SeenBox> seen;
-    QTimer watcher;
-    watcher.setInterval(0);
-    QObject::connect(&watcher, &QTimer::timeout, [&seen] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr)
-            return;
-        SeenBox box;
-        box.modal = modal->isModal();
-        box.title = modal->windowTitle();
-        if (auto* message = qobject_cast<QMessageBox*>(modal)) {
-            box.text = message->text();
-            box.icon = message->icon();
-            box.standardButtons = message->standardButtons();
-            box.buttonCount = message->buttons().size();
-            seen.push_back(box);
-            if (QAbstractButton* ok = message->button(QMessageBox::Ok))
-                ok->click();
-            else
-                message->reject();
-        } else {
-            seen.push_back(box);
-            modal->close();
-        }
-    });
-    watcher.start();
-    action();
-    QCoreApplication::processEvents();
-    watcher.stop();
-    return seen;
-}
-
 // Everything a marking click may change.
 struct Snapshot {
     std::array<Flag, 8> weekendDays;

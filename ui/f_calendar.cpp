@@ -156,8 +156,7 @@ void F_Calendar::createMakeFrame()
         Label2[i] = new ClickLabel(tr(kChoices[i]), Frame1);
         Label2[i]->setObjectName(QStringLiteral("Label2_%1").arg(i));
         Label2[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        Label2[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
-        Label2[i]->setIndent(1);
+        // No border: a border would leave "Non-Working Day" too little room.
         Place(Label2[i], {}, 480, kTop[i], 1335, 255);
         connect(Label2[i], &ClickLabel::clicked, this, [this, i] { Label2_Click(i); });
     }
