@@ -99,24 +99,31 @@ bool IsWorkingDay(const CalendarState& state, CalendarDate d)
     return !d.isNull() && state.WeekendDays[d.weekday()] != True && !IsHoliday(state, d);
 }
 
+namespace {
+
+// The first working day on or after d, or the null date at the end of the
+// range.  With at least one working weekday and at most 100 holidays this ends
+// within a few hundred days.
+CalendarDate ScanToWorkingDay(const CalendarState& state, CalendarDate d)
+{
+    while (!d.isNull() && !IsWorkingDay(state, d))
+        d = d + 1;
+    return d;
+}
+
+} // namespace
+
 CalendarDate NextWorkingDay(const CalendarState& state, CalendarDate d)
 {
-    if (CountWeekendDays(state) == 7)
-        return {};
-    // With at least one working weekday and at most 100 holidays this ends
-    // within a few hundred days, or at the end of the date range (null).
-    while (!d.isNull()) {
-        if (state.WeekendDays[d.weekday()] != True && !IsHoliday(state, d))
-            return d;
-        d = d + 1;
-    }
-    return d;
+    return CountWeekendDays(state) == 7 ? CalendarDate() : ScanToWorkingDay(state, d);
 }
 
 CalendarDate AddWorkingDays(const CalendarState& state, CalendarDate d, std::int16_t n)
 {
+    if (n > 0 && CountWeekendDays(state) == 7)
+        return {};
     for (int i = 0; i < n && !d.isNull(); ++i)
-        d = NextWorkingDay(state, d + 1);
+        d = ScanToWorkingDay(state, d + 1);
     return d;
 }
 
