@@ -407,6 +407,22 @@ TEST_F(SelectionTest, SecondPressClearsTheSelectionAndAThirdSelectsAgain)
     expectCellFrame(shown(), 4, 3);
 }
 
+TEST_F(SelectionTest, DoubleClickIsOnePress)
+{
+    open(kMarch2024);
+    const QPoint at = cellCentre(4, 3);
+    const QPoint global = picture()->mapToGlobal(at);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                    QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        const bool down = type != QEvent::MouseButtonRelease;
+        QMouseEvent event(type, at, global, Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(picture(), &event);
+    }
+    EXPECT_EQ(state().SelectionActive, True);
+    EXPECT_TRUE(markerShown(0));
+    expectCellFrame(shown(), 4, 3);
+}
+
 TEST_F(SelectionTest, SecondPressOnAHeaderClearsTheColumnSelection)
 {
     open(kMarch2024);

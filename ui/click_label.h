@@ -3,7 +3,7 @@
 #include <QLabel>
 
 // A label that reports a click: a left-button press and release, both on the
-// label.
+// label.  A double-click is one click.
 class ClickLabel : public QLabel {
     Q_OBJECT
 
@@ -16,6 +16,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     bool pressed_ = false;

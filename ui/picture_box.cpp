@@ -109,3 +109,9 @@ void PictureBox::mousePressEvent(QMouseEvent* event)
                    static_cast<float>(y));
     event->accept();
 }
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double-click is not one more press.
+    event->accept();
+}
