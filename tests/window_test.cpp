@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QIcon>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -79,7 +80,38 @@ TEST_F(WindowTest, HasTheFixedClientSizeAndTheTitle)
     EXPECT_EQ(window->size(), QSize(446, 276));
     EXPECT_EQ(window->minimumSize(), QSize(446, 276));
     EXPECT_EQ(window->maximumSize(), QSize(446, 276));
-    EXPECT_FALSE(window->windowIcon().isNull());
+}
+
+TEST_F(WindowTest, IconHoldsA16And32PixelImageInColour)
+{
+    open(kMarch2024);
+    const QIcon icon = window->windowIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    EXPECT_TRUE(sizes.contains(QSize(16, 16)));
+    EXPECT_TRUE(sizes.contains(QSize(32, 32)));
+    // Of the two 32-pixel images the 16-colour one is used, not the black and
+    // white one.
+    const QImage image = icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
+    bool coloured = false;
+    for (int y = 0; y < image.height() && !coloured; ++y)
+        for (int x = 0; x < image.width() && !coloured; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            coloured = c.alpha() == 255 && !(c.red() == c.green() && c.green() == c.blue());
+        }
+    EXPECT_TRUE(coloured);
+}
+
+TEST_F(WindowTest, ControlsWithoutACaptionHaveDistinctAccessibleNames)
+{
+    open(kMarch2024);
+    QStringList names;
+    for (const char* name : {"Text1", "Text2", "Text3", "Picture2", "Label6_0", "Label6_1"}) {
+        SCOPED_TRACE(name);
+        const QString accessible = control<QWidget>(name)->accessibleName();
+        EXPECT_FALSE(accessible.isEmpty());
+        EXPECT_FALSE(names.contains(accessible)) << accessible.toStdString();
+        names.append(accessible);
+    }
 }
 
 TEST_F(WindowTest, ControlsSitAtTheirDesignPlaces)
