@@ -142,6 +142,23 @@ protected:
         return f.readAll().toStdString();
     }
 
+    // Reads the file into a state full of settings and expects a refusal
+    // that names the file and leaves the state exactly as it was.  Returns
+    // the message.
+    QString expectLoadRefused() const
+    {
+        CalendarState s = BusyState();
+        const CalendarState before = s;
+        const std::optional<QString> error = LoadCalendar(s, dir());
+        ExpectSameState(s, before);
+        if (!error) {
+            ADD_FAILURE() << "the file was accepted";
+            return {};
+        }
+        EXPECT_NE(error->toStdString().find(nativePath()), std::string::npos) << error->toStdString();
+        return *error;
+    }
+
     QStringList entries() const
     {
         return QDir(dir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -417,17 +434,12 @@ TEST_P(BadFileTest, LeavesTheStateAsItWasAndNamesFileAndProblem)
     EXPECT_EQ(problem->line, row.line);
 
     writeFile(row.bytes);
-    CalendarState s = BusyState();
-    const CalendarState before = s;
-    const std::optional<QString> error = LoadCalendar(s, dir());
-    ASSERT_TRUE(error.has_value());
-    EXPECT_NE(error->toStdString().find(nativePath()), std::string::npos) << error->toStdString();
-    EXPECT_NE(error->indexOf(DescribeCalendarFileProblem(*problem)), -1) << error->toStdString();
+    const QString error = expectLoadRefused();
+    EXPECT_NE(error.indexOf(DescribeCalendarFileProblem(*problem)), -1) << error.toStdString();
     if (row.line > 0) {
-        EXPECT_NE(error->indexOf(QStringLiteral("line %1").arg(row.line), 0, Qt::CaseInsensitive), -1)
-            << error->toStdString();
+        EXPECT_NE(error.indexOf(QStringLiteral("line %1").arg(row.line), 0, Qt::CaseInsensitive), -1)
+            << error.toStdString();
     }
-    ExpectSameState(s, before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -463,24 +475,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CalendarFileTest, MissingFileIsReportedAndChangesNothing)
 {
-    CalendarState s = BusyState();
-    const CalendarState before = s;
-    const std::optional<QString> error = LoadCalendar(s, dir());
-    ASSERT_TRUE(error.has_value());
-    EXPECT_NE(error->toStdString().find(nativePath()), std::string::npos) << error->toStdString();
-    EXPECT_NE(error->indexOf(QStringLiteral("does not exist")), -1) << error->toStdString();
-    ExpectSameState(s, before);
+    const QString error = expectLoadRefused();
+    EXPECT_NE(error.indexOf(QStringLiteral("does not exist")), -1) << error.toStdString();
 }
 
 TEST_F(CalendarFileTest, FolderInPlaceOfTheFileIsReportedAndChangesNothing)
 {
     ASSERT_TRUE(QDir(dir()).mkdir(QStringLiteral("daytab.dat")));
-    CalendarState s = BusyState();
-    const CalendarState before = s;
-    const std::optional<QString> error = LoadCalendar(s, dir());
-    ASSERT_TRUE(error.has_value());
-    EXPECT_NE(error->toStdString().find(nativePath()), std::string::npos) << error->toStdString();
-    ExpectSameState(s, before);
+    expectLoadRefused();
 }
 
 TEST_F(CalendarFileTest, UnreadableFileIsReportedAndChangesNothing)
@@ -489,12 +491,7 @@ TEST_F(CalendarFileTest, UnreadableFileIsReportedAndChangesNothing)
         GTEST_SKIP() << "root reads files without read permission";
     writeFile(FileWith("1", {"1/5/2024"}));
     ASSERT_TRUE(QFile::setPermissions(path(), QFileDevice::WriteOwner));
-    CalendarState s = BusyState();
-    const CalendarState before = s;
-    const std::optional<QString> error = LoadCalendar(s, dir());
-    ASSERT_TRUE(error.has_value());
-    EXPECT_NE(error->toStdString().find(nativePath()), std::string::npos) << error->toStdString();
-    ExpectSameState(s, before);
+    expectLoadRefused();
 }
 
 // ---------------------------------------------------------------------------
@@ -562,12 +559,9 @@ TEST_F(CalendarFileTest, LineCutByTheReadLimitIsNotTakenAsComplete)
         bytes += Repeat("x\r\n", 10);   // the file goes on past the limit
         writeFile(bytes);
 
-        CalendarState s = BusyState();
-        const CalendarState before = s;
-        const std::optional<QString> error = LoadCalendar(s, dir());
-        ASSERT_TRUE(error.has_value()) << "keep " << keep;
-        EXPECT_NE(error->indexOf(QStringLiteral("too large")), -1) << error->toStdString();
-        ExpectSameState(s, before);
+        SCOPED_TRACE(testing::Message() << "keep " << keep);
+        const QString error = expectLoadRefused();
+        EXPECT_NE(error.indexOf(QStringLiteral("too large")), -1) << error.toStdString();
     }
 }
 
