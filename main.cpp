@@ -7,7 +7,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    F_Calendar window;
-    window.InitCalendar(FromQDate(QDate::currentDate()));
+    daytab::F_Calendar window;
+    window.InitCalendar(daytab::FromQDate(QDate::currentDate()));
     return app.exec();
 }

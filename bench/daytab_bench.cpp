@@ -20,6 +20,8 @@
 #include <cstdint>
 #include <vector>
 
+using namespace daytab;
+
 namespace {
 
 // --- The calculator's longest answer ------------------------------------------
@@ -43,7 +45,7 @@ void SetSlowestSettings(CalendarState& state)
 {
     SetStartupDefaults(state, kStart);
     for (int weekday = 1; weekday <= 7; ++weekday)
-        state.WeekendDays[weekday] = weekday == kWorkingWeekday ? False : True;
+        state.WeekendDays[weekday] = weekday == kWorkingWeekday ? Flag::kFalse : Flag::kTrue;
     // Wednesdays 328, 656, ... 32800 after the start: spread over the whole
     // run, all before its last Wednesday.
     const std::int64_t spacing = kWeeksCrossed / kHolidayCapacity;

@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <cstring>
 
+using namespace daytab;
+
 int main(int argc, char* argv[])
 {
     UseOffscreenPlatformByDefault();

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <variant>
 
+using namespace daytab;
+
 namespace {
 
 void Require(bool condition, const char* what)
@@ -24,12 +26,12 @@ void Require(bool condition, const char* what)
 
 void CheckSettings(const CalendarSettings& settings)
 {
-    Require(settings.WeekendDays[0] == False, "weekday slot 0 is used");
+    Require(settings.WeekendDays[0] == Flag::kFalse, "weekday slot 0 is used");
     bool anyWorkingDay = false;
     for (int weekday = 1; weekday <= 7; ++weekday) {
         const Flag f = settings.WeekendDays[weekday];
-        Require(f == True || f == False, "a weekend flag is neither True nor False");
-        anyWorkingDay = anyWorkingDay || f == False;
+        Require(f == Flag::kTrue || f == Flag::kFalse, "a weekend flag is neither True nor False");
+        anyWorkingDay = anyWorkingDay || f == Flag::kFalse;
     }
     Require(anyWorkingDay, "no working day is left");
     Require(settings.Holidays.size() <= static_cast<std::size_t>(kHolidayCapacity), "more than 100 holidays");

@@ -4,8 +4,8 @@
 #include "calendar_state.h"
 
 #include <cstdint>
-#include <optional>
-#include <string_view>
+
+namespace daytab {
 
 // Fills state.MonthGrid with the whole weeks, Sunday first, of the month that
 // contains `month`: from the Sunday on or before the 1st to the Saturday on or
@@ -37,15 +37,9 @@ CalendarDate NextWorkingDay(const CalendarState& state, CalendarDate d);
 // null date when d is null or there is no such day (see NextWorkingDay).
 CalendarDate AddWorkingDays(const CalendarState& state, CalendarDate d, std::int16_t n);
 
-// The number at the start of a text, as used for the calculator's count and
-// the data file's holiday count.  Leading blanks (spaces and tabs) are
-// skipped; then an optional sign, digits with an optional decimal fraction and
-// an optional exponent ("12", "-3", "2.7", "1e3").  A text that starts with no
-// number gives 0.  A fraction is cut off toward zero (2.7 gives 2, -2.7 gives
-// -2).  A number outside -32768..32767 gives no value (std::nullopt).
-std::optional<std::int16_t> LenientNumber(std::string_view text);
-
 // The same day of month `years` years later (earlier for a negative count),
 // moved to the last day of that month when the day does not exist there
 // (29 February in a common year).  The null date outside the supported range.
 CalendarDate StepYears(CalendarDate d, int years);
+
+} // namespace daytab

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace daytab {
+
 // A whole day, stored as a serial number: 1 is 1 January 0001 (proleptic
 // Gregorian), and 0 is the null date that stands for "no date" (a blank grid
 // cell, an unused holiday slot, a calculation without an answer).  Every real
@@ -85,3 +87,5 @@ private:
 
     Serial serial_ = 0;
 };
+
+} // namespace daytab

@@ -5,10 +5,10 @@
 #include <array>
 #include <cstdint>
 
-// Flags hold True as -1 and False as 0.
-using Flag = std::int16_t;
-inline constexpr Flag True = -1;
-inline constexpr Flag False = 0;
+namespace daytab {
+
+// A 16-bit flag: set is -1, clear is 0.
+enum class Flag : std::int16_t { kFalse = 0, kTrue = -1 };
 
 inline constexpr std::int16_t kHolidayCapacity = 100;
 
@@ -21,15 +21,19 @@ struct CalendarState {
     CalendarDate CurrentMonth;                                   // any day of the month on display
     std::array<std::array<CalendarDate, 8>, 7> MonthGrid{};      // null = blank cell
     std::array<Flag, 8> WeekendDays{};                           // True: that weekday is a non-working day
-    Flag SelectionActive = False;                                // the last selection is shown
+    Flag SelectionActive = Flag::kFalse;                                // the last selection is shown
     std::int16_t SelectedColumn = 0;                             // 1..7 once something was selected
     std::int16_t SelectedRow = 0;                                // 1 = weekday header, 2..7 = week rows 1..6
     std::int16_t HolidayCount = 0;                               // 0..HolidayCapacity
     std::int16_t HolidayCapacity = kHolidayCapacity;
     std::array<CalendarDate, kHolidayCapacity + 1> Holidays{};   // slot 0 unused
+
+    friend bool operator==(const CalendarState&, const CalendarState&) = default;
 };
 
 // The start-up values: CurrentMonth = today, nothing selected, Sunday and
 // Saturday weekend days, an empty holiday list of capacity 100.  The grid is
 // left to BuildMonthGrid.
 void SetStartupDefaults(CalendarState& state, CalendarDate today);
+
+} // namespace daytab

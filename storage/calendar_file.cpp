@@ -1,6 +1,8 @@
 #include "calendar_file.h"
 
 #include "calendar.h"
+#include "date_text.h"
+#include "number_text.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,6 +11,8 @@
 #include <QSaveFile>
 
 #include <algorithm>
+
+namespace daytab {
 
 namespace {
 
@@ -94,29 +98,6 @@ private:
     int lineNumber_ = 0;
 };
 
-// Reads 1 to maxDigits decimal digits at the front of `text`.
-std::optional<int> TakeDigits(std::string_view& text, std::size_t minDigits, std::size_t maxDigits)
-{
-    std::size_t n = 0;
-    int value = 0;
-    while (n < text.size() && n < maxDigits && text[n] >= '0' && text[n] <= '9') {
-        value = value * 10 + (text[n] - '0');
-        ++n;
-    }
-    if (n < minDigits)
-        return std::nullopt;
-    text.remove_prefix(n);
-    return value;
-}
-
-bool TakeChar(std::string_view& text, char c)
-{
-    if (text.empty() || text.front() != c)
-        return false;
-    text.remove_prefix(1);
-    return true;
-}
-
 QString NativePath(const QString& path)
 {
     return QDir::toNativeSeparators(path);
@@ -142,27 +123,6 @@ QString BuildCalendarFilePath(const QString& dir)
     return dir + QDir::separator() + name;
 }
 
-QByteArray FormatCalendarFileDate(CalendarDate d)
-{
-    return QByteArray::number(d.month()) + '/' + QByteArray::number(d.day()) + '/' +
-           QByteArray::number(d.year()).rightJustified(4, '0');
-}
-
-CalendarDate ParseCalendarFileDate(std::string_view text)
-{
-    text = TrimBlanks(text);
-    const auto month = TakeDigits(text, 1, 2);
-    if (!month || !TakeChar(text, '/'))
-        return {};
-    const auto day = TakeDigits(text, 1, 2);
-    if (!day || !TakeChar(text, '/'))
-        return {};
-    const auto year = TakeDigits(text, 4, 4);
-    if (!year || !text.empty())
-        return {};
-    return CalendarDate::fromYmd(*year, *month, *day);
-}
-
 QByteArray FormatCalendarFile(const CalendarState& state)
 {
     QByteArray out;
@@ -172,7 +132,7 @@ QByteArray FormatCalendarFile(const CalendarState& state)
     };
     line(QByteArrayView(kWeekendHeader));
     for (int weekday = 1; weekday <= 7; ++weekday)
-        line(state.WeekendDays[weekday] == True ? "true" : "false");
+        line(state.WeekendDays[weekday] == Flag::kTrue ? "true" : "false");
     line(QByteArrayView(kHolidayHeader));
     // A count outside the list's bounds would read past its storage.
     const int count = std::clamp<int>(state.HolidayCount, 0, kHolidayCapacity);
@@ -195,8 +155,8 @@ CalendarFileContent ParseCalendarFile(std::string_view bytes, bool wholeFile)
         const auto line = reader.next();
         if (!line)
             return reader.missingLine();
-        settings.WeekendDays[weekday] = IsTrueText(TrimBlanks(*line)) ? True : False;
-        anyWorkingDay = anyWorkingDay || settings.WeekendDays[weekday] == False;
+        settings.WeekendDays[weekday] = IsTrueText(TrimBlanks(*line)) ? Flag::kTrue : Flag::kFalse;
+        anyWorkingDay = anyWorkingDay || settings.WeekendDays[weekday] == Flag::kFalse;
     }
     if (!anyWorkingDay)
         return CalendarFileProblem{Kind::NoWorkingDay, 0, {}};
@@ -215,7 +175,7 @@ CalendarFileContent ParseCalendarFile(std::string_view bytes, bool wholeFile)
         const auto line = reader.next();
         if (!line)
             return reader.missingLine();
-        const CalendarDate d = ParseCalendarFileDate(*line);
+        const CalendarDate d = ParseCalendarFileDate(QByteArrayView(line->data(), static_cast<qsizetype>(line->size())));
         if (d.isNull())
             return CalendarFileProblem{Kind::BadDate, kCountLine + i, {}};
         settings.Holidays.push_back(d);
@@ -255,7 +215,7 @@ QString DescribeCalendarFileProblem(const CalendarFileProblem& problem)
 void ApplyCalendarSettings(CalendarState& state, const CalendarSettings& settings)
 {
     for (int weekday = 1; weekday <= 7; ++weekday)
-        state.WeekendDays[weekday] = settings.WeekendDays[weekday] == True ? True : False;
+        state.WeekendDays[weekday] = settings.WeekendDays[weekday] == Flag::kTrue ? Flag::kTrue : Flag::kFalse;
     const std::size_t count = std::min<std::size_t>(settings.Holidays.size(), kHolidayCapacity);
     state.HolidayCount = static_cast<std::int16_t>(count);
     for (std::size_t i = 1; i < state.Holidays.size(); ++i)
@@ -321,3 +281,5 @@ std::optional<QString> LoadCalendar(CalendarState& state, const QString& dir)
     ApplyCalendarSettings(state, std::get<CalendarSettings>(content));
     return std::nullopt;
 }
+
+} // namespace daytab

@@ -16,6 +16,8 @@
 
 class QIODevice;
 
+namespace daytab {
+
 // The calendar data file "daytab.dat": the weekend days and the holiday list,
 // one item per line, every line ended by CR LF.
 //
@@ -78,14 +80,6 @@ QByteArray FormatCalendarFile(const CalendarState& state);
 // TooLarge instead of EndsEarly.  Nothing after line 10+N is looked at.
 CalendarFileContent ParseCalendarFile(std::string_view bytes, bool wholeFile = true);
 
-// A date as month/day/four-digit-year without leading zeros ("1/5/2024").
-QByteArray FormatCalendarFileDate(CalendarDate d);
-
-// Reads a holiday line: month/day/four-digit-year, month and day with one or
-// two digits, surrounding blanks allowed.  The null date when the text is
-// anything else or names no real day (2/30/2024).
-CalendarDate ParseCalendarFileDate(std::string_view text);
-
 // The problem in words, without the file's name.
 QString DescribeCalendarFileProblem(const CalendarFileProblem& problem);
 
@@ -113,3 +107,5 @@ std::optional<QString> SaveCalendar(const CalendarState& state, const QString& d
 // ascending order.  CurrentMonth, the month grid, the selection and
 // HolidayCapacity are never touched.
 std::optional<QString> LoadCalendar(CalendarState& state, const QString& dir);
+
+} // namespace daytab

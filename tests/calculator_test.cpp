@@ -4,6 +4,7 @@
 #include "gui_helpers.h"
 
 #include "date_text.h"
+#include "test_printers.h"
 
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -14,15 +15,7 @@
 #include <tuple>
 #include <vector>
 
-static void PrintTo(const CalendarDate& d, std::ostream* os)
-{
-    if (d.isNull())
-        *os << "(no date)";
-    else
-        *os << d.year() << '-' << d.month() << '-' << d.day();
-}
-
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+namespace daytab {
 
 namespace {
 
@@ -173,10 +166,10 @@ TEST_F(CalculatorTest, UsesTheWeekendAndHolidaysAsTheyStandAtEachEnter)
     EXPECT_EQ(ask(text(2), QStringLiteral("3/8/2024"), QStringLiteral("1")), QStringLiteral("3/11/2024"));
     AddHoliday(state(), March(11));
     EXPECT_EQ(ask(text(2), QStringLiteral("3/8/2024"), QStringLiteral("1")), QStringLiteral("3/12/2024"));
-    state().WeekendDays[3] = True;   // Tuesdays
+    state().WeekendDays[3] = Flag::kTrue;   // Tuesdays
     EXPECT_EQ(ask(text(2), QStringLiteral("3/8/2024"), QStringLiteral("1")), QStringLiteral("3/13/2024"));
     RemoveHoliday(state(), March(11));
-    state().WeekendDays[3] = False;
+    state().WeekendDays[3] = Flag::kFalse;
     EXPECT_EQ(ask(text(2), QStringLiteral("3/8/2024"), QStringLiteral("1")), QStringLiteral("3/11/2024"));
 }
 
@@ -241,7 +234,7 @@ TEST_P(AnswerTest, EnterInEitherBoxGivesTheSameAnswer)
         AddHoliday(state(), d);
     if (q.weekend)
         for (int day = 1; day <= 7; ++day)
-            state().WeekendDays[day] = q.weekend[day - 1] == '1' ? True : False;
+            state().WeekendDays[day] = q.weekend[day - 1] == '1' ? Flag::kTrue : Flag::kFalse;
 
     const QString start = q.startText ? QString::fromUtf8(q.startText) : ShortDateText(q.start);
     const QString count = QString::fromUtf8(q.count);
@@ -321,7 +314,7 @@ TEST_F(CalculatorTest, QuestionsWithoutAnAnswerEmptyTheAnswerBoxQuickly)
         SCOPED_TRACE(c.name);
         open(kMarch2024);
         if (c.everyDayWeekend)
-            state().WeekendDays.fill(True);
+            state().WeekendDays.fill(Flag::kTrue);
         for (int n : {1, 2}) {
             SCOPED_TRACE(testing::Message() << "Text" << n);
             QElapsedTimer timer;
@@ -337,3 +330,5 @@ TEST_F(CalculatorTest, QuestionsWithoutAnAnswerEmptyTheAnswerBoxQuickly)
 }
 
 } // namespace
+
+} // namespace daytab

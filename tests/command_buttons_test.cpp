@@ -2,10 +2,13 @@
 // temporary folder.
 
 #include "gui_helpers.h"
+#include "test_printers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+namespace daytab {
 
 namespace {
 
@@ -83,9 +86,9 @@ TEST_F(CommandButtonsTest, ReadReplacesSettingsAndRedrawsWithoutTouchingSelectio
 
     EXPECT_TRUE(click("Command2_2").empty());
 
-    EXPECT_EQ(state().WeekendDays[1], False);
-    EXPECT_EQ(state().WeekendDays[2], True);
-    EXPECT_EQ(state().WeekendDays[7], True);
+    EXPECT_EQ(state().WeekendDays[1], Flag::kFalse);
+    EXPECT_EQ(state().WeekendDays[2], Flag::kTrue);
+    EXPECT_EQ(state().WeekendDays[7], Flag::kTrue);
     ASSERT_EQ(state().HolidayCount, 2);
     EXPECT_EQ(state().Holidays[1], March(13));   // sorted
     EXPECT_EQ(state().Holidays[2], March(29));
@@ -102,7 +105,7 @@ TEST_F(CommandButtonsTest, ReadReplacesSettingsAndRedrawsWithoutTouchingSelectio
     // Month, grid, selection, markers and boxes stay as they were.
     EXPECT_EQ(state().CurrentMonth, March(15));
     EXPECT_EQ(state().MonthGrid, grid);
-    EXPECT_EQ(state().SelectionActive, True);
+    EXPECT_EQ(state().SelectionActive, Flag::kTrue);
     EXPECT_EQ(state().SelectedColumn, 4);
     EXPECT_EQ(state().SelectedRow, 4);
     EXPECT_TRUE(markerShown(0));
@@ -120,17 +123,17 @@ TEST_F(CommandButtonsTest, ReadReplacesSettingsAndRedrawsWithoutTouchingSelectio
 TEST_F(CommandButtonsTest, SaveThenReadBringsBackWhatWasSavedAfterUnsavedChanges)
 {
     AddHoliday(state(), March(20));
-    state().WeekendDays[4] = True;
+    state().WeekendDays[4] = Flag::kTrue;
     ASSERT_TRUE(click("Command2_1").empty());
 
     RemoveHoliday(state(), March(20));
     AddHoliday(state(), March(21));
-    state().WeekendDays[4] = False;
+    state().WeekendDays[4] = Flag::kFalse;
     window->DrawMonth(state().CurrentMonth);
     ASSERT_EQ(cellColour(March(20)), kWhite);
 
     ASSERT_TRUE(click("Command2_2").empty());
-    EXPECT_EQ(state().WeekendDays[4], True);
+    EXPECT_EQ(state().WeekendDays[4], Flag::kTrue);
     ASSERT_EQ(state().HolidayCount, 1);
     EXPECT_EQ(state().Holidays[1], March(20));
     EXPECT_EQ(cellColour(March(21)), kWhite);
@@ -179,3 +182,5 @@ TEST_F(CommandButtonsTest, DoneClosesTheWindowWithoutSaving)
 }
 
 } // namespace
+
+} // namespace daytab

@@ -3,6 +3,7 @@
 // title.
 
 #include "date_text.h"
+#include "test_printers.h"
 
 #include <QLocale>
 #include <QString>
@@ -13,13 +14,7 @@
 #include <string>
 #include <vector>
 
-static void PrintTo(const CalendarDate& d, std::ostream* os)
-{
-    if (d.isNull())
-        *os << "(no date)";
-    else
-        *os << d.year() << '-' << d.month() << '-' << d.day();
-}
+namespace daytab {
 
 namespace {
 
@@ -171,3 +166,5 @@ TEST(DateText, UsesTheDefaultLocaleWhenNoneIsGiven)
 }
 
 } // namespace
+
+} // namespace daytab

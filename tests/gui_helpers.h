@@ -27,6 +27,8 @@
 #include <functional>
 #include <ostream>
 
+namespace daytab {
+
 // A message box shown while an action ran, as the user saw it.
 struct SeenBox {
     QString title;
@@ -198,3 +200,5 @@ protected:
 
     std::unique_ptr<F_Calendar> window;
 };
+
+} // namespace daytab

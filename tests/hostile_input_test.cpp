@@ -3,8 +3,11 @@
 
 #include "date_text.h"
 #include "gui_helpers.h"
+#include "test_printers.h"
 
 #include <QElapsedTimer>
+
+namespace daytab {
 
 namespace {
 
@@ -101,3 +104,5 @@ INSTANTIATE_TEST_SUITE_P(Calculator, HostileInputTest, testing::ValuesIn(Hostile
                          [](const testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace daytab

@@ -2,6 +2,7 @@
 // list, the working-day arithmetic and the lenient number reader.
 
 #include "calendar.h"
+#include "test_printers.h"
 
 #include <gtest/gtest.h>
 
@@ -22,18 +23,9 @@
 #include <thread>
 #include <vector>
 
-// Readable dates in failure messages.
-void PrintTo(const CalendarDate& d, std::ostream* os)
-{
-    if (d.isNull()) {
-        *os << "null";
-        return;
-    }
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year(), d.month(), d.day());
-    *os << text << " (serial " << d.serial() << ")";
-}
+namespace daytab {
 
+// Readable dates in failure messages.
 namespace {
 
 // Table rows print as their names.
@@ -568,16 +560,16 @@ TEST(StartupDefaults, ResetWeekendAndHolidaysOfAUsedState)
     EXPECT_EQ(state.SelectedColumn, 0);
     EXPECT_EQ(state.SelectedRow, 0);
 
-    state.WeekendDays.fill(True);
-    state.SelectionActive = True;
+    state.WeekendDays.fill(Flag::kTrue);
+    state.SelectionActive = Flag::kTrue;
     state.HolidayCount = 3;
     state.HolidayCapacity = 7;
     state.Holidays.fill(D(2020, 1, 1));
     SetStartupDefaults(state, D(2024, 6, 12));
 
     EXPECT_EQ(state.CurrentMonth, D(2024, 6, 12));
-    EXPECT_EQ(state.SelectionActive, False);
-    const std::array<Flag, 8> weekend{False, True, False, False, False, False, False, True};
+    EXPECT_EQ(state.SelectionActive, Flag::kFalse);
+    const std::array<Flag, 8> weekend{Flag::kFalse, Flag::kTrue, Flag::kFalse, Flag::kFalse, Flag::kFalse, Flag::kFalse, Flag::kFalse, Flag::kTrue};
     EXPECT_EQ(state.WeekendDays, weekend);
     EXPECT_EQ(CountWeekendDays(state), 2);
     EXPECT_EQ(state.HolidayCount, 0);
@@ -759,9 +751,9 @@ CalendarState StateWith(const std::vector<int>& weekend, const std::vector<Calen
 {
     CalendarState state;
     SetStartupDefaults(state, Jan(1));
-    state.WeekendDays.fill(False);
+    state.WeekendDays.fill(Flag::kFalse);
     for (const int w : weekend)
-        state.WeekendDays[w] = True;
+        state.WeekendDays[w] = Flag::kTrue;
     for (const CalendarDate d : holidays)
         AddHoliday(state, d);
     return state;
@@ -856,7 +848,7 @@ TEST(WorkingDays, SevenWeekendDaysGiveNoDateAndDoNotHang)
 // a plain scan of the listed holidays.
 bool WorkingByHand(const CalendarState& state, CalendarDate d)
 {
-    if (state.WeekendDays[d.weekday()] == True)
+    if (state.WeekendDays[d.weekday()] == Flag::kTrue)
         return false;
     for (int i = 1; i <= state.HolidayCount; ++i)
         if (state.Holidays[i] == d)
@@ -869,7 +861,7 @@ std::string DescribeCase(std::uint32_t seed, int index, const CalendarState& sta
     std::ostringstream os;
     os << "seed " << seed << ", case " << index << ": weekend";
     for (int w = 1; w <= 7; ++w)
-        if (state.WeekendDays[w] == True)
+        if (state.WeekendDays[w] == Flag::kTrue)
             os << ' ' << w;
     os << ", " << state.HolidayCount << " holidays from " << Show(state.Holidays[1]) << ", start " << Show(start)
        << ", count " << n;
@@ -894,10 +886,10 @@ TEST(WorkingDays, RandomCalendarsCountExactly)
         SetStartupDefaults(state, Jan(1));
         std::array<int, 7> days{1, 2, 3, 4, 5, 6, 7};
         std::shuffle(days.begin(), days.end(), random);
-        state.WeekendDays.fill(False);
+        state.WeekendDays.fill(Flag::kFalse);
         const int weekendCount = uniform(1, 6);
         for (int i = 0; i < weekendCount; ++i)
-            state.WeekendDays[days[i]] = True;
+            state.WeekendDays[days[i]] = Flag::kTrue;
 
         const CalendarDate start = CalendarDate::fromSerial(uniform(1, lastStartSerial));
         const int holidayCount = uniform(0, 100);
@@ -930,72 +922,6 @@ TEST(WorkingDays, RandomCalendarsCountExactly)
     }
 }
 
-// ---------------------------------------------------------------------------
-// Lenient number
-
-struct NumberCase {
-    const char* name;
-    const char* text;
-    std::optional<std::int16_t> expected;
-};
-
-class LenientNumberOf : public ::testing::TestWithParam<NumberCase> {};
-
-TEST_P(LenientNumberOf, Reads)
-{
-    const NumberCase& c = GetParam();
-    EXPECT_EQ(LenientNumber(c.text), c.expected) << '"' << c.text << '"';
-}
-
-constexpr std::nullopt_t kNone = std::nullopt;
-
-INSTANTIATE_TEST_SUITE_P(LenientNumber, LenientNumberOf,
-    ::testing::Values(
-        NumberCase{"Digits", "12", 12},
-        NumberCase{"LeadingSpaces", "  7", 7},
-        NumberCase{"LeadingTab", "\t7", 7},
-        NumberCase{"NumberThenWord", "3 days", 3},
-        NumberCase{"Letters", "abc", 0},
-        NumberCase{"Empty", "", 0},
-        NumberCase{"OnlyBlanks", "   ", 0},
-        NumberCase{"Negative", "-5", -5},
-        NumberCase{"ExplicitPlus", "+5", 5},
-        NumberCase{"NegativeZero", "-0", 0},
-        NumberCase{"LeadingZeros", "007", 7},
-        NumberCase{"Fraction", "2.7", 2},
-        NumberCase{"NegativeFraction", "-2.7", -2},
-        NumberCase{"PointFirst", ".5", 0},
-        NumberCase{"NegativePointFirst", "-.5", 0},
-        NumberCase{"TrailingPoint", "5.", 5},
-        NumberCase{"LonePoint", ".", 0},
-        NumberCase{"LoneSign", "-", 0},
-        NumberCase{"DoubleSign", "--5", 0},
-        NumberCase{"Exponent", "1e3", 1000},
-        NumberCase{"ExponentWithPlus", "1e+3", 1000},
-        NumberCase{"NegativeExponent", "123e-2", 1},
-        NumberCase{"ExponentWithoutDigits", "1e", 1},
-        NumberCase{"FractionAndExponent", "2.95e1", 29},
-        NumberCase{"ExponentTooLarge", "1e9", kNone},
-        NumberCase{"Largest", "32767", 32767},
-        NumberCase{"LargestWithFraction", "32767.9", 32767},
-        NumberCase{"OneTooLarge", "32768", kNone},
-        NumberCase{"Smallest", "-32768", -32768},
-        NumberCase{"SmallestWithFraction", "-32768.9", -32768},
-        NumberCase{"OneTooSmall", "-32769", kNone},
-        NumberCase{"ManyDigits", "99999999999999999999", kNone},
-        NumberCase{"BeyondDouble", "1e400", kNone},
-        NumberCase{"NegativeBeyondDouble", "-1e400", kNone},
-        NumberCase{"FractionBeyondDouble", "0.5e400", kNone},
-        NumberCase{"TinyBelowDouble", "1e-400", 0},
-        NumberCase{"NegativeTinyBelowDouble", "-1e-400", 0},
-        NumberCase{"LargeMantissaTinyExponent", "123456789e-400", 0},
-        NumberCase{"Infinity", "inf", 0},
-        NumberCase{"NotANumber", "nan", 0},
-        NumberCase{"Hex", "0x10", 0},
-        NumberCase{"Comma", "1,5", 1},
-        NumberCase{"DigitsThenLetters", "12abc", 12},
-        NumberCase{"BlankAfterSign", " - 5", 0},
-        NumberCase{"SignedAfterBlanks", "  -12xyz", -12}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 } // namespace
+
+} // namespace daytab

@@ -1,20 +1,13 @@
 #include "gui_helpers.h"
 
 #include "date_text.h"
+#include "test_printers.h"
 
 #include <ostream>
 #include <string>
 #include <vector>
 
-void PrintTo(const CalendarDate& d, std::ostream* os)
-{
-    if (d.isNull())
-        *os << "(no date)";
-    else
-        *os << d.year() << '-' << d.month() << '-' << d.day();
-}
-
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+namespace daytab {
 
 namespace {
 
@@ -203,7 +196,7 @@ TEST_P(NavigationKeepsSelection, AndPaintsOverItsFrame)
     const Selection& s = GetParam();
     open(Ymd(2024, 3, 15));
     pressCell(s.column, s.row);
-    ASSERT_EQ(state().SelectionActive, True);
+    ASSERT_EQ(state().SelectionActive, Flag::kTrue);
     ASSERT_TRUE(containsColour(shown(), shown().rect(), kRed));
     ASSERT_EQ(markerShown(0), s.workingMarker);
     ASSERT_EQ(markerShown(1), !s.workingMarker);
@@ -211,7 +204,7 @@ TEST_P(NavigationKeepsSelection, AndPaintsOverItsFrame)
     for (const std::int16_t index : {kMonthOn, kYearBack, kMonthBack, kYearOn}) {
         SCOPED_TRACE(testing::Message() << "button " << index);
         window->Command1_Click(index);
-        EXPECT_EQ(state().SelectionActive, True);
+        EXPECT_EQ(state().SelectionActive, Flag::kTrue);
         EXPECT_EQ(state().SelectedColumn, s.column);
         EXPECT_EQ(state().SelectedRow, s.row);
         EXPECT_EQ(markerShown(0), s.workingMarker);
@@ -238,7 +231,7 @@ TEST_F(NavigationTest, SelectionStaysOnTheSameCellInTheNewMonth)
     pressCell(4, 4);
     window->Command1_Click(kMonthOn);
     pressCell(4, 4);
-    EXPECT_EQ(state().SelectionActive, False);
+    EXPECT_EQ(state().SelectionActive, Flag::kFalse);
     EXPECT_FALSE(markerShown(0));
     EXPECT_FALSE(markerShown(1));
 }
@@ -270,3 +263,5 @@ TEST_F(NavigationTest, TheRealButtonsMoveTheMonth)
         EXPECT_TRUE(text(1)->text().isEmpty());
     }
 }
+
+} // namespace daytab

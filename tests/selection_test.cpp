@@ -4,6 +4,7 @@
 #include "gui_helpers.h"
 
 #include "date_text.h"
+#include "test_printers.h"
 
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -16,15 +17,7 @@
 #include <utility>
 #include <vector>
 
-static void PrintTo(const CalendarDate& d, std::ostream* os)
-{
-    if (d.isNull())
-        *os << "(no date)";
-    else
-        *os << d.year() << '-' << d.month() << '-' << d.day();
-}
-
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+namespace daytab {
 
 namespace {
 
@@ -217,14 +210,14 @@ TEST_P(PressTest, FramesTheSelectionShowsItsStatusAndFillsTheCalculator)
     for (const CalendarDate d : p.holidays)
         AddHoliday(state(), d);
     if (p.weekendColumn != 0)
-        state().WeekendDays[p.weekendColumn] = True;
+        state().WeekendDays[p.weekendColumn] = Flag::kTrue;
     text(1)->setText(QStringLiteral("one"));
     text(2)->setText(QStringLiteral("two"));
     text(3)->setText(QStringLiteral("three"));
 
     pressCell(p.column, p.row);
 
-    EXPECT_EQ(state().SelectionActive, True);
+    EXPECT_EQ(state().SelectionActive, Flag::kTrue);
     EXPECT_EQ(state().SelectedColumn, p.column);
     EXPECT_EQ(state().SelectedRow, p.row);
     EXPECT_EQ(markerShown(0), p.workingMarker);
@@ -279,7 +272,7 @@ TEST_F(SelectionTest, EveryMouseButtonAndModifierSelectsTheSame)
         SCOPED_TRACE(way.name);
         open(kMarch2024);
         QTest::mouseClick(picture(), way.button, way.modifiers, cellCentre(4, 3));
-        EXPECT_EQ(state().SelectionActive, True);
+        EXPECT_EQ(state().SelectionActive, Flag::kTrue);
         EXPECT_EQ(state().SelectedColumn, 4);
         EXPECT_EQ(state().SelectedRow, 3);
         EXPECT_TRUE(markerShown(0));
@@ -288,7 +281,7 @@ TEST_F(SelectionTest, EveryMouseButtonAndModifierSelectsTheSame)
         expectCellFrame(shown(), 4, 3);
         // The same button on the same cell clears the selection again.
         QTest::mouseClick(picture(), way.button, way.modifiers, cellCentre(4, 3));
-        EXPECT_EQ(state().SelectionActive, False);
+        EXPECT_EQ(state().SelectionActive, Flag::kFalse);
         EXPECT_FALSE(markerShown(0));
     }
 }
@@ -339,7 +332,7 @@ TEST_F(SelectionTest, EveryPixelSelectsTheCellDrawnUnderIt)
     for (int x = 0; x < width; ++x) {
         SCOPED_TRACE(testing::Message() << "pixel column " << x);
         pressPixel(QPoint(x, y));
-        ASSERT_EQ(state().SelectionActive, True);
+        ASSERT_EQ(state().SelectionActive, Flag::kTrue);
         const int column = state().SelectedColumn;
         EXPECT_EQ(state().SelectedRow, 4);
         EXPECT_TRUE(column == lastColumn || column == lastColumn + 1) << "column " << column;
@@ -355,7 +348,7 @@ TEST_F(SelectionTest, EveryPixelSelectsTheCellDrawnUnderIt)
     for (int y = 0; y < height; ++y) {
         SCOPED_TRACE(testing::Message() << "pixel row " << y);
         pressPixel(QPoint(x, y));
-        ASSERT_EQ(state().SelectionActive, True);
+        ASSERT_EQ(state().SelectionActive, Flag::kTrue);
         const int row = state().SelectedRow;
         EXPECT_EQ(state().SelectedColumn, 4);
         EXPECT_TRUE(row == lastRow || row == lastRow + 1) << "row " << row;
@@ -390,7 +383,7 @@ TEST_F(SelectionTest, SecondPressClearsTheSelectionAndAThirdSelectsAgain)
     text(2)->setText(QStringLiteral("5"));
 
     pressCell(4, 3);
-    EXPECT_EQ(state().SelectionActive, False);
+    EXPECT_EQ(state().SelectionActive, Flag::kFalse);
     EXPECT_EQ(state().SelectedColumn, 4);
     EXPECT_EQ(state().SelectedRow, 3);
     EXPECT_FALSE(markerShown(0));
@@ -401,7 +394,7 @@ TEST_F(SelectionTest, SecondPressClearsTheSelectionAndAThirdSelectsAgain)
     EXPECT_EQ(text(3)->text(), QStringLiteral("3/6/2024"));
 
     pressCell(4, 3);
-    EXPECT_EQ(state().SelectionActive, True);
+    EXPECT_EQ(state().SelectionActive, Flag::kTrue);
     EXPECT_TRUE(markerShown(0));
     EXPECT_EQ(text(2)->text(), QStringLiteral("0"));
     expectCellFrame(shown(), 4, 3);
@@ -418,7 +411,7 @@ TEST_F(SelectionTest, DoubleClickIsOnePress)
         QMouseEvent event(type, at, global, Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(picture(), &event);
     }
-    EXPECT_EQ(state().SelectionActive, True);
+    EXPECT_EQ(state().SelectionActive, Flag::kTrue);
     EXPECT_TRUE(markerShown(0));
     expectCellFrame(shown(), 4, 3);
 }
@@ -429,7 +422,7 @@ TEST_F(SelectionTest, SecondPressOnAHeaderClearsTheColumnSelection)
     pressCell(1, 1);
     ASSERT_TRUE(markerShown(1));
     pressCell(1, 1);
-    EXPECT_EQ(state().SelectionActive, False);
+    EXPECT_EQ(state().SelectionActive, Flag::kFalse);
     EXPECT_EQ(state().SelectedColumn, 1);
     EXPECT_EQ(state().SelectedRow, 1);
     EXPECT_FALSE(markerShown(0));
@@ -455,7 +448,7 @@ TEST_F(SelectionTest, PressOnAnotherCellMovesTheSelection)
         open(kMarch2024);
         pressCell(m.fromColumn, m.fromRow);
         pressCell(m.toColumn, m.toRow);
-        EXPECT_EQ(state().SelectionActive, True);
+        EXPECT_EQ(state().SelectionActive, Flag::kTrue);
         EXPECT_EQ(state().SelectedColumn, m.toColumn);
         EXPECT_EQ(state().SelectedRow, m.toRow);
         const QImage image = shown();
@@ -475,7 +468,7 @@ TEST_F(SelectionTest, BlankCellIsFramedWithoutMarkerAndKeepsTheCalculator)
     text(2)->setText(QStringLiteral("4"));
 
     pressCell(3, 7);
-    EXPECT_EQ(state().SelectionActive, True);
+    EXPECT_EQ(state().SelectionActive, Flag::kTrue);
     EXPECT_EQ(state().SelectedColumn, 3);
     EXPECT_EQ(state().SelectedRow, 7);
     EXPECT_FALSE(markerShown(0));
@@ -504,7 +497,7 @@ TEST_F(SelectionTest, WorkingDayOnABlankCellOnlyShowsItsMarker)
     EXPECT_TRUE(markerShown(0));
     EXPECT_FALSE(markerShown(1));
     EXPECT_EQ(state().HolidayCount, 0);
-    EXPECT_EQ(state().WeekendDays[3], False);
+    EXPECT_EQ(state().WeekendDays[3], Flag::kFalse);
     // Once the marker shows, a second click has nothing to do.
     const Snapshot before = snapshot();
     clickChoice(0);
@@ -538,7 +531,7 @@ TEST_F(SelectionTest, NonWorkingDayListsDatesInOrderAndShadesThem)
         EXPECT_EQ(backOf(image, m.column, m.row), kLightGrey);
         expectNoFrame(image);
         // The selection itself stays, and so do the calculator's boxes.
-        EXPECT_EQ(state().SelectionActive, True);
+        EXPECT_EQ(state().SelectionActive, Flag::kTrue);
         EXPECT_EQ(state().SelectedColumn, m.column);
         EXPECT_EQ(state().SelectedRow, m.row);
         EXPECT_EQ(text(1)->text(), ShortDateText(m.date));
@@ -601,7 +594,7 @@ TEST_F(SelectionTest, WeekendDateMarkedWorkingStaysShadedByItsWeekday)
     EXPECT_TRUE(markerShown(0));
     EXPECT_FALSE(markerShown(1));
     EXPECT_EQ(state().HolidayCount, 0);
-    EXPECT_EQ(state().WeekendDays[7], True);
+    EXPECT_EQ(state().WeekendDays[7], Flag::kTrue);
     const QImage image = shown();
     EXPECT_EQ(backOf(image, 7, 3), kLightGrey);
     expectNoFrame(image);
@@ -630,20 +623,20 @@ TEST_F(SelectionTest, MarkingAfterClearingActsOnTheLastSelectedCell)
     open(kMarch2024);
     pressCell(4, 3);
     pressCell(4, 3);
-    ASSERT_EQ(state().SelectionActive, False);
+    ASSERT_EQ(state().SelectionActive, Flag::kFalse);
     clickChoice(1);
     EXPECT_EQ(holidays(), std::vector<CalendarDate>{March(6)});
     EXPECT_TRUE(markerShown(1));
-    EXPECT_EQ(state().SelectionActive, False);
+    EXPECT_EQ(state().SelectionActive, Flag::kFalse);
 
     // A press on the cell after a marking clears the selection first.
     pressCell(4, 3);
-    EXPECT_EQ(state().SelectionActive, True);
+    EXPECT_EQ(state().SelectionActive, Flag::kTrue);
     pressCell(4, 3);
-    EXPECT_EQ(state().SelectionActive, False);
+    EXPECT_EQ(state().SelectionActive, Flag::kFalse);
     EXPECT_FALSE(markerShown(1));
     pressCell(4, 3);
-    EXPECT_EQ(state().SelectionActive, True);
+    EXPECT_EQ(state().SelectionActive, Flag::kTrue);
     EXPECT_TRUE(markerShown(1));   // now a holiday
 }
 
@@ -654,7 +647,7 @@ TEST_F(SelectionTest, NonWorkingDayMakesTheWholeColumnWeekendAndWorkingDayUndoes
     open(kMarch2024);
     pressCell(4, 1);
     clickChoice(1);
-    EXPECT_EQ(state().WeekendDays[4], True);
+    EXPECT_EQ(state().WeekendDays[4], Flag::kTrue);
     EXPECT_FALSE(markerShown(0));
     EXPECT_TRUE(markerShown(1));
     QImage image = shown();
@@ -668,7 +661,7 @@ TEST_F(SelectionTest, NonWorkingDayMakesTheWholeColumnWeekendAndWorkingDayUndoes
     EXPECT_EQ(state().HolidayCount, 0);
 
     clickChoice(0);
-    EXPECT_EQ(state().WeekendDays[4], False);
+    EXPECT_EQ(state().WeekendDays[4], Flag::kFalse);
     EXPECT_TRUE(markerShown(0));
     EXPECT_FALSE(markerShown(1));
     image = shown();
@@ -681,8 +674,8 @@ TEST_F(SelectionTest, WorkingDayOnSundayHeaderMakesSundaysWorkingDays)
     open(kMarch2024);
     pressCell(1, 1);
     clickChoice(0);
-    EXPECT_EQ(state().WeekendDays[1], False);
-    EXPECT_EQ(state().WeekendDays[7], True);
+    EXPECT_EQ(state().WeekendDays[1], Flag::kFalse);
+    EXPECT_EQ(state().WeekendDays[7], Flag::kTrue);
     const QImage image = shown();
     for (int r = 2; r <= 7; ++r) {
         EXPECT_EQ(backOf(image, 1, r), kWhite) << "row " << r;
@@ -707,15 +700,15 @@ TEST_F(SelectionTest, SeventhWeekendDayIsRefusedSilently)
     const auto dialogs = DialogsDuring([&] { clickChoice(1); });
     EXPECT_TRUE(dialogs.empty()) << "a message was shown";
     expectUnchanged(before);
-    EXPECT_EQ(state().WeekendDays[6], False);
+    EXPECT_EQ(state().WeekendDays[6], Flag::kFalse);
 
     // With one weekend day given back, Friday can be made one.
     pressCell(2, 1);
     clickChoice(0);
     pressCell(6, 1);
     clickChoice(1);
-    EXPECT_EQ(state().WeekendDays[6], True);
-    EXPECT_EQ(state().WeekendDays[2], False);
+    EXPECT_EQ(state().WeekendDays[6], Flag::kTrue);
+    EXPECT_EQ(state().WeekendDays[2], Flag::kFalse);
     EXPECT_EQ(CountWeekendDays(state()), 6);
 }
 
@@ -763,10 +756,10 @@ TEST_F(SelectionTest, FullHolidayListStillLetsAHolidayBeRemovedAndAWeekdayBeMark
     pressCell(4, 1);
     const auto dialogs = DialogsDuring([&] { clickChoice(1); });
     EXPECT_TRUE(dialogs.empty());
-    EXPECT_EQ(state().WeekendDays[4], True);
+    EXPECT_EQ(state().WeekendDays[4], Flag::kTrue);
 
     // Removing makes room for one more.
-    state().WeekendDays[4] = False;
+    state().WeekendDays[4] = Flag::kFalse;
     RemoveHoliday(state(), firstHoliday);
     pressCell(4, 3);
     const auto none = DialogsDuring([&] { clickChoice(1); });
@@ -870,3 +863,5 @@ TEST_F(SelectionTest, MarkingAfterAMonthStepActsOnTheDateNowAtThatPosition)
 }
 
 } // namespace
+
+} // namespace daytab

@@ -1,5 +1,7 @@
 #include "calendar.h"
 #include "calendar_file.h"
+#include "date_text.h"
+#include "test_printers.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -19,18 +21,7 @@
 #include <string>
 #include <vector>
 
-void PrintTo(const CalendarDate& d, std::ostream* os)
-{
-    if (d.isNull())
-        *os << "(null date)";
-    else
-        *os << d.month() << '/' << d.day() << '/' << d.year();
-}
-
-void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
+namespace daytab {
 
 namespace {
 
@@ -78,7 +69,7 @@ std::string WeekendMask(const std::array<Flag, 8>& days)
 {
     std::string mask;
     for (int i = 1; i <= 7; ++i)
-        mask += days[i] == True ? 'X' : (days[i] == False ? '.' : '?');
+        mask += days[i] == Flag::kTrue ? 'X' : (days[i] == Flag::kFalse ? '.' : '?');
     return mask;
 }
 
@@ -94,9 +85,9 @@ CalendarState BusyState()
     CalendarState s;
     SetStartupDefaults(s, Ymd(2024, 3, 15));
     BuildMonthGrid(s, s.CurrentMonth);
-    s.WeekendDays[2] = True;    // Monday
-    s.WeekendDays[7] = False;   // Saturday
-    s.SelectionActive = True;
+    s.WeekendDays[2] = Flag::kTrue;    // Monday
+    s.WeekendDays[7] = Flag::kFalse;   // Saturday
+    s.SelectionActive = Flag::kTrue;
     s.SelectedColumn = 3;
     s.SelectedRow = 4;
     for (const CalendarDate d : {Ymd(2023, 1, 2), Ymd(2024, 3, 1), Ymd(2024, 3, 20), Ymd(2025, 7, 4)})
@@ -206,7 +197,7 @@ TEST_F(CalendarFileTest, HolidaysAreWrittenAsMonthDayYearWithoutLeadingZeros)
 {
     CalendarState s;
     SetStartupDefaults(s, Ymd(2024, 3, 15));
-    s.WeekendDays[4] = True;   // Wednesday
+    s.WeekendDays[4] = Flag::kTrue;   // Wednesday
     for (const CalendarDate d : {Ymd(1, 1, 1), Ymd(1991, 12, 25), Ymd(2024, 1, 5), Ymd(9999, 12, 31)})
         AddHoliday(s, d);
     ASSERT_EQ(SaveCalendar(s, dir()), std::nullopt);
@@ -259,7 +250,7 @@ TEST_F(CalendarFileTest, SaveAndReadRestoreWeekendDaysAndHolidays)
 {
     CalendarState saved;
     SetStartupDefaults(saved, Ymd(2024, 3, 15));
-    saved.WeekendDays = {False, False, True, False, True, False, True, False};   // Mon, Wed, Fri
+    saved.WeekendDays = {Flag::kFalse, Flag::kFalse, Flag::kTrue, Flag::kFalse, Flag::kTrue, Flag::kFalse, Flag::kTrue, Flag::kFalse};   // Mon, Wed, Fri
     const std::vector<CalendarDate> holidays = {Ymd(1991, 12, 25), Ymd(1991, 12, 26), Ymd(2024, 1, 5),
                                                 Ymd(2024, 2, 29), Ymd(2024, 11, 30), Ymd(2049, 10, 1)};
     for (const CalendarDate d : holidays)
@@ -681,3 +672,5 @@ TEST_F(CalendarFileTest, WriteProtectedFileStillReads)
 }
 
 }  // namespace
+
+} // namespace daytab

@@ -1,6 +1,7 @@
 #include "gui_helpers.h"
 
 #include "date_text.h"
+#include "test_printers.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -13,15 +14,7 @@
 #include <ostream>
 #include <vector>
 
-void PrintTo(const CalendarDate& d, std::ostream* os)
-{
-    if (d.isNull())
-        *os << "(no date)";
-    else
-        *os << d.year() << '-' << d.month() << '-' << d.day();
-}
-
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+namespace daytab {
 
 namespace {
 
@@ -71,7 +64,6 @@ TEST_F(WindowTest, OpensOnTheMonthOfToday)
     open(CalendarDate::fromYmd(2024, 3, 15));
     EXPECT_EQ(control<QLabel>("Label1")->text(), QStringLiteral("Mar 2024"));
 }
-
 
 TEST_F(WindowTest, HasTheFixedClientSizeAndTheTitle)
 {
@@ -565,7 +557,7 @@ TEST_F(WindowTest, WednesdayMadeWeekendShadesItsWholeColumnButNotTheHeader)
 {
     open(kMarch2024);
     const QImage before = shown();
-    state().WeekendDays[4] = True;
+    state().WeekendDays[4] = Flag::kTrue;
     window->DrawMonth(state().CurrentMonth);
     const QImage after = shown();
     for (int r = 2; r <= 7; ++r) {
@@ -643,3 +635,5 @@ TEST_F(WindowTest, MonthViewKeepsItsImageThroughRepaintsAndHiding)
     // The panel's cyan shows between the navigation row and the month view.
     EXPECT_EQ(whole.pixelColor(picture()->mapTo(window.get(), QPoint(120, -2))), QColor(0, 255, 255));
 }
+
+} // namespace daytab

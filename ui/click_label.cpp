@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+namespace daytab {
+
 void ClickLabel::mousePressEvent(QMouseEvent* event)
 {
     pressed_ = event->button() == Qt::LeftButton;
@@ -22,3 +24,5 @@ void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event)
     pressed_ = false;
     event->accept();
 }
+
+} // namespace daytab

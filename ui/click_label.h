@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+namespace daytab {
+
 // A label that reports a click: a left-button press and release, both on the
 // label.  A double-click is one click.
 class ClickLabel : public QLabel {
@@ -21,3 +23,5 @@ protected:
 private:
     bool pressed_ = false;
 };
+
+} // namespace daytab

@@ -4,6 +4,7 @@
 #include "calendar_file.h"
 #include "click_label.h"
 #include "date_text.h"
+#include "number_text.h"
 #include "picture_box.h"
 
 #include <QApplication>
@@ -18,6 +19,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+namespace daytab {
 
 namespace {
 
@@ -241,7 +244,7 @@ void F_Calendar::DrawMonth(CalendarDate month)
             const QString text = cell.isNull() ? QString() : QString::number(cell.day());
             const PaletteIndex textIndex = !cell.isNull() && cell.month() == month.month() ? kBlack : kDarkGrey;
             PaletteIndex back = kWhite;
-            if (state_->WeekendDays[c] == True)
+            if (state_->WeekendDays[c] == Flag::kTrue)
                 back = kLightGrey;
             if (!cell.isNull() && IsHoliday(*state_, cell))
                 back = kLightGrey;
@@ -301,16 +304,16 @@ void F_Calendar::Picture2_MouseDown(std::int16_t /*button*/, std::int16_t /*shif
     Label6[0]->hide();
     Label6[1]->hide();
 
-    if (state_->SelectionActive == True && state_->SelectedColumn == column && state_->SelectedRow == row) {
-        state_->SelectionActive = False;
+    if (state_->SelectionActive == Flag::kTrue && state_->SelectedColumn == column && state_->SelectedRow == row) {
+        state_->SelectionActive = Flag::kFalse;
         return;
     }
     state_->SelectedColumn = column;
     state_->SelectedRow = row;
-    state_->SelectionActive = True;
+    state_->SelectionActive = Flag::kTrue;
 
     const auto showWeekdayStatus = [this](std::int16_t c) {
-        const bool weekend = state_->WeekendDays[c] == True;
+        const bool weekend = state_->WeekendDays[c] == Flag::kTrue;
         Label6[0]->setHidden(weekend);
         Label6[1]->setHidden(!weekend);
     };
@@ -356,7 +359,7 @@ void F_Calendar::Label2_Click(std::int16_t index)
         if (!Label6[0]->isHidden())
             return;
         if (weekdaySelected)
-            state_->WeekendDays[column] = False;
+            state_->WeekendDays[column] = Flag::kFalse;
         else
             RemoveHoliday(*state_, date);
         Label6[0]->show();
@@ -369,7 +372,7 @@ void F_Calendar::Label2_Click(std::int16_t index)
         if (weekdaySelected) {
             if (CountWeekendDays(*state_) >= 6)
                 return;
-            state_->WeekendDays[column] = True;
+            state_->WeekendDays[column] = Flag::kTrue;
         } else {
             if (state_->HolidayCount >= state_->HolidayCapacity) {
                 QMessageBox box(QMessageBox::NoIcon, tr("Warning"), tr("Cannot Add More Holidays"), QMessageBox::Ok,
@@ -446,3 +449,5 @@ void F_Calendar::showFileError(const QString& message)
     QMessageBox box(QMessageBox::Warning, tr("Warning"), message, QMessageBox::Ok, this);
     box.exec();
 }
+
+} // namespace daytab

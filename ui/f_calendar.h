@@ -9,15 +9,18 @@
 #include <cstdint>
 #include <memory>
 
-class CalendarDate;
-struct CalendarState;
-class ClickLabel;
-class PictureBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace daytab {
+
+class CalendarDate;
+struct CalendarState;
+class ClickLabel;
+class PictureBox;
 
 // The program's window: the month view with its navigation, the "Make" frame
 // that marks working and non-working days, the working-day calculator and the
@@ -84,3 +87,5 @@ private:
     QLabel* Label5 = nullptr;
     QLineEdit* Text3 = nullptr;
 };
+
+} // namespace daytab

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+namespace daytab {
+
 // An index into the standard 16-colour palette.
 using PaletteIndex = std::int16_t;
 
@@ -17,3 +19,5 @@ inline QColor PaletteColor(PaletteIndex index)
     };
     return QColor(kColours[static_cast<std::size_t>(index) & 15u]);
 }
+
+} // namespace daytab

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace daytab {
+
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -115,3 +117,5 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)
     // The second press of a double-click is not one more press.
     event->accept();
 }
+
+} // namespace daytab

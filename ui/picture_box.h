@@ -8,6 +8,8 @@
 
 class QString;
 
+namespace daytab {
+
 // A drawing surface with a user coordinate system: (0, 0) at the top-left
 // corner and (scaleWidth, scaleHeight) at the bottom-right corner of the whole
 // widget.  What is drawn goes into a retained image; a repaint only shows that
@@ -63,3 +65,5 @@ private:
     double textX_ = 0;
     double textY_ = 0;
 };
+
+} // namespace daytab

@@ -4,7 +4,12 @@
 #include <QRegularExpression>
 #include <QString>
 
+namespace daytab {
+
 namespace {
+
+// The data file's date form, as QDate reads and writes it.
+constexpr QStringView kFileDateFormat = u"M/d/yyyy";
 
 // 1 January 0001 (serial 1) is Julian day 1721426.
 constexpr qint64 kJulianDayOfSerialZero = 1721425;
@@ -28,7 +33,7 @@ QDate ToQDate(CalendarDate d)
 
 CalendarDate FromQDate(const QDate& d)
 {
-    return d.isValid() ? CalendarDate::fromYmd(d.year(), d.month(), d.day()) : CalendarDate();
+    return d.isValid() ? CalendarDate::fromSerial(d.toJulianDay() - kJulianDayOfSerialZero) : CalendarDate();
 }
 
 QString ShortDateText(CalendarDate d, const QLocale& locale)
@@ -56,3 +61,15 @@ QString MonthTitle(CalendarDate d, const QLocale& locale)
 {
     return locale.toString(ToQDate(d), QStringLiteral("MMM yyyy"));
 }
+
+QByteArray FormatCalendarFileDate(CalendarDate d)
+{
+    return ToQDate(d).toString(kFileDateFormat).toLatin1();
+}
+
+CalendarDate ParseCalendarFileDate(QByteArrayView text)
+{
+    return FromQDate(QDate::fromString(QString::fromLatin1(text.trimmed()), kFileDateFormat));
+}
+
+} // namespace daytab

@@ -2,13 +2,20 @@
 
 #include "calendar_date.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QLocale>
 
 class QDate;
 class QString;
 
-// Conversions between the calendar's dates and Qt's, and the date texts the
-// window shows and reads.
+namespace daytab {
+
+// The program's texts for dates: the ones the window shows and reads, and
+// the fixed form of the data file.
+
+// The calendar's dates and Qt's, one way each; the null date and an invalid
+// QDate stand for each other, and so does a QDate outside years 1 to 9999.
 QDate ToQDate(CalendarDate d);
 CalendarDate FromQDate(const QDate& d);
 
@@ -27,3 +34,14 @@ CalendarDate ParseDateText(const QString& text, const QLocale& locale = QLocale(
 // The month title, "mmm yyyy": the locale's abbreviated month name and the
 // four-digit year ("Mar 2024" in English).
 QString MonthTitle(CalendarDate d, const QLocale& locale = QLocale());
+
+// The data file's date form, the same in every locale: month/day/four-digit
+// year without leading zeros ("1/5/2024").
+QByteArray FormatCalendarFileDate(CalendarDate d);
+
+// Reads the data file's date form: month and day with one or two digits, a
+// four-digit year, surrounding blanks allowed.  The null date when the text
+// is anything else or names no real day (2/30/2024).
+CalendarDate ParseCalendarFileDate(QByteArrayView text);
+
+} // namespace daytab
