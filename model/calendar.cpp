@@ -11,8 +11,6 @@ void SetStartupDefaults(CalendarState& state, CalendarDate today)
     state.WeekendDays.fill(Flag::kFalse);
     state.WeekendDays[1] = Flag::kTrue;   // Sunday
     state.WeekendDays[7] = Flag::kTrue;   // Saturday
-    for (int i = 2; i <= 6; ++i)   // Monday to Friday
-        state.WeekendDays[i] = Flag::kFalse;
     state.HolidayCount = 0;
     state.HolidayCapacity = kHolidayCapacity;
     state.Holidays.fill(CalendarDate());

@@ -11,7 +11,6 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -132,9 +131,13 @@ void F_Calendar::createCalendarPanel()
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     Picture2->setPalette(blue);
     Place(Picture2, inside, 60, 420, 3795, 2475);
-    connect(Picture2, &PictureBox::mouseDown, this, [this](int button, int shift, float x, float y) {
-        Picture2_MouseDown(static_cast<std::int16_t>(button), static_cast<std::int16_t>(shift), x, y);
-    });
+    connect(Picture2, &PictureBox::mouseDown, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y) {
+                const auto shift = static_cast<std::int16_t>((modifiers & Qt::ShiftModifier ? 1 : 0) |
+                                                             (modifiers & Qt::ControlModifier ? 2 : 0) |
+                                                             (modifiers & Qt::AltModifier ? 4 : 0));
+                Picture2_MouseDown(static_cast<std::int16_t>(button), shift, x, y);
+            });
 }
 
 void F_Calendar::createMakeFrame()
@@ -193,16 +196,17 @@ void F_Calendar::createCalculatorFrame()
     Label5 = addLabel("Label5", QStringLiteral("="), Qt::AlignHCenter, 240, 1620, 315);
     Text3 = addText("Text3", tr("Resulting date"), 600, 1560, 1095);
 
-    Text1->installEventFilter(this);
-    Text2->installEventFilter(this);
+    // Enter in either box computes; the key still reaches the box.
+    connect(Text1, &QLineEdit::returnPressed, this, &F_Calendar::CalculateWorkDays);
+    connect(Text2, &QLineEdit::returnPressed, this, &F_Calendar::CalculateWorkDays);
 }
 
 void F_Calendar::setTabOrderOfControls()
 {
-    const QWidget* const order[] = {Command1[0], Command1[1], Command1[2], Command1[3], Command2[0],
-                                    Text1,       Text2,       Text3,       Command2[1], Command2[2]};
+    QWidget* const order[] = {Command1[0], Command1[1], Command1[2], Command1[3], Command2[0],
+                              Text1,       Text2,       Text3,       Command2[1], Command2[2]};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
-        setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));
+        setTabOrder(order[i], order[i + 1]);
 }
 
 void F_Calendar::InitCalendar(CalendarDate today)
@@ -243,11 +247,8 @@ void F_Calendar::DrawMonth(CalendarDate month)
             const CalendarDate cell = state_->MonthGrid[r - 1][c];
             const QString text = cell.isNull() ? QString() : QString::number(cell.day());
             const PaletteIndex textIndex = !cell.isNull() && cell.month() == month.month() ? kBlack : kDarkGrey;
-            PaletteIndex back = kWhite;
-            if (state_->WeekendDays[c] == Flag::kTrue)
-                back = kLightGrey;
-            if (!cell.isNull() && IsHoliday(*state_, cell))
-                back = kLightGrey;
+            const bool nonWorking = state_->WeekendDays[c] == Flag::kTrue || IsHoliday(*state_, cell);
+            const PaletteIndex back = nonWorking ? kLightGrey : kWhite;
             DrawCell(c, r, text, back, kBlack, textIndex);
         }
     }
@@ -285,9 +286,7 @@ void F_Calendar::Command1_Click(std::int16_t index)
     DrawWeekdayHeader();
     BuildMonthGrid(*state_, month);
     DrawMonth(month);
-    Text1->setText(QString());
-    Text2->setText(QString());
-    Text3->setText(QString());
+    setCalculatorTexts(QString(), QString(), QString());
 }
 
 // --- Selection and marking ----------------------------------------------------
@@ -301,8 +300,7 @@ void F_Calendar::Picture2_MouseDown(std::int16_t /*button*/, std::int16_t /*shif
 
     DrawWeekdayHeader();
     DrawMonth(state_->CurrentMonth);
-    Label6[0]->hide();
-    Label6[1]->hide();
+    showMarker(Marker::None);
 
     if (state_->SelectionActive == Flag::kTrue && state_->SelectedColumn == column && state_->SelectedRow == row) {
         state_->SelectionActive = Flag::kFalse;
@@ -312,10 +310,8 @@ void F_Calendar::Picture2_MouseDown(std::int16_t /*button*/, std::int16_t /*shif
     state_->SelectedRow = row;
     state_->SelectionActive = Flag::kTrue;
 
-    const auto showWeekdayStatus = [this](std::int16_t c) {
-        const bool weekend = state_->WeekendDays[c] == Flag::kTrue;
-        Label6[0]->setHidden(weekend);
-        Label6[1]->setHidden(!weekend);
+    const auto weekdayStatus = [this](std::int16_t c) {
+        return state_->WeekendDays[c] == Flag::kTrue ? Marker::NonWorkingDay : Marker::WorkingDay;
     };
     const auto drawFrame = [this](double x1, double y1, double x2, double y2) {
         Picture2->setLineWidth(2);
@@ -325,10 +321,8 @@ void F_Calendar::Picture2_MouseDown(std::int16_t /*button*/, std::int16_t /*shif
 
     if (row == 1) {
         drawFrame((column - 1) * 100.0, 100, column * 100.0, 700);
-        showWeekdayStatus(column);
-        Text1->setText(QString());
-        Text2->setText(QStringLiteral("0"));
-        Text3->setText(QString());
+        showMarker(weekdayStatus(column));
+        setCalculatorTexts(QString(), QStringLiteral("0"), QString());
         return;
     }
 
@@ -336,14 +330,9 @@ void F_Calendar::Picture2_MouseDown(std::int16_t /*button*/, std::int16_t /*shif
     const CalendarDate d = state_->MonthGrid[row - 1][column];
     if (d.isNull())
         return;
-    showWeekdayStatus(column);
-    if (IsHoliday(*state_, d)) {
-        Label6[0]->hide();
-        Label6[1]->show();
-    }
-    Text1->setText(ShortDateText(d));
-    Text2->setText(QStringLiteral("0"));
-    Text3->setText(ShortDateText(d));
+    showMarker(IsHoliday(*state_, d) ? Marker::NonWorkingDay : weekdayStatus(column));
+    const QString text = ShortDateText(d);
+    setCalculatorTexts(text, QStringLiteral("0"), text);
 }
 
 void F_Calendar::Label2_Click(std::int16_t index)
@@ -362,8 +351,7 @@ void F_Calendar::Label2_Click(std::int16_t index)
             state_->WeekendDays[column] = Flag::kFalse;
         else
             RemoveHoliday(*state_, date);
-        Label6[0]->show();
-        Label6[1]->hide();
+        showMarker(Marker::WorkingDay);
         DrawMonth(state_->CurrentMonth);
         DrawWeekdayHeader();
     } else if (index == 1) {
@@ -387,23 +375,32 @@ void F_Calendar::Label2_Click(std::int16_t index)
             if (!IsHoliday(*state_, date))
                 AddHoliday(*state_, date);
         }
-        Label6[0]->hide();
-        Label6[1]->show();
+        showMarker(Marker::NonWorkingDay);
         DrawMonth(state_->CurrentMonth);
         DrawWeekdayHeader();
     }
 }
 
+void F_Calendar::showMarker(Marker marker)
+{
+    QLabel* const shown = marker == Marker::WorkingDay      ? Label6[0]
+                          : marker == Marker::NonWorkingDay ? Label6[1]
+                                                            : nullptr;
+    // The other one is hidden first, so at most one is ever on show.
+    for (QLabel* label : Label6)
+        if (label != shown)
+            label->hide();
+    if (shown != nullptr)
+        shown->show();
+}
+
 // --- The calculator -------------------------------------------------------------
 
-bool F_Calendar::eventFilter(QObject* watched, QEvent* event)
+void F_Calendar::setCalculatorTexts(const QString& start, const QString& count, const QString& answer)
 {
-    if ((watched == Text1 || watched == Text2) && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            CalculateWorkDays();
-    }
-    return QWidget::eventFilter(watched, event);   // the key goes on to the box
+    Text1->setText(start);
+    Text2->setText(count);
+    Text3->setText(answer);
 }
 
 void F_Calendar::CalculateWorkDays()

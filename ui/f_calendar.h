@@ -37,6 +37,9 @@ public:
     void InitCalendar(CalendarDate today);
 
     // Event handlers; each control array passes the member's index.
+    // Picture2_MouseDown gets the Qt::MouseButton pressed, the modifier keys
+    // held (Shift 1, Ctrl 2, Alt 4) and the position in the month view's
+    // units; it selects by the position alone.
     void Command1_Click(std::int16_t index);
     void Command2_Click(std::int16_t index);
     void Label2_Click(std::int16_t index);
@@ -57,10 +60,13 @@ public:
     QString dataDirectory() const { return dataDirectory_; }
     void setDataDirectory(const QString& directory) { dataDirectory_ = directory; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
+    // Which "-->" marker shows: the selection's status, or none.
+    enum class Marker { None, WorkingDay, NonWorkingDay };
+    void showMarker(Marker marker);
+    // The three boxes of the calculator: start date, count, answer.
+    void setCalculatorTexts(const QString& start, const QString& count, const QString& answer);
+
     void createCommandButtons();
     void createCalendarPanel();
     void createMakeFrame();

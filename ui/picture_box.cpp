@@ -107,8 +107,7 @@ void PictureBox::mousePressEvent(QMouseEvent* event)
     const QPointF p = event->position();
     const double x = (std::floor(p.x()) + 0.5) * scaleWidth_ / std::max(1, width());
     const double y = (std::floor(p.y()) + 0.5) * scaleHeight_ / std::max(1, height());
-    emit mouseDown(static_cast<int>(event->button()), static_cast<int>(event->modifiers() >> 25), static_cast<float>(x),
-                   static_cast<float>(y));
+    emit mouseDown(event->button(), event->modifiers(), static_cast<float>(x), static_cast<float>(y));
     event->accept();
 }
 

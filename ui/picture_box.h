@@ -43,7 +43,7 @@ public:
     QPoint toPixel(double x, double y) const;
 
 signals:
-    void mouseDown(int button, int shift, float x, float y);
+    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
