@@ -1,6 +1,8 @@
 #include "calendar.h"
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 
 namespace daytab {
 
@@ -98,30 +100,92 @@ bool IsWorkingDay(const CalendarState& state, CalendarDate d)
 
 namespace {
 
-// The first working day on or after d, or the null date at the end of the
-// range.  With at least one working weekday and at most 100 holidays this ends
-// within a few hundred days.
-CalendarDate ScanToWorkingDay(const CalendarState& state, CalendarDate d)
+constexpr std::int64_t kDaysPerWeek = std::chrono::weeks{1} / std::chrono::days{1};
+
+// The working weekdays of the week that follows a day, as day offsets 1..7
+// from it, in order; count of them in `size`.
+struct WorkingWeek {
+    std::array<std::int64_t, kDaysPerWeek> offsets{};
+    std::int64_t size = 0;
+    std::uint8_t workingMask = 0;   // bit w: weekday index w (0 = Sunday) is a working weekday
+};
+
+// Weekday index 0 = Sunday ... 6 = Saturday of a day serial (serial 0, the
+// day before 1 January 0001, is a Sunday).
+constexpr int WeekdayIndex(std::int64_t serial)
 {
-    while (!d.isNull() && !IsWorkingDay(state, d))
-        d = d + 1;
-    return d;
+    return static_cast<int>(serial % kDaysPerWeek);
+}
+
+WorkingWeek WorkingWeekAfter(const CalendarState& state, std::int64_t base)
+{
+    WorkingWeek week;
+    for (int w = 0; w < kDaysPerWeek; ++w)
+        if (state.WeekendDays[w + 1] != Flag::kTrue)
+            week.workingMask |= static_cast<std::uint8_t>(1u << w);
+    for (std::int64_t step = 1; step <= kDaysPerWeek; ++step)
+        if (week.workingMask >> WeekdayIndex(base + step) & 1u)
+            week.offsets[week.size++] = step;
+    return week;
+}
+
+// The serial of the n-th working day (n >= 1) strictly after the day with
+// serial `base` (which may be 0, the day before the first one), or 0 when it
+// would lie after the last supported day or there is no working weekday.
+//
+// The j-th working weekday after base is found by whole weeks: (j - 1) / k
+// weeks of k working weekdays, then the ((j - 1) % k + 1)-th working weekday
+// of the next week.  Each listed holiday on a working weekday that lies
+// between base and that day pushes the answer one working weekday further;
+// the holidays are taken in order, from the first one after base, each once
+// (a repeated entry and a holiday on a weekend day count for nothing).
+std::int64_t NthWorkingDayAfter(const CalendarState& state, std::int64_t base, std::int64_t n)
+{
+    const WorkingWeek week = WorkingWeekAfter(state, base);
+    if (week.size == 0)
+        return 0;
+    const auto [begin, end] = holidayRange(state);
+    auto next = std::upper_bound(begin, end, base,
+                                 [](std::int64_t serial, CalendarDate h) { return serial < h.serial(); });
+    std::int64_t previous = base;   // the last holiday looked at
+    std::int64_t weeks = (n - 1) / week.size;
+    std::int64_t inWeek = (n - 1) % week.size;   // 0-based among the working weekdays of a week
+    for (;;) {
+        const std::int64_t target = base + weeks * kDaysPerWeek + week.offsets[inWeek];
+        if (target > CalendarDate::last().serial())
+            return 0;
+        std::int64_t pushed = 0;
+        for (; next != end && next->serial() <= target; ++next) {
+            const std::int64_t h = next->serial();
+            pushed += h != previous && (week.workingMask >> WeekdayIndex(h) & 1u);
+            previous = h;
+        }
+        if (pushed == 0)
+            return target;
+        inWeek += pushed;
+        if (inWeek >= week.size) {
+            weeks += inWeek / week.size;
+            inWeek %= week.size;
+        }
+    }
 }
 
 } // namespace
 
 CalendarDate NextWorkingDay(const CalendarState& state, CalendarDate d)
 {
-    return CountWeekendDays(state) == 7 ? CalendarDate() : ScanToWorkingDay(state, d);
+    // The first working day on or after d is the first one after the day
+    // before d.
+    if (d.isNull())
+        return {};
+    return CalendarDate::fromSerial(NthWorkingDayAfter(state, std::int64_t{d.serial()} - 1, 1));
 }
 
 CalendarDate AddWorkingDays(const CalendarState& state, CalendarDate d, std::int16_t n)
 {
-    if (n > 0 && CountWeekendDays(state) == 7)
-        return {};
-    for (int i = 0; i < n && !d.isNull(); ++i)
-        d = ScanToWorkingDay(state, d + 1);
-    return d;
+    if (n <= 0 || d.isNull())
+        return d;
+    return CalendarDate::fromSerial(NthWorkingDayAfter(state, d.serial(), n));
 }
 
 CalendarDate StepYears(CalendarDate d, int years)

@@ -30,11 +30,15 @@ bool IsWorkingDay(const CalendarState& state, CalendarDate d);
 
 // The first working day on or after d.  The null date when there is none:
 // d is null, all seven weekdays are weekend days, or the search passes the
-// last supported date.
+// last supported date.  Found by whole weeks and a binary search in the
+// holiday list, then a look at each listed holiday up to the answer, so the
+// cost does not grow with the distance.
 CalendarDate NextWorkingDay(const CalendarState& state, CalendarDate d);
 
 // The n-th working day strictly after d for n >= 1; d itself for n <= 0.  The
-// null date when d is null or there is no such day (see NextWorkingDay).
+// null date when d is null or there is no such day (see NextWorkingDay).  The
+// same result as stepping n times to the next working day, at the cost of
+// NextWorkingDay whatever n.
 CalendarDate AddWorkingDays(const CalendarState& state, CalendarDate d, std::int16_t n);
 
 // The same day of month `years` years later (earlier for a negative count),
