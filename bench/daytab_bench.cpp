@@ -17,7 +17,11 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <random>
 #include <vector>
 
 using namespace daytab;
@@ -90,6 +94,135 @@ void AddWorkingDaysLongest(benchmark::State& bench)
     }
 }
 BENCHMARK(AddWorkingDaysLongest)->Unit(benchmark::kMicrosecond);
+
+// The same settings and start with a count of 1: against the longest count,
+// how the cost grows with the count.
+void AddWorkingDaysOneDay(benchmark::State& bench)
+{
+    CalendarState state;
+    SetSlowestSettings(state);
+    if (!CheckSlowestSettings(bench, state))
+        return;
+    if (AddWorkingDays(state, kStart, 1) != kStart + 7) {
+        bench.SkipWithError("AddWorkingDays gives the wrong answer for one day");
+        return;
+    }
+    for (auto _ : bench) {
+        CalendarDate start = kStart;
+        std::int16_t count = 1;
+        benchmark::DoNotOptimize(start);
+        benchmark::DoNotOptimize(count);
+        CalendarDate answer = AddWorkingDays(state, start, count);
+        benchmark::DoNotOptimize(answer);
+    }
+}
+BENCHMARK(AddWorkingDaysOneDay)->Unit(benchmark::kMicrosecond);
+
+// --- Random answers, side by side with numpy.busday_offset ------------------------
+//
+// A fixed set of calendars (weekend sets of 0 to 6 days, up to 100 holidays in
+// runs and spread out) with random starts and counts, some of them so near
+// the end of the range that the answer passes 31 December 9999.  The bench
+// script has the same cases answered by numpy.busday_offset with
+// roll='forward' and compares the answers.
+
+constexpr int kRandomCalendars = 10;
+constexpr int kCasesPerCalendar = 1000;
+
+struct AnswerCase {
+    int calendar;
+    CalendarDate start;
+    std::int16_t count;
+};
+
+struct AnswerCases {
+    std::vector<CalendarState> calendars;
+    std::vector<AnswerCase> cases;
+};
+
+AnswerCases MakeAnswerCases()
+{
+    std::mt19937 random(20260101);
+    const auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    AnswerCases out;
+    for (int c = 0; c < kRandomCalendars; ++c) {
+        CalendarState state;
+        SetStartupDefaults(state, kStart);
+        std::vector<int> weekdays{1, 2, 3, 4, 5, 6, 7};
+        std::shuffle(weekdays.begin(), weekdays.end(), random);
+        const int weekendDays = c % 7;   // 0 to 6
+        for (int w = 1; w <= 7; ++w)
+            state.WeekendDays[w] = False;
+        for (int i = 0; i < weekendDays; ++i)
+            state.WeekendDays[weekdays[static_cast<std::size_t>(i)]] = True;
+        // The last calendar lives in the last years of the range.
+        const CalendarDate from = c + 1 == kRandomCalendars ? CalendarDate::fromYmd(9900, 1, 1)
+                                                            : CalendarDate::fromYmd(uniform(1900, 2100), 1, 1);
+        const int holidays = uniform(50, kHolidayCapacity);
+        while (state.HolidayCount < holidays) {
+            const CalendarDate h = from + uniform(0, 36500);
+            for (int run = uniform(1, 6); run > 0 && state.HolidayCount < holidays; --run)
+                if (!(h + run).isNull())
+                    AddHoliday(state, h + run);
+        }
+        out.calendars.push_back(state);
+        for (int i = 0; i < kCasesPerCalendar; ++i) {
+            const CalendarDate start = from + uniform(0, 36500);
+            const int count = i % 50 == 0 ? uniform(-32768, 0) : uniform(1, 32767);
+            out.cases.push_back({c, start.isNull() ? from : start, static_cast<std::int16_t>(count)});
+        }
+    }
+    return out;
+}
+
+// The calculator's answer: the start moved to a working day, then the count.
+CalendarDate Answer(const CalendarState& state, CalendarDate start, std::int16_t count)
+{
+    return AddWorkingDays(state, NextWorkingDay(state, start), count);
+}
+
+// All the random cases once per iteration; the script divides by their number.
+void RandomAnswers(benchmark::State& bench)
+{
+    const AnswerCases all = MakeAnswerCases();
+    for (auto _ : bench)
+        for (const AnswerCase& c : all.cases) {
+            CalendarDate answer = Answer(all.calendars[static_cast<std::size_t>(c.calendar)], c.start, c.count);
+            benchmark::DoNotOptimize(answer);
+        }
+    bench.counters["cases"] = static_cast<double>(all.cases.size());
+}
+BENCHMARK(RandomAnswers)->Unit(benchmark::kMicrosecond);
+
+// Writes the random cases and this program's answers for the numpy side:
+//   calendar WEEKMASK H1 H2 ...     WEEKMASK Monday..Sunday, 1 = working day
+//   case CALENDAR START COUNT ANSWER
+// with dates as days since 1 January 1970, and "null" for no answer.
+bool WriteAnswerCases(const char* path)
+{
+    std::FILE* file = std::fopen(path, "w");
+    if (!file)
+        return false;
+    const AnswerCases all = MakeAnswerCases();
+    const std::int64_t epoch = CalendarDate::fromYmd(1970, 1, 1).serial();
+    for (const CalendarState& state : all.calendars) {
+        std::fprintf(file, "calendar ");
+        for (int numpyDay = 0; numpyDay < 7; ++numpyDay)   // 0 = Monday
+            std::fputc(state.WeekendDays[(numpyDay + 1) % 7 + 1] == True ? '0' : '1', file);
+        for (int i = 1; i <= state.HolidayCount; ++i)
+            std::fprintf(file, " %lld", static_cast<long long>(state.Holidays[i].serial() - epoch));
+        std::fputc('\n', file);
+    }
+    for (const AnswerCase& c : all.cases) {
+        const CalendarDate answer = Answer(all.calendars[static_cast<std::size_t>(c.calendar)], c.start, c.count);
+        std::fprintf(file, "case %d %lld %d ", c.calendar, static_cast<long long>(c.start.serial() - epoch), c.count);
+        if (answer.isNull())
+            std::fprintf(file, "null\n");
+        else
+            std::fprintf(file, "%lld\n", static_cast<long long>(answer.serial() - epoch));
+    }
+    return std::fclose(file) == 0;
+}
 
 QLineEdit* TextBox(F_Calendar& window, const char* name)
 {
@@ -259,6 +392,14 @@ BENCHMARK(LoadCalendarFull)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char* argv[])
 {
+    // --cases-out=FILE writes the random cases and their answers and ends.
+    constexpr char kCasesOut[] = "--cases-out=";
+    if (argc == 2 && std::strncmp(argv[1], kCasesOut, sizeof kCasesOut - 1) == 0) {
+        if (WriteAnswerCases(argv[1] + sizeof kCasesOut - 1))
+            return 0;
+        std::perror(argv[1] + sizeof kCasesOut - 1);
+        return 1;
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qt sees only the program name; the arguments are the benchmark's.
