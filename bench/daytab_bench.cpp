@@ -152,9 +152,9 @@ AnswerCases MakeAnswerCases()
         std::shuffle(weekdays.begin(), weekdays.end(), random);
         const int weekendDays = c % 7;   // 0 to 6
         for (int w = 1; w <= 7; ++w)
-            state.WeekendDays[w] = False;
+            state.WeekendDays[w] = Flag::kFalse;
         for (int i = 0; i < weekendDays; ++i)
-            state.WeekendDays[weekdays[static_cast<std::size_t>(i)]] = True;
+            state.WeekendDays[weekdays[static_cast<std::size_t>(i)]] = Flag::kTrue;
         // The last calendar lives in the last years of the range.
         const CalendarDate from = c + 1 == kRandomCalendars ? CalendarDate::fromYmd(9900, 1, 1)
                                                             : CalendarDate::fromYmd(uniform(1900, 2100), 1, 1);
@@ -208,7 +208,7 @@ bool WriteAnswerCases(const char* path)
     for (const CalendarState& state : all.calendars) {
         std::fprintf(file, "calendar ");
         for (int numpyDay = 0; numpyDay < 7; ++numpyDay)   // 0 = Monday
-            std::fputc(state.WeekendDays[(numpyDay + 1) % 7 + 1] == True ? '0' : '1', file);
+            std::fputc(state.WeekendDays[(numpyDay + 1) % 7 + 1] == Flag::kTrue ? '0' : '1', file);
         for (int i = 1; i <= state.HolidayCount; ++i)
             std::fprintf(file, " %lld", static_cast<long long>(state.Holidays[i].serial() - epoch));
         std::fputc('\n', file);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstring>
+#include <type_traits>
 
 namespace daytab {
 
@@ -100,15 +102,7 @@ bool IsWorkingDay(const CalendarState& state, CalendarDate d)
 
 namespace {
 
-constexpr std::int64_t kDaysPerWeek = std::chrono::weeks{1} / std::chrono::days{1};
-
-// The working weekdays of the week that follows a day, as day offsets 1..7
-// from it, in order; count of them in `size`.
-struct WorkingWeek {
-    std::array<std::int64_t, kDaysPerWeek> offsets{};
-    std::int64_t size = 0;
-    std::uint8_t workingMask = 0;   // bit w: weekday index w (0 = Sunday) is a working weekday
-};
+constexpr int kDaysPerWeek = std::chrono::weeks{1} / std::chrono::days{1};
 
 // Weekday index 0 = Sunday ... 6 = Saturday of a day serial (serial 0, the
 // day before 1 January 0001, is a Sunday).
@@ -117,57 +111,127 @@ constexpr int WeekdayIndex(std::int64_t serial)
     return static_cast<int>(serial % kDaysPerWeek);
 }
 
-WorkingWeek WorkingWeekAfter(const CalendarState& state, std::int64_t base)
+// Bit w set: weekday index w is a working weekday.
+unsigned WorkingWeekdayMask(const CalendarState& state)
 {
-    WorkingWeek week;
+    unsigned mask = 0;
     for (int w = 0; w < kDaysPerWeek; ++w)
         if (state.WeekendDays[w + 1] != Flag::kTrue)
-            week.workingMask |= static_cast<std::uint8_t>(1u << w);
-    for (std::int64_t step = 1; step <= kDaysPerWeek; ++step)
-        if (week.workingMask >> WeekdayIndex(base + step) & 1u)
-            week.offsets[week.size++] = step;
-    return week;
+            mask |= 1u << w;
+    return mask;
+}
+
+// The working weekdays of the week that follows a day `base`: their offsets
+// 1..7 from it in order, how many there are, and for each offset 0..7 how
+// many of them lie at or before it.
+struct WorkingWeek {
+    std::array<int, kDaysPerWeek> offsets{};
+    std::array<int, kDaysPerWeek + 1> upTo{};
+    int size = 0;
+
+    WorkingWeek(unsigned mask, std::int64_t base)
+    {
+        for (int step = 1; step <= kDaysPerWeek; ++step) {
+            if (mask >> WeekdayIndex(base + step) & 1u)
+                offsets[size++] = step;
+            upTo[step] = size;
+        }
+    }
+
+    // How many working weekdays lie in (base, day], for day >= base.
+    std::int64_t rank(std::int64_t base, std::int64_t day) const
+    {
+        const std::int64_t distance = day - base;
+        return distance / kDaysPerWeek * size + upTo[distance % kDaysPerWeek];
+    }
+
+    // The m-th working weekday after base (m >= 1; size > 0).
+    std::int64_t nth(std::int64_t base, std::int64_t m) const
+    {
+        return base + (m - 1) / size * kDaysPerWeek + offsets[(m - 1) % size];
+    }
+};
+
+// For one weekend set and holiday list: how many entries of the list count as
+// holidays, up to and including each entry.  An entry counts when it falls on
+// a working weekday and differs from the entry before it (a holiday on a
+// weekend day is a weekend day anyway, and a repeated entry is one day).
+// Worked out once per list and weekend set and kept for the next call, so an
+// answer costs a comparison of the list and two binary searches.
+struct CountedHolidays {
+    unsigned mask = ~0u;
+    int count = -1;
+    std::array<CalendarDate, kHolidayCapacity + 1> entries{};
+    std::array<std::int16_t, kHolidayCapacity + 1> upTo{};   // upTo[i]: counted among entries 1..i
+
+    bool matches(const CalendarState& state, unsigned weekdays, int listed) const
+    {
+        static_assert(std::is_trivially_copyable_v<CalendarDate> && sizeof(CalendarDate) == sizeof(std::int32_t));
+        return mask == weekdays && count == listed &&
+               std::memcmp(entries.data() + 1, state.Holidays.data() + 1, sizeof(CalendarDate) * listed) == 0;
+    }
+
+    void build(const CalendarState& state, unsigned weekdays, int listed)
+    {
+        mask = weekdays;
+        count = listed;
+        std::copy(state.Holidays.begin() + 1, state.Holidays.begin() + 1 + listed, entries.begin() + 1);
+        for (int i = 1; i <= listed; ++i) {
+            const std::int64_t h = entries[i].serial();
+            const bool counted = (mask >> WeekdayIndex(h) & 1u) && (i == 1 || entries[i] != entries[i - 1]);
+            upTo[i] = static_cast<std::int16_t>(upTo[i - 1] + counted);
+        }
+    }
+};
+
+const CountedHolidays& CountedHolidaysOf(const CalendarState& state, unsigned mask)
+{
+    thread_local CountedHolidays counted;
+    const int listed = std::clamp<int>(state.HolidayCount, 0, kHolidayCapacity);
+    if (!counted.matches(state, mask, listed))
+        counted.build(state, mask, listed);
+    return counted;
 }
 
 // The serial of the n-th working day (n >= 1) strictly after the day with
 // serial `base` (which may be 0, the day before the first one), or 0 when it
 // would lie after the last supported day or there is no working weekday.
 //
-// The j-th working weekday after base is found by whole weeks: (j - 1) / k
-// weeks of k working weekdays, then the ((j - 1) % k + 1)-th working weekday
-// of the next week.  Each listed holiday on a working weekday that lies
-// between base and that day pushes the answer one working weekday further;
-// the holidays are taken in order, from the first one after base, each once
-// (a repeated entry and a holiday on a weekend day count for nothing).
+// Let c be the number of counted holidays before the answer.  The answer is
+// then the (n + c)-th working weekday after base.  The working days in
+// (base, h] for a listed holiday h are the working weekdays there less the
+// counted holidays there; this grows along the list, so a binary search
+// finds the first holiday by which n working days have passed, and c is the
+// number of counted holidays before it.
 std::int64_t NthWorkingDayAfter(const CalendarState& state, std::int64_t base, std::int64_t n)
 {
-    const WorkingWeek week = WorkingWeekAfter(state, base);
-    if (week.size == 0)
+    const unsigned mask = WorkingWeekdayMask(state);
+    if (mask == 0)
         return 0;
-    const auto [begin, end] = holidayRange(state);
-    auto next = std::upper_bound(begin, end, base,
-                                 [](std::int64_t serial, CalendarDate h) { return serial < h.serial(); });
-    std::int64_t previous = base;   // the last holiday looked at
-    std::int64_t weeks = (n - 1) / week.size;
-    std::int64_t inWeek = (n - 1) % week.size;   // 0-based among the working weekdays of a week
-    for (;;) {
-        const std::int64_t target = base + weeks * kDaysPerWeek + week.offsets[inWeek];
-        if (target > CalendarDate::last().serial())
-            return 0;
-        std::int64_t pushed = 0;
-        for (; next != end && next->serial() <= target; ++next) {
-            const std::int64_t h = next->serial();
-            pushed += h != previous && (week.workingMask >> WeekdayIndex(h) & 1u);
-            previous = h;
-        }
-        if (pushed == 0)
-            return target;
-        inWeek += pushed;
-        if (inWeek >= week.size) {
-            weeks += inWeek / week.size;
-            inWeek %= week.size;
-        }
+    const WorkingWeek week(mask, base);
+    const CountedHolidays& holidays = CountedHolidaysOf(state, mask);
+    // Entries first .. last - 1 (1-based) lie after base.
+    const auto* const begin = holidays.entries.data() + 1;
+    const auto* const end = begin + holidays.count;
+    const int first = static_cast<int>(
+        std::upper_bound(begin, end, base, [](std::int64_t serial, CalendarDate h) { return serial < h.serial(); }) -
+        holidays.entries.data());
+    const int last = holidays.count + 1;
+    const int countedBefore = holidays.upTo[first - 1];
+    const auto workingDaysBy = [&](int i) {
+        return week.rank(base, holidays.entries[i].serial()) - (holidays.upTo[i] - countedBefore);
+    };
+    int lo = first, hi = last;   // the first entry in [lo, hi) by which n working days have passed
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (workingDaysBy(mid) >= n)
+            hi = mid;
+        else
+            lo = mid + 1;
     }
+    const std::int64_t counted = holidays.upTo[lo - 1] - countedBefore;
+    const std::int64_t answer = week.nth(base, n + counted);
+    return answer > CalendarDate::last().serial() ? 0 : answer;
 }
 
 } // namespace

@@ -30,9 +30,8 @@ bool IsWorkingDay(const CalendarState& state, CalendarDate d);
 
 // The first working day on or after d.  The null date when there is none:
 // d is null, all seven weekdays are weekend days, or the search passes the
-// last supported date.  Found by whole weeks and a binary search in the
-// holiday list, then a look at each listed holiday up to the answer, so the
-// cost does not grow with the distance.
+// last supported date.  Found by whole weeks and binary searches in the
+// holiday list, so the cost does not grow with the distance.
 CalendarDate NextWorkingDay(const CalendarState& state, CalendarDate d);
 
 // The n-th working day strictly after d for n >= 1; d itself for n <= 0.  The

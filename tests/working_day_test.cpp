@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -146,6 +147,8 @@ const std::vector<HolidaySet> kHolidaySets = {
 struct RangePart {
     const char* name;
     CalendarDate base;
+
+    friend void PrintTo(const RangePart& part, std::ostream* os) { *os << part.name; }
 };
 
 class EveryWeekendSet : public ::testing::TestWithParam<RangePart> {};
@@ -197,6 +200,26 @@ TEST(WorkingDays, NullStartGivesNull)
     EXPECT_TRUE(NextWorkingDay(state, CalendarDate()).isNull());
     for (const int n : {-32768, -1, 0, 1, 32767})
         EXPECT_TRUE(AddWorkingDays(state, CalendarDate(), static_cast<std::int16_t>(n)).isNull()) << n;
+}
+
+// One calendar changed between answers, in the ways the window and the data
+// file change it: each answer must follow the settings of its own moment.
+TEST(WorkingDays, ChangedSettingsChangeTheNextAnswer)
+{
+    CalendarState state = StateWith(0x41, {D(2024, 3, 4), D(2024, 3, 6)});
+    const CalendarDate start = D(2024, 3, 1);
+    const std::vector<int> counts{1, 2, 3, 10, 32767};
+    ExpectSameAsDefinition(state, start, counts);
+    state.WeekendDays[4] = Flag::kTrue;   // Wednesday: the holiday on 6 March no longer counts
+    ExpectSameAsDefinition(state, start, counts);
+    state.Holidays[2] = D(2024, 3, 5);   // same number of entries, another date
+    ExpectSameAsDefinition(state, start, counts);
+    AddHoliday(state, D(2024, 3, 5));   // a repeated entry
+    ExpectSameAsDefinition(state, start, counts);
+    RemoveHoliday(state, D(2024, 3, 4));
+    ExpectSameAsDefinition(state, start, counts);
+    state.WeekendDays[4] = Flag::kFalse;
+    ExpectSameAsDefinition(state, start, counts);
 }
 
 // --- Random calendars, counts up to the limits -------------------------------------
