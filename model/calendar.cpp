@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <chrono>
 #include <cstring>
 #include <type_traits>
@@ -121,88 +122,97 @@ unsigned WorkingWeekdayMask(const CalendarState& state)
     return mask;
 }
 
-// The working weekdays of the week that follows a day `base`: their offsets
-// 1..7 from it in order, how many there are, and for each offset 0..7 how
-// many of them lie at or before it.
+// The number of set bits of each 7-bit mask (std::popcount is a library call
+// on processors without a population count instruction).
+constexpr auto kSetBits = [] {
+    std::array<std::uint8_t, 128> bits{};
+    for (unsigned m = 0; m < bits.size(); ++m)
+        bits[m] = static_cast<std::uint8_t>(std::popcount(m));
+    return bits;
+}();
+
+// The working weekdays of the week that follows a day `base`, as a mask of
+// offsets: bit j set when base + j + 1 is a working weekday.
 struct WorkingWeek {
-    std::array<int, kDaysPerWeek> offsets{};
-    std::array<int, kDaysPerWeek + 1> upTo{};
+    unsigned offsets = 0;
     int size = 0;
 
     WorkingWeek(unsigned mask, std::int64_t base)
     {
-        for (int step = 1; step <= kDaysPerWeek; ++step) {
-            if (mask >> WeekdayIndex(base + step) & 1u)
-                offsets[size++] = step;
-            upTo[step] = size;
-        }
+        const int r = WeekdayIndex(base + 1);
+        offsets = ((mask >> r) | (mask << (kDaysPerWeek - r))) & 0x7Fu;
+        size = kSetBits[offsets];
     }
 
     // How many working weekdays lie in (base, day], for day >= base.
     std::int64_t rank(std::int64_t base, std::int64_t day) const
     {
         const std::int64_t distance = day - base;
-        return distance / kDaysPerWeek * size + upTo[distance % kDaysPerWeek];
+        const auto rest = static_cast<unsigned>(distance % kDaysPerWeek);
+        return distance / kDaysPerWeek * size + kSetBits[offsets & ((1u << rest) - 1u)];
     }
 
     // The m-th working weekday after base (m >= 1; size > 0).
     std::int64_t nth(std::int64_t base, std::int64_t m) const
     {
-        return base + (m - 1) / size * kDaysPerWeek + offsets[(m - 1) % size];
+        unsigned left = offsets;
+        for (std::int64_t skip = (m - 1) % size; skip > 0; --skip)
+            left &= left - 1;   // drop the lowest working weekday
+        return base + (m - 1) / size * kDaysPerWeek + std::countr_zero(left) + 1;
     }
 };
 
-// For one weekend set and holiday list: how many entries of the list count as
-// holidays, up to and including each entry.  An entry counts when it falls on
-// a working weekday and differs from the entry before it (a holiday on a
-// weekend day is a weekend day anyway, and a repeated entry is one day).
-// Worked out once per list and weekend set and kept for the next call, so an
-// answer costs a comparison of the list and two binary searches.
+// For one weekend set and holiday list: the listed days that count as
+// holidays, in order.  An entry counts when it falls on a working weekday and
+// differs from the entry before it (a holiday on a weekend day is a weekend
+// day anyway, and a repeated entry is one day).  Worked out once per list and
+// weekend set and kept for the next call, so an answer costs a comparison of
+// the list and two binary searches.
 struct CountedHolidays {
     unsigned mask = ~0u;
-    int count = -1;
-    std::array<CalendarDate, kHolidayCapacity + 1> entries{};
-    std::array<std::int16_t, kHolidayCapacity + 1> upTo{};   // upTo[i]: counted among entries 1..i
+    int listed = -1;
+    std::array<CalendarDate, kHolidayCapacity> list{};   // the list as it was
+    std::array<std::int64_t, kHolidayCapacity> counted{};
+    int size = 0;
 
-    bool matches(const CalendarState& state, unsigned weekdays, int listed) const
+    bool matches(const CalendarState& state, unsigned weekdays, int entries) const
     {
         static_assert(std::is_trivially_copyable_v<CalendarDate> && sizeof(CalendarDate) == sizeof(std::int32_t));
-        return mask == weekdays && count == listed &&
-               std::memcmp(entries.data() + 1, state.Holidays.data() + 1, sizeof(CalendarDate) * listed) == 0;
+        return mask == weekdays && listed == entries &&
+               std::memcmp(list.data(), state.Holidays.data() + 1, sizeof(CalendarDate) * entries) == 0;
     }
 
-    void build(const CalendarState& state, unsigned weekdays, int listed)
+    void build(const CalendarState& state, unsigned weekdays, int entries)
     {
         mask = weekdays;
-        count = listed;
-        std::copy(state.Holidays.begin() + 1, state.Holidays.begin() + 1 + listed, entries.begin() + 1);
-        for (int i = 1; i <= listed; ++i) {
-            const std::int64_t h = entries[i].serial();
-            const bool counted = (mask >> WeekdayIndex(h) & 1u) && (i == 1 || entries[i] != entries[i - 1]);
-            upTo[i] = static_cast<std::int16_t>(upTo[i - 1] + counted);
-        }
+        listed = entries;
+        std::copy(state.Holidays.begin() + 1, state.Holidays.begin() + 1 + entries, list.begin());
+        size = 0;
+        for (int i = 0; i < entries; ++i)
+            if ((mask >> WeekdayIndex(list[i].serial()) & 1u) && (i == 0 || list[i] != list[i - 1]))
+                counted[size++] = list[i].serial();
     }
 };
 
 const CountedHolidays& CountedHolidaysOf(const CalendarState& state, unsigned mask)
 {
-    thread_local CountedHolidays counted;
-    const int listed = std::clamp<int>(state.HolidayCount, 0, kHolidayCapacity);
-    if (!counted.matches(state, mask, listed))
-        counted.build(state, mask, listed);
-    return counted;
+    thread_local CountedHolidays holidays;
+    const int entries = std::clamp<int>(state.HolidayCount, 0, kHolidayCapacity);
+    if (!holidays.matches(state, mask, entries))
+        holidays.build(state, mask, entries);
+    return holidays;
 }
 
 // The serial of the n-th working day (n >= 1) strictly after the day with
 // serial `base` (which may be 0, the day before the first one), or 0 when it
 // would lie after the last supported day or there is no working weekday.
 //
-// Let c be the number of counted holidays before the answer.  The answer is
-// then the (n + c)-th working weekday after base.  The working days in
-// (base, h] for a listed holiday h are the working weekdays there less the
+// Let c be the number of holidays that count before the answer.  The answer
+// is then the (n + c)-th working weekday after base.  The working days in
+// (base, h] for a counted holiday h are the working weekdays there less the
 // counted holidays there; this grows along the list, so a binary search
 // finds the first holiday by which n working days have passed, and c is the
-// number of counted holidays before it.
+// number of counted holidays after base and before it.
 std::int64_t NthWorkingDayAfter(const CalendarState& state, std::int64_t base, std::int64_t n)
 {
     const unsigned mask = WorkingWeekdayMask(state);
@@ -210,27 +220,14 @@ std::int64_t NthWorkingDayAfter(const CalendarState& state, std::int64_t base, s
         return 0;
     const WorkingWeek week(mask, base);
     const CountedHolidays& holidays = CountedHolidaysOf(state, mask);
-    // Entries first .. last - 1 (1-based) lie after base.
-    const auto* const begin = holidays.entries.data() + 1;
-    const auto* const end = begin + holidays.count;
-    const int first = static_cast<int>(
-        std::upper_bound(begin, end, base, [](std::int64_t serial, CalendarDate h) { return serial < h.serial(); }) -
-        holidays.entries.data());
-    const int last = holidays.count + 1;
-    const int countedBefore = holidays.upTo[first - 1];
-    const auto workingDaysBy = [&](int i) {
-        return week.rank(base, holidays.entries[i].serial()) - (holidays.upTo[i] - countedBefore);
-    };
-    int lo = first, hi = last;   // the first entry in [lo, hi) by which n working days have passed
-    while (lo < hi) {
-        const int mid = lo + (hi - lo) / 2;
-        if (workingDaysBy(mid) >= n)
-            hi = mid;
-        else
-            lo = mid + 1;
-    }
-    const std::int64_t counted = holidays.upTo[lo - 1] - countedBefore;
-    const std::int64_t answer = week.nth(base, n + counted);
+    const auto begin = holidays.counted.begin();
+    const auto end = begin + holidays.size;
+    const auto after = std::upper_bound(begin, end, base);
+    const auto by = std::partition_point(after, end, [&](const std::int64_t& h) {
+        const std::int64_t countedUpTo = &h - &*after + 1;
+        return week.rank(base, h) - countedUpTo < n;
+    });
+    const std::int64_t answer = week.nth(base, n + (by - after));
     return answer > CalendarDate::last().serial() ? 0 : answer;
 }
 
