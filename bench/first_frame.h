@@ -6,12 +6,16 @@
 #include <QObject>
 #include <QWidget>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 // Ends the program as soon as the watched window has been painted once.  The
 // first paint event of the top-level window is let through, so the window
-// and all its children are painted and flushed in that same pass; the exit
-// is queued behind it and runs when the event loop next gets control.
+// and all its children (their texts included) are painted and flushed in that
+// same pass; the exit is queued behind it and runs when the event loop next
+// gets control.  With DAYTAB_REPORT_RSS set in the environment the resident
+// memory at that moment is printed first, as "rss_kib N" and "peak_rss_kib N".
 class ExitAfterFirstFrame : public QObject {
 public:
     explicit ExitAfterFirstFrame(QWidget* window) : QObject(window) { window->installEventFilter(this); }
@@ -21,17 +25,40 @@ public:
         if (!painted_ && event->type() == QEvent::Paint && watched == parent()) {
             painted_ = true;
             QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+                QCoreApplication::instance(),
+                [] {
+                    if (!qEnvironmentVariableIsEmpty("DAYTAB_REPORT_RSS"))
+                        ReportMemory();
+                    QCoreApplication::exit(0);
+                },
+                Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    static void ReportMemory()
+    {
+        std::FILE* status = std::fopen("/proc/self/status", "r");
+        if (!status)
+            return;
+        char line[256];
+        long kib = 0;
+        while (std::fgets(line, sizeof line, status)) {
+            if (std::sscanf(line, "VmRSS: %ld", &kib) == 1)
+                std::printf("rss_kib %ld\n", kib);
+            else if (std::sscanf(line, "VmHWM: %ld", &kib) == 1)
+                std::printf("peak_rss_kib %ld\n", kib);
+        }
+        std::fclose(status);
+        std::fflush(stdout);
+    }
+
     bool painted_ = false;
 };
 
-// Both programs run on the offscreen platform unless told otherwise, so that
-// neither waits for a display.
+// The programs run on the offscreen platform unless told otherwise, so that
+// none waits for a display.
 inline void UseOffscreenPlatformByDefault()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

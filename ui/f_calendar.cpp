@@ -2,6 +2,7 @@
 
 #include "calendar.h"
 #include "calendar_file.h"
+#include "caption_frame.h"
 #include "click_label.h"
 #include "date_text.h"
 #include "number_text.h"
@@ -9,11 +10,12 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QGroupBox>
 #include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 
 #include <algorithm>
@@ -59,9 +61,15 @@ F_Calendar::F_Calendar(QWidget* parent)
     setWindowTitle(tr("DAYTAB"));
     // When two images have the same size the one added last is used, so the
     // 2-colour one comes first, for displays that cannot show more.
+    // Read as PNG without guessing: a reader that may guess the format loads
+    // every image format plug-in (and the libraries behind them) to ask it
+    // first, even when the format is named.
     QIcon icon;
-    for (const char* image : {":/icons/daytab-32-2.png", ":/icons/daytab-32.png", ":/icons/daytab-16.png"})
-        icon.addFile(QString::fromLatin1(image));
+    for (const char* image : {":/icons/daytab-32-2.png", ":/icons/daytab-32.png", ":/icons/daytab-16.png"}) {
+        QImageReader reader(QString::fromLatin1(image), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     setWindowIcon(icon);
     setFont(WindowFont(false));
     setFixedSize(Px(6690), Px(4140));
@@ -142,7 +150,7 @@ void F_Calendar::createCalendarPanel()
 
 void F_Calendar::createMakeFrame()
 {
-    Frame1 = new QGroupBox(tr("Make"), this);
+    Frame1 = new CaptionFrame(tr("Make"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Place(Frame1, {}, 4560, 960, 1995, 855);
 
@@ -170,7 +178,7 @@ void F_Calendar::createMakeFrame()
 
 void F_Calendar::createCalculatorFrame()
 {
-    Frame2 = new QGroupBox(tr("WorkDay Calculator"), this);
+    Frame2 = new CaptionFrame(tr("WorkDay Calculator"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Place(Frame2, {}, 4560, 1980, 1935, 1995);
 

@@ -10,7 +10,6 @@
 #include <memory>
 
 class QFrame;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -19,6 +18,7 @@ namespace daytab {
 
 class CalendarDate;
 struct CalendarState;
+class CaptionFrame;
 class ClickLabel;
 class PictureBox;
 
@@ -82,10 +82,10 @@ private:
     std::array<QPushButton*, 4> Command1{};
     QLabel* Label1 = nullptr;
     PictureBox* Picture2 = nullptr;
-    QGroupBox* Frame1 = nullptr;
+    CaptionFrame* Frame1 = nullptr;
     std::array<QLabel*, 2> Label6{};
     std::array<ClickLabel*, 2> Label2{};
-    QGroupBox* Frame2 = nullptr;
+    CaptionFrame* Frame2 = nullptr;
     QLineEdit* Text1 = nullptr;
     QLabel* Label3 = nullptr;
     QLineEdit* Text2 = nullptr;
