@@ -1,5 +1,6 @@
 #include "gui_helpers.h"
 
+#include "caption_frame.h"
 #include "date_text.h"
 #include "test_printers.h"
 
@@ -9,7 +10,6 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStyleOptionGroupBox>
 
 #include <ostream>
 #include <vector>
@@ -298,18 +298,51 @@ TEST_F(WindowTest, EveryCaptionFitsInItsBox)
     }
     for (const char* name : {"Frame1", "Frame2"}) {
         SCOPED_TRACE(name);
-        const QGroupBox* frame = control<QGroupBox>(name);
+        const CaptionFrame* frame = control<CaptionFrame>(name);
         ASSERT_NE(frame, nullptr);
-        QStyleOptionGroupBox option;
-        option.initFrom(frame);
-        option.text = frame->title();
-        option.textAlignment = frame->alignment();
-        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-        const QRect caption =
-            frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+        const QRect caption = frame->captionRect();
         EXPECT_GE(caption.width(), QFontMetrics(frame->font()).horizontalAdvance(frame->title()));
         EXPECT_TRUE(frame->rect().contains(caption))
             << caption.x() << ',' << caption.y() << ' ' << caption.width() << 'x' << caption.height();
+    }
+}
+
+// The frames' captions sit on the frame's top line, as on the desktop, and
+// the controls inside keep clear of the caption and of the line.
+TEST_F(WindowTest, FrameCaptionsSitOnTheTopLine)
+{
+    open(kMarch2024);
+    for (const char* name : {"Frame1", "Frame2"}) {
+        SCOPED_TRACE(name);
+        CaptionFrame* frame = control<CaptionFrame>(name);
+        ASSERT_NE(frame, nullptr);
+        const QRect caption = frame->captionRect();
+        const int line = frame->topLine();
+        EXPECT_GT(line, caption.top());
+        EXPECT_LT(line, caption.bottom());
+
+        const QImage image = frame->grab().toImage();
+        const QColor background = frame->palette().color(QPalette::Window);
+        // Right of the caption the first ink from the top is the top line;
+        // behind the caption the line is broken and the ink is the text.
+        const QRect rightOfCaption(caption.right() + 4, 0, 1, image.height() / 2);
+        const QRect ink = InkBounds(image, rightOfCaption, background);
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_GE(ink.top(), line - 1);
+        EXPECT_LE(ink.top(), line + 1);
+        const QRect textInk = InkBounds(image, caption, background);
+        ASSERT_FALSE(textInk.isEmpty());
+        EXPECT_LT(textInk.top(), line);
+        EXPECT_GT(textInk.bottom(), line);
+        // The gaps either side of the text stay clear of the line.
+        for (const int x : {caption.left() + 1, caption.right() - 1})
+            for (int y = line - 1; y <= line + 1; ++y)
+                EXPECT_TRUE(InkBounds(image, QRect(x, y, 1, 1), background).isEmpty()) << x << ',' << y;
+
+        for (const QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            SCOPED_TRACE(child->objectName().toStdString());
+            EXPECT_GT(child->geometry().top(), caption.bottom());
+        }
     }
 }
 
