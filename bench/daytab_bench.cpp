@@ -181,7 +181,8 @@ CalendarDate Answer(const CalendarState& state, CalendarDate start, std::int16_t
     return AddWorkingDays(state, NextWorkingDay(state, start), count);
 }
 
-// All the random cases once per iteration; the script divides by their number.
+// All the random cases once per iteration; the bench script divides by their
+// number, which it reads from the cases file.
 void RandomAnswers(benchmark::State& bench)
 {
     const AnswerCases all = MakeAnswerCases();
@@ -190,7 +191,6 @@ void RandomAnswers(benchmark::State& bench)
             CalendarDate answer = Answer(all.calendars[static_cast<std::size_t>(c.calendar)], c.start, c.count);
             benchmark::DoNotOptimize(answer);
         }
-    bench.counters["cases"] = static_cast<double>(all.cases.size());
 }
 BENCHMARK(RandomAnswers)->Unit(benchmark::kMicrosecond);
 

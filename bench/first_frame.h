@@ -14,8 +14,9 @@
 // first paint event of the top-level window is let through, so the window
 // and all its children (their texts included) are painted and flushed in that
 // same pass; the exit is queued behind it and runs when the event loop next
-// gets control.  With DAYTAB_REPORT_RSS set in the environment the resident
-// memory at that moment is printed first, as "rss_kib N" and "peak_rss_kib N".
+// gets control, and ends the process at once.  With DAYTAB_REPORT_RSS set in
+// the environment the resident memory at that moment is printed first, as
+// "rss_kib N" and "peak_rss_kib N".
 class ExitAfterFirstFrame : public QObject {
 public:
     explicit ExitAfterFirstFrame(QWidget* window) : QObject(window) { window->installEventFilter(this); }
@@ -29,7 +30,10 @@ public:
                 [] {
                     if (!qEnvironmentVariableIsEmpty("DAYTAB_REPORT_RSS"))
                         ReportMemory();
-                    QCoreApplication::exit(0);
+                    // Ends here: the time measured is the time to the first
+                    // frame, not that of tearing the toolkit down.
+                    std::fflush(stdout);
+                    std::_Exit(0);
                 },
                 Qt::QueuedConnection);
         }

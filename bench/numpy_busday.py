@@ -82,6 +82,12 @@ def main():
     print(f"cases {len(cases)}")
     print(f"numpy_ns_per_answer {times[len(times) // 2] / len(cases):.3f}")
     print(f"numpy_version {np.__version__}")
+    try:
+        from threadpoolctl import threadpool_info
+        kernels = ",".join(f"{i.get('internal_api')}:{i.get('architecture')}" for i in threadpool_info()) or "none"
+    except ImportError:
+        kernels = "unknown"
+    print(f"numpy_blas {kernels}")
     print(f"mismatches {mismatches}")
     return 1 if mismatches else 0
 

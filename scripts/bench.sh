@@ -1,27 +1,44 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in build-bench/ (Release) and runs them: the
-# calculator's longest answer, the month grid, the month drawing, the data
-# file, and the start-up of the window against a bare window of the same
-# size.  Prints one table: name, measured value, target, pass or FAIL.
-#   scripts/bench.sh [runs]      start-up runs per program (default 30)
+# working-day arithmetic (its worst case, its growth with the count, and
+# 10,000 random answers side by side with numpy.busday_offset on the same
+# cases), the calculator's longest answer, the month grid and drawing, the
+# data file, and the start-up of the window against two yardsticks.  Prints
+# one table: name, measured value, target, pass or FAIL.
+#   scripts/bench.sh [ROUNDS]    start-up rounds (default 10, 5 runs per
+#                                program in each round)
+#   scripts/bench.sh --build-only   builds the benchmarks and stops (CI)
 # A missed target is reported, not an error: the script exits 0 once every
 # measurement has been taken, and non-zero only when the build or a
-# measurement fails.  The full results are kept in build-bench/results/.
+# measurement fails, or numpy's answers differ from ours.  The full results
+# are kept in build-bench/results/.
 set -euo pipefail
 
-runs="${1:-30}"
-case "$runs" in
-  ''|*[!0-9]*|0) echo "usage: $0 [runs]" >&2; exit 2 ;;
+build_only=0
+rounds=10
+case "${1:-}" in
+  --build-only) build_only=1 ;;
+  '') ;;
+  *[!0-9]*|0) echo "usage: $0 [ROUNDS | --build-only]" >&2; exit 2 ;;
+  *) rounds="$1" ;;
 esac
+runs_per_round=5
 
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-"$ROOT/scripts/install-deps.sh" "${BUILD_PACKAGES[@]}" libbenchmark-dev
+packages=("${BUILD_PACKAGES[@]}" libbenchmark-dev)
+[ "$build_only" -eq 1 ] || packages+=(hyperfine python3 python3-numpy python3-threadpoolctl)
+"$ROOT/scripts/install-deps.sh" "${packages[@]}"
 build="$ROOT/build-bench"
 cmake -S "$ROOT" -B "$build" -DDAYTAB_BENCH=ON -DDAYTAB_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j "$JOBS" --target daytab_bench startup_calendar startup_bare startup_timer >/dev/null
+cmake --build "$build" -j "$JOBS" --target daytab_bench startup_calendar startup_yardstick >/dev/null
+if [ "$build_only" -eq 1 ]; then
+  echo "bench.sh: benchmarks built in $build/bench"
+  exit 0
+fi
 
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 results="$build/results"
+rm -rf "$results"
 mkdir -p "$results"
 bin="$build/bench"
 
@@ -33,18 +50,58 @@ if ! "$bin/daytab_bench" --benchmark_repetitions=5 --benchmark_report_aggregates
   echo "bench.sh: the benchmarks did not run" >&2
   exit 1
 fi
-echo "Starting each window $runs times ..." >&2
-if ! "$bin/startup_timer" "$runs" "$bin/startup_calendar" "$bin/startup_bare" \
-      >"$results/startup.txt" 2>"$results/startup.err"; then
-  cat "$results/startup.err" >&2
-  echo "bench.sh: the start-up measurement failed" >&2
+
+# The same random cases through numpy.busday_offset.  OPENBLAS_CORETYPE and
+# OPENBLAS_L2_SIZE, where this machine sets them, slow a current numpy down;
+# they are left out for this one command.
+"$bin/daytab_bench" --cases-out="$results/cases.txt"
+if ! env -u OPENBLAS_CORETYPE -u OPENBLAS_L2_SIZE /usr/bin/python3 "$ROOT/bench/numpy_busday.py" \
+      "$results/cases.txt" >"$results/numpy.txt" 2>"$results/numpy.err"; then
+  cat "$results/numpy.err" >&2
+  echo "bench.sh: numpy's answers differ from ours, or numpy did not run" >&2
   exit 1
 fi
 
+# Start-up: the window and its two yardsticks, timed by hyperfine to the end
+# of the process (which ends right after the first frame), in rounds that
+# alternate which program goes first.
+read -r width height < <("$bin/startup_calendar" --size)
+programs=("$bin/startup_calendar" "$bin/startup_yardstick bare $width $height"
+          "$bin/startup_yardstick widgets $width $height")
+echo "Starting each window $((rounds * runs_per_round)) times ..." >&2
+for ((round = 0; round < rounds; ++round)); do
+  ordered=()
+  for ((i = 0; i < ${#programs[@]}; ++i)); do
+    ordered+=("${programs[$(((i + round) % ${#programs[@]}))]}")
+  done
+  if ! hyperfine -N --style none --warmup 1 --runs "$runs_per_round" \
+        --export-json "$results/startup-$round.json" "${ordered[@]}" >/dev/null 2>"$results/startup.err"; then
+    cat "$results/startup.err" >&2
+    echo "bench.sh: the start-up measurement failed" >&2
+    exit 1
+  fi
+done
+for ((i = 0; i < ${#programs[@]}; ++i)); do
+  DAYTAB_REPORT_RSS=1 ${programs[$i]} >"$results/rss-$i.txt"
+done
+
+# Medians in milliseconds over all rounds, by program, in the order above.
+read -r calendar_ms bare_ms widgets_ms < <(/usr/bin/python3 - "$results" "${programs[@]}" <<'PY'
+import glob, json, statistics, sys
+results, programs = sys.argv[1], sys.argv[2:]
+times = {p: [] for p in programs}
+for path in glob.glob(f"{results}/startup-*.json"):
+    for r in json.load(open(path))["results"]:
+        times[r["command"]].extend(r["times"])
+print(" ".join(f"{statistics.median(times[p]) * 1000:.3f}" for p in programs))
+PY
+)
+
 # name|benchmark|target in microseconds (empty: no target)
 rows=(
-  "AddWorkingDays, 32767 days, worst case|AddWorkingDaysLongest|1000"
-  "Calculator answer on Enter, same case|CalculatorLongestAnswer|1000"
+  "AddWorkingDays, 32767 days, worst case|AddWorkingDaysLongest|1"
+  "AddWorkingDays, 1 day, same settings|AddWorkingDaysOneDay|"
+  "Calculator answer on Enter, 32767 days|CalculatorLongestAnswer|1000"
   "BuildMonthGrid|BuildMonthGrid|"
   "DrawMonth|DrawMonth|2000"
   "DrawMonth and repaint|DrawMonthAndPaint|"
@@ -75,39 +132,75 @@ median_of() {
 show_time() {
   awk -v t="$1" 'BEGIN {
     if (t >= 1000) printf "%.3f ms", t / 1000
-    else if (t >= 1) printf "%.1f us", t
-    else printf "%.0f ns", t * 1000 }'
+    else if (t >= 1) printf "%.2f us", t
+    else printf "%.1f ns", t * 1000 }'
 }
 
-startup_value() {
-  awk -v key="$1" '$1 == key { print $2 }' "$results/startup.txt"
+value_of() { awk -v key="$1" '$1 == key { print $2 }' "$2"; }
+
+# row NAME MEASURED-TEXT TARGET-TEXT VALUE LIMIT: pass when VALUE <= LIMIT.
+row() {
+  local verdict="-"
+  [ -n "$5" ] && verdict="$(awk -v v="$4" -v t="$5" 'BEGIN { print (v <= t ? "pass" : "FAIL") }')"
+  printf '%-62s %14s  %-10s %s\n' "$1" "$2" "$3" "$verdict"
 }
 
 failed=0
-printf '%-44s %12s  %-10s %s\n' "name" "measured" "target" "result"
-for row in "${rows[@]}"; do
-  IFS='|' read -r name bench target <<<"$row"
+printf '%-62s %14s  %-10s %s\n' "name" "measured" "target" "result"
+declare -A us
+for entry in "${rows[@]}"; do
+  IFS='|' read -r name bench target <<<"$entry"
   value="$(median_of "$bench")"
   if [ "${value%% *}" = "error" ]; then
-    printf '%-44s %12s  %-10s %s\n' "$name" "-" "-" "ERROR: ${value#error }"
+    printf '%-62s %14s  %-10s %s\n' "$name" "-" "-" "ERROR: ${value#error }"
     failed=1
     continue
   fi
+  us[$bench]="$value"
   if [ -z "$target" ]; then
-    printf '%-44s %12s  %-10s %s\n' "$name" "$(show_time "$value")" "-" "-"
+    row "$name" "$(show_time "$value")" "-" "$value" ""
   else
-    verdict="$(awk -v v="$value" -v t="$target" 'BEGIN { print (v < t ? "pass" : "FAIL") }')"
-    printf '%-44s %12s  %-10s %s\n' "$name" "$(show_time "$value")" "< $(show_time "$target" | sed 's/\.000//')" "$verdict"
+    row "$name" "$(show_time "$value")" "<= $(show_time "$target" | sed 's/\.00 / /')" "$value" "$target"
   fi
 done
 
-calendar_ms="$(startup_value calendar_median_ms)"
-bare_ms="$(startup_value bare_median_ms)"
-ratio="$(startup_value ratio_of_medians)"
-size="$(startup_value window_size)"
-printf '%-44s %12s  %-10s %s\n' "Start-up, calendar window (median of $runs)" "$calendar_ms ms" "-" "-"
-printf '%-44s %12s  %-10s %s\n' "Start-up, bare $size window (median of $runs)" "$bare_ms ms" "-" "-"
-verdict="$(awk -v r="$ratio" 'BEGIN { print (r <= 1.2 ? "pass" : "FAIL") }')"
-printf '%-44s %12s  %-10s %s\n' "Start-up, calendar / bare" "$ratio x" "<= 1.2 x" "$verdict"
-echo "Times are medians of wall time (benchmarks: 5 repetitions); details in $results/"
+if [ -n "${us[AddWorkingDaysLongest]:-}" ] && [ -n "${us[AddWorkingDaysOneDay]:-}" ]; then
+  growth="$(awk -v a="${us[AddWorkingDaysLongest]}" -v b="${us[AddWorkingDaysOneDay]}" 'BEGIN { printf "%.2f", a / b }')"
+  row "AddWorkingDays 32767 days / 1 day" "$growth x" "<= 3 x" "$growth" 3
+fi
+
+random="$(median_of RandomAnswers)"
+cases="$(value_of cases "$results/numpy.txt")"
+numpy_ns="$(value_of numpy_ns_per_answer "$results/numpy.txt")"
+if [ "${random%% *}" = "error" ]; then
+  printf '%-62s %14s  %-10s %s\n' "AddWorkingDays per answer, $cases random cases" "-" "-" "ERROR: ${random#error }"
+  failed=1
+else
+  ours_ns="$(awk -v t="$random" -v n="$cases" 'BEGIN { printf "%.1f", t * 1000 / n }')"
+  row "AddWorkingDays per answer, $cases random cases" "$ours_ns ns" "-" "" ""
+  row "numpy busday_offset per answer, same cases" "$numpy_ns ns" "-" "" ""
+  share="$(awk -v a="$ours_ns" -v b="$numpy_ns" 'BEGIN { printf "%.2f", a / b }')"
+  row "AddWorkingDays per answer / numpy busday_offset per answer" "$share x" "<= 1.0 x" "$share" 1.0
+fi
+mismatches="$(value_of mismatches "$results/numpy.txt")"
+row "Answers that differ from numpy's, of $cases" "$mismatches" "0" "$mismatches" 0
+
+rss() { value_of rss_kib "$results/rss-$1.txt"; }
+row "Start-up to first frame, calendar window (median)" "$calendar_ms ms" "-" "" ""
+row "Start-up, (a) bare ${width}x${height}, one button, one label" "$bare_ms ms" "-" "" ""
+row "Start-up, (b) the window's widgets and nothing else" "$widgets_ms ms" "-" "" ""
+ratio_b="$(awk -v a="$calendar_ms" -v b="$widgets_ms" 'BEGIN { printf "%.3f", a / b }')"
+ratio_a="$(awk -v a="$calendar_ms" -v b="$bare_ms" 'BEGIN { printf "%.3f", a / b }')"
+row "Start-up, calendar / (b)" "$ratio_b x" "<= 1.05 x" "$ratio_b" 1.05
+row "Start-up, calendar / (a)" "$ratio_a x" "<= 1.15 x" "$ratio_a" 1.15
+row "RSS at first frame, calendar window" "$(rss 0) KiB" "-" "" ""
+row "RSS at first frame, (a)" "$(rss 1) KiB" "-" "" ""
+row "RSS at first frame, (b)" "$(rss 2) KiB" "-" "" ""
+row "RSS at first frame, calendar / (a)" \
+    "$(awk -v a="$(rss 0)" -v b="$(rss 1)" 'BEGIN { printf "%.3f", a / b }') x" "-" "" ""
+row "RSS at first frame, calendar / (b)" \
+    "$(awk -v a="$(rss 0)" -v b="$(rss 2)" 'BEGIN { printf "%.3f", a / b }') x" "-" "" ""
+echo "Benchmarks: medians of 5 repetitions; start-up: medians of $((rounds * runs_per_round)) runs each" \
+     "(hyperfine, $rounds rounds in turn); numpy $(value_of numpy_version "$results/numpy.txt")" \
+     "($(value_of numpy_blas "$results/numpy.txt")); details in $results/"
 exit "$failed"
