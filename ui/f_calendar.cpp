@@ -35,10 +35,12 @@ void Place(QWidget* control, QPoint origin, int left, int top, int width, int he
     control->setGeometry(origin.x() + Px(left), origin.y() + Px(top), Px(width), Px(height));
 }
 
+// One family: fontconfig itself stands in a metric-compatible one (Arimo)
+// or the sans-serif default when it is missing.  A list of families would
+// have each looked up, and their fallbacks too, when the first text is laid out.
 QFont WindowFont(bool bold)
 {
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
+    QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(8.25);
     font.setBold(bold);
