@@ -50,10 +50,29 @@ QRect PictureBox::deviceRect(double x1, double y1, double x2, double y2) const
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+void PictureBox::fillDeviceRect(const QRect& r, const QColor& colour)
+{
+    const QRect area = r.intersected(image_.rect());
+    if (area.isEmpty())
+        return;
+    if (colour.alpha() != 255) {
+        QPainter painter(&image_);
+        painter.fillRect(area, colour);
+        return;
+    }
+    // Opaque colour on a 32-bit image: the same pixels as QPainter::fillRect,
+    // written straight into the rows (a painter per rectangle would cost more
+    // than the filling).
+    const QRgb pixel = colour.rgb();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        std::fill(row + area.left(), row + area.right() + 1, pixel);
+    }
+}
+
 void PictureBox::fillRect(double x1, double y1, double x2, double y2, const QColor& colour)
 {
-    QPainter painter(&image_);
-    painter.fillRect(deviceRect(x1, y1, x2, y2), colour);
+    fillDeviceRect(deviceRect(x1, y1, x2, y2), colour);
     update();
 }
 
@@ -61,11 +80,10 @@ void PictureBox::drawOutline(double x1, double y1, double x2, double y2, const Q
 {
     const QRect r = deviceRect(x1, y1, x2, y2);
     const int w = std::max(1, static_cast<int>(std::lround(lineWidth_ * ratio_)));
-    QPainter painter(&image_);
-    painter.fillRect(QRect(r.left(), r.top(), r.width(), std::min(w, r.height())), colour);
-    painter.fillRect(QRect(r.left(), std::max(r.top(), r.bottom() - w + 1), r.width(), std::min(w, r.height())), colour);
-    painter.fillRect(QRect(r.left(), r.top(), std::min(w, r.width()), r.height()), colour);
-    painter.fillRect(QRect(std::max(r.left(), r.right() - w + 1), r.top(), std::min(w, r.width()), r.height()), colour);
+    fillDeviceRect(QRect(r.left(), r.top(), r.width(), std::min(w, r.height())), colour);
+    fillDeviceRect(QRect(r.left(), std::max(r.top(), r.bottom() - w + 1), r.width(), std::min(w, r.height())), colour);
+    fillDeviceRect(QRect(r.left(), r.top(), std::min(w, r.width()), r.height()), colour);
+    fillDeviceRect(QRect(std::max(r.left(), r.right() - w + 1), r.top(), std::min(w, r.width()), r.height()), colour);
     update();
 }
 
@@ -80,8 +98,9 @@ void PictureBox::print(const QString& text)
     painter.setPen(textColour_);
     const QPointF topLeft(std::lround(deviceX(textX_)) / ratio_, std::lround(deviceY(textY_)) / ratio_);
     const QFontMetrics metrics(font());
-    painter.drawText(QRectF(topLeft, QSizeF(width(), metrics.height())), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                     text);
+    // At the baseline one ascent below the top: what a top-aligned single
+    // line gives, without the layout work of drawing into a rectangle.
+    painter.drawText(topLeft + QPointF(0, metrics.ascent()), text);
     textX_ = 0;
     textY_ += metrics.height() * scaleHeight_ / std::max(1, height());
     update();

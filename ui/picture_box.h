@@ -53,6 +53,8 @@ protected:
 private:
     // Device pixels of the image that a user rectangle covers, edges included.
     QRect deviceRect(double x1, double y1, double x2, double y2) const;
+    // Fills a rectangle of device pixels of the image.
+    void fillDeviceRect(const QRect& r, const QColor& colour);
     double deviceX(double x) const;
     double deviceY(double y) const;
 
