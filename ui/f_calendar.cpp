@@ -5,13 +5,14 @@
 #include "caption_frame.h"
 #include "click_label.h"
 #include "date_text.h"
+#include "icons/daytab_icons.h"
 #include "number_text.h"
 #include "picture_box.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
-#include <QImageReader>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -63,15 +64,12 @@ F_Calendar::F_Calendar(QWidget* parent)
     setWindowTitle(tr("DAYTAB"));
     // When two images have the same size the one added last is used, so the
     // 2-colour one comes first, for displays that cannot show more.
-    // Read as PNG without guessing: a reader that may guess the format loads
-    // every image format plug-in (and the libraries behind them) to ask it
-    // first, even when the format is named.
+    // The images are compiled in as XPM arrays: no file to read and no
+    // image reader, which would first look up (and may load) every image
+    // format plug-in.
     QIcon icon;
-    for (const char* image : {":/icons/daytab-32-2.png", ":/icons/daytab-32.png", ":/icons/daytab-16.png"}) {
-        QImageReader reader(QString::fromLatin1(image), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
-    }
+    for (const char* const* image : {icons::kIcon32TwoColours, icons::kIcon32, icons::kIcon16})
+        icon.addPixmap(QPixmap::fromImage(QImage(image)));
     setWindowIcon(icon);
     setFont(WindowFont(false));
     setFixedSize(Px(6690), Px(4140));

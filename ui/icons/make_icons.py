@@ -7,6 +7,8 @@ Writes three indexed-colour PNG files next to this script:
   daytab-32-2.png  32x32, 2 colours (black and white, 1 bit per pixel)
   daytab-32.png    32x32, 16-colour palette, transparent background
   daytab-16.png    16x16, 16-colour palette, transparent background
+and the same three images as XPM arrays in daytab_icons.h, which the window
+builds its icon from (no image file to read, no image format to look up).
 
 Only the Python standard library is used.  Run it again after changing the
 drawing; the output is deterministic, so unchanged drawings give unchanged
@@ -219,6 +221,32 @@ def write_indexed_png(path, canvas, palette, bit_depth):
         f.write(out)
 
 
+def xpm_lines(canvas, palette):
+    """The lines of an XPM image of `canvas`, one character per pixel."""
+    keys = '.#abcdefghijklmn'
+    key = {colour: keys[i] for i, colour in enumerate(palette)}
+    lines = ['%d %d %d 1' % (canvas.size, canvas.size, len(palette))]
+    for colour in palette:
+        value = 'None' if colour is CLEAR else '#%02X%02X%02X' % colour
+        lines.append('%s c %s' % (key[colour], value))
+    for line in canvas.pixels:
+        lines.append(''.join(key[colour] for colour in line))
+    return lines
+
+
+def write_xpm_header(path, images):
+    """Writes the images, (name, canvas, palette) each, as C++ arrays."""
+    out = ['// The window icon\'s images, written by make_icons.py: do not edit.',
+           '#pragma once', '', 'namespace daytab::icons {', '']
+    for name, canvas, palette in images:
+        out.append('inline const char* const %s[] = {' % name)
+        out += ['    "%s",' % line for line in xpm_lines(canvas, palette)]
+        out += ['};', '']
+    out.append('} // namespace daytab::icons')
+    with open(path, 'w') as f:
+        f.write('\n'.join(out) + '\n')
+
+
 def used_colours(canvas):
     return {colour for line in canvas.pixels for colour in line}
 
@@ -248,10 +276,17 @@ def main():
     write_indexed_png(os.path.join(out_dir, 'daytab-32-2.png'), mono,
                       [BLACK, WHITE], 1)
 
-    for name, canvas in (('daytab-32.png', icon32(COLOUR_16)),
-                         ('daytab-16.png', icon16(COLOUR_16))):
+    colour32, colour16 = icon32(COLOUR_16), icon16(COLOUR_16)
+    for name, canvas in (('daytab-32.png', colour32),
+                         ('daytab-16.png', colour16)):
         write_indexed_png(os.path.join(out_dir, name), canvas,
                           sixteen_colour_palette(canvas), 4)
+
+    write_xpm_header(os.path.join(out_dir, 'daytab_icons.h'), [
+        ('kIcon32TwoColours', mono, [BLACK, WHITE]),
+        ('kIcon32', colour32, sixteen_colour_palette(colour32)),
+        ('kIcon16', colour16, sixteen_colour_palette(colour16)),
+    ])
 
 
 if __name__ == '__main__':
