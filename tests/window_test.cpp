@@ -2,6 +2,7 @@
 
 #include "caption_frame.h"
 #include "date_text.h"
+#include "icons/daytab_icons.h"
 #include "test_printers.h"
 
 #include <QFontMetrics>
@@ -91,6 +92,28 @@ TEST_F(WindowTest, IconHoldsA16And32PixelImageInColour)
             coloured = c.alpha() == 255 && !(c.red() == c.green() && c.green() == c.blue());
         }
     EXPECT_TRUE(coloured);
+}
+
+// The window's icon is built from images compiled into the program; the
+// desktop gets the PNG files.  Both come from make_icons.py and must show the
+// same pixels.
+TEST(WindowIcon, BuiltInImagesMatchTheInstalledFiles)
+{
+    const struct {
+        const char* file;
+        const char* const* image;
+    } kImages[] = {{"daytab-32-2.png", icons::kIcon32TwoColours},
+                   {"daytab-32.png", icons::kIcon32},
+                   {"daytab-16.png", icons::kIcon16}};
+    for (const auto& [file, xpm] : kImages) {
+        SCOPED_TRACE(file);
+        const QImage installed(QStringLiteral(DAYTAB_ICON_DIR "/") + QString::fromLatin1(file));
+        const QImage builtIn(xpm);
+        ASSERT_FALSE(installed.isNull());
+        ASSERT_FALSE(builtIn.isNull());
+        EXPECT_EQ(builtIn.colorCount(), installed.colorCount());
+        EXPECT_EQ(builtIn.convertToFormat(QImage::Format_ARGB32), installed.convertToFormat(QImage::Format_ARGB32));
+    }
 }
 
 TEST_F(WindowTest, ControlsWithoutACaptionHaveDistinctAccessibleNames)
