@@ -31,7 +31,10 @@ bool IsWorkingDay(const CalendarState& state, CalendarDate d);
 // The first working day on or after d.  The null date when there is none:
 // d is null, all seven weekdays are weekend days, or the search passes the
 // last supported date.  Found by whole weeks and binary searches in the
-// holiday list, so the cost does not grow with the distance.
+// holiday list, so the cost does not grow with the distance.  The holidays
+// that count for a weekend set are worked out once and kept (per thread)
+// until the list or the weekend days change; a call compares the list with
+// the kept copy.
 CalendarDate NextWorkingDay(const CalendarState& state, CalendarDate d);
 
 // The n-th working day strictly after d for n >= 1; d itself for n <= 0.  The
