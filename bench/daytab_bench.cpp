@@ -226,7 +226,7 @@ void SaveCalendarFull(benchmark::State& bench)
         return;
     }
     for (auto _ : bench)
-        if (SaveCalendar(state, dir.path())) {
+        if (SaveCalendar(state, CalendarFileFolders{dir.path(), {}})) {
             bench.SkipWithError("SaveCalendar failed");
             break;
         }
@@ -238,14 +238,14 @@ void LoadCalendarFull(benchmark::State& bench)
     QTemporaryDir dir;
     CalendarState saved;
     SetFullHolidayList(saved);
-    if (!dir.isValid() || SaveCalendar(saved, dir.path())) {
+    if (!dir.isValid() || SaveCalendar(saved, CalendarFileFolders{dir.path(), {}})) {
         bench.SkipWithError("cannot write the file to read");
         return;
     }
     CalendarState state;
     SetStartupDefaults(state, saved.CurrentMonth);
     for (auto _ : bench)
-        if (LoadCalendar(state, dir.path())) {
+        if (LoadCalendar(state, CalendarFileFolders{dir.path(), {}})) {
             bench.SkipWithError("LoadCalendar failed");
             break;
         }

@@ -48,12 +48,18 @@ constexpr CalendarDate kLowerLimit = CalendarDate::fromYmd(1991, 1, 1);
 constexpr CalendarDate kMonthStepUpperLimit = CalendarDate::fromYmd(2050, 12, 1);
 constexpr CalendarDate kYearStepUpperLimit = CalendarDate::fromYmd(2049, 1, 1);
 
+// The column or row (1..7) of a position in the month view's units.
+std::int16_t CellIndex(float v)
+{
+    return static_cast<std::int16_t>(std::clamp(1 + static_cast<int>(std::floor(v / 100.0f)), 1, 7));
+}
+
 constexpr PaletteIndex kBlack = 0, kBlue = 1, kRed = 4, kLightGrey = 7, kDarkGrey = 8, kWhite = 15;
 
 } // namespace
 
 F_Calendar::F_Calendar(QWidget* parent)
-    : QWidget(parent), state_(std::make_unique<CalendarState>()), dataDirectory_(QCoreApplication::applicationDirPath())
+    : QWidget(parent), state_(std::make_unique<CalendarState>())
 {
     setObjectName(QStringLiteral("F_Calendar"));
     setWindowTitle(tr("DAYTAB"));
@@ -72,6 +78,9 @@ F_Calendar::F_Calendar(QWidget* parent)
     createMakeFrame();
     createCalculatorFrame();
     setTabOrderOfControls();
+    // The window opens with the focus on its first tab stop, "<<", so that a
+    // key pressed straight after start-up neither saves nor ends anything.
+    Command1[0]->setFocus(Qt::OtherFocusReason);
 }
 
 F_Calendar::~F_Calendar() = default;
@@ -131,12 +140,20 @@ void F_Calendar::createCalendarPanel()
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     Picture2->setPalette(blue);
     Place(Picture2, inside, 60, 420, 3795, 2475);
-    connect(Picture2, &PictureBox::mouseDown, this,
-            [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y) {
-                const auto shift = static_cast<std::int16_t>((modifiers & Qt::ShiftModifier ? 1 : 0) |
-                                                             (modifiers & Qt::ControlModifier ? 2 : 0) |
-                                                             (modifiers & Qt::AltModifier ? 4 : 0));
-                Picture2_MouseDown(static_cast<std::int16_t>(button), shift, x, y);
+    const auto mouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y) {
+        const auto shift = static_cast<std::int16_t>((modifiers & Qt::ShiftModifier ? 1 : 0) |
+                                                     (modifiers & Qt::ControlModifier ? 2 : 0) |
+                                                     (modifiers & Qt::AltModifier ? 4 : 0));
+        Picture2_MouseDown(static_cast<std::int16_t>(button), shift, x, y);
+    };
+    connect(Picture2, &PictureBox::mouseDown, this, mouseDown);
+    // The second press of a double-click belongs to the first when it lands in
+    // the same cell (every press leaves its cell in SelectedColumn and
+    // SelectedRow); in another cell it is a press on that cell.
+    connect(Picture2, &PictureBox::mouseDoubleClick, this,
+            [this, mouseDown](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y) {
+                if (CellIndex(x) != state_->SelectedColumn || CellIndex(y) != state_->SelectedRow)
+                    mouseDown(button, modifiers, x, y);
             });
 }
 
@@ -293,10 +310,7 @@ void F_Calendar::Command1_Click(std::int16_t index)
 
 void F_Calendar::Picture2_MouseDown(std::int16_t /*button*/, std::int16_t /*shift*/, float x, float y)
 {
-    const auto cellIndex = [](float v) {
-        return static_cast<std::int16_t>(std::clamp(1 + static_cast<int>(std::floor(v / 100.0f)), 1, 7));
-    };
-    const std::int16_t column = cellIndex(x), row = cellIndex(y);
+    const std::int16_t column = CellIndex(x), row = CellIndex(y);
 
     DrawWeekdayHeader();
     DrawMonth(state_->CurrentMonth);
@@ -427,11 +441,11 @@ void F_Calendar::Command2_Click(std::int16_t index)
         QCoreApplication::quit();
         break;
     case 1:
-        if (const auto problem = SaveCalendar(*state_, dataDirectory_))
+        if (const auto problem = SaveCalendar(*state_, fileFolders()))
             showFileError(*problem);
         break;
     case 2:
-        if (const auto problem = LoadCalendar(*state_, dataDirectory_))
+        if (const auto problem = LoadCalendar(*state_, fileFolders()))
             showFileError(*problem);
         DrawWeekdayHeader();
         DrawMonth(state_->CurrentMonth);
@@ -439,6 +453,16 @@ void F_Calendar::Command2_Click(std::int16_t index)
     default:
         break;
     }
+}
+
+CalendarFileFolders F_Calendar::fileFolders() const
+{
+    return fileFolders_ ? *fileFolders_ : ProgramCalendarFileFolders();
+}
+
+void F_Calendar::setFileFolders(const CalendarFileFolders& folders)
+{
+    fileFolders_ = std::make_unique<CalendarFileFolders>(folders);
 }
 
 void F_Calendar::showFileError(const QString& message)
