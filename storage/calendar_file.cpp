@@ -313,8 +313,8 @@ std::optional<QString> SaveCalendar(const CalendarState& state, const CalendarFi
     }
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
         return SaveFailure(path, CalendarFile::tr("Its folder \"%1\" could not be created, so nothing was saved. "
-                                                  "Check that you may create that folder (and that no file of that "
-                                                  "name is in its way), then save again.")
+                                                  "Check that you may create it and that no file stands in its "
+                                                  "place, then save again.")
                                      .arg(NativePath(folder)));
     }
 
