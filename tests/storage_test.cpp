@@ -22,6 +22,7 @@
 #include <vector>
 
 namespace daytab {
+using std::chrono::days;
 
 namespace {
 
@@ -272,7 +273,7 @@ TEST_F(CalendarFileTest, AFullListOfOneHundredHolidaysReadsBack)
     CalendarState saved;
     SetStartupDefaults(saved, Ymd(2024, 3, 15));
     for (int i = 0; i < kHolidayCapacity; ++i)
-        AddHoliday(saved, Ymd(2024, 1, 1) + 3 * i);
+        AddHoliday(saved, Ymd(2024, 1, 1) + days{3 * i});
     ASSERT_EQ(saved.HolidayCount, kHolidayCapacity);
     ASSERT_EQ(SaveCalendar(saved, dir()), std::nullopt);
 
@@ -332,7 +333,7 @@ std::vector<std::string> EveryThirdDayFrom2024(int n)
 {
     std::vector<std::string> lines;
     for (int i = 0; i < n; ++i)
-        lines.push_back(FormatCalendarFileDate(Ymd(2024, 1, 1) + 3 * i).toStdString());
+        lines.push_back(FormatCalendarFileDate(Ymd(2024, 1, 1) + days{3 * i}).toStdString());
     return lines;
 }
 
@@ -340,7 +341,7 @@ std::vector<CalendarDate> EveryThirdDayFrom2024Dates(int n)
 {
     std::vector<CalendarDate> dates;
     for (int i = 0; i < n; ++i)
-        dates.push_back(Ymd(2024, 1, 1) + 3 * i);
+        dates.push_back(Ymd(2024, 1, 1) + days{3 * i});
     return dates;
 }
 
