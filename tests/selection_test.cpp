@@ -19,6 +19,7 @@
 #include <vector>
 
 namespace daytab {
+using std::chrono::days;
 
 namespace {
 
@@ -183,7 +184,7 @@ protected:
     {
         // 100 Tuesdays of 2030 and 2031, far from the months on show.
         for (int i = 0; i < 100; ++i)
-            AddHoliday(state(), CalendarDate::fromYmd(2030, 1, 1) + 7 * i);
+            AddHoliday(state(), CalendarDate::fromYmd(2030, 1, 1) + days{7 * i});
         ASSERT_EQ(state().HolidayCount, 100);
     }
 };

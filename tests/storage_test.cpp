@@ -24,6 +24,7 @@
 #include <vector>
 
 namespace daytab {
+using std::chrono::days;
 
 namespace {
 
@@ -98,20 +99,6 @@ CalendarState BusyState()
     return s;
 }
 
-void ExpectSameState(const CalendarState& actual, const CalendarState& expected)
-{
-    EXPECT_EQ(actual.CurrentMonth, expected.CurrentMonth);
-    EXPECT_EQ(actual.MonthGrid, expected.MonthGrid);
-    EXPECT_EQ(actual.WeekendDays, expected.WeekendDays)
-        << WeekendMask(actual.WeekendDays) << " instead of " << WeekendMask(expected.WeekendDays);
-    EXPECT_EQ(actual.SelectionActive, expected.SelectionActive);
-    EXPECT_EQ(actual.SelectedColumn, expected.SelectedColumn);
-    EXPECT_EQ(actual.SelectedRow, expected.SelectedRow);
-    EXPECT_EQ(actual.HolidayCount, expected.HolidayCount);
-    EXPECT_EQ(actual.HolidayCapacity, expected.HolidayCapacity);
-    EXPECT_EQ(actual.Holidays, expected.Holidays);
-}
-
 class CalendarFileTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
@@ -146,7 +133,7 @@ protected:
         CalendarState s = BusyState();
         const CalendarState before = s;
         const std::optional<QString> error = LoadCalendar(s, folders());
-        ExpectSameState(s, before);
+        EXPECT_EQ(s, before);
         if (!error) {
             ADD_FAILURE() << "the file was accepted";
             return {};
@@ -268,7 +255,7 @@ TEST_F(CalendarFileTest, SaveAndReadRestoreWeekendDaysAndHolidays)
     expected.HolidayCount = saved.HolidayCount;
     expected.Holidays = saved.Holidays;   // the slots above the list are cleared
     ASSERT_EQ(LoadCalendar(loaded, folders()), std::nullopt);
-    ExpectSameState(loaded, expected);
+    EXPECT_EQ(loaded, expected);
     EXPECT_EQ(HolidayList(loaded), holidays);
 }
 
@@ -277,7 +264,7 @@ TEST_F(CalendarFileTest, AFullListOfOneHundredHolidaysReadsBack)
     CalendarState saved;
     SetStartupDefaults(saved, Ymd(2024, 3, 15));
     for (int i = 0; i < kHolidayCapacity; ++i)
-        AddHoliday(saved, Ymd(2024, 1, 1) + 3 * i);
+        AddHoliday(saved, Ymd(2024, 1, 1) + days{3 * i});
     ASSERT_EQ(saved.HolidayCount, kHolidayCapacity);
     ASSERT_EQ(SaveCalendar(saved, folders()), std::nullopt);
 
@@ -322,7 +309,7 @@ TEST_P(AcceptedFileTest, ReplacesWeekendDaysAndHolidaysOnly)
     untouched.WeekendDays = before.WeekendDays;
     untouched.HolidayCount = before.HolidayCount;
     untouched.Holidays = before.Holidays;
-    ExpectSameState(untouched, before);
+    EXPECT_EQ(untouched, before);
 }
 
 std::string Repeat(const std::string& line, int times)
@@ -363,7 +350,7 @@ std::vector<std::string> EveryThirdDayFrom2024(int n)
 {
     std::vector<std::string> lines;
     for (int i = 0; i < n; ++i)
-        lines.push_back(FormatCalendarFileDate(Ymd(2024, 1, 1) + 3 * i).toStdString());
+        lines.push_back(FormatCalendarFileDate(Ymd(2024, 1, 1) + days{3 * i}).toStdString());
     return lines;
 }
 
@@ -371,7 +358,7 @@ std::vector<CalendarDate> EveryThirdDayFrom2024Dates(int n)
 {
     std::vector<CalendarDate> dates;
     for (int i = 0; i < n; ++i)
-        dates.push_back(Ymd(2024, 1, 1) + 3 * i);
+        dates.push_back(Ymd(2024, 1, 1) + days{3 * i});
     return dates;
 }
 
@@ -593,7 +580,7 @@ TEST_F(HugeFileTest, LineThatNeverEndsIsRefused)
     ASSERT_TRUE(error.has_value());
     EXPECT_NE(error->toStdString().find(nativePath()), std::string::npos) << error->toStdString();
     EXPECT_NE(error->indexOf(QStringLiteral("line 11")), -1) << error->toStdString();
-    ExpectSameState(s, before);
+    EXPECT_EQ(s, before);
     EXPECT_LT(elapsed.count(), 250);
 }
 
@@ -902,7 +889,7 @@ TEST_F(PerUserFileTest, SharedDefaultIsReadUntilTheUsersOwnFileTakesOver)
     const std::optional<QString> error = LoadCalendar(s, folders());
     ASSERT_TRUE(error.has_value());
     EXPECT_NE(error->indexOf(QDir::toNativeSeparators(userFile())), -1) << error->toStdString();
-    ExpectSameState(s, before);
+    EXPECT_EQ(s, before);
 }
 
 TEST_F(PerUserFileTest, WritableFileInAReadOnlyFolderIsReplacedInPlace)

@@ -284,11 +284,11 @@ void F_Calendar::Command1_Click(std::int16_t index)
         break;
     case 1:
         if (month > kLowerLimit)
-            moved = month - (month.day() < 28 ? 28 : 35);
+            moved = month - std::chrono::weeks{month.day() < 28 ? 4 : 5};
         break;
     case 2:
         if (month < kMonthStepUpperLimit)
-            moved = month + (month.day() > 7 ? 28 : 35);
+            moved = month + std::chrono::weeks{month.day() > 7 ? 4 : 5};
         break;
     case 3:
         if (month < kYearStepUpperLimit)

@@ -78,7 +78,7 @@ void PictureBox::print(const QString& text)
     painter.scale(ratio_, ratio_);
     painter.setFont(font());
     painter.setPen(textColour_);
-    const QPointF topLeft(std::lround(deviceX(textX_)) / ratio_, std::lround(deviceY(textY_)) / ratio_);
+    const QPointF topLeft(std::round(deviceX(textX_)) / ratio_, std::round(deviceY(textY_)) / ratio_);
     const QFontMetrics metrics(font());
     painter.drawText(QRectF(topLeft, QSizeF(width(), metrics.height())), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                      text);
