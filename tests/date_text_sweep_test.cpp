@@ -151,7 +151,7 @@ TEST_P(DateTextSweep, EveryDayReadsBackInEveryLocale)
         }
         for (const Misses* m : {&written, &typed})
             if (m->count > 0)
-                failures += locale.name().toStdString() + " (" + locale.dateFormat(QLocale::ShortFormat).toStdString() +
+                failures += locale.bcp47Name().toStdString() + " (" + locale.dateFormat(QLocale::ShortFormat).toStdString() +
                             "): " + std::to_string(m->count) + " days, e.g. " + m->example + "\n";
     }
     std::printf("shard %d: %d locales, %lld days each written and typed\n", GetParam(), localeCount, dayCount);
