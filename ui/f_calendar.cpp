@@ -377,9 +377,7 @@ void F_Calendar::Label2_Click(std::int16_t index)
             state_->WeekendDays[column] = Flag::kTrue;
         } else {
             if (state_->HolidayCount >= state_->HolidayCapacity) {
-                QMessageBox box(QMessageBox::NoIcon, tr("Warning"), tr("Cannot Add More Holidays"), QMessageBox::Ok,
-                                this);
-                box.exec();
+                showMessage(QMessageBox::NoIcon, tr("Cannot Add More Holidays"));
                 return;
             }
             if (date.isNull())
@@ -467,7 +465,15 @@ void F_Calendar::setFileFolders(const CalendarFileFolders& folders)
 
 void F_Calendar::showFileError(const QString& message)
 {
-    QMessageBox box(QMessageBox::Warning, tr("Warning"), message, QMessageBox::Ok, this);
+    showMessage(QMessageBox::Warning, message);
+}
+
+void F_Calendar::showMessage(QMessageBox::Icon icon, const QString& text)
+{
+    QMessageBox box(icon, tr("Warning"), text, QMessageBox::Ok, this);
+    // A dialog is a window of its own and takes the application's font, not
+    // its parent's; its text and button take the box's.
+    box.setFont(font());
     box.exec();
 }
 
