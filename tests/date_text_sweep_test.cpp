@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -133,7 +134,7 @@ TEST_P(DateTextSweep, EveryDayReadsBackInEveryLocale)
                                        : TypedFormat(locale, kForms[f].leadingZeros, kForms[f].fourDigitYear);
         Misses written, typed;
         std::size_t form = 0;
-        for (CalendarDate d = kFirstDay; !d.isNull() && d <= kLastDay; d = d + DAYTAB_SWEEP_DAY_STEP) {
+        for (CalendarDate d = kFirstDay; !d.isNull() && d <= kLastDay; d = d + std::chrono::days{DAYTAB_SWEEP_DAY_STEP}) {
             ++dayCount;
             const QString text = ShortDateText(d, locale);
             if (const CalendarDate read = ParseDateText(text, locale); read != d)
