@@ -152,7 +152,8 @@ TEST_P(DateTextSweep, EveryDayReadsBackInEveryLocale)
         }
         for (const Misses* m : {&written, &typed})
             if (m->count > 0)
-                failures += locale.bcp47Name().toStdString() + " (" + locale.dateFormat(QLocale::ShortFormat).toStdString() +
+                failures += locale.name().toStdString() + " [" + locale.bcp47Name().toStdString() + "] (" +
+                            locale.dateFormat(QLocale::ShortFormat).toStdString() +
                             "): " + std::to_string(m->count) + " days, e.g. " + m->example + "\n";
     }
     std::printf("shard %d: %d locales, %lld days each written and typed\n", GetParam(), localeCount, dayCount);
