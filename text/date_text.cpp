@@ -145,10 +145,12 @@ QString ShortDateText(CalendarDate d, const QLocale& locale)
 
 CalendarDate ParseDateText(const QString& text, const QLocale& locale)
 {
-    // Qt reads the fields; the direction marks, the locale's digits that it
-    // does not read (those outside the first 64K code points), and the
-    // century of a two-digit year are done here.  Qt reads "yy" as 1900-1999
-    // and so would refuse 29 February 2000 typed as "29/2/00".
+    // Qt reads the fields in the locale's format.  Done here: dropping the
+    // direction marks, which Qt would match literally; the locale's digits as
+    // ASCII ones, which Qt reads in every locale (it reads most locales' own
+    // digits too, but not those beyond U+FFFF, such as Adlam's); and the
+    // century of a two-digit year, as Qt reads "yy" as 1900-1999 and so would
+    // refuse 29 February 2000 typed as "29/2/00".
     QString typed = Folded(text, locale).trimmed();
     const QList<DigitRun> runs = DigitRuns(typed);
     const bool iso = typed.size() == 10 && runs.size() == 3 && runs[0].length == 4 && runs[1].length == 2 &&
