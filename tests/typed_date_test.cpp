@@ -113,6 +113,7 @@ TEST_F(TypedDateTest, MonthFirst)
                          {"NoYear", "12/9", kRefused},
                          {"BlankInside", "12/ 9/2026", kRefused},
                          {"OtherSeparator", "12.9.2026", kRefused},
+                         {"DigitsOfAnotherLocale", "\u0661\u0662/\u0669/\u0662\u0660\u0662\u0666", kRefused},
                      }));
 }
 
@@ -188,6 +189,7 @@ TEST_F(TypedDateTest, ArabicWithDirectionMarks)
               {"LeftToRightMarks", "\u200e9/12/2026\u200e", kDecember9},
               {"ArabicLetterMark", "\u061c9\u061c/12/2026", kDecember9},
               {"IsolatesAroundTheDate", "\u20679/12/2026\u2069", kDecember9},
+              {"EmbeddingAroundTheDate", "\u202b9/12/2026\u202c", kDecember9},
               {"IsoArabicIndicDigits", "\u0662\u0660\u0662\u0666-\u0661\u0662-\u0660\u0669", kDecember9},
               {"ImpossibleDay", "\u0663\u0660/\u0662/\u0662\u0660\u0662\u0666", kRefused},
               {"TimeOfDay", "\u0669/\u0661\u0662/\u0662\u0660\u0662\u0666 \u0661\u0660:\u0660\u0660", kRefused},
