@@ -197,8 +197,8 @@ TEST_F(TypedDateTest, ArabicWithDirectionMarks)
           }));
 }
 
-// Locales with digits of their own and no direction marks; ff_Adlm_GN's
-// digits lie outside the first 64K code points.
+// Locales with digits of their own and no direction marks; the digits of
+// ff_Adlm_GN (Adlam) and ccp_BD (Chakma) lie beyond U+FFFF.
 TEST_F(TypedDateTest, OtherDigits)
 {
     check({"fa_IR"}, With({
@@ -226,6 +226,13 @@ TEST_F(TypedDateTest, OtherDigits)
                               {"ThirteenthMonth", "\U0001E959-\U0001E951\U0001E953-\U0001E952\U0001E950\U0001E952\U0001E956",
                                kRefused},
                           }));
+    check({"ccp_BD"}, With({
+                          {"ChakmaDigits", "\U0001113F/\U00011137\U00011138/\U00011138\U00011136\U00011138\U0001113C",
+                           kDecember9},
+                          {"ChakmaDigitsTwoDigitYear", "\U0001113F/\U00011137\U00011138/\U00011138\U0001113C",
+                           kDecember9},
+                          {"AsciiDigits", "9/12/26", kDecember9},
+                      }));
 }
 
 // Blanks and a closing dot are part of these forms, and bg_BG ends with
