@@ -88,6 +88,7 @@ CalendarDate WithTwoDigitYear(CalendarDate d)
 struct Form {
     const char* name;
     bool leadingZeros, fourDigitYear, ascii, iso;
+    bool written = false;   // the program's own text, direction marks and all
 };
 
 // Each day is typed in one of these forms, in turn, so that every form meets
@@ -101,7 +102,9 @@ constexpr Form kForms[] = {
     {"no leading zeros, four-digit year, ASCII digits", false, true, true, false},
     {"leading zeros, two-digit year, ASCII digits", true, false, true, false},
     {"no leading zeros, two-digit year, ASCII digits", false, false, true, false},
-    {"ISO", true, true, true, true},
+    {"ISO, ASCII digits", true, true, true, true},
+    {"ISO, locale digits", true, true, false, true},
+    {"as written, ASCII digits", true, true, true, false, true},
 };
 
 // What went wrong in one locale: how often and the first example.
@@ -142,7 +145,7 @@ TEST_P(DateTextSweep, EveryDayReadsBackInEveryLocale)
 
             const Form& f = kForms[form];
             const QDate qd = ToQDate(d);
-            QString t = f.iso ? qd.toString(formats[form]) : locale.toString(qd, formats[form]);
+            QString t = f.written ? text : locale.toString(qd, formats[form]);
             if (f.ascii)
                 t = AsciiDigits(t);
             const CalendarDate expected = f.fourDigitYear ? d : WithTwoDigitYear(d);
