@@ -160,6 +160,7 @@ TEST_F(CommandButtonsTest, ReadOfAMissingOrDamagedFileWarnsAndChangesNothing)
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
         EXPECT_TRUE(boxes[0].text.contains(QDir::toNativeSeparators(filePath()))) << boxes[0].text.toStdString();
+        ExpectFont(boxes[0], window->font());
         EXPECT_EQ(state().WeekendDays, before.WeekendDays);
         EXPECT_EQ(state().HolidayCount, before.HolidayCount);
         EXPECT_EQ(state().Holidays, before.Holidays);
@@ -174,6 +175,7 @@ TEST_F(CommandButtonsTest, SaveThatCannotWriteWarnsAndKeepsTheFolder)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
     EXPECT_TRUE(boxes[0].text.contains(QDir::toNativeSeparators(filePath()))) << boxes[0].text.toStdString();
+    ExpectFont(boxes[0], window->font());
     EXPECT_TRUE(QFileInfo(filePath()).isDir());
 }
 

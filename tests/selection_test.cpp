@@ -797,6 +797,7 @@ TEST_F(SelectionTest, FullHolidayListShowsTheWarningAndChangesNothing)
         EXPECT_EQ(box.icon, QMessageBox::NoIcon);
         EXPECT_EQ(box.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
         EXPECT_EQ(box.buttonCount, 1);
+        ExpectFont(box, window->font());
         expectUnchanged(before);
     }
 }

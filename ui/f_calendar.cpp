@@ -1,10 +1,10 @@
 #include "f_calendar.h"
 
+#include "calculator_text.h"
 #include "calendar.h"
 #include "calendar_file.h"
 #include "click_label.h"
 #include "date_text.h"
-#include "number_text.h"
 #include "picture_box.h"
 
 #include <QApplication>
@@ -377,9 +377,7 @@ void F_Calendar::Label2_Click(std::int16_t index)
             state_->WeekendDays[column] = Flag::kTrue;
         } else {
             if (state_->HolidayCount >= state_->HolidayCapacity) {
-                QMessageBox box(QMessageBox::NoIcon, tr("Warning"), tr("Cannot Add More Holidays"), QMessageBox::Ok,
-                                this);
-                box.exec();
+                showMessage(QMessageBox::NoIcon, tr("Cannot Add More Holidays"));
                 return;
             }
             if (date.isNull())
@@ -419,16 +417,12 @@ void F_Calendar::setCalculatorTexts(const QString& start, const QString& count, 
 
 void F_Calendar::CalculateWorkDays()
 {
-    const CalendarDate typed = ParseDateText(Text1->text());
-    if (typed.isNull())
-        return;
-    const CalendarDate start = NextWorkingDay(*state_, typed);
-    const std::optional<std::int16_t> count = LenientNumber(Text2->text().toStdString());
-    // No answer (a count outside -32768..32767, no working day at all, or an
-    // answer past the last supported date) leaves the answer box empty rather
-    // than showing an answer to an earlier question.
-    const CalendarDate answer = count ? AddWorkingDays(*state_, start, *count) : CalendarDate();
-    Text3->setText(ShortDateText(answer));
+    // A start that names no date is ignored.  No answer (a count outside
+    // -32768..32767, no working day at all, or an answer past the last
+    // supported date) empties the answer box rather than leaving the answer
+    // to an earlier question.
+    if (const std::optional<QString> answer = WorkDayAnswer(*state_, Text1->text(), Text2->text()))
+        Text3->setText(*answer);
 }
 
 // --- Command buttons ------------------------------------------------------------
@@ -467,7 +461,15 @@ void F_Calendar::setFileFolders(const CalendarFileFolders& folders)
 
 void F_Calendar::showFileError(const QString& message)
 {
-    QMessageBox box(QMessageBox::Warning, tr("Warning"), message, QMessageBox::Ok, this);
+    showMessage(QMessageBox::Warning, message);
+}
+
+void F_Calendar::showMessage(QMessageBox::Icon icon, const QString& text)
+{
+    QMessageBox box(icon, tr("Warning"), text, QMessageBox::Ok, this);
+    // A dialog is a window of its own and takes the application's font, not
+    // its parent's; its text and button take the box's.
+    box.setFont(font());
     box.exec();
 }
 

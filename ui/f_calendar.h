@@ -2,6 +2,7 @@
 
 #include "palette.h"
 
+#include <QMessageBox>
 #include <QString>
 #include <QWidget>
 
@@ -75,6 +76,8 @@ private:
     void createCalculatorFrame();
     void setTabOrderOfControls();
     void showFileError(const QString& message);
+    // A modal "Warning" box with an OK button, in the window's font.
+    void showMessage(QMessageBox::Icon icon, const QString& text);
 
     std::unique_ptr<CalendarState> state_;
     std::unique_ptr<CalendarFileFolders> fileFolders_;   // null: the program's own
