@@ -16,13 +16,15 @@ esac
 
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 root="$ROOT"
-"$root/scripts/install-deps.sh" "${BUILD_PACKAGES[@]}" clang libclang-rt-14-dev
+# The compiler and its fuzzer runtime come as one version.
+clang_version=14
+"$root/scripts/install-deps.sh" "${BUILD_PACKAGES[@]}" "clang-$clang_version" "libclang-rt-$clang_version-dev"
 build="$root/build-fuzz"
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 targets=(calendar_file_fuzzer calculator_fuzzer)
 
 cmake -S "$root" -B "$build" \
-  -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_CXX_COMPILER="clang++-$clang_version" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS="$flags" \
   -DDAYTAB_FUZZ=ON -DDAYTAB_BUILD_TESTS=OFF >/dev/null
