@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -25,6 +26,7 @@
 #include <vector>
 
 using namespace daytab;
+using std::chrono::days;
 
 namespace {
 
@@ -43,7 +45,7 @@ static_assert(kStart.weekday() == kWorkingWeekday);
 // Each counted working day is the next Wednesday that is not a holiday, so
 // the answer is the Wednesday count + 100 weeks after the start.
 constexpr std::int64_t kWeeksCrossed = std::int64_t{kLargestCount} + kHolidayCapacity;
-constexpr CalendarDate kLongestAnswer = kStart + 7 * kWeeksCrossed;
+constexpr CalendarDate kLongestAnswer = kStart + days{7 * kWeeksCrossed};
 
 void SetSlowestSettings(CalendarState& state)
 {
@@ -54,7 +56,7 @@ void SetSlowestSettings(CalendarState& state)
     // run, all before its last Wednesday.
     const std::int64_t spacing = kWeeksCrossed / kHolidayCapacity;
     for (int i = 1; i <= kHolidayCapacity; ++i)
-        AddHoliday(state, kStart + 7 * spacing * i);
+        AddHoliday(state, kStart + days{7 * spacing * i});
 }
 
 // Whether the settings are the slowest ones described above and give the
@@ -103,7 +105,7 @@ void AddWorkingDaysOneDay(benchmark::State& bench)
     SetSlowestSettings(state);
     if (!CheckSlowestSettings(bench, state))
         return;
-    if (AddWorkingDays(state, kStart, 1) != kStart + 7) {
+    if (AddWorkingDays(state, kStart, 1) != kStart + days{7}) {
         bench.SkipWithError("AddWorkingDays gives the wrong answer for one day");
         return;
     }
@@ -160,14 +162,14 @@ AnswerCases MakeAnswerCases()
                                                             : CalendarDate::fromYmd(uniform(1900, 2100), 1, 1);
         const int holidays = uniform(50, kHolidayCapacity);
         while (state.HolidayCount < holidays) {
-            const CalendarDate h = from + uniform(0, 36500);
+            const CalendarDate h = from + days{uniform(0, 36500)};
             for (int run = uniform(1, 6); run > 0 && state.HolidayCount < holidays; --run)
-                if (!(h + run).isNull())
-                    AddHoliday(state, h + run);
+                if (!(h + days{run}).isNull())
+                    AddHoliday(state, h + days{run});
         }
         out.calendars.push_back(state);
         for (int i = 0; i < kCasesPerCalendar; ++i) {
-            const CalendarDate start = from + uniform(0, 36500);
+            const CalendarDate start = from + days{uniform(0, 36500)};
             const int count = i % 50 == 0 ? uniform(-32768, 0) : uniform(1, 32767);
             out.cases.push_back({c, start.isNull() ? from : start, static_cast<std::int16_t>(count)});
         }
@@ -346,7 +348,7 @@ void SetFullHolidayList(CalendarState& state)
     const CalendarDate first = CalendarDate::fromYmd(2024, 1, 1);
     SetStartupDefaults(state, first);
     for (int i = 0; i < kHolidayCapacity; ++i)
-        AddHoliday(state, first + 3 * i);
+        AddHoliday(state, first + days{3 * i});
 }
 
 void SaveCalendarFull(benchmark::State& bench)
@@ -359,7 +361,7 @@ void SaveCalendarFull(benchmark::State& bench)
         return;
     }
     for (auto _ : bench)
-        if (SaveCalendar(state, dir.path())) {
+        if (SaveCalendar(state, CalendarFileFolders{dir.path(), {}})) {
             bench.SkipWithError("SaveCalendar failed");
             break;
         }
@@ -371,14 +373,14 @@ void LoadCalendarFull(benchmark::State& bench)
     QTemporaryDir dir;
     CalendarState saved;
     SetFullHolidayList(saved);
-    if (!dir.isValid() || SaveCalendar(saved, dir.path())) {
+    if (!dir.isValid() || SaveCalendar(saved, CalendarFileFolders{dir.path(), {}})) {
         bench.SkipWithError("cannot write the file to read");
         return;
     }
     CalendarState state;
     SetStartupDefaults(state, saved.CurrentMonth);
     for (auto _ : bench)
-        if (LoadCalendar(state, dir.path())) {
+        if (LoadCalendar(state, CalendarFileFolders{dir.path(), {}})) {
             bench.SkipWithError("LoadCalendar failed");
             break;
         }

@@ -28,21 +28,20 @@ void BuildMonthGrid(CalendarState& state, CalendarDate month)
     if (month.isNull())
         return;
 
-    // Work on serials so that the Sunday before 1 January 0001 and the
-    // Saturday after 31 December 9999 can be counted; such cells stay blank.
-    const std::int64_t firstOfMonth = std::int64_t{month.serial()} - month.day() + 1;
-    const std::int64_t firstSunday = firstOfMonth - (CalendarDate::fromSerial(firstOfMonth).weekday() - 1);
-    const CalendarDate lastOfMonth = [&] {
-        const int y = month.year(), m = month.month();
-        const CalendarDate firstOfNext = m == 12 ? CalendarDate::fromYmd(y + 1, 1, 1) : CalendarDate::fromYmd(y, m + 1, 1);
-        return firstOfNext.isNull() ? CalendarDate::last() : firstOfNext - 1;
-    }();
-    const std::int64_t lastSaturday = std::int64_t{lastOfMonth.serial()} + (7 - lastOfMonth.weekday());
+    // Whole weeks from the Sunday on or before the 1st to the Saturday on or
+    // after the last day.  Days outside years 1 to 9999 (the Sunday before
+    // 1 January 0001, the Saturday after 31 December 9999) stay blank.
+    using namespace std::chrono;
+    const year_month ym = month.ymd().year() / month.ymd().month();
+    const sys_days first{ym / 1};
+    const sys_days last{ym / std::chrono::last};
+    const sys_days firstSunday = first - (weekday{first} - Sunday);
+    const sys_days lastSaturday = last + (Saturday - weekday{last});
 
-    std::int64_t serial = firstSunday;
-    for (int row = 1; row <= 6 && serial <= lastSaturday; ++row)
-        for (int column = 1; column <= 7; ++column, ++serial)
-            state.MonthGrid[row][column] = CalendarDate::fromSerial(serial);
+    sys_days day = firstSunday;
+    for (auto row = state.MonthGrid.begin() + 1; row != state.MonthGrid.end() && day <= lastSaturday; ++row)
+        for (auto cell = row->begin() + 1; cell != row->end(); ++cell, day += days{1})
+            *cell = CalendarDate::fromYmd(year_month_day{day});
 }
 
 namespace {
@@ -256,11 +255,9 @@ CalendarDate StepYears(CalendarDate d, int years)
     const std::int64_t wide = std::int64_t{d.year()} + years;   // no overflow for any count
     if (wide < 1 || wide > 9999)
         return {};
-    const int year = static_cast<int>(wide);
-    for (int day = d.day(); day >= 28; --day)
-        if (const CalendarDate moved = CalendarDate::fromYmd(year, d.month(), day); !moved.isNull())
-            return moved;
-    return CalendarDate::fromYmd(year, d.month(), d.day());
+    const std::chrono::year_month_day moved = d.ymd() + std::chrono::years{years};
+    // 29 February into a common year becomes the last day of February.
+    return CalendarDate::fromYmd(moved.ok() ? moved : moved.year() / moved.month() / std::chrono::last);
 }
 
 } // namespace daytab

@@ -30,14 +30,16 @@ public:
     // or lies outside years 1 to 9999.
     static constexpr CalendarDate fromYmd(int year, int month, int day)
     {
-        if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31)
+        if (month < 1 || month > 12 || day < 1 || day > 31)
             return {};
-        const std::chrono::year_month_day ymd{std::chrono::year{year},
-                                              std::chrono::month{static_cast<unsigned>(month)},
-                                              std::chrono::day{static_cast<unsigned>(day)}};
-        if (!ymd.ok())
+        return fromYmd(std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} /
+                       std::chrono::day{static_cast<unsigned>(day)});
+    }
+    static constexpr CalendarDate fromYmd(std::chrono::year_month_day ymd)
+    {
+        if (!ymd.ok() || ymd.year() < kFirstYear || ymd.year() > kLastYear)
             return {};
-        return CalendarDate(std::chrono::sys_days{ymd}.time_since_epoch().count() + kSerialOf1970);
+        return CalendarDate(static_cast<Serial>((std::chrono::sys_days{ymd} - kDayZero).count()));
     }
 
     static constexpr CalendarDate first() { return CalendarDate(kFirstSerial); }
@@ -48,13 +50,16 @@ public:
 
     // This day moved by n days; the null date when this is null or the result
     // leaves the supported range.
-    constexpr CalendarDate plusDays(std::int64_t n) const
+    constexpr CalendarDate plusDays(std::chrono::days n) const
     {
         // Compare before adding: serial_ + n can overflow for huge n.
-        if (isNull() || n > std::int64_t{kLastSerial} - serial_ || n < std::int64_t{kFirstSerial} - serial_)
+        if (isNull() || n.count() > std::int64_t{kLastSerial} - serial_ || n.count() < std::int64_t{kFirstSerial} - serial_)
             return {};
-        return CalendarDate(static_cast<Serial>(serial_ + n));
+        return CalendarDate(static_cast<Serial>(serial_ + n.count()));
     }
+
+    // The calendar day; not meaningful for the null date.
+    constexpr std::chrono::year_month_day ymd() const { return std::chrono::year_month_day{kDayZero + std::chrono::days{serial_}}; }
 
     constexpr int year() const { return static_cast<int>(ymd().year()); }
     constexpr int month() const { return static_cast<int>(static_cast<unsigned>(ymd().month())); }
@@ -62,28 +67,35 @@ public:
 
     // 1 = Sunday, 2 = Monday, ... 7 = Saturday, whatever the locale; 0 for
     // the null date.
-    constexpr int weekday() const { return isNull() ? 0 : static_cast<int>(serial_ % 7) + 1; }
-
-    friend constexpr CalendarDate operator+(CalendarDate d, std::int64_t n) { return d.plusDays(n); }
-    friend constexpr CalendarDate operator-(CalendarDate d, std::int64_t n)
+    constexpr int weekday() const
     {
-        // The smallest n has no negation; no day is that far away anyway.
-        return n == std::numeric_limits<std::int64_t>::min() ? CalendarDate() : d.plusDays(-n);
+        return isNull() ? 0 : static_cast<int>(std::chrono::weekday{kDayZero + std::chrono::days{serial_}}.c_encoding()) + 1;
+    }
+
+    friend constexpr CalendarDate operator+(CalendarDate d, std::chrono::days n) { return d.plusDays(n); }
+    friend constexpr CalendarDate operator-(CalendarDate d, std::chrono::days n)
+    {
+        // The smallest count has no negation; no day is that far away anyway.
+        return n == std::chrono::days::min() ? CalendarDate() : d.plusDays(-n);
+    }
+    // The days from b to a.
+    friend constexpr std::chrono::days operator-(CalendarDate a, CalendarDate b)
+    {
+        return std::chrono::days{a.serial_ - b.serial_};
     }
     friend constexpr auto operator<=>(CalendarDate, CalendarDate) = default;
 
 private:
     constexpr explicit CalendarDate(Serial s) : serial_(s) {}
 
-    constexpr std::chrono::year_month_day ymd() const
-    {
-        return std::chrono::year_month_day{std::chrono::sys_days{std::chrono::days{serial_ - kSerialOf1970}}};
-    }
-
-    // 1 January 1970 is day 719163 counted from 1 January 0001 as day 1.
-    static constexpr Serial kSerialOf1970 = 719163;
-    static constexpr Serial kFirstSerial = 1;        // 0001-01-01
-    static constexpr Serial kLastSerial = 3652059;   // 9999-12-31
+    static constexpr std::chrono::year kFirstYear{1};
+    static constexpr std::chrono::year kLastYear{9999};
+    // Serial 0: the day before 1 January of the first year.
+    static constexpr std::chrono::sys_days kDayZero =
+        std::chrono::sys_days{kFirstYear / std::chrono::January / 1} - std::chrono::days{1};
+    static constexpr Serial kFirstSerial = 1;
+    static constexpr Serial kLastSerial =
+        static_cast<Serial>((std::chrono::sys_days{kLastYear / std::chrono::December / std::chrono::last} - kDayZero).count());
 
     Serial serial_ = 0;
 };

@@ -20,8 +20,8 @@ inline constexpr std::int16_t kHolidayCapacity = 100;
 struct CalendarState {
     CalendarDate CurrentMonth;                                   // any day of the month on display
     std::array<std::array<CalendarDate, 8>, 7> MonthGrid{};      // null = blank cell
-    std::array<Flag, 8> WeekendDays{};                           // True: that weekday is a non-working day
-    Flag SelectionActive = Flag::kFalse;                                // the last selection is shown
+    std::array<Flag, 8> WeekendDays{};                           // kTrue: that weekday is a non-working day
+    Flag SelectionActive = Flag::kFalse;                         // the last selection is shown
     std::int16_t SelectedColumn = 0;                             // 1..7 once something was selected
     std::int16_t SelectedRow = 0;                                // 1 = weekday header, 2..7 = week rows 1..6
     std::int16_t HolidayCount = 0;                               // 0..HolidayCapacity

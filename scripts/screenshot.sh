@@ -1,38 +1,54 @@
-#!/bin/sh
-# Takes a screenshot of the DAYTAB window on a private virtual X server.
+#!/usr/bin/env bash
+# Screenshots of the DAYTAB window for the README and the AppStream metainfo,
+# taken on a private virtual X server: one at the normal scale and one with
+# Qt's scale factor 2, as on a high-density screen.
 #
-# usage: scripts/screenshot.sh [PROGRAM [OUTPUT]]
-#   PROGRAM  the program to run (default: build/daytab in the source tree)
-#   OUTPUT   the PNG file to write (default: docs/screenshot.png)
+# usage: scripts/screenshot.sh [PROGRAM]
+#   PROGRAM  the program to run; by default build/daytab, which is built
+#            first (missing packages are installed, as by the other scripts)
 #
-# Needs Xvfb (package xvfb), xwininfo (x11-utils) and import (imagemagick).
-set -u
+# Writes docs/screenshot.png (1x) and docs/screenshot-2x.png (2x).  Run it
+# again after changing the window's look.
+set -euo pipefail
 
-root=$(cd "$(dirname "$0")/.." && pwd)
-program=${1:-$root/build/daytab}
-output=${2:-$root/docs/screenshot.png}
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+"$ROOT/scripts/install-deps.sh" "${BUILD_PACKAGES[@]}" xvfb x11-utils imagemagick
+if [ $# -ge 1 ]; then
+  program=$1
+else
+  cmake -S "$ROOT" -B "$ROOT/build" >/dev/null
+  cmake --build "$ROOT/build" -j "$JOBS" --target daytab >/dev/null
+  program=$ROOT/build/daytab
+fi
+docs=$ROOT/docs
 title=DAYTAB
 timeout=10   # seconds to wait for the X server and for the window
 
 die() {
-    echo "screenshot.sh: $*" >&2
-    exit 1
+  echo "screenshot.sh: $*" >&2
+  exit 1
 }
 
-for tool in Xvfb xwininfo import; do
-    command -v "$tool" >/dev/null 2>&1 || die "$tool not found"
-done
-[ -x "$program" ] || die "no program at $program (build it first)"
+[ -x "$program" ] || die "no program at $program"
+program_dir=$(cd "$(dirname "$program")" && pwd)
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/daytab-shot.XXXXXX") || exit 1
+work=$(mktemp -d "${TMPDIR:-/tmp}/daytab-shot.XXXXXX")
 xvfb_pid=
 program_pid=
+stop_program() {
+  if [ -n "$program_pid" ]; then
+    kill "$program_pid" 2>/dev/null || true
+    wait "$program_pid" 2>/dev/null || true
+    program_pid=
+  fi
+}
 cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    [ -n "$program_pid" ] && wait "$program_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
+  stop_program
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 1' HUP INT TERM
@@ -40,52 +56,61 @@ trap 'exit 1' HUP INT TERM
 # Polls every tenth of a second until the command succeeds, at most $timeout
 # seconds.
 wait_for() {
-    tries=$((timeout * 10))
-    while [ "$tries" -gt 0 ]; do
-        "$@" && return 0
-        tries=$((tries - 1))
-        sleep 0.1
-    done
-    return 1
+  local tries=$((timeout * 10))
+  while [ "$tries" -gt 0 ]; do
+    "$@" && return 0
+    tries=$((tries - 1))
+    sleep 0.1
+  done
+  return 1
 }
 
 # The server picks a free display number and writes it to fd 3 once it
 # accepts connections, so a display already in use does not get in the way.
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp \
-    3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# The screen is large enough for the window at scale 2.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+  3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 display_ready() {
-    [ -s "$work/display" ] && return 0
-    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; die "Xvfb did not start"; }
-    return 1
+  [ -s "$work/display" ] && return 0
+  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; die "Xvfb did not start"; }
+  return 1
 }
 wait_for display_ready || die "Xvfb gave no display within ${timeout}s"
 DISPLAY=:$(tr -d ' \n' <"$work/display")
 export DISPLAY
 
-# Run from the program's directory (where it keeps its data file) with the
-# X11 platform plugin, whatever the caller's environment asks for.
-program_dir=$(cd "$(dirname "$program")" && pwd)
-(cd "$program_dir" && QT_QPA_PLATFORM=xcb exec "$program") \
-    >"$work/program.log" 2>&1 &
-program_pid=$!
-
 window_id=
 window_shown() {
-    if ! kill -0 "$program_pid" 2>/dev/null; then
-        cat "$work/program.log" >&2
-        die "$program ended before its window appeared"
-    fi
-    window_id=$(xwininfo -root -tree 2>/dev/null |
-        awk -v name="\"$title\":" '$2 == name { print $1; exit }')
-    [ -n "$window_id" ] &&
-        xwininfo -id "$window_id" 2>/dev/null | grep -q 'Map State: IsViewable'
+  if ! kill -0 "$program_pid" 2>/dev/null; then
+    cat "$work/program.log" >&2
+    die "$program ended before its window appeared"
+  fi
+  window_id=$(xwininfo -root -tree 2>/dev/null |
+    awk -v name="\"$title\":" '$2 == name { print $1; exit }')
+  [ -n "$window_id" ] &&
+    xwininfo -id "$window_id" 2>/dev/null | grep -q 'Map State: IsViewable'
 }
-wait_for window_shown || die "no window titled $title within ${timeout}s"
 
-# Give the program a moment to paint its first frame.
-sleep 1
+# shoot SCALE OUTPUT: starts the program with Qt's scale factor SCALE, from
+# its own folder (where it keeps its data file) on the X11 platform plugin,
+# whatever the caller's environment asks for, and writes its window to OUTPUT.
+shoot() {
+  local scale=$1 output=$2
+  (cd "$program_dir" && QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale exec "$program") \
+    >"$work/program.log" 2>&1 &
+  program_pid=$!
+  wait_for window_shown || die "no window titled $title within ${timeout}s"
+  # Give the program a moment to paint its first frame.
+  sleep 1
+  # -strip: no time stamps in the file, so an unchanged window gives an
+  # unchanged file.
+  import -window "$window_id" -strip "$output" || die "import failed"
+  echo "wrote $output ($(xwininfo -id "$window_id" |
+    awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'))"
+  stop_program
+}
 
-mkdir -p "$(dirname "$output")" || die "cannot create the directory of $output"
-import -window "$window_id" "$output" || die "import failed"
-echo "wrote $output ($(xwininfo -id "$window_id" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'))"
+mkdir -p "$docs"
+shoot 1 "$docs/screenshot.png"
+shoot 2 "$docs/screenshot-2x.png"

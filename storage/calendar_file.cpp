@@ -4,15 +4,22 @@
 #include "date_text.h"
 #include "number_text.h"
 
+#include <QByteArrayView>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 #include <algorithm>
 
 namespace daytab {
+
+// The context of the storage messages for translators.
+class CalendarFile {
+    Q_DECLARE_TR_FUNCTIONS(daytab::CalendarFile)
+};
 
 namespace {
 
@@ -22,48 +29,34 @@ constexpr std::string_view kLineEnd = "\r\n";
 
 constexpr int kCountLine = 10;
 
-QString Tr(const char* text)
+QByteArrayView View(std::string_view text)
 {
-    return QCoreApplication::translate("F_Calendar", text);
+    return QByteArrayView(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-bool IsBlank(char c)
+std::string_view StdView(QByteArrayView text)
 {
-    return c == ' ' || c == '\t';
+    return std::string_view(text.data(), static_cast<std::size_t>(text.size()));
 }
 
-std::string_view TrimBlanks(std::string_view text)
+// Whether the count line starts with a number at all: digits, or a point
+// followed by a digit, after an optional sign.
+bool StartsWithNumber(QByteArrayView text)
 {
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
+    if (text.startsWith('+') || text.startsWith('-'))
+        text = text.sliced(1);
+    if (text.startsWith('.'))
+        text = text.sliced(1);
+    return !text.isEmpty() && text.front() >= '0' && text.front() <= '9';
 }
 
-bool IsTrueText(std::string_view text)
-{
-    constexpr std::string_view kTrue = "true";
-    if (text.size() != kTrue.size())
-        return false;
-    for (std::size_t i = 0; i < kTrue.size(); ++i) {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-        if (c != kTrue[i])
-            return false;
-    }
-    return true;
-}
-
-// Hands out the file's lines one by one.
+// Hands out the file's lines one by one, trimmed of blanks and stray CRs.
 class LineReader {
 public:
     LineReader(std::string_view bytes, bool wholeFile) : bytes_(bytes), wholeFile_(wholeFile) {}
 
-    // The next line without its line end, or nothing when the bytes hold no
-    // further complete line.
-    std::optional<std::string_view> next()
+    // The next line, or nothing when the bytes hold no further complete line.
+    std::optional<QByteArrayView> next()
     {
         if (pos_ >= bytes_.size())
             return std::nullopt;
@@ -78,17 +71,17 @@ public:
         } else {
             return std::nullopt;   // may be cut off: the rest of it was never read
         }
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
         ++lineNumber_;
-        return line;
+        return View(line).trimmed();
     }
+
+    int lineNumber() const { return lineNumber_; }
 
     // The problem to report when next() gave nothing.
     CalendarFileProblem missingLine() const
     {
         return {wholeFile_ ? CalendarFileProblem::Kind::EndsEarly : CalendarFileProblem::Kind::TooLarge,
-                lineNumber_ + 1, {}};
+                lineNumber_ + 1};
     }
 
 private:
@@ -105,22 +98,67 @@ QString NativePath(const QString& path)
 
 QString SaveFailure(const QString& path, const QString& problem)
 {
-    return Tr("Cannot save the calendar file \"%1\".\n%2").arg(NativePath(path), problem);
+    return CalendarFile::tr("Cannot save the calendar file \"%1\".\n%2").arg(NativePath(path), problem);
 }
 
 QString ReadFailure(const QString& path, const QString& problem)
 {
-    return Tr("Cannot read the calendar file \"%1\".\n%2").arg(NativePath(path), problem);
+    return CalendarFile::tr("Cannot read the calendar file \"%1\".\n%2").arg(NativePath(path), problem);
+}
+
+QString WeekdayName(int line)
+{
+    static const char* const kNames[] = {
+        QT_TRANSLATE_NOOP("daytab::CalendarFile", "Sunday"),   QT_TRANSLATE_NOOP("daytab::CalendarFile", "Monday"),
+        QT_TRANSLATE_NOOP("daytab::CalendarFile", "Tuesday"),  QT_TRANSLATE_NOOP("daytab::CalendarFile", "Wednesday"),
+        QT_TRANSLATE_NOOP("daytab::CalendarFile", "Thursday"), QT_TRANSLATE_NOOP("daytab::CalendarFile", "Friday"),
+        QT_TRANSLATE_NOOP("daytab::CalendarFile", "Saturday")};
+    return line >= 2 && line <= 8 ? CalendarFile::tr(kNames[line - 2]) : QString();
+}
+
+// What to say about a damaged file, after what is wrong with it.
+QString DamagedFileAdvice()
+{
+    return CalendarFile::tr("Correct the file in a text editor, or use Save to replace it with the settings the "
+                            "window shows now.");
 }
 
 }  // namespace
 
 QString BuildCalendarFilePath(const QString& dir)
 {
-    const QString name = QString::fromLatin1(kCalendarFileName);
-    if (dir.isEmpty() || dir.endsWith(QLatin1Char('/')) || dir.endsWith(QDir::separator()))
-        return dir + name;
-    return dir + QDir::separator() + name;
+    return QDir(dir).filePath(QString::fromLatin1(kCalendarFileName));
+}
+
+QString UserCalendarFileFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+CalendarFileFolders ProgramCalendarFileFolders()
+{
+    return {QCoreApplication::applicationDirPath(), UserCalendarFileFolder()};
+}
+
+QString CalendarFileToSave(const CalendarFileFolders& folders)
+{
+    const QString besideProgram = BuildCalendarFilePath(folders.program);
+    const QFileInfo programFolder(folders.program);
+    const QFileInfo programFile(besideProgram);
+    if ((programFolder.isDir() && programFolder.isWritable()) || (programFile.isFile() && programFile.isWritable()))
+        return besideProgram;
+    return folders.user.isEmpty() ? QString() : BuildCalendarFilePath(folders.user);
+}
+
+QString CalendarFileToRead(const CalendarFileFolders& folders)
+{
+    const QString toSave = CalendarFileToSave(folders);
+    const QString besideProgram = BuildCalendarFilePath(folders.program);
+    if (toSave == besideProgram || (!toSave.isEmpty() && QFileInfo::exists(toSave)))
+        return toSave;
+    if (QFileInfo::exists(besideProgram))
+        return besideProgram;
+    return toSave.isEmpty() ? besideProgram : toSave;
 }
 
 QByteArray FormatCalendarFile(const CalendarState& state)
@@ -128,12 +166,12 @@ QByteArray FormatCalendarFile(const CalendarState& state)
     QByteArray out;
     const auto line = [&out](QByteArrayView text) {
         out.append(text);
-        out.append(QByteArrayView(kLineEnd));
+        out.append(View(kLineEnd));
     };
-    line(QByteArrayView(kWeekendHeader));
+    line(View(kWeekendHeader));
     for (int weekday = 1; weekday <= 7; ++weekday)
         line(state.WeekendDays[weekday] == Flag::kTrue ? "true" : "false");
-    line(QByteArrayView(kHolidayHeader));
+    line(View(kHolidayHeader));
     // A count outside the list's bounds would read past its storage.
     const int count = std::clamp<int>(state.HolidayCount, 0, kHolidayCapacity);
     line(QByteArray::number(count));
@@ -155,32 +193,40 @@ CalendarFileContent ParseCalendarFile(std::string_view bytes, bool wholeFile)
         const auto line = reader.next();
         if (!line)
             return reader.missingLine();
-        settings.WeekendDays[weekday] = IsTrueText(TrimBlanks(*line)) ? Flag::kTrue : Flag::kFalse;
+        if (line->compare("true", Qt::CaseInsensitive) == 0)
+            settings.WeekendDays[weekday] = Flag::kTrue;
+        else if (line->compare("false", Qt::CaseInsensitive) == 0)
+            settings.WeekendDays[weekday] = Flag::kFalse;
+        else
+            return CalendarFileProblem{Kind::BadWeekendLine, reader.lineNumber()};
         anyWorkingDay = anyWorkingDay || settings.WeekendDays[weekday] == Flag::kFalse;
     }
     if (!anyWorkingDay)
-        return CalendarFileProblem{Kind::NoWorkingDay, 0, {}};
+        return CalendarFileProblem{Kind::NoWorkingDay, 0};
     if (!reader.next())                        // line 9, the holiday header
         return reader.missingLine();
 
     const auto countLine = reader.next();
     if (!countLine)
         return reader.missingLine();
-    const std::optional<std::int16_t> count = LenientNumber(*countLine);
+    const std::optional<std::int16_t> count =
+        StartsWithNumber(*countLine) ? LenientNumber(StdView(*countLine)) : std::nullopt;
     if (!count || *count < 0 || *count > kHolidayCapacity)
-        return CalendarFileProblem{Kind::BadCount, kCountLine, {}};
+        return CalendarFileProblem{Kind::BadCount, kCountLine};
 
     settings.Holidays.reserve(static_cast<std::size_t>(*count));
     for (int i = 1; i <= *count; ++i) {
         const auto line = reader.next();
         if (!line)
             return reader.missingLine();
-        const CalendarDate d = ParseCalendarFileDate(QByteArrayView(line->data(), static_cast<qsizetype>(line->size())));
+        const CalendarDate d = ParseCalendarFileDate(*line);
         if (d.isNull())
-            return CalendarFileProblem{Kind::BadDate, kCountLine + i, {}};
+            return CalendarFileProblem{Kind::BadDate, kCountLine + i};
         settings.Holidays.push_back(d);
     }
+    // A date listed twice by hand would stay a holiday after one "Working Day".
     std::sort(settings.Holidays.begin(), settings.Holidays.end());
+    settings.Holidays.erase(std::unique(settings.Holidays.begin(), settings.Holidays.end()), settings.Holidays.end());
     return settings;
 }
 
@@ -189,25 +235,47 @@ QString DescribeCalendarFileProblem(const CalendarFileProblem& problem)
     using Kind = CalendarFileProblem::Kind;
     switch (problem.kind) {
     case Kind::Missing:
-        return Tr("The file does not exist. Use Save to create it.");
+        return CalendarFile::tr("There is no such file yet. Use Save to create it.");
+    case Kind::IsAFolder:
+        return CalendarFile::tr("A folder of that name stands where the file should be. Rename or remove that "
+                                "folder, then try again.");
+    case Kind::NotReadable:
+        return CalendarFile::tr("You are not allowed to read this file. Give yourself read permission for it (or "
+                                "ask whoever looks after this computer to), then try again.");
     case Kind::CannotOpen:
-        return Tr("The file cannot be opened: %1").arg(problem.reason);
+        return CalendarFile::tr("The file could not be opened. Check that its disk is still available, then try "
+                                "again.");
     case Kind::ReadFailed:
-        return Tr("The file cannot be read: %1").arg(problem.reason);
+        return CalendarFile::tr("The file could not be read to its end. Check that its disk is still available, "
+                                "then try again.");
     case Kind::EndsEarly:
-        return Tr("The file is incomplete: it ends before line %1.").arg(problem.line);
+        return CalendarFile::tr("The file is incomplete: it ends before line %1.").arg(problem.line) + QLatin1Char(' ') +
+               DamagedFileAdvice();
     case Kind::TooLarge:
-        return Tr("The file is too large: line %1 does not start within its first %2 bytes.")
-            .arg(problem.line)
-            .arg(kCalendarFileReadLimit);
+        return CalendarFile::tr("The file is too large to be a calendar file: line %1 does not start within its "
+                                "first %2 bytes.")
+                   .arg(problem.line)
+                   .arg(kCalendarFileReadLimit) +
+               QLatin1Char(' ') + DamagedFileAdvice();
+    case Kind::BadWeekendLine:
+        return CalendarFile::tr("The file is damaged: line %1 (for %2) must say \"true\" or \"false\".")
+                   .arg(problem.line)
+                   .arg(WeekdayName(problem.line)) +
+               QLatin1Char(' ') + DamagedFileAdvice();
     case Kind::BadCount:
-        return Tr("Line %1 must hold the number of holidays, from 0 to %2.")
-            .arg(problem.line)
-            .arg(kHolidayCapacity);
+        return CalendarFile::tr("The file is damaged: line %1 must hold the number of holidays, from 0 to %2.")
+                   .arg(problem.line)
+                   .arg(kHolidayCapacity) +
+               QLatin1Char(' ') + DamagedFileAdvice();
     case Kind::BadDate:
-        return Tr("Line %1 does not hold a valid date in the form month/day/year.").arg(problem.line);
+        return CalendarFile::tr("The file is damaged: line %1 does not hold a real date in the form "
+                                "month/day/year.")
+                   .arg(problem.line) +
+               QLatin1Char(' ') + DamagedFileAdvice();
     case Kind::NoWorkingDay:
-        return Tr("All seven days of the week are marked as weekend days; at least one must be a working day.");
+        return CalendarFile::tr("All seven days of the week are marked as weekend days; at least one must be a "
+                                "working day.") +
+               QLatin1Char(' ') + DamagedFileAdvice();
     }
     return {};
 }
@@ -222,60 +290,87 @@ void ApplyCalendarSettings(CalendarState& state, const CalendarSettings& setting
         state.Holidays[i] = i <= count ? settings.Holidays[i - 1] : CalendarDate();
 }
 
-std::optional<QString> SaveCalendar(const CalendarState& state, const QString& dir, const CalendarFileWriter& writer)
+std::optional<QString> SaveCalendar(const CalendarState& state, const CalendarFileFolders& folders,
+                                    const CalendarFileWriter& writer)
 {
-    const QString path = BuildCalendarFilePath(dir);
-    const QFileInfo dirInfo(dir.isEmpty() ? QStringLiteral(".") : dir);
-    if (!dirInfo.isDir())
-        return SaveFailure(path, Tr("The folder \"%1\" does not exist.").arg(NativePath(dirInfo.filePath())));
+    const QString path = CalendarFileToSave(folders);
+    if (path.isEmpty()) {
+        return SaveFailure(BuildCalendarFilePath(folders.program),
+                           CalendarFile::tr("You may not write to the program's folder, and no folder for your own "
+                                            "files is known (the HOME environment variable may be missing). Start "
+                                            "the program from your own account, then save again."));
+    }
     const QFileInfo fileInfo(path);
-    if (fileInfo.isDir())
-        return SaveFailure(path, Tr("A folder of that name stands where the file should be."));
+    const QString folder = fileInfo.absolutePath();
+    if (fileInfo.isDir()) {
+        return SaveFailure(path, CalendarFile::tr("A folder of that name stands where the file should be. Rename "
+                                                  "or remove that folder, then save again."));
+    }
     // Replacing the file would go around its write protection.
-    if (fileInfo.exists() && !fileInfo.isWritable())
-        return SaveFailure(path, Tr("The file is write-protected."));
+    if (fileInfo.exists() && !fileInfo.isWritable()) {
+        return SaveFailure(path, CalendarFile::tr("The file is write-protected and was not changed. Remove the "
+                                                  "write protection, then save again."));
+    }
+    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
+        return SaveFailure(path, CalendarFile::tr("Its folder \"%1\" could not be created, so nothing was saved. "
+                                                  "Check that you may create it and that no file stands in its "
+                                                  "place, then save again.")
+                                     .arg(NativePath(folder)));
+    }
 
+    // A writable file in a folder that is not writable can only be written
+    // over in place: there is no room for a temporary file beside it.
+    const bool inPlace = !QFileInfo(folder).isWritable();
+    const QString kept = inPlace ? CalendarFile::tr("The file may now be incomplete; save again once the problem "
+                                                    "is solved.")
+                                 : CalendarFile::tr("The file was not changed.");
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return SaveFailure(path, file.errorString());
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return SaveFailure(path, CalendarFile::tr("The file could not be created in the folder \"%1\". Check that "
+                                                  "you may write to that folder and that its disk is available, "
+                                                  "then save again.")
+                                     .arg(NativePath(folder)));
+    }
 
     const QByteArray bytes = FormatCalendarFile(state);
     const qint64 written = writer ? writer(file, bytes) : file.write(bytes);
     if (written != bytes.size()) {
-        const QString reason = file.error() != QFileDevice::NoError ? file.errorString()
-                                                                     : Tr("Not all of the data could be written.");
         file.cancelWriting();   // the temporary file is dropped, the old file stays
-        return SaveFailure(path, reason);
+        return SaveFailure(path, CalendarFile::tr("Not all of the settings could be written; the disk may be "
+                                                  "full. %1")
+                                     .arg(kept));
     }
-    if (!file.commit())
-        return SaveFailure(path, file.errorString());
+    if (!file.commit()) {
+        return SaveFailure(path, CalendarFile::tr("The settings could not be stored on the disk; it may be full. %1")
+                                     .arg(kept));
+    }
     return std::nullopt;
 }
 
-std::optional<QString> LoadCalendar(CalendarState& state, const QString& dir)
+std::optional<QString> LoadCalendar(CalendarState& state, const CalendarFileFolders& folders)
 {
-    const QString path = BuildCalendarFilePath(dir);
+    using Kind = CalendarFileProblem::Kind;
+    const QString path = CalendarFileToRead(folders);
     const QFileInfo info(path);
     if (!info.exists())
-        return ReadFailure(path, DescribeCalendarFileProblem({CalendarFileProblem::Kind::Missing, 0, {}}));
+        return ReadFailure(path, DescribeCalendarFileProblem({Kind::Missing, 0}));
+    if (info.isDir())
+        return ReadFailure(path, DescribeCalendarFileProblem({Kind::IsAFolder, 0}));
 
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        const QString reason = info.isDir() ? Tr("It is a folder, not a file.") : file.errorString();
-        return ReadFailure(path, DescribeCalendarFileProblem({CalendarFileProblem::Kind::CannotOpen, 0, reason}));
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return ReadFailure(path, DescribeCalendarFileProblem({info.isReadable() ? Kind::CannotOpen : Kind::NotReadable, 0}));
     // One byte past the limit tells whether the file goes on beyond it.
     QByteArray bytes = file.read(kCalendarFileReadLimit + 1);
     if (file.error() != QFileDevice::NoError)
-        return ReadFailure(path,
-                           DescribeCalendarFileProblem({CalendarFileProblem::Kind::ReadFailed, 0, file.errorString()}));
+        return ReadFailure(path, DescribeCalendarFileProblem({Kind::ReadFailed, 0}));
     file.close();
     const bool wholeFile = bytes.size() <= kCalendarFileReadLimit;
     if (!wholeFile)
         bytes.truncate(kCalendarFileReadLimit);
 
-    const CalendarFileContent content =
-        ParseCalendarFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), wholeFile);
+    const CalendarFileContent content = ParseCalendarFile(StdView(bytes), wholeFile);
     if (const auto* problem = std::get_if<CalendarFileProblem>(&content))
         return ReadFailure(path, DescribeCalendarFileProblem(*problem));
     ApplyCalendarSettings(state, std::get<CalendarSettings>(content));

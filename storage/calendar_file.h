@@ -27,8 +27,9 @@ namespace daytab {
 //   line 10       N, the number of holidays
 //   lines 11..10+N  the holidays as month/day/year, e.g. 12/25/1991
 //
-// The file is plain ASCII.  It is read as single bytes; any other byte just
-// makes its line fail to read as "true" or as a date.
+// The file is plain ASCII and is read as single bytes.  Any other byte in a
+// weekend line or a date gets the file refused, and so does a file saved as
+// UTF-16 or overwritten with binary data.
 
 inline constexpr char kCalendarFileName[] = "daytab.dat";
 
@@ -36,9 +37,36 @@ inline constexpr char kCalendarFileName[] = "daytab.dat";
 // is at most about 1.3 KiB; anything past this bound is never looked at.
 inline constexpr qsizetype kCalendarFileReadLimit = 64 * 1024;
 
-// The file's path: the directory, the platform's directory separator and
-// "daytab.dat".  No separator is added when the directory already ends in one.
+// The file's path: "daytab.dat" joined to the folder.
 QString BuildCalendarFilePath(const QString& dir);
+
+// The two folders the data file may lie in.
+struct CalendarFileFolders {
+    QString program;   // the folder that holds the program's executable
+    QString user;      // the user's own data folder; need not exist yet
+
+    friend bool operator==(const CalendarFileFolders&, const CalendarFileFolders&) = default;
+};
+
+// The user's own data folder: QStandardPaths::AppDataLocation, which is
+// $XDG_DATA_HOME/daytab (~/.local/share/daytab) once the application name is
+// "daytab".  Empty when no such folder is known.
+QString UserCalendarFileFolder();
+
+// The running program's folders: QCoreApplication::applicationDirPath() and
+// UserCalendarFileFolder().  Needs the application object.
+CalendarFileFolders ProgramCalendarFileFolders();
+
+// The file Save writes.  The one beside the program when the program's folder
+// is writable or when a writable "daytab.dat" lies there; otherwise the user's
+// own file (also when the user's folder is unknown: then the path is empty).
+QString CalendarFileToSave(const CalendarFileFolders& folders);
+
+// The file Read reads.  The one Save writes, with one exception: when that is
+// the user's own file and it does not exist, the file beside the program, if
+// there is one, is read instead (a shared default that whoever installed the
+// program put there).
+QString CalendarFileToRead(const CalendarFileFolders& folders);
 
 // The settings the file carries.
 struct CalendarSettings {
@@ -48,22 +76,24 @@ struct CalendarSettings {
     friend bool operator==(const CalendarSettings&, const CalendarSettings&) = default;
 };
 
-// Why a file was not accepted.  `line` is the 1-based line concerned (0 when
-// the problem is not about one line).
+// Why a file was not read.  `line` is the 1-based line concerned (0 when the
+// problem is not about one line).
 struct CalendarFileProblem {
     enum class Kind {
         Missing,         // there is no file
-        CannotOpen,      // the file exists but cannot be opened (`reason`)
-        ReadFailed,      // reading it failed (`reason`)
+        IsAFolder,       // a folder stands where the file should be
+        NotReadable,     // the user may not read the file
+        CannotOpen,      // the file cannot be opened for another reason
+        ReadFailed,      // reading it failed half-way
         EndsEarly,       // the file ends before `line`
         TooLarge,        // `line` does not start within the first kCalendarFileReadLimit bytes
-        BadCount,        // the holiday count on `line` is below 0, above 100 or not a 16-bit number
+        BadWeekendLine,  // `line` (2..8) says neither "true" nor "false"
+        BadCount,        // the holiday count on `line` is missing, below 0, above 100 or not a 16-bit number
         BadDate,         // `line` does not hold a valid date
         NoWorkingDay,    // all seven weekdays are weekend days
     };
     Kind kind = Kind::Missing;
     int line = 0;
-    QString reason;      // the system's words, for CannotOpen and ReadFailed
 
     friend bool operator==(const CalendarFileProblem&, const CalendarFileProblem&) = default;
 };
@@ -74,13 +104,19 @@ using CalendarFileContent = std::variant<CalendarSettings, CalendarFileProblem>;
 QByteArray FormatCalendarFile(const CalendarState& state);
 
 // Reads the file's bytes.  Lines end in LF, with or without a CR before it; a
-// last line without a line end counts.  When `wholeFile` is false the bytes
-// are only the start of a longer file: a last line without a line end may be
-// cut and does not count, and a line that is not there is reported as
-// TooLarge instead of EndsEarly.  Nothing after line 10+N is looked at.
+// last line without a line end counts.  Every line is read trimmed of blanks
+// and stray CRs.  The header lines are never compared.  A weekend line must
+// say "true" or "false" in any letter case, and the count line must start
+// with a number from 0 to 100; otherwise the file is damaged and refused as a
+// whole.  The holidays come back sorted, each date once.  When `wholeFile` is
+// false the bytes are only the start of a longer file: a last line without a
+// line end may be cut and does not count, and a line that is not there is
+// reported as TooLarge instead of EndsEarly.  Nothing after line 10+N is
+// looked at.
 CalendarFileContent ParseCalendarFile(std::string_view bytes, bool wholeFile = true);
 
-// The problem in words, without the file's name.
+// The problem in plain words and what the user can do about it, without the
+// file's name.
 QString DescribeCalendarFileProblem(const CalendarFileProblem& problem);
 
 // Copies the settings into the state: WeekendDays[1..7], HolidayCount and
@@ -93,19 +129,22 @@ void ApplyCalendarSettings(CalendarState& state, const CalendarSettings& setting
 // default writes everything with one QIODevice::write call.
 using CalendarFileWriter = std::function<qint64(QIODevice& device, const QByteArray& bytes)>;
 
-// Writes the weekend days and the holiday list to "daytab.dat" in `dir`.  The
-// new content goes to a temporary file that then replaces the old file, so a
-// failure at any point leaves the old file as it was.  Returns nothing on
-// success, else a message for the user that names the file and the problem.
-std::optional<QString> SaveCalendar(const CalendarState& state, const QString& dir,
+// Writes the weekend days and the holiday list to CalendarFileToSave(folders),
+// creating the user's folder when the file goes there.  The new content goes
+// to a temporary file that then replaces the old file, so a failure at any
+// point leaves the old file as it was; only a writable file in a folder that
+// is not writable is written over in place.  A write-protected file is never
+// replaced.  Returns nothing on success, else a message for the user that
+// names the file, the problem and what to do.
+std::optional<QString> SaveCalendar(const CalendarState& state, const CalendarFileFolders& folders,
                                     const CalendarFileWriter& writer = {});
 
-// Replaces the weekend days and the holiday list with those of "daytab.dat"
-// in `dir`.  The file is read and checked first; when anything is wrong with
-// it the state is left exactly as it was and a message for the user naming
-// the file and the problem is returned.  The holidays are sorted into
-// ascending order.  CurrentMonth, the month grid, the selection and
-// HolidayCapacity are never touched.
-std::optional<QString> LoadCalendar(CalendarState& state, const QString& dir);
+// Replaces the weekend days and the holiday list with those of
+// CalendarFileToRead(folders).  The file is read and checked first; when
+// anything is wrong with it the state is left exactly as it was and a message
+// for the user naming the file, the problem and what to do is returned.
+// CurrentMonth, the month grid, the selection and HolidayCapacity are never
+// touched.
+std::optional<QString> LoadCalendar(CalendarState& state, const CalendarFileFolders& folders);
 
 } // namespace daytab

@@ -2,11 +2,14 @@
 // temporary folder.
 
 #include "gui_helpers.h"
+#include "calendar_file.h"
 #include "test_printers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 namespace daytab {
 
@@ -34,7 +37,8 @@ protected:
         WindowTest::SetUp();
         ASSERT_TRUE(folder.isValid());
         open(March(15));
-        window->setDataDirectory(folder.path());
+        // The folder is writable, so the user's folder is never used.
+        window->setFileFolders({folder.path(), QDir(folder.path()).filePath(QStringLiteral("user"))});
     }
 
     QString filePath() const { return QDir(folder.path()).filePath(QStringLiteral("daytab.dat")); }
@@ -156,6 +160,7 @@ TEST_F(CommandButtonsTest, ReadOfAMissingOrDamagedFileWarnsAndChangesNothing)
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
         EXPECT_TRUE(boxes[0].text.contains(QDir::toNativeSeparators(filePath()))) << boxes[0].text.toStdString();
+        ExpectFont(boxes[0], window->font());
         EXPECT_EQ(state().WeekendDays, before.WeekendDays);
         EXPECT_EQ(state().HolidayCount, before.HolidayCount);
         EXPECT_EQ(state().Holidays, before.Holidays);
@@ -170,7 +175,92 @@ TEST_F(CommandButtonsTest, SaveThatCannotWriteWarnsAndKeepsTheFolder)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
     EXPECT_TRUE(boxes[0].text.contains(QDir::toNativeSeparators(filePath()))) << boxes[0].text.toStdString();
+    ExpectFont(boxes[0], window->font());
     EXPECT_TRUE(QFileInfo(filePath()).isDir());
+}
+
+// Space on the focused button presses it; Enter does nothing on a button of
+// an ordinary window.  Straight after start-up the focus is on "<<", so Space
+// goes a year back and nothing is saved or ended.
+TEST_F(CommandButtonsTest, KeysRightAfterStartUpWriteNothingAndEndNothing)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Command1_0"));
+    EXPECT_EQ(window->focusWidget(), control("Command1_0"));
+
+    const struct {
+        const char* name;
+        Qt::Key key;
+        CalendarDate month;   // CurrentMonth afterwards
+    } rows[] = {
+        {"Enter", Qt::Key_Return, March(15)},
+        {"keypad Enter", Qt::Key_Enter, March(15)},
+        {"Space", Qt::Key_Space, CalendarDate::fromYmd(2023, 3, 15)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::vector<SeenBox> boxes =
+            DialogsDuring([&] { QTest::keyClick(window->windowHandle(), row.key); });
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(state().CurrentMonth, row.month);
+        EXPECT_TRUE(QDir(folder.path()).isEmpty()) << "a key wrote into the folder";
+    }
+}
+
+// An installed copy run by an ordinary user: the program's folder is
+// read-only and holds a shared default.  Runs as an ordinary user (as root,
+// through run_unprivileged.sh as nobody).
+TEST_F(CommandButtonsTest, PerUserFileOfAnInstalledCopySavesAndReadsBack)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
+    const QDir root(folder.path());
+    ASSERT_TRUE(root.mkdir(QStringLiteral("bin")));
+    const QString shared = root.filePath(QStringLiteral("bin/daytab.dat"));
+    const QString userFile = root.filePath(QStringLiteral("data/daytab/daytab.dat"));
+    {
+        QFile file(shared);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(kOtherFile), kOtherFile.size());
+    }
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                          QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(shared, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    ASSERT_TRUE(QFile::setPermissions(root.filePath(QStringLiteral("bin")), readOnly));
+    struct Unlock {
+        QString path;
+        ~Unlock() { QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner); }
+    } unlock{root.filePath(QStringLiteral("bin"))};
+    window->setFileFolders({root.filePath(QStringLiteral("bin")), root.filePath(QStringLiteral("data/daytab"))});
+
+    // Read takes the shared default while the user has no file of their own.
+    ASSERT_TRUE(click("Command2_2").empty());
+    EXPECT_EQ(state().WeekendDays[2], Flag::kTrue);
+    ASSERT_EQ(state().HolidayCount, 2);
+
+    // Save creates the user's own file with its folders; the shared file stays.
+    pressCell(5, 4);   // Thursday 14 March
+    clickChoice(1);
+    ASSERT_EQ(state().HolidayCount, 3);
+    const std::vector<SeenBox> saved = click("Command2_1");
+    EXPECT_TRUE(saved.empty()) << saved.front().text.toStdString();
+    {
+        QFile file(shared);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), kOtherFile);
+    }
+    QFile own(userFile);
+    ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(own.readAll().contains("3/14/2024\r\n"));
+
+    // Read now takes the user's file.
+    RemoveHoliday(state(), March(14));
+    ASSERT_TRUE(click("Command2_2").empty());
+    EXPECT_EQ(state().HolidayCount, 3);
+    EXPECT_TRUE(IsHoliday(state(), March(14)));
+    EXPECT_EQ(cellColour(March(14)), kLightGrey);
 }
 
 TEST_F(CommandButtonsTest, DoneClosesTheWindowWithoutSaving)

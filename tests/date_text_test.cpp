@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace daytab {
+using std::chrono::days;
 
 namespace {
 
@@ -32,12 +33,12 @@ protected:
 TEST_P(LocaleDateText, ShortTextReadsBackAsTheSameDay)
 {
     const QLocale loc = locale();
-    std::vector<CalendarDate> days{CalendarDate::first(), CalendarDate::last()};
-    for (CalendarDate d = CalendarDate::fromYmd(1900, 1, 1); d <= CalendarDate::fromYmd(2100, 12, 31); d = d + 37)
-        days.push_back(d);
+    std::vector<CalendarDate> sample{CalendarDate::first(), CalendarDate::last()};
+    for (CalendarDate d = CalendarDate::fromYmd(1900, 1, 1); d <= CalendarDate::fromYmd(2100, 12, 31); d = d + days{37})
+        sample.push_back(d);
     std::string mismatches;
     int count = 0;
-    for (const CalendarDate d : days) {
+    for (const CalendarDate d : sample) {
         const QString written = ShortDateText(d, loc);
         const CalendarDate read = ParseDateText(written, loc);
         if (read != d && ++count <= 5)

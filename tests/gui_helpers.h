@@ -9,6 +9,7 @@
 #include "picture_box.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +38,9 @@ struct SeenBox {
     QMessageBox::StandardButtons standardButtons;
     qsizetype buttonCount = 0;
     bool modal = false;
+    // The fonts of the box, of its text and of its buttons.
+    QFont font, textFont;
+    std::vector<QFont> buttonFonts;
 };
 
 // Runs `action` and closes every modal dialog that opens meanwhile with its
@@ -59,6 +63,11 @@ inline std::vector<SeenBox> DialogsDuring(const std::function<void()>& action)
             box.icon = message->icon();
             box.standardButtons = message->standardButtons();
             box.buttonCount = message->buttons().size();
+            box.font = message->font();
+            if (auto* label = message->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+                box.textFont = label->font();
+            for (QAbstractButton* button : message->buttons())
+                box.buttonFonts.push_back(button->font());
             seen.push_back(box);
             if (QAbstractButton* ok = message->button(QMessageBox::Ok))
                 ok->click();
@@ -74,6 +83,15 @@ inline std::vector<SeenBox> DialogsDuring(const std::function<void()>& action)
     QCoreApplication::processEvents();
     watcher.stop();
     return seen;
+}
+
+// The box, its text and its buttons use `font`, the window's own.
+inline void ExpectFont(const SeenBox& box, const QFont& font)
+{
+    EXPECT_EQ(box.font.toString(), font.toString()) << "the box";
+    EXPECT_EQ(box.textFont.toString(), font.toString()) << "the box's text";
+    for (const QFont& f : box.buttonFonts)
+        EXPECT_EQ(f.toString(), font.toString()) << "a button";
 }
 
 class WindowTest : public testing::Test {

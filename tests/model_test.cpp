@@ -24,6 +24,7 @@
 #include <vector>
 
 namespace daytab {
+using std::chrono::days;
 
 // Readable dates in failure messages.
 namespace {
@@ -63,12 +64,12 @@ static_assert(CalendarDate::last().serial() == 3652059);
 static_assert(D(1970, 1, 1).serial() == 719163);
 static_assert(D(2024, 1, 1).weekday() == kMonday);
 static_assert(D(2015, 2, 1).weekday() == kSunday);
-static_assert((CalendarDate::first() - 1).isNull());
-static_assert((CalendarDate::last() + 1).isNull());
-static_assert((CalendarDate::last() + kInt64Max).isNull());
-static_assert((CalendarDate::first() + kInt64Min).isNull());
-static_assert((CalendarDate::last() - kInt64Min).isNull());
-static_assert((CalendarDate::first() - kInt64Max).isNull());
+static_assert((CalendarDate::first() - days{1}).isNull());
+static_assert((CalendarDate::last() + days{1}).isNull());
+static_assert((CalendarDate::last() + days::max()).isNull());
+static_assert((CalendarDate::first() + days::min()).isNull());
+static_assert((CalendarDate::last() - days::min()).isNull());
+static_assert((CalendarDate::first() - days::max()).isNull());
 static_assert(CalendarDate::fromSerial(kInt64Max).isNull());
 static_assert(CalendarDate::fromSerial(kInt64Min).isNull());
 static_assert(CalendarDate() < CalendarDate::first());
@@ -141,8 +142,8 @@ TEST(CalendarDate, EveryDayOfTheRangeRoundTrips)
         ASSERT_GT(d, CalendarDate()) << Show(d);
         if (!previous.isNull()) {
             ASSERT_LT(previous, d) << Show(d);
-            ASSERT_EQ(previous + 1, d) << Show(d);
-            ASSERT_EQ(d - 1, previous) << Show(d);
+            ASSERT_EQ(previous + days{1}, d) << Show(d);
+            ASSERT_EQ(d - days{1}, previous) << Show(d);
             ASSERT_EQ(d.weekday(), previous.weekday() % 7 + 1) << Show(d);
         }
         ASSERT_GE(d.weekday(), 1);
@@ -224,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(CalendarDate, DateValidity,
 struct StepCase {
     const char* name;
     CalendarDate start;
-    std::int64_t days;
+    std::int64_t offset;
     CalendarDate expected;
 };
 
@@ -233,10 +234,10 @@ class DateStepping : public ::testing::TestWithParam<StepCase> {};
 TEST_P(DateStepping, PlusAndMinus)
 {
     const StepCase& c = GetParam();
-    EXPECT_EQ(c.start + c.days, c.expected);
-    EXPECT_EQ(c.start.plusDays(c.days), c.expected);
-    if (c.days != kInt64Min) {
-        EXPECT_EQ(c.start - (-c.days), c.expected);
+    EXPECT_EQ(c.start + days{c.offset}, c.expected);
+    EXPECT_EQ(c.start.plusDays(days{c.offset}), c.expected);
+    if (c.offset != kInt64Min) {
+        EXPECT_EQ(c.start - days{-c.offset}, c.expected);
     }
 }
 
@@ -271,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(CalendarDate, DateStepping,
 TEST(CalendarDate, NullIsUnequalToEveryRealDayAndEarlierThanAll)
 {
     const CalendarDate null;
-    for (const CalendarDate d : {kFirst, kFirst + 1, D(1970, 1, 1), D(2024, 2, 29), kLast - 1, kLast}) {
+    for (const CalendarDate d : {kFirst, kFirst + days{1}, D(1970, 1, 1), D(2024, 2, 29), kLast - days{1}, kLast}) {
         SCOPED_TRACE(Show(d));
         EXPECT_FALSE(null == d);
         EXPECT_TRUE(null != d);
@@ -353,7 +354,7 @@ CalendarDate ExpectedCell(CalendarDate firstCell, int rows, int r, int c)
 {
     if (r < 1 || c < 1 || r > rows)
         return CalendarDate();
-    return firstCell + (7 * (r - 1) + (c - 1));
+    return firstCell + days{(7 * (r - 1) + (c - 1))};
 }
 
 struct GridCase {
@@ -427,14 +428,14 @@ TEST(BuildMonthGrid, February2015AndAugust2024ExactRows)
     const CalendarDate last = LastDayOfMonth(y, m);
     CalendarDate sunday = first;
     while (sunday.weekday() != kSunday)
-        sunday = sunday - 1;
+        sunday = sunday - days{1};
     CalendarDate saturday = last;
     while (saturday.weekday() != kSaturday)
-        saturday = saturday + 1;
-    const long long days = saturday.serial() - sunday.serial() + 1;
-    if (days % 7 != 0)
+        saturday = saturday + days{1};
+    const long long span = saturday.serial() - sunday.serial() + 1;
+    if (span % 7 != 0)
         return ::testing::AssertionFailure() << "bad expectation";
-    const int rows = static_cast<int>(days / 7);
+    const int rows = static_cast<int>(span / 7);
     if (rows < 4 || rows > 6)
         return ::testing::AssertionFailure() << "expected " << rows << " rows";
     const bool fourRowFebruary = m == 2 && DaysInMonth(y, m) == 28 && first.weekday() == kSunday;
@@ -528,7 +529,7 @@ TEST_P(EdgeMonth, CellsOutsideTheRangeAreBlank)
             for (int c = 0; c <= 7; ++c) {
                 const int index = 7 * (r - 1) + c;
                 const bool filled = r >= 1 && c >= 1 && index >= firstIndex && index <= lastIndex;
-                const CalendarDate want = filled ? e.firstShown + (index - firstIndex) : CalendarDate();
+                const CalendarDate want = filled ? e.firstShown + days{(index - firstIndex) }: CalendarDate();
                 EXPECT_EQ(grid[r][c], want) << "row " << r << " column " << c;
             }
         EXPECT_EQ(grid[e.lastRow][e.lastColumn], e.lastShown);
@@ -591,7 +592,7 @@ std::vector<CalendarDate> DaysFrom(CalendarDate first, int n)
 {
     std::vector<CalendarDate> v;
     for (int i = 0; i < n; ++i)
-        v.push_back(first + i);
+        v.push_back(first + days{i});
     return v;
 }
 
@@ -657,7 +658,7 @@ const auto kHundred = DaysFrom(D(2030, 1, 1), 100);
 const auto kHundredEven = [] {
     std::vector<CalendarDate> v;
     for (int i = 0; i < 100; ++i)
-        v.push_back(D(2030, 1, 1) + 2 * i);
+        v.push_back(D(2030, 1, 1) + days{2 * i});
     return v;
 }();
 
@@ -674,7 +675,7 @@ INSTANTIATE_TEST_SUITE_P(HolidayList, HolidayList,
         HolidayCase{"AcrossYears", Adds({D(2025, 1, 1), D(2023, 12, 31), D(2024, 6, 1)}),
                     {D(2023, 12, 31), D(2024, 6, 1), D(2025, 1, 1)}, {{D(2024, 1, 1), false}, {D(2025, 1, 1), true}}},
         HolidayCase{"EndsOfTheRange", Adds({kLast, kFirst, Mar(1)}), {kFirst, Mar(1), kLast},
-                    {{kFirst, true}, {kLast, true}, {kLast - 1, false}}},
+                    {{kFirst, true}, {kLast, true}, {kLast - days{1}, false}}},
         HolidayCase{"RemoveMiddle", Then(Adds({Mar(10), Mar(5), Mar(20)}), {{HolidayStep::Remove, Mar(10)}}),
                     {Mar(5), Mar(20)}, {{Mar(10), false}, {Mar(20), true}, {Mar(5), true}}},
         HolidayCase{"RemoveFirst", Then(Adds({Mar(10), Mar(5), Mar(20)}), {{HolidayStep::Remove, Mar(5)}}),
@@ -711,8 +712,8 @@ INSTANTIATE_TEST_SUITE_P(HolidayList, HolidayList,
         HolidayCase{"FullListRefusesLater", Then(Adds(kHundred), {{HolidayStep::Add, D(2031, 1, 1)}}), kHundred,
                     {{D(2031, 1, 1), false}, {kHundred.back(), true}}},
         HolidayCase{"FullListRefusesDuplicate", Then(Adds(kHundred), {{HolidayStep::Add, kHundred[50]}}), kHundred, {}},
-        HolidayCase{"FullListRefusesBetween", Then(Adds(kHundredEven), {{HolidayStep::Add, kHundredEven[10] + 1}}),
-                    kHundredEven, {{kHundredEven[10] + 1, false}, {kHundredEven[10], true}}},
+        HolidayCase{"FullListRefusesBetween", Then(Adds(kHundredEven), {{HolidayStep::Add, kHundredEven[10] + days{1}}}),
+                    kHundredEven, {{kHundredEven[10] + days{1}, false}, {kHundredEven[10], true}}},
         HolidayCase{"FullListAfterRemoveTakesOneMore",
                     Then(Adds(kHundred), {{HolidayStep::Remove, kHundred[0]}, {HolidayStep::Add, D(2031, 1, 1)},
                                           {HolidayStep::Add, D(2031, 1, 2)}}),
@@ -884,17 +885,17 @@ TEST(WorkingDays, RandomCalendarsCountExactly)
     for (int index = 0; index < kSmallCases + kLargeCases; ++index) {
         CalendarState state;
         SetStartupDefaults(state, Jan(1));
-        std::array<int, 7> days{1, 2, 3, 4, 5, 6, 7};
-        std::shuffle(days.begin(), days.end(), random);
+        std::array<int, 7> weekdays{1, 2, 3, 4, 5, 6, 7};
+        std::shuffle(weekdays.begin(), weekdays.end(), random);
         state.WeekendDays.fill(Flag::kFalse);
         const int weekendCount = uniform(1, 6);
         for (int i = 0; i < weekendCount; ++i)
-            state.WeekendDays[days[i]] = Flag::kTrue;
+            state.WeekendDays[weekdays[i]] = Flag::kTrue;
 
         const CalendarDate start = CalendarDate::fromSerial(uniform(1, lastStartSerial));
         const int holidayCount = uniform(0, 100);
         for (int i = 0; i < holidayCount; ++i) {
-            const CalendarDate h = start + uniform(-730, 1460);
+            const CalendarDate h = start + days{uniform(-730, 1460)};
             if (!h.isNull())
                 AddHoliday(state, h);
         }
@@ -903,7 +904,7 @@ TEST(WorkingDays, RandomCalendarsCountExactly)
 
         CalendarDate moved = start;
         while (!WorkingByHand(state, moved))
-            moved = moved + 1;
+            moved = moved + days{1};
         ASSERT_EQ(NextWorkingDay(state, start), moved) << what;
 
         const CalendarDate result = AddWorkingDays(state, moved, static_cast<std::int16_t>(n));
@@ -913,7 +914,7 @@ TEST(WorkingDays, RandomCalendarsCountExactly)
         ASSERT_TRUE(IsWorkingDay(state, result)) << what << ", result " << Show(result);
 
         int counted = 0;
-        for (CalendarDate d = moved + 1; d <= result; d = d + 1) {
+        for (CalendarDate d = moved + days{1}; d <= result; d = d + days{1}) {
             const bool working = WorkingByHand(state, d);
             ASSERT_EQ(IsWorkingDay(state, d), working) << what << ", day " << Show(d);
             counted += working;

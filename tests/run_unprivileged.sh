@@ -1,11 +1,11 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # Runs a GoogleTest program as the unprivileged user "nobody", for the tests
 # that skip as root (file permissions do not bind root).  Fails unless at
 # least one test ran and none was skipped.
 #   run_unprivileged.sh PROGRAM [ARGUMENTS...]
 # Exits 77 (skipped) when not run as root or when setpriv is missing: as an
 # ordinary user the tests already run unprivileged in the normal suite.
-set -eu
+set -euo pipefail
 [ "$(id -u)" -eq 0 ] || { echo "not root: nothing to add"; exit 77; }
 command -v setpriv >/dev/null 2>&1 || { echo "setpriv not found"; exit 77; }
 

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QWindow>
 
 #include <array>
 #include <functional>
@@ -18,6 +19,7 @@
 #include <vector>
 
 namespace daytab {
+using std::chrono::days;
 
 namespace {
 
@@ -182,7 +184,7 @@ protected:
     {
         // 100 Tuesdays of 2030 and 2031, far from the months on show.
         for (int i = 0; i < 100; ++i)
-            AddHoliday(state(), CalendarDate::fromYmd(2030, 1, 1) + 7 * i);
+            AddHoliday(state(), CalendarDate::fromYmd(2030, 1, 1) + days{7 * i});
         ASSERT_EQ(state().HolidayCount, 100);
     }
 };
@@ -414,6 +416,59 @@ TEST_F(SelectionTest, DoubleClickIsOnePress)
     EXPECT_EQ(state().SelectionActive, Flag::kTrue);
     EXPECT_TRUE(markerShown(0));
     expectCellFrame(shown(), 4, 3);
+}
+
+// Two quick presses as the window system delivers them: Qt turns the second
+// into a double-click when it comes soon after the first and close to it.
+TEST_F(SelectionTest, SecondPressOfADoubleClickCountsOnlyInAnotherCell)
+{
+    struct Row {
+        const char* name;
+        double x;     // user units; the presses fall 1.5 pixels either side of it
+        int column;   // selected afterwards
+        Flag active;
+    };
+    // x = 200 is the line between Monday (column 2) and Tuesday (column 3).
+    const Row rows[] = {
+        {"across the Monday/Tuesday line", 200, 3, Flag::kTrue},
+        {"within Monday", 150, 2, Flag::kTrue},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        open(kMarch2024);
+        const double pixel = 700.0 / picture()->width();
+        struct DoubleClicks : QObject {
+            int count = 0;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                count += event->type() == QEvent::MouseButtonDblClick;
+                return false;
+            }
+        } seen;
+        picture()->installEventFilter(&seen);
+
+        QWindow* const handle = window->windowHandle();
+        int time = QTest::lastMouseTimestamp + 10000;
+        for (const double x : {row.x - 1.5 * pixel, row.x + 1.5 * pixel}) {
+            const QPoint at = picture()->mapTo(window.get(), pixelAt(x, 350));
+            const QPointF global = handle->mapToGlobal(at);
+            qt_handleMouseEvent(handle, at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
+                                Qt::NoModifier, time += 20);
+            qt_handleMouseEvent(handle, at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
+                                Qt::NoModifier, time += 20);
+            QCoreApplication::processEvents();
+        }
+        // Later clicks of the test helpers must not make double-clicks with these.
+        QTest::lastMouseTimestamp = time + 10000;
+        picture()->removeEventFilter(&seen);
+
+        ASSERT_EQ(seen.count, 1) << "the two presses did not make a double-click";
+        EXPECT_EQ(state().SelectionActive, row.active);
+        EXPECT_EQ(state().SelectedColumn, row.column);
+        EXPECT_EQ(state().SelectedRow, 4);
+        EXPECT_TRUE(markerShown(0));
+        expectCellFrame(shown(), row.column, 4);
+    }
 }
 
 TEST_F(SelectionTest, SecondPressOnAHeaderClearsTheColumnSelection)
@@ -742,6 +797,7 @@ TEST_F(SelectionTest, FullHolidayListShowsTheWarningAndChangesNothing)
         EXPECT_EQ(box.icon, QMessageBox::NoIcon);
         EXPECT_EQ(box.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
         EXPECT_EQ(box.buttonCount, 1);
+        ExpectFont(box, window->font());
         expectUnchanged(before);
     }
 }

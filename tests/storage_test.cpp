@@ -4,6 +4,7 @@
 #include "test_printers.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,11 +18,13 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace daytab {
+using std::chrono::days;
 
 namespace {
 
@@ -96,25 +99,14 @@ CalendarState BusyState()
     return s;
 }
 
-void ExpectSameState(const CalendarState& actual, const CalendarState& expected)
-{
-    EXPECT_EQ(actual.CurrentMonth, expected.CurrentMonth);
-    EXPECT_EQ(actual.MonthGrid, expected.MonthGrid);
-    EXPECT_EQ(actual.WeekendDays, expected.WeekendDays)
-        << WeekendMask(actual.WeekendDays) << " instead of " << WeekendMask(expected.WeekendDays);
-    EXPECT_EQ(actual.SelectionActive, expected.SelectionActive);
-    EXPECT_EQ(actual.SelectedColumn, expected.SelectedColumn);
-    EXPECT_EQ(actual.SelectedRow, expected.SelectedRow);
-    EXPECT_EQ(actual.HolidayCount, expected.HolidayCount);
-    EXPECT_EQ(actual.HolidayCapacity, expected.HolidayCapacity);
-    EXPECT_EQ(actual.Holidays, expected.Holidays);
-}
-
 class CalendarFileTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
 
     QString dir() const { return dir_.path(); }
+    // The program's folder is the temporary folder, which is writable, so
+    // the user's folder is never used.
+    CalendarFileFolders folders() const { return {dir(), QDir(dir()).filePath(QStringLiteral("user"))}; }
     QString path() const { return dir_.path() + QStringLiteral("/daytab.dat"); }
     std::string nativePath() const { return QDir::toNativeSeparators(path()).toStdString(); }
 
@@ -140,8 +132,8 @@ protected:
     {
         CalendarState s = BusyState();
         const CalendarState before = s;
-        const std::optional<QString> error = LoadCalendar(s, dir());
-        ExpectSameState(s, before);
+        const std::optional<QString> error = LoadCalendar(s, folders());
+        EXPECT_EQ(s, before);
         if (!error) {
             ADD_FAILURE() << "the file was accepted";
             return {};
@@ -179,7 +171,7 @@ TEST_F(CalendarFileTest, StartupSettingsSaveToExactlyTenLines)
 {
     CalendarState s;
     SetStartupDefaults(s, Ymd(2024, 3, 15));
-    ASSERT_EQ(SaveCalendar(s, dir()), std::nullopt);
+    ASSERT_EQ(SaveCalendar(s, folders()), std::nullopt);
     EXPECT_EQ(readFile(),
               "--- Weekends ----------\r\n"
               "true\r\n"
@@ -200,7 +192,7 @@ TEST_F(CalendarFileTest, HolidaysAreWrittenAsMonthDayYearWithoutLeadingZeros)
     s.WeekendDays[4] = Flag::kTrue;   // Wednesday
     for (const CalendarDate d : {Ymd(1, 1, 1), Ymd(1991, 12, 25), Ymd(2024, 1, 5), Ymd(9999, 12, 31)})
         AddHoliday(s, d);
-    ASSERT_EQ(SaveCalendar(s, dir()), std::nullopt);
+    ASSERT_EQ(SaveCalendar(s, folders()), std::nullopt);
     EXPECT_EQ(readFile(),
               "--- Weekends ----------\r\n"
               "true\r\nfalse\r\nfalse\r\ntrue\r\nfalse\r\nfalse\r\ntrue\r\n"
@@ -224,7 +216,7 @@ TEST_F(CalendarFileTest, DateTextDoesNotFollowTheLocale)
     AddHoliday(s, Ymd(2024, 1, 5));
     for (const auto& name : {"de_DE", "ar_EG", "ja_JP", "fa_IR"}) {
         QLocale::setDefault(QLocale(QString::fromLatin1(name)));
-        ASSERT_EQ(SaveCalendar(s, dir()), std::nullopt) << name;
+        ASSERT_EQ(SaveCalendar(s, folders()), std::nullopt) << name;
         EXPECT_EQ(readFile(), FileWith("1", {"1/5/2024"})) << name;
     }
 }
@@ -232,13 +224,13 @@ TEST_F(CalendarFileTest, DateTextDoesNotFollowTheLocale)
 TEST_F(CalendarFileTest, SavingTwiceGivesTheSameFileAndAShorterListLeavesNothingBehind)
 {
     CalendarState s = BusyState();
-    ASSERT_EQ(SaveCalendar(s, dir()), std::nullopt);
+    ASSERT_EQ(SaveCalendar(s, folders()), std::nullopt);
     const std::string first = readFile();
-    ASSERT_EQ(SaveCalendar(s, dir()), std::nullopt);
+    ASSERT_EQ(SaveCalendar(s, folders()), std::nullopt);
     EXPECT_EQ(readFile(), first);
 
     SetStartupDefaults(s, Ymd(2024, 3, 15));
-    ASSERT_EQ(SaveCalendar(s, dir()), std::nullopt);
+    ASSERT_EQ(SaveCalendar(s, folders()), std::nullopt);
     EXPECT_EQ(readFile(), FileWith("0"));
     EXPECT_EQ(entries(), QStringList{QStringLiteral("daytab.dat")});
 }
@@ -255,15 +247,15 @@ TEST_F(CalendarFileTest, SaveAndReadRestoreWeekendDaysAndHolidays)
                                                 Ymd(2024, 2, 29), Ymd(2024, 11, 30), Ymd(2049, 10, 1)};
     for (const CalendarDate d : holidays)
         AddHoliday(saved, d);
-    ASSERT_EQ(SaveCalendar(saved, dir()), std::nullopt);
+    ASSERT_EQ(SaveCalendar(saved, folders()), std::nullopt);
 
     CalendarState loaded = BusyState();
     CalendarState expected = loaded;
     expected.WeekendDays = saved.WeekendDays;
     expected.HolidayCount = saved.HolidayCount;
     expected.Holidays = saved.Holidays;   // the slots above the list are cleared
-    ASSERT_EQ(LoadCalendar(loaded, dir()), std::nullopt);
-    ExpectSameState(loaded, expected);
+    ASSERT_EQ(LoadCalendar(loaded, folders()), std::nullopt);
+    EXPECT_EQ(loaded, expected);
     EXPECT_EQ(HolidayList(loaded), holidays);
 }
 
@@ -272,12 +264,12 @@ TEST_F(CalendarFileTest, AFullListOfOneHundredHolidaysReadsBack)
     CalendarState saved;
     SetStartupDefaults(saved, Ymd(2024, 3, 15));
     for (int i = 0; i < kHolidayCapacity; ++i)
-        AddHoliday(saved, Ymd(2024, 1, 1) + 3 * i);
+        AddHoliday(saved, Ymd(2024, 1, 1) + days{3 * i});
     ASSERT_EQ(saved.HolidayCount, kHolidayCapacity);
-    ASSERT_EQ(SaveCalendar(saved, dir()), std::nullopt);
+    ASSERT_EQ(SaveCalendar(saved, folders()), std::nullopt);
 
     CalendarState loaded = BusyState();
-    ASSERT_EQ(LoadCalendar(loaded, dir()), std::nullopt);
+    ASSERT_EQ(LoadCalendar(loaded, folders()), std::nullopt);
     EXPECT_EQ(loaded.HolidayCount, kHolidayCapacity);
     EXPECT_EQ(loaded.Holidays, saved.Holidays);
 }
@@ -306,7 +298,7 @@ TEST_P(AcceptedFileTest, ReplacesWeekendDaysAndHolidaysOnly)
     CalendarState s = BusyState();
     const CalendarState before = s;
 
-    const std::optional<QString> error = LoadCalendar(s, dir());
+    const std::optional<QString> error = LoadCalendar(s, folders());
     ASSERT_EQ(error, std::nullopt) << error->toStdString();
     EXPECT_EQ(WeekendMask(s.WeekendDays), row.weekend);
     EXPECT_EQ(HolidayList(s), row.holidays);
@@ -317,7 +309,7 @@ TEST_P(AcceptedFileTest, ReplacesWeekendDaysAndHolidaysOnly)
     untouched.WeekendDays = before.WeekendDays;
     untouched.HolidayCount = before.HolidayCount;
     untouched.Holidays = before.Holidays;
-    ExpectSameState(untouched, before);
+    EXPECT_EQ(untouched, before);
 }
 
 std::string Repeat(const std::string& line, int times)
@@ -328,11 +320,37 @@ std::string Repeat(const std::string& line, int times)
     return out;
 }
 
+// The bytes as a text editor saves them in UTF-16, with a byte order mark.
+std::string Utf16(const std::string& ascii, bool bigEndian)
+{
+    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char c : ascii) {
+        if (bigEndian)
+            out += '\0';
+        out += c;
+        if (!bigEndian)
+            out += '\0';
+    }
+    return out;
+}
+
+// The same `size` bytes of noise on every run.
+std::string Garbage(std::size_t size)
+{
+    std::string out;
+    std::uint32_t x = 12345;
+    for (std::size_t i = 0; i < size; ++i) {
+        x = x * 1103515245u + 12345u;
+        out += static_cast<char>(x >> 24);
+    }
+    return out;
+}
+
 std::vector<std::string> EveryThirdDayFrom2024(int n)
 {
     std::vector<std::string> lines;
     for (int i = 0; i < n; ++i)
-        lines.push_back(FormatCalendarFileDate(Ymd(2024, 1, 1) + 3 * i).toStdString());
+        lines.push_back(FormatCalendarFileDate(Ymd(2024, 1, 1) + days{3 * i}).toStdString());
     return lines;
 }
 
@@ -340,7 +358,7 @@ std::vector<CalendarDate> EveryThirdDayFrom2024Dates(int n)
 {
     std::vector<CalendarDate> dates;
     for (int i = 0; i < n; ++i)
-        dates.push_back(Ymd(2024, 1, 1) + 3 * i);
+        dates.push_back(Ymd(2024, 1, 1) + days{3 * i});
     return dates;
 }
 
@@ -357,15 +375,18 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptedFile{"MixedLineEnds", "h\ntrue\r\nfalse\nfalse\r\nfalse\nfalse\r\nfalse\ntrue\r\nh\n1\r\n3/1/2024\n",
                      "X.....X", {Ymd(2024, 3, 1)}},
         AcceptedFile{"LastLineWithoutLineEnd", FileWith("1").append("12/25/1991"), "X.....X", {Ymd(1991, 12, 25)}},
+        AcceptedFile{"CrCrLfLineEnds",
+                     Join({"--- Weekends ----------", "true", "false", "false", "false", "false", "true", "true",
+                           "--- Holidays ----------", "2", "12/25/1991", "1/5/2024"},
+                          "\r\r\n"),
+                     "X....XX", {Ymd(1991, 12, 25), Ymd(2024, 1, 5)}},
+        AcceptedFile{"StrayCrsAnywhereAroundTheItems",
+                     Join({"\r--- Weekends ----------", "\rtrue", "false\r\r", "\r false \r", "false", "false",
+                           "false", "true\r", "\r", "\r 1\r", "\r3/1/2024\r"}),
+                     "X.....X", {Ymd(2024, 3, 1)}},
         AcceptedFile{"WeekendLinesIgnoreCaseAndSurroundingBlanks",
-                     FileWithWeekend({" TRUE ", "True", "\ttrue\t", "tRuE", "false", "false", "false"}), "XXXX...",
-                     {}},
-        AcceptedFile{"AnythingButTrueIsAWorkingDay",
-                     FileWithWeekend({"yes", "1", "", "-1", "truex", "t rue", "true"}), "......X", {}},
-        AcceptedFile{"NonAsciiAndNulBytesAreNotTrue",
-                     FileWithWeekend({"tr\xC3\xBC" "e", std::string("true\0", 5), "\xFF", "true", "false", "false",
-                                      "false"}),
-                     "...X...", {}},
+                     FileWithWeekend({" TRUE ", "True", "\ttrue\t", "tRuE", "FALSE", " False", "fAlSe\t"}),
+                     "XXXX...", {}},
         AcceptedFile{"SixWeekendDaysLeaveOneWorkingDay",
                      FileWithWeekend({"true", "true", "true", "false", "true", "true", "true"}), "XXX.XXX", {}},
         AcceptedFile{"HeaderLinesAreNotCompared",
@@ -376,9 +397,9 @@ INSTANTIATE_TEST_SUITE_P(
                      {Ymd(2024, 1, 5), Ymd(2024, 12, 25)}},
         AcceptedFile{"CountWithTextAfterTheNumber", FileWith("1 holiday", {"1/5/2024"}), "X.....X",
                      {Ymd(2024, 1, 5)}},
-        AcceptedFile{"CountThatIsNoNumberGivesAnEmptyList", FileWith("abc", {"1/5/2024", "not a date"}), "X.....X",
-                     {}},
-        AcceptedFile{"EmptyCountLineGivesAnEmptyList", FileWith(""), "X.....X", {}},
+        AcceptedFile{"CountWithLeadingZerosAndASign", FileWith("+002", {"1/5/2024", "12/25/2024"}), "X.....X",
+                     {Ymd(2024, 1, 5), Ymd(2024, 12, 25)}},
+        AcceptedFile{"CountWithAFraction", FileWith("1.9", {"1/5/2024"}), "X.....X", {Ymd(2024, 1, 5)}},
         AcceptedFile{"LinesAfterTheListAreIgnored",
                      FileWith("1", {"1/5/2024", "2/30/2024", "garbage", "12/25/1991"}) + "\x01\x02\xFF", "X.....X",
                      {Ymd(2024, 1, 5)}},
@@ -387,8 +408,9 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptedFile{"DatesOutOfOrderAreSorted",
                      FileWith("4", {"12/25/2024", "1/5/2024", "12/25/1991", "2/29/2024"}), "X.....X",
                      {Ymd(1991, 12, 25), Ymd(2024, 1, 5), Ymd(2024, 2, 29), Ymd(2024, 12, 25)}},
-        AcceptedFile{"DuplicateDatesStay", FileWith("3", {"1/5/2024", "1/1/2024", "1/5/2024"}), "X.....X",
-                     {Ymd(2024, 1, 1), Ymd(2024, 1, 5), Ymd(2024, 1, 5)}},
+        AcceptedFile{"DateListedTwiceIsListedOnce",
+                     FileWith("5", {"1/5/2024", "1/1/2024", "01/05/2024", "1/5/2024", "12/25/1991"}), "X.....X",
+                     {Ymd(1991, 12, 25), Ymd(2024, 1, 1), Ymd(2024, 1, 5)}},
         AcceptedFile{"OneHundredHolidays", FileWith("100", EveryThirdDayFrom2024(100)), "X.....X",
                      EveryThirdDayFrom2024Dates(100)},
         AcceptedFile{"FirstAndLastSupportedDays", FileWith("2", {"12/31/9999", "1/1/0001"}), "X.....X",
@@ -437,6 +459,32 @@ INSTANTIATE_TEST_SUITE_P(
     CalendarFile, BadFileTest,
     ::testing::Values(
         BadFile{"EmptyFile", "", Kind::EndsEarly, 1},
+        BadFile{"SavedAsUtf16LittleEndian", Utf16(FileWith("1", {"1/5/2024"}), false), Kind::BadWeekendLine, 2},
+        BadFile{"SavedAsUtf16BigEndian", Utf16(FileWith("1", {"1/5/2024"}), true), Kind::BadWeekendLine, 2},
+        BadFile{"BinaryGarbage", Garbage(2048), Kind::BadWeekendLine, 2},
+        BadFile{"YesAndNoAsWeekendLines", FileWithWeekend({"yes", "no", "no", "no", "no", "no", "yes"}),
+                Kind::BadWeekendLine, 2},
+        BadFile{"EmptyWeekendLine", FileWithWeekend({"true", "false", "", "false", "false", "false", "true"}),
+                Kind::BadWeekendLine, 4},
+        BadFile{"DigitAsAWeekendLine", FileWithWeekend({"true", "false", "false", "1", "false", "false", "true"}),
+                Kind::BadWeekendLine, 5},
+        BadFile{"MinusOneAsAWeekendLine",
+                FileWithWeekend({"true", "false", "false", "false", "-1", "false", "true"}), Kind::BadWeekendLine, 6},
+        BadFile{"WeekendWordWithMoreAfterIt",
+                FileWithWeekend({"true", "false", "false", "false", "false", "truex", "true"}), Kind::BadWeekendLine,
+                7},
+        BadFile{"WeekendWordWithABlankInside",
+                FileWithWeekend({"true", "false", "false", "false", "false", "false", "t rue"}), Kind::BadWeekendLine,
+                8},
+        BadFile{"NonAsciiWeekendWord",
+                FileWithWeekend({"tr\xC3\xBC" "e", "false", "false", "false", "false", "false", "true"}),
+                Kind::BadWeekendLine, 2},
+        BadFile{"WeekendWordWithANulByte",
+                FileWithWeekend({"true", std::string("false\0", 6), "false", "false", "false", "false", "true"}),
+                Kind::BadWeekendLine, 3},
+        BadFile{"CountThatIsNoNumber", FileWith("abc", {"1/5/2024"}), Kind::BadCount, 10},
+        BadFile{"EmptyCountLine", FileWith(""), Kind::BadCount, 10},
+        BadFile{"CountOfOnlyASign", FileWith("-"), Kind::BadCount, 10},
         BadFile{"EndsInTheWeekendLines", Join({"--- Weekends ----------", "true", "false"}), Kind::EndsEarly, 4},
         BadFile{"EndsAfterTheHolidayHeader", Join(kStartLines), Kind::EndsEarly, 10},
         BadFile{"EndsBeforeTheLastHoliday", FileWith("3", {"1/5/2024", "1/6/2024"}), Kind::EndsEarly, 13},
@@ -467,7 +515,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CalendarFileTest, MissingFileIsReportedAndChangesNothing)
 {
     const QString error = expectLoadRefused();
-    EXPECT_NE(error.indexOf(QStringLiteral("does not exist")), -1) << error.toStdString();
+    EXPECT_NE(error.indexOf(QStringLiteral("no such file")), -1) << error.toStdString();
+    EXPECT_NE(error.indexOf(QStringLiteral("Save")), -1) << error.toStdString();
 }
 
 TEST_F(CalendarFileTest, FolderInPlaceOfTheFileIsReportedAndChangesNothing)
@@ -505,7 +554,7 @@ protected:
     std::chrono::milliseconds timedLoad(CalendarState& s, std::optional<QString>& error) const
     {
         const auto start = std::chrono::steady_clock::now();
-        error = LoadCalendar(s, dir());
+        error = LoadCalendar(s, folders());
         return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     }
 };
@@ -531,7 +580,7 @@ TEST_F(HugeFileTest, LineThatNeverEndsIsRefused)
     ASSERT_TRUE(error.has_value());
     EXPECT_NE(error->toStdString().find(nativePath()), std::string::npos) << error->toStdString();
     EXPECT_NE(error->indexOf(QStringLiteral("line 11")), -1) << error->toStdString();
-    ExpectSameState(s, before);
+    EXPECT_EQ(s, before);
     EXPECT_LT(elapsed.count(), 250);
 }
 
@@ -592,20 +641,33 @@ TEST(CalendarFileParse, StartOfALongerFileNeedsEveryLineComplete)
 // ---------------------------------------------------------------------------
 // Failed saves
 
-TEST_F(CalendarFileTest, SaveIntoAMissingFolderIsReported)
+// A program folder that is not there cannot be written either, so the file
+// goes to the user's folder; here a file stands in the way of that folder.
+TEST_F(CalendarFileTest, SaveWhenTheUsersFolderCannotBeCreatedIsReported)
 {
-    const QString missing = dir() + QStringLiteral("/no/such/folder");
-    const std::optional<QString> error = SaveCalendar(BusyState(), missing);
+    const QString missing = QDir(dir()).filePath(QStringLiteral("no/such/folder"));
+    const QString blocker = QDir(dir()).filePath(QStringLiteral("blocker"));
+    {
+        QFile f(blocker);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const CalendarFileFolders where{missing, QDir(blocker).filePath(QStringLiteral("daytab"))};
+    const QString userFile = QDir(where.user).filePath(QStringLiteral("daytab.dat"));
+    ASSERT_EQ(CalendarFileToSave(where), userFile);
+
+    const std::optional<QString> error = SaveCalendar(BusyState(), where);
     ASSERT_TRUE(error.has_value());
-    EXPECT_NE(error->indexOf(QDir::toNativeSeparators(missing + QStringLiteral("/daytab.dat"))), -1)
-        << error->toStdString();
+    EXPECT_NE(error->indexOf(QDir::toNativeSeparators(userFile)), -1) << error->toStdString();
+    EXPECT_NE(error->indexOf(QStringLiteral("could not be created")), -1) << error->toStdString();
+    EXPECT_TRUE(QFileInfo(blocker).isFile());
+    EXPECT_EQ(QFileInfo(blocker).size(), 0);
     EXPECT_FALSE(QFileInfo::exists(missing));
 }
 
 TEST_F(CalendarFileTest, SaveOntoAFolderIsReportedAndLeavesTheFolder)
 {
     ASSERT_TRUE(QDir(dir()).mkdir(QStringLiteral("daytab.dat")));
-    const std::optional<QString> error = SaveCalendar(BusyState(), dir());
+    const std::optional<QString> error = SaveCalendar(BusyState(), folders());
     ASSERT_TRUE(error.has_value());
     EXPECT_NE(error->toStdString().find(nativePath()), std::string::npos) << error->toStdString();
     EXPECT_TRUE(QFileInfo(path()).isDir());
@@ -617,7 +679,7 @@ TEST_F(CalendarFileTest, WriteFailingHalfWayLeavesTheOldFileWhole)
     CalendarState old;
     SetStartupDefaults(old, Ymd(2024, 3, 15));
     AddHoliday(old, Ymd(1991, 12, 25));
-    ASSERT_EQ(SaveCalendar(old, dir()), std::nullopt);
+    ASSERT_EQ(SaveCalendar(old, folders()), std::nullopt);
     const std::string oldBytes = readFile();
     ASSERT_EQ(oldBytes, FileWith("1", {"12/25/1991"}));
 
@@ -635,7 +697,7 @@ TEST_F(CalendarFileTest, WriteFailingHalfWayLeavesTheOldFileWhole)
         {"writes nothing", [](QIODevice&, const QByteArray&) -> qint64 { return 0; }},
     };
     for (const auto& row : rows) {
-        const std::optional<QString> error = SaveCalendar(BusyState(), dir(), row.writer);
+        const std::optional<QString> error = SaveCalendar(BusyState(), folders(), row.writer);
         ASSERT_TRUE(error.has_value()) << row.name;
         EXPECT_NE(error->toStdString().find(nativePath()), std::string::npos) << error->toStdString();
         EXPECT_EQ(readFile(), oldBytes) << row.name;
@@ -644,7 +706,7 @@ TEST_F(CalendarFileTest, WriteFailingHalfWayLeavesTheOldFileWhole)
 
     // The same seam passing everything through saves normally.
     const auto passThrough = [](QIODevice& device, const QByteArray& bytes) { return device.write(bytes); };
-    ASSERT_EQ(SaveCalendar(BusyState(), dir(), passThrough), std::nullopt);
+    ASSERT_EQ(SaveCalendar(BusyState(), folders(), passThrough), std::nullopt);
     EXPECT_EQ(readFile(), FormatCalendarFile(BusyState()).toStdString());
     EXPECT_NE(readFile(), oldBytes);
 }
@@ -655,7 +717,7 @@ TEST_F(CalendarFileTest, WriteProtectedFileIsReportedAndKept)
         GTEST_SKIP() << "root writes files without write permission";
     writeFile(FileWith("0"));
     ASSERT_TRUE(QFile::setPermissions(path(), QFileDevice::ReadOwner));
-    const std::optional<QString> error = SaveCalendar(BusyState(), dir());
+    const std::optional<QString> error = SaveCalendar(BusyState(), folders());
     EXPECT_TRUE(QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     ASSERT_TRUE(error.has_value());
     EXPECT_NE(error->toStdString().find(nativePath()), std::string::npos) << error->toStdString();
@@ -667,8 +729,236 @@ TEST_F(CalendarFileTest, WriteProtectedFileStillReads)
     writeFile(FileWith("1", {"1/5/2024"}));
     ASSERT_TRUE(QFile::setPermissions(path(), QFileDevice::ReadOwner));
     CalendarState s = BusyState();
-    EXPECT_EQ(LoadCalendar(s, dir()), std::nullopt);
+    EXPECT_EQ(LoadCalendar(s, folders()), std::nullopt);
     EXPECT_EQ(HolidayList(s), std::vector<CalendarDate>{Ymd(2024, 1, 5)});
+}
+
+// ---------------------------------------------------------------------------
+// An installed program: the user's own file beside a program folder that the
+// user may not write.  These run as an ordinary user (as root, through
+// run_unprivileged.sh as nobody), with XDG_DATA_HOME in a temporary folder.
+
+// Sets an environment variable for the life of the object.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const QByteArray& value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ~ScopedEnvironment()
+    {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+TEST(UserCalendarFileFolder, IsTheProgramsFolderInXdgDataHome)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const ScopedEnvironment data("XDG_DATA_HOME", QFile::encodeName(home.path()));
+    QCoreApplication::setApplicationName(QStringLiteral("daytab"));
+    EXPECT_EQ(UserCalendarFileFolder().toStdString(), QDir(home.path()).filePath(QStringLiteral("daytab")).toStdString());
+}
+
+constexpr QFileDevice::Permissions kReadOnlyFolder = QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                     QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                                     QFileDevice::ReadOther | QFileDevice::ExeOther;
+constexpr QFileDevice::Permissions kWritableFolder = kReadOnlyFolder | QFileDevice::WriteOwner;
+
+class PerUserFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (geteuid() == 0)
+            GTEST_SKIP() << "root writes into read-only folders";
+        ASSERT_TRUE(root_.isValid());
+        ASSERT_TRUE(QDir(root_.path()).mkdir(QStringLiteral("bin")));
+        data_ = std::make_unique<ScopedEnvironment>("XDG_DATA_HOME", QFile::encodeName(at("data")));
+        QCoreApplication::setApplicationName(QStringLiteral("daytab"));
+    }
+    void TearDown() override
+    {
+        // Writable again, so that the temporary folder can be removed.
+        for (const QString& folder : locked_)
+            QFile::setPermissions(folder, kWritableFolder);
+        data_.reset();
+    }
+
+    QString at(const char* relative) const { return QDir(root_.path()).filePath(QString::fromLatin1(relative)); }
+    QString programFolder() const { return at("bin"); }
+    QString sharedFile() const { return at("bin/daytab.dat"); }
+    QString userFile() const { return at("data/daytab/daytab.dat"); }
+    CalendarFileFolders folders() const { return {programFolder(), UserCalendarFileFolder()}; }
+
+    void lock(const QString& folder)
+    {
+        ASSERT_TRUE(QFile::setPermissions(folder, kReadOnlyFolder));
+        locked_.push_back(folder);
+        ASSERT_FALSE(QFileInfo(folder).isWritable());
+    }
+
+    static void write(const QString& path, const std::string& bytes)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+        ASSERT_EQ(f.write(bytes.data(), static_cast<qint64>(bytes.size())), static_cast<qint64>(bytes.size()));
+    }
+    static std::string read(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string("(unreadable)");
+    }
+    static QStringList entries(const QString& folder)
+    {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+
+    // The settings of a file, loaded into a busy state.
+    static std::vector<CalendarDate> holidaysAfterLoad(const CalendarFileFolders& where)
+    {
+        CalendarState s = BusyState();
+        const std::optional<QString> error = LoadCalendar(s, where);
+        EXPECT_EQ(error, std::nullopt) << error->toStdString();
+        return HolidayList(s);
+    }
+
+    QTemporaryDir root_;
+    std::unique_ptr<ScopedEnvironment> data_;
+    std::vector<QString> locked_;
+};
+
+CalendarState StateWithHoliday(CalendarDate d)
+{
+    CalendarState s;
+    SetStartupDefaults(s, Ymd(2024, 3, 15));
+    AddHoliday(s, d);
+    return s;
+}
+
+TEST_F(PerUserFileTest, InstalledCopySavesToTheUsersOwnFileAndReadsItBack)
+{
+    lock(programFolder());
+    EXPECT_EQ(CalendarFileToSave(folders()), userFile());
+    ASSERT_FALSE(QFileInfo::exists(at("data")));
+
+    CalendarState saved = BusyState();
+    const std::optional<QString> error = SaveCalendar(saved, folders());
+    ASSERT_EQ(error, std::nullopt) << error->toStdString();
+    EXPECT_EQ(read(userFile()), FormatCalendarFile(saved).toStdString());
+    EXPECT_EQ(entries(at("data/daytab")), QStringList{QStringLiteral("daytab.dat")});
+    EXPECT_TRUE(entries(programFolder()).isEmpty());
+
+    CalendarState loaded;
+    SetStartupDefaults(loaded, Ymd(2024, 3, 15));
+    ASSERT_EQ(LoadCalendar(loaded, folders()), std::nullopt);
+    EXPECT_EQ(loaded.WeekendDays, saved.WeekendDays);
+    EXPECT_EQ(HolidayList(loaded), HolidayList(saved));
+}
+
+TEST_F(PerUserFileTest, SharedDefaultIsReadUntilTheUsersOwnFileTakesOver)
+{
+    const std::string shared = FileWith("1", {"12/25/1991"});
+    write(sharedFile(), shared);
+    ASSERT_TRUE(QFile::setPermissions(sharedFile(), QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                        QFileDevice::ReadOther));
+    lock(programFolder());
+    EXPECT_EQ(CalendarFileToRead(folders()), sharedFile());
+    EXPECT_EQ(holidaysAfterLoad(folders()), std::vector<CalendarDate>{Ymd(1991, 12, 25)});
+
+    ASSERT_EQ(SaveCalendar(StateWithHoliday(Ymd(2024, 7, 4)), folders()), std::nullopt);
+    EXPECT_EQ(read(sharedFile()), shared) << "a save changed the shared default";
+    EXPECT_EQ(CalendarFileToRead(folders()), userFile());
+    EXPECT_EQ(holidaysAfterLoad(folders()), std::vector<CalendarDate>{Ymd(2024, 7, 4)});
+
+    // A damaged file of the user's own is reported; the shared default does
+    // not silently stand in for it.
+    write(userFile(), FileWith("x"));
+    CalendarState s = BusyState();
+    const CalendarState before = s;
+    const std::optional<QString> error = LoadCalendar(s, folders());
+    ASSERT_TRUE(error.has_value());
+    EXPECT_NE(error->indexOf(QDir::toNativeSeparators(userFile())), -1) << error->toStdString();
+    EXPECT_EQ(s, before);
+}
+
+TEST_F(PerUserFileTest, WritableFileInAReadOnlyFolderIsReplacedInPlace)
+{
+    write(sharedFile(), FileWith("1", {"12/25/1991"}));
+    lock(programFolder());
+    EXPECT_EQ(CalendarFileToSave(folders()), sharedFile());
+
+    const CalendarState saved = StateWithHoliday(Ymd(2024, 7, 4));
+    const std::optional<QString> error = SaveCalendar(saved, folders());
+    ASSERT_EQ(error, std::nullopt) << error->toStdString();
+    EXPECT_EQ(read(sharedFile()), FormatCalendarFile(saved).toStdString());
+    EXPECT_EQ(entries(programFolder()), QStringList{QStringLiteral("daytab.dat")});
+    EXPECT_FALSE(QFileInfo::exists(at("data"))) << "the user's folder was created although not needed";
+    EXPECT_EQ(holidaysAfterLoad(folders()), std::vector<CalendarDate>{Ymd(2024, 7, 4)});
+
+    // A shorter content leaves nothing of the longer one behind.
+    CalendarState empty;
+    SetStartupDefaults(empty, Ymd(2024, 3, 15));
+    ASSERT_EQ(SaveCalendar(empty, folders()), std::nullopt);
+    EXPECT_EQ(read(sharedFile()), FileWith("0"));
+}
+
+TEST_F(PerUserFileTest, UsersFolderThatCannotBeCreatedIsReportedAndNothingIsLost)
+{
+    const std::string shared = FileWith("1", {"12/25/1991"});
+    write(sharedFile(), shared);
+    ASSERT_TRUE(QFile::setPermissions(sharedFile(), QFileDevice::ReadOwner));
+    lock(programFolder());
+    ASSERT_TRUE(QDir(root_.path()).mkdir(QStringLiteral("locked")));
+    lock(at("locked"));
+    write(at("file"), "");
+
+    const struct {
+        const char* name;
+        const char* dataHome;
+    } rows[] = {
+        {"below a read-only folder", "locked/data"},
+        {"below a file", "file/data"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ScopedEnvironment data("XDG_DATA_HOME", QFile::encodeName(at(row.dataHome)));
+        const QString userFile = QDir(at(row.dataHome)).filePath(QStringLiteral("daytab/daytab.dat"));
+
+        const std::optional<QString> error = SaveCalendar(StateWithHoliday(Ymd(2024, 7, 4)), folders());
+        ASSERT_TRUE(error.has_value());
+        EXPECT_NE(error->indexOf(QDir::toNativeSeparators(userFile)), -1) << error->toStdString();
+        EXPECT_NE(error->indexOf(QStringLiteral("could not be created")), -1) << error->toStdString();
+        EXPECT_EQ(read(sharedFile()), shared);
+        EXPECT_TRUE(entries(at("locked")).isEmpty());
+        EXPECT_EQ(QFileInfo(at("file")).size(), 0);
+        // What was there to read still is.
+        EXPECT_EQ(holidaysAfterLoad(folders()), std::vector<CalendarDate>{Ymd(1991, 12, 25)});
+    }
+}
+
+TEST_F(PerUserFileTest, WriteProtectedFileOfTheUsersOwnIsReportedAndKept)
+{
+    lock(programFolder());
+    ASSERT_TRUE(QDir().mkpath(at("data/daytab")));
+    write(userFile(), FileWith("0"));
+    ASSERT_TRUE(QFile::setPermissions(userFile(), QFileDevice::ReadOwner));
+
+    const std::optional<QString> error = SaveCalendar(BusyState(), folders());
+    ASSERT_TRUE(error.has_value());
+    EXPECT_NE(error->indexOf(QDir::toNativeSeparators(userFile())), -1) << error->toStdString();
+    EXPECT_NE(error->indexOf(QStringLiteral("write-protected")), -1) << error->toStdString();
+    EXPECT_EQ(read(userFile()), FileWith("0"));
 }
 
 }  // namespace

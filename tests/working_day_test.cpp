@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <ostream>
 #include <random>
@@ -18,6 +19,8 @@
 
 namespace daytab {
 namespace {
+
+using std::chrono::days;
 
 constexpr CalendarDate D(int year, int month, int day) { return CalendarDate::fromYmd(year, month, day); }
 
@@ -53,7 +56,7 @@ CalendarDate ReferenceNext(const CalendarState& state, CalendarDate d)
     if (ReferenceAllWeekend(state))
         return {};
     while (!d.isNull() && !ReferenceWorking(state, d))
-        d = d + 1;
+        d = d + days{1};
     return d;
 }
 
@@ -65,7 +68,7 @@ std::vector<CalendarDate> ReferenceAnswers(const CalendarState& state, CalendarD
     CalendarDate d = start;
     for (int n = 1; n <= maxCount; ++n) {
         if (!d.isNull())
-            d = ReferenceNext(state, d + 1);
+            d = ReferenceNext(state, d + days{1});
         answers.push_back(d);
     }
     return answers;
@@ -163,11 +166,11 @@ TEST_P(EveryWeekendSet, NearTheStartSameAsStepping)
         for (const HolidaySet& set : kHolidaySets) {
             std::vector<CalendarDate> holidays;
             for (const int offset : set.offsets)
-                if (const CalendarDate h = base + offset; !h.isNull())
+                if (const CalendarDate h = base + days{offset}; !h.isNull())
                     holidays.push_back(h);
             const CalendarState state = StateWith(mask, holidays);
             for (int offset = -3; offset <= 21; ++offset)
-                if (const CalendarDate start = base + offset; !start.isNull()) {
+                if (const CalendarDate start = base + days{offset}; !start.isNull()) {
                     SCOPED_TRACE(set.name);
                     ExpectSameAsDefinition(state, start, counts);
                     if (HasFatalFailure())
@@ -251,9 +254,9 @@ RandomCalendar MakeRandomCalendar(std::mt19937& random)
         if (uniform(0, 1) == 0) {
             const int centre = uniform(-20, 2000), run = uniform(1, 12);
             for (int i = 0; i < run && static_cast<int>(holidays.size()) < total; ++i)
-                if (const CalendarDate h = start + (centre + i); !h.isNull())
+                if (const CalendarDate h = start + days{centre + i}; !h.isNull())
                     holidays.push_back(h);
-        } else if (const CalendarDate h = start + uniform(-400, 40000); !h.isNull()) {
+        } else if (const CalendarDate h = start + days{uniform(-400, 40000)}; !h.isNull()) {
             holidays.push_back(h);
         }
     }

@@ -1,7 +1,7 @@
 #include "date_text.h"
 
 #include <QDate>
-#include <QRegularExpression>
+#include <QList>
 #include <QString>
 
 namespace daytab {
@@ -14,14 +14,116 @@ constexpr QStringView kFileDateFormat = u"M/d/yyyy";
 // 1 January 0001 (serial 1) is Julian day 1721426.
 constexpr qint64 kJulianDayOfSerialZero = 1721425;
 
-// The locale's short date format with every two-digit year field "yy"
-// widened to "yyyy" (or, for `digits` 2, narrowed back to "yy").
-QString shortFormat(const QLocale& locale, int digits)
+// The invisible direction marks that some locales put into their dates
+// (ar_EG writes U+200F after each field) and that pasted text may carry.
+bool IsDirectionMark(QChar c)
 {
-    static const QRegularExpression yearField(QStringLiteral("y+"));
-    QString format = locale.dateFormat(QLocale::ShortFormat);
-    format.replace(yearField, digits == 2 ? QStringLiteral("yy") : QStringLiteral("yyyy"));
-    return format;
+    const char16_t u = c.unicode();
+    return u == 0x200E || u == 0x200F || u == 0x061C || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+}
+
+// The locale's short date format, field by field.
+struct ShortFormat {
+    QString writing;     // every year with four digits
+    QString reading;     // the same with one-letter day and month numbers,
+                         // which Qt reads with or without a leading zero,
+                         // and without direction marks
+    int numberFields = 0;   // day, month and year numbers, in order
+    int yearField = -1;     // which of them is the year
+};
+
+ShortFormat ShortFormatOf(const QLocale& locale)
+{
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    ShortFormat out;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format[i];
+        if (c == u'\'') {
+            // Quoted text runs to the next quote, or to the end.
+            qsizetype end = format.indexOf(u'\'', i + 1);
+            if (end < 0)
+                end = format.size() - 1;
+            const QStringView quoted = QStringView(format).sliced(i, end - i + 1);
+            out.writing += quoted;
+            out.reading += quoted;
+            i += quoted.size();
+            continue;
+        }
+        qsizetype run = 1;
+        while (i + run < format.size() && format[i + run] == c)
+            ++run;
+        const QString field(run, c);
+        if (c == u'y') {
+            out.yearField = out.numberFields++;
+            out.writing += u"yyyy";
+            out.reading += u"yyyy";
+        } else if ((c == u'd' || c == u'M') && run <= 2) {
+            ++out.numberFields;
+            out.writing += field;
+            out.reading += c;
+        } else {
+            out.writing += field;
+            if (!IsDirectionMark(c))
+                out.reading += field;
+        }
+        i += run;
+    }
+    return out;
+}
+
+// `text` without direction marks and with the locale's digits as ASCII ones.
+QString Folded(QStringView text, const QLocale& locale)
+{
+    const QString zero = locale.zeroDigit();
+    const char32_t zeroCode = zero.size() == 2 ? QChar::surrogateToUcs4(zero[0], zero[1]) : zero[0].unicode();
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        char32_t code = c.unicode();
+        qsizetype width = 1;
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(c, text[i + 1]);
+            width = 2;
+        }
+        if (code >= zeroCode && code <= zeroCode + 9)
+            out += QChar(u'0' + (code - zeroCode));
+        else if (!IsDirectionMark(c))
+            out += text.sliced(i, width);
+        i += width - 1;
+    }
+    return out;
+}
+
+constexpr bool IsAsciiDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// The runs of ASCII digits in `text`: where each starts and how long it is.
+struct DigitRun {
+    qsizetype start, length;
+};
+QList<DigitRun> DigitRuns(QStringView text)
+{
+    QList<DigitRun> runs;
+    for (qsizetype i = 0; i < text.size();) {
+        if (!IsAsciiDigit(text[i].unicode())) {
+            ++i;
+            continue;
+        }
+        qsizetype j = i;
+        while (j < text.size() && IsAsciiDigit(text[j].unicode()))
+            ++j;
+        runs.append({i, j - i});
+        i = j;
+    }
+    return runs;
+}
+
+// The day Qt reads from `text` in `format`, when it is a day the calendar
+// holds: Qt's "yyyy" takes a sign, which no typed date has.
+CalendarDate ReadWithFormat(const QLocale& locale, const QString& text, const QString& format)
+{
+    const QDate d = locale.toDate(text, format);
+    return d.isValid() && d.year() >= 1 ? FromQDate(d) : CalendarDate();
 }
 
 } // namespace
@@ -38,23 +140,34 @@ CalendarDate FromQDate(const QDate& d)
 
 QString ShortDateText(CalendarDate d, const QLocale& locale)
 {
-    return d.isNull() ? QString() : locale.toString(ToQDate(d), shortFormat(locale, 4));
+    return d.isNull() ? QString() : locale.toString(ToQDate(d), ShortFormatOf(locale).writing);
 }
 
 CalendarDate ParseDateText(const QString& text, const QLocale& locale)
 {
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
+    // Qt reads the fields in the locale's format.  Done here: dropping the
+    // direction marks, which Qt would match literally; the locale's digits as
+    // ASCII ones, which Qt reads in every locale (it reads most locales' own
+    // digits too, but not those beyond U+FFFF, such as Adlam's); and the
+    // century of a two-digit year, as Qt reads "yy" as 1900-1999 and so would
+    // refuse 29 February 2000 typed as "29/2/00".
+    QString typed = Folded(text, locale).trimmed();
+    const QList<DigitRun> runs = DigitRuns(typed);
+    const bool iso = typed.size() == 10 && runs.size() == 3 && runs[0].length == 4 && runs[1].length == 2 &&
+                     runs[2].length == 2 && typed[4] == u'-' && typed[7] == u'-';
+    if (iso)
+        return ReadWithFormat(QLocale::c(), typed, QStringLiteral("yyyy-MM-dd"));
+
+    const ShortFormat format = ShortFormatOf(locale);
+    // Every number of the format is a run of digits in the text: a text with
+    // more or fewer runs (a time of day, a missing year) is no date.
+    if (runs.size() != format.numberFields || format.yearField < 0)
         return {};
-    if (const QDate d = locale.toDate(trimmed, shortFormat(locale, 4)); d.isValid())
-        return FromQDate(d);
-    if (const QDate d = locale.toDate(trimmed, shortFormat(locale, 2)); d.isValid()) {
-        // Qt reads "yy" as 1900-1999; move 00-49 into this century.
-        return FromQDate(d.year() < 1950 ? d.addYears(100) : d);
+    if (const DigitRun year = runs[format.yearField]; year.length == 2) {
+        const int yy = QStringView(typed).sliced(year.start, 2).toInt();
+        typed.insert(year.start, yy < 50 ? u"20" : u"19");
     }
-    if (const QDate d = QDate::fromString(trimmed, QStringLiteral("yyyy-MM-dd")); d.isValid())
-        return FromQDate(d);
-    return {};
+    return ReadWithFormat(locale, typed, format.reading);
 }
 
 QString MonthTitle(CalendarDate d, const QLocale& locale)

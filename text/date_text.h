@@ -24,11 +24,14 @@ CalendarDate FromQDate(const QDate& d);
 // de_DE, "2024/03/05" in ja_JP).
 QString ShortDateText(CalendarDate d, const QLocale& locale = QLocale());
 
-// Reads a date typed by the user.  Surrounding blanks are ignored.  Accepted:
-// the locale's short form with a four-digit year, the same form with a
-// two-digit year (00-49 are 2000-2049, 50-99 are 1950-1999), and ISO
-// yyyy-MM-dd.  Anything else, an impossible date such as 2/30/2024, or a date
-// followed by more text (a time of day included) gives the null date.
+// Reads a date typed by the user.  Accepted: the locale's short form (its
+// field order and separators) with or without leading zeros on the day and
+// month and with a four- or two-digit year (00-49 are 2000-2049, 50-99 are
+// 1950-1999), and ISO yyyy-MM-dd; digits may be ASCII or the locale's own,
+// the invisible direction marks (U+200E, U+200F, U+061C, U+202A-U+202E,
+// U+2066-U+2069) are ignored, and so are blanks around the date.  Anything
+// else, an impossible date such as 2/30/2024, or a date followed by more
+// text (a time of day included) gives the null date.
 CalendarDate ParseDateText(const QString& text, const QLocale& locale = QLocale());
 
 // The month title, "mmm yyyy": the locale's abbreviated month name and the

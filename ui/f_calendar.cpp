@@ -1,12 +1,12 @@
 #include "f_calendar.h"
 
+#include "calculator_text.h"
 #include "calendar.h"
 #include "calendar_file.h"
 #include "caption_frame.h"
 #include "click_label.h"
 #include "date_text.h"
 #include "icons/daytab_icons.h"
-#include "number_text.h"
 #include "picture_box.h"
 
 #include <QApplication>
@@ -53,20 +53,26 @@ constexpr CalendarDate kLowerLimit = CalendarDate::fromYmd(1991, 1, 1);
 constexpr CalendarDate kMonthStepUpperLimit = CalendarDate::fromYmd(2050, 12, 1);
 constexpr CalendarDate kYearStepUpperLimit = CalendarDate::fromYmd(2049, 1, 1);
 
+// The column or row (1..7) of a position in the month view's units.
+std::int16_t CellIndex(float v)
+{
+    return static_cast<std::int16_t>(std::clamp(1 + static_cast<int>(std::floor(v / 100.0f)), 1, 7));
+}
+
 constexpr PaletteIndex kBlack = 0, kBlue = 1, kRed = 4, kLightGrey = 7, kDarkGrey = 8, kWhite = 15;
 
 } // namespace
 
 F_Calendar::F_Calendar(QWidget* parent)
-    : QWidget(parent), state_(std::make_unique<CalendarState>()), dataDirectory_(QCoreApplication::applicationDirPath())
+    : QWidget(parent), state_(std::make_unique<CalendarState>())
 {
     setObjectName(QStringLiteral("F_Calendar"));
     setWindowTitle(tr("DAYTAB"));
     // When two images have the same size the one added last is used, so the
-    // 2-colour one comes first, for displays that cannot show more.
-    // The images are compiled in as XPM arrays: no file to read and no
-    // image reader, which would first look up (and may load) every image
-    // format plug-in.
+    // 2-colour one comes first, for displays that cannot show more.  The
+    // images are compiled in as XPM arrays: no file to read and no image
+    // reader, which would first look up (and may load) every image format
+    // plug-in.
     QIcon icon;
     for (const char* const* image : {icons::kIcon32TwoColours, icons::kIcon32, icons::kIcon16})
         icon.addPixmap(QPixmap::fromImage(QImage(image)));
@@ -80,6 +86,9 @@ F_Calendar::F_Calendar(QWidget* parent)
     createMakeFrame();
     createCalculatorFrame();
     setTabOrderOfControls();
+    // The window opens with the focus on its first tab stop, "<<", so that a
+    // key pressed straight after start-up neither saves nor ends anything.
+    Command1[0]->setFocus(Qt::OtherFocusReason);
 }
 
 F_Calendar::~F_Calendar() = default;
@@ -139,12 +148,20 @@ void F_Calendar::createCalendarPanel()
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     Picture2->setPalette(blue);
     Place(Picture2, inside, 60, 420, 3795, 2475);
-    connect(Picture2, &PictureBox::mouseDown, this,
-            [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y) {
-                const auto shift = static_cast<std::int16_t>((modifiers & Qt::ShiftModifier ? 1 : 0) |
-                                                             (modifiers & Qt::ControlModifier ? 2 : 0) |
-                                                             (modifiers & Qt::AltModifier ? 4 : 0));
-                Picture2_MouseDown(static_cast<std::int16_t>(button), shift, x, y);
+    const auto mouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y) {
+        const auto shift = static_cast<std::int16_t>((modifiers & Qt::ShiftModifier ? 1 : 0) |
+                                                     (modifiers & Qt::ControlModifier ? 2 : 0) |
+                                                     (modifiers & Qt::AltModifier ? 4 : 0));
+        Picture2_MouseDown(static_cast<std::int16_t>(button), shift, x, y);
+    };
+    connect(Picture2, &PictureBox::mouseDown, this, mouseDown);
+    // The second press of a double-click belongs to the first when it lands in
+    // the same cell (every press leaves its cell in SelectedColumn and
+    // SelectedRow); in another cell it is a press on that cell.
+    connect(Picture2, &PictureBox::mouseDoubleClick, this,
+            [this, mouseDown](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y) {
+                if (CellIndex(x) != state_->SelectedColumn || CellIndex(y) != state_->SelectedRow)
+                    mouseDown(button, modifiers, x, y);
             });
 }
 
@@ -275,11 +292,11 @@ void F_Calendar::Command1_Click(std::int16_t index)
         break;
     case 1:
         if (month > kLowerLimit)
-            moved = month - (month.day() < 28 ? 28 : 35);
+            moved = month - std::chrono::weeks{month.day() < 28 ? 4 : 5};
         break;
     case 2:
         if (month < kMonthStepUpperLimit)
-            moved = month + (month.day() > 7 ? 28 : 35);
+            moved = month + std::chrono::weeks{month.day() > 7 ? 4 : 5};
         break;
     case 3:
         if (month < kYearStepUpperLimit)
@@ -301,10 +318,7 @@ void F_Calendar::Command1_Click(std::int16_t index)
 
 void F_Calendar::Picture2_MouseDown(std::int16_t /*button*/, std::int16_t /*shift*/, float x, float y)
 {
-    const auto cellIndex = [](float v) {
-        return static_cast<std::int16_t>(std::clamp(1 + static_cast<int>(std::floor(v / 100.0f)), 1, 7));
-    };
-    const std::int16_t column = cellIndex(x), row = cellIndex(y);
+    const std::int16_t column = CellIndex(x), row = CellIndex(y);
 
     DrawWeekdayHeader();
     DrawMonth(state_->CurrentMonth);
@@ -371,9 +385,7 @@ void F_Calendar::Label2_Click(std::int16_t index)
             state_->WeekendDays[column] = Flag::kTrue;
         } else {
             if (state_->HolidayCount >= state_->HolidayCapacity) {
-                QMessageBox box(QMessageBox::NoIcon, tr("Warning"), tr("Cannot Add More Holidays"), QMessageBox::Ok,
-                                this);
-                box.exec();
+                showMessage(QMessageBox::NoIcon, tr("Cannot Add More Holidays"));
                 return;
             }
             if (date.isNull())
@@ -413,16 +425,12 @@ void F_Calendar::setCalculatorTexts(const QString& start, const QString& count, 
 
 void F_Calendar::CalculateWorkDays()
 {
-    const CalendarDate typed = ParseDateText(Text1->text());
-    if (typed.isNull())
-        return;
-    const CalendarDate start = NextWorkingDay(*state_, typed);
-    const std::optional<std::int16_t> count = LenientNumber(Text2->text().toStdString());
-    // No answer (a count outside -32768..32767, no working day at all, or an
-    // answer past the last supported date) leaves the answer box empty rather
-    // than showing an answer to an earlier question.
-    const CalendarDate answer = count ? AddWorkingDays(*state_, start, *count) : CalendarDate();
-    Text3->setText(ShortDateText(answer));
+    // A start that names no date is ignored.  No answer (a count outside
+    // -32768..32767, no working day at all, or an answer past the last
+    // supported date) empties the answer box rather than leaving the answer
+    // to an earlier question.
+    if (const std::optional<QString> answer = WorkDayAnswer(*state_, Text1->text(), Text2->text()))
+        Text3->setText(*answer);
 }
 
 // --- Command buttons ------------------------------------------------------------
@@ -435,11 +443,11 @@ void F_Calendar::Command2_Click(std::int16_t index)
         QCoreApplication::quit();
         break;
     case 1:
-        if (const auto problem = SaveCalendar(*state_, dataDirectory_))
+        if (const auto problem = SaveCalendar(*state_, fileFolders()))
             showFileError(*problem);
         break;
     case 2:
-        if (const auto problem = LoadCalendar(*state_, dataDirectory_))
+        if (const auto problem = LoadCalendar(*state_, fileFolders()))
             showFileError(*problem);
         DrawWeekdayHeader();
         DrawMonth(state_->CurrentMonth);
@@ -449,9 +457,27 @@ void F_Calendar::Command2_Click(std::int16_t index)
     }
 }
 
+CalendarFileFolders F_Calendar::fileFolders() const
+{
+    return fileFolders_ ? *fileFolders_ : ProgramCalendarFileFolders();
+}
+
+void F_Calendar::setFileFolders(const CalendarFileFolders& folders)
+{
+    fileFolders_ = std::make_unique<CalendarFileFolders>(folders);
+}
+
 void F_Calendar::showFileError(const QString& message)
 {
-    QMessageBox box(QMessageBox::Warning, tr("Warning"), message, QMessageBox::Ok, this);
+    showMessage(QMessageBox::Warning, message);
+}
+
+void F_Calendar::showMessage(QMessageBox::Icon icon, const QString& text)
+{
+    QMessageBox box(icon, tr("Warning"), text, QMessageBox::Ok, this);
+    // A dialog is a window of its own and takes the application's font, not
+    // its parent's; its text and button take the box's.
+    box.setFont(font());
     box.exec();
 }
 

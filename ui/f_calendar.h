@@ -2,6 +2,7 @@
 
 #include "palette.h"
 
+#include <QMessageBox>
 #include <QString>
 #include <QWidget>
 
@@ -17,6 +18,7 @@ class QPushButton;
 namespace daytab {
 
 class CalendarDate;
+struct CalendarFileFolders;
 struct CalendarState;
 class CaptionFrame;
 class ClickLabel;
@@ -55,10 +57,11 @@ public:
     CalendarState& calendarState() { return *state_; }
     const CalendarState& calendarState() const { return *state_; }
 
-    // The folder that holds the data file; the program's own folder unless
-    // set otherwise.
-    QString dataDirectory() const { return dataDirectory_; }
-    void setDataDirectory(const QString& directory) { dataDirectory_ = directory; }
+    // The folders Save and Read look in: the program's own folder and the
+    // user's data folder (ProgramCalendarFileFolders(), asked anew for each
+    // Save or Read) unless set otherwise.
+    CalendarFileFolders fileFolders() const;
+    void setFileFolders(const CalendarFileFolders& folders);
 
 private:
     // Which "-->" marker shows: the selection's status, or none.
@@ -73,9 +76,11 @@ private:
     void createCalculatorFrame();
     void setTabOrderOfControls();
     void showFileError(const QString& message);
+    // A modal "Warning" box with an OK button, in the window's font.
+    void showMessage(QMessageBox::Icon icon, const QString& text);
 
     std::unique_ptr<CalendarState> state_;
-    QString dataDirectory_;
+    std::unique_ptr<CalendarFileFolders> fileFolders_;   // null: the program's own
 
     std::array<QPushButton*, 3> Command2{};
     QFrame* Picture1 = nullptr;

@@ -96,7 +96,7 @@ void PictureBox::print(const QString& text)
     painter.scale(ratio_, ratio_);
     painter.setFont(font());
     painter.setPen(textColour_);
-    const QPointF topLeft(std::lround(deviceX(textX_)) / ratio_, std::lround(deviceY(textY_)) / ratio_);
+    const QPointF topLeft(std::round(deviceX(textX_)) / ratio_, std::round(deviceY(textY_)) / ratio_);
     const QFontMetrics metrics(font());
     // At the baseline one ascent below the top: what a top-aligned single
     // line gives, without the layout work of drawing into a rectangle.
@@ -118,21 +118,27 @@ void PictureBox::paintEvent(QPaintEvent* event)
     painter.drawImage(target, image_, QRectF(target.topLeft() * ratio_, target.size() * ratio_));
 }
 
+QPointF PictureBox::toUser(const QMouseEvent* event) const
+{
+    // Pixel p covers user positions from p to p + 1 pixels; its centre is
+    // always inside 0..scale, so a press on the last pixel row or column
+    // lands in the last cell.
+    const QPointF p = event->position();
+    return QPointF((std::floor(p.x()) + 0.5) * scaleWidth_ / std::max(1, width()),
+                   (std::floor(p.y()) + 0.5) * scaleHeight_ / std::max(1, height()));
+}
+
 void PictureBox::mousePressEvent(QMouseEvent* event)
 {
-    // Pixel p covers user positions from p to p + 1 pixels; report its centre,
-    // which is always inside 0..scale, so a press on the last pixel row or
-    // column lands in the last cell.
-    const QPointF p = event->position();
-    const double x = (std::floor(p.x()) + 0.5) * scaleWidth_ / std::max(1, width());
-    const double y = (std::floor(p.y()) + 0.5) * scaleHeight_ / std::max(1, height());
-    emit mouseDown(event->button(), event->modifiers(), static_cast<float>(x), static_cast<float>(y));
+    const QPointF at = toUser(event);
+    emit mouseDown(event->button(), event->modifiers(), static_cast<float>(at.x()), static_cast<float>(at.y()));
     event->accept();
 }
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    // The second press of a double-click is not one more press.
+    const QPointF at = toUser(event);
+    emit mouseDoubleClick(event->button(), event->modifiers(), static_cast<float>(at.x()), static_cast<float>(at.y()));
     event->accept();
 }
 

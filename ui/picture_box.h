@@ -3,9 +3,11 @@
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QWidget>
 
+class QMouseEvent;
 class QString;
 
 namespace daytab {
@@ -43,7 +45,11 @@ public:
     QPoint toPixel(double x, double y) const;
 
 signals:
+    // A mouse button went down at (x, y).
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y);
+    // The second press of a double-click went down at (x, y); it is not
+    // reported as mouseDown.
+    void mouseDoubleClick(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -57,6 +63,8 @@ private:
     void fillDeviceRect(const QRect& r, const QColor& colour);
     double deviceX(double x) const;
     double deviceY(double y) const;
+    // The user position of a mouse event: the centre of its pixel.
+    QPointF toUser(const QMouseEvent* event) const;
 
     QImage image_;
     qreal ratio_ = 1;   // device pixels per device-independent pixel

@@ -3,12 +3,21 @@
 two binder rings, a grid of days, grey weekend columns (in the colour
 images) and one marked holiday.
 
-Writes three indexed-colour PNG files next to this script:
+Writes indexed-colour PNG files next to this script (or into the folder
+given as the only argument):
   daytab-32-2.png  32x32, 2 colours (black and white, 1 bit per pixel)
   daytab-32.png    32x32, 16-colour palette, transparent background
   daytab-16.png    16x16, 16-colour palette, transparent background
-and the same three images as XPM arrays in daytab_icons.h, which the window
-builds its icon from (no image file to read, no image format to look up).
+  daytab-48.png, daytab-64.png, daytab-128.png, daytab-256.png
+                   the same sheet at the larger sizes of the desktop's icon
+                   theme, 16-colour palette, transparent background
+
+The first three are the window's icon; the 16 and 32 pixel colour images
+and the larger ones are installed in the hicolor theme.
+
+The three images of the window's icon are also written as XPM arrays in
+daytab_icons.h, which the window builds its icon from (no image file to
+read, no image format to look up).
 
 Only the Python standard library is used.  Run it again after changing the
 drawing; the output is deterministic, so unchanged drawings give unchanged
@@ -153,6 +162,73 @@ def icon16(colours):
     return c
 
 
+def icon_large(size, colours):
+    """The sheet at 48 pixels and up: the 32 pixel drawing with every line,
+    ring and margin as thick as the size allows (`size` // 32 pixels), and
+    the cells as large as fit."""
+    c = Canvas(size, colours['background'])
+    line = max(1, size // 32)
+    shadow = line
+    # Seven columns of cells, each `pitch` wide including its left line,
+    # plus the closing line on the right.
+    pitch = (size - 2 * line - shadow - line) // 7
+    width = 7 * pitch + line
+    left = (size - shadow - width) // 2
+    right = left + width - 1
+
+    ring_top = 0
+    top = round(size * 3 / 32)
+    band = round(size * 5 / 32)
+    grid_top = top + line + band
+    rows = 5
+    row_pitch = (size - shadow - line - grid_top - line) // rows
+    bottom = grid_top + rows * row_pitch + line - 1
+
+    c.fill(left + shadow, top + shadow, right + shadow, bottom + shadow,
+           colours['shadow'])
+    c.fill(left, top, right, bottom, colours['paper'])
+    for column in (0, 6):
+        x0 = left + column * pitch
+        c.fill(x0, grid_top, x0 + pitch - 1, bottom, colours['weekend'])
+    c.fill(left, top, right, grid_top - 1, colours['band'])
+
+    row, column = colours['holiday_cell']
+    x0 = left + column * pitch
+    y0 = grid_top + row * row_pitch
+    c.fill(x0, y0, x0 + pitch - 1, y0 + row_pitch - 1, colours['holiday'])
+
+    # Grid lines between the days, then the outline and the line under the
+    # band, drawn thicker than the grid.
+    grid_line = max(1, line // 2)
+    for column in range(1, 7):
+        x = left + column * pitch
+        c.fill(x, grid_top, x + grid_line - 1, bottom, colours['grid'])
+    for row in range(1, rows):
+        y = grid_top + row * row_pitch
+        c.fill(left, y, right, y + grid_line - 1, colours['grid'])
+    for x0, y0, x1, y1 in ((left, top, right, top + line - 1),
+                           (left, bottom - line + 1, right, bottom),
+                           (left, top, left + line - 1, bottom),
+                           (right - line + 1, top, right, bottom),
+                           (left, grid_top - line, right, grid_top - 1)):
+        c.fill(x0, y0, x1, y1, colours['outline'])
+
+    # Binder rings over the second and the sixth column, reaching above the
+    # sheet, each with a highlight down its middle.
+    ring_width = 3 * line
+    for column in (1, 5):
+        rx = left + column * pitch + (pitch - ring_width) // 2
+        c.fill(rx, ring_top, rx + ring_width - 1, top + band // 2 + line,
+               colours['ring'])
+        c.fill(rx + line, ring_top + line, rx + 2 * line - 1,
+               top + band // 2, colours['ring_light'])
+    return c
+
+
+# The sizes of the hicolor theme drawn by icon_large.
+LARGE_SIZES = (48, 64, 128, 256)
+
+
 COLOUR_16 = {
     'background': CLEAR,
     'shadow': DARK_GREY,
@@ -278,7 +354,10 @@ def main():
 
     colour32, colour16 = icon32(COLOUR_16), icon16(COLOUR_16)
     for name, canvas in (('daytab-32.png', colour32),
-                         ('daytab-16.png', colour16)):
+                         ('daytab-16.png', colour16)) + tuple(
+                             ('daytab-%d.png' % size,
+                              icon_large(size, COLOUR_16))
+                             for size in LARGE_SIZES):
         write_indexed_png(os.path.join(out_dir, name), canvas,
                           sixteen_colour_palette(canvas), 4)
 

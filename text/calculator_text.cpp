@@ -1,0 +1,21 @@
+#include "calculator_text.h"
+
+#include "calendar.h"
+#include "date_text.h"
+#include "number_text.h"
+
+namespace daytab {
+
+std::optional<QString> WorkDayAnswer(const CalendarState& state, const QString& startText, const QString& countText,
+                                     const QLocale& locale)
+{
+    const CalendarDate typed = ParseDateText(startText, locale);
+    if (typed.isNull())
+        return std::nullopt;
+    const CalendarDate start = NextWorkingDay(state, typed);
+    const std::optional<std::int16_t> count = LenientNumber(countText.toStdString());
+    const CalendarDate answer = count ? AddWorkingDays(state, start, *count) : CalendarDate();
+    return ShortDateText(answer, locale);
+}
+
+} // namespace daytab
