@@ -41,7 +41,7 @@ void BuildMonthGrid(CalendarState& state, CalendarDate month)
     sys_days day = firstSunday;
     for (auto row = state.MonthGrid.begin() + 1; row != state.MonthGrid.end() && day <= lastSaturday; ++row)
         for (auto cell = row->begin() + 1; cell != row->end(); ++cell, day += days{1})
-            *cell = CalendarDate::fromYmd(year_month_day{day});
+            *cell = CalendarDate::fromSysDays(day);
 }
 
 namespace {

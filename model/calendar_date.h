@@ -42,6 +42,9 @@ public:
         return CalendarDate(static_cast<Serial>((std::chrono::sys_days{ymd} - kDayZero).count()));
     }
 
+    // The given day, or the null date when it lies outside years 1 to 9999.
+    static constexpr CalendarDate fromSysDays(std::chrono::sys_days d) { return fromSerial((d - kDayZero).count()); }
+
     static constexpr CalendarDate first() { return CalendarDate(kFirstSerial); }
     static constexpr CalendarDate last() { return CalendarDate(kLastSerial); }
 
