@@ -17,6 +17,7 @@
 #include "calendar.h"
 #include "date_text.h"
 #include "number_text.h"
+#include "require.h"
 
 #include <QDate>
 #include <QLocale>
@@ -28,8 +29,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,14 +36,6 @@
 using namespace daytab;
 
 namespace {
-
-void Require(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "broken: %s\n", what);
-        std::abort();
-    }
-}
 
 const QList<QLocale>& Locales()
 {

@@ -2,6 +2,7 @@
 // list, the working-day arithmetic and the lenient number reader.
 
 #include "calendar.h"
+#include "reference_working_day.h"
 #include "test_printers.h"
 
 #include <gtest/gtest.h>
@@ -849,18 +850,6 @@ TEST(WorkingDays, SevenWeekendDaysGiveNoDateAndDoNotHang)
     EXPECT_FALSE(IsWorkingDay(state, start));
 }
 
-// The working-day test written out here on its own: the weekday's flag, then
-// a plain scan of the listed holidays.
-bool WorkingByHand(const CalendarState& state, CalendarDate d)
-{
-    if (state.WeekendDays[d.weekday()] == Flag::kTrue)
-        return false;
-    for (int i = 1; i <= state.HolidayCount; ++i)
-        if (state.Holidays[i] == d)
-            return false;
-    return true;
-}
-
 std::string DescribeCase(std::uint32_t seed, int index, const CalendarState& state, CalendarDate start, int n)
 {
     std::ostringstream os;
@@ -907,19 +896,19 @@ TEST(WorkingDays, RandomCalendarsCountExactly)
         const std::string what = DescribeCase(kSeed, index, state, start, n);
 
         CalendarDate moved = start;
-        while (!WorkingByHand(state, moved))
+        while (!ReferenceWorking(state, moved))
             moved = moved + days{1};
         ASSERT_EQ(NextWorkingDay(state, start), moved) << what;
 
         const CalendarDate result = AddWorkingDays(state, moved, static_cast<std::int16_t>(n));
         ASSERT_FALSE(result.isNull()) << what;
         ASSERT_GE(result, moved) << what;
-        ASSERT_TRUE(WorkingByHand(state, result)) << what << ", result " << Show(result);
+        ASSERT_TRUE(ReferenceWorking(state, result)) << what << ", result " << Show(result);
         ASSERT_TRUE(IsWorkingDay(state, result)) << what << ", result " << Show(result);
 
         int counted = 0;
         for (CalendarDate d = moved + days{1}; d <= result; d = d + days{1}) {
-            const bool working = WorkingByHand(state, d);
+            const bool working = ReferenceWorking(state, d);
             ASSERT_EQ(IsWorkingDay(state, d), working) << what << ", day " << Show(d);
             counted += working;
         }

@@ -4,6 +4,7 @@
 // holiday list, start and count.
 
 #include "calendar.h"
+#include "reference_working_day.h"
 #include "test_printers.h"
 
 #include <gtest/gtest.h>
@@ -30,16 +31,6 @@ std::string Show(CalendarDate d)
 }
 
 // --- The definition, one day at a time -------------------------------------------
-
-bool ReferenceWorking(const CalendarState& state, CalendarDate d)
-{
-    if (state.WeekendDays[d.weekday()] == Flag::kTrue)
-        return false;
-    for (int i = 1; i <= state.HolidayCount; ++i)
-        if (state.Holidays[i] == d)
-            return false;
-    return true;
-}
 
 bool ReferenceAllWeekend(const CalendarState& state)
 {
