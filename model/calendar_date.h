@@ -81,11 +81,6 @@ public:
         // The smallest count has no negation; no day is that far away anyway.
         return n == std::chrono::days::min() ? CalendarDate() : d.plusDays(-n);
     }
-    // The days from b to a.
-    friend constexpr std::chrono::days operator-(CalendarDate a, CalendarDate b)
-    {
-        return std::chrono::days{a.serial_ - b.serial_};
-    }
     friend constexpr auto operator<=>(CalendarDate, CalendarDate) = default;
 
 private:
