@@ -260,6 +260,7 @@ void F_Calendar::DrawCell(std::int16_t column, std::int16_t row, const QString& 
 void F_Calendar::DrawWeekdayHeader()
 {
     static const char* const kNames[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    const PictureBox::Batch batch(*Picture2);
     for (std::int16_t column = 1; column <= 7; ++column)
         DrawCell(column, 1, QString::fromLatin1(kNames[column - 1]), kLightGrey, kBlack, kBlue);
 }
@@ -267,6 +268,7 @@ void F_Calendar::DrawWeekdayHeader()
 void F_Calendar::DrawMonth(CalendarDate month)
 {
     Label1->setText(MonthTitle(month));
+    const PictureBox::Batch batch(*Picture2);
     for (std::int16_t c = 1; c <= 7; ++c) {
         for (std::int16_t r = 2; r <= 7; ++r) {
             const CalendarDate cell = state_->MonthGrid[r - 1][c];

@@ -8,13 +8,44 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace daytab {
+
+// A batch's painter, opened on the image by its first text, and whether
+// anything has been drawn since the batch began.
+struct PictureBox::BatchState {
+    std::optional<QPainter> painter;
+    bool changed = false;
+};
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setScale(width(), height());
+}
+
+PictureBox::~PictureBox() = default;
+
+PictureBox::Batch::Batch(PictureBox& box) : box_(box)
+{
+    box_.batch_ = std::make_unique<BatchState>();
+}
+
+PictureBox::Batch::~Batch()
+{
+    const bool changed = box_.batch_->changed;
+    box_.batch_.reset();
+    if (changed)
+        box_.update();
+}
+
+void PictureBox::changed()
+{
+    if (batch_)
+        batch_->changed = true;
+    else
+        update();
 }
 
 void PictureBox::setScale(double width, double height)
@@ -24,9 +55,11 @@ void PictureBox::setScale(double width, double height)
     // The image is kept in device pixels (its own ratio stays 1), so that
     // rectangles land on whole device pixels.
     ratio_ = devicePixelRatioF();
+    if (batch_)
+        batch_->painter.reset();
     image_ = QImage(size() * ratio_, QImage::Format_RGB32);
     image_.fill(palette().color(QPalette::Base));
-    update();
+    changed();
 }
 
 double PictureBox::deviceX(double x) const
@@ -56,16 +89,22 @@ void PictureBox::fillDeviceRect(const QRect& r, const QColor& colour)
     if (area.isEmpty())
         return;
     if (colour.alpha() != 255) {
+        // A batch's painter has the text's scale; this one works in device pixels.
+        if (batch_)
+            batch_->painter.reset();
         QPainter painter(&image_);
         painter.fillRect(area, colour);
         return;
     }
     // Opaque colour on a 32-bit image: the same pixels as QPainter::fillRect,
     // written straight into the rows (a painter per rectangle would cost more
-    // than the filling).
+    // than the filling).  The bits are fetched once: each fetch of a writable
+    // row checks whether the image must be copied first.
     const QRgb pixel = colour.rgb();
+    uchar* const bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
         std::fill(row + area.left(), row + area.right() + 1, pixel);
     }
 }
@@ -73,7 +112,7 @@ void PictureBox::fillDeviceRect(const QRect& r, const QColor& colour)
 void PictureBox::fillRect(double x1, double y1, double x2, double y2, const QColor& colour)
 {
     fillDeviceRect(deviceRect(x1, y1, x2, y2), colour);
-    update();
+    changed();
 }
 
 void PictureBox::drawOutline(double x1, double y1, double x2, double y2, const QColor& colour)
@@ -84,26 +123,33 @@ void PictureBox::drawOutline(double x1, double y1, double x2, double y2, const Q
     fillDeviceRect(QRect(r.left(), std::max(r.top(), r.bottom() - w + 1), r.width(), std::min(w, r.height())), colour);
     fillDeviceRect(QRect(r.left(), r.top(), std::min(w, r.width()), r.height()), colour);
     fillDeviceRect(QRect(std::max(r.left(), r.right() - w + 1), r.top(), std::min(w, r.width()), r.height()), colour);
-    update();
+    changed();
 }
 
 void PictureBox::print(const QString& text)
 {
-    QPainter painter(&image_);
-    // Text is drawn in device-independent pixels, scaled only by the device
-    // pixel ratio, so that the unequal scale of the user units does not
-    // stretch it.
-    painter.scale(ratio_, ratio_);
-    painter.setFont(font());
-    painter.setPen(textColour_);
-    const QPointF topLeft(std::round(deviceX(textX_)) / ratio_, std::round(deviceY(textY_)) / ratio_);
     const QFontMetrics metrics(font());
-    // At the baseline one ascent below the top: what a top-aligned single
-    // line gives, without the layout work of drawing into a rectangle.
-    painter.drawText(topLeft + QPointF(0, metrics.ascent()), text);
+    // An empty text draws nothing; it only moves the position on.
+    if (!text.isEmpty()) {
+        std::optional<QPainter> own;
+        std::optional<QPainter>& painter = batch_ ? batch_->painter : own;
+        if (!painter) {
+            painter.emplace(&image_);
+            // Text is drawn in device-independent pixels, scaled only by the
+            // device pixel ratio, so that the unequal scale of the user units
+            // does not stretch it.
+            painter->scale(ratio_, ratio_);
+            painter->setFont(font());
+        }
+        painter->setPen(textColour_);
+        const QPointF topLeft(std::round(deviceX(textX_)) / ratio_, std::round(deviceY(textY_)) / ratio_);
+        // At the baseline one ascent below the top: what a top-aligned single
+        // line gives, without the layout work of drawing into a rectangle.
+        painter->drawText(topLeft + QPointF(0, metrics.ascent()), text);
+    }
     textX_ = 0;
     textY_ += metrics.height() * scaleHeight_ / std::max(1, height());
-    update();
+    changed();
 }
 
 QPoint PictureBox::toPixel(double x, double y) const

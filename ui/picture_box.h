@@ -7,7 +7,10 @@
 #include <QRect>
 #include <QWidget>
 
+#include <memory>
+
 class QMouseEvent;
+class QPainter;
 class QString;
 
 namespace daytab {
@@ -21,6 +24,22 @@ class PictureBox : public QWidget {
 
 public:
     explicit PictureBox(QWidget* parent = nullptr);
+    ~PictureBox() override;
+
+    // While one is alive, the box's drawing calls share one painter on the
+    // image and one repaint request, made when it ends, instead of each
+    // starting its own: for drawing many cells in a row, such as a month.
+    // What is drawn is the same either way.  Batches do not nest.
+    class Batch {
+    public:
+        explicit Batch(PictureBox& box);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        PictureBox& box_;
+    };
 
     // Sets the user coordinate system and starts a fresh image, in the
     // widget's present size and device pixel ratio.
@@ -65,6 +84,10 @@ private:
     double deviceY(double y) const;
     // The user position of a mouse event: the centre of its pixel.
     QPointF toUser(const QMouseEvent* event) const;
+    // A repaint, or in a batch a note to make one when it ends.
+    void changed();
+
+    struct BatchState;
 
     QImage image_;
     qreal ratio_ = 1;   // device pixels per device-independent pixel
@@ -74,6 +97,7 @@ private:
     QColor textColour_;
     double textX_ = 0;
     double textY_ = 0;
+    std::unique_ptr<BatchState> batch_;   // set while a Batch is alive
 };
 
 } // namespace daytab
