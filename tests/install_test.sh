@@ -10,19 +10,9 @@ build_dir=${1:?usage: install_test.sh BUILD_DIR CMAKE VERSION}
 cmake=${2:?usage: install_test.sh BUILD_DIR CMAKE VERSION}
 version=${3:?usage: install_test.sh BUILD_DIR CMAKE VERSION}
 
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 source "$(dirname "${BASH_SOURCE[0]}")/installed_tree_checks.sh"
 
-for tool in desktop-file-validate:desktop-file-utils appstreamcli:appstream; do
-  if ! command -v "${tool%%:*}" >/dev/null 2>&1; then
-    echo "FAIL: ${tool%%:*} not found (package ${tool#*:})" >&2
-    exit 1
-  fi
-done
+require_tools desktop-file-validate:desktop-file-utils appstreamcli:appstream
 
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/daytab-install.XXXXXX")
 trap 'rm -rf "$prefix"' EXIT

@@ -1,6 +1,23 @@
 # Checks shared by the install test and the package test: what an installed
-# tree must hold below its prefix.  Sourced by bash scripts that define
-# fail MESSAGE (records a failure and goes on).
+# tree must hold below its prefix.  Sourced by bash scripts.
+
+failures=0
+# Records a failure and goes on.
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# Ends the test unless every TOOL:PACKAGE named has its tool on the PATH.
+require_tools() {
+  local tool
+  for tool in "$@"; do
+    if ! command -v "${tool%%:*}" >/dev/null 2>&1; then
+      echo "FAIL: ${tool%%:*} not found (package ${tool#*:})" >&2
+      exit 1
+    fi
+  done
+}
 
 # The sizes of the program's icon in the hicolor theme.
 ICON_SIZES=(16 32 48 64 128 256)

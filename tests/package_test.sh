@@ -13,20 +13,9 @@ build_dir=${1:?$usage}
 cpack=${2:?$usage}
 version=${3:?$usage}
 
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 source "$(dirname "${BASH_SOURCE[0]}")/installed_tree_checks.sh"
 
-for tool in dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev file:file lintian:lintian \
-            appstreamcli:appstream desktop-file-validate:desktop-file-utils; do
-  if ! command -v "${tool%%:*}" >/dev/null 2>&1; then
-    echo "FAIL: ${tool%%:*} not found (package ${tool#*:})" >&2
-    exit 1
-  fi
-done
+require_tools dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev file:file lintian:lintian appstreamcli:appstream desktop-file-validate:desktop-file-utils
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/daytab-package.XXXXXX")
 trap 'rm -rf "$work"' EXIT
