@@ -116,10 +116,11 @@ QString WeekdayName(int line)
     return line >= 2 && line <= 8 ? CalendarFile::tr(kNames[line - 2]) : QString();
 }
 
-// What to say about a damaged file, after what is wrong with it.
-QString DamagedFileAdvice()
+// What is wrong with a damaged file, then what the user can do about it.
+QString Damaged(const QString& problem)
 {
-    return CalendarFile::tr("Correct the file in a text editor, or use Save to replace it with the settings the "
+    return problem + QLatin1Char(' ') +
+           CalendarFile::tr("Correct the file in a text editor, or use Save to replace it with the settings the "
                             "window shows now.");
 }
 
@@ -249,33 +250,28 @@ QString DescribeCalendarFileProblem(const CalendarFileProblem& problem)
         return CalendarFile::tr("The file could not be read to its end. Check that its disk is still available, "
                                 "then try again.");
     case Kind::EndsEarly:
-        return CalendarFile::tr("The file is incomplete: it ends before line %1.").arg(problem.line) + QLatin1Char(' ') +
-               DamagedFileAdvice();
+        return Damaged(CalendarFile::tr("The file is incomplete: it ends before line %1.").arg(problem.line));
     case Kind::TooLarge:
-        return CalendarFile::tr("The file is too large to be a calendar file: line %1 does not start within its "
-                                "first %2 bytes.")
-                   .arg(problem.line)
-                   .arg(kCalendarFileReadLimit) +
-               QLatin1Char(' ') + DamagedFileAdvice();
+        return Damaged(CalendarFile::tr("The file is too large to be a calendar file: line %1 does not start "
+                                        "within its first %2 bytes.")
+                           .arg(problem.line)
+                           .arg(kCalendarFileReadLimit));
     case Kind::BadWeekendLine:
-        return CalendarFile::tr("The file is damaged: line %1 (for %2) must say \"true\" or \"false\".")
-                   .arg(problem.line)
-                   .arg(WeekdayName(problem.line)) +
-               QLatin1Char(' ') + DamagedFileAdvice();
+        return Damaged(CalendarFile::tr("The file is damaged: line %1 (for %2) must say \"true\" or \"false\".")
+                           .arg(problem.line)
+                           .arg(WeekdayName(problem.line)));
     case Kind::BadCount:
-        return CalendarFile::tr("The file is damaged: line %1 must hold the number of holidays, from 0 to %2.")
-                   .arg(problem.line)
-                   .arg(kHolidayCapacity) +
-               QLatin1Char(' ') + DamagedFileAdvice();
+        return Damaged(CalendarFile::tr("The file is damaged: line %1 must hold the number of holidays, from 0 "
+                                        "to %2.")
+                           .arg(problem.line)
+                           .arg(kHolidayCapacity));
     case Kind::BadDate:
-        return CalendarFile::tr("The file is damaged: line %1 does not hold a real date in the form "
-                                "month/day/year.")
-                   .arg(problem.line) +
-               QLatin1Char(' ') + DamagedFileAdvice();
+        return Damaged(CalendarFile::tr("The file is damaged: line %1 does not hold a real date in the form "
+                                        "month/day/year.")
+                           .arg(problem.line));
     case Kind::NoWorkingDay:
-        return CalendarFile::tr("All seven days of the week are marked as weekend days; at least one must be a "
-                                "working day.") +
-               QLatin1Char(' ') + DamagedFileAdvice();
+        return Damaged(CalendarFile::tr("All seven days of the week are marked as weekend days; at least one "
+                                        "must be a working day."));
     }
     return {};
 }
