@@ -140,14 +140,16 @@ void PictureBox::print(const QString& text)
             // does not stretch it.
             painter->scale(ratio_, ratio_);
             painter->setFont(font());
+            painter->setLayoutDirection(layoutDirection());
         }
         painter->setPen(textColour_);
-        const QPointF topLeft(std::round(deviceX(textX_)) / ratio_, std::round(deviceY(textY_)) / ratio_);
+        const QPointF corner(std::round(deviceX(textX_)) / ratio_, std::round(deviceY(textY_)) / ratio_);
+        const qreal left = isRightToLeft() ? corner.x() - metrics.horizontalAdvance(text) : corner.x();
         // At the baseline one ascent below the top: what a top-aligned single
         // line gives, without the layout work of drawing into a rectangle.
-        painter->drawText(topLeft + QPointF(0, metrics.ascent()), text);
+        painter->drawText(QPointF(left, corner.y() + metrics.ascent()), text);
     }
-    textX_ = 0;
+    textX_ = isRightToLeft() ? scaleWidth_ : 0;
     textY_ += metrics.height() * scaleHeight_ / std::max(1, height());
     changed();
 }
