@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -212,6 +213,20 @@ protected:
                 << frame->title().toStdString() << ": " << caption.x() << ',' << caption.y() << ' '
                 << caption.width() << 'x' << caption.height();
         }
+    }
+
+    // The caption of a button, a label or a frame.
+    QString captionOf(const char* name) const
+    {
+        QWidget* w = control(name);
+        if (auto* button = qobject_cast<QAbstractButton*>(w))
+            return button->text();
+        if (auto* label = qobject_cast<QLabel*>(w))
+            return label->text();
+        if (auto* frame = qobject_cast<QGroupBox*>(w))
+            return frame->title();
+        ADD_FAILURE() << name << " is not a button, label or frame";
+        return {};
     }
 
     PictureBox* picture() const { return control<PictureBox>("Picture2"); }

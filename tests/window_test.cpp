@@ -177,18 +177,7 @@ TEST_F(WindowTest, ShowsTheDesignCaptions)
     };
     for (const Caption& caption : captions) {
         SCOPED_TRACE(caption.name);
-        QWidget* w = control(caption.name);
-        ASSERT_NE(w, nullptr);
-        QString shown;
-        if (auto* button = qobject_cast<QAbstractButton*>(w))
-            shown = button->text();
-        else if (auto* label = qobject_cast<QLabel*>(w))
-            shown = label->text();
-        else if (auto* frame = qobject_cast<QGroupBox*>(w))
-            shown = frame->title();
-        else
-            ADD_FAILURE() << "not a button, label or frame";
-        EXPECT_EQ(shown, QString::fromLatin1(caption.text));
+        EXPECT_EQ(captionOf(caption.name), QString::fromLatin1(caption.text));
     }
 }
 
