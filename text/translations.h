@@ -27,8 +27,8 @@ public:
     Translations(const Translations&) = delete;
     Translations& operator=(const Translations&) = delete;
 
-    // The language of the installed translation, as in its file name
-    // ("de", "pt_BR"); empty when none is installed.
+    // The language the installed translation names ("de_DE", "pt_BR");
+    // empty when none is installed.
     QString language() const { return language_; }
     // Whether Qt's own translation for that language is installed as well.
     bool hasQtTranslation() const { return hasQtTranslation_; }

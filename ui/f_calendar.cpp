@@ -13,9 +13,9 @@
 #include <QFont>
 #include <QIcon>
 #include <QImage>
-#include <QLocale>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
