@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>WorkDay Calculator</source>
-        <translation>Días laborables</translation>
+        <translation>Cálculo de laborables</translation>
     </message>
     <message>
         <source>Start date</source>
