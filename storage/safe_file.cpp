@@ -8,6 +8,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <utility>
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -181,6 +182,40 @@ bool SameFile(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// A file descriptor, closed with the object.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Descriptor& operator=(Descriptor&&) = delete;
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// Opens `path` with `flags` and O_NOFOLLOW, without waiting (O_NONBLOCK), and
+// checks that it is still the ordinary file that `expected` describes.  A
+// refused permission is described by `denied`.
+std::variant<Descriptor, QString> OpenSameFile(const QString& path, int flags, const struct stat& expected,
+                                               QString (*denied)(int error))
+{
+    Descriptor file(::open(Native(path).constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (file.get() < 0)
+        return errno == EACCES || errno == EPERM || errno == EROFS ? denied(errno) : CannotOpen(errno);
+    struct stat st {};
+    if (::fstat(file.get(), &st) != 0)
+        return CannotOpen(errno);
+    if (!S_ISREG(st.st_mode) || !SameFile(st, expected))
+        return Replaced();
+    return file;
+}
+
 // Whether the effective user may write into `folder` (create and remove
 // entries there).
 bool FolderIsWritable(const QString& folder)
@@ -260,24 +295,15 @@ std::optional<QString> ReplaceFile(const QString& path, const QByteArray& bytes)
 // step fails the old bytes are put back.
 std::optional<QString> OverwriteFile(const QString& path, const QByteArray& bytes, const struct stat& expected)
 {
-    const int fd = ::open(Native(path).constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return errno == EACCES || errno == EPERM || errno == EROFS ? WriteProtected(errno) : CannotOpen(errno);
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-
-    struct stat st {};
-    if (::fstat(fd, &st) != 0)
-        return CannotOpen(errno);
-    if (!S_ISREG(st.st_mode) || !SameFile(st, expected))
-        return Replaced();
+    auto opened = OpenSameFile(path, O_RDWR, expected, WriteProtected);
+    if (const auto* problem = std::get_if<QString>(&opened))
+        return *problem;
+    const int fd = std::get<Descriptor>(opened).get();
 
     // The old content, to put back should a step fail.
-    if (st.st_size > kMaxInPlaceSize)
+    if (expected.st_size > kMaxInPlaceSize)
         return CalendarFile::tr("The file is too large to be written over in place, so it was not changed.");
-    QByteArray old(static_cast<qsizetype>(st.st_size), Qt::Uninitialized);
+    QByteArray old(static_cast<qsizetype>(expected.st_size), Qt::Uninitialized);
     for (qsizetype done = 0; done < old.size();) {
         const ssize_t n = ::pread(fd, old.data() + done, static_cast<size_t>(old.size() - done), done);
         if (n < 0 && errno == EINTR)
@@ -394,20 +420,12 @@ std::variant<QByteArray, QString> ReadFileSafely(const QString& path, qsizetype 
     if (!S_ISREG(st.st_mode))
         return NotAnOrdinaryFile(st.st_mode);
 
-    // O_NONBLOCK: should a named pipe have taken the file's place meanwhile,
-    // the open does not wait; fstat then refuses it.
-    const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return errno == EACCES || errno == EPERM ? NotReadable() : CannotOpen(errno);
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat opened {};
-    if (::fstat(fd, &opened) != 0)
-        return CannotOpen(errno);
-    if (!S_ISREG(opened.st_mode) || !SameFile(opened, st))
-        return Replaced();
+    // Should a named pipe have taken the file's place meanwhile, the open
+    // does not wait for it.
+    auto opened = OpenSameFile(target.path, O_RDONLY, st, [](int) { return NotReadable(); });
+    if (const auto* problem = std::get_if<QString>(&opened))
+        return *problem;
+    const int fd = std::get<Descriptor>(opened).get();
 
     QByteArray bytes(limit + 1, Qt::Uninitialized);
     qsizetype done = 0;

@@ -96,16 +96,22 @@ bool Under(const Fault& fault, const char* path)
     return length > 0 && std::strncmp(path, fault.dir, length) == 0 && (path[length] == '/' || path[length] == '\0');
 }
 
-bool FdUnder(const Fault& fault, int fd)
+// The path that `fd` stands for, into `path`.
+bool FdPath(int fd, char* path, std::size_t size)
 {
     char link[64];
-    char path[4096];
     std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-    const ssize_t n = readlink(link, path, sizeof path - 1);
+    const ssize_t n = readlink(link, path, size - 1);
     if (n <= 0)
         return false;
     path[n] = '\0';
-    return Under(fault, path);
+    return true;
+}
+
+bool FdUnder(const Fault& fault, int fd)
+{
+    char path[4096];
+    return FdPath(fd, path, sizeof path) && Under(fault, path);
 }
 
 bool PathUnder(const Fault& fault, int dirfd, const char* path)
@@ -115,17 +121,8 @@ bool PathUnder(const Fault& fault, int dirfd, const char* path)
     if (path[0] == '/')
         return Under(fault, path);
     char base[4096];
-    if (dirfd == AT_FDCWD) {
-        if (getcwd(base, sizeof base) == nullptr)
-            return false;
-    } else {
-        char link[64];
-        std::snprintf(link, sizeof link, "/proc/self/fd/%d", dirfd);
-        const ssize_t n = readlink(link, base, sizeof base - 1);
-        if (n <= 0)
-            return false;
-        base[n] = '\0';
-    }
+    if (dirfd == AT_FDCWD ? getcwd(base, sizeof base) == nullptr : !FdPath(dirfd, base, sizeof base))
+        return false;
     char full[8192];
     std::snprintf(full, sizeof full, "%s/%s", base, path);
     return Under(fault, full);
@@ -157,6 +154,18 @@ ssize_t FailWrite(const Fault& fault, std::size_t n, Real real)
         return real(n / 2);
     errno = fault.error;
     return -1;
+}
+
+// A call on `fd` that fails when a fault for `call` is armed and strikes.
+template <typename Real, typename... Args>
+int FdCall(const char* call, Real real, int fd, Args... args)
+{
+    const Fault* fault = Armed(call);
+    if (fault && FdUnder(*fault, fd) && Strikes(*fault)) {
+        errno = fault->error;
+        return -1;
+    }
+    return real(fd, args...);
 }
 
 }  // namespace
@@ -194,34 +203,19 @@ ssize_t pwrite64(int fd, const void* buf, size_t n, off_t offset)
 int fsync(int fd)
 {
     static const auto real = Next<int (*)(int)>("fsync");
-    const Fault* fault = Armed("sync");
-    if (fault && FdUnder(*fault, fd) && Strikes(*fault)) {
-        errno = fault->error;
-        return -1;
-    }
-    return real(fd);
+    return FdCall("sync", real, fd);
 }
 
 int fdatasync(int fd)
 {
     static const auto real = Next<int (*)(int)>("fdatasync");
-    const Fault* fault = Armed("sync");
-    if (fault && FdUnder(*fault, fd) && Strikes(*fault)) {
-        errno = fault->error;
-        return -1;
-    }
-    return real(fd);
+    return FdCall("sync", real, fd);
 }
 
 int ftruncate(int fd, off_t length)
 {
     static const auto real = Next<int (*)(int, off_t)>("ftruncate");
-    const Fault* fault = Armed("truncate");
-    if (fault && FdUnder(*fault, fd) && Strikes(*fault)) {
-        errno = fault->error;
-        return -1;
-    }
-    return real(fd, length);
+    return FdCall("truncate", real, fd, length);
 }
 
 int ftruncate64(int fd, off_t length)
