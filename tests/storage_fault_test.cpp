@@ -129,7 +129,7 @@ protected:
     {
         ASSERT_NE(FaultHits(), -1) << "the fault library is not loaded";
         ASSERT_TRUE(root_.isValid());
-        ASSERT_TRUE(QFile::setPermissions(root_.path(), kOpenFolder));
+        ASSERT_TRUE(QFile::setPermissions(root_.path(), kOpenFolder | QFileDevice::WriteOwner));
         folder_ = QDir(root_.path()).filePath(QStringLiteral("folder"));
         ASSERT_TRUE(QDir().mkdir(folder_));
         ASSERT_EQ(SaveCalendarSettings(StateWithHolidays(100), path()), std::nullopt);
