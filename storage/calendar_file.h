@@ -14,7 +14,6 @@
 #include <variant>
 #include <vector>
 
-
 namespace daytab {
 
 // The calendar data file "daytab.dat": the weekend days and the holiday list,
@@ -109,9 +108,10 @@ QByteArray FormatCalendarFile(const CalendarState& state);
 // and stray CRs.  The header lines are never compared.  A weekend line must
 // say "true" or "false" in any letter case, and the count line must start
 // with a number from 0 to 100; otherwise the file is damaged and refused as a
-// whole.  A file that starts with a UTF-16 byte order mark, or a line read
-// that holds a control character other than a tab, makes the file NotText.  The holidays come back sorted, each date once.  When `wholeFile` is
-// false the bytes are only the start of a longer file: a last line without a
+// whole.  An empty file is Empty; a file that starts with a UTF-16 byte
+// order mark, or a line read that holds a control character other than a
+// tab, is NotText.  The holidays come back sorted, each date once.  When
+// `wholeFile` is false the bytes are only the start of a longer file: a last line without a
 // line end may be cut and does not count, and a line that is not there is
 // reported as TooLarge instead of EndsEarly.  Nothing after line 10+N is
 // looked at.
