@@ -342,6 +342,8 @@ protected:
 TEST_F(KillTest, KilledReplacementLeavesTheOldOrTheNewSettingsAndNextSaveClearsUp)
 {
     const KillTally tally = killLoop(geteuid(), 300);
+    RecordProperty("old", tally.first);
+    RecordProperty("new", tally.second);
     RecordProperty("leftovers", tally.leftovers);
     EXPECT_GT(tally.first, 0);
     EXPECT_GT(tally.second, 0);
@@ -353,6 +355,8 @@ TEST_F(KillTest, KilledWriteInPlaceLeavesTheOldOrTheNewSettings)
 {
     lockFolder();
     const KillTally tally = killLoop(OrdinaryUser(), 300);
+    RecordProperty("old", tally.first);
+    RecordProperty("new", tally.second);
     EXPECT_GT(tally.first, 0);
     EXPECT_GT(tally.second, 0);
     EXPECT_EQ(tally.leftovers, 0) << "a write in place made another file";
