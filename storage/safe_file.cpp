@@ -223,7 +223,7 @@ bool FolderIsWritable(const QString& folder)
     return ::faccessat(AT_FDCWD, Native(folder).constData(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
-// The folder of `path` and its name within it.
+// The folder that holds `path`.
 QString FolderOf(const QString& path)
 {
     return QFileInfo(path).absolutePath();
@@ -238,8 +238,7 @@ void RemoveLeftoverTemporaryFiles(const QString& path)
     const QDir folder = info.absoluteDir();
     const QRegularExpression pattern(QRegularExpression::anchoredPattern(
         QRegularExpression::escape(info.fileName()) + QStringLiteral("\\.[A-Za-z]{6}")));
-    const QStringList candidates = folder.entryList({info.fileName() + QStringLiteral(".??????")},
-                                                    QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    const QStringList candidates = folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QString& name : candidates) {
         if (!pattern.match(name).hasMatch())
             continue;
