@@ -3,23 +3,18 @@
 #include "calendar.h"
 #include "date_text.h"
 #include "number_text.h"
+#include "safe_file.h"
+#include "storage_messages.h"
 
 #include <QByteArrayView>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
 
 namespace daytab {
-
-// The context of the storage messages for translators.
-class CalendarFile {
-    Q_DECLARE_TR_FUNCTIONS(daytab::CalendarFile)
-};
 
 namespace {
 
@@ -116,12 +111,22 @@ QString WeekdayName(int line)
     return line >= 2 && line <= 8 ? CalendarFile::tr(kNames[line - 2]) : QString();
 }
 
-// What is wrong with a damaged file, then what the user can do about it.
+// What is wrong with a damaged file, then what became of it and what the
+// user can do about it.
 QString Damaged(const QString& problem)
 {
     return problem + QLatin1Char(' ') +
-           CalendarFile::tr("Correct the file in a text editor, or use Save to replace it with the settings the "
-                            "window shows now.");
+           CalendarFile::tr("The file was left as it is. You can mend it in a text editor; Save would replace it "
+                            "with the settings the window shows now.");
+}
+
+// Whether a line read is text: no control character but a tab.
+bool IsTextLine(QByteArrayView line)
+{
+    return std::none_of(line.begin(), line.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && c != '\t') || byte == 0x7F;
+    });
 }
 
 }  // namespace
@@ -145,19 +150,23 @@ QString CalendarFileToSave(const CalendarFileFolders& folders)
 {
     const QString besideProgram = BuildCalendarFilePath(folders.program);
     const QFileInfo programFolder(folders.program);
-    const QFileInfo programFile(besideProgram);
-    if ((programFolder.isDir() && programFolder.isWritable()) || (programFile.isFile() && programFile.isWritable()))
+    if (programFolder.isDir() && programFolder.isWritable())
         return besideProgram;
-    return folders.user.isEmpty() ? QString() : BuildCalendarFilePath(folders.user);
+    const QString userFile = folders.user.isEmpty() ? QString() : BuildCalendarFilePath(folders.user);
+    if (PathIsTaken(userFile))
+        return userFile;
+    if (IsWritableOwnFile(besideProgram))
+        return besideProgram;
+    return userFile;
 }
 
 QString CalendarFileToRead(const CalendarFileFolders& folders)
 {
     const QString toSave = CalendarFileToSave(folders);
     const QString besideProgram = BuildCalendarFilePath(folders.program);
-    if (toSave == besideProgram || (!toSave.isEmpty() && QFileInfo::exists(toSave)))
+    if (toSave == besideProgram || PathIsTaken(toSave))
         return toSave;
-    if (QFileInfo::exists(besideProgram))
+    if (PathIsTaken(besideProgram))
         return besideProgram;
     return toSave.isEmpty() ? besideProgram : toSave;
 }
@@ -184,16 +193,25 @@ QByteArray FormatCalendarFile(const CalendarState& state)
 CalendarFileContent ParseCalendarFile(std::string_view bytes, bool wholeFile)
 {
     using Kind = CalendarFileProblem::Kind;
+    if (bytes.empty() && wholeFile)
+        return CalendarFileProblem{Kind::Empty, 0};
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
+        return CalendarFileProblem{Kind::NotText, 0};
     LineReader reader(bytes, wholeFile);
     CalendarSettings settings;
 
-    if (!reader.next())                        // line 1, the weekend header
+    const auto header = reader.next();          // line 1, the weekend header
+    if (!header)
         return reader.missingLine();
+    if (!IsTextLine(*header))
+        return CalendarFileProblem{Kind::NotText, 0};
     bool anyWorkingDay = false;
     for (int weekday = 1; weekday <= 7; ++weekday) {
         const auto line = reader.next();
         if (!line)
             return reader.missingLine();
+        if (!IsTextLine(*line))
+            return CalendarFileProblem{Kind::NotText, 0};
         if (line->compare("true", Qt::CaseInsensitive) == 0)
             settings.WeekendDays[weekday] = Flag::kTrue;
         else if (line->compare("false", Qt::CaseInsensitive) == 0)
@@ -204,12 +222,17 @@ CalendarFileContent ParseCalendarFile(std::string_view bytes, bool wholeFile)
     }
     if (!anyWorkingDay)
         return CalendarFileProblem{Kind::NoWorkingDay, 0};
-    if (!reader.next())                        // line 9, the holiday header
+    const auto holidayHeader = reader.next();  // line 9
+    if (!holidayHeader)
         return reader.missingLine();
+    if (!IsTextLine(*holidayHeader))
+        return CalendarFileProblem{Kind::NotText, 0};
 
     const auto countLine = reader.next();
     if (!countLine)
         return reader.missingLine();
+    if (!IsTextLine(*countLine))
+        return CalendarFileProblem{Kind::NotText, 0};
     const std::optional<std::int16_t> count =
         StartsWithNumber(*countLine) ? LenientNumber(StdView(*countLine)) : std::nullopt;
     if (!count || *count < 0 || *count > kHolidayCapacity)
@@ -220,6 +243,8 @@ CalendarFileContent ParseCalendarFile(std::string_view bytes, bool wholeFile)
         const auto line = reader.next();
         if (!line)
             return reader.missingLine();
+        if (!IsTextLine(*line))
+            return CalendarFileProblem{Kind::NotText, 0};
         const CalendarDate d = ParseCalendarFileDate(*line);
         if (d.isNull())
             return CalendarFileProblem{Kind::BadDate, kCountLine + i};
@@ -237,18 +262,11 @@ QString DescribeCalendarFileProblem(const CalendarFileProblem& problem)
     switch (problem.kind) {
     case Kind::Missing:
         return CalendarFile::tr("There is no such file yet. Use Save to create it.");
-    case Kind::IsAFolder:
-        return CalendarFile::tr("A folder of that name stands where the file should be. Rename or remove that "
-                                "folder, then try again.");
-    case Kind::NotReadable:
-        return CalendarFile::tr("You are not allowed to read this file. Give yourself read permission for it (or "
-                                "ask whoever looks after this computer to), then try again.");
-    case Kind::CannotOpen:
-        return CalendarFile::tr("The file could not be opened. Check that its disk is still available, then try "
-                                "again.");
-    case Kind::ReadFailed:
-        return CalendarFile::tr("The file could not be read to its end. Check that its disk is still available, "
-                                "then try again.");
+    case Kind::Empty:
+        return Damaged(CalendarFile::tr("The file is empty."));
+    case Kind::NotText:
+        return Damaged(CalendarFile::tr("The file is not plain text: it seems to be saved as UTF-16 or to hold "
+                                        "binary data."));
     case Kind::EndsEarly:
         return Damaged(CalendarFile::tr("The file is incomplete: it ends before line %1.").arg(problem.line));
     case Kind::TooLarge:
@@ -276,6 +294,16 @@ QString DescribeCalendarFileProblem(const CalendarFileProblem& problem)
     return {};
 }
 
+CalendarSettings CalendarSettingsOf(const CalendarState& state)
+{
+    CalendarSettings settings;
+    for (int weekday = 1; weekday <= 7; ++weekday)
+        settings.WeekendDays[weekday] = state.WeekendDays[weekday] == Flag::kTrue ? Flag::kTrue : Flag::kFalse;
+    const int count = std::clamp<int>(state.HolidayCount, 0, kHolidayCapacity);
+    settings.Holidays.assign(state.Holidays.begin() + 1, state.Holidays.begin() + 1 + count);
+    return settings;
+}
+
 void ApplyCalendarSettings(CalendarState& state, const CalendarSettings& settings)
 {
     for (int weekday = 1; weekday <= 7; ++weekday)
@@ -286,8 +314,21 @@ void ApplyCalendarSettings(CalendarState& state, const CalendarSettings& setting
         state.Holidays[i] = i <= count ? settings.Holidays[i - 1] : CalendarDate();
 }
 
-std::optional<QString> SaveCalendar(const CalendarState& state, const CalendarFileFolders& folders,
-                                    const CalendarFileWriter& writer)
+std::optional<QString> SaveCalendarSettings(const CalendarState& state, const QString& path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!PathIsTaken(path) && !QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
+        return SaveFailure(path, CalendarFile::tr("Its folder \"%1\" could not be created, so nothing was saved. "
+                                                  "Check that you may create it and that no file stands in its "
+                                                  "place, then save again.")
+                                     .arg(NativePath(folder)));
+    }
+    if (const auto problem = WriteFileSafely(path, FormatCalendarFile(state)))
+        return SaveFailure(path, *problem);
+    return std::nullopt;
+}
+
+std::optional<QString> SaveCalendar(const CalendarState& state, const CalendarFileFolders& folders)
 {
     const QString path = CalendarFileToSave(folders);
     if (path.isEmpty()) {
@@ -296,80 +337,35 @@ std::optional<QString> SaveCalendar(const CalendarState& state, const CalendarFi
                                             "files is known (the HOME environment variable may be missing). Start "
                                             "the program from your own account, then save again."));
     }
-    const QFileInfo fileInfo(path);
-    const QString folder = fileInfo.absolutePath();
-    if (fileInfo.isDir()) {
-        return SaveFailure(path, CalendarFile::tr("A folder of that name stands where the file should be. Rename "
-                                                  "or remove that folder, then save again."));
-    }
-    // Replacing the file would go around its write protection.
-    if (fileInfo.exists() && !fileInfo.isWritable()) {
-        return SaveFailure(path, CalendarFile::tr("The file is write-protected and was not changed. Remove the "
-                                                  "write protection, then save again."));
-    }
-    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
-        return SaveFailure(path, CalendarFile::tr("Its folder \"%1\" could not be created, so nothing was saved. "
-                                                  "Check that you may create it and that no file stands in its "
-                                                  "place, then save again.")
-                                     .arg(NativePath(folder)));
-    }
-
-    // A writable file in a folder that is not writable can only be written
-    // over in place: there is no room for a temporary file beside it.
-    const bool inPlace = !QFileInfo(folder).isWritable();
-    const QString kept = inPlace ? CalendarFile::tr("The file may now be incomplete; save again once the problem "
-                                                    "is solved.")
-                                 : CalendarFile::tr("The file was not changed.");
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return SaveFailure(path, CalendarFile::tr("The file could not be created in the folder \"%1\". Check that "
-                                                  "you may write to that folder and that its disk is available, "
-                                                  "then save again.")
-                                     .arg(NativePath(folder)));
-    }
-
-    const QByteArray bytes = FormatCalendarFile(state);
-    const qint64 written = writer ? writer(file, bytes) : file.write(bytes);
-    if (written != bytes.size()) {
-        file.cancelWriting();   // the temporary file is dropped, the old file stays
-        return SaveFailure(path, CalendarFile::tr("Not all of the settings could be written; the disk may be "
-                                                  "full. %1")
-                                     .arg(kept));
-    }
-    if (!file.commit()) {
-        return SaveFailure(path, CalendarFile::tr("The settings could not be stored on the disk; it may be full. %1")
-                                     .arg(kept));
-    }
-    return std::nullopt;
+    return SaveCalendarSettings(state, path);
 }
 
-std::optional<QString> LoadCalendar(CalendarState& state, const CalendarFileFolders& folders)
+std::variant<CalendarSettings, QString> ReadCalendarSettings(const QString& path)
 {
-    using Kind = CalendarFileProblem::Kind;
-    const QString path = CalendarFileToRead(folders);
-    const QFileInfo info(path);
-    if (!info.exists())
-        return ReadFailure(path, DescribeCalendarFileProblem({Kind::Missing, 0}));
-    if (info.isDir())
-        return ReadFailure(path, DescribeCalendarFileProblem({Kind::IsAFolder, 0}));
+    if (!PathIsTaken(path))
+        return ReadFailure(path, DescribeCalendarFileProblem({CalendarFileProblem::Kind::Missing, 0}));
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return ReadFailure(path, DescribeCalendarFileProblem({info.isReadable() ? Kind::CannotOpen : Kind::NotReadable, 0}));
+    std::variant<QByteArray, QString> read = ReadFileSafely(path, kCalendarFileReadLimit);
+    if (const auto* problem = std::get_if<QString>(&read))
+        return ReadFailure(path, *problem);
+    QByteArray& bytes = std::get<QByteArray>(read);
     // One byte past the limit tells whether the file goes on beyond it.
-    QByteArray bytes = file.read(kCalendarFileReadLimit + 1);
-    if (file.error() != QFileDevice::NoError)
-        return ReadFailure(path, DescribeCalendarFileProblem({Kind::ReadFailed, 0}));
-    file.close();
     const bool wholeFile = bytes.size() <= kCalendarFileReadLimit;
     if (!wholeFile)
         bytes.truncate(kCalendarFileReadLimit);
 
-    const CalendarFileContent content = ParseCalendarFile(StdView(bytes), wholeFile);
+    CalendarFileContent content = ParseCalendarFile(StdView(bytes), wholeFile);
     if (const auto* problem = std::get_if<CalendarFileProblem>(&content))
         return ReadFailure(path, DescribeCalendarFileProblem(*problem));
-    ApplyCalendarSettings(state, std::get<CalendarSettings>(content));
+    return std::move(std::get<CalendarSettings>(content));
+}
+
+std::optional<QString> LoadCalendar(CalendarState& state, const CalendarFileFolders& folders)
+{
+    std::variant<CalendarSettings, QString> read = ReadCalendarSettings(CalendarFileToRead(folders));
+    if (auto* problem = std::get_if<QString>(&read))
+        return std::move(*problem);
+    ApplyCalendarSettings(state, std::get<CalendarSettings>(read));
     return std::nullopt;
 }
 

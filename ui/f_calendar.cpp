@@ -10,6 +10,7 @@
 #include "picture_box.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFont>
 #include <QIcon>
 #include <QImage>
@@ -68,7 +69,7 @@ constexpr PaletteIndex kBlack = 0, kBlue = 1, kRed = 4, kLightGrey = 7, kDarkGre
 } // namespace
 
 F_Calendar::F_Calendar(QWidget* parent)
-    : QWidget(parent), state_(std::make_unique<CalendarState>())
+    : QWidget(parent), state_(std::make_unique<CalendarState>()), storedSettings_(std::make_unique<CalendarSettings>())
 {
     setObjectName(QStringLiteral("F_Calendar"));
     setWindowTitle(tr("DAYTAB"));
@@ -245,6 +246,7 @@ void F_Calendar::InitCalendar(CalendarDate today)
     show();
     Picture2->setScale(700, 700);
     SetStartupDefaults(*state_, today);
+    markSettingsStored();
     DrawWeekdayHeader();
     BuildMonthGrid(*state_, state_->CurrentMonth);
     DrawMonth(state_->CurrentMonth);
@@ -465,22 +467,67 @@ void F_Calendar::Command2_Click(std::int16_t index)
 {
     switch (index) {
     case 0:
-        close();
-        QCoreApplication::quit();
+        if (close())
+            QCoreApplication::quit();
         break;
     case 1:
         if (const auto problem = SaveCalendar(*state_, fileFolders()))
             showFileError(*problem);
+        else
+            markSettingsStored();
         break;
     case 2:
         if (const auto problem = LoadCalendar(*state_, fileFolders()))
             showFileError(*problem);
+        else
+            markSettingsStored();
         DrawWeekdayHeader();
         DrawMonth(state_->CurrentMonth);
         break;
     default:
         break;
     }
+}
+
+bool F_Calendar::hasUnsavedChanges() const
+{
+    return CalendarSettingsOf(*state_) != *storedSettings_;
+}
+
+void F_Calendar::markSettingsStored()
+{
+    *storedSettings_ = CalendarSettingsOf(*state_);
+}
+
+void F_Calendar::closeEvent(QCloseEvent* event)
+{
+    if (!hasUnsavedChanges()) {
+        event->accept();
+        return;
+    }
+    QMessageBox box(QMessageBox::Question, tr("DAYTAB"),
+                    tr("The weekend days or holidays have changed since they were last saved or read. Save them "
+                       "before the program ends?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.setFont(font());
+    box.exec();
+    const QAbstractButton* answer = box.clickedButton();
+    if (answer == box.button(QMessageBox::Discard)) {
+        event->accept();
+        return;
+    }
+    if (answer == box.button(QMessageBox::Save)) {
+        const auto problem = SaveCalendar(*state_, fileFolders());
+        if (!problem) {
+            markSettingsStored();
+            event->accept();
+            return;
+        }
+        showFileError(*problem);
+    }
+    event->ignore();
 }
 
 CalendarFileFolders F_Calendar::fileFolders() const
