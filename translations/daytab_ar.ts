@@ -52,28 +52,12 @@
         <translation>السبت</translation>
     </message>
     <message>
-        <source>Correct the file in a text editor, or use Save to replace it with the settings the window shows now.</source>
-        <translation>صحّح الملف في محرر نصوص، أو استخدم &quot;حفظ&quot; لاستبداله بالإعدادات الظاهرة في النافذة الآن.</translation>
-    </message>
-    <message>
         <source>There is no such file yet. Use Save to create it.</source>
         <translation>هذا الملف غير موجود بعد. استخدم &quot;حفظ&quot; لإنشائه.</translation>
     </message>
     <message>
-        <source>A folder of that name stands where the file should be. Rename or remove that folder, then try again.</source>
-        <translation>يوجد مجلد بهذا الاسم في مكان الملف. أعد تسمية المجلد أو احذفه، ثم حاول مرة أخرى.</translation>
-    </message>
-    <message>
         <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
         <translation>ليس لديك إذن بقراءة هذا الملف. امنح نفسك إذن القراءة (أو اطلب ذلك ممن يدير هذا الحاسوب)، ثم حاول مرة أخرى.</translation>
-    </message>
-    <message>
-        <source>The file could not be opened. Check that its disk is still available, then try again.</source>
-        <translation>تعذّر فتح الملف. تأكد من أن قرصه لا يزال متاحًا، ثم حاول مرة أخرى.</translation>
-    </message>
-    <message>
-        <source>The file could not be read to its end. Check that its disk is still available, then try again.</source>
-        <translation>تعذّرت قراءة الملف حتى نهايته. تأكد من أن قرصه لا يزال متاحًا، ثم حاول مرة أخرى.</translation>
     </message>
     <message>
         <source>The file is incomplete: it ends before line %1.</source>
@@ -104,36 +88,120 @@
         <translation>لا يمكنك الكتابة في مجلد البرنامج، ولا يُعرف مجلد لملفاتك الخاصة (ربما يكون متغير البيئة HOME مفقودًا). شغّل البرنامج من حسابك الخاص، ثم احفظ مرة أخرى.</translation>
     </message>
     <message>
-        <source>A folder of that name stands where the file should be. Rename or remove that folder, then save again.</source>
-        <translation>يوجد مجلد بهذا الاسم في مكان الملف. أعد تسمية المجلد أو احذفه، ثم احفظ مرة أخرى.</translation>
-    </message>
-    <message>
-        <source>The file is write-protected and was not changed. Remove the write protection, then save again.</source>
-        <translation>الملف محمي من الكتابة ولم يتغير. أزل الحماية من الكتابة، ثم احفظ مرة أخرى.</translation>
-    </message>
-    <message>
         <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
         <translation>تعذّر إنشاء مجلده &quot;%1&quot;، لذا لم يُحفظ شيء. تأكد من أنه يمكنك إنشاؤه ومن عدم وجود ملف في مكانه، ثم احفظ مرة أخرى.</translation>
     </message>
     <message>
-        <source>The file may now be incomplete; save again once the problem is solved.</source>
-        <translation>قد يكون الملف الآن غير مكتمل؛ احفظ مرة أخرى بعد حل المشكلة.</translation>
+        <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
+        <translation>تُرك الملف كما هو. يمكنك إصلاحه في محرر نصوص؛ أما &quot;حفظ&quot; فسيستبدله بالإعدادات الظاهرة في النافذة الآن.</translation>
     </message>
     <message>
-        <source>The file was not changed.</source>
-        <translation>لم يتغير الملف.</translation>
+        <source>The file is empty.</source>
+        <translation>الملف فارغ.</translation>
     </message>
     <message>
-        <source>The file could not be created in the folder &quot;%1&quot;. Check that you may write to that folder and that its disk is available, then save again.</source>
-        <translation>تعذّر إنشاء الملف في المجلد &quot;%1&quot;. تأكد من أنه يمكنك الكتابة في هذا المجلد ومن أن قرصه متاح، ثم احفظ مرة أخرى.</translation>
+        <source>The file is not plain text: it seems to be saved as UTF-16 or to hold binary data.</source>
+        <translation>الملف ليس نصًا عاديًا: يبدو أنه محفوظ بترميز UTF-16 أو يحتوي على بيانات ثنائية.</translation>
     </message>
     <message>
-        <source>Not all of the settings could be written; the disk may be full. %1</source>
-        <translation>تعذّرت كتابة كل الإعدادات؛ ربما يكون القرص ممتلئًا. %1</translation>
+        <source>Details: %1</source>
+        <translation>التفاصيل: %1</translation>
     </message>
     <message>
-        <source>The settings could not be stored on the disk; it may be full. %1</source>
-        <translation>تعذّر تخزين الإعدادات على القرص؛ ربما يكون ممتلئًا. %1</translation>
+        <source>A folder stands where the file should be. Rename or remove that folder, then try again.</source>
+        <translation>يوجد مجلد في مكان الملف. أعد تسمية المجلد أو احذفه، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>أنبوب مسمّى (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>جهاز</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>مقبس</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>شيء آخر غير الملف</translation>
+    </message>
+    <message>
+        <source>This is not an ordinary file but %1. Only ordinary files are read or written; remove it, then try again.</source>
+        <translation>هذا ليس ملفًا عاديًا بل %1. لا تُقرأ ولا تُكتب إلا الملفات العادية؛ احذفه، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <translation>المستخدم رقم %1</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that belongs to another user (%1). Links are followed only when they are your own or the system&apos;s, so the file it leads to was neither read nor changed. Remove the link if you did not make it, then try again.</source>
+        <translation>هذا رابط رمزي يخص مستخدمًا آخر (%1). لا تُتبع الروابط إلا إذا كانت لك أو للنظام، لذا لم يُقرأ الملف الذي يقود إليه ولم يتغير. احذف الرابط إن لم تكن أنت من أنشأه، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
+        <translation>هذا رابط رمزي إلى &quot;%1&quot;، ولا يوجد ملف بهذا الاسم. لا يُتبع الرابط أبدًا لإنشاء ملف، لذا لم يُنشأ شيء. أنشئ ذلك الملف أو احذف الرابط، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that never reaches a file: its links lead round in a circle or through too many others. Correct or remove the link, then try again.</source>
+        <translation>هذا رابط رمزي لا يصل أبدًا إلى ملف: روابطه تدور في حلقة أو تمر عبر عدد كبير جدًا من الروابط الأخرى. صحّح الرابط أو احذفه، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The file cannot be reached.</source>
+        <translation>لا يمكن الوصول إلى الملف.</translation>
+    </message>
+    <message>
+        <source>The file is write-protected and was not changed. Remove the write protection, then try again.</source>
+        <translation>الملف محمي من الكتابة ولم يتغير. أزل الحماية من الكتابة، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>لا يوجد ملف كهذا.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>تعذّر فتح الملف.</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end.</source>
+        <translation>تعذّرت قراءة الملف حتى نهايته.</translation>
+    </message>
+    <message>
+        <source>The file was replaced by another one while it was being read or written, so it was left alone. Try again.</source>
+        <translation>استُبدل الملف بملف آخر أثناء قراءته أو كتابته، لذا تُرك دون مساس. حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the file still holds what it held before.</source>
+        <translation>لم يتغير شيء: لا يزال الملف يحتوي على ما كان فيه من قبل.</translation>
+    </message>
+    <message>
+        <source>Putting the old content back failed as well, so the file may now be incomplete; write it again once the problem is solved.</source>
+        <translation>فشلت أيضًا إعادة المحتوى القديم، لذا قد يكون الملف الآن غير مكتمل؛ اكتبه مرة أخرى بعد حل المشكلة.</translation>
+    </message>
+    <message>
+        <source>The new content could not be written.</source>
+        <translation>تعذّرت كتابة المحتوى الجديد.</translation>
+    </message>
+    <message>
+        <source>The disk did not confirm that the new content is stored.</source>
+        <translation>لم يؤكد القرص أن المحتوى الجديد قد خُزّن.</translation>
+    </message>
+    <message>
+        <source>No new file could be made in its folder &quot;%1&quot;.</source>
+        <translation>تعذّر إنشاء ملف جديد في مجلده &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The new file could not take the place of the old one.</source>
+        <translation>تعذّر أن يحل الملف الجديد محل القديم.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be written over in place, so it was not changed.</source>
+        <translation>الملف أكبر من أن يُكتب فوقه في مكانه، لذا لم يتغير.</translation>
+    </message>
+    <message>
+        <source>The file could not be cut to its new length.</source>
+        <translation>تعذّر قص الملف إلى طوله الجديد.</translation>
     </message>
 </context>
 <context>
@@ -266,6 +334,10 @@
     <message>
         <source>Warning</source>
         <translation>تحذير</translation>
+    </message>
+    <message>
+        <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
+        <translation>تغيّرت أيام العطلة الأسبوعية أو العطلات منذ آخر حفظ أو قراءة. هل تريد حفظها قبل إنهاء البرنامج؟</translation>
     </message>
 </context>
 </TS>

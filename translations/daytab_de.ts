@@ -52,28 +52,12 @@
         <translation>Samstag</translation>
     </message>
     <message>
-        <source>Correct the file in a text editor, or use Save to replace it with the settings the window shows now.</source>
-        <translation>Berichtigen Sie die Datei in einem Texteditor, oder ersetzen Sie sie mit „Speichern“ durch die Einstellungen, die das Fenster jetzt zeigt.</translation>
-    </message>
-    <message>
         <source>There is no such file yet. Use Save to create it.</source>
         <translation>Diese Datei gibt es noch nicht. Legen Sie sie mit „Speichern“ an.</translation>
     </message>
     <message>
-        <source>A folder of that name stands where the file should be. Rename or remove that folder, then try again.</source>
-        <translation>An der Stelle der Datei steht ein Ordner dieses Namens. Benennen Sie den Ordner um oder entfernen Sie ihn, und versuchen Sie es dann erneut.</translation>
-    </message>
-    <message>
         <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
         <translation>Sie dürfen diese Datei nicht lesen. Geben Sie sich Leserechte für die Datei (oder bitten Sie die Person, die diesen Computer betreut, darum), und versuchen Sie es dann erneut.</translation>
-    </message>
-    <message>
-        <source>The file could not be opened. Check that its disk is still available, then try again.</source>
-        <translation>Die Datei konnte nicht geöffnet werden. Prüfen Sie, ob ihr Datenträger noch verfügbar ist, und versuchen Sie es dann erneut.</translation>
-    </message>
-    <message>
-        <source>The file could not be read to its end. Check that its disk is still available, then try again.</source>
-        <translation>Die Datei konnte nicht bis zum Ende gelesen werden. Prüfen Sie, ob ihr Datenträger noch verfügbar ist, und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <source>The file is incomplete: it ends before line %1.</source>
@@ -104,36 +88,120 @@
         <translation>Sie dürfen nicht in den Ordner des Programms schreiben, und kein Ordner für Ihre eigenen Dateien ist bekannt (vielleicht fehlt die Umgebungsvariable HOME). Starten Sie das Programm unter Ihrem eigenen Benutzerkonto, und speichern Sie dann erneut.</translation>
     </message>
     <message>
-        <source>A folder of that name stands where the file should be. Rename or remove that folder, then save again.</source>
-        <translation>An der Stelle der Datei steht ein Ordner dieses Namens. Benennen Sie den Ordner um oder entfernen Sie ihn, und speichern Sie dann erneut.</translation>
-    </message>
-    <message>
-        <source>The file is write-protected and was not changed. Remove the write protection, then save again.</source>
-        <translation>Die Datei ist schreibgeschützt und wurde nicht geändert. Heben Sie den Schreibschutz auf, und speichern Sie dann erneut.</translation>
-    </message>
-    <message>
         <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
         <translation>Der Ordner „%1“ der Datei konnte nicht angelegt werden; es wurde nichts gespeichert. Prüfen Sie, ob Sie ihn anlegen dürfen und ob keine Datei an seiner Stelle steht, und speichern Sie dann erneut.</translation>
     </message>
     <message>
-        <source>The file may now be incomplete; save again once the problem is solved.</source>
-        <translation>Die Datei ist jetzt möglicherweise unvollständig; speichern Sie erneut, sobald das Problem behoben ist.</translation>
+        <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
+        <translation>Die Datei wurde so belassen, wie sie ist. Sie können sie in einem Texteditor berichtigen; „Speichern“ würde sie durch die Einstellungen ersetzen, die das Fenster jetzt zeigt.</translation>
     </message>
     <message>
-        <source>The file was not changed.</source>
-        <translation>Die Datei wurde nicht geändert.</translation>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
     </message>
     <message>
-        <source>The file could not be created in the folder &quot;%1&quot;. Check that you may write to that folder and that its disk is available, then save again.</source>
-        <translation>Die Datei konnte im Ordner „%1“ nicht angelegt werden. Prüfen Sie, ob Sie in diesen Ordner schreiben dürfen und ob sein Datenträger verfügbar ist, und speichern Sie dann erneut.</translation>
+        <source>The file is not plain text: it seems to be saved as UTF-16 or to hold binary data.</source>
+        <translation>Die Datei ist kein reiner Text: Sie scheint als UTF-16 gespeichert zu sein oder Binärdaten zu enthalten.</translation>
     </message>
     <message>
-        <source>Not all of the settings could be written; the disk may be full. %1</source>
-        <translation>Nicht alle Einstellungen konnten geschrieben werden; vielleicht ist der Datenträger voll. %1</translation>
+        <source>Details: %1</source>
+        <translation>Einzelheiten: %1</translation>
     </message>
     <message>
-        <source>The settings could not be stored on the disk; it may be full. %1</source>
-        <translation>Die Einstellungen konnten nicht auf dem Datenträger gespeichert werden; vielleicht ist er voll. %1</translation>
+        <source>A folder stands where the file should be. Rename or remove that folder, then try again.</source>
+        <translation>An der Stelle der Datei steht ein Ordner. Benennen Sie den Ordner um oder entfernen Sie ihn, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>eine benannte Pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>etwas anderes als eine Datei</translation>
+    </message>
+    <message>
+        <source>This is not an ordinary file but %1. Only ordinary files are read or written; remove it, then try again.</source>
+        <translation>Dies ist keine gewöhnliche Datei, sondern %1. Nur gewöhnliche Dateien werden gelesen oder geschrieben; entfernen Sie es, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <translation>Benutzernummer %1</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that belongs to another user (%1). Links are followed only when they are your own or the system&apos;s, so the file it leads to was neither read nor changed. Remove the link if you did not make it, then try again.</source>
+        <translation>Dies ist eine symbolische Verknüpfung, die einem anderen Benutzer gehört (%1). Verknüpfungen wird nur gefolgt, wenn sie Ihnen oder dem System gehören; die Datei, auf die sie führt, wurde daher weder gelesen noch geändert. Entfernen Sie die Verknüpfung, wenn Sie sie nicht angelegt haben, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
+        <translation>Dies ist eine symbolische Verknüpfung auf „%1“, und diese Datei gibt es nicht. Einer Verknüpfung wird nie gefolgt, um eine Datei anzulegen; es wurde daher nichts angelegt. Legen Sie diese Datei an oder entfernen Sie die Verknüpfung, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that never reaches a file: its links lead round in a circle or through too many others. Correct or remove the link, then try again.</source>
+        <translation>Dies ist eine symbolische Verknüpfung, die nie bei einer Datei ankommt: Ihre Verknüpfungen führen im Kreis oder über zu viele andere. Berichtigen oder entfernen Sie die Verknüpfung, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The file cannot be reached.</source>
+        <translation>Die Datei ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The file is write-protected and was not changed. Remove the write protection, then try again.</source>
+        <translation>Die Datei ist schreibgeschützt und wurde nicht geändert. Heben Sie den Schreibschutz auf, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Diese Datei gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>Die Datei konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end.</source>
+        <translation>Die Datei konnte nicht bis zum Ende gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The file was replaced by another one while it was being read or written, so it was left alone. Try again.</source>
+        <translation>Die Datei wurde beim Lesen oder Schreiben durch eine andere ersetzt und deshalb nicht angetastet. Versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the file still holds what it held before.</source>
+        <translation>Es wurde nichts geändert: Die Datei enthält noch, was sie vorher enthielt.</translation>
+    </message>
+    <message>
+        <source>Putting the old content back failed as well, so the file may now be incomplete; write it again once the problem is solved.</source>
+        <translation>Auch das Zurückschreiben des alten Inhalts schlug fehl; die Datei ist daher jetzt möglicherweise unvollständig. Schreiben Sie sie erneut, sobald das Problem behoben ist.</translation>
+    </message>
+    <message>
+        <source>The new content could not be written.</source>
+        <translation>Der neue Inhalt konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The disk did not confirm that the new content is stored.</source>
+        <translation>Der Datenträger hat nicht bestätigt, dass der neue Inhalt gespeichert ist.</translation>
+    </message>
+    <message>
+        <source>No new file could be made in its folder &quot;%1&quot;.</source>
+        <translation>In ihrem Ordner „%1“ konnte keine neue Datei angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The new file could not take the place of the old one.</source>
+        <translation>Die neue Datei konnte nicht an die Stelle der alten treten.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be written over in place, so it was not changed.</source>
+        <translation>Die Datei ist zu groß, um an Ort und Stelle überschrieben zu werden; sie wurde daher nicht geändert.</translation>
+    </message>
+    <message>
+        <source>The file could not be cut to its new length.</source>
+        <translation>Die Datei konnte nicht auf ihre neue Länge gekürzt werden.</translation>
     </message>
 </context>
 <context>
@@ -266,6 +334,10 @@
     <message>
         <source>Warning</source>
         <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
+        <translation>Die Wochenendtage oder Feiertage wurden seit dem letzten Speichern oder Laden geändert. Vor dem Beenden speichern?</translation>
     </message>
 </context>
 </TS>

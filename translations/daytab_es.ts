@@ -52,28 +52,12 @@
         <translation>sábado</translation>
     </message>
     <message>
-        <source>Correct the file in a text editor, or use Save to replace it with the settings the window shows now.</source>
-        <translation>Corrija el archivo en un editor de texto o use «Guardar» para sustituirlo por los ajustes que muestra ahora la ventana.</translation>
-    </message>
-    <message>
         <source>There is no such file yet. Use Save to create it.</source>
         <translation>Este archivo todavía no existe. Use «Guardar» para crearlo.</translation>
     </message>
     <message>
-        <source>A folder of that name stands where the file should be. Rename or remove that folder, then try again.</source>
-        <translation>Hay una carpeta con ese nombre donde debería estar el archivo. Cambie el nombre de la carpeta o elimínela y vuelva a intentarlo.</translation>
-    </message>
-    <message>
         <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
         <translation>No tiene permiso para leer este archivo. Concédase permiso de lectura (o pídaselo a quien administra este equipo) y vuelva a intentarlo.</translation>
-    </message>
-    <message>
-        <source>The file could not be opened. Check that its disk is still available, then try again.</source>
-        <translation>No se pudo abrir el archivo. Compruebe que su disco sigue disponible y vuelva a intentarlo.</translation>
-    </message>
-    <message>
-        <source>The file could not be read to its end. Check that its disk is still available, then try again.</source>
-        <translation>No se pudo leer el archivo hasta el final. Compruebe que su disco sigue disponible y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>The file is incomplete: it ends before line %1.</source>
@@ -104,36 +88,120 @@
         <translation>No puede escribir en la carpeta del programa y no se conoce ninguna carpeta para sus propios archivos (puede que falte la variable de entorno HOME). Inicie el programa desde su propia cuenta y vuelva a guardar.</translation>
     </message>
     <message>
-        <source>A folder of that name stands where the file should be. Rename or remove that folder, then save again.</source>
-        <translation>Hay una carpeta con ese nombre donde debería estar el archivo. Cambie el nombre de la carpeta o elimínela y vuelva a guardar.</translation>
-    </message>
-    <message>
-        <source>The file is write-protected and was not changed. Remove the write protection, then save again.</source>
-        <translation>El archivo está protegido contra escritura y no se ha modificado. Quite la protección contra escritura y vuelva a guardar.</translation>
-    </message>
-    <message>
         <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
         <translation>No se pudo crear su carpeta «%1», así que no se guardó nada. Compruebe que puede crearla y que no hay ningún archivo en su lugar, y vuelva a guardar.</translation>
     </message>
     <message>
-        <source>The file may now be incomplete; save again once the problem is solved.</source>
-        <translation>Puede que el archivo esté ahora incompleto; vuelva a guardar cuando se haya resuelto el problema.</translation>
+        <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
+        <translation>El archivo se ha dejado como estaba. Puede corregirlo en un editor de texto; «Guardar» lo sustituiría por los ajustes que muestra ahora la ventana.</translation>
     </message>
     <message>
-        <source>The file was not changed.</source>
-        <translation>El archivo no se ha modificado.</translation>
+        <source>The file is empty.</source>
+        <translation>El archivo está vacío.</translation>
     </message>
     <message>
-        <source>The file could not be created in the folder &quot;%1&quot;. Check that you may write to that folder and that its disk is available, then save again.</source>
-        <translation>No se pudo crear el archivo en la carpeta «%1». Compruebe que puede escribir en esa carpeta y que su disco está disponible, y vuelva a guardar.</translation>
+        <source>The file is not plain text: it seems to be saved as UTF-16 or to hold binary data.</source>
+        <translation>El archivo no es texto sin formato: parece guardado en UTF-16 o contener datos binarios.</translation>
     </message>
     <message>
-        <source>Not all of the settings could be written; the disk may be full. %1</source>
-        <translation>No se pudieron escribir todos los ajustes; puede que el disco esté lleno. %1</translation>
+        <source>Details: %1</source>
+        <translation>Detalles: %1</translation>
     </message>
     <message>
-        <source>The settings could not be stored on the disk; it may be full. %1</source>
-        <translation>No se pudieron almacenar los ajustes en el disco; puede que esté lleno. %1</translation>
+        <source>A folder stands where the file should be. Rename or remove that folder, then try again.</source>
+        <translation>Hay una carpeta donde debería estar el archivo. Cambie el nombre de la carpeta o elimínela y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>una tubería con nombre (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>algo distinto de un archivo</translation>
+    </message>
+    <message>
+        <source>This is not an ordinary file but %1. Only ordinary files are read or written; remove it, then try again.</source>
+        <translation>No es un archivo normal, sino %1. Solo se leen o escriben archivos normales; elimínelo y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <translation>usuario número %1</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that belongs to another user (%1). Links are followed only when they are your own or the system&apos;s, so the file it leads to was neither read nor changed. Remove the link if you did not make it, then try again.</source>
+        <translation>Es un enlace simbólico que pertenece a otro usuario (%1). Los enlaces solo se siguen cuando son suyos o del sistema, así que el archivo al que lleva no se ha leído ni modificado. Elimine el enlace si no lo creó usted y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
+        <translation>Es un enlace simbólico a «%1», y ese archivo no existe. Nunca se sigue un enlace para crear un archivo, así que no se ha creado nada. Cree ese archivo o elimine el enlace y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that never reaches a file: its links lead round in a circle or through too many others. Correct or remove the link, then try again.</source>
+        <translation>Es un enlace simbólico que nunca llega a un archivo: sus enlaces dan vueltas en círculo o pasan por demasiados otros. Corrija o elimine el enlace y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The file cannot be reached.</source>
+        <translation>No se puede acceder al archivo.</translation>
+    </message>
+    <message>
+        <source>The file is write-protected and was not changed. Remove the write protection, then try again.</source>
+        <translation>El archivo está protegido contra escritura y no se ha modificado. Quite la protección contra escritura y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Ese archivo no existe.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>No se pudo abrir el archivo.</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end.</source>
+        <translation>No se pudo leer el archivo hasta el final.</translation>
+    </message>
+    <message>
+        <source>The file was replaced by another one while it was being read or written, so it was left alone. Try again.</source>
+        <translation>El archivo fue sustituido por otro mientras se leía o escribía, así que no se ha tocado. Vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the file still holds what it held before.</source>
+        <translation>No se ha modificado nada: el archivo sigue conteniendo lo que tenía antes.</translation>
+    </message>
+    <message>
+        <source>Putting the old content back failed as well, so the file may now be incomplete; write it again once the problem is solved.</source>
+        <translation>Tampoco se pudo restaurar el contenido anterior, así que puede que el archivo esté incompleto; vuelva a escribirlo cuando se haya resuelto el problema.</translation>
+    </message>
+    <message>
+        <source>The new content could not be written.</source>
+        <translation>No se pudo escribir el contenido nuevo.</translation>
+    </message>
+    <message>
+        <source>The disk did not confirm that the new content is stored.</source>
+        <translation>El disco no confirmó que el contenido nuevo esté almacenado.</translation>
+    </message>
+    <message>
+        <source>No new file could be made in its folder &quot;%1&quot;.</source>
+        <translation>No se pudo crear un archivo nuevo en su carpeta «%1».</translation>
+    </message>
+    <message>
+        <source>The new file could not take the place of the old one.</source>
+        <translation>El archivo nuevo no pudo ocupar el lugar del anterior.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be written over in place, so it was not changed.</source>
+        <translation>El archivo es demasiado grande para sobrescribirlo en su sitio, así que no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>The file could not be cut to its new length.</source>
+        <translation>No se pudo recortar el archivo a su nueva longitud.</translation>
     </message>
 </context>
 <context>
@@ -266,6 +334,10 @@
     <message>
         <source>Warning</source>
         <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
+        <translation>Los días de fin de semana o los festivos han cambiado desde la última vez que se guardaron o cargaron. ¿Guardarlos antes de salir?</translation>
     </message>
 </context>
 </TS>

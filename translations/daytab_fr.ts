@@ -52,28 +52,12 @@
         <translation>samedi</translation>
     </message>
     <message>
-        <source>Correct the file in a text editor, or use Save to replace it with the settings the window shows now.</source>
-        <translation>Corrigez le fichier dans un éditeur de texte, ou utilisez « Sauver » pour le remplacer par les réglages affichés dans la fenêtre.</translation>
-    </message>
-    <message>
         <source>There is no such file yet. Use Save to create it.</source>
         <translation>Ce fichier n’existe pas encore. Utilisez « Sauver » pour le créer.</translation>
     </message>
     <message>
-        <source>A folder of that name stands where the file should be. Rename or remove that folder, then try again.</source>
-        <translation>Un dossier de ce nom se trouve à l’emplacement du fichier. Renommez ou supprimez ce dossier, puis réessayez.</translation>
-    </message>
-    <message>
         <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
         <translation>Vous n’avez pas le droit de lire ce fichier. Donnez-vous le droit de lecture sur ce fichier (ou demandez-le à la personne qui gère cet ordinateur), puis réessayez.</translation>
-    </message>
-    <message>
-        <source>The file could not be opened. Check that its disk is still available, then try again.</source>
-        <translation>Le fichier n’a pas pu être ouvert. Vérifiez que son disque est toujours disponible, puis réessayez.</translation>
-    </message>
-    <message>
-        <source>The file could not be read to its end. Check that its disk is still available, then try again.</source>
-        <translation>Le fichier n’a pas pu être lu jusqu’au bout. Vérifiez que son disque est toujours disponible, puis réessayez.</translation>
     </message>
     <message>
         <source>The file is incomplete: it ends before line %1.</source>
@@ -104,36 +88,120 @@
         <translation>Vous ne pouvez pas écrire dans le dossier du programme, et aucun dossier pour vos propres fichiers n’est connu (la variable d’environnement HOME manque peut-être). Lancez le programme depuis votre propre compte, puis enregistrez à nouveau.</translation>
     </message>
     <message>
-        <source>A folder of that name stands where the file should be. Rename or remove that folder, then save again.</source>
-        <translation>Un dossier de ce nom se trouve à l’emplacement du fichier. Renommez ou supprimez ce dossier, puis enregistrez à nouveau.</translation>
-    </message>
-    <message>
-        <source>The file is write-protected and was not changed. Remove the write protection, then save again.</source>
-        <translation>Le fichier est protégé en écriture et n’a pas été modifié. Retirez la protection en écriture, puis enregistrez à nouveau.</translation>
-    </message>
-    <message>
         <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
         <translation>Son dossier « %1 » n’a pas pu être créé, rien n’a donc été enregistré. Vérifiez que vous pouvez le créer et qu’aucun fichier ne se trouve à sa place, puis enregistrez à nouveau.</translation>
     </message>
     <message>
-        <source>The file may now be incomplete; save again once the problem is solved.</source>
-        <translation>Le fichier est peut-être incomplet maintenant ; enregistrez à nouveau une fois le problème résolu.</translation>
+        <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
+        <translation>Le fichier a été laissé tel quel. Vous pouvez le corriger dans un éditeur de texte ; « Sauver » le remplacerait par les réglages affichés dans la fenêtre.</translation>
     </message>
     <message>
-        <source>The file was not changed.</source>
-        <translation>Le fichier n’a pas été modifié.</translation>
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
     </message>
     <message>
-        <source>The file could not be created in the folder &quot;%1&quot;. Check that you may write to that folder and that its disk is available, then save again.</source>
-        <translation>Le fichier n’a pas pu être créé dans le dossier « %1 ». Vérifiez que vous pouvez écrire dans ce dossier et que son disque est disponible, puis enregistrez à nouveau.</translation>
+        <source>The file is not plain text: it seems to be saved as UTF-16 or to hold binary data.</source>
+        <translation>Le fichier n’est pas du texte brut : il semble enregistré en UTF-16 ou contenir des données binaires.</translation>
     </message>
     <message>
-        <source>Not all of the settings could be written; the disk may be full. %1</source>
-        <translation>Tous les réglages n’ont pas pu être écrits ; le disque est peut-être plein. %1</translation>
+        <source>Details: %1</source>
+        <translation>Détails : %1</translation>
     </message>
     <message>
-        <source>The settings could not be stored on the disk; it may be full. %1</source>
-        <translation>Les réglages n’ont pas pu être stockés sur le disque ; il est peut-être plein. %1</translation>
+        <source>A folder stands where the file should be. Rename or remove that folder, then try again.</source>
+        <translation>Un dossier se trouve à l’emplacement du fichier. Renommez ou supprimez ce dossier, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>un tube nommé (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>autre chose qu’un fichier</translation>
+    </message>
+    <message>
+        <source>This is not an ordinary file but %1. Only ordinary files are read or written; remove it, then try again.</source>
+        <translation>Ce n’est pas un fichier ordinaire mais %1. Seuls les fichiers ordinaires sont lus ou écrits ; supprimez-le, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <translation>utilisateur numéro %1</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that belongs to another user (%1). Links are followed only when they are your own or the system&apos;s, so the file it leads to was neither read nor changed. Remove the link if you did not make it, then try again.</source>
+        <translation>Ceci est un lien symbolique qui appartient à un autre utilisateur (%1). Les liens ne sont suivis que s’ils vous appartiennent ou appartiennent au système ; le fichier vers lequel il mène n’a donc été ni lu ni modifié. Supprimez le lien si vous ne l’avez pas créé, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
+        <translation>Ceci est un lien symbolique vers « %1 », et ce fichier n’existe pas. Un lien n’est jamais suivi pour créer un fichier ; rien n’a donc été créé. Créez ce fichier ou supprimez le lien, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that never reaches a file: its links lead round in a circle or through too many others. Correct or remove the link, then try again.</source>
+        <translation>Ceci est un lien symbolique qui n’aboutit jamais à un fichier : ses liens tournent en rond ou passent par trop d’autres. Corrigez ou supprimez le lien, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The file cannot be reached.</source>
+        <translation>Le fichier est inaccessible.</translation>
+    </message>
+    <message>
+        <source>The file is write-protected and was not changed. Remove the write protection, then try again.</source>
+        <translation>Le fichier est protégé en écriture et n’a pas été modifié. Retirez la protection en écriture, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Ce fichier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>Le fichier n’a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end.</source>
+        <translation>Le fichier n’a pas pu être lu jusqu’au bout.</translation>
+    </message>
+    <message>
+        <source>The file was replaced by another one while it was being read or written, so it was left alone. Try again.</source>
+        <translation>Le fichier a été remplacé par un autre pendant sa lecture ou son écriture ; il n’a donc pas été touché. Réessayez.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the file still holds what it held before.</source>
+        <translation>Rien n’a été modifié : le fichier contient toujours ce qu’il contenait avant.</translation>
+    </message>
+    <message>
+        <source>Putting the old content back failed as well, so the file may now be incomplete; write it again once the problem is solved.</source>
+        <translation>La remise en place de l’ancien contenu a également échoué ; le fichier est donc peut-être incomplet. Écrivez-le à nouveau une fois le problème résolu.</translation>
+    </message>
+    <message>
+        <source>The new content could not be written.</source>
+        <translation>Le nouveau contenu n’a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>The disk did not confirm that the new content is stored.</source>
+        <translation>Le disque n’a pas confirmé que le nouveau contenu est stocké.</translation>
+    </message>
+    <message>
+        <source>No new file could be made in its folder &quot;%1&quot;.</source>
+        <translation>Aucun nouveau fichier n’a pu être créé dans son dossier « %1 ».</translation>
+    </message>
+    <message>
+        <source>The new file could not take the place of the old one.</source>
+        <translation>Le nouveau fichier n’a pas pu prendre la place de l’ancien.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be written over in place, so it was not changed.</source>
+        <translation>Le fichier est trop gros pour être réécrit sur place ; il n’a donc pas été modifié.</translation>
+    </message>
+    <message>
+        <source>The file could not be cut to its new length.</source>
+        <translation>Le fichier n’a pas pu être ramené à sa nouvelle longueur.</translation>
     </message>
 </context>
 <context>
@@ -266,6 +334,10 @@
     <message>
         <source>Warning</source>
         <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
+        <translation>Les jours de week-end ou les jours fériés ont changé depuis le dernier enregistrement ou chargement. Les enregistrer avant de quitter ?</translation>
     </message>
 </context>
 </TS>

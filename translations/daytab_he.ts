@@ -52,28 +52,12 @@
         <translation>שבת</translation>
     </message>
     <message>
-        <source>Correct the file in a text editor, or use Save to replace it with the settings the window shows now.</source>
-        <translation>תקנו את הקובץ בעורך טקסט, או השתמשו ב&quot;שמירה&quot; כדי להחליף אותו בהגדרות שמוצגות כעת בחלון.</translation>
-    </message>
-    <message>
         <source>There is no such file yet. Use Save to create it.</source>
         <translation>הקובץ הזה עדיין לא קיים. השתמשו ב&quot;שמירה&quot; כדי ליצור אותו.</translation>
     </message>
     <message>
-        <source>A folder of that name stands where the file should be. Rename or remove that folder, then try again.</source>
-        <translation>במקום הקובץ נמצאת תיקייה בשם הזה. שנו את שם התיקייה או הסירו אותה, ואז נסו שוב.</translation>
-    </message>
-    <message>
         <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
         <translation>אין לך הרשאה לקרוא את הקובץ הזה. תנו לעצמכם הרשאת קריאה (או בקשו זאת ממי שמנהל את המחשב), ואז נסו שוב.</translation>
-    </message>
-    <message>
-        <source>The file could not be opened. Check that its disk is still available, then try again.</source>
-        <translation>לא ניתן היה לפתוח את הקובץ. ודאו שהדיסק שלו עדיין זמין, ואז נסו שוב.</translation>
-    </message>
-    <message>
-        <source>The file could not be read to its end. Check that its disk is still available, then try again.</source>
-        <translation>לא ניתן היה לקרוא את הקובץ עד סופו. ודאו שהדיסק שלו עדיין זמין, ואז נסו שוב.</translation>
     </message>
     <message>
         <source>The file is incomplete: it ends before line %1.</source>
@@ -104,36 +88,120 @@
         <translation>אין לך הרשאה לכתוב לתיקיית התוכנית, ולא ידועה תיקייה לקבצים שלך (ייתכן שמשתנה הסביבה HOME חסר). הפעילו את התוכנית מהחשבון שלכם, ואז שמרו שוב.</translation>
     </message>
     <message>
-        <source>A folder of that name stands where the file should be. Rename or remove that folder, then save again.</source>
-        <translation>במקום הקובץ נמצאת תיקייה בשם הזה. שנו את שם התיקייה או הסירו אותה, ואז שמרו שוב.</translation>
-    </message>
-    <message>
-        <source>The file is write-protected and was not changed. Remove the write protection, then save again.</source>
-        <translation>הקובץ מוגן מפני כתיבה ולא שונה. הסירו את ההגנה מפני כתיבה, ואז שמרו שוב.</translation>
-    </message>
-    <message>
         <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
         <translation>לא ניתן היה ליצור את התיקייה שלו &quot;%1&quot;, ולכן דבר לא נשמר. ודאו שמותר לכם ליצור אותה ושאין קובץ במקומה, ואז שמרו שוב.</translation>
     </message>
     <message>
-        <source>The file may now be incomplete; save again once the problem is solved.</source>
-        <translation>ייתכן שהקובץ אינו שלם כעת; שמרו שוב לאחר שהבעיה תיפתר.</translation>
+        <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
+        <translation>הקובץ נשאר כפי שהוא. אפשר לתקן אותו בעורך טקסט; &quot;שמירה&quot; תחליף אותו בהגדרות שמוצגות כעת בחלון.</translation>
     </message>
     <message>
-        <source>The file was not changed.</source>
-        <translation>הקובץ לא שונה.</translation>
+        <source>The file is empty.</source>
+        <translation>הקובץ ריק.</translation>
     </message>
     <message>
-        <source>The file could not be created in the folder &quot;%1&quot;. Check that you may write to that folder and that its disk is available, then save again.</source>
-        <translation>לא ניתן היה ליצור את הקובץ בתיקייה &quot;%1&quot;. ודאו שמותר לכם לכתוב לתיקייה הזו ושהדיסק שלה זמין, ואז שמרו שוב.</translation>
+        <source>The file is not plain text: it seems to be saved as UTF-16 or to hold binary data.</source>
+        <translation>הקובץ אינו טקסט פשוט: נראה שהוא נשמר כ־UTF-16 או שהוא מכיל נתונים בינאריים.</translation>
     </message>
     <message>
-        <source>Not all of the settings could be written; the disk may be full. %1</source>
-        <translation>לא ניתן היה לכתוב את כל ההגדרות; ייתכן שהדיסק מלא. %1</translation>
+        <source>Details: %1</source>
+        <translation>פרטים: %1</translation>
     </message>
     <message>
-        <source>The settings could not be stored on the disk; it may be full. %1</source>
-        <translation>לא ניתן היה לאחסן את ההגדרות בדיסק; ייתכן שהוא מלא. %1</translation>
+        <source>A folder stands where the file should be. Rename or remove that folder, then try again.</source>
+        <translation>במקום הקובץ נמצאת תיקייה. שנו את שם התיקייה או הסירו אותה, ואז נסו שוב.</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>צינור בעל שם (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>התקן</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>שקע (socket)</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>משהו שאינו קובץ</translation>
+    </message>
+    <message>
+        <source>This is not an ordinary file but %1. Only ordinary files are read or written; remove it, then try again.</source>
+        <translation>זה אינו קובץ רגיל אלא %1. רק קבצים רגילים נקראים או נכתבים; הסירו אותו, ואז נסו שוב.</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <translation>משתמש מספר %1</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that belongs to another user (%1). Links are followed only when they are your own or the system&apos;s, so the file it leads to was neither read nor changed. Remove the link if you did not make it, then try again.</source>
+        <translation>זהו קישור סמלי השייך למשתמש אחר (%1). הולכים אחרי קישורים רק כשהם שלכם או של המערכת, ולכן הקובץ שהוא מוביל אליו לא נקרא ולא שונה. הסירו את הקישור אם לא אתם יצרתם אותו, ואז נסו שוב.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
+        <translation>זהו קישור סמלי אל &quot;%1&quot;, ואין קובץ כזה. אף פעם לא הולכים אחרי קישור כדי ליצור קובץ, ולכן דבר לא נוצר. צרו את הקובץ הזה או הסירו את הקישור, ואז נסו שוב.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that never reaches a file: its links lead round in a circle or through too many others. Correct or remove the link, then try again.</source>
+        <translation>זהו קישור סמלי שלעולם אינו מגיע לקובץ: הקישורים שלו מסתובבים במעגל או עוברים דרך יותר מדי קישורים אחרים. תקנו את הקישור או הסירו אותו, ואז נסו שוב.</translation>
+    </message>
+    <message>
+        <source>The file cannot be reached.</source>
+        <translation>לא ניתן להגיע לקובץ.</translation>
+    </message>
+    <message>
+        <source>The file is write-protected and was not changed. Remove the write protection, then try again.</source>
+        <translation>הקובץ מוגן מפני כתיבה ולא שונה. הסירו את ההגנה מפני כתיבה, ואז נסו שוב.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>אין קובץ כזה.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>לא ניתן היה לפתוח את הקובץ.</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end.</source>
+        <translation>לא ניתן היה לקרוא את הקובץ עד סופו.</translation>
+    </message>
+    <message>
+        <source>The file was replaced by another one while it was being read or written, so it was left alone. Try again.</source>
+        <translation>הקובץ הוחלף בקובץ אחר בזמן שנקרא או נכתב, ולכן לא נגעו בו. נסו שוב.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the file still holds what it held before.</source>
+        <translation>דבר לא שונה: הקובץ עדיין מכיל את מה שהכיל קודם.</translation>
+    </message>
+    <message>
+        <source>Putting the old content back failed as well, so the file may now be incomplete; write it again once the problem is solved.</source>
+        <translation>גם החזרת התוכן הישן נכשלה, ולכן ייתכן שהקובץ אינו שלם כעת; כתבו אותו שוב לאחר שהבעיה תיפתר.</translation>
+    </message>
+    <message>
+        <source>The new content could not be written.</source>
+        <translation>לא ניתן היה לכתוב את התוכן החדש.</translation>
+    </message>
+    <message>
+        <source>The disk did not confirm that the new content is stored.</source>
+        <translation>הדיסק לא אישר שהתוכן החדש נשמר.</translation>
+    </message>
+    <message>
+        <source>No new file could be made in its folder &quot;%1&quot;.</source>
+        <translation>לא ניתן היה ליצור קובץ חדש בתיקייה שלו &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The new file could not take the place of the old one.</source>
+        <translation>הקובץ החדש לא הצליח לתפוס את מקומו של הישן.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be written over in place, so it was not changed.</source>
+        <translation>הקובץ גדול מכדי לכתוב עליו במקומו, ולכן הוא לא שונה.</translation>
+    </message>
+    <message>
+        <source>The file could not be cut to its new length.</source>
+        <translation>לא ניתן היה לקצר את הקובץ לאורכו החדש.</translation>
     </message>
 </context>
 <context>
@@ -266,6 +334,10 @@
     <message>
         <source>Warning</source>
         <translation>אזהרה</translation>
+    </message>
+    <message>
+        <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
+        <translation>ימי סוף השבוע או החגים השתנו מאז שנשמרו או נטענו לאחרונה. לשמור אותם לפני שהתוכנית תסתיים?</translation>
     </message>
 </context>
 </TS>

@@ -52,28 +52,12 @@
         <translation>sabato</translation>
     </message>
     <message>
-        <source>Correct the file in a text editor, or use Save to replace it with the settings the window shows now.</source>
-        <translation>Correggere il file con un editor di testo oppure usare «Salva» per sostituirlo con le impostazioni mostrate ora nella finestra.</translation>
-    </message>
-    <message>
         <source>There is no such file yet. Use Save to create it.</source>
         <translation>Questo file non esiste ancora. Usare «Salva» per crearlo.</translation>
     </message>
     <message>
-        <source>A folder of that name stands where the file should be. Rename or remove that folder, then try again.</source>
-        <translation>Al posto del file c’è una cartella con lo stesso nome. Rinominare o rimuovere la cartella, quindi riprovare.</translation>
-    </message>
-    <message>
         <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
         <translation>Non si dispone del permesso di leggere questo file. Concedersi il permesso di lettura (o chiederlo a chi gestisce questo computer), quindi riprovare.</translation>
-    </message>
-    <message>
-        <source>The file could not be opened. Check that its disk is still available, then try again.</source>
-        <translation>Impossibile aprire il file. Verificare che il suo disco sia ancora disponibile, quindi riprovare.</translation>
-    </message>
-    <message>
-        <source>The file could not be read to its end. Check that its disk is still available, then try again.</source>
-        <translation>Impossibile leggere il file fino alla fine. Verificare che il suo disco sia ancora disponibile, quindi riprovare.</translation>
     </message>
     <message>
         <source>The file is incomplete: it ends before line %1.</source>
@@ -104,36 +88,120 @@
         <translation>Non è possibile scrivere nella cartella del programma e non è nota alcuna cartella per i propri file (forse manca la variabile d’ambiente HOME). Avviare il programma dal proprio account, quindi salvare di nuovo.</translation>
     </message>
     <message>
-        <source>A folder of that name stands where the file should be. Rename or remove that folder, then save again.</source>
-        <translation>Al posto del file c’è una cartella con lo stesso nome. Rinominare o rimuovere la cartella, quindi salvare di nuovo.</translation>
-    </message>
-    <message>
-        <source>The file is write-protected and was not changed. Remove the write protection, then save again.</source>
-        <translation>Il file è protetto da scrittura e non è stato modificato. Rimuovere la protezione da scrittura, quindi salvare di nuovo.</translation>
-    </message>
-    <message>
         <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
         <translation>Impossibile creare la sua cartella «%1», quindi non è stato salvato nulla. Verificare di poterla creare e che al suo posto non ci sia un file, quindi salvare di nuovo.</translation>
     </message>
     <message>
-        <source>The file may now be incomplete; save again once the problem is solved.</source>
-        <translation>Ora il file potrebbe essere incompleto; salvare di nuovo una volta risolto il problema.</translation>
+        <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
+        <translation>Il file è stato lasciato com’è. È possibile correggerlo con un editor di testo; «Salva» lo sostituirebbe con le impostazioni mostrate ora nella finestra.</translation>
     </message>
     <message>
-        <source>The file was not changed.</source>
-        <translation>Il file non è stato modificato.</translation>
+        <source>The file is empty.</source>
+        <translation>Il file è vuoto.</translation>
     </message>
     <message>
-        <source>The file could not be created in the folder &quot;%1&quot;. Check that you may write to that folder and that its disk is available, then save again.</source>
-        <translation>Impossibile creare il file nella cartella «%1». Verificare di poter scrivere in quella cartella e che il suo disco sia disponibile, quindi salvare di nuovo.</translation>
+        <source>The file is not plain text: it seems to be saved as UTF-16 or to hold binary data.</source>
+        <translation>Il file non è testo semplice: sembra salvato in UTF-16 o contenere dati binari.</translation>
     </message>
     <message>
-        <source>Not all of the settings could be written; the disk may be full. %1</source>
-        <translation>Non è stato possibile scrivere tutte le impostazioni; il disco potrebbe essere pieno. %1</translation>
+        <source>Details: %1</source>
+        <translation>Dettagli: %1</translation>
     </message>
     <message>
-        <source>The settings could not be stored on the disk; it may be full. %1</source>
-        <translation>Impossibile memorizzare le impostazioni sul disco; potrebbe essere pieno. %1</translation>
+        <source>A folder stands where the file should be. Rename or remove that folder, then try again.</source>
+        <translation>Al posto del file c’è una cartella. Rinominare o rimuovere la cartella, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>una pipe con nome (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>qualcosa che non è un file</translation>
+    </message>
+    <message>
+        <source>This is not an ordinary file but %1. Only ordinary files are read or written; remove it, then try again.</source>
+        <translation>Non è un file normale ma %1. Si leggono o scrivono solo file normali; rimuoverlo, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <translation>utente numero %1</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that belongs to another user (%1). Links are followed only when they are your own or the system&apos;s, so the file it leads to was neither read nor changed. Remove the link if you did not make it, then try again.</source>
+        <translation>Questo è un collegamento simbolico che appartiene a un altro utente (%1). I collegamenti si seguono solo se sono propri o del sistema, quindi il file a cui porta non è stato né letto né modificato. Rimuovere il collegamento se non è stato creato da sé, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
+        <translation>Questo è un collegamento simbolico a «%1», e quel file non esiste. Un collegamento non si segue mai per creare un file, quindi non è stato creato nulla. Creare quel file o rimuovere il collegamento, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that never reaches a file: its links lead round in a circle or through too many others. Correct or remove the link, then try again.</source>
+        <translation>Questo è un collegamento simbolico che non arriva mai a un file: i suoi collegamenti girano in tondo o passano per troppi altri. Correggere o rimuovere il collegamento, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>The file cannot be reached.</source>
+        <translation>Il file non è raggiungibile.</translation>
+    </message>
+    <message>
+        <source>The file is write-protected and was not changed. Remove the write protection, then try again.</source>
+        <translation>Il file è protetto da scrittura e non è stato modificato. Rimuovere la protezione da scrittura, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Il file non esiste.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>Impossibile aprire il file.</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end.</source>
+        <translation>Impossibile leggere il file fino alla fine.</translation>
+    </message>
+    <message>
+        <source>The file was replaced by another one while it was being read or written, so it was left alone. Try again.</source>
+        <translation>Il file è stato sostituito da un altro mentre veniva letto o scritto, quindi non è stato toccato. Riprovare.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the file still holds what it held before.</source>
+        <translation>Non è stato modificato nulla: il file contiene ancora ciò che conteneva prima.</translation>
+    </message>
+    <message>
+        <source>Putting the old content back failed as well, so the file may now be incomplete; write it again once the problem is solved.</source>
+        <translation>Anche il ripristino del contenuto precedente non è riuscito, quindi ora il file potrebbe essere incompleto; scriverlo di nuovo una volta risolto il problema.</translation>
+    </message>
+    <message>
+        <source>The new content could not be written.</source>
+        <translation>Impossibile scrivere il nuovo contenuto.</translation>
+    </message>
+    <message>
+        <source>The disk did not confirm that the new content is stored.</source>
+        <translation>Il disco non ha confermato che il nuovo contenuto è memorizzato.</translation>
+    </message>
+    <message>
+        <source>No new file could be made in its folder &quot;%1&quot;.</source>
+        <translation>Impossibile creare un nuovo file nella sua cartella «%1».</translation>
+    </message>
+    <message>
+        <source>The new file could not take the place of the old one.</source>
+        <translation>Il nuovo file non ha potuto prendere il posto di quello vecchio.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be written over in place, so it was not changed.</source>
+        <translation>Il file è troppo grande per essere sovrascritto sul posto, quindi non è stato modificato.</translation>
+    </message>
+    <message>
+        <source>The file could not be cut to its new length.</source>
+        <translation>Impossibile troncare il file alla nuova lunghezza.</translation>
     </message>
 </context>
 <context>
@@ -266,6 +334,10 @@
     <message>
         <source>Warning</source>
         <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
+        <translation>I giorni di fine settimana o le festività sono cambiati dall’ultimo salvataggio o caricamento. Salvarli prima di uscire?</translation>
     </message>
 </context>
 </TS>

@@ -52,28 +52,12 @@
         <translation>土曜日</translation>
     </message>
     <message>
-        <source>Correct the file in a text editor, or use Save to replace it with the settings the window shows now.</source>
-        <translation>テキストエディターでファイルを修正するか、「保存」でウィンドウに表示されている設定に置き換えてください。</translation>
-    </message>
-    <message>
         <source>There is no such file yet. Use Save to create it.</source>
         <translation>このファイルはまだありません。「保存」で作成してください。</translation>
     </message>
     <message>
-        <source>A folder of that name stands where the file should be. Rename or remove that folder, then try again.</source>
-        <translation>ファイルがあるべき場所に同じ名前のフォルダーがあります。そのフォルダーの名前を変更するか削除してから、もう一度お試しください。</translation>
-    </message>
-    <message>
         <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
         <translation>このファイルを読み取る権限がありません。読み取り権限を付与して（またはこのコンピューターの管理者に依頼して）から、もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>The file could not be opened. Check that its disk is still available, then try again.</source>
-        <translation>ファイルを開けませんでした。ディスクがまだ使用できることを確認してから、もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>The file could not be read to its end. Check that its disk is still available, then try again.</source>
-        <translation>ファイルを最後まで読み取れませんでした。ディスクがまだ使用できることを確認してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>The file is incomplete: it ends before line %1.</source>
@@ -104,36 +88,120 @@
         <translation>プログラムのフォルダーには書き込めず、あなた自身のファイル用のフォルダーもわかりません（環境変数 HOME がないのかもしれません）。ご自分のアカウントからプログラムを起動し、もう一度保存してください。</translation>
     </message>
     <message>
-        <source>A folder of that name stands where the file should be. Rename or remove that folder, then save again.</source>
-        <translation>ファイルがあるべき場所に同じ名前のフォルダーがあります。そのフォルダーの名前を変更するか削除してから、もう一度保存してください。</translation>
-    </message>
-    <message>
-        <source>The file is write-protected and was not changed. Remove the write protection, then save again.</source>
-        <translation>ファイルは書き込み禁止になっているため、変更されませんでした。書き込み禁止を解除してから、もう一度保存してください。</translation>
-    </message>
-    <message>
         <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
         <translation>フォルダー「%1」を作成できなかったため、何も保存されませんでした。作成する権限があり、その場所にファイルがないことを確認してから、もう一度保存してください。</translation>
     </message>
     <message>
-        <source>The file may now be incomplete; save again once the problem is solved.</source>
-        <translation>ファイルが不完全になっている可能性があります。問題を解決してから、もう一度保存してください。</translation>
+        <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
+        <translation>ファイルはそのままにしてあります。テキストエディターで修正できます。「保存」を使うと、ウィンドウに表示されている設定に置き換わります。</translation>
     </message>
     <message>
-        <source>The file was not changed.</source>
-        <translation>ファイルは変更されていません。</translation>
+        <source>The file is empty.</source>
+        <translation>ファイルが空です。</translation>
     </message>
     <message>
-        <source>The file could not be created in the folder &quot;%1&quot;. Check that you may write to that folder and that its disk is available, then save again.</source>
-        <translation>フォルダー「%1」にファイルを作成できませんでした。そのフォルダーに書き込めることと、ディスクが使用できることを確認してから、もう一度保存してください。</translation>
+        <source>The file is not plain text: it seems to be saved as UTF-16 or to hold binary data.</source>
+        <translation>ファイルがプレーンテキストではありません。UTF-16 で保存されているか、バイナリデータを含んでいるようです。</translation>
     </message>
     <message>
-        <source>Not all of the settings could be written; the disk may be full. %1</source>
-        <translation>設定の一部を書き込めませんでした。ディスクがいっぱいの可能性があります。%1</translation>
+        <source>Details: %1</source>
+        <translation>詳細: %1</translation>
     </message>
     <message>
-        <source>The settings could not be stored on the disk; it may be full. %1</source>
-        <translation>設定をディスクに保存できませんでした。ディスクがいっぱいの可能性があります。%1</translation>
+        <source>A folder stands where the file should be. Rename or remove that folder, then try again.</source>
+        <translation>ファイルがあるべき場所にフォルダーがあります。そのフォルダーの名前を変更するか削除してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>名前付きパイプ (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ソケット</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>ファイル以外のもの</translation>
+    </message>
+    <message>
+        <source>This is not an ordinary file but %1. Only ordinary files are read or written; remove it, then try again.</source>
+        <translation>これは通常のファイルではなく、%1 です。読み書きするのは通常のファイルだけです。これを削除してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <translation>ユーザー番号 %1</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that belongs to another user (%1). Links are followed only when they are your own or the system&apos;s, so the file it leads to was neither read nor changed. Remove the link if you did not make it, then try again.</source>
+        <translation>これは別のユーザー (%1) が所有するシンボリックリンクです。リンクをたどるのは、あなた自身かシステムのものに限られるため、リンク先のファイルは読み取りも変更もされていません。自分で作成したリンクでなければ削除してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
+        <translation>これは「%1」へのシンボリックリンクですが、そのファイルはありません。ファイルを作成するためにリンクをたどることはないため、何も作成されていません。そのファイルを作成するかリンクを削除してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that never reaches a file: its links lead round in a circle or through too many others. Correct or remove the link, then try again.</source>
+        <translation>これはファイルにたどり着かないシンボリックリンクです。リンクが循環しているか、経由するリンクが多すぎます。リンクを修正するか削除してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The file cannot be reached.</source>
+        <translation>ファイルにアクセスできません。</translation>
+    </message>
+    <message>
+        <source>The file is write-protected and was not changed. Remove the write protection, then try again.</source>
+        <translation>ファイルは書き込み禁止になっているため、変更されませんでした。書き込み禁止を解除してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>そのようなファイルはありません。</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>ファイルを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end.</source>
+        <translation>ファイルを最後まで読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>The file was replaced by another one while it was being read or written, so it was left alone. Try again.</source>
+        <translation>読み書きの途中でファイルが別のファイルに置き換えられたため、手を付けずにおきました。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the file still holds what it held before.</source>
+        <translation>何も変更されていません。ファイルの内容は以前のままです。</translation>
+    </message>
+    <message>
+        <source>Putting the old content back failed as well, so the file may now be incomplete; write it again once the problem is solved.</source>
+        <translation>元の内容を戻すこともできなかったため、ファイルが不完全になっている可能性があります。問題を解決してから、もう一度書き込んでください。</translation>
+    </message>
+    <message>
+        <source>The new content could not be written.</source>
+        <translation>新しい内容を書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The disk did not confirm that the new content is stored.</source>
+        <translation>新しい内容が保存されたことをディスクが確認しませんでした。</translation>
+    </message>
+    <message>
+        <source>No new file could be made in its folder &quot;%1&quot;.</source>
+        <translation>フォルダー「%1」に新しいファイルを作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>The new file could not take the place of the old one.</source>
+        <translation>新しいファイルを古いファイルと置き換えられませんでした。</translation>
+    </message>
+    <message>
+        <source>The file is too large to be written over in place, so it was not changed.</source>
+        <translation>ファイルが大きすぎてその場で上書きできないため、変更されませんでした。</translation>
+    </message>
+    <message>
+        <source>The file could not be cut to its new length.</source>
+        <translation>ファイルを新しい長さに切り詰められませんでした。</translation>
     </message>
 </context>
 <context>
@@ -266,6 +334,10 @@
     <message>
         <source>Warning</source>
         <translation>警告</translation>
+    </message>
+    <message>
+        <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
+        <translation>週末や休日が、前回の保存または読み込みの後に変更されています。終了する前に保存しますか?</translation>
     </message>
 </context>
 </TS>

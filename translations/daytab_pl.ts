@@ -52,28 +52,12 @@
         <translation>sobota</translation>
     </message>
     <message>
-        <source>Correct the file in a text editor, or use Save to replace it with the settings the window shows now.</source>
-        <translation>Popraw plik w edytorze tekstu albo użyj „Zapisz”, aby zastąpić go ustawieniami widocznymi teraz w oknie.</translation>
-    </message>
-    <message>
         <source>There is no such file yet. Use Save to create it.</source>
         <translation>Ten plik jeszcze nie istnieje. Użyj „Zapisz”, aby go utworzyć.</translation>
     </message>
     <message>
-        <source>A folder of that name stands where the file should be. Rename or remove that folder, then try again.</source>
-        <translation>W miejscu pliku znajduje się folder o tej nazwie. Zmień nazwę folderu lub usuń go, a następnie spróbuj ponownie.</translation>
-    </message>
-    <message>
         <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
         <translation>Nie masz uprawnień do odczytu tego pliku. Nadaj sobie prawo odczytu (lub poproś o to osobę, która zarządza tym komputerem), a następnie spróbuj ponownie.</translation>
-    </message>
-    <message>
-        <source>The file could not be opened. Check that its disk is still available, then try again.</source>
-        <translation>Nie udało się otworzyć pliku. Sprawdź, czy jego dysk jest nadal dostępny, a następnie spróbuj ponownie.</translation>
-    </message>
-    <message>
-        <source>The file could not be read to its end. Check that its disk is still available, then try again.</source>
-        <translation>Nie udało się odczytać pliku do końca. Sprawdź, czy jego dysk jest nadal dostępny, a następnie spróbuj ponownie.</translation>
     </message>
     <message>
         <source>The file is incomplete: it ends before line %1.</source>
@@ -104,36 +88,120 @@
         <translation>Nie możesz zapisywać w folderze programu, a żaden folder na Twoje własne pliki nie jest znany (może brakować zmiennej środowiskowej HOME). Uruchom program z własnego konta, a następnie zapisz ponownie.</translation>
     </message>
     <message>
-        <source>A folder of that name stands where the file should be. Rename or remove that folder, then save again.</source>
-        <translation>W miejscu pliku znajduje się folder o tej nazwie. Zmień nazwę folderu lub usuń go, a następnie zapisz ponownie.</translation>
-    </message>
-    <message>
-        <source>The file is write-protected and was not changed. Remove the write protection, then save again.</source>
-        <translation>Plik jest chroniony przed zapisem i nie został zmieniony. Usuń ochronę przed zapisem, a następnie zapisz ponownie.</translation>
-    </message>
-    <message>
         <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
         <translation>Nie udało się utworzyć jego folderu „%1”, więc nic nie zapisano. Sprawdź, czy możesz go utworzyć i czy w jego miejscu nie ma pliku, a następnie zapisz ponownie.</translation>
     </message>
     <message>
-        <source>The file may now be incomplete; save again once the problem is solved.</source>
-        <translation>Plik może być teraz niekompletny; zapisz ponownie po usunięciu problemu.</translation>
+        <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
+        <translation>Plik pozostawiono bez zmian. Możesz go poprawić w edytorze tekstu; „Zapisz” zastąpiłoby go ustawieniami widocznymi teraz w oknie.</translation>
     </message>
     <message>
-        <source>The file was not changed.</source>
-        <translation>Plik nie został zmieniony.</translation>
+        <source>The file is empty.</source>
+        <translation>Plik jest pusty.</translation>
     </message>
     <message>
-        <source>The file could not be created in the folder &quot;%1&quot;. Check that you may write to that folder and that its disk is available, then save again.</source>
-        <translation>Nie udało się utworzyć pliku w folderze „%1”. Sprawdź, czy możesz zapisywać w tym folderze i czy jego dysk jest dostępny, a następnie zapisz ponownie.</translation>
+        <source>The file is not plain text: it seems to be saved as UTF-16 or to hold binary data.</source>
+        <translation>Plik nie jest zwykłym tekstem: wygląda na zapisany w UTF-16 albo zawiera dane binarne.</translation>
     </message>
     <message>
-        <source>Not all of the settings could be written; the disk may be full. %1</source>
-        <translation>Nie udało się zapisać wszystkich ustawień; dysk może być pełny. %1</translation>
+        <source>Details: %1</source>
+        <translation>Szczegóły: %1</translation>
     </message>
     <message>
-        <source>The settings could not be stored on the disk; it may be full. %1</source>
-        <translation>Nie udało się zapisać ustawień na dysku; może być pełny. %1</translation>
+        <source>A folder stands where the file should be. Rename or remove that folder, then try again.</source>
+        <translation>W miejscu pliku znajduje się folder. Zmień nazwę folderu lub usuń go, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>nazwany potok (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>urządzenie</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>gniazdo</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>coś innego niż plik</translation>
+    </message>
+    <message>
+        <source>This is not an ordinary file but %1. Only ordinary files are read or written; remove it, then try again.</source>
+        <translation>To nie jest zwykły plik, lecz %1. Odczytywane i zapisywane są tylko zwykłe pliki; usuń to, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <translation>użytkownik numer %1</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that belongs to another user (%1). Links are followed only when they are your own or the system&apos;s, so the file it leads to was neither read nor changed. Remove the link if you did not make it, then try again.</source>
+        <translation>To jest dowiązanie symboliczne należące do innego użytkownika (%1). Dowiązania są śledzone tylko wtedy, gdy należą do Ciebie lub do systemu, więc plik, do którego prowadzi, nie został ani odczytany, ani zmieniony. Usuń dowiązanie, jeśli to nie Ty je utworzyłeś, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
+        <translation>To jest dowiązanie symboliczne do „%1”, a taki plik nie istnieje. Dowiązanie nigdy nie jest śledzone w celu utworzenia pliku, więc nic nie utworzono. Utwórz ten plik lub usuń dowiązanie, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that never reaches a file: its links lead round in a circle or through too many others. Correct or remove the link, then try again.</source>
+        <translation>To jest dowiązanie symboliczne, które nigdy nie prowadzi do pliku: jego dowiązania tworzą pętlę lub przechodzą przez zbyt wiele innych. Popraw lub usuń dowiązanie, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The file cannot be reached.</source>
+        <translation>Plik jest nieosiągalny.</translation>
+    </message>
+    <message>
+        <source>The file is write-protected and was not changed. Remove the write protection, then try again.</source>
+        <translation>Plik jest chroniony przed zapisem i nie został zmieniony. Usuń ochronę przed zapisem, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Taki plik nie istnieje.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>Nie udało się otworzyć pliku.</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end.</source>
+        <translation>Nie udało się odczytać pliku do końca.</translation>
+    </message>
+    <message>
+        <source>The file was replaced by another one while it was being read or written, so it was left alone. Try again.</source>
+        <translation>Plik został zastąpiony innym podczas odczytu lub zapisu, więc pozostawiono go w spokoju. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the file still holds what it held before.</source>
+        <translation>Nic nie zostało zmienione: plik nadal zawiera to, co zawierał wcześniej.</translation>
+    </message>
+    <message>
+        <source>Putting the old content back failed as well, so the file may now be incomplete; write it again once the problem is solved.</source>
+        <translation>Przywrócenie poprzedniej zawartości również się nie udało, więc plik może być teraz niekompletny; zapisz go ponownie po usunięciu problemu.</translation>
+    </message>
+    <message>
+        <source>The new content could not be written.</source>
+        <translation>Nie udało się zapisać nowej zawartości.</translation>
+    </message>
+    <message>
+        <source>The disk did not confirm that the new content is stored.</source>
+        <translation>Dysk nie potwierdził, że nowa zawartość została zapisana.</translation>
+    </message>
+    <message>
+        <source>No new file could be made in its folder &quot;%1&quot;.</source>
+        <translation>Nie udało się utworzyć nowego pliku w jego folderze „%1”.</translation>
+    </message>
+    <message>
+        <source>The new file could not take the place of the old one.</source>
+        <translation>Nowy plik nie mógł zająć miejsca starego.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be written over in place, so it was not changed.</source>
+        <translation>Plik jest za duży, aby nadpisać go w miejscu, więc nie został zmieniony.</translation>
+    </message>
+    <message>
+        <source>The file could not be cut to its new length.</source>
+        <translation>Nie udało się przyciąć pliku do nowej długości.</translation>
     </message>
 </context>
 <context>
@@ -266,6 +334,10 @@
     <message>
         <source>Warning</source>
         <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
+        <translation>Dni weekendu lub dni świąteczne zmieniły się od ostatniego zapisu lub wczytania. Zapisać je przed zakończeniem programu?</translation>
     </message>
 </context>
 </TS>

@@ -52,28 +52,12 @@
         <translation>sábado</translation>
     </message>
     <message>
-        <source>Correct the file in a text editor, or use Save to replace it with the settings the window shows now.</source>
-        <translation>Corrija o arquivo em um editor de texto ou use “Salvar” para substituí-lo pelas configurações que a janela mostra agora.</translation>
-    </message>
-    <message>
         <source>There is no such file yet. Use Save to create it.</source>
         <translation>Este arquivo ainda não existe. Use “Salvar” para criá-lo.</translation>
     </message>
     <message>
-        <source>A folder of that name stands where the file should be. Rename or remove that folder, then try again.</source>
-        <translation>Há uma pasta com esse nome no lugar do arquivo. Renomeie ou remova a pasta e tente novamente.</translation>
-    </message>
-    <message>
         <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
         <translation>Você não tem permissão para ler este arquivo. Conceda a si mesmo permissão de leitura (ou peça a quem administra este computador) e tente novamente.</translation>
-    </message>
-    <message>
-        <source>The file could not be opened. Check that its disk is still available, then try again.</source>
-        <translation>Não foi possível abrir o arquivo. Verifique se o disco dele ainda está disponível e tente novamente.</translation>
-    </message>
-    <message>
-        <source>The file could not be read to its end. Check that its disk is still available, then try again.</source>
-        <translation>Não foi possível ler o arquivo até o fim. Verifique se o disco dele ainda está disponível e tente novamente.</translation>
     </message>
     <message>
         <source>The file is incomplete: it ends before line %1.</source>
@@ -104,36 +88,120 @@
         <translation>Você não pode gravar na pasta do programa, e nenhuma pasta para os seus próprios arquivos é conhecida (a variável de ambiente HOME pode estar faltando). Inicie o programa a partir da sua própria conta e salve novamente.</translation>
     </message>
     <message>
-        <source>A folder of that name stands where the file should be. Rename or remove that folder, then save again.</source>
-        <translation>Há uma pasta com esse nome no lugar do arquivo. Renomeie ou remova a pasta e salve novamente.</translation>
-    </message>
-    <message>
-        <source>The file is write-protected and was not changed. Remove the write protection, then save again.</source>
-        <translation>O arquivo está protegido contra gravação e não foi alterado. Remova a proteção contra gravação e salve novamente.</translation>
-    </message>
-    <message>
         <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
         <translation>Não foi possível criar a pasta “%1” do arquivo, então nada foi salvo. Verifique se você pode criá-la e se não há um arquivo no lugar dela e salve novamente.</translation>
     </message>
     <message>
-        <source>The file may now be incomplete; save again once the problem is solved.</source>
-        <translation>O arquivo pode estar incompleto agora; salve novamente assim que o problema for resolvido.</translation>
+        <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
+        <translation>O arquivo foi deixado como estava. Você pode corrigi-lo em um editor de texto; “Salvar” o substituiria pelas configurações que a janela mostra agora.</translation>
     </message>
     <message>
-        <source>The file was not changed.</source>
-        <translation>O arquivo não foi alterado.</translation>
+        <source>The file is empty.</source>
+        <translation>O arquivo está vazio.</translation>
     </message>
     <message>
-        <source>The file could not be created in the folder &quot;%1&quot;. Check that you may write to that folder and that its disk is available, then save again.</source>
-        <translation>Não foi possível criar o arquivo na pasta “%1”. Verifique se você pode gravar nessa pasta e se o disco dela está disponível e salve novamente.</translation>
+        <source>The file is not plain text: it seems to be saved as UTF-16 or to hold binary data.</source>
+        <translation>O arquivo não é texto simples: parece ter sido salvo em UTF-16 ou conter dados binários.</translation>
     </message>
     <message>
-        <source>Not all of the settings could be written; the disk may be full. %1</source>
-        <translation>Nem todas as configurações puderam ser gravadas; o disco pode estar cheio. %1</translation>
+        <source>Details: %1</source>
+        <translation>Detalhes: %1</translation>
     </message>
     <message>
-        <source>The settings could not be stored on the disk; it may be full. %1</source>
-        <translation>Não foi possível armazenar as configurações no disco; ele pode estar cheio. %1</translation>
+        <source>A folder stands where the file should be. Rename or remove that folder, then try again.</source>
+        <translation>Há uma pasta no lugar do arquivo. Renomeie ou remova a pasta e tente novamente.</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>um pipe nomeado (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>um dispositivo</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>um socket</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>algo que não é um arquivo</translation>
+    </message>
+    <message>
+        <source>This is not an ordinary file but %1. Only ordinary files are read or written; remove it, then try again.</source>
+        <translation>Isto não é um arquivo comum, mas %1. Só arquivos comuns são lidos ou gravados; remova-o e tente novamente.</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <translation>usuário número %1</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that belongs to another user (%1). Links are followed only when they are your own or the system&apos;s, so the file it leads to was neither read nor changed. Remove the link if you did not make it, then try again.</source>
+        <translation>Isto é um link simbólico que pertence a outro usuário (%1). Links só são seguidos quando são seus ou do sistema, então o arquivo ao qual ele leva não foi lido nem alterado. Remova o link se não foi você que o criou e tente novamente.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
+        <translation>Isto é um link simbólico para “%1”, e esse arquivo não existe. Um link nunca é seguido para criar um arquivo, então nada foi criado. Crie esse arquivo ou remova o link e tente novamente.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that never reaches a file: its links lead round in a circle or through too many others. Correct or remove the link, then try again.</source>
+        <translation>Isto é um link simbólico que nunca chega a um arquivo: seus links andam em círculo ou passam por muitos outros. Corrija ou remova o link e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The file cannot be reached.</source>
+        <translation>Não é possível acessar o arquivo.</translation>
+    </message>
+    <message>
+        <source>The file is write-protected and was not changed. Remove the write protection, then try again.</source>
+        <translation>O arquivo está protegido contra gravação e não foi alterado. Remova a proteção contra gravação e tente novamente.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Esse arquivo não existe.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>Não foi possível abrir o arquivo.</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end.</source>
+        <translation>Não foi possível ler o arquivo até o fim.</translation>
+    </message>
+    <message>
+        <source>The file was replaced by another one while it was being read or written, so it was left alone. Try again.</source>
+        <translation>O arquivo foi substituído por outro enquanto era lido ou gravado, então não foi mexido. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the file still holds what it held before.</source>
+        <translation>Nada foi alterado: o arquivo ainda contém o que continha antes.</translation>
+    </message>
+    <message>
+        <source>Putting the old content back failed as well, so the file may now be incomplete; write it again once the problem is solved.</source>
+        <translation>Restaurar o conteúdo antigo também falhou, então o arquivo pode estar incompleto agora; grave-o novamente assim que o problema for resolvido.</translation>
+    </message>
+    <message>
+        <source>The new content could not be written.</source>
+        <translation>Não foi possível gravar o novo conteúdo.</translation>
+    </message>
+    <message>
+        <source>The disk did not confirm that the new content is stored.</source>
+        <translation>O disco não confirmou que o novo conteúdo está armazenado.</translation>
+    </message>
+    <message>
+        <source>No new file could be made in its folder &quot;%1&quot;.</source>
+        <translation>Não foi possível criar um novo arquivo na pasta “%1”.</translation>
+    </message>
+    <message>
+        <source>The new file could not take the place of the old one.</source>
+        <translation>O novo arquivo não pôde tomar o lugar do antigo.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be written over in place, so it was not changed.</source>
+        <translation>O arquivo é grande demais para ser sobrescrito no lugar, então não foi alterado.</translation>
+    </message>
+    <message>
+        <source>The file could not be cut to its new length.</source>
+        <translation>Não foi possível cortar o arquivo no novo tamanho.</translation>
     </message>
 </context>
 <context>
@@ -266,6 +334,10 @@
     <message>
         <source>Warning</source>
         <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
+        <translation>Os dias de fim de semana ou os feriados mudaram desde a última vez que foram salvos ou carregados. Salvá-los antes de sair?</translation>
     </message>
 </context>
 </TS>

@@ -52,28 +52,12 @@
         <translation>суббота</translation>
     </message>
     <message>
-        <source>Correct the file in a text editor, or use Save to replace it with the settings the window shows now.</source>
-        <translation>Исправьте файл в текстовом редакторе или нажмите «Записать», чтобы заменить его настройками, показанными сейчас в окне.</translation>
-    </message>
-    <message>
         <source>There is no such file yet. Use Save to create it.</source>
         <translation>Такого файла ещё нет. Нажмите «Записать», чтобы создать его.</translation>
     </message>
     <message>
-        <source>A folder of that name stands where the file should be. Rename or remove that folder, then try again.</source>
-        <translation>На месте файла находится папка с таким именем. Переименуйте или удалите эту папку и повторите попытку.</translation>
-    </message>
-    <message>
         <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
         <translation>У вас нет прав на чтение этого файла. Дайте себе право на чтение (или попросите об этом того, кто обслуживает этот компьютер) и повторите попытку.</translation>
-    </message>
-    <message>
-        <source>The file could not be opened. Check that its disk is still available, then try again.</source>
-        <translation>Не удалось открыть файл. Проверьте, доступен ли ещё его диск, и повторите попытку.</translation>
-    </message>
-    <message>
-        <source>The file could not be read to its end. Check that its disk is still available, then try again.</source>
-        <translation>Не удалось прочитать файл до конца. Проверьте, доступен ли ещё его диск, и повторите попытку.</translation>
     </message>
     <message>
         <source>The file is incomplete: it ends before line %1.</source>
@@ -104,36 +88,120 @@
         <translation>Вы не можете записывать в папку программы, а папка для ваших собственных файлов неизвестна (возможно, не задана переменная окружения HOME). Запустите программу из своей учётной записи и сохраните ещё раз.</translation>
     </message>
     <message>
-        <source>A folder of that name stands where the file should be. Rename or remove that folder, then save again.</source>
-        <translation>На месте файла находится папка с таким именем. Переименуйте или удалите эту папку и сохраните ещё раз.</translation>
-    </message>
-    <message>
-        <source>The file is write-protected and was not changed. Remove the write protection, then save again.</source>
-        <translation>Файл защищён от записи и не был изменён. Снимите защиту от записи и сохраните ещё раз.</translation>
-    </message>
-    <message>
         <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
         <translation>Не удалось создать его папку «%1», поэтому ничего не сохранено. Проверьте, можете ли вы её создать и не находится ли на её месте файл, и сохраните ещё раз.</translation>
     </message>
     <message>
-        <source>The file may now be incomplete; save again once the problem is solved.</source>
-        <translation>Теперь файл может быть неполным; сохраните ещё раз, когда проблема будет устранена.</translation>
+        <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
+        <translation>Файл оставлен как есть. Его можно исправить в текстовом редакторе; «Записать» заменит его настройками, показанными сейчас в окне.</translation>
     </message>
     <message>
-        <source>The file was not changed.</source>
-        <translation>Файл не был изменён.</translation>
+        <source>The file is empty.</source>
+        <translation>Файл пуст.</translation>
     </message>
     <message>
-        <source>The file could not be created in the folder &quot;%1&quot;. Check that you may write to that folder and that its disk is available, then save again.</source>
-        <translation>Не удалось создать файл в папке «%1». Проверьте, можете ли вы записывать в эту папку и доступен ли её диск, и сохраните ещё раз.</translation>
+        <source>The file is not plain text: it seems to be saved as UTF-16 or to hold binary data.</source>
+        <translation>Файл не является простым текстом: похоже, он сохранён в UTF-16 или содержит двоичные данные.</translation>
     </message>
     <message>
-        <source>Not all of the settings could be written; the disk may be full. %1</source>
-        <translation>Не все настройки удалось записать; возможно, диск заполнен. %1</translation>
+        <source>Details: %1</source>
+        <translation>Подробности: %1</translation>
     </message>
     <message>
-        <source>The settings could not be stored on the disk; it may be full. %1</source>
-        <translation>Не удалось сохранить настройки на диске; возможно, он заполнен. %1</translation>
+        <source>A folder stands where the file should be. Rename or remove that folder, then try again.</source>
+        <translation>На месте файла находится папка. Переименуйте или удалите эту папку и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>именованный канал (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>устройство</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>сокет</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>нечто другое, а не файл</translation>
+    </message>
+    <message>
+        <source>This is not an ordinary file but %1. Only ordinary files are read or written; remove it, then try again.</source>
+        <translation>Это не обычный файл, а %1. Читаются и записываются только обычные файлы; удалите его и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <translation>пользователь с номером %1</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that belongs to another user (%1). Links are followed only when they are your own or the system&apos;s, so the file it leads to was neither read nor changed. Remove the link if you did not make it, then try again.</source>
+        <translation>Это символическая ссылка, принадлежащая другому пользователю (%1). По ссылкам переходят, только если они ваши или системные, поэтому файл, на который она ведёт, не был ни прочитан, ни изменён. Удалите ссылку, если вы её не создавали, и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
+        <translation>Это символическая ссылка на «%1», а такого файла нет. Для создания файла по ссылке никогда не переходят, поэтому ничего не создано. Создайте этот файл или удалите ссылку и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that never reaches a file: its links lead round in a circle or through too many others. Correct or remove the link, then try again.</source>
+        <translation>Это символическая ссылка, которая так и не приводит к файлу: её ссылки идут по кругу или через слишком много других. Исправьте или удалите ссылку и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The file cannot be reached.</source>
+        <translation>Файл недоступен.</translation>
+    </message>
+    <message>
+        <source>The file is write-protected and was not changed. Remove the write protection, then try again.</source>
+        <translation>Файл защищён от записи и не был изменён. Снимите защиту от записи и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Такого файла нет.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>Не удалось открыть файл.</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end.</source>
+        <translation>Не удалось прочитать файл до конца.</translation>
+    </message>
+    <message>
+        <source>The file was replaced by another one while it was being read or written, so it was left alone. Try again.</source>
+        <translation>Файл был заменён другим во время чтения или записи, поэтому его не тронули. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the file still holds what it held before.</source>
+        <translation>Ничего не изменено: файл по-прежнему содержит то, что было в нём раньше.</translation>
+    </message>
+    <message>
+        <source>Putting the old content back failed as well, so the file may now be incomplete; write it again once the problem is solved.</source>
+        <translation>Вернуть прежнее содержимое тоже не удалось, поэтому файл теперь может быть неполным; запишите его ещё раз, когда проблема будет устранена.</translation>
+    </message>
+    <message>
+        <source>The new content could not be written.</source>
+        <translation>Не удалось записать новое содержимое.</translation>
+    </message>
+    <message>
+        <source>The disk did not confirm that the new content is stored.</source>
+        <translation>Диск не подтвердил, что новое содержимое сохранено.</translation>
+    </message>
+    <message>
+        <source>No new file could be made in its folder &quot;%1&quot;.</source>
+        <translation>Не удалось создать новый файл в его папке «%1».</translation>
+    </message>
+    <message>
+        <source>The new file could not take the place of the old one.</source>
+        <translation>Новый файл не смог занять место старого.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be written over in place, so it was not changed.</source>
+        <translation>Файл слишком велик, чтобы перезаписать его на месте, поэтому он не изменён.</translation>
+    </message>
+    <message>
+        <source>The file could not be cut to its new length.</source>
+        <translation>Не удалось обрезать файл до новой длины.</translation>
     </message>
 </context>
 <context>
@@ -266,6 +334,10 @@
     <message>
         <source>Warning</source>
         <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
+        <translation>Выходные или праздничные дни изменились с момента последнего сохранения или загрузки. Сохранить их перед выходом?</translation>
     </message>
 </context>
 </TS>

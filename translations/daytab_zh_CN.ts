@@ -52,28 +52,12 @@
         <translation>星期六</translation>
     </message>
     <message>
-        <source>Correct the file in a text editor, or use Save to replace it with the settings the window shows now.</source>
-        <translation>请用文本编辑器修正该文件，或使用“保存”将其替换为窗口当前显示的设置。</translation>
-    </message>
-    <message>
         <source>There is no such file yet. Use Save to create it.</source>
         <translation>该文件尚不存在。请使用“保存”创建它。</translation>
     </message>
     <message>
-        <source>A folder of that name stands where the file should be. Rename or remove that folder, then try again.</source>
-        <translation>文件所在位置有一个同名文件夹。请重命名或删除该文件夹，然后重试。</translation>
-    </message>
-    <message>
         <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
         <translation>您无权读取此文件。请为自己授予读取权限（或请此计算机的管理员授予），然后重试。</translation>
-    </message>
-    <message>
-        <source>The file could not be opened. Check that its disk is still available, then try again.</source>
-        <translation>无法打开该文件。请检查其所在磁盘是否仍然可用，然后重试。</translation>
-    </message>
-    <message>
-        <source>The file could not be read to its end. Check that its disk is still available, then try again.</source>
-        <translation>无法将该文件读取到末尾。请检查其所在磁盘是否仍然可用，然后重试。</translation>
     </message>
     <message>
         <source>The file is incomplete: it ends before line %1.</source>
@@ -104,36 +88,120 @@
         <translation>您不能写入程序所在的文件夹，也不知道存放您自己文件的文件夹（可能缺少 HOME 环境变量）。请从您自己的账户启动程序，然后再次保存。</translation>
     </message>
     <message>
-        <source>A folder of that name stands where the file should be. Rename or remove that folder, then save again.</source>
-        <translation>文件所在位置有一个同名文件夹。请重命名或删除该文件夹，然后再次保存。</translation>
-    </message>
-    <message>
-        <source>The file is write-protected and was not changed. Remove the write protection, then save again.</source>
-        <translation>该文件受写保护，未作更改。请取消写保护，然后再次保存。</translation>
-    </message>
-    <message>
         <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
         <translation>无法创建其文件夹“%1”，因此未保存任何内容。请检查您是否可以创建该文件夹，以及该位置是否被某个文件占用，然后再次保存。</translation>
     </message>
     <message>
-        <source>The file may now be incomplete; save again once the problem is solved.</source>
-        <translation>该文件现在可能不完整；请在问题解决后再次保存。</translation>
+        <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
+        <translation>文件保持原样。您可以用文本编辑器修正它；“保存”会将其替换为窗口当前显示的设置。</translation>
     </message>
     <message>
-        <source>The file was not changed.</source>
-        <translation>文件未作更改。</translation>
+        <source>The file is empty.</source>
+        <translation>文件为空。</translation>
     </message>
     <message>
-        <source>The file could not be created in the folder &quot;%1&quot;. Check that you may write to that folder and that its disk is available, then save again.</source>
-        <translation>无法在文件夹“%1”中创建该文件。请检查您是否可以写入该文件夹以及其所在磁盘是否可用，然后再次保存。</translation>
+        <source>The file is not plain text: it seems to be saved as UTF-16 or to hold binary data.</source>
+        <translation>该文件不是纯文本：它似乎是以 UTF-16 保存的，或者包含二进制数据。</translation>
     </message>
     <message>
-        <source>Not all of the settings could be written; the disk may be full. %1</source>
-        <translation>未能写入全部设置；磁盘可能已满。%1</translation>
+        <source>Details: %1</source>
+        <translation>详细信息：%1</translation>
     </message>
     <message>
-        <source>The settings could not be stored on the disk; it may be full. %1</source>
-        <translation>无法将设置存储到磁盘上；磁盘可能已满。%1</translation>
+        <source>A folder stands where the file should be. Rename or remove that folder, then try again.</source>
+        <translation>文件所在位置有一个文件夹。请重命名或删除该文件夹，然后重试。</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>命名管道 (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>套接字</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>不是文件的其他东西</translation>
+    </message>
+    <message>
+        <source>This is not an ordinary file but %1. Only ordinary files are read or written; remove it, then try again.</source>
+        <translation>这不是普通文件，而是%1。只会读写普通文件；请将其删除，然后重试。</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <translation>用户编号 %1</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that belongs to another user (%1). Links are followed only when they are your own or the system&apos;s, so the file it leads to was neither read nor changed. Remove the link if you did not make it, then try again.</source>
+        <translation>这是属于其他用户（%1）的符号链接。只有属于您自己或系统的链接才会被跟随，因此它指向的文件既未被读取也未被更改。如果该链接不是您创建的，请将其删除，然后重试。</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
+        <translation>这是指向“%1”的符号链接，但该文件不存在。绝不会为了创建文件而跟随链接，因此未创建任何内容。请创建该文件或删除该链接，然后重试。</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that never reaches a file: its links lead round in a circle or through too many others. Correct or remove the link, then try again.</source>
+        <translation>这是一个永远无法到达文件的符号链接：它的链接形成循环，或经过的链接太多。请更正或删除该链接，然后重试。</translation>
+    </message>
+    <message>
+        <source>The file cannot be reached.</source>
+        <translation>无法访问该文件。</translation>
+    </message>
+    <message>
+        <source>The file is write-protected and was not changed. Remove the write protection, then try again.</source>
+        <translation>该文件受写保护，未作更改。请取消写保护，然后重试。</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>该文件不存在。</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>无法打开该文件。</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end.</source>
+        <translation>无法将该文件读取到末尾。</translation>
+    </message>
+    <message>
+        <source>The file was replaced by another one while it was being read or written, so it was left alone. Try again.</source>
+        <translation>在读取或写入过程中该文件被另一个文件替换，因此未作处理。请重试。</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the file still holds what it held before.</source>
+        <translation>未作任何更改：文件内容仍与之前相同。</translation>
+    </message>
+    <message>
+        <source>Putting the old content back failed as well, so the file may now be incomplete; write it again once the problem is solved.</source>
+        <translation>恢复旧内容也失败了，因此该文件现在可能不完整；请在问题解决后重新写入。</translation>
+    </message>
+    <message>
+        <source>The new content could not be written.</source>
+        <translation>无法写入新内容。</translation>
+    </message>
+    <message>
+        <source>The disk did not confirm that the new content is stored.</source>
+        <translation>磁盘未确认新内容已存储。</translation>
+    </message>
+    <message>
+        <source>No new file could be made in its folder &quot;%1&quot;.</source>
+        <translation>无法在其文件夹“%1”中创建新文件。</translation>
+    </message>
+    <message>
+        <source>The new file could not take the place of the old one.</source>
+        <translation>新文件无法替换旧文件。</translation>
+    </message>
+    <message>
+        <source>The file is too large to be written over in place, so it was not changed.</source>
+        <translation>该文件太大，无法就地覆盖，因此未作更改。</translation>
+    </message>
+    <message>
+        <source>The file could not be cut to its new length.</source>
+        <translation>无法将文件截断到新的长度。</translation>
     </message>
 </context>
 <context>
@@ -266,6 +334,10 @@
     <message>
         <source>Warning</source>
         <translation>警告</translation>
+    </message>
+    <message>
+        <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
+        <translation>自上次保存或读取以来，周末或节假日已更改。要在程序退出前保存吗？</translation>
     </message>
 </context>
 </TS>
