@@ -145,7 +145,10 @@ TEST_F(TranslatedWindowTest, ShowsTheTranslatedCaptions)
         const char* name;
         QLocale locale;
         std::vector<Caption> captions;
-        const char* warningButton;   // from Qt's own translation
+        // The buttons from Qt's own translation: of the warning, and of the
+        // question about unsaved changes.
+        const char* warningButton;
+        std::vector<const char*> questionButtons;
     };
     const Language languages[] = {
         {"de_DE",
@@ -154,13 +157,15 @@ TEST_F(TranslatedWindowTest, ShowsTheTranslatedCaptions)
           {"Frame1", "Markieren als"}, {"Frame2", "Werktagsrechner"}, {"Label2_0", "Werktag"},
           {"Label2_1", "Freier Tag"}, {"Label3", "plus"}, {"Label4", "Werktage"}, {"Label1", "Dez. 2026"},
           {"Label6_0", "-->"}},
-         "OK"},
+         "OK",
+         {"Speichern", "Verwerfen", "Abbrechen"}},
         {"ja_JP",
          QLocale(QLocale::Japanese, QLocale::Japan),
          {{"Command2_0", "終了"}, {"Command2_1", "保存"}, {"Command2_2", "読み込み"}, {"Frame1", "指定"},
           {"Frame2", "営業日計算"}, {"Label2_0", "営業日"}, {"Label2_1", "休業日"}, {"Label3", "プラス"},
           {"Label4", "営業日"}, {"Label1", "2026年12月"}, {"Label6_0", "-->"}},
-         "OK"},
+         "OK",
+         {"保存", "変更を破棄", "キャンセル"}},
         {"ar_EG",
          QLocale(QLocale::Arabic, QLocale::Egypt),
          {{"Command2_0", "إنهاء"}, {"Command2_1", "حفظ"}, {"Command2_2", "قراءة"}, {"Frame1", "اجعله"},
@@ -168,7 +173,8 @@ TEST_F(TranslatedWindowTest, ShowsTheTranslatedCaptions)
           {"Label4", "أيام عمل"}, {"Label1", "ديسمبر ٢٠٢٦"},
           // The arrows point at their choice labels, now to their left.
           {"Label6_0", "<--"}, {"Label6_1", "<--"}},
-         "حسنًا"},
+         "حسنًا",
+         {"احفظ", "ارفض", "ألغِ"}},
     };
     for (const Language& language : languages) {
         SCOPED_TRACE(language.name);
@@ -179,9 +185,23 @@ TEST_F(TranslatedWindowTest, ShowsTheTranslatedCaptions)
             SCOPED_TRACE(caption.name);
             EXPECT_EQ(captionOf(caption.name), QString::fromUtf8(caption.text));
         }
+        // Closing with a new holiday asks first, with Qt's buttons in the
+        // language; the box is cancelled, so the window stays.
+        pressCell(4, 4);
+        clickChoice(1);
+        const std::vector<SeenBox> asked = DialogsDuring([this] { window->close(); });
+        ASSERT_EQ(asked.size(), 1u);
+        QStringList expectedButtons;
+        for (const char* button : language.questionButtons)
+            expectedButtons.append(QString::fromUtf8(button));
+        QStringList buttons = asked[0].buttonTexts;
+        buttons.sort();
+        expectedButtons.sort();
+        EXPECT_EQ(buttons, expectedButtons);
+
         // The warning of a full holiday list, with Qt's button in the language.
         state().HolidayCount = state().HolidayCapacity;
-        pressCell(4, 4);
+        pressCell(4, 5);
         const std::vector<SeenBox> seen = DialogsDuring([this] { clickChoice(1); });
         ASSERT_EQ(seen.size(), 1u);
         EXPECT_EQ(seen[0].title, translated("Warning"));
