@@ -1,6 +1,6 @@
 #include "calculator_text.h"
 
-#include "calendar.h"
+#include "working_calendar.h"
 #include "date_text.h"
 #include "number_text.h"
 
@@ -12,9 +12,10 @@ std::optional<QString> WorkDayAnswer(const CalendarState& state, const QString& 
     const CalendarDate typed = ParseDateText(startText, locale);
     if (typed.isNull())
         return std::nullopt;
-    const CalendarDate start = NextWorkingDay(state, typed);
+    const WorkingCalendar calendar(state);
+    const CalendarDate start = calendar.nextWorkingDay(typed);
     const std::optional<std::int16_t> count = LenientNumber(countText.toStdString());
-    const CalendarDate answer = count ? AddWorkingDays(state, start, *count) : CalendarDate();
+    const CalendarDate answer = count ? calendar.addWorkingDays(start, *count) : CalendarDate();
     return ShortDateText(answer, locale);
 }
 
