@@ -225,9 +225,6 @@ CalendarFileContent ParseCalendarFile(std::string_view bytes, bool wholeFile)
             return CalendarFileProblem{Kind::BadDate, kCountLine + i};
         settings.Holidays.push_back(d);
     }
-    // A date listed twice by hand would stay a holiday after one "Working Day".
-    std::sort(settings.Holidays.begin(), settings.Holidays.end());
-    settings.Holidays.erase(std::unique(settings.Holidays.begin(), settings.Holidays.end()), settings.Holidays.end());
     return settings;
 }
 
@@ -280,10 +277,11 @@ void ApplyCalendarSettings(CalendarState& state, const CalendarSettings& setting
 {
     for (int weekday = 1; weekday <= 7; ++weekday)
         state.WeekendDays[weekday] = settings.WeekendDays[weekday] == Flag::kTrue ? Flag::kTrue : Flag::kFalse;
-    const std::size_t count = std::min<std::size_t>(settings.Holidays.size(), kHolidayCapacity);
-    state.HolidayCount = static_cast<std::int16_t>(count);
-    for (std::size_t i = 1; i < state.Holidays.size(); ++i)
-        state.Holidays[i] = i <= count ? settings.Holidays[i - 1] : CalendarDate();
+    // The list's own insert puts the file's dates in order and each once.
+    state.HolidayCount = 0;
+    state.Holidays.fill(CalendarDate());
+    for (const CalendarDate d : settings.Holidays)
+        AddHoliday(state, d);
 }
 
 std::optional<QString> SaveCalendar(const CalendarState& state, const CalendarFileFolders& folders,
