@@ -39,17 +39,6 @@ std::string_view StdView(QByteArrayView text)
     return std::string_view(text.data(), static_cast<std::size_t>(text.size()));
 }
 
-// Whether the count line starts with a number at all: digits, or a point
-// followed by a digit, after an optional sign.
-bool StartsWithNumber(QByteArrayView text)
-{
-    if (text.startsWith('+') || text.startsWith('-'))
-        text = text.sliced(1);
-    if (text.startsWith('.'))
-        text = text.sliced(1);
-    return !text.isEmpty() && text.front() >= '0' && text.front() <= '9';
-}
-
 // Hands out the file's lines one by one, trimmed of blanks and stray CRs.
 class LineReader {
 public:
@@ -210,13 +199,13 @@ CalendarFileContent ParseCalendarFile(std::string_view bytes, bool wholeFile)
     const auto countLine = reader.next();
     if (!countLine)
         return reader.missingLine();
-    const std::optional<std::int16_t> count =
-        StartsWithNumber(*countLine) ? LenientNumber(StdView(*countLine)) : std::nullopt;
-    if (!count || *count < 0 || *count > kHolidayCapacity)
+    const std::optional<double> number = LeadingNumber(QString::fromLatin1(*countLine));
+    if (!number || !(*number >= 0 && *number <= kHolidayCapacity))
         return CalendarFileProblem{Kind::BadCount, kCountLine};
+    const auto count = static_cast<int>(*number);
 
-    settings.Holidays.reserve(static_cast<std::size_t>(*count));
-    for (int i = 1; i <= *count; ++i) {
+    settings.Holidays.reserve(static_cast<std::size_t>(count));
+    for (int i = 1; i <= count; ++i) {
         const auto line = reader.next();
         if (!line)
             return reader.missingLine();

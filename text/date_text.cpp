@@ -1,5 +1,7 @@
 #include "date_text.h"
 
+#include "typed_text.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -13,14 +15,6 @@ constexpr QStringView kFileDateFormat = u"M/d/yyyy";
 
 // 1 January 0001 (serial 1) is Julian day 1721426.
 constexpr qint64 kJulianDayOfSerialZero = 1721425;
-
-// The invisible direction marks that some locales put into their dates
-// (ar_EG writes U+200F after each field) and that pasted text may carry.
-bool IsDirectionMark(QChar c)
-{
-    const char16_t u = c.unicode();
-    return u == 0x200E || u == 0x200F || u == 0x061C || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
-}
 
 // The locale's short date format, field by field.
 struct ShortFormat {
@@ -67,30 +61,6 @@ ShortFormat ShortFormatOf(const QLocale& locale)
                 out.reading += field;
         }
         i += run;
-    }
-    return out;
-}
-
-// `text` without direction marks and with the locale's digits as ASCII ones.
-QString Folded(QStringView text, const QLocale& locale)
-{
-    const QString zero = locale.zeroDigit();
-    const char32_t zeroCode = zero.size() == 2 ? QChar::surrogateToUcs4(zero[0], zero[1]) : zero[0].unicode();
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        char32_t code = c.unicode();
-        qsizetype width = 1;
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            code = QChar::surrogateToUcs4(c, text[i + 1]);
-            width = 2;
-        }
-        if (code >= zeroCode && code <= zeroCode + 9)
-            out += QChar(u'0' + (code - zeroCode));
-        else if (!IsDirectionMark(c))
-            out += text.sliced(i, width);
-        i += width - 1;
     }
     return out;
 }
@@ -151,7 +121,7 @@ CalendarDate ParseDateText(const QString& text, const QLocale& locale)
     // digits too, but not those beyond U+FFFF, such as Adlam's); and the
     // century of a two-digit year, as Qt reads "yy" as 1900-1999 and so would
     // refuse 29 February 2000 typed as "29/2/00".
-    QString typed = Folded(text, locale).trimmed();
+    QString typed = FoldTypedText(text, locale).trimmed();
     const QList<DigitRun> runs = DigitRuns(typed);
     const bool iso = typed.size() == 10 && runs.size() == 3 && runs[0].length == 4 && runs[1].length == 2 &&
                      runs[2].length == 2 && typed[4] == u'-' && typed[7] == u'-';
