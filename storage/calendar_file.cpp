@@ -3,6 +3,8 @@
 #include "calendar.h"
 #include "date_text.h"
 #include "number_text.h"
+#include "safe_file.h"
+#include "storage_messages.h"
 
 #include <QByteArrayView>
 #include <QCoreApplication>
@@ -15,11 +17,6 @@
 #include <algorithm>
 
 namespace daytab {
-
-// The context of the storage messages for translators.
-class CalendarFile {
-    Q_DECLARE_TR_FUNCTIONS(daytab::CalendarFile)
-};
 
 namespace {
 
@@ -286,16 +283,9 @@ void ApplyCalendarSettings(CalendarState& state, const CalendarSettings& setting
         state.Holidays[i] = i <= count ? settings.Holidays[i - 1] : CalendarDate();
 }
 
-std::optional<QString> SaveCalendar(const CalendarState& state, const CalendarFileFolders& folders,
-                                    const CalendarFileWriter& writer)
+std::optional<QString> SaveCalendarSettings(const CalendarState& state, const QString& path,
+                                            const FileWriter& writer)
 {
-    const QString path = CalendarFileToSave(folders);
-    if (path.isEmpty()) {
-        return SaveFailure(BuildCalendarFilePath(folders.program),
-                           CalendarFile::tr("You may not write to the program's folder, and no folder for your own "
-                                            "files is known (the HOME environment variable may be missing). Start "
-                                            "the program from your own account, then save again."));
-    }
     const QFileInfo fileInfo(path);
     const QString folder = fileInfo.absolutePath();
     if (fileInfo.isDir()) {
@@ -313,63 +303,59 @@ std::optional<QString> SaveCalendar(const CalendarState& state, const CalendarFi
                                                   "place, then save again.")
                                      .arg(NativePath(folder)));
     }
-
-    // A writable file in a folder that is not writable can only be written
-    // over in place: there is no room for a temporary file beside it.
-    const bool inPlace = !QFileInfo(folder).isWritable();
-    const QString kept = inPlace ? CalendarFile::tr("The file may now be incomplete; save again once the problem "
-                                                    "is solved.")
-                                 : CalendarFile::tr("The file was not changed.");
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return SaveFailure(path, CalendarFile::tr("The file could not be created in the folder \"%1\". Check that "
-                                                  "you may write to that folder and that its disk is available, "
-                                                  "then save again.")
-                                     .arg(NativePath(folder)));
-    }
-
-    const QByteArray bytes = FormatCalendarFile(state);
-    const qint64 written = writer ? writer(file, bytes) : file.write(bytes);
-    if (written != bytes.size()) {
-        file.cancelWriting();   // the temporary file is dropped, the old file stays
-        return SaveFailure(path, CalendarFile::tr("Not all of the settings could be written; the disk may be "
-                                                  "full. %1")
-                                     .arg(kept));
-    }
-    if (!file.commit()) {
-        return SaveFailure(path, CalendarFile::tr("The settings could not be stored on the disk; it may be full. %1")
-                                     .arg(kept));
-    }
+    if (const auto problem = WriteFileSafely(path, FormatCalendarFile(state), writer))
+        return SaveFailure(path, *problem);
     return std::nullopt;
 }
 
-std::optional<QString> LoadCalendar(CalendarState& state, const CalendarFileFolders& folders)
+std::optional<QString> SaveCalendarSettings(const CalendarState& state, const QString& path)
+{
+    return SaveCalendarSettings(state, path, {});
+}
+
+std::optional<QString> SaveCalendar(const CalendarState& state, const CalendarFileFolders& folders,
+                                    const FileWriter& writer)
+{
+    const QString path = CalendarFileToSave(folders);
+    if (path.isEmpty()) {
+        return SaveFailure(BuildCalendarFilePath(folders.program),
+                           CalendarFile::tr("You may not write to the program's folder, and no folder for your own "
+                                            "files is known (the HOME environment variable may be missing). Start "
+                                            "the program from your own account, then save again."));
+    }
+    return SaveCalendarSettings(state, path, writer);
+}
+
+std::variant<CalendarSettings, QString> ReadCalendarSettings(const QString& path)
 {
     using Kind = CalendarFileProblem::Kind;
-    const QString path = CalendarFileToRead(folders);
     const QFileInfo info(path);
     if (!info.exists())
         return ReadFailure(path, DescribeCalendarFileProblem({Kind::Missing, 0}));
     if (info.isDir())
         return ReadFailure(path, DescribeCalendarFileProblem({Kind::IsAFolder, 0}));
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return ReadFailure(path, DescribeCalendarFileProblem({info.isReadable() ? Kind::CannotOpen : Kind::NotReadable, 0}));
+    std::variant<QByteArray, QString> read = ReadFileSafely(path, kCalendarFileReadLimit);
+    if (const auto* problem = std::get_if<QString>(&read))
+        return ReadFailure(path, *problem);
+    QByteArray& bytes = std::get<QByteArray>(read);
     // One byte past the limit tells whether the file goes on beyond it.
-    QByteArray bytes = file.read(kCalendarFileReadLimit + 1);
-    if (file.error() != QFileDevice::NoError)
-        return ReadFailure(path, DescribeCalendarFileProblem({Kind::ReadFailed, 0}));
-    file.close();
     const bool wholeFile = bytes.size() <= kCalendarFileReadLimit;
     if (!wholeFile)
         bytes.truncate(kCalendarFileReadLimit);
 
-    const CalendarFileContent content = ParseCalendarFile(StdView(bytes), wholeFile);
+    CalendarFileContent content = ParseCalendarFile(StdView(bytes), wholeFile);
     if (const auto* problem = std::get_if<CalendarFileProblem>(&content))
         return ReadFailure(path, DescribeCalendarFileProblem(*problem));
-    ApplyCalendarSettings(state, std::get<CalendarSettings>(content));
+    return std::move(std::get<CalendarSettings>(content));
+}
+
+std::optional<QString> LoadCalendar(CalendarState& state, const CalendarFileFolders& folders)
+{
+    std::variant<CalendarSettings, QString> read = ReadCalendarSettings(CalendarFileToRead(folders));
+    if (auto* problem = std::get_if<QString>(&read))
+        return std::move(*problem);
+    ApplyCalendarSettings(state, std::get<CalendarSettings>(read));
     return std::nullopt;
 }
 

@@ -2,19 +2,18 @@
 
 #include "calendar_date.h"
 #include "calendar_state.h"
+#include "safe_file.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <array>
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <string_view>
 #include <variant>
 #include <vector>
 
-class QIODevice;
 
 namespace daytab {
 
@@ -124,25 +123,37 @@ QString DescribeCalendarFileProblem(const CalendarFileProblem& problem);
 // state is touched.
 void ApplyCalendarSettings(CalendarState& state, const CalendarSettings& settings);
 
-// How SaveCalendar hands the file's bytes to the opened file.  It returns the
-// number of bytes written, or -1 on failure, as QIODevice::write does.  The
-// default writes everything with one QIODevice::write call.
-using CalendarFileWriter = std::function<qint64(QIODevice& device, const QByteArray& bytes)>;
+// Writes the weekend days and the holiday list to the file at `path`,
+// creating its folder when missing.  The new content goes to a temporary
+// file that then replaces the old file, so a failure at any point leaves the
+// old file as it was; only a writable file in a folder that is not writable
+// is written over in place.  A write-protected file is never replaced.
+// Returns nothing on success, else a message for the user that names the
+// file, the problem and what to do.
+std::optional<QString> SaveCalendarSettings(const CalendarState& state, const QString& path);
 
-// Writes the weekend days and the holiday list to CalendarFileToSave(folders),
-// creating the user's folder when the file goes there.  The new content goes
-// to a temporary file that then replaces the old file, so a failure at any
-// point leaves the old file as it was; only a writable file in a folder that
-// is not writable is written over in place.  A write-protected file is never
-// replaced.  Returns nothing on success, else a message for the user that
-// names the file, the problem and what to do.
+// SaveCalendarSettings with the file's bytes handed over by `writer` (see
+// WriteFileSafely).
+std::optional<QString> SaveCalendarSettings(const CalendarState& state, const QString& path,
+                                            const FileWriter& writer);
+
+// Reads and checks the file at `path`.  Returns its settings, or when
+// anything is wrong with it a message for the user that names the file, the
+// problem and what to do.
+std::variant<CalendarSettings, QString> ReadCalendarSettings(const QString& path);
+
+// How SaveCalendar hands the file's bytes to the opened file (see
+// WriteFileSafely).
+using CalendarFileWriter = FileWriter;
+
+// SaveCalendarSettings to CalendarFileToSave(folders); also reports a file
+// that has nowhere to go (no writable program folder and no user's folder).
 std::optional<QString> SaveCalendar(const CalendarState& state, const CalendarFileFolders& folders,
                                     const CalendarFileWriter& writer = {});
 
-// Replaces the weekend days and the holiday list with those of
-// CalendarFileToRead(folders).  The file is read and checked first; when
-// anything is wrong with it the state is left exactly as it was and a message
-// for the user naming the file, the problem and what to do is returned.
+// Replaces the weekend days and the holiday list with those read by
+// ReadCalendarSettings(CalendarFileToRead(folders)).  When the file is
+// refused the state is left exactly as it was and the message is returned.
 // CurrentMonth, the month grid, the selection and HolidayCapacity are never
 // touched.
 std::optional<QString> LoadCalendar(CalendarState& state, const CalendarFileFolders& folders);

@@ -274,6 +274,27 @@ TEST_F(CalendarFileTest, AFullListOfOneHundredHolidaysReadsBack)
     EXPECT_EQ(loaded.Holidays, saved.Holidays);
 }
 
+// A file named by its path, as the command line names one: saved into a
+// folder that is created for it, read back, and refused with its name.
+TEST_F(CalendarFileTest, NamedFileSavesAndReadsBack)
+{
+    const QString named = QDir(dir()).filePath(QStringLiteral("new/folder/holidays.txt"));
+    const CalendarState saved = BusyState();
+    const std::optional<QString> error = SaveCalendarSettings(saved, named);
+    ASSERT_EQ(error, std::nullopt) << error->toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path())) << "the named file was not the one written";
+
+    const std::variant<CalendarSettings, QString> read = ReadCalendarSettings(named);
+    const auto* settings = std::get_if<CalendarSettings>(&read);
+    ASSERT_NE(settings, nullptr) << std::get<QString>(read).toStdString();
+    EXPECT_EQ(settings->WeekendDays, saved.WeekendDays);
+    EXPECT_EQ(settings->Holidays, HolidayList(saved));
+
+    const std::variant<CalendarSettings, QString> missing = ReadCalendarSettings(named + QStringLiteral(".old"));
+    ASSERT_TRUE(std::holds_alternative<QString>(missing));
+    EXPECT_NE(std::get<QString>(missing).indexOf(QDir::toNativeSeparators(named + QStringLiteral(".old"))), -1);
+}
+
 // ---------------------------------------------------------------------------
 // Files that are read
 
