@@ -109,7 +109,7 @@ QString Quoted(QStringView text)
     return CommandLine::tr("\"%1\"").arg(text);
 }
 
-// The ISO form read without Qt, as every line of a long input goes this way.
+// `text` without the blanks around it.
 std::string_view TrimmedBlanks(std::string_view text)
 {
     constexpr std::string_view kBlanks = " \t\r\n\v\f";
@@ -126,7 +126,8 @@ struct GivenDate {
 };
 
 // YYYY-MM-DD (more digits of year allowed, to tell a date out of range from
-// no date), or any form the window's start box reads in `locale`.
+// no date), or any form the window's start box reads in `locale`.  The ISO
+// form is read here without Qt, as every line of a long input goes this way.
 GivenDate ReadGivenDate(std::string_view text, const QLocale& locale)
 {
     const std::string_view t = TrimmedBlanks(text);
