@@ -129,22 +129,22 @@ class NumpyTest(TempFolderTest):
         print(f"\n{cases} answers compared with numpy (seed {SEED})", file=sys.stderr)
 
     def test_count_then_add_lands_on_a_working_to(self):
-        # --add of the count from FROM answers TO whenever TO is a working day.
+        # --add of the count from a working FROM answers TO whenever TO is a
+        # working day.
         rng = random.Random(SEED + 1)
         for index in range(5):
             weekend, holidays, busdaycal = self.random_calendar(rng)
             path = write_file(self.folder, f"round-{index}.dat", settings_text(weekend, holidays))
             first = self.random_day(rng)
-            while True:
-                second = first + datetime.timedelta(days=rng.randint(1, 900))
-                if np.is_busday(np.datetime64(second), busdaycal=busdaycal):
-                    break
+            while not np.is_busday(np.datetime64(first), busdaycal=busdaycal):
+                first += datetime.timedelta(days=1)
+            second = first + datetime.timedelta(days=rng.randint(1, 900))
+            while not np.is_busday(np.datetime64(second), busdaycal=busdaycal):
+                second += datetime.timedelta(days=1)
             status, out, err = run(["--settings", path, "--count", first.isoformat(), second.isoformat()])
             self.assertEqual((status, err), (0, ""))
-            status, out, err = run(["--settings", path, "--add", out.strip(), first.isoformat()])
-            # A non-working FROM is rolled forward first, which the count does not do.
-            if np.is_busday(np.datetime64(first), busdaycal=busdaycal):
-                self.assertEqual((status, out, err), (0, second.isoformat() + "\n", ""))
+            self.assertEqual(run(["--settings", path, "--add", out.strip(), first.isoformat()]),
+                             (0, second.isoformat() + "\n", ""))
 
 
 class AnswerTest(TempFolderTest):
