@@ -67,7 +67,10 @@ void AddHoliday(CalendarState& state, CalendarDate d)
     if (d.isNull() || state.HolidayCount >= kHolidayCapacity || state.HolidayCount < 0)
         return;
     const auto [begin, end] = holidayRange(state);
-    const auto at = std::upper_bound(begin, end, d);   // after any equal entry
+    const auto at = std::lower_bound(begin, end, d);
+    // Listed twice, a date would stay a holiday after one removal.
+    if (at != end && *at == d)
+        return;
     std::move_backward(at, end, end + 1);
     *at = d;
     ++state.HolidayCount;

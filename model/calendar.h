@@ -15,8 +15,8 @@ void BuildMonthGrid(CalendarState& state, CalendarDate month);
 
 // The holiday list, Holidays[1..HolidayCount] in ascending order.
 bool IsHoliday(const CalendarState& state, CalendarDate d);
-// Inserts d at its place in the order (after any equal entry).  The null date
-// is ignored, and so is a call on a full list.
+// Inserts d at its place in the order.  A date is listed once: a date already
+// in the list is ignored, and so are the null date and a call on a full list.
 void AddHoliday(CalendarState& state, CalendarDate d);
 // Removes the first entry equal to d; the null date and an unlisted date are
 // ignored.

@@ -74,8 +74,8 @@ CalendarState StateWith(unsigned weekendMask, const std::vector<CalendarDate>& h
     SetStartupDefaults(state, D(2024, 1, 1));
     for (int w = 1; w <= 7; ++w)
         state.WeekendDays[w] = (weekendMask >> (w - 1) & 1u) ? Flag::kTrue : Flag::kFalse;
-    // Straight into the list, as the data file reader does, so that repeated
-    // entries stay in.
+    // Straight into the list, so that repeated entries stay in: the
+    // arithmetic must not count them twice either.
     std::vector<CalendarDate> sorted = holidays;
     std::sort(sorted.begin(), sorted.end());
     state.HolidayCount = static_cast<std::int16_t>(sorted.size());
@@ -224,7 +224,7 @@ TEST(WorkingDays, ChangedSettingsChangeTheNextAnswer)
     ExpectSameAsDefinition(state, start, counts);
     state.Holidays[2] = D(2024, 3, 5);   // same number of entries, another date
     ExpectSameAsDefinition(state, start, counts);
-    AddHoliday(state, D(2024, 3, 5));   // a repeated entry
+    AddHoliday(state, D(2024, 3, 5));   // already listed: nothing changes
     ExpectSameAsDefinition(state, start, counts);
     RemoveHoliday(state, D(2024, 3, 4));
     ExpectSameAsDefinition(state, start, counts);

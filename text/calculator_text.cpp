@@ -6,6 +6,16 @@
 
 namespace daytab {
 
+std::optional<std::int16_t> CountFromText(QStringView text, const QLocale& locale)
+{
+    const std::optional<double> number = LeadingNumber(text, locale);
+    if (!number)
+        return 0;
+    if (!(*number >= -32768.0 && *number <= 32767.0))
+        return std::nullopt;
+    return static_cast<std::int16_t>(*number);
+}
+
 std::optional<QString> WorkDayAnswer(const CalendarState& state, const QString& startText, const QString& countText,
                                      const QLocale& locale)
 {
@@ -14,7 +24,7 @@ std::optional<QString> WorkDayAnswer(const CalendarState& state, const QString& 
         return std::nullopt;
     const WorkingCalendar calendar(state);
     const CalendarDate start = calendar.nextWorkingDay(typed);
-    const std::optional<std::int16_t> count = LenientNumber(countText.toStdString());
+    const std::optional<std::int16_t> count = CountFromText(countText, locale);
     const CalendarDate answer = count ? calendar.addWorkingDays(start, *count) : CalendarDate();
     return ShortDateText(answer, locale);
 }
