@@ -3,6 +3,7 @@
 #include "calendar_file.h"
 #include "calendar_state.h"
 #include "date_text.h"
+#include "number_text.h"
 #include "working_calendar.h"
 
 #include <QCommandLineOption>
@@ -71,7 +72,8 @@ void SetUpParser(QCommandLineParser& parser, const Options& options)
         "  daytab --add N [DATE...]\n"
         "    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a "
         "holiday counts from the first working day after it; a count of 0 or less answers with that working "
-        "day.  N is a whole number from -32768 to 32767.\n"
+        "day.  N is read as the window's count box reads it (the number at its start, a fraction cut off) "
+        "and must lie from -32768 to 32767.\n"
         "  daytab --count FROM TO\n"
         "    The number of working days after FROM up to and including TO; FROM itself is never counted.  "
         "Spreadsheet NETWORKDAYS counts FROM as well, and numpy's busday_count counts FROM but not TO, so "
@@ -221,11 +223,12 @@ std::variant<Request, QString> ReadRequest(const QCommandLineParser& parser, con
     const QStringList counts = parser.values(options.add);
     if (counts.size() > 1)
         return CommandLine::tr("--add is given more than once.");
-    bool ok = false;
-    const int n = counts.front().trimmed().toInt(&ok);
-    if (!ok || n < -32768 || n > 32767)
-        return CommandLine::tr("The count %1 is not a whole number from -32768 to 32767.").arg(Quoted(counts.front()));
-    request.count = n;
+    // Read as the calculator's count box reads it, except that a text with no
+    // number is an error here, not a count of 0.
+    const std::optional<double> n = LeadingNumber(counts.front(), QLocale());
+    if (!n || !(*n >= -32768.0 && *n <= 32767.0))
+        return CommandLine::tr("The count %1 is not a number from -32768 to 32767.").arg(Quoted(counts.front()));
+    request.count = static_cast<int>(*n);
     return request;
 }
 
