@@ -27,9 +27,10 @@ int main(int argc, char* argv[])
         // No display and no platform plugin: the answers go to the terminal.
         QCoreApplication app(argc, argv);
         NameApplication();
-        // The standard streams without C stdio's locking, and standard input
-        // not tied to standard output, so that the answers are written in
-        // blocks and the command line can tell when no input is waiting.
+        // The standard streams with buffers of their own instead of C stdio's,
+        // and standard input not tied to standard output, so that the answers
+        // are written in blocks and the command line can tell when no input
+        // is waiting.
         std::ios::sync_with_stdio(false);
         std::cin.tie(nullptr);
         return daytab::RunCommandLine(QCoreApplication::arguments(), std::cin, std::cout, std::cerr);
