@@ -316,16 +316,14 @@ int AnswerLines(const WorkingCalendar& calendar, const Request& request, const Q
     std::string line;
     for (long long number = 1; std::getline(in, line); ++number) {
         const GivenDate given = ReadGivenDate(line, locale);
-        std::optional<QString> problem;
-        if (given.date.isNull()) {
-            problem = DateProblem(given, QString::fromLocal8Bit(line.data(), static_cast<qsizetype>(line.size())));
-        } else if (const CalendarDate answer = AddAnswer(calendar, given.date, request.count); !answer.isNull()) {
+        const CalendarDate answer = given.date.isNull() ? CalendarDate() : AddAnswer(calendar, given.date, request.count);
+        if (!answer.isNull()) {
             writer.write(answer);
         } else {
-            problem = NoAnswer(QString::fromLocal8Bit(line.data(), static_cast<qsizetype>(line.size())));
-        }
-        if (problem) {
-            Say(err, CommandLine::tr("line %1: %2").arg(number).arg(*problem));
+            const std::string_view trimmed = TrimmedBlanks(line);
+            const QString text = QString::fromLocal8Bit(trimmed.data(), static_cast<qsizetype>(trimmed.size()));
+            const QString problem = given.date.isNull() ? DateProblem(given, text).value_or(QString()) : NoAnswer(text);
+            Say(err, CommandLine::tr("line %1: %2").arg(number).arg(problem));
             status = 1;
         }
         if (in.rdbuf()->in_avail() <= 0) {

@@ -245,6 +245,9 @@ row "dateutils.dadd +10b on the same dates (median)" "$dadd_ms ms" "-" "" ""
 row "CLI $cli_lines dates from stdin / dateutils.dadd +10b on the same dates" "$ratio x" "<= 1.0 x" "$ratio" 1.0
 row "CLI answers per second from stdin, start-up included" \
     "$(awk -v n="$cli_lines" -v t="$cli_stdin_ms" 'BEGIN { printf "%.0f", n / t * 1000 }')" "-" "" ""
+row "CLI answers per second from stdin, one answer's time taken off" \
+    "$(awk -v n="$cli_lines" -v t="$cli_stdin_ms" -v o="$cli_one_ms" 'BEGIN { printf "%.0f", n / (t - o) * 1000 }')" \
+    "-" "" ""
 echo "Benchmarks: medians of 5 repetitions; start-up and command line: medians of" \
      "$((rounds * runs_per_round)) runs each (hyperfine, $rounds rounds in turn);" \
      "numpy $(value_of numpy_version "$results/numpy.txt") ($(value_of numpy_blas "$results/numpy.txt"));" \

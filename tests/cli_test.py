@@ -307,7 +307,7 @@ class StdinTest(TempFolderTest):
     """--add without dates: one date per line of standard input."""
 
     def test_good_and_bad_lines_mixed(self):
-        lines = ["2024-03-08", "someday", "  2024-03-09\r", "", "2024-02-30", "9999-12-31", "2024-03-15",
+        lines = ["2024-03-08", "someday\r", "  2024-03-09\r", "", "2024-02-30", "9999-12-31", "2024-03-15",
                  "0000-01-01"]
         status, out, err = run(["--settings", self.settings, "--add", "1"], "\n".join(lines))
         self.assertEqual(status, 1)
