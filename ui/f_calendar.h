@@ -22,6 +22,7 @@ struct CalendarFileFolders;
 struct CalendarState;
 class CaptionFrame;
 class ClickLabel;
+class MonthViewKeys;
 class PictureBox;
 
 // The program's window: the month view with its navigation, the "Make" frame
@@ -97,6 +98,7 @@ private:
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
     QLineEdit* Text3 = nullptr;
+    MonthViewKeys* monthViewKeys_ = nullptr;   // the keyboard on Picture2
 };
 
 } // namespace daytab

@@ -1,0 +1,68 @@
+#include "button_keys.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+namespace daytab {
+
+namespace {
+
+// The application's style, with a stronger focus mark on push buttons.
+class FocusRingStyle : public QProxyStyle {
+public:
+    // A fresh copy of the application's style: a proxy owns its base.
+    FocusRingStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        // The style itself shows the focus only once the keyboard was used
+        // in the window; so does the ring.
+        const QStyle::State focused = State_HasFocus | State_KeyboardFocusChange;
+        if (element != CE_PushButton || (option->state & focused) != focused)
+            return;
+        painter->save();
+        painter->setPen(QPen(option->palette.color(QPalette::Highlight), ButtonKeys::kRingWidth));
+        painter->setBrush(Qt::NoBrush);
+        const qreal inset = 1 + ButtonKeys::kRingWidth / 2.0;
+        painter->drawRect(QRectF(option->rect).adjusted(inset, inset, -inset, -inset));
+        painter->restore();
+    }
+};
+
+} // namespace
+
+ButtonKeys::ButtonKeys(QObject* parent, std::initializer_list<QPushButton*> buttons)
+    : QObject(parent), style_(new FocusRingStyle)
+{
+    style_->setParent(this);
+    for (QPushButton* button : buttons) {
+        button->setStyle(style_);
+        button->installEventFilter(this);
+    }
+}
+
+ButtonKeys::~ButtonKeys() = default;
+
+bool ButtonKeys::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if ((key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) ||
+        (key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (button == nullptr || !button->isEnabled())
+        return false;
+    button->click();
+    return true;
+}
+
+} // namespace daytab

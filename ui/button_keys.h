@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+
+#include <initializer_list>
+
+class QPushButton;
+class QStyle;
+
+namespace daytab {
+
+// The keyboard on the window's push buttons: Enter presses a focused button
+// as Space does, and the focus mark is a plain ring in the highlight colour
+// on top of the style's own, which on small buttons is a faint edge.  An
+// unfocused button looks as it would without this.
+class ButtonKeys : public QObject {
+    Q_OBJECT
+
+public:
+    // Takes care of `buttons`; a child of `parent`, the window that holds
+    // them, made after them so that it goes after them.
+    ButtonKeys(QObject* parent, std::initializer_list<QPushButton*> buttons);
+    ~ButtonKeys() override;
+
+    // The width in pixels of the ring drawn around a focused button.
+    static constexpr int kRingWidth = 2;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QStyle* style_;   // owned
+};
+
+} // namespace daytab
