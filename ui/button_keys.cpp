@@ -27,16 +27,25 @@ public:
         const QStyle::State focused = State_HasFocus | State_KeyboardFocusChange;
         if (element != CE_PushButton || (option->state & focused) != focused)
             return;
-        painter->save();
-        painter->setPen(QPen(option->palette.color(QPalette::Highlight), ButtonKeys::kRingWidth));
-        painter->setBrush(Qt::NoBrush);
-        const qreal inset = 1 + ButtonKeys::kRingWidth / 2.0;
-        painter->drawRect(QRectF(option->rect).adjusted(inset, inset, -inset, -inset));
-        painter->restore();
+        // Over the button's edge, to leave its caption the room it has.
+        DrawFocusRing(*painter, option->rect, option->palette);
     }
 };
 
 } // namespace
+
+void DrawFocusRing(QPainter& painter, const QRect& rect, const QPalette& palette)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const QColor colour = palette.color(QPalette::Highlight);
+    const int w = ButtonKeys::kRingWidth;
+    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), w), colour);
+    painter.fillRect(QRect(rect.left(), rect.bottom() - w + 1, rect.width(), w), colour);
+    painter.fillRect(QRect(rect.left(), rect.top(), w, rect.height()), colour);
+    painter.fillRect(QRect(rect.right() - w + 1, rect.top(), w, rect.height()), colour);
+    painter.restore();
+}
 
 ButtonKeys::ButtonKeys(QObject* parent, std::initializer_list<QPushButton*> buttons)
     : QObject(parent), style_(new FocusRingStyle)

@@ -4,7 +4,10 @@
 
 #include <initializer_list>
 
+class QPainter;
+class QPalette;
 class QPushButton;
+class QRect;
 class QStyle;
 
 namespace daytab {
@@ -22,7 +25,7 @@ public:
     ButtonKeys(QObject* parent, std::initializer_list<QPushButton*> buttons);
     ~ButtonKeys() override;
 
-    // The width in pixels of the ring drawn around a focused button.
+    // The width in pixels of the focus ring.
     static constexpr int kRingWidth = 2;
 
 protected:
@@ -31,5 +34,9 @@ protected:
 private:
     QStyle* style_;   // owned
 };
+
+// Draws the window's focus ring, kRingWidth pixels wide in the palette's
+// highlight colour, along the inside of `rect`.
+void DrawFocusRing(QPainter& painter, const QRect& rect, const QPalette& palette);
 
 } // namespace daytab

@@ -1,13 +1,12 @@
 #include "month_view_keys.h"
 
+#include "button_keys.h"
 #include "calendar_state.h"
 #include "picture_box.h"
 
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 #include <chrono>
@@ -46,14 +45,10 @@ protected:
         const QPoint topLeft = view_.toPixel((c - 1) * 100.0, (r - 1) * 100.0);
         const QPoint bottomRight = view_.toPixel(c * 100.0, r * 100.0) - QPoint(1, 1);
         // Inside the cell's outline and inside the two-pixel selection frame,
-        // so that both stay visible.
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = QRect(topLeft, bottomRight).adjusted(3, 3, -3, -3);
-        option.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
-        option.backgroundColor = palette().color(QPalette::Base);
+        // so that both stay visible.  The style's own focus rectangle is a
+        // faint tint here; the ring is the same as on the buttons.
         QPainter painter(this);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        DrawFocusRing(painter, QRect(topLeft, bottomRight).adjusted(3, 3, -3, -3), palette());
     }
 
 private:
