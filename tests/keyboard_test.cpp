@@ -70,6 +70,25 @@ TEST_F(KeyboardTest, FocusRingAndSelectionFrameShowSideBySide)
     EXPECT_EQ(image.pixelColor(cell.center().x(), cell.top() + 3), ringColour());
 }
 
+TEST_F(KeyboardTest, FocusCellStaysWhileAnotherWindowIsInFront)
+{
+    openActive(kMarch15);
+    focusGrid();
+    press(Qt::Key_Right);
+    ASSERT_EQ(ringCell(), (Cell{7, 4}));
+    {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        EXPECT_EQ(ringCell(), Cell{}) << "a ring in a window in the background";
+    }
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(QApplication::focusWidget(), picture());
+    EXPECT_EQ(ringCell(), (Cell{7, 4}));
+}
+
 struct Start {
     const char* name;
     CalendarDate today;

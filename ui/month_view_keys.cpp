@@ -84,14 +84,18 @@ bool MonthViewKeys::eventFilter(QObject* watched, QEvent* event)
     if (watched != &view_)
         return false;
     switch (event->type()) {
-    case QEvent::FocusIn:
+    case QEvent::FocusIn: {
         active_ = true;
-        startCell();
+        // Back from another window or a message box the cell stays where it was.
+        const Qt::FocusReason reason = static_cast<const QFocusEvent&>(*event).reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            startCell();
         mark_->setGeometry(view_.rect());
         mark_->show();
         mark_->update();
         emit focusCellChanged();
         break;
+    }
     case QEvent::FocusOut:
         active_ = false;
         mark_->hide();

@@ -69,8 +69,9 @@ protected:
 private:
     // Handles a key for the focus cell; false for a key left to others.
     bool keyPressed(const QKeyEvent& key);
-    // The focus cell when the view gains the focus: the selected cell, else
-    // today if shown, else the 1st of the month on display.
+    // The focus cell when the view gains the focus (other than by the
+    // window's coming back to the front): the selected cell, else today if
+    // shown, else the 1st of the month on display.
     void startCell();
     // Moves the focus cell by `days` days, turning the month when the move
     // leaves the shown weeks.
