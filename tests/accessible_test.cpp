@@ -129,13 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
              QStringLiteral("Freitag, 15. März 2024"), "working day"},
         Told{"a weekday in German", QLocale(QLocale::German, QLocale::Germany), kMarch15, {4, 1},
              QStringLiteral("Mittwoch"), "working day"}),
-    [](const testing::TestParamInfo<Told>& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
-    });
+    NameOfCase<Told>);
 
 TEST_F(AccessibleTest, SelectionAndFocusCellAreTheCellsStates)
 {

@@ -214,29 +214,23 @@ def run(program, folder, bus):
     if not check(app is not None, "the program shows in the accessibility tree"):
         return
 
-    def find(acc, role, depth=0):
-        if acc.get_role() == role:
-            return acc
-        if depth > 8:
-            return None
-        for i in range(acc.get_child_count()):
-            found = find(acc.get_child_at_index(i), role, depth + 1)
-            if found is not None:
-                return found
-        return None
-
-    def find_named(acc, name, depth=0):
-        if acc.get_name() == name:
+    def find(acc, wanted, depth=0):
+        """The first object below `acc` for which `wanted` holds, the table's
+        cells left out."""
+        if wanted(acc):
             return acc
         if depth > 8 or acc.get_role() == Atspi.Role.TABLE:
             return None
         for i in range(acc.get_child_count()):
-            found = find_named(acc.get_child_at_index(i), name, depth + 1)
+            found = find(acc.get_child_at_index(i), wanted, depth + 1)
             if found is not None:
                 return found
         return None
 
-    table = find(app, Atspi.Role.TABLE)
+    def find_named(acc, name):
+        return find(acc, lambda a: a.get_name() == name)
+
+    table = find(app, lambda a: a.get_role() == Atspi.Role.TABLE)
     if not check(table is not None, "the month view is a table"):
         return
     check(table.get_name() == "Month view", "the table is named Month view (%r)" % table.get_name())

@@ -7,7 +7,9 @@
 
 #include <QWindow>
 
+#include <cctype>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace daytab {
@@ -17,6 +19,18 @@ constexpr CalendarDate Ymd(int y, int m, int d) { return CalendarDate::fromYmd(y
 // March 2024 starts on a Friday: its weeks run from 25 February (column 1,
 // row 2) to 6 April (column 7, row 7); the 15th is at column 6, row 4.
 constexpr CalendarDate kMarch15 = Ymd(2024, 3, 15);
+
+// A test case's name for gtest: its `name`, with '_' for what is not a
+// letter or digit.
+template <typename Case>
+std::string NameOfCase(const testing::TestParamInfo<Case>& info)
+{
+    std::string name = info.param.name;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return name;
+}
 
 // A cell of the month view: column 1..7, row 1 the header, 2..7 the weeks.
 struct Cell {

@@ -122,13 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Start{"the selection in another month", kMarch15, {{3, 5}}, 2, {3, 5}},
                     Start{"today as a grey day of the next month", Ymd(2024, 3, 31), {}, 2, {1, 2}},
                     Start{"the 1st when today is not shown", kMarch15, {}, 2, {2, 2}}),
-    [](const testing::TestParamInfo<Start>& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
-    });
+    NameOfCase<Start>);
 
 // --- Moving the focus cell ------------------------------------------------------
 

@@ -47,17 +47,15 @@ void DrawFocusRing(QPainter& painter, const QRect& rect, const QPalette& palette
     painter.restore();
 }
 
-ButtonKeys::ButtonKeys(QObject* parent, std::initializer_list<QPushButton*> buttons)
-    : QObject(parent), style_(new FocusRingStyle)
+ButtonKeys::ButtonKeys(QObject* parent, std::initializer_list<QPushButton*> buttons) : QObject(parent)
 {
-    style_->setParent(this);
+    auto* style = new FocusRingStyle;
+    style->setParent(this);
     for (QPushButton* button : buttons) {
-        button->setStyle(style_);
+        button->setStyle(style);
         button->installEventFilter(this);
     }
 }
-
-ButtonKeys::~ButtonKeys() = default;
 
 bool ButtonKeys::eventFilter(QObject* watched, QEvent* event)
 {

@@ -8,7 +8,6 @@ class QPainter;
 class QPalette;
 class QPushButton;
 class QRect;
-class QStyle;
 
 namespace daytab {
 
@@ -23,16 +22,12 @@ public:
     // Takes care of `buttons`; a child of `parent`, the window that holds
     // them, made after them so that it goes after them.
     ButtonKeys(QObject* parent, std::initializer_list<QPushButton*> buttons);
-    ~ButtonKeys() override;
 
     // The width in pixels of the focus ring.
     static constexpr int kRingWidth = 2;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QStyle* style_;   // owned
 };
 
 // Draws the window's focus ring, kRingWidth pixels wide in the palette's
