@@ -382,6 +382,12 @@ TEST_F(KeyboardTest, EnterPressesTheFocusedButtonButStillCalculatesInTheBoxes)
         EXPECT_EQ(state().CurrentMonth, row.month);
         EXPECT_EQ(QApplication::focusWidget(), control(row.button));
     }
+    // A held Enter presses once, as a held Space does.
+    QTest::keyPress(window->windowHandle(), Qt::Key_Return);
+    QTest::simulateEvent(window->windowHandle(), true, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+    QTest::keyRelease(window->windowHandle(), Qt::Key_Return);
+    EXPECT_EQ(state().CurrentMonth, Ymd(2023, 2, 15));
+
     control("Command2_1")->setFocus(Qt::TabFocusReason);
     press({Qt::Key_Enter, Qt::KeypadModifier});
     EXPECT_TRUE(QFile::exists(QDir(folder.path()).filePath(QStringLiteral("daytab.dat")))) << "Save was not pressed";
@@ -391,7 +397,7 @@ TEST_F(KeyboardTest, EnterPressesTheFocusedButtonButStillCalculatesInTheBoxes)
     text(2)->setFocus(Qt::TabFocusReason);
     press({Qt::Key_Return});
     EXPECT_EQ(text(3)->text(), ShortDateText(Ymd(2024, 3, 18)));
-    EXPECT_EQ(state().CurrentMonth, Ymd(2023, 3, 15));
+    EXPECT_EQ(state().CurrentMonth, Ymd(2023, 2, 15));
 }
 
 // The ring is drawn on a button that has the keyboard focus; otherwise the

@@ -68,7 +68,9 @@ bool ButtonKeys::eventFilter(QObject* watched, QEvent* event)
     auto* button = qobject_cast<QPushButton*>(watched);
     if (button == nullptr || !button->isEnabled())
         return false;
-    button->click();
+    // A held key clicks once, as Space does.
+    if (!key.isAutoRepeat())
+        button->click();
     return true;
 }
 
