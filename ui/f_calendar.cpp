@@ -1,12 +1,12 @@
 #include "f_calendar.h"
 
+#include "button_keys.h"
 #include "calculator_text.h"
 #include "calendar.h"
 #include "calendar_file.h"
 #include "caption_frame.h"
 #include "click_label.h"
 #include "date_text.h"
-#include "button_keys.h"
 #include "icons/daytab_icons.h"
 #include "month_view_accessible.h"
 #include "month_view_keys.h"
