@@ -177,10 +177,10 @@ bool MonthViewAccessible::cellFocused(int column, int row) const
 
 QRect MonthViewAccessible::cellRect(int column, int row) const
 {
-    const auto* view = static_cast<const PictureBox*>(widget());
-    const QPoint topLeft = view->toPixel((column - 1) * 100.0, (row - 1) * 100.0);
-    const QPoint bottomRight = view->toPixel(column * 100.0, row * 100.0) - QPoint(1, 1);
-    return QRect(view->mapToGlobal(topLeft), view->mapToGlobal(bottomRight));
+    if (!keys_)
+        return QRect();
+    const QRect pixels = keys_->cellPixels(column, row);
+    return QRect(widget()->mapToGlobal(pixels.topLeft()), pixels.size());
 }
 
 // --- Telling the reader ---------------------------------------------------------

@@ -30,7 +30,7 @@ int CellNumber(int column, int row) { return (row - kFirstWeekRow) * kColumns + 
 // that the view's own image is never drawn on.
 class FocusCellMark : public QWidget {
 public:
-    FocusCellMark(PictureBox& view, const MonthViewKeys& keys) : QWidget(&view), view_(view), keys_(keys)
+    FocusCellMark(PictureBox& view, const MonthViewKeys& keys) : QWidget(&view), keys_(keys)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
@@ -41,18 +41,14 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        const int c = keys_.column(), r = keys_.row();
-        const QPoint topLeft = view_.toPixel((c - 1) * 100.0, (r - 1) * 100.0);
-        const QPoint bottomRight = view_.toPixel(c * 100.0, r * 100.0) - QPoint(1, 1);
         // Inside the cell's outline and inside the two-pixel selection frame,
         // so that both stay visible.  The style's own focus rectangle is a
         // faint tint here; the ring is the same as on the buttons.
         QPainter painter(this);
-        DrawFocusRing(painter, QRect(topLeft, bottomRight).adjusted(3, 3, -3, -3), palette());
+        DrawFocusRing(painter, keys_.cellPixels(keys_.column(), keys_.row()).adjusted(3, 3, -3, -3), palette());
     }
 
 private:
-    PictureBox& view_;
     const MonthViewKeys& keys_;
 };
 
@@ -174,12 +170,25 @@ bool MonthViewKeys::keyPressed(const QKeyEvent& key)
     case Qt::Key_Enter:
         if (!plain)
             return false;
-        if (!key.isAutoRepeat())
-            actions_.press(static_cast<float>((column_ - 1) * 100 + 50), static_cast<float>((row_ - 1) * 100 + 50));
+        if (!key.isAutoRepeat()) {
+            const QPointF centre = cellArea(column_, row_).center();
+            actions_.press(static_cast<float>(centre.x()), static_cast<float>(centre.y()));
+        }
         return true;
     default:
         return false;
     }
+}
+
+QRectF MonthViewKeys::cellArea(int column, int row) const
+{
+    return QRectF((column - 1) * 100.0, (row - 1) * 100.0, 100.0, 100.0);
+}
+
+QRect MonthViewKeys::cellPixels(int column, int row) const
+{
+    const QRectF area = cellArea(column, row);
+    return QRect(view_.toPixel(area.left(), area.top()), view_.toPixel(area.right(), area.bottom()) - QPoint(1, 1));
 }
 
 void MonthViewKeys::startCell()

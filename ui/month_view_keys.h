@@ -7,6 +7,8 @@
 #endif
 
 #include <QObject>
+#include <QRect>
+#include <QRectF>
 #include <QWidget>
 
 #include <cstdint>
@@ -57,6 +59,13 @@ public:
     // header, 2..7 the week rows); meaningful while active().
     std::int16_t column() const { return column_; }
     std::int16_t row() const { return row_; }
+
+    // The cell in `column`, `row` (1..7 each) as the view draws it: in the
+    // view's units, and in the view's pixels (edges included).  The keys
+    // press at the centre of the one, the focus ring and the accessible cells
+    // take the other.
+    QRectF cellArea(int column, int row) const;
+    QRect cellPixels(int column, int row) const;
 
 signals:
     // The focus cell appeared or went away, moved, or shows another month:
