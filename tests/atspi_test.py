@@ -329,6 +329,10 @@ def run(program, folder, bus):
     key("alt+w")
     pump(5, lambda: cell_at(day, first).get_description() == "working day")
     check(cell_at(day, first).get_description() == "working day", "Alt+W makes it a working day again")
+    selected.clear()
+    key("space")
+    pump(5, lambda: (long_date(day), 0) in selected)
+    check((long_date(day), 0) in selected, "Space again announces the selection cleared (%r)" % selected[-2:])
 
     renamed.clear()
     key("Next")
