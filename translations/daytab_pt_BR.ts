@@ -2,6 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>MonthViewAccessible</name>
+    <message>
+        <source>No date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>non-working day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>working day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>working day, other month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>non-working day, other month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>The month on display: the month&apos;s name, then the year.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -205,6 +233,117 @@
     </message>
 </context>
 <context>
+    <name>daytab::CommandLine</name>
+    <message>
+        <source>Print the date N working days after each DATE, or after each date read from standard input, one a line, when no DATE is given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the number of working days after FROM up to and including TO (negative when TO lies before FROM).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read the weekend days and holidays from FILE instead of the file the window&apos;s Read reads.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print dates in the locale&apos;s short form instead of YYYY-MM-DD.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
+
+  daytab --add N [DATE...]
+    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
+  daytab --count FROM TO
+    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
+
+Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
+
+Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DATE...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start dates for --add, or FROM and TO for --count.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[DATE...]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lies outside the calendar, which runs from 0001-01-01 to 9999-12-31.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a date; give it as YYYY-MM-DD or in your locale&apos;s short form, such as %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no answer: it would lie after 9999-12-31.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--settings needs the name of a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--add and --count cannot be used together.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --add N or --count FROM TO.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>--count needs two dates, FROM and TO, not %n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--add is given more than once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The count %1 is not a number from -32768 to 32767.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No settings file %1; counting with Saturday and Sunday off and no holidays.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write the answers to standard output.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>daytab::DateText</name>
     <message>
         <source>MMM yyyy</source>
@@ -338,6 +477,18 @@
     <message>
         <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
         <translation>Os dias de fim de semana ou os feriados mudaram desde a última vez que foram salvos ou carregados. Salvá-los antes de sair?</translation>
+    </message>
+    <message>
+        <source>Alt+W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt+N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current status of the selection</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -24,6 +24,7 @@ struct CalendarSettings;
 struct CalendarState;
 class CaptionFrame;
 class ClickLabel;
+class MonthViewKeys;
 class PictureBox;
 
 // The program's window: the month view with its navigation, the "Make" frame
@@ -123,6 +124,7 @@ private:
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
     QLineEdit* Text3 = nullptr;
+    MonthViewKeys* monthViewKeys_ = nullptr;   // the keyboard on Picture2
 };
 
 } // namespace daytab
