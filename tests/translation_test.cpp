@@ -2,6 +2,7 @@
 // that are loaded for a locale, the translated captions and their room, and
 // the window mirrored in a right-to-left language.
 #include "gui_helpers.h"
+#include "keyboard_helpers.h"
 
 #include "calendar_file.h"
 #include "date_text.h"
@@ -35,7 +36,7 @@ const char* const kWeekdayNames[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "
 
 } // namespace
 
-class TranslatedWindowTest : public WindowTest {
+class TranslatedWindowTest : public KeyboardTest {
 protected:
     // Dates in `locale` and the program's texts in its language.
     void useLocale(const QLocale& locale)
@@ -399,6 +400,29 @@ TEST_F(TranslatedWindowTest, ArabicGridPrintsTheLocalesDigits)
     EXPECT_EQ(image.copy(drawn), plain.copy(expected));
     // The title has the same digits.
     EXPECT_TRUE(control<QLabel>("Label1")->text().endsWith(QStringLiteral("٢٠٢٦")));
+}
+
+TEST_F(TranslatedWindowTest, ArabicKeysFollowTheReadingDirection)
+{
+    useLocale(QLocale(QLocale::Arabic, QLocale::Egypt));
+    openActive(kDecember2026);
+    focusGrid();
+    // Today, Tuesday 15 December, is the third place from the right.
+    EXPECT_EQ(ringCell(), (Cell{5, 4}));
+    // Left goes on to the next day, to the left.
+    press({Qt::Key_Left, Qt::NoModifier});
+    press({Qt::Key_Left, Qt::NoModifier});
+    EXPECT_EQ(ringCell(), (Cell{3, 4}));
+    // Space selects the day under the ring: Thursday 17 December.
+    press({Qt::Key_Space, Qt::NoModifier});
+    EXPECT_EQ(state().SelectedColumn, 5);
+    EXPECT_EQ(state().SelectedRow, 4);
+    EXPECT_EQ(text(1)->text(), ShortDateText(CalendarDate::fromYmd(2026, 12, 17)));
+    // Right goes back a day, to the right.
+    press({Qt::Key_Right, Qt::NoModifier});
+    EXPECT_EQ(ringCell(), (Cell{4, 4}));
+    press({Qt::Key_Right, Qt::NoModifier});
+    EXPECT_EQ(ringCell(), (Cell{5, 4}));
 }
 
 // The data file and the calculator's answer are the same whatever language

@@ -5,28 +5,28 @@
     <name>MonthViewAccessible</name>
     <message>
         <source>No date</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تاريخ</translation>
     </message>
     <message>
         <source>non-working day</source>
-        <translation type="unfinished"></translation>
+        <translation>يوم عطلة</translation>
     </message>
     <message>
         <source>working day</source>
-        <translation type="unfinished"></translation>
+        <translation>يوم عمل</translation>
     </message>
     <message>
         <source>working day, other month</source>
-        <translation type="unfinished"></translation>
+        <translation>يوم عمل، شهر آخر</translation>
     </message>
     <message>
         <source>non-working day, other month</source>
-        <translation type="unfinished"></translation>
+        <translation>يوم عطلة، شهر آخر</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>The month on display: the month&apos;s name, then the year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -236,27 +236,27 @@
     <name>daytab::CommandLine</name>
     <message>
         <source>Print the date N working days after each DATE, or after each date read from standard input, one a line, when no DATE is given.</source>
-        <translation type="unfinished"></translation>
+        <translation>اطبع التاريخ الواقع بعد N يوم عمل من كل DATE، أو من كل تاريخ يُقرأ من الدخل القياسي إن لم يُعطَ DATE، تاريخًا في كل سطر.</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Print the number of working days after FROM up to and including TO (negative when TO lies before FROM).</source>
-        <translation type="unfinished"></translation>
+        <translation>اطبع عدد أيام العمل بعد FROM حتى TO بما فيه (سالبًا إن وقع TO قبل FROM).</translation>
     </message>
     <message>
         <source>Read the weekend days and holidays from FILE instead of the file the window&apos;s Read reads.</source>
-        <translation type="unfinished"></translation>
+        <translation>اقرأ أيام العطلة الأسبوعية والعطلات من FILE بدلًا من الملف الذي يقرؤه &quot;قراءة&quot; في النافذة.</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE</translation>
     </message>
     <message>
         <source>Print dates in the locale&apos;s short form instead of YYYY-MM-DD.</source>
-        <translation type="unfinished"></translation>
+        <translation>اطبع التواريخ بالصيغة القصيرة للإعدادات المحلية بدلًا من YYYY-MM-DD.</translation>
     </message>
     <message>
         <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
@@ -269,82 +269,91 @@
 Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
 
 Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
-        <translation type="unfinished"></translation>
+        <translation>يجيب في الطرفية عن سؤال حاسبة أيام العمل، بأيام العطلة الأسبوعية والعطلات الموجودة في ملف الإعدادات.
+
+  daytab --add N [DATE...]
+    التاريخ الواقع بعد N يوم عمل من كل DATE، تاريخًا في كل سطر.  يُعدّ DATE الواقع في عطلة أسبوعية أو عطلة من أول يوم عمل بعده؛ والعدد 0 أو أقل يعطي يوم العمل ذاك.  يُقرأ N كما يقرؤه مربع العدد في النافذة (الرقم في بدايته، مع حذف الكسر) ويجب أن يقع بين -32768 و 32767.
+  daytab --count FROM TO
+    عدد أيام العمل بعد FROM حتى TO بما فيه؛ ولا يُعدّ FROM نفسه أبدًا.  تعدّ دالة NETWORKDAYS في جداول البيانات FROM أيضًا، وتعدّ busday_count في numpy اليوم FROM دون TO، لذا قد تختلف أرقامها عن هذا الرقم بواحد.
+
+تُقرأ التواريخ بالصيغة YYYY-MM-DD أو بأي صيغة يقرؤها مربع تاريخ البدء في النافذة حسب إعداداتك المحلية.  من دون --settings يقرأ البرنامج الملف الذي يقرؤه &quot;قراءة&quot; في النافذة؛ وإن لم يوجد، يعدّ مع عطلة السبت والأحد وبلا عطلات، ويذكر ذلك في الخطأ القياسي.
+
+حالة الخروج: 0 إذا أُجيب عن كل سؤال، و1 إذا تعذّرت قراءة ملف الإعدادات أو بقي سطر من الدخل القياسي بلا جواب، و2 عند استخدام الخيارات استخدامًا خاطئًا.</translation>
     </message>
     <message>
         <source>DATE...</source>
-        <translation type="unfinished"></translation>
+        <translation>DATE...</translation>
     </message>
     <message>
         <source>The start dates for --add, or FROM and TO for --count.</source>
-        <translation type="unfinished"></translation>
+        <translation>تواريخ البدء لـ --add، أو FROM و TO لـ --count.</translation>
     </message>
     <message>
         <source>[DATE...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[DATE...]</translation>
     </message>
     <message>
         <source>&quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;</translation>
     </message>
     <message>
         <source>%1 lies outside the calendar, which runs from 0001-01-01 to 9999-12-31.</source>
-        <translation type="unfinished"></translation>
+        <translation>يقع %1 خارج التقويم الذي يمتد من 0001-01-01 إلى 9999-12-31.</translation>
     </message>
     <message>
         <source>%1 is not a date; give it as YYYY-MM-DD or in your locale&apos;s short form, such as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ليس تاريخًا؛ أعطه بالصيغة YYYY-MM-DD أو بالصيغة القصيرة لإعداداتك المحلية، مثل %2.</translation>
     </message>
     <message>
         <source>%1 has no answer: it would lie after 9999-12-31.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا جواب لـ %1: سيقع بعد 9999-12-31.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>جرّب &quot;%1 --help&quot; لمزيد من المعلومات.</translation>
     </message>
     <message>
         <source>--settings needs the name of a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج --settings إلى اسم ملف.</translation>
     </message>
     <message>
         <source>--add and --count cannot be used together.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن استخدام --add و --count معًا.</translation>
     </message>
     <message>
         <source>Nothing to do: give --add N or --count FROM TO.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء للقيام به: أعطِ --add N أو --count FROM TO.</translation>
     </message>
     <message numerus="yes">
         <source>--count needs two dates, FROM and TO, not %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>يحتاج --count إلى تاريخين، FROM و TO، لا إلى %n.</numerusform>
+            <numerusform>يحتاج --count إلى تاريخين، FROM و TO، لا إلى %n.</numerusform>
+            <numerusform>يحتاج --count إلى تاريخين، FROM و TO، لا إلى %n.</numerusform>
+            <numerusform>يحتاج --count إلى تاريخين، FROM و TO، لا إلى %n.</numerusform>
+            <numerusform>يحتاج --count إلى تاريخين، FROM و TO، لا إلى %n.</numerusform>
+            <numerusform>يحتاج --count إلى تاريخين، FROM و TO، لا إلى %n.</numerusform>
         </translation>
     </message>
     <message>
         <source>--add is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُعطي --add أكثر من مرة.</translation>
     </message>
     <message>
         <source>The count %1 is not a number from -32768 to 32767.</source>
-        <translation type="unfinished"></translation>
+        <translation>العدد %1 ليس رقمًا من -32768 إلى 32767.</translation>
     </message>
     <message>
         <source>No settings file %1; counting with Saturday and Sunday off and no holidays.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد ملف إعدادات %1؛ يجري العدّ مع عطلة السبت والأحد وبلا عطلات.</translation>
     </message>
     <message>
         <source>Cannot write the answers to standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة الأجوبة إلى الخرج القياسي.</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>السطر %1: %2</translation>
     </message>
 </context>
 <context>
@@ -484,15 +493,15 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
     </message>
     <message>
         <source>Alt+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+W</translation>
     </message>
     <message>
         <source>Alt+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+N</translation>
     </message>
     <message>
         <source>Current status of the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة الحالية للتحديد</translation>
     </message>
 </context>
 </TS>

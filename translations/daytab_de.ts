@@ -5,28 +5,28 @@
     <name>MonthViewAccessible</name>
     <message>
         <source>No date</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Datum</translation>
     </message>
     <message>
         <source>non-working day</source>
-        <translation type="unfinished"></translation>
+        <translation>freier Tag</translation>
     </message>
     <message>
         <source>working day</source>
-        <translation type="unfinished"></translation>
+        <translation>Werktag</translation>
     </message>
     <message>
         <source>working day, other month</source>
-        <translation type="unfinished"></translation>
+        <translation>Werktag, anderer Monat</translation>
     </message>
     <message>
         <source>non-working day, other month</source>
-        <translation type="unfinished"></translation>
+        <translation>freier Tag, anderer Monat</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>The month on display: the month&apos;s name, then the year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -236,27 +236,27 @@
     <name>daytab::CommandLine</name>
     <message>
         <source>Print the date N working days after each DATE, or after each date read from standard input, one a line, when no DATE is given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Datum N Werktage nach jedem DATE ausgeben, oder, wenn kein DATE angegeben ist, nach jedem Datum, das von der Standardeingabe gelesen wird, eines je Zeile.</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Print the number of working days after FROM up to and including TO (negative when TO lies before FROM).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der Werktage nach FROM bis einschließlich TO ausgeben (negativ, wenn TO vor FROM liegt).</translation>
     </message>
     <message>
         <source>Read the weekend days and holidays from FILE instead of the file the window&apos;s Read reads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wochenendtage und Feiertage aus FILE lesen statt aus der Datei, die „Laden“ im Fenster liest.</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE</translation>
     </message>
     <message>
         <source>Print dates in the locale&apos;s short form instead of YYYY-MM-DD.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten in der kurzen Form des Gebietsschemas statt als YYYY-MM-DD ausgeben.</translation>
     </message>
     <message>
         <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
@@ -269,78 +269,87 @@
 Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
 
 Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beantwortet die Frage des Werktagsrechners im Terminal, mit den Wochenendtagen und Feiertagen der Einstellungsdatei.
+
+  daytab --add N [DATE...]
+    Das Datum N Werktage nach jedem DATE, eines je Zeile.  Ein DATE an einem Wochenendtag oder Feiertag zählt ab dem ersten Werktag danach; eine Anzahl von 0 oder weniger ergibt diesen Werktag.  N wird gelesen wie das Anzahlfeld des Fensters (die Zahl an seinem Anfang, ohne Nachkommastellen) und muss zwischen -32768 und 32767 liegen.
+  daytab --count FROM TO
+    Die Anzahl der Werktage nach FROM bis einschließlich TO; FROM selbst zählt nie mit.  NETWORKDAYS in Tabellenkalkulationen zählt FROM mit, und numpys busday_count zählt FROM, aber nicht TO; ihre Zahlen können daher um eins von dieser abweichen.
+
+Daten werden als YYYY-MM-DD gelesen oder in jeder Form, die das Startfeld des Fensters in Ihrem Gebietsschema liest.  Ohne --settings liest das Programm die Datei, die „Laden“ im Fenster liest; gibt es keine, zählt es mit freiem Samstag und Sonntag und ohne Feiertage und meldet das auf der Standardfehlerausgabe.
+
+Rückgabewert: 0, wenn jede Frage beantwortet wurde, 1, wenn die Einstellungsdatei nicht gelesen werden kann oder eine Zeile der Standardeingabe keine Antwort bekam, 2 bei falschem Gebrauch der Optionen.</translation>
     </message>
     <message>
         <source>DATE...</source>
-        <translation type="unfinished"></translation>
+        <translation>DATE...</translation>
     </message>
     <message>
         <source>The start dates for --add, or FROM and TO for --count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Startdaten für --add, oder FROM und TO für --count.</translation>
     </message>
     <message>
         <source>[DATE...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[DATE...]</translation>
     </message>
     <message>
         <source>&quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“</translation>
     </message>
     <message>
         <source>%1 lies outside the calendar, which runs from 0001-01-01 to 9999-12-31.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt außerhalb des Kalenders, der von 0001-01-01 bis 9999-12-31 reicht.</translation>
     </message>
     <message>
         <source>%1 is not a date; give it as YYYY-MM-DD or in your locale&apos;s short form, such as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Datum; geben Sie es als YYYY-MM-DD oder in der kurzen Form Ihres Gebietsschemas an, etwa %2.</translation>
     </message>
     <message>
         <source>%1 has no answer: it would lie after 9999-12-31.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat keine Antwort: Sie läge nach 9999-12-31.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1 --help“ gibt weitere Informationen aus.</translation>
     </message>
     <message>
         <source>--settings needs the name of a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--settings braucht den Namen einer Datei.</translation>
     </message>
     <message>
         <source>--add and --count cannot be used together.</source>
-        <translation type="unfinished"></translation>
+        <translation>--add und --count können nicht zusammen verwendet werden.</translation>
     </message>
     <message>
         <source>Nothing to do: give --add N or --count FROM TO.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts zu tun: Geben Sie --add N oder --count FROM TO an.</translation>
     </message>
     <message numerus="yes">
         <source>--count needs two dates, FROM and TO, not %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>--count braucht zwei Daten, FROM und TO, nicht %n.</numerusform>
+            <numerusform>--count braucht zwei Daten, FROM und TO, nicht %n.</numerusform>
         </translation>
     </message>
     <message>
         <source>--add is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--add ist mehr als einmal angegeben.</translation>
     </message>
     <message>
         <source>The count %1 is not a number from -32768 to 32767.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl %1 ist keine Zahl von -32768 bis 32767.</translation>
     </message>
     <message>
         <source>No settings file %1; counting with Saturday and Sunday off and no holidays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Einstellungsdatei %1; es wird mit freiem Samstag und Sonntag und ohne Feiertage gezählt.</translation>
     </message>
     <message>
         <source>Cannot write the answers to standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antworten können nicht auf die Standardausgabe geschrieben werden.</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
 </context>
 <context>
@@ -480,15 +489,15 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
     </message>
     <message>
         <source>Alt+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+W</translation>
     </message>
     <message>
         <source>Alt+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+F</translation>
     </message>
     <message>
         <source>Current status of the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Status der Auswahl</translation>
     </message>
 </context>
 </TS>

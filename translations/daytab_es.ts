@@ -5,28 +5,28 @@
     <name>MonthViewAccessible</name>
     <message>
         <source>No date</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin fecha</translation>
     </message>
     <message>
         <source>non-working day</source>
-        <translation type="unfinished"></translation>
+        <translation>día no laborable</translation>
     </message>
     <message>
         <source>working day</source>
-        <translation type="unfinished"></translation>
+        <translation>día laborable</translation>
     </message>
     <message>
         <source>working day, other month</source>
-        <translation type="unfinished"></translation>
+        <translation>día laborable, otro mes</translation>
     </message>
     <message>
         <source>non-working day, other month</source>
-        <translation type="unfinished"></translation>
+        <translation>día no laborable, otro mes</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>The month on display: the month&apos;s name, then the year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
 </context>
 <context>
@@ -236,27 +236,27 @@
     <name>daytab::CommandLine</name>
     <message>
         <source>Print the date N working days after each DATE, or after each date read from standard input, one a line, when no DATE is given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la fecha que queda N días laborables después de cada DATE, o, si no se da ninguna DATE, después de cada fecha leída de la entrada estándar, una por línea.</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Print the number of working days after FROM up to and including TO (negative when TO lies before FROM).</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el número de días laborables después de FROM hasta TO inclusive (negativo si TO es anterior a FROM).</translation>
     </message>
     <message>
         <source>Read the weekend days and holidays from FILE instead of the file the window&apos;s Read reads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lee los días de fin de semana y los festivos de FILE en lugar del archivo que lee «Cargar» en la ventana.</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE</translation>
     </message>
     <message>
         <source>Print dates in the locale&apos;s short form instead of YYYY-MM-DD.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra las fechas en la forma corta de la configuración regional en lugar de YYYY-MM-DD.</translation>
     </message>
     <message>
         <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
@@ -269,78 +269,87 @@
 Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
 
 Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Responde en el terminal a la pregunta del cálculo de días laborables, con los días de fin de semana y los festivos del archivo de ajustes.
+
+  daytab --add N [DATE...]
+    La fecha que queda N días laborables después de cada DATE, una por línea.  Una DATE en fin de semana o festivo cuenta desde el primer día laborable posterior; una cantidad de 0 o menos da ese día laborable.  N se lee como lo lee la casilla de cantidad de la ventana (el número de su principio, sin la parte decimal) y debe estar entre -32768 y 32767.
+  daytab --count FROM TO
+    El número de días laborables después de FROM hasta TO inclusive; FROM nunca se cuenta.  DIAS.LAB de las hojas de cálculo también cuenta FROM, y busday_count de numpy cuenta FROM pero no TO, así que sus números pueden diferir de este en uno.
+
+Las fechas se leen como YYYY-MM-DD o en cualquier forma que la casilla de inicio de la ventana lea en su configuración regional.  Sin --settings, el programa lee el archivo que lee «Cargar» en la ventana; si no hay ninguno, cuenta con sábado y domingo libres y sin festivos, y lo indica en la salida de error estándar.
+
+Estado de salida: 0 si se respondieron todas las preguntas, 1 si no se puede leer el archivo de ajustes o una línea de la entrada estándar no obtuvo respuesta, 2 si las opciones se usaron mal.</translation>
     </message>
     <message>
         <source>DATE...</source>
-        <translation type="unfinished"></translation>
+        <translation>DATE...</translation>
     </message>
     <message>
         <source>The start dates for --add, or FROM and TO for --count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las fechas de inicio para --add, o FROM y TO para --count.</translation>
     </message>
     <message>
         <source>[DATE...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[DATE...]</translation>
     </message>
     <message>
         <source>&quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1»</translation>
     </message>
     <message>
         <source>%1 lies outside the calendar, which runs from 0001-01-01 to 9999-12-31.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está fuera del calendario, que va del 0001-01-01 al 9999-12-31.</translation>
     </message>
     <message>
         <source>%1 is not a date; give it as YYYY-MM-DD or in your locale&apos;s short form, such as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una fecha; indíquela como YYYY-MM-DD o en la forma corta de su configuración regional, por ejemplo %2.</translation>
     </message>
     <message>
         <source>%1 has no answer: it would lie after 9999-12-31.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene respuesta: caería después del 9999-12-31.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebe «%1 --help» para más información.</translation>
     </message>
     <message>
         <source>--settings needs the name of a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--settings necesita el nombre de un archivo.</translation>
     </message>
     <message>
         <source>--add and --count cannot be used together.</source>
-        <translation type="unfinished"></translation>
+        <translation>--add y --count no se pueden usar juntos.</translation>
     </message>
     <message>
         <source>Nothing to do: give --add N or --count FROM TO.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada que hacer: indique --add N o --count FROM TO.</translation>
     </message>
     <message numerus="yes">
         <source>--count needs two dates, FROM and TO, not %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>--count necesita dos fechas, FROM y TO, no %n.</numerusform>
+            <numerusform>--count necesita dos fechas, FROM y TO, no %n.</numerusform>
         </translation>
     </message>
     <message>
         <source>--add is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--add se ha indicado más de una vez.</translation>
     </message>
     <message>
         <source>The count %1 is not a number from -32768 to 32767.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cantidad %1 no es un número de -32768 a 32767.</translation>
     </message>
     <message>
         <source>No settings file %1; counting with Saturday and Sunday off and no holidays.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay archivo de ajustes %1; se cuenta con sábado y domingo libres y sin festivos.</translation>
     </message>
     <message>
         <source>Cannot write the answers to standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden escribir las respuestas en la salida estándar.</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: %2</translation>
     </message>
 </context>
 <context>
@@ -480,15 +489,15 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
     </message>
     <message>
         <source>Alt+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+L</translation>
     </message>
     <message>
         <source>Alt+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+N</translation>
     </message>
     <message>
         <source>Current status of the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado actual de la selección</translation>
     </message>
 </context>
 </TS>

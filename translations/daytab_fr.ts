@@ -5,28 +5,28 @@
     <name>MonthViewAccessible</name>
     <message>
         <source>No date</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune date</translation>
     </message>
     <message>
         <source>non-working day</source>
-        <translation type="unfinished"></translation>
+        <translation>jour chômé</translation>
     </message>
     <message>
         <source>working day</source>
-        <translation type="unfinished"></translation>
+        <translation>jour ouvré</translation>
     </message>
     <message>
         <source>working day, other month</source>
-        <translation type="unfinished"></translation>
+        <translation>jour ouvré, autre mois</translation>
     </message>
     <message>
         <source>non-working day, other month</source>
-        <translation type="unfinished"></translation>
+        <translation>jour chômé, autre mois</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>The month on display: the month&apos;s name, then the year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -236,27 +236,27 @@
     <name>daytab::CommandLine</name>
     <message>
         <source>Print the date N working days after each DATE, or after each date read from standard input, one a line, when no DATE is given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche la date située N jours ouvrés après chaque DATE, ou, si aucune DATE n’est donnée, après chaque date lue sur l’entrée standard, une par ligne.</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Print the number of working days after FROM up to and including TO (negative when TO lies before FROM).</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche le nombre de jours ouvrés après FROM jusqu’à TO inclus (négatif si TO précède FROM).</translation>
     </message>
     <message>
         <source>Read the weekend days and holidays from FILE instead of the file the window&apos;s Read reads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lit les jours de week-end et les jours fériés dans FILE au lieu du fichier que lit « Charger » dans la fenêtre.</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE</translation>
     </message>
     <message>
         <source>Print dates in the locale&apos;s short form instead of YYYY-MM-DD.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche les dates sous la forme courte des paramètres régionaux au lieu de YYYY-MM-DD.</translation>
     </message>
     <message>
         <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
@@ -269,78 +269,87 @@
 Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
 
 Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Répond dans le terminal à la question du calcul des jours ouvrés, avec les jours de week-end et les jours fériés du fichier de réglages.
+
+  daytab --add N [DATE...]
+    La date située N jours ouvrés après chaque DATE, une par ligne.  Une DATE tombant un jour de week-end ou un jour férié compte à partir du premier jour ouvré qui suit ; un nombre de 0 ou moins donne ce jour ouvré.  N est lu comme le lit la case du nombre dans la fenêtre (le nombre à son début, sans la partie décimale) et doit être compris entre -32768 et 32767.
+  daytab --count FROM TO
+    Le nombre de jours ouvrés après FROM jusqu’à TO inclus ; FROM lui-même n’est jamais compté.  NB.JOURS.OUVRES des tableurs compte aussi FROM, et busday_count de numpy compte FROM mais pas TO ; leurs nombres peuvent donc différer de celui-ci d’une unité.
+
+Les dates sont lues sous la forme YYYY-MM-DD ou sous toute forme que la case de départ de la fenêtre lit dans vos paramètres régionaux.  Sans --settings, le programme lit le fichier que lit « Charger » dans la fenêtre ; s’il n’y en a pas, il compte avec le samedi et le dimanche chômés et sans jours fériés, et le signale sur la sortie d’erreur standard.
+
+Code de retour : 0 si chaque question a reçu une réponse, 1 si le fichier de réglages ne peut pas être lu ou si une ligne de l’entrée standard n’a pas reçu de réponse, 2 en cas de mauvais usage des options.</translation>
     </message>
     <message>
         <source>DATE...</source>
-        <translation type="unfinished"></translation>
+        <translation>DATE...</translation>
     </message>
     <message>
         <source>The start dates for --add, or FROM and TO for --count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dates de départ pour --add, ou FROM et TO pour --count.</translation>
     </message>
     <message>
         <source>[DATE...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[DATE...]</translation>
     </message>
     <message>
         <source>&quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 »</translation>
     </message>
     <message>
         <source>%1 lies outside the calendar, which runs from 0001-01-01 to 9999-12-31.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est en dehors du calendrier, qui va du 0001-01-01 au 9999-12-31.</translation>
     </message>
     <message>
         <source>%1 is not a date; give it as YYYY-MM-DD or in your locale&apos;s short form, such as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas une date ; indiquez-la sous la forme YYYY-MM-DD ou sous la forme courte de vos paramètres régionaux, par exemple %2.</translation>
     </message>
     <message>
         <source>%1 has no answer: it would lie after 9999-12-31.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas de réponse : elle tomberait après le 9999-12-31.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez « %1 --help » pour plus d’informations.</translation>
     </message>
     <message>
         <source>--settings needs the name of a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--settings demande un nom de fichier.</translation>
     </message>
     <message>
         <source>--add and --count cannot be used together.</source>
-        <translation type="unfinished"></translation>
+        <translation>--add et --count ne peuvent pas être utilisés ensemble.</translation>
     </message>
     <message>
         <source>Nothing to do: give --add N or --count FROM TO.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à faire : indiquez --add N ou --count FROM TO.</translation>
     </message>
     <message numerus="yes">
         <source>--count needs two dates, FROM and TO, not %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>--count demande deux dates, FROM et TO, et non %n.</numerusform>
+            <numerusform>--count demande deux dates, FROM et TO, et non %n.</numerusform>
         </translation>
     </message>
     <message>
         <source>--add is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--add est indiqué plus d’une fois.</translation>
     </message>
     <message>
         <source>The count %1 is not a number from -32768 to 32767.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre %1 n’est pas un nombre de -32768 à 32767.</translation>
     </message>
     <message>
         <source>No settings file %1; counting with Saturday and Sunday off and no holidays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de fichier de réglages %1 ; le calcul se fait avec le samedi et le dimanche chômés et sans jours fériés.</translation>
     </message>
     <message>
         <source>Cannot write the answers to standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire les réponses sur la sortie standard.</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -480,15 +489,15 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
     </message>
     <message>
         <source>Alt+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+O</translation>
     </message>
     <message>
         <source>Alt+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+C</translation>
     </message>
     <message>
         <source>Current status of the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>État actuel de la sélection</translation>
     </message>
 </context>
 </TS>

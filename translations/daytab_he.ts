@@ -5,28 +5,28 @@
     <name>MonthViewAccessible</name>
     <message>
         <source>No date</source>
-        <translation type="unfinished"></translation>
+        <translation>אין תאריך</translation>
     </message>
     <message>
         <source>non-working day</source>
-        <translation type="unfinished"></translation>
+        <translation>יום מנוחה</translation>
     </message>
     <message>
         <source>working day</source>
-        <translation type="unfinished"></translation>
+        <translation>יום עבודה</translation>
     </message>
     <message>
         <source>working day, other month</source>
-        <translation type="unfinished"></translation>
+        <translation>יום עבודה, חודש אחר</translation>
     </message>
     <message>
         <source>non-working day, other month</source>
-        <translation type="unfinished"></translation>
+        <translation>יום מנוחה, חודש אחר</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>The month on display: the month&apos;s name, then the year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -236,27 +236,27 @@
     <name>daytab::CommandLine</name>
     <message>
         <source>Print the date N working days after each DATE, or after each date read from standard input, one a line, when no DATE is given.</source>
-        <translation type="unfinished"></translation>
+        <translation>הדפסת התאריך שחל N ימי עבודה אחרי כל DATE, או, כשלא ניתן DATE, אחרי כל תאריך שנקרא מהקלט התקני, תאריך אחד בכל שורה.</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Print the number of working days after FROM up to and including TO (negative when TO lies before FROM).</source>
-        <translation type="unfinished"></translation>
+        <translation>הדפסת מספר ימי העבודה אחרי FROM ועד TO כולל (שלילי כש־TO חל לפני FROM).</translation>
     </message>
     <message>
         <source>Read the weekend days and holidays from FILE instead of the file the window&apos;s Read reads.</source>
-        <translation type="unfinished"></translation>
+        <translation>קריאת ימי סוף השבוע והחגים מ־FILE במקום מהקובץ ש&quot;טעינה&quot; שבחלון קוראת.</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE</translation>
     </message>
     <message>
         <source>Print dates in the locale&apos;s short form instead of YYYY-MM-DD.</source>
-        <translation type="unfinished"></translation>
+        <translation>הדפסת תאריכים בצורה הקצרה של האזור במקום YYYY-MM-DD.</translation>
     </message>
     <message>
         <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
@@ -269,78 +269,87 @@
 Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
 
 Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
-        <translation type="unfinished"></translation>
+        <translation>עונה בטרמינל על השאלה של מחשבון ימי העבודה, עם ימי סוף השבוע והחגים שבקובץ ההגדרות.
+
+  daytab --add N [DATE...]
+    התאריך שחל N ימי עבודה אחרי כל DATE, תאריך אחד בכל שורה.  DATE שחל בסוף שבוע או בחג נספר מיום העבודה הראשון שאחריו; ספירה של 0 או פחות נותנת את יום העבודה הזה.  N נקרא כפי שתיבת הספירה שבחלון קוראת אותו (המספר שבתחילתה, בלי השבר) והוא חייב להיות בין -32768 ל־32767.
+  daytab --count FROM TO
+    מספר ימי העבודה אחרי FROM ועד TO כולל; FROM עצמו לעולם אינו נספר.  NETWORKDAYS בגיליונות אלקטרוניים סופרת גם את FROM, ו־busday_count של numpy סופרת את FROM אך לא את TO, ולכן המספרים שלהן עשויים להיות שונים מזה באחד.
+
+תאריכים נקראים כ־YYYY-MM-DD או בכל צורה שתיבת תאריך ההתחלה בחלון קוראת באזור שלכם.  בלי --settings התוכנית קוראת את הקובץ ש&quot;טעינה&quot; שבחלון קוראת; כשאין כזה, היא סופרת עם שבת וראשון חופשיים וללא חגים, ומודיעה על כך בפלט השגיאות התקני.
+
+מצב יציאה: 0 כשכל שאלה נענתה, 1 כשלא ניתן לקרוא את קובץ ההגדרות או ששורה בקלט התקני לא קיבלה תשובה, 2 לשימוש שגוי באפשרויות.</translation>
     </message>
     <message>
         <source>DATE...</source>
-        <translation type="unfinished"></translation>
+        <translation>DATE...</translation>
     </message>
     <message>
         <source>The start dates for --add, or FROM and TO for --count.</source>
-        <translation type="unfinished"></translation>
+        <translation>תאריכי ההתחלה ל־--add, או FROM ו־TO ל־--count.</translation>
     </message>
     <message>
         <source>[DATE...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[DATE...]</translation>
     </message>
     <message>
         <source>&quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;</translation>
     </message>
     <message>
         <source>%1 lies outside the calendar, which runs from 0001-01-01 to 9999-12-31.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 נמצא מחוץ ללוח השנה, שנמשך מ־0001-01-01 עד 9999-12-31.</translation>
     </message>
     <message>
         <source>%1 is not a date; give it as YYYY-MM-DD or in your locale&apos;s short form, such as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 אינו תאריך; כתבו אותו כ־YYYY-MM-DD או בצורה הקצרה של האזור שלכם, כמו %2.</translation>
     </message>
     <message>
         <source>%1 has no answer: it would lie after 9999-12-31.</source>
-        <translation type="unfinished"></translation>
+        <translation>ל־%1 אין תשובה: היא הייתה חלה אחרי 9999-12-31.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>נסו &quot;%1 --help&quot; למידע נוסף.</translation>
     </message>
     <message>
         <source>--settings needs the name of a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--settings דורש שם של קובץ.</translation>
     </message>
     <message>
         <source>--add and --count cannot be used together.</source>
-        <translation type="unfinished"></translation>
+        <translation>אי אפשר להשתמש ב־--add וב־--count יחד.</translation>
     </message>
     <message>
         <source>Nothing to do: give --add N or --count FROM TO.</source>
-        <translation type="unfinished"></translation>
+        <translation>אין מה לעשות: תנו --add N או --count FROM TO.</translation>
     </message>
     <message numerus="yes">
         <source>--count needs two dates, FROM and TO, not %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>--count דורש שני תאריכים, FROM ו־TO, ולא %n.</numerusform>
+            <numerusform>--count דורש שני תאריכים, FROM ו־TO, ולא %n.</numerusform>
         </translation>
     </message>
     <message>
         <source>--add is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--add ניתן יותר מפעם אחת.</translation>
     </message>
     <message>
         <source>The count %1 is not a number from -32768 to 32767.</source>
-        <translation type="unfinished"></translation>
+        <translation>הספירה %1 אינה מספר מ־-32768 עד 32767.</translation>
     </message>
     <message>
         <source>No settings file %1; counting with Saturday and Sunday off and no holidays.</source>
-        <translation type="unfinished"></translation>
+        <translation>אין קובץ הגדרות %1; הספירה היא עם שבת וראשון חופשיים וללא חגים.</translation>
     </message>
     <message>
         <source>Cannot write the answers to standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לכתוב את התשובות לפלט התקני.</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>שורה %1: %2</translation>
     </message>
 </context>
 <context>
@@ -480,15 +489,15 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
     </message>
     <message>
         <source>Alt+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+W</translation>
     </message>
     <message>
         <source>Alt+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+N</translation>
     </message>
     <message>
         <source>Current status of the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>המצב הנוכחי של הבחירה</translation>
     </message>
 </context>
 </TS>

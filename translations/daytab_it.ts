@@ -5,28 +5,28 @@
     <name>MonthViewAccessible</name>
     <message>
         <source>No date</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna data</translation>
     </message>
     <message>
         <source>non-working day</source>
-        <translation type="unfinished"></translation>
+        <translation>giorno festivo</translation>
     </message>
     <message>
         <source>working day</source>
-        <translation type="unfinished"></translation>
+        <translation>giorno lavorativo</translation>
     </message>
     <message>
         <source>working day, other month</source>
-        <translation type="unfinished"></translation>
+        <translation>giorno lavorativo, altro mese</translation>
     </message>
     <message>
         <source>non-working day, other month</source>
-        <translation type="unfinished"></translation>
+        <translation>giorno festivo, altro mese</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>The month on display: the month&apos;s name, then the year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -236,27 +236,27 @@
     <name>daytab::CommandLine</name>
     <message>
         <source>Print the date N working days after each DATE, or after each date read from standard input, one a line, when no DATE is given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa la data che cade N giorni lavorativi dopo ogni DATE o, se non è indicata alcuna DATE, dopo ogni data letta dallo standard input, una per riga.</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Print the number of working days after FROM up to and including TO (negative when TO lies before FROM).</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa il numero di giorni lavorativi dopo FROM fino a TO compreso (negativo se TO precede FROM).</translation>
     </message>
     <message>
         <source>Read the weekend days and holidays from FILE instead of the file the window&apos;s Read reads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legge i giorni di fine settimana e le festività da FILE invece che dal file letto da «Carica» nella finestra.</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE</translation>
     </message>
     <message>
         <source>Print dates in the locale&apos;s short form instead of YYYY-MM-DD.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa le date nella forma breve delle impostazioni locali invece che come YYYY-MM-DD.</translation>
     </message>
     <message>
         <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
@@ -269,78 +269,87 @@
 Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
 
 Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Risponde nel terminale alla domanda del calcolo dei giorni lavorativi, con i giorni di fine settimana e le festività del file di impostazioni.
+
+  daytab --add N [DATE...]
+    La data che cade N giorni lavorativi dopo ogni DATE, una per riga.  Una DATE in un giorno di fine settimana o festivo conta dal primo giorno lavorativo successivo; un conteggio di 0 o meno dà quel giorno lavorativo.  N viene letto come lo legge la casella del conteggio nella finestra (il numero all’inizio, senza la parte decimale) e deve essere compreso tra -32768 e 32767.
+  daytab --count FROM TO
+    Il numero di giorni lavorativi dopo FROM fino a TO compreso; FROM non viene mai contato.  GIORNI.LAVORATIVI.TOT dei fogli di calcolo conta anche FROM, e busday_count di numpy conta FROM ma non TO, quindi i loro numeri possono differire da questo di uno.
+
+Le date si leggono come YYYY-MM-DD o in qualsiasi forma che la casella della data di inizio legge nelle proprie impostazioni locali.  Senza --settings il programma legge il file letto da «Carica» nella finestra; se non c’è, conta con sabato e domenica liberi e senza festività, e lo segnala sullo standard error.
+
+Stato di uscita: 0 se ogni domanda ha avuto risposta, 1 se il file di impostazioni non può essere letto o una riga dello standard input non ha avuto risposta, 2 per un uso errato delle opzioni.</translation>
     </message>
     <message>
         <source>DATE...</source>
-        <translation type="unfinished"></translation>
+        <translation>DATE...</translation>
     </message>
     <message>
         <source>The start dates for --add, or FROM and TO for --count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le date di partenza per --add, oppure FROM e TO per --count.</translation>
     </message>
     <message>
         <source>[DATE...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[DATE...]</translation>
     </message>
     <message>
         <source>&quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1»</translation>
     </message>
     <message>
         <source>%1 lies outside the calendar, which runs from 0001-01-01 to 9999-12-31.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è fuori dal calendario, che va dal 0001-01-01 al 9999-12-31.</translation>
     </message>
     <message>
         <source>%1 is not a date; give it as YYYY-MM-DD or in your locale&apos;s short form, such as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è una data; indicarla come YYYY-MM-DD o nella forma breve delle proprie impostazioni locali, ad esempio %2.</translation>
     </message>
     <message>
         <source>%1 has no answer: it would lie after 9999-12-31.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non ha risposta: cadrebbe dopo il 9999-12-31.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provare «%1 --help» per maggiori informazioni.</translation>
     </message>
     <message>
         <source>--settings needs the name of a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--settings richiede il nome di un file.</translation>
     </message>
     <message>
         <source>--add and --count cannot be used together.</source>
-        <translation type="unfinished"></translation>
+        <translation>--add e --count non possono essere usati insieme.</translation>
     </message>
     <message>
         <source>Nothing to do: give --add N or --count FROM TO.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente da fare: indicare --add N o --count FROM TO.</translation>
     </message>
     <message numerus="yes">
         <source>--count needs two dates, FROM and TO, not %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>--count richiede due date, FROM e TO, non %n.</numerusform>
+            <numerusform>--count richiede due date, FROM e TO, non %n.</numerusform>
         </translation>
     </message>
     <message>
         <source>--add is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--add è indicato più di una volta.</translation>
     </message>
     <message>
         <source>The count %1 is not a number from -32768 to 32767.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il conteggio %1 non è un numero da -32768 a 32767.</translation>
     </message>
     <message>
         <source>No settings file %1; counting with Saturday and Sunday off and no holidays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file di impostazioni %1; si conta con sabato e domenica liberi e senza festività.</translation>
     </message>
     <message>
         <source>Cannot write the answers to standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere le risposte sullo standard output.</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>riga %1: %2</translation>
     </message>
 </context>
 <context>
@@ -480,15 +489,15 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
     </message>
     <message>
         <source>Alt+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+L</translation>
     </message>
     <message>
         <source>Alt+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+F</translation>
     </message>
     <message>
         <source>Current status of the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato attuale della selezione</translation>
     </message>
 </context>
 </TS>

@@ -5,28 +5,28 @@
     <name>MonthViewAccessible</name>
     <message>
         <source>No date</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak daty</translation>
     </message>
     <message>
         <source>non-working day</source>
-        <translation type="unfinished"></translation>
+        <translation>dzień wolny</translation>
     </message>
     <message>
         <source>working day</source>
-        <translation type="unfinished"></translation>
+        <translation>dzień roboczy</translation>
     </message>
     <message>
         <source>working day, other month</source>
-        <translation type="unfinished"></translation>
+        <translation>dzień roboczy, inny miesiąc</translation>
     </message>
     <message>
         <source>non-working day, other month</source>
-        <translation type="unfinished"></translation>
+        <translation>dzień wolny, inny miesiąc</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>The month on display: the month&apos;s name, then the year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -236,27 +236,27 @@
     <name>daytab::CommandLine</name>
     <message>
         <source>Print the date N working days after each DATE, or after each date read from standard input, one a line, when no DATE is given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypisuje datę przypadającą N dni roboczych po każdej dacie DATE albo, gdy nie podano DATE, po każdej dacie wczytanej ze standardowego wejścia, po jednej w wierszu.</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Print the number of working days after FROM up to and including TO (negative when TO lies before FROM).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypisuje liczbę dni roboczych po FROM aż do TO włącznie (ujemną, gdy TO przypada przed FROM).</translation>
     </message>
     <message>
         <source>Read the weekend days and holidays from FILE instead of the file the window&apos;s Read reads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytuje dni weekendu i dni świąteczne z FILE zamiast z pliku, który wczytuje „Wczytaj” w oknie.</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE</translation>
     </message>
     <message>
         <source>Print dates in the locale&apos;s short form instead of YYYY-MM-DD.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypisuje daty w krótkiej postaci ustawień regionalnych zamiast YYYY-MM-DD.</translation>
     </message>
     <message>
         <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
@@ -269,79 +269,88 @@
 Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
 
 Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiada w terminalu na pytanie kalkulatora dni pracy, z dniami weekendu i dniami świątecznymi z pliku ustawień.
+
+  daytab --add N [DATE...]
+    Data przypadająca N dni roboczych po każdej dacie DATE, po jednej w wierszu.  DATE w dzień weekendu lub święto liczy się od pierwszego następnego dnia roboczego; liczba 0 lub mniejsza daje ten dzień roboczy.  N jest odczytywane tak, jak odczytuje je pole liczby w oknie (liczba z jego początku, bez części ułamkowej), i musi mieścić się w przedziale od -32768 do 32767.
+  daytab --count FROM TO
+    Liczba dni roboczych po FROM aż do TO włącznie; samo FROM nigdy nie jest liczone.  DNI.ROBOCZE w arkuszach kalkulacyjnych liczy także FROM, a busday_count z numpy liczy FROM, ale nie TO, więc ich wyniki mogą różnić się od tego o jeden.
+
+Daty są odczytywane jako YYYY-MM-DD lub w dowolnej postaci, którą pole daty początkowej w oknie odczytuje w Twoich ustawieniach regionalnych.  Bez --settings program wczytuje plik, który wczytuje „Wczytaj” w oknie; gdy go nie ma, liczy z wolną sobotą i niedzielą i bez dni świątecznych, i informuje o tym na standardowym wyjściu błędów.
+
+Kod wyjścia: 0, gdy na każde pytanie udzielono odpowiedzi, 1, gdy nie można odczytać pliku ustawień lub wiersz standardowego wejścia nie dostał odpowiedzi, 2 przy błędnym użyciu opcji.</translation>
     </message>
     <message>
         <source>DATE...</source>
-        <translation type="unfinished"></translation>
+        <translation>DATE...</translation>
     </message>
     <message>
         <source>The start dates for --add, or FROM and TO for --count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daty początkowe dla --add albo FROM i TO dla --count.</translation>
     </message>
     <message>
         <source>[DATE...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[DATE...]</translation>
     </message>
     <message>
         <source>&quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1”</translation>
     </message>
     <message>
         <source>%1 lies outside the calendar, which runs from 0001-01-01 to 9999-12-31.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 leży poza kalendarzem, który obejmuje daty od 0001-01-01 do 9999-12-31.</translation>
     </message>
     <message>
         <source>%1 is not a date; give it as YYYY-MM-DD or in your locale&apos;s short form, such as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest datą; podaj ją jako YYYY-MM-DD lub w krótkiej postaci swoich ustawień regionalnych, na przykład %2.</translation>
     </message>
     <message>
         <source>%1 has no answer: it would lie after 9999-12-31.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie ma odpowiedzi: wypadałaby po 9999-12-31.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spróbuj „%1 --help”, aby uzyskać więcej informacji.</translation>
     </message>
     <message>
         <source>--settings needs the name of a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--settings wymaga nazwy pliku.</translation>
     </message>
     <message>
         <source>--add and --count cannot be used together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można używać razem --add i --count.</translation>
     </message>
     <message>
         <source>Nothing to do: give --add N or --count FROM TO.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma nic do zrobienia: podaj --add N lub --count FROM TO.</translation>
     </message>
     <message numerus="yes">
         <source>--count needs two dates, FROM and TO, not %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>--count wymaga dwóch dat, FROM i TO, a podano %n.</numerusform>
+            <numerusform>--count wymaga dwóch dat, FROM i TO, a podano %n.</numerusform>
+            <numerusform>--count wymaga dwóch dat, FROM i TO, a podano %n.</numerusform>
         </translation>
     </message>
     <message>
         <source>--add is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--add podano więcej niż raz.</translation>
     </message>
     <message>
         <source>The count %1 is not a number from -32768 to 32767.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba %1 nie jest liczbą od -32768 do 32767.</translation>
     </message>
     <message>
         <source>No settings file %1; counting with Saturday and Sunday off and no holidays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak pliku ustawień %1; liczenie z wolną sobotą i niedzielą i bez dni świątecznych.</translation>
     </message>
     <message>
         <source>Cannot write the answers to standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać odpowiedzi na standardowe wyjście.</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz %1: %2</translation>
     </message>
 </context>
 <context>
@@ -481,15 +490,15 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
     </message>
     <message>
         <source>Alt+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+R</translation>
     </message>
     <message>
         <source>Alt+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+W</translation>
     </message>
     <message>
         <source>Current status of the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący stan zaznaczenia</translation>
     </message>
 </context>
 </TS>

@@ -5,28 +5,28 @@
     <name>MonthViewAccessible</name>
     <message>
         <source>No date</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет даты</translation>
     </message>
     <message>
         <source>non-working day</source>
-        <translation type="unfinished"></translation>
+        <translation>выходной день</translation>
     </message>
     <message>
         <source>working day</source>
-        <translation type="unfinished"></translation>
+        <translation>рабочий день</translation>
     </message>
     <message>
         <source>working day, other month</source>
-        <translation type="unfinished"></translation>
+        <translation>рабочий день, другой месяц</translation>
     </message>
     <message>
         <source>non-working day, other month</source>
-        <translation type="unfinished"></translation>
+        <translation>выходной день, другой месяц</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>The month on display: the month&apos;s name, then the year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -236,27 +236,27 @@
     <name>daytab::CommandLine</name>
     <message>
         <source>Print the date N working days after each DATE, or after each date read from standard input, one a line, when no DATE is given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вывести дату через N рабочих дней после каждой DATE, а если DATE не задана, — после каждой даты со стандартного ввода, по одной в строке.</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Print the number of working days after FROM up to and including TO (negative when TO lies before FROM).</source>
-        <translation type="unfinished"></translation>
+        <translation>Вывести число рабочих дней после FROM по TO включительно (отрицательное, если TO раньше FROM).</translation>
     </message>
     <message>
         <source>Read the weekend days and holidays from FILE instead of the file the window&apos;s Read reads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Читать выходные и праздничные дни из FILE, а не из файла, который читает «Загрузить» в окне.</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE</translation>
     </message>
     <message>
         <source>Print dates in the locale&apos;s short form instead of YYYY-MM-DD.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выводить даты в краткой форме текущей локали вместо YYYY-MM-DD.</translation>
     </message>
     <message>
         <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
@@ -269,79 +269,88 @@
 Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
 
 Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отвечает в терминале на вопрос расчёта рабочих дней, с выходными и праздничными днями из файла настроек.
+
+  daytab --add N [DATE...]
+    Дата через N рабочих дней после каждой DATE, по одной в строке.  DATE, приходящаяся на выходной или праздник, отсчитывается от первого рабочего дня после неё; количество 0 или меньше даёт этот рабочий день.  N читается так же, как его читает поле количества в окне (число в начале, без дробной части), и должно лежать в пределах от -32768 до 32767.
+  daytab --count FROM TO
+    Число рабочих дней после FROM по TO включительно; сам FROM никогда не считается.  ЧИСТРАБДНИ в электронных таблицах считает и FROM, а busday_count из numpy считает FROM, но не TO, поэтому их результаты могут отличаться от этого на единицу.
+
+Даты читаются в виде YYYY-MM-DD или в любой форме, которую поле начальной даты в окне читает в вашей локали.  Без --settings программа читает файл, который читает «Загрузить» в окне; если его нет, она считает с выходными в субботу и воскресенье и без праздников и сообщает об этом в стандартный поток ошибок.
+
+Код возврата: 0, если на все вопросы получен ответ, 1, если файл настроек не удаётся прочитать или строка стандартного ввода осталась без ответа, 2 при неправильном использовании параметров.</translation>
     </message>
     <message>
         <source>DATE...</source>
-        <translation type="unfinished"></translation>
+        <translation>DATE...</translation>
     </message>
     <message>
         <source>The start dates for --add, or FROM and TO for --count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальные даты для --add или FROM и TO для --count.</translation>
     </message>
     <message>
         <source>[DATE...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[DATE...]</translation>
     </message>
     <message>
         <source>&quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1»</translation>
     </message>
     <message>
         <source>%1 lies outside the calendar, which runs from 0001-01-01 to 9999-12-31.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 лежит за пределами календаря, который охватывает даты с 0001-01-01 по 9999-12-31.</translation>
     </message>
     <message>
         <source>%1 is not a date; give it as YYYY-MM-DD or in your locale&apos;s short form, such as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не дата; укажите её как YYYY-MM-DD или в краткой форме вашей локали, например %2.</translation>
     </message>
     <message>
         <source>%1 has no answer: it would lie after 9999-12-31.</source>
-        <translation type="unfinished"></translation>
+        <translation>У %1 нет ответа: он пришёлся бы на дату после 9999-12-31.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Попробуйте «%1 --help» для получения более подробного описания.</translation>
     </message>
     <message>
         <source>--settings needs the name of a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для --settings нужно имя файла.</translation>
     </message>
     <message>
         <source>--add and --count cannot be used together.</source>
-        <translation type="unfinished"></translation>
+        <translation>--add и --count нельзя использовать вместе.</translation>
     </message>
     <message>
         <source>Nothing to do: give --add N or --count FROM TO.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нечего делать: укажите --add N или --count FROM TO.</translation>
     </message>
     <message numerus="yes">
         <source>--count needs two dates, FROM and TO, not %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Для --count нужны две даты, FROM и TO, а дано %n.</numerusform>
+            <numerusform>Для --count нужны две даты, FROM и TO, а дано %n.</numerusform>
+            <numerusform>Для --count нужны две даты, FROM и TO, а дано %n.</numerusform>
         </translation>
     </message>
     <message>
         <source>--add is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--add указан более одного раза.</translation>
     </message>
     <message>
         <source>The count %1 is not a number from -32768 to 32767.</source>
-        <translation type="unfinished"></translation>
+        <translation>Количество %1 не является числом от -32768 до 32767.</translation>
     </message>
     <message>
         <source>No settings file %1; counting with Saturday and Sunday off and no holidays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет файла настроек %1; подсчёт ведётся с выходными в субботу и воскресенье и без праздников.</translation>
     </message>
     <message>
         <source>Cannot write the answers to standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать ответы в стандартный вывод.</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>строка %1: %2</translation>
     </message>
 </context>
 <context>
@@ -481,15 +490,15 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
     </message>
     <message>
         <source>Alt+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+W</translation>
     </message>
     <message>
         <source>Alt+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+N</translation>
     </message>
     <message>
         <source>Current status of the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущее состояние выделения</translation>
     </message>
 </context>
 </TS>

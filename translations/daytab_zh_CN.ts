@@ -5,28 +5,28 @@
     <name>MonthViewAccessible</name>
     <message>
         <source>No date</source>
-        <translation type="unfinished"></translation>
+        <translation>无日期</translation>
     </message>
     <message>
         <source>non-working day</source>
-        <translation type="unfinished"></translation>
+        <translation>非工作日</translation>
     </message>
     <message>
         <source>working day</source>
-        <translation type="unfinished"></translation>
+        <translation>工作日</translation>
     </message>
     <message>
         <source>working day, other month</source>
-        <translation type="unfinished"></translation>
+        <translation>工作日，其他月份</translation>
     </message>
     <message>
         <source>non-working day, other month</source>
-        <translation type="unfinished"></translation>
+        <translation>非工作日，其他月份</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>The month on display: the month&apos;s name, then the year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2年%1</translation>
     </message>
 </context>
 <context>
@@ -236,27 +236,27 @@
     <name>daytab::CommandLine</name>
     <message>
         <source>Print the date N working days after each DATE, or after each date read from standard input, one a line, when no DATE is given.</source>
-        <translation type="unfinished"></translation>
+        <translation>逐行输出每个 DATE 之后第 N 个工作日的日期；未给出 DATE 时，对从标准输入读取的每个日期输出。</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Print the number of working days after FROM up to and including TO (negative when TO lies before FROM).</source>
-        <translation type="unfinished"></translation>
+        <translation>输出 FROM 之后直到 TO（含）的工作日天数（TO 早于 FROM 时为负数）。</translation>
     </message>
     <message>
         <source>Read the weekend days and holidays from FILE instead of the file the window&apos;s Read reads.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 FILE 读取周末和节假日，而不是从窗口中“读取”所读的文件读取。</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE</translation>
     </message>
     <message>
         <source>Print dates in the locale&apos;s short form instead of YYYY-MM-DD.</source>
-        <translation type="unfinished"></translation>
+        <translation>以区域设置的短日期格式而不是 YYYY-MM-DD 输出日期。</translation>
     </message>
     <message>
         <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
@@ -269,77 +269,86 @@
 Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
 
 Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用设置文件中的周末和节假日，在终端中回答工作日计算器的问题。
+
+  daytab --add N [DATE...]
+    每个 DATE 之后第 N 个工作日的日期，每行一个。  落在周末或节假日的 DATE 从其后的第一个工作日开始计算；天数为 0 或更小时，答案就是该工作日。  N 的读取方式与窗口中的天数框相同（取开头的数字，舍去小数部分），且必须在 -32768 到 32767 之间。
+  daytab --count FROM TO
+    FROM 之后直到 TO（含）的工作日天数；FROM 本身从不计入。  电子表格的 NETWORKDAYS 也计入 FROM，而 numpy 的 busday_count 计入 FROM 但不计入 TO，因此它们的结果可能与此相差一。
+
+日期按 YYYY-MM-DD 读取，或按窗口的起始日期框在您的区域设置下能读取的任何格式读取。  不带 --settings 时，程序读取窗口中“读取”所读的文件；没有该文件时，按周六、周日休息且无节假日计算，并在标准错误输出中说明。
+
+退出状态：所有问题都得到回答时为 0，无法读取设置文件或标准输入的某行没有答案时为 1，选项用法错误时为 2。</translation>
     </message>
     <message>
         <source>DATE...</source>
-        <translation type="unfinished"></translation>
+        <translation>DATE...</translation>
     </message>
     <message>
         <source>The start dates for --add, or FROM and TO for --count.</source>
-        <translation type="unfinished"></translation>
+        <translation>--add 的起始日期，或 --count 的 FROM 和 TO。</translation>
     </message>
     <message>
         <source>[DATE...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[DATE...]</translation>
     </message>
     <message>
         <source>&quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”</translation>
     </message>
     <message>
         <source>%1 lies outside the calendar, which runs from 0001-01-01 to 9999-12-31.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 超出了日历的范围（0001-01-01 至 9999-12-31）。</translation>
     </message>
     <message>
         <source>%1 is not a date; give it as YYYY-MM-DD or in your locale&apos;s short form, such as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是日期；请以 YYYY-MM-DD 或您所在区域的短日期格式（例如 %2）给出。</translation>
     </message>
     <message>
         <source>%1 has no answer: it would lie after 9999-12-31.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 没有答案：结果会晚于 9999-12-31。</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>请尝试执行“%1 --help”来获取更多信息。</translation>
     </message>
     <message>
         <source>--settings needs the name of a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--settings 需要一个文件名。</translation>
     </message>
     <message>
         <source>--add and --count cannot be used together.</source>
-        <translation type="unfinished"></translation>
+        <translation>--add 和 --count 不能同时使用。</translation>
     </message>
     <message>
         <source>Nothing to do: give --add N or --count FROM TO.</source>
-        <translation type="unfinished"></translation>
+        <translation>无事可做：请给出 --add N 或 --count FROM TO。</translation>
     </message>
     <message numerus="yes">
         <source>--count needs two dates, FROM and TO, not %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>--count 需要两个日期 FROM 和 TO，而不是 %n 个。</numerusform>
         </translation>
     </message>
     <message>
         <source>--add is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--add 给出了不止一次。</translation>
     </message>
     <message>
         <source>The count %1 is not a number from -32768 to 32767.</source>
-        <translation type="unfinished"></translation>
+        <translation>天数 %1 不是 -32768 到 32767 之间的数。</translation>
     </message>
     <message>
         <source>No settings file %1; counting with Saturday and Sunday off and no holidays.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有设置文件 %1；按周六、周日休息且无节假日计算。</translation>
     </message>
     <message>
         <source>Cannot write the answers to standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将答案写入标准输出。</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 行：%2</translation>
     </message>
 </context>
 <context>
@@ -479,15 +488,15 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
     </message>
     <message>
         <source>Alt+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+W</translation>
     </message>
     <message>
         <source>Alt+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+N</translation>
     </message>
     <message>
         <source>Current status of the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>所选内容的当前状态</translation>
     </message>
 </context>
 </TS>

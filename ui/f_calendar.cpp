@@ -7,6 +7,7 @@
 #include "caption_frame.h"
 #include "click_label.h"
 #include "date_text.h"
+#include "grid_columns.h"
 #include "icons/daytab_icons.h"
 #include "month_view_accessible.h"
 #include "month_view_keys.h"
@@ -308,9 +309,9 @@ void F_Calendar::DrawCell(std::int16_t column, std::int16_t row, const QString& 
     Picture2->print(text);
 }
 
-std::int16_t F_Calendar::screenColumn(std::int16_t column) const
+std::int16_t F_Calendar::screenColumn(std::int16_t place) const
 {
-    return Picture2->isRightToLeft() ? static_cast<std::int16_t>(8 - column) : column;
+    return ColumnPlace(place, Picture2->isRightToLeft());
 }
 
 double F_Calendar::cellLeft(std::int16_t column) const

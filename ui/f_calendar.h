@@ -84,13 +84,9 @@ private:
     // Which "-->" marker shows: the selection's status, or none.
     enum class Marker { None, WorkingDay, NonWorkingDay };
     void showMarker(Marker marker);
-    // The month view's columns run from Sunday at the left, or at the right
-    // when the window is laid out right to left.  For weekday column
-    // `column` (1 = Sunday .. 7 = Saturday) the place from the left (1..7)
-    // where the view shows it; as the mapping is its own inverse, for a place
-    // from the left, the weekday column shown there.  Drawing and the hit
-    // test of a press both go through it.
-    std::int16_t screenColumn(std::int16_t column) const;
+    // The weekday column (1 = Sunday) shown at place `place` from the left
+    // of the month view, and back: ColumnPlace for the view's direction.
+    std::int16_t screenColumn(std::int16_t place) const;
     // The left edge, in the month view's units, of weekday column `column`.
     double cellLeft(std::int16_t column) const;
     // The three boxes of the calculator: start date, count, answer.
