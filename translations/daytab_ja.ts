@@ -336,7 +336,7 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
     </message>
     <message>
         <source>The count %1 is not a number from -32768 to 32767.</source>
-        <translation>日数 %1 が -32768～32767 の数ではありません。</translation>
+        <translation>日数%1が -32768～32767 の数ではありません。</translation>
     </message>
     <message>
         <source>No settings file %1; counting with Saturday and Sunday off and no holidays.</source>
