@@ -212,6 +212,22 @@ TEST_F(TranslatedWindowTest, ShowsTheTranslatedCaptions)
     }
 }
 
+// The choices' keys follow the German captions: Alt+F for "Freier Tag".
+TEST_F(TranslatedWindowTest, GermanChoiceKeysFollowTheCaptions)
+{
+    useLocale(QLocale(QLocale::German, QLocale::Germany));
+    openActive(kDecember2026);
+    const CalendarDate wednesday = CalendarDate::fromYmd(2026, 12, 16);
+    pressCell(4, 4);
+    ASSERT_EQ(text(1)->text(), ShortDateText(wednesday));
+    press({Qt::Key_F, Qt::AltModifier});
+    EXPECT_TRUE(IsHoliday(state(), wednesday));
+    EXPECT_TRUE(markerShown(1));
+    press({Qt::Key_W, Qt::AltModifier});
+    EXPECT_FALSE(IsHoliday(state(), wednesday));
+    EXPECT_TRUE(markerShown(0));
+}
+
 TEST_F(TranslatedWindowTest, TitlesTheMonthByTheTranslatedPattern)
 {
     struct Title {
