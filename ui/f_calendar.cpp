@@ -188,7 +188,7 @@ void F_Calendar::createCalendarPanel()
     // SelectedRow); in another cell it is a press on that cell.
     connect(Picture2, &PictureBox::mouseDoubleClick, this,
             [this, mouseDown](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y) {
-                if (screenColumn(CellIndex(x)) != state_->SelectedColumn || CellIndex(y) != state_->SelectedRow)
+                if (columnAtPlace(CellIndex(x)) != state_->SelectedColumn || CellIndex(y) != state_->SelectedRow)
                     mouseDown(button, modifiers, x, y);
             });
 
@@ -309,14 +309,14 @@ void F_Calendar::DrawCell(std::int16_t column, std::int16_t row, const QString& 
     Picture2->print(text);
 }
 
-std::int16_t F_Calendar::screenColumn(std::int16_t place) const
+std::int16_t F_Calendar::columnAtPlace(std::int16_t place) const
 {
     return ColumnPlace(place, Picture2->isRightToLeft());
 }
 
 double F_Calendar::cellLeft(std::int16_t column) const
 {
-    return (screenColumn(column) - 1) * 100.0;
+    return (ColumnPlace(column, Picture2->isRightToLeft()) - 1) * 100.0;
 }
 
 void F_Calendar::DrawWeekdayHeader()
@@ -390,7 +390,7 @@ void F_Calendar::Command1_Click(std::int16_t index)
 void F_Calendar::Picture2_MouseDown(std::int16_t /*button*/, std::int16_t /*shift*/, float x, float y)
 {
     const AnnounceWhenDone announce(*Picture2);
-    const std::int16_t column = screenColumn(CellIndex(x)), row = CellIndex(y);
+    const std::int16_t column = columnAtPlace(CellIndex(x)), row = CellIndex(y);
 
     DrawWeekdayHeader();
     DrawMonth(state_->CurrentMonth);

@@ -86,7 +86,7 @@ private:
     void showMarker(Marker marker);
     // The weekday column (1 = Sunday) shown at place `place` from the left
     // of the month view, and back: ColumnPlace for the view's direction.
-    std::int16_t screenColumn(std::int16_t place) const;
+    std::int16_t columnAtPlace(std::int16_t place) const;
     // The left edge, in the month view's units, of weekday column `column`.
     double cellLeft(std::int16_t column) const;
     // The three boxes of the calculator: start date, count, answer.
