@@ -6,6 +6,7 @@
 #include "caption_frame.h"
 #include "click_label.h"
 #include "date_text.h"
+#include "holiday_calendar_actions.h"
 #include "icons/daytab_icons.h"
 #include "picture_box.h"
 
@@ -83,6 +84,8 @@ F_Calendar::F_Calendar(QWidget* parent)
 
     createCommandButtons();
     createCalendarPanel();
+    // Calendar files: the month view's context menu and drops on the window.
+    new HolidayCalendarActions(*this, *Picture2);
     createMakeFrame();
     createCalculatorFrame();
     setTabOrderOfControls();
