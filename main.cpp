@@ -1,15 +1,42 @@
+#include "command_line.h"
 #include "date_text.h"
 #include "f_calendar.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDate>
+
+#include <iostream>
+
+namespace {
+
+// Names the user's data folder, ~/.local/share/daytab, whatever the
+// executable is called; the window and the command line look for the same
+// file there.
+void NameApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("daytab"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(DAYTAB_VERSION));
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    if (daytab::IsCommandLineCall(argc, argv)) {
+        // No display and no platform plugin: the answers go to the terminal.
+        QCoreApplication app(argc, argv);
+        NameApplication();
+        // The standard streams with buffers of their own instead of C stdio's,
+        // and standard input not tied to standard output, so that the answers
+        // are written in blocks and the command line can tell when no input
+        // is waiting.
+        std::ios::sync_with_stdio(false);
+        std::cin.tie(nullptr);
+        return daytab::RunCommandLine(QCoreApplication::arguments(), std::cin, std::cout, std::cerr);
+    }
     QApplication app(argc, argv);
-    // Names the user's data folder, ~/.local/share/daytab, whatever the
-    // executable is called.
-    QApplication::setApplicationName(QStringLiteral("daytab"));
+    NameApplication();
     daytab::F_Calendar window;
     window.InitCalendar(daytab::FromQDate(QDate::currentDate()));
     return app.exec();

@@ -6,6 +6,7 @@
 #include "calendar_file.h"
 #include "date_text.h"
 #include "f_calendar.h"
+#include "working_calendar.h"
 
 #include <benchmark/benchmark.h>
 
@@ -86,19 +87,21 @@ void AddWorkingDaysLongest(benchmark::State& bench)
     SetSlowestSettings(state);
     if (!CheckSlowestSettings(bench, state))
         return;
+    const WorkingCalendar calendar(state);
     for (auto _ : bench) {
         CalendarDate start = kStart;
         std::int16_t count = kLargestCount;
         benchmark::DoNotOptimize(start);
         benchmark::DoNotOptimize(count);
-        CalendarDate answer = AddWorkingDays(state, start, count);
+        CalendarDate answer = calendar.addWorkingDays(start, count);
         benchmark::DoNotOptimize(answer);
     }
 }
 BENCHMARK(AddWorkingDaysLongest)->Unit(benchmark::kMicrosecond);
 
 // The same settings and start with a count of 1: against the longest count,
-// how the cost grows with the count.
+// how the cost grows with the count.  Both ask a calendar built once, as the
+// window does for each Enter.
 void AddWorkingDaysOneDay(benchmark::State& bench)
 {
     CalendarState state;
@@ -109,12 +112,13 @@ void AddWorkingDaysOneDay(benchmark::State& bench)
         bench.SkipWithError("AddWorkingDays gives the wrong answer for one day");
         return;
     }
+    const WorkingCalendar calendar(state);
     for (auto _ : bench) {
         CalendarDate start = kStart;
         std::int16_t count = 1;
         benchmark::DoNotOptimize(start);
         benchmark::DoNotOptimize(count);
-        CalendarDate answer = AddWorkingDays(state, start, count);
+        CalendarDate answer = calendar.addWorkingDays(start, count);
         benchmark::DoNotOptimize(answer);
     }
 }
@@ -178,9 +182,16 @@ AnswerCases MakeAnswerCases()
 }
 
 // The calculator's answer: the start moved to a working day, then the count.
-CalendarDate Answer(const CalendarState& state, CalendarDate start, std::int16_t count)
+CalendarDate Answer(const WorkingCalendar& calendar, CalendarDate start, std::int16_t count)
 {
-    return AddWorkingDays(state, NextWorkingDay(state, start), count);
+    return calendar.addWorkingDays(calendar.nextWorkingDay(start), count);
+}
+
+// The working calendars of the random cases, each built once, as numpy's side
+// builds one busdaycalendar per calendar.
+std::vector<WorkingCalendar> WorkingCalendars(const AnswerCases& all)
+{
+    return {all.calendars.begin(), all.calendars.end()};
 }
 
 // All the random cases once per iteration; the bench script divides by their
@@ -188,9 +199,10 @@ CalendarDate Answer(const CalendarState& state, CalendarDate start, std::int16_t
 void RandomAnswers(benchmark::State& bench)
 {
     const AnswerCases all = MakeAnswerCases();
+    const std::vector<WorkingCalendar> calendars = WorkingCalendars(all);
     for (auto _ : bench)
         for (const AnswerCase& c : all.cases) {
-            CalendarDate answer = Answer(all.calendars[static_cast<std::size_t>(c.calendar)], c.start, c.count);
+            CalendarDate answer = Answer(calendars[static_cast<std::size_t>(c.calendar)], c.start, c.count);
             benchmark::DoNotOptimize(answer);
         }
 }
@@ -206,6 +218,7 @@ bool WriteAnswerCases(const char* path)
     if (!file)
         return false;
     const AnswerCases all = MakeAnswerCases();
+    const std::vector<WorkingCalendar> calendars = WorkingCalendars(all);
     const std::int64_t epoch = CalendarDate::fromYmd(1970, 1, 1).serial();
     for (const CalendarState& state : all.calendars) {
         std::fprintf(file, "calendar ");
@@ -216,7 +229,7 @@ bool WriteAnswerCases(const char* path)
         std::fputc('\n', file);
     }
     for (const AnswerCase& c : all.cases) {
-        const CalendarDate answer = Answer(all.calendars[static_cast<std::size_t>(c.calendar)], c.start, c.count);
+        const CalendarDate answer = Answer(calendars[static_cast<std::size_t>(c.calendar)], c.start, c.count);
         std::fprintf(file, "case %d %lld %d ", c.calendar, static_cast<long long>(c.start.serial() - epoch), c.count);
         if (answer.isNull())
             std::fprintf(file, "null\n");

@@ -120,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(answer.has_value(), "a start date was not answered");
     Require(ParseDateText(ShortDateText(start, locale), locale) == start, "the start's text reads as another day");
 
-    const std::optional<std::int16_t> count = LenientNumber(countText.toStdString());
+    const std::optional<std::int16_t> count = CountFromText(countText, locale);
     const std::optional<QDate> expected = count ? plain.answer(ToQDate(start), *count) : std::nullopt;
     if (!expected) {
         Require(answer->isEmpty(), "an answer where the plain count has none");

@@ -26,10 +26,15 @@ void CheckSettings(const CalendarSettings& settings)
     }
     Require(anyWorkingDay, "no working day is left");
     Require(settings.Holidays.size() <= static_cast<std::size_t>(kHolidayCapacity), "more than 100 holidays");
-    for (std::size_t i = 0; i < settings.Holidays.size(); ++i) {
-        Require(!settings.Holidays[i].isNull(), "a null date in the holiday list");
-        Require(i == 0 || settings.Holidays[i - 1] <= settings.Holidays[i], "holidays out of order");
-    }
+    for (const CalendarDate d : settings.Holidays)
+        Require(!d.isNull(), "a null date in the holiday list");
+    // In the window's list: in order, each date once.
+    CalendarState state;
+    SetStartupDefaults(state, CalendarDate::fromYmd(2024, 1, 1));
+    ApplyCalendarSettings(state, settings);
+    Require(state.HolidayCount >= 0 && state.HolidayCount <= kHolidayCapacity, "the list's count out of range");
+    for (int i = 1; i <= state.HolidayCount; ++i)
+        Require(i == 1 || state.Holidays[i - 1] < state.Holidays[i], "the list is out of order or repeats a date");
 }
 
 void CheckProblem(const CalendarFileProblem& problem)

@@ -15,8 +15,8 @@ void BuildMonthGrid(CalendarState& state, CalendarDate month);
 
 // The holiday list, Holidays[1..HolidayCount] in ascending order.
 bool IsHoliday(const CalendarState& state, CalendarDate d);
-// Inserts d at its place in the order (after any equal entry).  The null date
-// is ignored, and so is a call on a full list.
+// Inserts d at its place in the order.  A date is listed once: a date already
+// in the list is ignored, and so are the null date and a call on a full list.
 void AddHoliday(CalendarState& state, CalendarDate d);
 // Removes the first entry equal to d; the null date and an unlisted date are
 // ignored.
@@ -30,17 +30,14 @@ bool IsWorkingDay(const CalendarState& state, CalendarDate d);
 
 // The first working day on or after d.  The null date when there is none:
 // d is null, all seven weekdays are weekend days, or the search passes the
-// last supported date.  Found by whole weeks and binary searches in the
-// holiday list, so the cost does not grow with the distance.  The holidays
-// that count for a weekend set are worked out once and kept (per thread)
-// until the list or the weekend days change; a call compares the list with
-// the kept copy.
+// last supported date.  Builds a WorkingCalendar of the state for the one
+// answer; to ask many questions of the same settings, build one and keep it.
 CalendarDate NextWorkingDay(const CalendarState& state, CalendarDate d);
 
 // The n-th working day strictly after d for n >= 1; d itself for n <= 0.  The
 // null date when d is null or there is no such day (see NextWorkingDay).  The
 // same result as stepping n times to the next working day, at the cost of
-// NextWorkingDay whatever n.
+// NextWorkingDay whatever n (see WorkingCalendar::addWorkingDays).
 CalendarDate AddWorkingDays(const CalendarState& state, CalendarDate d, std::int16_t n);
 
 // The same day of month `years` years later (earlier for a negative count),

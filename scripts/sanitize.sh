@@ -9,4 +9,4 @@ cmake --build "$ROOT/build-asan" -j "$JOBS"
 cd "$ROOT/build-asan"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS" -E '^(install|package)$'
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS" -LE package

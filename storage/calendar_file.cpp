@@ -36,17 +36,6 @@ std::string_view StdView(QByteArrayView text)
     return std::string_view(text.data(), static_cast<std::size_t>(text.size()));
 }
 
-// Whether the count line starts with a number at all: digits, or a point
-// followed by a digit, after an optional sign.
-bool StartsWithNumber(QByteArrayView text)
-{
-    if (text.startsWith('+') || text.startsWith('-'))
-        text = text.sliced(1);
-    if (text.startsWith('.'))
-        text = text.sliced(1);
-    return !text.isEmpty() && text.front() >= '0' && text.front() <= '9';
-}
-
 // Hands out the file's lines one by one, trimmed of blanks and stray CRs.
 class LineReader {
 public:
@@ -207,13 +196,13 @@ CalendarFileContent ParseCalendarFile(std::string_view bytes, bool wholeFile)
     const auto countLine = reader.next();
     if (!countLine)
         return reader.missingLine();
-    const std::optional<std::int16_t> count =
-        StartsWithNumber(*countLine) ? LenientNumber(StdView(*countLine)) : std::nullopt;
-    if (!count || *count < 0 || *count > kHolidayCapacity)
+    const std::optional<double> number = LeadingNumber(QString::fromLatin1(*countLine));
+    if (!number || !(*number >= 0 && *number <= kHolidayCapacity))
         return CalendarFileProblem{Kind::BadCount, kCountLine};
+    const auto count = static_cast<int>(*number);
 
-    settings.Holidays.reserve(static_cast<std::size_t>(*count));
-    for (int i = 1; i <= *count; ++i) {
+    settings.Holidays.reserve(static_cast<std::size_t>(count));
+    for (int i = 1; i <= count; ++i) {
         const auto line = reader.next();
         if (!line)
             return reader.missingLine();
@@ -222,9 +211,6 @@ CalendarFileContent ParseCalendarFile(std::string_view bytes, bool wholeFile)
             return CalendarFileProblem{Kind::BadDate, kCountLine + i};
         settings.Holidays.push_back(d);
     }
-    // A date listed twice by hand would stay a holiday after one "Working Day".
-    std::sort(settings.Holidays.begin(), settings.Holidays.end());
-    settings.Holidays.erase(std::unique(settings.Holidays.begin(), settings.Holidays.end()), settings.Holidays.end());
     return settings;
 }
 
@@ -277,10 +263,11 @@ void ApplyCalendarSettings(CalendarState& state, const CalendarSettings& setting
 {
     for (int weekday = 1; weekday <= 7; ++weekday)
         state.WeekendDays[weekday] = settings.WeekendDays[weekday] == Flag::kTrue ? Flag::kTrue : Flag::kFalse;
-    const std::size_t count = std::min<std::size_t>(settings.Holidays.size(), kHolidayCapacity);
-    state.HolidayCount = static_cast<std::int16_t>(count);
-    for (std::size_t i = 1; i < state.Holidays.size(); ++i)
-        state.Holidays[i] = i <= count ? settings.Holidays[i - 1] : CalendarDate();
+    // The list's own insert puts the file's dates in order and each once.
+    state.HolidayCount = 0;
+    state.Holidays.fill(CalendarDate());
+    for (const CalendarDate d : settings.Holidays)
+        AddHoliday(state, d);
 }
 
 std::optional<QString> SaveCalendarSettings(const CalendarState& state, const QString& path,

@@ -70,7 +70,7 @@ QString CalendarFileToRead(const CalendarFileFolders& folders);
 // The settings the file carries.
 struct CalendarSettings {
     std::array<Flag, 8> WeekendDays{};        // 1 = Sunday .. 7 = Saturday; 0 unused
-    std::vector<CalendarDate> Holidays;       // ascending, at most kHolidayCapacity
+    std::vector<CalendarDate> Holidays;       // as the file lists them, at most kHolidayCapacity
 
     friend bool operator==(const CalendarSettings&, const CalendarSettings&) = default;
 };
@@ -107,7 +107,7 @@ QByteArray FormatCalendarFile(const CalendarState& state);
 // and stray CRs.  The header lines are never compared.  A weekend line must
 // say "true" or "false" in any letter case, and the count line must start
 // with a number from 0 to 100; otherwise the file is damaged and refused as a
-// whole.  The holidays come back sorted, each date once.  When `wholeFile` is
+// whole.  The holidays come back as the file lists them.  When `wholeFile` is
 // false the bytes are only the start of a longer file: a last line without a
 // line end may be cut and does not count, and a line that is not there is
 // reported as TooLarge instead of EndsEarly.  Nothing after line 10+N is
@@ -118,9 +118,10 @@ CalendarFileContent ParseCalendarFile(std::string_view bytes, bool wholeFile = t
 // file's name.
 QString DescribeCalendarFileProblem(const CalendarFileProblem& problem);
 
-// Copies the settings into the state: WeekendDays[1..7], HolidayCount and
-// Holidays[1..N]; the holiday slots above N are cleared.  Nothing else of the
-// state is touched.
+// Copies the settings into the state: WeekendDays[1..7], and the holidays
+// into an emptied list through AddHoliday, so that they stand in order, each
+// date once, in Holidays[1..HolidayCount]; the slots above are cleared.
+// Nothing else of the state is touched.
 void ApplyCalendarSettings(CalendarState& state, const CalendarSettings& settings);
 
 // Writes the weekend days and the holiday list to the file at `path`,

@@ -292,6 +292,37 @@ TEST_P(PickedDateTest, PickedDateAndEnterAnswerWithTheFirstWorkingDayFromIt)
 INSTANTIATE_TEST_SUITE_P(Calculator, PickedDateTest, testing::ValuesIn(kLocales),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
+// --- The count in the locale's digits ------------------------------------------------------
+
+// The count box reads digits as the start box does: the locale's own, the
+// full-width ones an input method types, and ASCII ones, in front of words
+// or after direction marks.  Friday 8 March 2024 and some working days on.
+TEST_F(CalculatorTest, CountInTheLocaleDigitsCountsAsAsciiDigits)
+{
+    struct Case {
+        const char* name;
+        const char* locale;
+        QString start, count;
+        CalendarDate answer;
+    };
+    const Case cases[] = {
+        {"ArabicIndicDigits", "ar_EG", u"\u0668/\u0663/\u0662\u0660\u0662\u0664"_qs, u"\u0663"_qs, March(13)},
+        {"ArabicIndicDigitsAfterAMark", "ar_EG", u"8/3/2024"_qs, u"\u200f\u0661\u0660"_qs, March(22)},
+        {"AsciiDigitsInArabic", "ar_EG", u"\u0668/\u0663/\u0662\u0660\u0662\u0664"_qs, u"3"_qs, March(13)},
+        {"PersianDigitsAndAWord", "fa_IR", u"2024/3/8"_qs, u"\u06f5 \u0631\u0648\u0632"_qs, March(15)},
+        {"FullWidthDigit", "ja_JP", u"2024/03/08"_qs, u"\uff15"_qs, March(15)},
+        {"FullWidthNegativeCount", "ja_JP", u"2024/03/08"_qs, u"\uff0d\uff15"_qs, March(8)},
+        {"FullWidthDigitInEnglish", "en_US", u"3/8/2024"_qs, u"\uff12"_qs, March(12)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QLocale locale(QString::fromLatin1(c.locale));
+        QLocale::setDefault(locale);
+        open(kMarch2024);
+        EXPECT_EQ(ask(text(2), c.start, c.count), ShortDateText(c.answer, locale));
+    }
+}
+
 // --- Questions without an answer ----------------------------------------------------------
 
 TEST_F(CalculatorTest, QuestionsWithoutAnAnswerEmptyTheAnswerBoxQuickly)

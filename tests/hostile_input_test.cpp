@@ -42,7 +42,8 @@ std::vector<HostileCase> HostileCases()
         // 30000 characters: a line edit holds at most 32767.
         {"LongLineOfDigits", wednesday, QString(30000, QLatin1Char('9')), Outcome::NoAnswer, {}},
         {"LongLineOfLetters", wednesday, QString(30000, QLatin1Char('x')), Outcome::Answer, wednesday},
-        {"FullwidthDigit", wednesday, QStringLiteral("\uFF15"), Outcome::Answer, wednesday},
+        // What an input method types for 5: five working days on.
+        {"FullwidthDigit", wednesday, QStringLiteral("\uFF15"), Outcome::Answer, QStringLiteral("3/13/2024")},
         {"ControlCharacters", wednesday, QStringLiteral("\x01\x02\x1b"), Outcome::Answer, wednesday},
         {"NulCharacter", wednesday, QString(QChar(0)) + QStringLiteral("5"), Outcome::Answer, wednesday},
         {"EmptyStart", QString(), QStringLiteral("1"), Outcome::Unchanged, {}},

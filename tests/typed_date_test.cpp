@@ -258,6 +258,60 @@ TEST_F(TypedDateTest, SpacedAndAbbreviatedForms)
                      }));
 }
 
+// Full-width digits and punctuation, as input methods for Chinese, Japanese
+// and Korean type them.
+TEST_F(TypedDateTest, FullWidthForms)
+{
+    check({"ja_JP"}, With({
+                         {"FullWidthDigits", "２０２６/１２/０９", kDecember9},
+                         {"FullWidthDigitsAndSlashes", "２０２６／１２／０９", kDecember9},
+                         {"FullWidthIso", "２０２６－１２－０９", kDecember9},
+                         {"FullWidthImpossibleDay", "２０２６/０２/３０", kRefused},
+                     }));
+    check({"en_US", "de_DE"}, With({
+                                  {"FullWidthIsoElsewhere", "２０２６-１２-０９", kDecember9},
+                              }));
+}
+
+// The locale's long form as Qt writes it, with or without the weekday, and
+// its medium form with the short month name.  A weekday that is not the
+// date's, an unknown month or anything after the year is no date.
+TEST_F(TypedDateTest, LongAndMediumForms)
+{
+    check({"en_US"}, With({
+                         {"Long", "Wednesday, December 9, 2026", kDecember9},
+                         {"LongWithoutWeekday", "December 9, 2026", kDecember9},
+                         {"Medium", "Dec 9, 2026", kDecember9},
+                         {"AnyLetterCase", "DECEMBER 9, 2026", kDecember9},
+                         {"WrongWeekday", "Thursday, December 9, 2026", kRefused},
+                         {"NoYear", "December 9", kRefused},
+                         {"NoSuchDay", "February 30, 2026", kRefused},
+                         {"TimeAfterTheYear", "December 9, 2026 10:00", kRefused},
+                         {"UnknownMonth", "Decembre 9, 2026", kRefused},
+                     }));
+    check({"en_GB"}, With({
+                         {"Long", "Wednesday, 9 December 2026", kDecember9},
+                         {"LongWithoutWeekday", "9 December 2026", kDecember9},
+                         {"Medium", "9 Dec 2026", kDecember9},
+                     }));
+    check({"de_DE"}, With({
+                         {"Long", "Mittwoch, 9. Dezember 2026", kDecember9},
+                         {"LongWithoutWeekday", "9. Dezember 2026", kDecember9},
+                         {"Medium", "9. Dez. 2026", kDecember9},
+                         {"TwoDigitYear", "9. Dezember 26", kRefused},
+                     }));
+    check({"ja_JP"}, With({
+                         {"Long", "2026年12月9日水曜日", kDecember9},
+                         {"LongWithoutWeekday", "2026年12月9日", kDecember9},
+                         {"FullWidthDigits", "２０２６年１２月９日", kDecember9},
+                         {"WrongWeekday", "2026年12月9日木曜日", kRefused},
+                     }));
+    check({"ar_EG"}, With({
+                         {"LongWithoutWeekday", "٩ ديسمبر ٢٠٢٦", kDecember9},
+                         {"LongWithAsciiDigits", "الأربعاء، 9 ديسمبر 2026", kDecember9},
+                     }));
+}
+
 // The C locale's short form names the month.
 TEST_F(TypedDateTest, MonthName)
 {

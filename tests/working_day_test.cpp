@@ -1,9 +1,10 @@
-// The working-day arithmetic against its definition: NextWorkingDay and
-// AddWorkingDays jump by whole weeks and search the holiday list, and must
-// give exactly what stepping one day at a time gives, for every weekend set,
-// holiday list, start and count.
+// The working-day arithmetic against its definition: NextWorkingDay,
+// AddWorkingDays and a WorkingCalendar's answers jump by whole weeks and
+// search the holiday list, and must give exactly what stepping one day at a
+// time gives, for every weekend set, holiday list, start and count.
 
 #include "calendar.h"
+#include "working_calendar.h"
 #include "reference_working_day.h"
 #include "test_printers.h"
 
@@ -14,8 +15,10 @@
 #include <cstdint>
 #include <ostream>
 #include <random>
+#include <span>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace daytab {
@@ -71,8 +74,8 @@ CalendarState StateWith(unsigned weekendMask, const std::vector<CalendarDate>& h
     SetStartupDefaults(state, D(2024, 1, 1));
     for (int w = 1; w <= 7; ++w)
         state.WeekendDays[w] = (weekendMask >> (w - 1) & 1u) ? Flag::kTrue : Flag::kFalse;
-    // Straight into the list, as the data file reader does, so that repeated
-    // entries stay in.
+    // Straight into the list, so that repeated entries stay in: the
+    // arithmetic must not count them twice either.
     std::vector<CalendarDate> sorted = holidays;
     std::sort(sorted.begin(), sorted.end());
     state.HolidayCount = static_cast<std::int16_t>(sorted.size());
@@ -94,17 +97,30 @@ std::string Describe(const CalendarState& state, CalendarDate start)
     return os.str();
 }
 
-// Compares both routines with the definition for one calendar and start, for
-// the counts given (any count below 0 must give the start).
+// Compares both routines and the calendar built once from the state with
+// the definition for one calendar and start, for the counts given (any count
+// below 0 must give the start).  The working days counted from the start to
+// each answer must be the count, and back from the answer its negation.
 void ExpectSameAsDefinition(const CalendarState& state, CalendarDate start, const std::vector<int>& counts)
 {
     const int maxCount = std::max(0, *std::max_element(counts.begin(), counts.end()));
     const std::vector<CalendarDate> reference = ReferenceAnswers(state, start, maxCount);
+    const WorkingCalendar calendar(state);
     ASSERT_EQ(NextWorkingDay(state, start), ReferenceNext(state, start)) << Describe(state, start);
+    ASSERT_EQ(calendar.nextWorkingDay(start), ReferenceNext(state, start)) << Describe(state, start);
+    if (!start.isNull()) {
+        ASSERT_EQ(calendar.isWorkingDay(start), ReferenceWorking(state, start)) << Describe(state, start);
+    }
     for (const int n : counts) {
         const CalendarDate expected = n <= 0 ? start : reference[static_cast<std::size_t>(n)];
         ASSERT_EQ(AddWorkingDays(state, start, static_cast<std::int16_t>(n)), expected)
             << Describe(state, start) << ", count " << n << ": expected " << Show(expected);
+        ASSERT_EQ(calendar.addWorkingDays(start, n), expected)
+            << Describe(state, start) << ", count " << n << ": expected " << Show(expected);
+        if (n > 0 && !expected.isNull()) {
+            ASSERT_EQ(calendar.countWorkingDays(start, expected), n) << Describe(state, start) << " to " << Show(expected);
+            ASSERT_EQ(calendar.countWorkingDays(expected, start), -n) << Describe(state, start) << " to " << Show(expected);
+        }
     }
 }
 
@@ -208,12 +224,136 @@ TEST(WorkingDays, ChangedSettingsChangeTheNextAnswer)
     ExpectSameAsDefinition(state, start, counts);
     state.Holidays[2] = D(2024, 3, 5);   // same number of entries, another date
     ExpectSameAsDefinition(state, start, counts);
-    AddHoliday(state, D(2024, 3, 5));   // a repeated entry
+    AddHoliday(state, D(2024, 3, 5));   // already listed: nothing changes
     ExpectSameAsDefinition(state, start, counts);
     RemoveHoliday(state, D(2024, 3, 4));
     ExpectSameAsDefinition(state, start, counts);
     state.WeekendDays[4] = Flag::kFalse;
     ExpectSameAsDefinition(state, start, counts);
+}
+
+// --- Counting working days between two days ------------------------------------------
+
+// The number of working days w with from < w <= to, one day at a time; the
+// negated count of to < w <= from when to is earlier.
+int ReferenceCount(const CalendarState& state, CalendarDate from, CalendarDate to)
+{
+    const int sign = to < from ? -1 : 1;
+    if (to < from)
+        std::swap(from, to);
+    int count = 0;
+    for (CalendarDate d = from + days{1}; !d.isNull() && d <= to; d = d + days{1})
+        count += ReferenceWorking(state, d);
+    return sign * count;
+}
+
+constexpr unsigned kSatSunMask = 0x41;   // bit w - 1 for weekday w
+constexpr CalendarDate kFirst = CalendarDate::first();
+constexpr CalendarDate kLast = CalendarDate::last();   // a Friday
+
+struct CountCase {
+    const char* name;
+    unsigned weekendMask;
+    std::vector<CalendarDate> holidays;
+    CalendarDate from, to;
+    int expected;
+
+    friend void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CountWorkingDays : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(CountWorkingDays, SameAsCountingDayByDay)
+{
+    const CountCase& c = GetParam();
+    const CalendarState state = StateWith(c.weekendMask, c.holidays);
+    const WorkingCalendar calendar(state);
+    EXPECT_EQ(calendar.countWorkingDays(c.from, c.to), c.expected);
+    EXPECT_EQ(ReferenceCount(state, c.from, c.to), c.expected) << "the row itself is wrong";
+}
+
+// January 2024: Monday the 1st, Friday the 5th, Saturday the 6th, Sunday the 7th.
+constexpr CalendarDate Jan(int day) { return D(2024, 1, day); }
+
+INSTANTIATE_TEST_SUITE_P(WorkingDays, CountWorkingDays,
+    ::testing::Values(
+        CountCase{"SameWorkingDay", kSatSunMask, {}, Jan(3), Jan(3), 0},
+        CountCase{"SameWeekendDay", kSatSunMask, {}, Jan(6), Jan(6), 0},
+        CountCase{"SameHoliday", kSatSunMask, {Jan(3)}, Jan(3), Jan(3), 0},
+        CountCase{"FridayToMonday", kSatSunMask, {}, Jan(5), Jan(8), 1},
+        CountCase{"MondayToFriday", kSatSunMask, {}, Jan(1), Jan(5), 4},
+        CountCase{"MondayToNextMonday", kSatSunMask, {}, Jan(1), Jan(8), 5},
+        CountCase{"MondayBackToFriday", kSatSunMask, {}, Jan(8), Jan(5), -1},
+        CountCase{"NextMondayBackToMonday", kSatSunMask, {}, Jan(8), Jan(1), -5},
+        CountCase{"SaturdayToSunday", kSatSunMask, {}, Jan(6), Jan(7), 0},
+        CountCase{"SaturdayToNextSunday", kSatSunMask, {}, Jan(6), Jan(14), 5},
+        CountCase{"SundayBackToSaturday", kSatSunMask, {}, Jan(14), Jan(6), -5},
+        CountCase{"HolidayAtTheEnd", kSatSunMask, {Jan(8)}, Jan(5), Jan(8), 0},
+        CountCase{"HolidayAtTheStart", kSatSunMask, {Jan(8)}, Jan(8), Jan(9), 1},
+        CountCase{"HolidayAtTheStartBackwards", kSatSunMask, {Jan(8)}, Jan(9), Jan(8), -1},
+        CountCase{"HolidayAtTheEndBackwards", kSatSunMask, {Jan(8)}, Jan(8), Jan(5), 0},
+        CountCase{"HolidayOnASaturdayCountsOnce", kSatSunMask, {Jan(6)}, Jan(5), Jan(8), 1},
+        CountCase{"HolidaysOutsideIgnored", kSatSunMask, {D(2023, 12, 29), Jan(9)}, Jan(1), Jan(8), 5},
+        CountCase{"NoWeekend", 0, {}, Jan(1), D(2024, 12, 31), 365},
+        CountCase{"NoWeekendOverALeapDay", 0, {}, D(2024, 2, 28), D(2024, 3, 1), 2},
+        CountCase{"OnlyWednesday", 0x7F & ~(1u << 3), {Jan(17)}, Jan(1), Jan(31), 4},
+        CountCase{"SevenWeekendDays", 0x7F, {}, Jan(1), D(2025, 1, 1), 0},
+        CountCase{"FirstDayToItself", kSatSunMask, {}, kFirst, kFirst, 0},
+        // 1 January 0001 is a Monday; the first week has five working days.
+        CountCase{"FirstWeek", kSatSunMask, {}, kFirst, kFirst + days{6}, 4},
+        CountCase{"FirstWeekWithTheFirstDayAHoliday", kSatSunMask, {kFirst}, kFirst, kFirst + days{7}, 5},
+        CountCase{"LastWeek", kSatSunMask, {}, kLast - days{7}, kLast, 5},
+        CountCase{"LastDayAHoliday", kSatSunMask, {kLast}, kLast - days{7}, kLast, 4},
+        CountCase{"LastBackToFirst", 0, {}, kLast, kFirst, -(kLast.serial() - 1)},
+        CountCase{"FirstToLastWithoutWeekend", 0, {kFirst, kLast}, kFirst, kLast, kLast.serial() - 2},
+        CountCase{"NullFrom", kSatSunMask, {}, CalendarDate(), Jan(8), 0},
+        CountCase{"NullTo", kSatSunMask, {}, Jan(8), CalendarDate(), 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The whole range with the default weekend and holidays near both ends and
+// in its middle, against the day-by-day count.
+TEST(WorkingDays, CountOverTheWholeRangeSameAsCountingDayByDay)
+{
+    const CalendarState state =
+        StateWith(kSatSunMask, {kFirst, kFirst + days{1}, D(2024, 2, 29), D(2024, 3, 2), kLast - days{3}, kLast});
+    const WorkingCalendar calendar(state);
+    const int all = ReferenceCount(state, kFirst, kLast);
+    EXPECT_EQ(calendar.countWorkingDays(kFirst, kLast), all);
+    EXPECT_EQ(calendar.countWorkingDays(kLast, kFirst), -all);
+    EXPECT_EQ(calendar.countWorkingDays(kFirst, D(2024, 3, 4)) + calendar.countWorkingDays(D(2024, 3, 4), kLast), all);
+}
+
+// --- Holidays given in any order --------------------------------------------------
+
+// A calendar built from a holiday list in any order, with repeats and null
+// entries, answers as the one built from the same dates in order, each once.
+TEST(WorkingDays, HolidaysInAnyOrderWithRepeatsGiveTheSameCalendar)
+{
+    const std::vector<CalendarDate> given{Jan(10), Jan(3), CalendarDate(), Jan(10), Jan(6), Jan(3), Jan(22), Jan(10)};
+    std::array<Flag, 8> weekend{};
+    weekend[1] = weekend[7] = Flag::kTrue;
+    const WorkingCalendar unordered(weekend, given);
+    const CalendarState state = StateWith(kSatSunMask, {Jan(3), Jan(6), Jan(10), Jan(22)});
+    const WorkingCalendar ordered(state);
+    for (CalendarDate d = D(2023, 12, 20); d <= D(2024, 2, 10); d = d + days{1}) {
+        ASSERT_EQ(unordered.isWorkingDay(d), ReferenceWorking(state, d)) << Show(d);
+        ASSERT_EQ(unordered.nextWorkingDay(d), ordered.nextWorkingDay(d)) << Show(d);
+        for (const int n : {1, 2, 5, 17})
+            ASSERT_EQ(unordered.addWorkingDays(d, n), ordered.addWorkingDays(d, n)) << Show(d) << " + " << n;
+        ASSERT_EQ(unordered.countWorkingDays(Jan(1), d), ReferenceCount(state, Jan(1), d)) << Show(d);
+    }
+}
+
+// Only a set flag makes a weekend day, as in the window's state.
+TEST(WorkingDays, OnlyASetFlagMakesAWeekendDay)
+{
+    std::array<Flag, 8> weekend{};
+    weekend[1] = Flag::kTrue;
+    weekend[7] = static_cast<Flag>(1);   // neither kTrue nor kFalse
+    const WorkingCalendar calendar(weekend, std::span<const CalendarDate>{});
+    EXPECT_TRUE(calendar.isWorkingDay(Jan(6)));
+    EXPECT_FALSE(calendar.isWorkingDay(Jan(7)));
+    EXPECT_EQ(calendar.nextWorkingDay(Jan(7)), Jan(8));
 }
 
 // --- Random calendars, counts up to the limits -------------------------------------

@@ -1,10 +1,20 @@
 #include "calculator_text.h"
 
-#include "calendar.h"
+#include "working_calendar.h"
 #include "date_text.h"
 #include "number_text.h"
 
 namespace daytab {
+
+std::optional<std::int16_t> CountFromText(QStringView text, const QLocale& locale)
+{
+    const std::optional<double> number = LeadingNumber(text, locale);
+    if (!number)
+        return 0;
+    if (!(*number >= -32768.0 && *number <= 32767.0))
+        return std::nullopt;
+    return static_cast<std::int16_t>(*number);
+}
 
 std::optional<QString> WorkDayAnswer(const CalendarState& state, const QString& startText, const QString& countText,
                                      const QLocale& locale)
@@ -12,9 +22,10 @@ std::optional<QString> WorkDayAnswer(const CalendarState& state, const QString& 
     const CalendarDate typed = ParseDateText(startText, locale);
     if (typed.isNull())
         return std::nullopt;
-    const CalendarDate start = NextWorkingDay(state, typed);
-    const std::optional<std::int16_t> count = LenientNumber(countText.toStdString());
-    const CalendarDate answer = count ? AddWorkingDays(state, start, *count) : CalendarDate();
+    const WorkingCalendar calendar(state);
+    const CalendarDate start = calendar.nextWorkingDay(typed);
+    const std::optional<std::int16_t> count = CountFromText(countText, locale);
+    const CalendarDate answer = count ? calendar.addWorkingDays(start, *count) : CalendarDate();
     return ShortDateText(answer, locale);
 }
 

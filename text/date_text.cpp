@@ -1,8 +1,14 @@
 #include "date_text.h"
 
+#include "typed_text.h"
+
 #include <QDate>
+#include <QChar>
 #include <QList>
 #include <QString>
+#include <QStringView>
+
+#include <algorithm>
 
 namespace daytab {
 
@@ -11,16 +17,12 @@ namespace {
 // The data file's date form, as QDate reads and writes it.
 constexpr QStringView kFileDateFormat = u"M/d/yyyy";
 
-// 1 January 0001 (serial 1) is Julian day 1721426.
+// 1 January 0001 (serial 1) is Julian day 1721426.  The dates cross to Qt's
+// by Julian day rather than through QDate's std::chrono constructor and
+// toStdSysDays(): Qt builds those only when the compiler's library has the
+// C++20 calendar types, which GCC 12's libstdc++ lacks, so they are missing
+// from Debian 12's Qt.
 constexpr qint64 kJulianDayOfSerialZero = 1721425;
-
-// The invisible direction marks that some locales put into their dates
-// (ar_EG writes U+200F after each field) and that pasted text may carry.
-bool IsDirectionMark(QChar c)
-{
-    const char16_t u = c.unicode();
-    return u == 0x200E || u == 0x200F || u == 0x061C || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
-}
 
 // The locale's short date format, field by field.
 struct ShortFormat {
@@ -71,30 +73,6 @@ ShortFormat ShortFormatOf(const QLocale& locale)
     return out;
 }
 
-// `text` without direction marks and with the locale's digits as ASCII ones.
-QString Folded(QStringView text, const QLocale& locale)
-{
-    const QString zero = locale.zeroDigit();
-    const char32_t zeroCode = zero.size() == 2 ? QChar::surrogateToUcs4(zero[0], zero[1]) : zero[0].unicode();
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        char32_t code = c.unicode();
-        qsizetype width = 1;
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            code = QChar::surrogateToUcs4(c, text[i + 1]);
-            width = 2;
-        }
-        if (code >= zeroCode && code <= zeroCode + 9)
-            out += QChar(u'0' + (code - zeroCode));
-        else if (!IsDirectionMark(c))
-            out += text.sliced(i, width);
-        i += width - 1;
-    }
-    return out;
-}
-
 constexpr bool IsAsciiDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 // The runs of ASCII digits in `text`: where each starts and how long it is.
@@ -126,6 +104,239 @@ CalendarDate ReadWithFormat(const QLocale& locale, const QString& text, const QS
     return d.isValid() && d.year() >= 1 ? FromQDate(d) : CalendarDate();
 }
 
+// --- The locale's long and medium forms ---------------------------------------
+//
+// "Thursday, December 24, 2026", "December 24, 2026" and "Dec 24, 2026" in
+// en_US; "24. Dez. 2026" in de_DE; "2026年12月24日" in ja_JP.  Qt's own reader
+// fails in some locales (where one month name starts another, or the digits
+// lie beyond U+FFFF), so the text is matched here against the format's
+// fields, trying every month and weekday name that fits.
+
+struct WordField {
+    enum class Kind { Literal, Day, Month, MonthName, Weekday, Year };
+    Kind kind = Kind::Literal;
+    QString literal;   // folded as typed text is
+};
+
+// The fields of a date format of QLocale's.
+QList<WordField> WordFieldsOf(const QString& format, const QLocale& locale)
+{
+    using Kind = WordField::Kind;
+    QList<WordField> fields;
+    QString literal;
+    const auto flush = [&] {
+        if (!literal.isEmpty())
+            fields.append({Kind::Literal, FoldTypedText(literal, locale)});
+        literal.clear();
+    };
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format[i];
+        if (c == u'\'') {
+            // Quoted text runs to the next quote; two quotes are one.
+            qsizetype end = format.indexOf(u'\'', i + 1);
+            if (end < 0)
+                end = format.size();
+            literal += end == i + 1 ? QStringLiteral("'") : format.sliced(i + 1, end - i - 1);
+            i = end + 1;
+            continue;
+        }
+        qsizetype run = 1;
+        while (i + run < format.size() && format[i + run] == c)
+            ++run;
+        Kind kind = Kind::Literal;
+        if (c == u'd')
+            kind = run <= 2 ? Kind::Day : Kind::Weekday;
+        else if (c == u'M')
+            kind = run <= 2 ? Kind::Month : Kind::MonthName;
+        else if (c == u'y')
+            kind = Kind::Year;
+        if (kind == Kind::Literal) {
+            literal += format.sliced(i, run);
+        } else {
+            flush();
+            fields.append({kind, {}});
+        }
+        i += run;
+    }
+    flush();
+    return fields;
+}
+
+bool IsSeparator(QChar c) { return c.isSpace() || c.isPunct(); }
+
+// The fields without the weekday's name and the blanks and punctuation that
+// part it from its neighbour ("dddd, d MMMM yyyy" becomes "d MMMM yyyy",
+// "yyyy年M月d日dddd" becomes "yyyy年M月d日").
+QList<WordField> WithoutWeekday(QList<WordField> fields)
+{
+    using Kind = WordField::Kind;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (fields[i].kind != Kind::Weekday)
+            continue;
+        fields.removeAt(i);
+        const bool last = i == fields.size();
+        const qsizetype next = last ? i - 1 : i;   // the literal after it, or before it at the end
+        if (next >= 0 && fields[next].kind == Kind::Literal) {
+            QString& text = fields[next].literal;
+            if (last)
+                while (!text.isEmpty() && IsSeparator(text.back()))
+                    text.chop(1);
+            else
+                while (!text.isEmpty() && IsSeparator(text.front()))
+                    text.remove(0, 1);
+            if (text.isEmpty())
+                fields.removeAt(next);
+        }
+        --i;
+    }
+    return fields;
+}
+
+// A name and what it names: a month 1..12, or a weekday 1 = Monday .. 7.
+struct Name {
+    QString text;
+    int number;
+};
+
+// The locale's month and weekday names, long and short, standing alone and
+// within a date, folded as typed text is; the longest first, so that the
+// longest of several names that start the same is tried first.
+struct WordNames {
+    QList<Name> months, weekdays;
+
+    explicit WordNames(const QLocale& locale)
+    {
+        // A name with a digit in it (Tibetan numbers its months) may be typed
+        // with ASCII digits too.
+        const auto add = [&locale](QList<Name>& names, const QString& name, int number) {
+            const QString folded = FoldTypedText(name, locale);
+            names.append({folded, number});
+            QString ascii = folded;
+            for (QChar& c : ascii)
+                if (c.isDigit())
+                    c = QChar(static_cast<char16_t>(u'0' + c.digitValue()));
+            if (ascii != folded)
+                names.append({ascii, number});
+        };
+        for (const QLocale::FormatType type : {QLocale::LongFormat, QLocale::ShortFormat}) {
+            for (int m = 1; m <= 12; ++m) {
+                add(months, locale.monthName(m, type), m);
+                add(months, locale.standaloneMonthName(m, type), m);
+            }
+            for (int w = 1; w <= 7; ++w) {
+                add(weekdays, locale.dayName(w, type), w);
+                add(weekdays, locale.standaloneDayName(w, type), w);
+            }
+        }
+        for (QList<Name>* names : {&months, &weekdays}) {
+            names->removeIf([](const Name& n) { return n.text.isEmpty(); });
+            std::stable_sort(names->begin(), names->end(),
+                             [](const Name& a, const Name& b) { return a.text.size() > b.text.size(); });
+        }
+    }
+};
+
+// Reads folded, trimmed text against the fields, every name that fits tried
+// in turn until the whole text is read as a real day (with the weekday it
+// names, if it names one).
+class WordFormReader {
+public:
+    WordFormReader(QStringView text, const QList<WordField>& fields, const WordNames& names)
+        : text_(text), fields_(fields), names_(names)
+    {
+    }
+
+    CalendarDate read() { return match(0, 0); }
+
+private:
+    using Kind = WordField::Kind;
+
+    CalendarDate match(qsizetype field, qsizetype at)
+    {
+        if (field == fields_.size())
+            return at == text_.size() ? day() : CalendarDate();
+        const WordField& f = fields_[field];
+        switch (f.kind) {
+        case Kind::Literal: {
+            const qsizetype end = matchLiteral(f.literal, at);
+            return end < 0 ? CalendarDate() : match(field + 1, end);
+        }
+        case Kind::Day:
+        case Kind::Month:
+        case Kind::Year: {
+            qsizetype end = at;
+            while (end < text_.size() && text_[end] >= u'0' && text_[end] <= u'9')
+                ++end;
+            const qsizetype digits = end - at;
+            if (f.kind == Kind::Year ? digits != 4 : digits < 1 || digits > 2)
+                return {};
+            (f.kind == Kind::Day ? day_ : f.kind == Kind::Month ? month_ : year_) = text_.sliced(at, digits).toInt();
+            return match(field + 1, end);
+        }
+        case Kind::MonthName:
+        case Kind::Weekday:
+            for (const Name& name : f.kind == Kind::MonthName ? names_.months : names_.weekdays) {
+                if (!text_.sliced(at).startsWith(name.text, Qt::CaseInsensitive))
+                    continue;
+                (f.kind == Kind::MonthName ? month_ : weekday_) = name.number;
+                if (const CalendarDate d = match(field + 1, at + name.text.size()); !d.isNull())
+                    return d;
+            }
+            return {};
+        }
+        return {};
+    }
+
+    // Where the literal ends in the text from `at`, or -1 when it is not
+    // there.  Letters match in any case, and a run of blanks matches any run
+    // of blanks, so that a typed space stands for the locale's no-break one.
+    qsizetype matchLiteral(const QString& literal, qsizetype at) const
+    {
+        for (qsizetype i = 0; i < literal.size();) {
+            if (literal[i].isSpace()) {
+                if (at >= text_.size() || !text_[at].isSpace())
+                    return -1;
+                while (i < literal.size() && literal[i].isSpace())
+                    ++i;
+                while (at < text_.size() && text_[at].isSpace())
+                    ++at;
+                continue;
+            }
+            if (at >= text_.size() || text_[at].toCaseFolded() != literal[i].toCaseFolded())
+                return -1;
+            ++i;
+            ++at;
+        }
+        return at;
+    }
+
+    CalendarDate day() const
+    {
+        const CalendarDate d = CalendarDate::fromYmd(year_, month_, day_);
+        // Qt numbers weekdays from Monday, the calendar from Sunday.
+        if (d.isNull() || (weekday_ != 0 && weekday_ % 7 + 1 != d.weekday()))
+            return {};
+        return d;
+    }
+
+    QStringView text_;
+    const QList<WordField>& fields_;
+    const WordNames& names_;
+    int day_ = 0, month_ = 0, year_ = 0, weekday_ = 0;
+};
+
+// The day that folded, trimmed text names in the locale's long form, with or
+// without the weekday, and with long or short month names.
+CalendarDate ReadWordForm(QStringView typed, const QLocale& locale)
+{
+    const QList<WordField> full = WordFieldsOf(locale.dateFormat(QLocale::LongFormat), locale);
+    const WordNames names(locale);
+    for (const QList<WordField>& fields : {full, WithoutWeekday(full)})
+        if (const CalendarDate d = WordFormReader(typed, fields, names).read(); !d.isNull())
+            return d;
+    return {};
+}
+
 } // namespace
 
 QDate ToQDate(CalendarDate d)
@@ -151,7 +362,7 @@ CalendarDate ParseDateText(const QString& text, const QLocale& locale)
     // digits too, but not those beyond U+FFFF, such as Adlam's); and the
     // century of a two-digit year, as Qt reads "yy" as 1900-1999 and so would
     // refuse 29 February 2000 typed as "29/2/00".
-    QString typed = Folded(text, locale).trimmed();
+    QString typed = FoldTypedText(text, locale).trimmed();
     const QList<DigitRun> runs = DigitRuns(typed);
     const bool iso = typed.size() == 10 && runs.size() == 3 && runs[0].length == 4 && runs[1].length == 2 &&
                      runs[2].length == 2 && typed[4] == u'-' && typed[7] == u'-';
@@ -160,14 +371,17 @@ CalendarDate ParseDateText(const QString& text, const QLocale& locale)
 
     const ShortFormat format = ShortFormatOf(locale);
     // Every number of the format is a run of digits in the text: a text with
-    // more or fewer runs (a time of day, a missing year) is no date.
-    if (runs.size() != format.numberFields || format.yearField < 0)
-        return {};
-    if (const DigitRun year = runs[format.yearField]; year.length == 2) {
-        const int yy = QStringView(typed).sliced(year.start, 2).toInt();
-        typed.insert(year.start, yy < 50 ? u"20" : u"19");
+    // more or fewer runs (a time of day, a missing year) is no short date.
+    if (runs.size() == format.numberFields && format.yearField >= 0) {
+        QString shortText = typed;
+        if (const DigitRun year = runs[format.yearField]; year.length == 2) {
+            const int yy = QStringView(shortText).sliced(year.start, 2).toInt();
+            shortText.insert(year.start, yy < 50 ? u"20" : u"19");
+        }
+        if (const CalendarDate d = ReadWithFormat(locale, shortText, format.reading); !d.isNull())
+            return d;
     }
-    return ReadWithFormat(locale, typed, format.reading);
+    return ReadWordForm(typed, locale);
 }
 
 QString MonthTitle(CalendarDate d, const QLocale& locale)

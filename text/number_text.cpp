@@ -1,8 +1,16 @@
 #include "number_text.h"
 
+#include "typed_text.h"
+
+#include <QString>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 namespace daytab {
@@ -51,9 +59,8 @@ bool BelowOne(const char* p, const char* end)
     return magnitude + exponent < 0;
 }
 
-} // namespace
-
-std::optional<std::int16_t> LenientNumber(std::string_view text)
+// The number at the start of ASCII text, as LeadingNumber reads it.
+std::optional<double> LeadingAsciiNumber(std::string_view text)
 {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
@@ -67,19 +74,39 @@ std::optional<std::int16_t> LenientNumber(std::string_view text)
     // also keeps from_chars from reading "inf" or "nan".
     const auto isDigit = [&](std::size_t k) { return k < text.size() && text[k] >= '0' && text[k] <= '9'; };
     if (!isDigit(i) && !(i < text.size() && text[i] == '.' && isDigit(i + 1)))
-        return 0;
+        return std::nullopt;
 
     double value = 0;
     const char* first = text.data() + i;
     const auto [ptr, ec] = std::from_chars(first, text.data() + text.size(), value, std::chars_format::general);
     if (ec == std::errc::result_out_of_range)
-        return BelowOne(first, ptr) ? std::optional<std::int16_t>(0) : std::nullopt;
-    if (ec != std::errc())
-        return 0;
-    value = std::trunc(negative ? -value : value);
-    if (!(value >= -32768.0 && value <= 32767.0))
-        return std::nullopt;
-    return static_cast<std::int16_t>(value);
+        value = BelowOne(first, ptr) ? 0.0 : std::numeric_limits<double>::infinity();
+    value = std::trunc(value);
+    // -0.5 cuts off to 0, not to -0.
+    return negative && value != 0 ? -value : value;
+}
+
+} // namespace
+
+std::optional<double> LeadingNumber(QStringView text, const QLocale& locale)
+{
+    QString folded = FoldTypedText(text, locale);
+    // The locale's signs and the minus sign as the ASCII ones, where the
+    // number's sign stands.
+    qsizetype at = 0;
+    while (at < folded.size() && (folded[at] == u' ' || folded[at] == u'\t'))
+        ++at;
+    const QStringView rest = QStringView(folded).sliced(at);
+    const QString negative = FoldTypedText(locale.negativeSign(), locale);
+    const QString positive = FoldTypedText(locale.positiveSign(), locale);
+    if (rest.startsWith(u'\u2212'))
+        folded.replace(at, 1, u'-');
+    else if (negative != u"-" && !negative.isEmpty() && rest.startsWith(negative))
+        folded.replace(at, negative.size(), u'-');
+    else if (positive != u"+" && !positive.isEmpty() && rest.startsWith(positive))
+        folded.replace(at, positive.size(), u'+');
+    const std::string bytes = folded.toStdString();
+    return LeadingAsciiNumber(bytes);
 }
 
 } // namespace daytab

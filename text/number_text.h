@@ -1,17 +1,23 @@
 #pragma once
 
-#include <cstdint>
+#include <QLocale>
+#include <QStringView>
+
 #include <optional>
-#include <string_view>
 
 namespace daytab {
 
-// The number at the start of a text, as used for the calculator's count and
-// the data file's holiday count.  Leading blanks (spaces and tabs) are
-// skipped; then an optional sign, digits with an optional decimal fraction and
-// an optional exponent ("12", "-3", "2.7", "1e3").  A text that starts with no
-// number gives 0.  A fraction is cut off toward zero (2.7 gives 2, -2.7 gives
-// -2).  A number outside -32768..32767 gives no value (std::nullopt).
-std::optional<std::int16_t> LenientNumber(std::string_view text);
+// The number at the start of a text, as the calculator's count box and the
+// data file's count line hold it.  The text is read as FoldTypedText gives
+// it: the locale's digits, full-width digits and ASCII ones alike, and
+// direction marks ignored.  Leading blanks (spaces and tabs) are skipped;
+// then come an optional sign ('+', '-', U+2212 MINUS SIGN or the locale's
+// own), digits with an optional decimal fraction after a point, and an
+// optional exponent ("12", "-3", "2.7", ".5", "1e3").  The value is the
+// number with its fraction cut off toward zero (2.7 gives 2, -2.7 gives -2);
+// a number beyond the range of a double gives an infinity of its sign, and
+// one too close to 0 for a double gives 0.  No value when the text does not
+// start with a number ("", "abc", "-", "- 5", "inf").
+std::optional<double> LeadingNumber(QStringView text, const QLocale& locale = QLocale::c());
 
 } // namespace daytab

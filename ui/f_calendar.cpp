@@ -395,10 +395,7 @@ void F_Calendar::Label2_Click(std::int16_t index)
             }
             if (date.isNull())
                 return;
-            // A date that is already listed is not listed twice, or one
-            // "Working Day" would leave it a holiday.
-            if (!IsHoliday(*state_, date))
-                AddHoliday(*state_, date);
+            AddHoliday(*state_, date);
         }
         showMarker(Marker::NonWorkingDay);
         DrawMonth(state_->CurrentMonth);

@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QString>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -12,11 +13,13 @@
 
 namespace daytab {
 
-// A batch's painter, opened on the image by its first text, and whether
-// anything has been drawn since the batch began.
+// A batch's painter, opened on the image by its first text, how many
+// batches are alive, and the image's device pixels drawn since the outermost
+// one began.
 struct PictureBox::BatchState {
     std::optional<QPainter> painter;
-    bool changed = false;
+    int depth = 0;
+    QRect changed;
 };
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
@@ -29,23 +32,30 @@ PictureBox::~PictureBox() = default;
 
 PictureBox::Batch::Batch(PictureBox& box) : box_(box)
 {
-    box_.batch_ = std::make_unique<BatchState>();
+    if (!box_.batch_)
+        box_.batch_ = std::make_unique<BatchState>();
+    ++box_.batch_->depth;
 }
 
 PictureBox::Batch::~Batch()
 {
-    const bool changed = box_.batch_->changed;
-    box_.batch_.reset();
-    if (changed)
-        box_.update();
+    if (--box_.batch_->depth > 0)
+        return;
+    const QRect area = box_.batch_->changed;
+    box_.batch_.reset();   // ends the painter
+    if (!area.isEmpty())
+        box_.changed(area);
 }
 
-void PictureBox::changed()
+void PictureBox::changed(const QRect& area)
 {
-    if (batch_)
-        batch_->changed = true;
-    else
-        update();
+    if (batch_) {
+        batch_->changed |= area;
+        return;
+    }
+    // The widget's pixels that show the image's: whole ones, rounded outward.
+    const QRectF shown(QPointF(area.topLeft()) / ratio_, QSizeF(area.size()) / ratio_);
+    update(shown.toAlignedRect());
 }
 
 void PictureBox::setScale(double width, double height)
@@ -59,7 +69,7 @@ void PictureBox::setScale(double width, double height)
         batch_->painter.reset();
     image_ = QImage(size() * ratio_, QImage::Format_RGB32);
     image_.fill(palette().color(QPalette::Base));
-    changed();
+    changed(image_.rect());
 }
 
 double PictureBox::deviceX(double x) const
@@ -88,18 +98,27 @@ void PictureBox::fillDeviceRect(const QRect& r, const QColor& colour)
     const QRect area = r.intersected(image_.rect());
     if (area.isEmpty())
         return;
+    changed(area);
+    if (batch_ && batch_->painter) {
+        // The image belongs to the open painter: fill through it, in device
+        // pixels rather than the text's scale.
+        QPainter& painter = *batch_->painter;
+        const QTransform textScale = painter.transform();
+        painter.resetTransform();
+        painter.fillRect(area, colour);
+        painter.setTransform(textScale);
+        return;
+    }
     if (colour.alpha() != 255) {
-        // A batch's painter has the text's scale; this one works in device pixels.
-        if (batch_)
-            batch_->painter.reset();
         QPainter painter(&image_);
         painter.fillRect(area, colour);
         return;
     }
-    // Opaque colour on a 32-bit image: the same pixels as QPainter::fillRect,
-    // written straight into the rows (a painter per rectangle would cost more
-    // than the filling).  The bits are fetched once: each fetch of a writable
-    // row checks whether the image must be copied first.
+    // Opaque colour on a 32-bit image with no painter open: the same pixels
+    // as QPainter::fillRect, written straight into the rows (a painter per
+    // rectangle would cost more than the filling).  The bits are fetched
+    // once: each fetch of a writable row checks whether the image must be
+    // copied first.
     const QRgb pixel = colour.rgb();
     uchar* const bits = image_.bits();
     const qsizetype stride = image_.bytesPerLine();
@@ -112,7 +131,6 @@ void PictureBox::fillDeviceRect(const QRect& r, const QColor& colour)
 void PictureBox::fillRect(double x1, double y1, double x2, double y2, const QColor& colour)
 {
     fillDeviceRect(deviceRect(x1, y1, x2, y2), colour);
-    changed();
 }
 
 void PictureBox::drawOutline(double x1, double y1, double x2, double y2, const QColor& colour)
@@ -123,7 +141,6 @@ void PictureBox::drawOutline(double x1, double y1, double x2, double y2, const Q
     fillDeviceRect(QRect(r.left(), std::max(r.top(), r.bottom() - w + 1), r.width(), std::min(w, r.height())), colour);
     fillDeviceRect(QRect(r.left(), r.top(), std::min(w, r.width()), r.height()), colour);
     fillDeviceRect(QRect(std::max(r.left(), r.right() - w + 1), r.top(), std::min(w, r.width()), r.height()), colour);
-    changed();
 }
 
 void PictureBox::print(const QString& text)
@@ -145,11 +162,18 @@ void PictureBox::print(const QString& text)
         const QPointF topLeft(std::round(deviceX(textX_)) / ratio_, std::round(deviceY(textY_)) / ratio_);
         // At the baseline one ascent below the top: what a top-aligned single
         // line gives, without the layout work of drawing into a rectangle.
-        painter->drawText(topLeft + QPointF(0, metrics.ascent()), text);
+        const QPointF baseline = topLeft + QPointF(0, metrics.ascent());
+        painter->drawText(baseline, text);
+        // The glyphs' ink may reach past the advance and the line height
+        // (italics, accents); a pixel more on every side covers the
+        // antialiasing.
+        const QRectF ink = QRectF(metrics.boundingRect(text)).translated(baseline) |
+                           QRectF(topLeft, QSizeF(metrics.horizontalAdvance(text), metrics.height()));
+        const QRectF device(ink.topLeft() * ratio_, ink.size() * ratio_);
+        changed(device.toAlignedRect().adjusted(-1, -1, 1, 1).intersected(image_.rect()));
     }
     textX_ = 0;
     textY_ += metrics.height() * scaleHeight_ / std::max(1, height());
-    changed();
 }
 
 QPoint PictureBox::toPixel(double x, double y) const

@@ -27,9 +27,11 @@ public:
     ~PictureBox() override;
 
     // While one is alive, the box's drawing calls share one painter on the
-    // image and one repaint request, made when it ends, instead of each
-    // starting its own: for drawing many cells in a row, such as a month.
-    // What is drawn is the same either way.  Batches do not nest.
+    // image and one repaint request for the area they changed, made when it
+    // ends, instead of each starting its own: for drawing many cells in a
+    // row, such as a month.  What is drawn is the same either way.  Batches
+    // may nest: the shared painter and the repaint belong to the outermost
+    // one.
     class Batch {
     public:
         explicit Batch(PictureBox& box);
@@ -84,8 +86,9 @@ private:
     double deviceY(double y) const;
     // The user position of a mouse event: the centre of its pixel.
     QPointF toUser(const QMouseEvent* event) const;
-    // A repaint, or in a batch a note to make one when it ends.
-    void changed();
+    // A repaint of the image's device pixels `area`, or in a batch a note to
+    // repaint them when it ends.
+    void changed(const QRect& area);
 
     struct BatchState;
 

@@ -1,0 +1,141 @@
+#include "working_calendar.h"
+
+#include <algorithm>
+#include <bit>
+#include <chrono>
+
+namespace daytab {
+
+namespace {
+
+constexpr int kDaysPerWeek = std::chrono::weeks{1} / std::chrono::days{1};
+
+// Weekday 0 = Sunday ... 6 = Saturday of a day serial (serial 0, the day
+// before 1 January 0001, is a Sunday).
+constexpr int WeekdayIndex(std::int64_t serial)
+{
+    return static_cast<int>(serial % kDaysPerWeek);
+}
+
+// The number of set bits of each 7-bit mask (std::popcount is a library call
+// on processors without a population count instruction).
+constexpr auto kSetBits = [] {
+    std::array<std::uint8_t, 128> bits{};
+    for (unsigned m = 0; m < bits.size(); ++m)
+        bits[m] = static_cast<std::uint8_t>(std::popcount(m));
+    return bits;
+}();
+
+// The working weekdays of the week that follows a day `base`, as a mask of
+// offsets: bit j set when base + j + 1 is a working weekday.
+struct WorkingWeek {
+    unsigned offsets = 0;
+    int size = 0;
+
+    WorkingWeek(unsigned mask, std::int64_t base)
+    {
+        const int r = WeekdayIndex(base + 1);
+        offsets = ((mask >> r) | (mask << (kDaysPerWeek - r))) & 0x7Fu;
+        size = kSetBits[offsets];
+    }
+
+    // How many working weekdays lie in (base, day], for day >= base.
+    std::int64_t rank(std::int64_t base, std::int64_t day) const
+    {
+        const std::int64_t distance = day - base;
+        const auto rest = static_cast<unsigned>(distance % kDaysPerWeek);
+        return distance / kDaysPerWeek * size + kSetBits[offsets & ((1u << rest) - 1u)];
+    }
+
+    // The m-th working weekday after base (m >= 1; size > 0).
+    std::int64_t nth(std::int64_t base, std::int64_t m) const
+    {
+        unsigned left = offsets;
+        for (std::int64_t skip = (m - 1) % size; skip > 0; --skip)
+            left &= left - 1;   // drop the lowest working weekday
+        return base + (m - 1) / size * kDaysPerWeek + std::countr_zero(left) + 1;
+    }
+};
+
+} // namespace
+
+WorkingCalendar::WorkingCalendar(const std::array<Flag, 8>& weekendDays, std::span<const CalendarDate> holidays)
+{
+    for (int w = 0; w < kDaysPerWeek; ++w)
+        if (weekendDays[static_cast<std::size_t>(w) + 1] != Flag::kTrue)
+            workingWeekdays_ |= 1u << w;
+    // A holiday on a weekend day is a weekend day anyway: only the others
+    // take a working day away.
+    holidays_.reserve(holidays.size());
+    for (const CalendarDate h : holidays)
+        if (!h.isNull() && (workingWeekdays_ >> WeekdayIndex(h.serial()) & 1u))
+            holidays_.push_back(h.serial());
+    std::sort(holidays_.begin(), holidays_.end());
+    holidays_.erase(std::unique(holidays_.begin(), holidays_.end()), holidays_.end());
+}
+
+WorkingCalendar::WorkingCalendar(const CalendarState& state)
+    : WorkingCalendar(state.WeekendDays,
+                      std::span(state.Holidays).subspan(1, static_cast<std::size_t>(std::clamp<int>(
+                                                               state.HolidayCount, 0, kHolidayCapacity))))
+{
+}
+
+bool WorkingCalendar::isWorkingDay(CalendarDate d) const
+{
+    return !d.isNull() && (workingWeekdays_ >> WeekdayIndex(d.serial()) & 1u) &&
+           !std::binary_search(holidays_.begin(), holidays_.end(), d.serial());
+}
+
+std::int64_t WorkingCalendar::workingDaysUpTo(std::int64_t serial) const
+{
+    const WorkingWeek week(workingWeekdays_, 0);
+    const auto holidays = std::upper_bound(holidays_.begin(), holidays_.end(), serial) - holidays_.begin();
+    return week.rank(0, serial) - holidays;
+}
+
+// Let c be the number of holidays that count before the answer.  The answer
+// is then the (n + c)-th working weekday after base.  The working days in
+// (base, h] for a holiday h are the working weekdays there less the holidays
+// there; this grows along the list, so a binary search finds the first
+// holiday by which n working days have passed, and c is the number of
+// holidays after base and before it.
+std::int64_t WorkingCalendar::nthWorkingDayAfter(std::int64_t base, std::int64_t n) const
+{
+    if (workingWeekdays_ == 0)
+        return 0;
+    const WorkingWeek week(workingWeekdays_, base);
+    const auto after = std::upper_bound(holidays_.begin(), holidays_.end(), base);
+    const auto by = std::partition_point(after, holidays_.end(), [&](const CalendarDate::Serial& h) {
+        const std::int64_t holidaysUpTo = &h - &*after + 1;
+        return week.rank(base, h) - holidaysUpTo < n;
+    });
+    const std::int64_t answer = week.nth(base, n + (by - after));
+    return answer > CalendarDate::last().serial() ? 0 : answer;
+}
+
+CalendarDate WorkingCalendar::nextWorkingDay(CalendarDate d) const
+{
+    // The first working day on or after d is the first one after the day
+    // before d.
+    if (d.isNull())
+        return {};
+    return CalendarDate::fromSerial(nthWorkingDayAfter(std::int64_t{d.serial()} - 1, 1));
+}
+
+CalendarDate WorkingCalendar::addWorkingDays(CalendarDate d, int n) const
+{
+    if (n <= 0 || d.isNull())
+        return d;
+    return CalendarDate::fromSerial(nthWorkingDayAfter(d.serial(), n));
+}
+
+int WorkingCalendar::countWorkingDays(CalendarDate from, CalendarDate to) const
+{
+    if (from.isNull() || to.isNull())
+        return 0;
+    // At most the 3.6 million days of the range: an int holds it.
+    return static_cast<int>(workingDaysUpTo(to.serial()) - workingDaysUpTo(from.serial()));
+}
+
+} // namespace daytab

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "calendar_date.h"
+#include "calendar_state.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace daytab {
+
+// The working-day rules of one set of weekend days and one holiday list,
+// worked out once and kept as a value: build one, ask it as often as needed,
+// and build a new one when the settings change.  A working day is a day
+// whose weekday is not a weekend day (only Flag::kTrue marks one) and that
+// is not a holiday.  Every answer costs a few binary searches in the list of
+// holidays that fall on working weekdays, whatever the distance.
+class WorkingCalendar {
+public:
+    // The weekend flags are indexed 1 = Sunday .. 7 = Saturday (index 0 is
+    // not read).  The holidays may come in any order and with repeats; null
+    // dates among them are ignored.
+    WorkingCalendar(const std::array<Flag, 8>& weekendDays, std::span<const CalendarDate> holidays);
+    // The calendar of the window's settings: WeekendDays and
+    // Holidays[1..HolidayCount] (a count outside 0..capacity is clamped).
+    explicit WorkingCalendar(const CalendarState& state);
+
+    // Whether d is a working day; false for the null date.
+    bool isWorkingDay(CalendarDate d) const;
+
+    // The first working day on or after d.  The null date when d is null,
+    // when no weekday works, or when the search passes the last supported
+    // day.
+    CalendarDate nextWorkingDay(CalendarDate d) const;
+
+    // The n-th working day strictly after d for n >= 1, whether or not d
+    // works; d itself for n <= 0.  The null date when d is null or there is
+    // no such day in the supported range (see nextWorkingDay).
+    CalendarDate addWorkingDays(CalendarDate d, int n) const;
+
+    // The number of working days w with from < w <= to; when to < from, the
+    // negated number of those with to < w <= from, so that
+    // countWorkingDays(a, b) + countWorkingDays(b, c) == countWorkingDays(a, c).
+    // 0 when either day is null.  For n >= 1 and a non-null answer,
+    // countWorkingDays(d, addWorkingDays(d, n)) == n.
+    int countWorkingDays(CalendarDate from, CalendarDate to) const;
+
+private:
+    // Working days in serials 1..serial (serial 0, the day before the first
+    // day, counts none).
+    std::int64_t workingDaysUpTo(std::int64_t serial) const;
+    // The serial of the n-th working day after serial `base` (n >= 1), or 0
+    // when there is none in the range.
+    std::int64_t nthWorkingDayAfter(std::int64_t base, std::int64_t n) const;
+
+    unsigned workingWeekdays_ = 0;               // bit w: weekday w (0 = Sunday) works
+    std::vector<CalendarDate::Serial> holidays_; // holidays on working weekdays, ascending, each once
+};
+
+} // namespace daytab

@@ -1,0 +1,358 @@
+#!/usr/bin/python3
+"""The calculator from the shell, through the real executable.
+
+    cli_test.py DAYTAB [unittest arguments, e.g. NumpyTest]
+
+Every run is made without a display: DISPLAY and WAYLAND_DISPLAY unset and
+QT_QPA_PLATFORM=xcb, so that a program that needed a platform plugin would
+fail.  The random cases use the seed in DAYTAB_CLI_SEED when it is set; a
+failure prints the seed it ran with.
+"""
+import datetime
+import os
+import random
+import re
+import resource
+import select
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+from concurrent.futures import ThreadPoolExecutor
+
+import numpy as np
+
+DAYTAB = None   # set from the command line
+SEED = int(os.environ.get("DAYTAB_CLI_SEED", random.randrange(1 << 30)))
+WEEKDAYS = ["Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"]
+
+
+def environment(**extra):
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    env.update(QT_QPA_PLATFORM="xcb", LC_ALL="C", LANG="C")
+    env.update(extra)
+    return env
+
+
+def run(args, stdin="", program=None, **env):
+    """Runs daytab; returns (exit status, stdout, stderr)."""
+    done = subprocess.run([program or DAYTAB, *args], input=stdin, capture_output=True, text=True,
+                          env=environment(**env), timeout=60)
+    return done.returncode, done.stdout, done.stderr
+
+
+def settings_text(weekend, holidays, count=None):
+    """A settings file: weekend is a set of weekday numbers 0 = Sunday .. 6."""
+    lines = ["--- Weekends ----------"]
+    lines += ["true" if i in weekend else "false" for i in range(7)]
+    lines += ["--- Holidays ----------", str(len(holidays) if count is None else count)]
+    lines += [f"{d.month}/{d.day}/{d.year}" for d in sorted(holidays)]
+    return "".join(line + "\r\n" for line in lines)
+
+
+def write_file(folder, name, text):
+    path = os.path.join(folder, name)
+    with open(path, "w", newline="") as f:
+        f.write(text)
+    return path
+
+
+class TempFolderTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.mkdtemp(prefix="daytab-cli-")
+        self.addCleanup(shutil.rmtree, self.folder)
+        # The window's file beside the real executable must not count.
+        self.settings = write_file(self.folder, "plain.dat", settings_text({0, 6}, []))
+
+
+class NumpyTest(TempFolderTest):
+    """--add and --count on random calendars, compared with numpy."""
+
+    CALENDARS = 60
+    ADD_RUNS = 3          # per calendar, each with its own count
+    STARTS = 25           # per --add run
+    COUNT_RUNS = 4        # per calendar
+    FIRST = datetime.date(2018, 1, 1)
+    DAYS = 365 * 12
+
+    def random_calendar(self, rng):
+        weekend = set(rng.sample(range(7), rng.randint(0, 6)))
+        holidays = {self.FIRST + datetime.timedelta(days=rng.randrange(self.DAYS))
+                    for _ in range(rng.randint(0, 100))}
+        weekmask = "".join("0" if (i + 1) % 7 in weekend else "1" for i in range(7))   # Monday first
+        busdaycal = np.busdaycalendar(weekmask=weekmask, holidays=sorted(holidays))
+        return weekend, holidays, busdaycal
+
+    def random_day(self, rng):
+        return self.FIRST + datetime.timedelta(days=rng.randrange(self.DAYS))
+
+    def test_answers_agree_with_numpy(self):
+        rng = random.Random(SEED)
+        jobs = []   # (kind, calendar index, args, stdin, expected stdout lines)
+        for index in range(self.CALENDARS):
+            weekend, holidays, busdaycal = self.random_calendar(rng)
+            path = write_file(self.folder, f"calendar-{index}.dat", settings_text(weekend, holidays))
+            for run_index in range(self.ADD_RUNS):
+                count = rng.choice([rng.randint(-5, 5), rng.randint(0, 300), rng.randint(0, 2000)])
+                starts = [self.random_day(rng) for _ in range(self.STARTS)]
+                answers = np.busday_offset(np.array(starts, dtype="datetime64[D]"), max(count, 0),
+                                           roll="forward", busdaycal=busdaycal)
+                expected = [str(a) for a in answers]
+                texts = [d.isoformat() for d in starts]
+                # Half the runs give the dates as arguments, half on standard input.
+                if run_index % 2:
+                    jobs.append(("add", index, ["--settings", path, "--add", str(count), *texts], "", expected))
+                else:
+                    jobs.append(("add", index, ["--settings", path, "--add", str(count)],
+                                 "".join(t + "\n" for t in texts), expected))
+            for _ in range(self.COUNT_RUNS):
+                first, second = self.random_day(rng), self.random_day(rng)
+                # FROM < w <= TO is numpy's begin <= w < end, each a day later.
+                want = np.busday_count(np.datetime64(first) + 1, np.datetime64(second) + 1, busdaycal=busdaycal)
+                jobs.append(("count", index, ["--settings", path, "--count", first.isoformat(), second.isoformat()],
+                             "", [str(int(want))]))
+
+        def check(job):
+            kind, index, args, stdin, expected = job
+            status, out, err = run(args, stdin)
+            return job, status, out.splitlines(), err
+
+        cases = 0
+        with ThreadPoolExecutor(max_workers=4) as pool:
+            for (kind, index, args, stdin, expected), status, got, err in pool.map(check, jobs):
+                with self.subTest(kind=kind, calendar=index, args=args[2:6], seed=SEED):
+                    self.assertEqual((status, err), (0, ""))
+                    self.assertEqual(got, expected)
+                cases += len(expected)
+        self.assertGreater(cases, 4000)
+        print(f"\n{cases} answers compared with numpy (seed {SEED})", file=sys.stderr)
+
+    def test_count_then_add_lands_on_a_working_to(self):
+        # --add of the count from a working FROM answers TO whenever TO is a
+        # working day.
+        rng = random.Random(SEED + 1)
+        for index in range(5):
+            weekend, holidays, busdaycal = self.random_calendar(rng)
+            path = write_file(self.folder, f"round-{index}.dat", settings_text(weekend, holidays))
+            first = self.random_day(rng)
+            while not np.is_busday(np.datetime64(first), busdaycal=busdaycal):
+                first += datetime.timedelta(days=1)
+            second = first + datetime.timedelta(days=rng.randint(1, 900))
+            while not np.is_busday(np.datetime64(second), busdaycal=busdaycal):
+                second += datetime.timedelta(days=1)
+            status, out, err = run(["--settings", path, "--count", first.isoformat(), second.isoformat()])
+            self.assertEqual((status, err), (0, ""))
+            self.assertEqual(run(["--settings", path, "--add", out.strip(), first.isoformat()]),
+                             (0, second.isoformat() + "\n", ""))
+
+
+class AnswerTest(TempFolderTest):
+    """The calculator's rules and the forms of dates, case by case."""
+
+    def test_answers(self):
+        holiday_monday = write_file(self.folder, "holiday.dat",
+                                    settings_text({0, 6}, [datetime.date(2024, 3, 11)]))
+        # name: (args, environment, expected stdout)
+        table = {
+            "friday plus one": (["--add", "1", "2024-03-08"], {}, "2024-03-11\n"),
+            "saturday plus zero rolls forward": (["--add", "0", "2024-03-09"], {}, "2024-03-11\n"),
+            "saturday plus one": (["--add", "1", "2024-03-09"], {}, "2024-03-12\n"),
+            "negative count answers the rolled start": (["--add", "-3", "2024-03-10"], {}, "2024-03-11\n"),
+            "several dates in order": (["--add", "5", "2024-03-08", "2024-03-01"], {}, "2024-03-15\n2024-03-08\n"),
+            "a fraction of the count is cut off": (["--add", "2.7", "2024-03-08"], {}, "2024-03-12\n"),
+            "a word after the count": (["--add", "3 days", "2024-03-08"], {}, "2024-03-13\n"),
+            "a count in the locale's digits": (["--add", "\u0663", "2024-03-08"], {"LC_ALL": "ar_EG.UTF-8"},
+                                               "2024-03-13\n"),
+            "count over a weekend": (["--count", "2024-03-08", "2024-03-11"], {}, "1\n"),
+            "count from a day to itself": (["--count", "2024-03-08", "2024-03-08"], {}, "0\n"),
+            "count backwards is negative": (["--count", "2024-03-11", "2024-03-04"], {}, "-5\n"),
+            "count of the whole range": (["--count", "0001-01-01", "9999-12-31"], {},
+                                         f"{np.busday_count('0001-01-02', '10000-01-01')}\n"),
+            "the last day": (["--add", "0", "9999-12-31"], {}, "9999-12-31\n"),
+            "a holiday is skipped": (["--settings", holiday_monday, "--add", "1", "2024-03-08"], {},
+                                     "2024-03-12\n"),
+            "option after the dates": (["2024-03-08", "--add=1"], {}, "2024-03-11\n"),
+            "US short form": (["--add", "1", "3/8/2024"], {"LC_ALL": "en_US.UTF-8"}, "2024-03-11\n"),
+            "US two-digit year": (["--add", "1", "3/8/24"], {"LC_ALL": "en_US.UTF-8"}, "2024-03-11\n"),
+            "ISO in a US locale": (["--add", "1", "2024-03-08"], {"LC_ALL": "en_US.UTF-8"}, "2024-03-11\n"),
+            "US answer in its short form": (["--locale-format", "--add", "1", "3/8/2024"],
+                                            {"LC_ALL": "en_US.UTF-8"}, "3/11/2024\n"),
+            "German answer in its short form": (["--locale-format", "--add", "1", "8.3.2024"],
+                                                {"LC_ALL": "de_DE.UTF-8"}, "11.03.2024\n"),
+            "Arabic digits": (["--add", "1", "\u0668/\u0663/\u0662\u0660\u0662\u0664"],
+                              {"LC_ALL": "ar_EG.UTF-8"}, "2024-03-11\n"),
+        }
+        for name, (args, env, want) in table.items():
+            with self.subTest(name):
+                if "--settings" not in args:
+                    args = ["--settings", self.settings, *args]
+                self.assertEqual(run(args, **env), (0, want, ""))
+
+    def test_help_and_version(self):
+        status, out, err = run(["--help"])
+        self.assertEqual((status, err), (0, ""))
+        for text in ("--add <N>", "--count", "--settings <FILE>", "--locale-format", "--version",
+                     "NETWORKDAYS", "busday_count"):
+            self.assertIn(text, out)
+        self.assertEqual(run(["-h"]), (status, out, err))
+        status, out, err = run(["--version"])
+        self.assertEqual((status, err), (0, ""))
+        self.assertEqual(out, f"daytab {os.environ['DAYTAB_VERSION']}\n")
+        self.assertEqual(run(["-v"]), (status, out, err))
+
+
+class SettingsFileTest(TempFolderTest):
+    """Which file is read without --settings: the window's."""
+
+    def program_in(self, folder):
+        os.makedirs(folder, exist_ok=True)
+        program = shutil.copy(DAYTAB, os.path.join(folder, "daytab"))
+        return program
+
+    def test_no_file_at_all_means_the_defaults_and_says_so(self):
+        program = self.program_in(os.path.join(self.folder, "bin"))
+        status, out, err = run(["--add", "1", "2024-03-08"], program=program,
+                               XDG_DATA_HOME=os.path.join(self.folder, "data"))
+        self.assertEqual((status, out), (0, "2024-03-11\n"))
+        self.assertEqual(len(err.splitlines()), 1)
+        self.assertIn("Saturday and Sunday", err)
+
+    def test_the_file_beside_the_program_is_read(self):
+        folder = os.path.join(self.folder, "bin")
+        program = self.program_in(folder)
+        write_file(folder, "daytab.dat", settings_text({0, 6}, [datetime.date(2024, 3, 11)]))
+        self.assertEqual(run(["--add", "1", "2024-03-08"], program=program,
+                             XDG_DATA_HOME=os.path.join(self.folder, "data")),
+                         (0, "2024-03-12\n", ""))
+
+    def test_a_damaged_default_file_is_an_error(self):
+        folder = os.path.join(self.folder, "bin")
+        program = self.program_in(folder)
+        path = write_file(folder, "daytab.dat", settings_text({0, 6}, [], count="lots"))
+        status, out, err = run(["--add", "1", "2024-03-08"], program=program,
+                               XDG_DATA_HOME=os.path.join(self.folder, "data"))
+        self.assertEqual((status, out), (1, ""))
+        self.assertIn(path, err)
+
+
+class BadInputTest(TempFolderTest):
+    """Each wrong use: its exit status, its message, and nothing on stdout."""
+
+    def test_bad_inputs(self):
+        damaged = write_file(self.folder, "damaged.dat",
+                             settings_text({0, 6}, []).replace("false", "maybe", 1))
+        no_working_day = write_file(self.folder, "closed.dat", settings_text(set(range(7)), []))
+        folder = os.path.join(self.folder, "a folder.dat")
+        os.mkdir(folder)
+        missing = os.path.join(self.folder, "missing.dat")
+        s = ["--settings", self.settings]
+        # name: (args, exit status, text the message must hold)
+        table = {
+            "unknown option": ([*s, "--add", "1", "--bogus", "2024-03-08"], 2, "'bogus'"),
+            "unknown short option": ([*s, "-x", "--add", "1", "2024-03-08"], 2, "'x'"),
+            "--add without its count": ([*s, "--add"], 2, "--add"),
+            "--settings without its file": (["--add", "1", "2024-03-08", "--settings"], 2, "--settings"),
+            "--settings with an empty name": (["--settings", "", "--add", "1", "2024-03-08"], 2, "--settings"),
+            "nothing to do": ([*s, "2024-03-08"], 2, "--add N or --count"),
+            "--add and --count together": ([*s, "--add", "1", "--count", "2024-03-08", "2024-03-09"], 2,
+                                           "--add and --count"),
+            "--add twice": ([*s, "--add", "1", "--add", "2", "2024-03-08"], 2, "--add"),
+            "--count with one date": ([*s, "--count", "2024-03-08"], 2, "two dates"),
+            "--count with three dates": ([*s, "--count", "2024-03-08", "2024-03-09", "2024-03-10"], 2,
+                                         "two dates"),
+            "a count that is a word": ([*s, "--add", "three", "2024-03-08"], 2, '"three"'),
+            "an empty count": ([*s, "--add", "", "2024-03-08"], 2, '""'),
+            "a sign without digits": ([*s, "--add", "-", "2024-03-08"], 2, '"-"'),
+            "a count of a billion": ([*s, "--add", "1e9", "2024-03-08"], 2, '"1e9"'),
+            "a count above 32767": ([*s, "--add", "32768", "2024-03-08"], 2, '"32768"'),
+            "a count below -32768": ([*s, "--add", "-32769", "2024-03-08"], 2, '"-32769"'),
+            "a date Qt cannot read": ([*s, "--add", "1", "tomorrow"], 2, '"tomorrow"'),
+            "an impossible date": ([*s, "--add", "1", "2024-02-30"], 2, '"2024-02-30"'),
+            "a date with a time": ([*s, "--add", "1", "2024-03-08 10:00"], 2, '"2024-03-08 10:00"'),
+            "a US date in the C locale": ([*s, "--add", "1", "3/8/2024"], 2, '"3/8/2024"'),
+            "one bad date among good ones": ([*s, "--add", "1", "2024-03-08", "junk"], 2, '"junk"'),
+            "a bad date for --count": ([*s, "--count", "2024-03-08", "soon"], 2, '"soon"'),
+            "a date before year 1": ([*s, "--add", "1", "0000-12-31"], 2, '"0000-12-31"'),
+            "a date after year 9999": ([*s, "--add", "1", "10000-01-01"], 2, '"10000-01-01"'),
+            "an answer after 9999-12-31": ([*s, "--add", "1", "2024-03-08", "9999-12-31"], 2, '"9999-12-31"'),
+            "a missing settings file": (["--settings", missing, "--add", "1", "2024-03-08"], 1, missing),
+            "a damaged settings file": (["--settings", damaged, "--add", "1", "2024-03-08"], 1, damaged),
+            "a file without working days": (["--settings", no_working_day, "--count", "2024-03-08", "2024-03-09"],
+                                            1, no_working_day),
+            "a folder as settings file": (["--settings", folder, "--add", "1", "2024-03-08"], 1, folder),
+        }
+        for name, (args, want_status, want_text) in table.items():
+            with self.subTest(name):
+                status, out, err = run(args)
+                self.assertEqual((status, out), (want_status, ""))
+                self.assertIn(want_text, err)
+                self.assertTrue(err.startswith("daytab: "), err)
+
+    def test_a_wrong_option_points_to_the_help(self):
+        status, out, err = run(["--add", "1", "--bogus"])
+        self.assertEqual((status, out), (2, ""))
+        self.assertEqual(err.splitlines(), ["daytab: Unknown option 'bogus'.",
+                                            "Try 'daytab --help' for more information."])
+
+    def test_answers_that_cannot_be_written(self):
+        with open("/dev/full", "w") as full:
+            done = subprocess.run([DAYTAB, "--settings", self.settings, "--add", "1", "2024-03-08"],
+                                  stdout=full, stderr=subprocess.PIPE, text=True, env=environment(), timeout=60)
+        self.assertEqual(done.returncode, 1)
+        self.assertIn("Cannot write", done.stderr)
+
+
+class StdinTest(TempFolderTest):
+    """--add without dates: one date per line of standard input."""
+
+    def test_good_and_bad_lines_mixed(self):
+        lines = ["2024-03-08", "someday\r", "  2024-03-09\r", "", "2024-02-30", "9999-12-31", "2024-03-15",
+                 "0000-01-01"]
+        status, out, err = run(["--settings", self.settings, "--add", "1"], "\n".join(lines))
+        self.assertEqual(status, 1)
+        self.assertEqual(out, "2024-03-11\n2024-03-12\n2024-03-18\n")
+        problems = err.splitlines()
+        self.assertEqual([re.match(r"daytab: line (\d+): ", p).group(1) for p in problems],
+                         ["2", "4", "5", "6", "8"])
+        self.assertIn('"someday"', problems[0])
+        self.assertIn("9999-12-31", problems[3])
+
+    def test_only_good_lines(self):
+        status, out, err = run(["--settings", self.settings, "--add", "2", "--locale-format"],
+                               "3/8/2024\n2024-03-09\n", LC_ALL="en_US.UTF-8")
+        self.assertEqual((status, out, err), (0, "3/12/2024\n3/13/2024\n", ""))
+
+    def test_each_line_is_answered_as_it_comes(self):
+        with subprocess.Popen([DAYTAB, "--settings", self.settings, "--add", "1"], stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=environment()) as process:
+            try:
+                for line, want in ((b"2024-03-08\n", b"2024-03-11\n"), (b"2024-03-11\n", b"2024-03-12\n")):
+                    process.stdin.write(line)
+                    process.stdin.flush()
+                    ready, _, _ = select.select([process.stdout], [], [], 10)
+                    self.assertTrue(ready, "no answer while standard input stays open")
+                    self.assertEqual(process.stdout.readline(), want)
+                process.stdin.close()
+                self.assertEqual(process.wait(timeout=10), 0)
+            finally:
+                process.kill()
+
+
+class DispatchTest(unittest.TestCase):
+    """Without an option of its own the program opens its window."""
+
+    def test_without_options_the_window_needs_a_display(self):
+        for args in ([], ["-platform", "xcb"], ["--bogus"]):
+            with self.subTest(args=args):
+                done = subprocess.run([DAYTAB, *args], capture_output=True, text=True, env=environment(),
+                                      timeout=60, preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_CORE, (0, 0)))
+                self.assertNotEqual(done.returncode, 0)
+                self.assertIn("xcb", done.stderr)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    DAYTAB = os.path.abspath(sys.argv[1])
+    unittest.main(argv=[sys.argv[0], *sys.argv[2:]], verbosity=2)
