@@ -1,13 +1,15 @@
 #!/usr/bin/python3
 """Calendar files against Python libraries that no one here wrote.
 
-    holiday_calendar_test.py TOOL (workalendar | icalendar)
+    holiday_calendar_test.py TOOL (workalendar | icalendar | command_line DAYTAB)
 
 TOOL is holiday_calendar_tool, the program's importer and exporter.
 workalendar: the public holidays of several countries exported by
 workalendar for 2027-2028, imported, and compared with workalendar's own
 holidays(year) lists.  icalendar: an export parsed by python3-icalendar, every
 event whole-day with a UID of its own, and the export imported again.
+command_line: --import and --export through the real executable DAYTAB,
+without a display, against a settings file.
 Exits 77 (skipped) when the Python module is missing.
 """
 import datetime
@@ -105,9 +107,100 @@ def icalendar_round_trip(folder):
     return failures
 
 
+def run_daytab(*args):
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    env.update(QT_QPA_PLATFORM="xcb", LC_ALL="C", LANG="C")
+    done = subprocess.run([sys.argv[3], *args], capture_output=True, text=True, env=env, timeout=60)
+    return done.returncode, done.stdout, done.stderr
+
+
+def settings_holidays(path):
+    """The holidays of a settings file."""
+    with open(path, newline="") as f:
+        lines = f.read().split("\r\n")
+    days = []
+    for line in lines[10:10 + int(lines[9])]:
+        month, day, year = (int(part) for part in line.split("/"))
+        days.append(datetime.date(year, month, day))
+    return days
+
+
+def command_line(folder):
+    try:
+        from workalendar.europe import Germany
+    except ImportError:
+        skip("workalendar")
+    failures = 0
+
+    def check(condition, what):
+        nonlocal failures
+        if not condition:
+            failures += 1
+            print(f"FAIL: {what}")
+
+    holidays = os.path.join(folder, "germany.ics")
+    Germany().export_to_ical(period=list(YEARS), target_path=holidays)
+    expected = sorted({day for year in YEARS for day, _ in Germany().holidays(year)})
+    settings = os.path.join(folder, "daytab.dat")
+
+    status, out, err = run_daytab("--settings", settings, "--import", holidays, "--years", "2027-2028")
+    check(status == 0, f"--import exits {status}: {err}")
+    check(f"Holidays added: {len(expected)}" in out, f"--import says {out!r}")
+    check(settings_holidays(settings) == expected, "the settings file does not list the imported holidays")
+
+    # Again: nothing new, the file as it was.
+    with open(settings, "rb") as f:
+        saved = f.read()
+    status, out, err = run_daytab("--settings", settings, "--import", holidays, "--years", "2027-2028")
+    check(status == 0 and f"Already listed: {len(expected)}" in out, f"a second --import says {out!r} {err!r}")
+
+    # The export, imported into a new settings file, lists the same days.
+    exported = os.path.join(folder, "export.ics")
+    status, out, err = run_daytab("--settings", settings, "--export", exported)
+    check(status == 0 and out == "", f"--export exits {status}, says {out!r} {err!r}")
+    copy = os.path.join(folder, "copy.dat")
+    status, out, err = run_daytab("--settings", copy, "--import", exported)
+    check(status == 0, f"--import of the export exits {status}: {err}")
+    check(settings_holidays(copy) == expected, "the export imports as other days")
+
+    # Without --years a yearly rule counts this year and the next.
+    yearly = os.path.join(folder, "yearly.ics")
+    with open(yearly, "w", newline="") as f:
+        f.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\nBEGIN:VEVENT\r\nUID:y\r\n"
+                "DTSTART;VALUE=DATE:20000301\r\nRRULE:FREQ=YEARLY\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
+    fresh = os.path.join(folder, "fresh.dat")
+    this_year = datetime.date.today().year
+    status, out, err = run_daytab("--settings", fresh, "--import", yearly)
+    check(status == 0, f"--import without --years exits {status}: {err}")
+    check(settings_holidays(fresh) == [datetime.date(this_year, 3, 1), datetime.date(this_year + 1, 3, 1)],
+          f"without --years: {settings_holidays(fresh)}")
+
+    # Refused imports leave the settings file as it was.
+    daily = os.path.join(folder, "daily.ics")
+    with open(daily, "w", newline="") as f:
+        f.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\nBEGIN:VEVENT\r\nUID:d\r\n"
+                "DTSTART;VALUE=DATE:20000101\r\nRRULE:FREQ=DAILY\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
+    for args, code, says in [
+        (["--import", daily, "--years", "2027-2028"], 1, "Dates in the file: 731"),
+        (["--import", os.path.join(folder, "missing.ics")], 1, "missing.ics"),
+        (["--import", holidays, "--years", "2028-2027"], 2, "2028-2027"),
+        (["--import", holidays, "--years", "2027"], 2, "2027"),
+        (["--years", "2027-2028", "--export", exported], 2, "--years"),
+        (["--import", holidays, "--export", exported], 2, "Only one of"),
+        (["--import", holidays, "2027-01-01"], 2, "2027-01-01"),
+    ]:
+        status, out, err = run_daytab("--settings", settings, *args)
+        check(status == code and says in err and out == "", f"{args}: exit {status}, {out!r}, {err!r}")
+        with open(settings, "rb") as f:
+            check(f.read() == saved, f"{args} changed the settings file")
+    print(f"--import and --export of {len(expected)} holidays through the command line")
+    return failures
+
+
 def main():
+    modes = {"workalendar": workalendar_countries, "icalendar": icalendar_round_trip, "command_line": command_line}
     with tempfile.TemporaryDirectory() as folder:
-        failures = {"workalendar": workalendar_countries, "icalendar": icalendar_round_trip}[sys.argv[2]](folder)
+        failures = modes[sys.argv[2]](folder)
     sys.exit(1 if failures else 0)
 
 
