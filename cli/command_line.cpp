@@ -233,10 +233,12 @@ std::variant<Request, QString> ReadRequest(const QCommandLineParser& parser, con
     const bool count = parser.isSet(options.count);
     const bool importing = parser.isSet(options.importFile);
     const bool exporting = parser.isSet(options.exportFile);
+    if (add && count)
+        return CommandLine::tr("--add and --count cannot be used together.");
     if (int(add) + int(count) + int(importing) + int(exporting) > 1)
         return CommandLine::tr("Only one of --add, --count, --import and --export can be given.");
     if (!add && !count && !importing && !exporting)
-        return CommandLine::tr("Nothing to do: give --add N, --count FROM TO, --import FILE or --export FILE.");
+        return CommandLine::tr("Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.");
     if (parser.isSet(options.years) && !importing)
         return CommandLine::tr("--years goes with --import only.");
     if (importing || exporting) {

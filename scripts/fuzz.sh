@@ -40,7 +40,10 @@ for target in "${targets[@]}"; do
   findings="$build/findings/$target"
   mkdir -p "$corpus" "$findings"
   cp "$root/fuzz/corpus/${target%_fuzzer}"/* "$corpus/"
-  "$build/fuzz/$target" \
+  # A dictionary of the format's words, where there is one.
+  dict=()
+  [ -f "$root/fuzz/${target%_fuzzer}.dict" ] && dict=(-dict="$root/fuzz/${target%_fuzzer}.dict")
+  "$build/fuzz/$target" "${dict[@]}" \
     -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
     -artifact_prefix="$findings/" \
     "$corpus" >"$work/$target.log" 2>&1 &
