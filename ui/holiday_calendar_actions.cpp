@@ -101,31 +101,39 @@ void HolidayCalendarActions::showMenu(QPoint pos)
         chooseExportFile();
 }
 
-void HolidayCalendarActions::chooseImportFile()
+QString HolidayCalendarActions::askForFile(const QString& title, const QString& name, QFileDialog::AcceptMode mode)
 {
-    QFileDialog dialog(&window_, tr("Import holidays from calendar file"), folder_, tr("iCalendar (*.ics)"));
-    dialog.setObjectName(QStringLiteral("ImportHolidaysDialog"));
+    QFileDialog dialog(&window_, title, folder_, tr("iCalendar (*.ics)"));
+    dialog.setObjectName(name);
     // Qt's own dialog: the same on every desktop, and one that can be driven.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(mode);
+    if (mode == QFileDialog::AcceptOpen) {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    } else {
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(QStringLiteral("ics"));
+        dialog.selectFile(tr("holidays.ics"));
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    importFile(dialog.selectedFiles().constFirst());
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void HolidayCalendarActions::chooseImportFile()
+{
+    const QString path = askForFile(tr("Import holidays from calendar file"), QStringLiteral("ImportHolidaysDialog"),
+                                    QFileDialog::AcceptOpen);
+    if (!path.isEmpty())
+        importFile(path);
 }
 
 void HolidayCalendarActions::chooseExportFile()
 {
-    QFileDialog dialog(&window_, tr("Export holidays to calendar file"), folder_, tr("iCalendar (*.ics)"));
-    dialog.setObjectName(QStringLiteral("ExportHolidaysDialog"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("ics"));
-    dialog.selectFile(tr("holidays.ics"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    exportFile(dialog.selectedFiles().constFirst());
+    const QString path = askForFile(tr("Export holidays to calendar file"), QStringLiteral("ExportHolidaysDialog"),
+                                    QFileDialog::AcceptSave);
+    if (!path.isEmpty())
+        exportFile(path);
 }
 
 void HolidayCalendarActions::importFile(const QString& path)

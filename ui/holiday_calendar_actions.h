@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileDialog>
 #include <QObject>
 #include <QPoint>
 #include <QString>
@@ -48,6 +49,9 @@ private:
     // Where the menu opens from the keyboard: the selected cell, else the
     // middle of the month view.
     QPoint keyboardMenuPosition() const;
+    // Runs Qt's own file dialog for a calendar file, in the folder of the
+    // last file chosen; the file chosen, or "" when the dialog is cancelled.
+    QString askForFile(const QString& title, const QString& name, QFileDialog::AcceptMode mode);
     // The local .ics file among dropped URLs, or "" when there is none.
     static QString DroppedCalendarFile(const QEvent* event);
     void showResult(bool problem, const QString& text);
