@@ -69,6 +69,7 @@ struct HolidayCalendarProblem {
     enum class Kind {
         TooLarge,            // more than kHolidayCalendarReadLimit bytes
         NotACalendar,        // libical finds no VCALENDAR in it (also: empty, binary)
+        TooDeep,             // components nested more deeply than any calendar's
         NoEvents,            // a calendar without any VEVENT
         DamagedEvent,        // libical reported a part of `event` it could not read
         DamagedTimeZone,     // libical reported a part of the time zone `event` it could not read

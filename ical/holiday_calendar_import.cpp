@@ -62,6 +62,9 @@ QString DescribeHolidayCalendarProblem(const HolidayCalendarProblem& problem)
     case Kind::NotACalendar:
         return HolidayCalendar::tr("The file is not an iCalendar file: it holds no calendar that can be read. "
                                    "Choose an .ics file exported by a calendar program.");
+    case Kind::TooDeep:
+        return HolidayCalendar::tr("The file's parts lie inside one another more deeply than in any calendar, so "
+                                   "it is not read. Choose an .ics file exported by a calendar program.");
     case Kind::NoEvents:
         return HolidayCalendar::tr("The calendar in the file holds no events, so there are no dates to import.");
     case Kind::DamagedEvent:

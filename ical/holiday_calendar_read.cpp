@@ -5,7 +5,6 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -58,6 +57,50 @@ bool IsRealTime(const icaltimetype& t)
         return false;
     return t.is_date || (t.hour >= 0 && t.hour <= 23 && t.minute >= 0 && t.minute <= 59 && t.second >= 0 &&
                          t.second <= 60);
+}
+
+// The most components inside one another that a file may have.  Calendars
+// need three (VCALENDAR, VEVENT, VALARM); libical 3.0.16 frees components by
+// recursion, one call per level, and overflows an 8 MB stack near 300,000
+// levels, which fit in a file of 4 MB.
+constexpr int kMostNesting = 64;
+
+// How deeply BEGIN lines nest, counted before libical sees the file: lines
+// end at LF or CR, a line that starts with a blank or a tab continues the
+// one before (as libical unfolds them), and BEGIN and END are found in any
+// letter case before ':' or ';'.  Counting more than libical would only ever
+// refuse a file that no calendar program writes.
+int NestingDepth(QByteArrayView bytes)
+{
+    int depth = 0;
+    int deepest = 0;
+    // The start of the logical line read so far, enough to tell BEGIN and END.
+    QByteArray start;
+    const auto endLine = [&] {
+        const QByteArray name = start.toUpper();
+        if (name.startsWith("BEGIN:") || name.startsWith("BEGIN;"))
+            deepest = std::max(deepest, ++depth);
+        else if ((name.startsWith("END:") || name.startsWith("END;")) && depth > 0)
+            --depth;
+        start.clear();
+    };
+    bool lineStart = true;
+    for (const char c : bytes) {
+        if (c == '\n' || c == '\r') {
+            lineStart = true;
+            continue;
+        }
+        if (lineStart) {
+            lineStart = false;
+            if (c == ' ' || c == '\t')
+                continue;   // a continued line: the blank is dropped
+            endLine();
+        }
+        if (start.size() < 6)
+            start += c;
+    }
+    endLine();
+    return deepest;
 }
 
 struct ComponentFree {
@@ -235,6 +278,8 @@ public:
         // libical reads a C string: a NUL byte would end the file early.
         if (bytes.contains('\0'))
             return HolidayCalendarProblem{HolidayCalendarProblem::Kind::NotACalendar, {}};
+        if (NestingDepth(bytes) > kMostNesting)
+            return HolidayCalendarProblem{HolidayCalendarProblem::Kind::TooDeep, {}};
         PrepareLibical();
         const std::string text(bytes.data(), static_cast<std::size_t>(bytes.size()));
         const ComponentPtr root(icalparser_parse_string(text.c_str()));

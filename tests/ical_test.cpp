@@ -105,7 +105,22 @@ QByteArray WithLf(const QByteArray& crlf)
     return lf.replace("\r\n", "\n");
 }
 
+const QByteArray kChristmasEvent = "BEGIN:VEVENT\nUID:c\nSUMMARY:Christmas Day\nDTSTART;VALUE=DATE:20271225\nEND:VEVENT\n";
 const QByteArray kChristmas = Event("SUMMARY:Christmas Day\nDTSTART;VALUE=DATE:20271225\nDTEND;VALUE=DATE:20271226\n");
+
+// A calendar with `depth` components inside one another around one event:
+// depth + 2 levels with the calendar and the event.
+QByteArray Nested(int depth, const char* begin, const char* end = "END:X\n")
+{
+    QByteArray inner = kChristmasEvent;
+    QByteArray text;
+    for (int i = 0; i < depth; ++i)
+        text += begin;
+    text += inner;
+    for (int i = 0; i < depth; ++i)
+        text += end;
+    return "BEGIN:VCALENDAR\nVERSION:2.0\n" + text + "END:VCALENDAR\n";
+}
 
 std::vector<ShapeCase> ShapeCases()
 {
@@ -190,6 +205,10 @@ std::vector<ShapeCase> ShapeCases()
         {"DaysBeforeTheYearOne",
          Event("SUMMARY:Long ago\nDTSTART;VALUE=DATE:00001230\nDTEND;VALUE=DATE:00010103\n"),
          {"0001-01-01", "0001-01-02"}, 0, 0, 0, 2},
+        {"EventWithAlarm",
+         Event("SUMMARY:Holiday\nDTSTART;VALUE=DATE:20270501\nBEGIN:VALARM\nACTION:DISPLAY\nDESCRIPTION:Off\n"
+               "TRIGGER:-PT15M\nEND:VALARM\n"),
+         {"2027-05-01"}},
         {"TwoCalendarsInOneFile",
          kChristmas + Calendar("BEGIN:VEVENT\nUID:n\nDTSTART;VALUE=DATE:20280101\nEND:VEVENT\n"),
          {"2027-12-25", "2028-01-01"}},
@@ -332,6 +351,15 @@ std::vector<RefusedCase> RefusedCases()
         {"CountWalkedFromLongAgo", Event("SUMMARY:Counted\nDTSTART;VALUE=DATE:00020101\nRRULE:FREQ=DAILY;COUNT=2000000000\n"),
          Kind::TooManyRepeats, "Counted"},
         {"Oversized", QByteArray(kHolidayCalendarReadLimit + 1, ' '), Kind::TooLarge, {}},
+        // libical frees components by recursion: about 300,000 levels inside
+        // 4 MB overflow its stack (fuzz/findings/libical_deep_nesting.ics.gz).
+        {"NestedTooDeeply", Nested(63, "BEGIN:X\n"), Kind::TooDeep, {}},
+        {"NestedTooDeeplyInFoldedLines", Nested(63, "BEG\n IN:X\n"), Kind::TooDeep, {}},
+        {"NestedTooDeeplyInLowerCase", Nested(63, "begin;x=1:x\r"), Kind::TooDeep, {}},
+        // As deep as allowed, and given to libical: the event is not one of
+        // the calendar's own.
+        {"NestedAsDeeplyAsAllowed", Nested(62, "BEGIN:X\n"), Kind::NoEvents, {}},
+        {"LibicalsStackOverflow", Nested(299'000, "BEGIN:X\n", "END:X\n"), Kind::TooDeep, {}},
     };
 }
 
