@@ -6,10 +6,12 @@
 #include "calendar_file.h"
 #include "require.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 using namespace daytab;
 
@@ -28,13 +30,6 @@ void CheckSettings(const CalendarSettings& settings)
     Require(settings.Holidays.size() <= static_cast<std::size_t>(kHolidayCapacity), "more than 100 holidays");
     for (const CalendarDate d : settings.Holidays)
         Require(!d.isNull(), "a null date in the holiday list");
-    // In the window's list: in order, each date once.
-    CalendarState state;
-    SetStartupDefaults(state, CalendarDate::fromYmd(2024, 1, 1));
-    ApplyCalendarSettings(state, settings);
-    Require(state.HolidayCount >= 0 && state.HolidayCount <= kHolidayCapacity, "the list's count out of range");
-    for (int i = 1; i <= state.HolidayCount; ++i)
-        Require(i == 1 || state.Holidays[i - 1] < state.Holidays[i], "the list is out of order or repeats a date");
 }
 
 void CheckProblem(const CalendarFileProblem& problem)
@@ -69,19 +64,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     if (const auto* settings = std::get_if<CalendarSettings>(&whole)) {
-        // Loaded into the window's state, the list works with the holiday
-        // routines, and saving it writes a file that reads back the same.
+        // Loaded into the window's state, the list holds the file's dates in
+        // order, each once, works with the holiday routines, and saving it
+        // writes a file that reads back as that list.
         CalendarState state;
         SetStartupDefaults(state, CalendarDate::fromYmd(2024, 3, 15));
         ApplyCalendarSettings(state, *settings);
-        Require(state.HolidayCount == static_cast<std::int16_t>(settings->Holidays.size()), "wrong HolidayCount");
+        std::vector<CalendarDate> distinct = settings->Holidays;
+        std::sort(distinct.begin(), distinct.end());
+        distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+        Require(state.HolidayCount == static_cast<std::int16_t>(distinct.size()), "wrong HolidayCount");
+        Require(std::equal(distinct.begin(), distinct.end(), state.Holidays.begin() + 1),
+                "the list is not the file's dates in order, each once");
         for (const CalendarDate d : settings->Holidays)
             Require(IsHoliday(state, d), "a loaded holiday is not found");
         const QByteArray saved = FormatCalendarFile(state);
         const CalendarFileContent again =
             ParseCalendarFile(std::string_view(saved.constData(), static_cast<std::size_t>(saved.size())));
         const auto* reread = std::get_if<CalendarSettings>(&again);
-        Require(reread != nullptr && *reread == *settings, "a saved file does not read back the same");
+        Require(reread != nullptr && reread->WeekendDays == settings->WeekendDays && reread->Holidays == distinct,
+                "a saved file does not read back the same");
     }
     return 0;
 }

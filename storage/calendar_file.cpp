@@ -9,9 +9,7 @@
 #include <QByteArrayView>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -102,12 +100,22 @@ QString WeekdayName(int line)
     return line >= 2 && line <= 8 ? CalendarFile::tr(kNames[line - 2]) : QString();
 }
 
-// What is wrong with a damaged file, then what the user can do about it.
+// What is wrong with a damaged file, then what became of it and what the
+// user can do about it.
 QString Damaged(const QString& problem)
 {
     return problem + QLatin1Char(' ') +
-           CalendarFile::tr("Correct the file in a text editor, or use Save to replace it with the settings the "
-                            "window shows now.");
+           CalendarFile::tr("The file was left as it is. You can mend it in a text editor; Save would replace it "
+                            "with the settings the window shows now.");
+}
+
+// Whether a line read is text: no control character but a tab.
+bool IsTextLine(QByteArrayView line)
+{
+    return std::none_of(line.begin(), line.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && c != '\t') || byte == 0x7F;
+    });
 }
 
 }  // namespace
@@ -131,19 +139,23 @@ QString CalendarFileToSave(const CalendarFileFolders& folders)
 {
     const QString besideProgram = BuildCalendarFilePath(folders.program);
     const QFileInfo programFolder(folders.program);
-    const QFileInfo programFile(besideProgram);
-    if ((programFolder.isDir() && programFolder.isWritable()) || (programFile.isFile() && programFile.isWritable()))
+    if (programFolder.isDir() && programFolder.isWritable())
         return besideProgram;
-    return folders.user.isEmpty() ? QString() : BuildCalendarFilePath(folders.user);
+    const QString userFile = folders.user.isEmpty() ? QString() : BuildCalendarFilePath(folders.user);
+    if (PathIsTaken(userFile))
+        return userFile;
+    if (IsWritableOwnFile(besideProgram))
+        return besideProgram;
+    return userFile;
 }
 
 QString CalendarFileToRead(const CalendarFileFolders& folders)
 {
     const QString toSave = CalendarFileToSave(folders);
     const QString besideProgram = BuildCalendarFilePath(folders.program);
-    if (toSave == besideProgram || (!toSave.isEmpty() && QFileInfo::exists(toSave)))
+    if (toSave == besideProgram || PathIsTaken(toSave))
         return toSave;
-    if (QFileInfo::exists(besideProgram))
+    if (PathIsTaken(besideProgram))
         return besideProgram;
     return toSave.isEmpty() ? besideProgram : toSave;
 }
@@ -170,16 +182,25 @@ QByteArray FormatCalendarFile(const CalendarState& state)
 CalendarFileContent ParseCalendarFile(std::string_view bytes, bool wholeFile)
 {
     using Kind = CalendarFileProblem::Kind;
+    if (bytes.empty() && wholeFile)
+        return CalendarFileProblem{Kind::Empty, 0};
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
+        return CalendarFileProblem{Kind::NotText, 0};
     LineReader reader(bytes, wholeFile);
     CalendarSettings settings;
 
-    if (!reader.next())                        // line 1, the weekend header
+    const auto header = reader.next();          // line 1, the weekend header
+    if (!header)
         return reader.missingLine();
+    if (!IsTextLine(*header))
+        return CalendarFileProblem{Kind::NotText, 0};
     bool anyWorkingDay = false;
     for (int weekday = 1; weekday <= 7; ++weekday) {
         const auto line = reader.next();
         if (!line)
             return reader.missingLine();
+        if (!IsTextLine(*line))
+            return CalendarFileProblem{Kind::NotText, 0};
         if (line->compare("true", Qt::CaseInsensitive) == 0)
             settings.WeekendDays[weekday] = Flag::kTrue;
         else if (line->compare("false", Qt::CaseInsensitive) == 0)
@@ -190,12 +211,17 @@ CalendarFileContent ParseCalendarFile(std::string_view bytes, bool wholeFile)
     }
     if (!anyWorkingDay)
         return CalendarFileProblem{Kind::NoWorkingDay, 0};
-    if (!reader.next())                        // line 9, the holiday header
+    const auto holidayHeader = reader.next();  // line 9
+    if (!holidayHeader)
         return reader.missingLine();
+    if (!IsTextLine(*holidayHeader))
+        return CalendarFileProblem{Kind::NotText, 0};
 
     const auto countLine = reader.next();
     if (!countLine)
         return reader.missingLine();
+    if (!IsTextLine(*countLine))
+        return CalendarFileProblem{Kind::NotText, 0};
     const std::optional<double> number = LeadingNumber(QString::fromLatin1(*countLine));
     if (!number || !(*number >= 0 && *number <= kHolidayCapacity))
         return CalendarFileProblem{Kind::BadCount, kCountLine};
@@ -206,6 +232,8 @@ CalendarFileContent ParseCalendarFile(std::string_view bytes, bool wholeFile)
         const auto line = reader.next();
         if (!line)
             return reader.missingLine();
+        if (!IsTextLine(*line))
+            return CalendarFileProblem{Kind::NotText, 0};
         const CalendarDate d = ParseCalendarFileDate(*line);
         if (d.isNull())
             return CalendarFileProblem{Kind::BadDate, kCountLine + i};
@@ -220,18 +248,11 @@ QString DescribeCalendarFileProblem(const CalendarFileProblem& problem)
     switch (problem.kind) {
     case Kind::Missing:
         return CalendarFile::tr("There is no such file yet. Use Save to create it.");
-    case Kind::IsAFolder:
-        return CalendarFile::tr("A folder of that name stands where the file should be. Rename or remove that "
-                                "folder, then try again.");
-    case Kind::NotReadable:
-        return CalendarFile::tr("You are not allowed to read this file. Give yourself read permission for it (or "
-                                "ask whoever looks after this computer to), then try again.");
-    case Kind::CannotOpen:
-        return CalendarFile::tr("The file could not be opened. Check that its disk is still available, then try "
-                                "again.");
-    case Kind::ReadFailed:
-        return CalendarFile::tr("The file could not be read to its end. Check that its disk is still available, "
-                                "then try again.");
+    case Kind::Empty:
+        return Damaged(CalendarFile::tr("The file is empty."));
+    case Kind::NotText:
+        return Damaged(CalendarFile::tr("The file is not plain text: it seems to be saved as UTF-16 or to hold "
+                                        "binary data."));
     case Kind::EndsEarly:
         return Damaged(CalendarFile::tr("The file is incomplete: it ends before line %1.").arg(problem.line));
     case Kind::TooLarge:
@@ -259,6 +280,16 @@ QString DescribeCalendarFileProblem(const CalendarFileProblem& problem)
     return {};
 }
 
+CalendarSettings CalendarSettingsOf(const CalendarState& state)
+{
+    CalendarSettings settings;
+    for (int weekday = 1; weekday <= 7; ++weekday)
+        settings.WeekendDays[weekday] = state.WeekendDays[weekday] == Flag::kTrue ? Flag::kTrue : Flag::kFalse;
+    const int count = std::clamp<int>(state.HolidayCount, 0, kHolidayCapacity);
+    settings.Holidays.assign(state.Holidays.begin() + 1, state.Holidays.begin() + 1 + count);
+    return settings;
+}
+
 void ApplyCalendarSettings(CalendarState& state, const CalendarSettings& settings)
 {
     for (int weekday = 1; weekday <= 7; ++weekday)
@@ -270,38 +301,21 @@ void ApplyCalendarSettings(CalendarState& state, const CalendarSettings& setting
         AddHoliday(state, d);
 }
 
-std::optional<QString> SaveCalendarSettings(const CalendarState& state, const QString& path,
-                                            const FileWriter& writer)
+std::optional<QString> SaveCalendarSettings(const CalendarState& state, const QString& path)
 {
-    const QFileInfo fileInfo(path);
-    const QString folder = fileInfo.absolutePath();
-    if (fileInfo.isDir()) {
-        return SaveFailure(path, CalendarFile::tr("A folder of that name stands where the file should be. Rename "
-                                                  "or remove that folder, then save again."));
-    }
-    // Replacing the file would go around its write protection.
-    if (fileInfo.exists() && !fileInfo.isWritable()) {
-        return SaveFailure(path, CalendarFile::tr("The file is write-protected and was not changed. Remove the "
-                                                  "write protection, then save again."));
-    }
-    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!PathIsTaken(path) && !QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
         return SaveFailure(path, CalendarFile::tr("Its folder \"%1\" could not be created, so nothing was saved. "
                                                   "Check that you may create it and that no file stands in its "
                                                   "place, then save again.")
                                      .arg(NativePath(folder)));
     }
-    if (const auto problem = WriteFileSafely(path, FormatCalendarFile(state), writer))
+    if (const auto problem = WriteFileSafely(path, FormatCalendarFile(state)))
         return SaveFailure(path, *problem);
     return std::nullopt;
 }
 
-std::optional<QString> SaveCalendarSettings(const CalendarState& state, const QString& path)
-{
-    return SaveCalendarSettings(state, path, {});
-}
-
-std::optional<QString> SaveCalendar(const CalendarState& state, const CalendarFileFolders& folders,
-                                    const FileWriter& writer)
+std::optional<QString> SaveCalendar(const CalendarState& state, const CalendarFileFolders& folders)
 {
     const QString path = CalendarFileToSave(folders);
     if (path.isEmpty()) {
@@ -310,17 +324,13 @@ std::optional<QString> SaveCalendar(const CalendarState& state, const CalendarFi
                                             "files is known (the HOME environment variable may be missing). Start "
                                             "the program from your own account, then save again."));
     }
-    return SaveCalendarSettings(state, path, writer);
+    return SaveCalendarSettings(state, path);
 }
 
 std::variant<CalendarSettings, QString> ReadCalendarSettings(const QString& path)
 {
-    using Kind = CalendarFileProblem::Kind;
-    const QFileInfo info(path);
-    if (!info.exists())
-        return ReadFailure(path, DescribeCalendarFileProblem({Kind::Missing, 0}));
-    if (info.isDir())
-        return ReadFailure(path, DescribeCalendarFileProblem({Kind::IsAFolder, 0}));
+    if (!PathIsTaken(path))
+        return ReadFailure(path, DescribeCalendarFileProblem({CalendarFileProblem::Kind::Missing, 0}));
 
     std::variant<QByteArray, QString> read = ReadFileSafely(path, kCalendarFileReadLimit);
     if (const auto* problem = std::get_if<QString>(&read))

@@ -14,7 +14,6 @@
 #include <variant>
 #include <vector>
 
-
 namespace daytab {
 
 // The calendar data file "daytab.dat": the weekend days and the holiday list,
@@ -57,8 +56,12 @@ QString UserCalendarFileFolder();
 CalendarFileFolders ProgramCalendarFileFolders();
 
 // The file Save writes.  The one beside the program when the program's folder
-// is writable or when a writable "daytab.dat" lies there; otherwise the user's
-// own file (also when the user's folder is unknown: then the path is empty).
+// is writable.  Otherwise the user's own file once it exists (anything
+// standing there counts, a link that leads nowhere too); before that the file
+// beside the program when it is an ordinary file that the user may write,
+// reached through none but the user's own or root's links (IsWritableOwnFile);
+// else the user's own file, to be created.  Empty when the user's folder is
+// unknown and the user's own file is due.
 QString CalendarFileToSave(const CalendarFileFolders& folders);
 
 // The file Read reads.  The one Save writes, with one exception: when that is
@@ -80,10 +83,8 @@ struct CalendarSettings {
 struct CalendarFileProblem {
     enum class Kind {
         Missing,         // there is no file
-        IsAFolder,       // a folder stands where the file should be
-        NotReadable,     // the user may not read the file
-        CannotOpen,      // the file cannot be opened for another reason
-        ReadFailed,      // reading it failed half-way
+        Empty,           // the file holds nothing at all
+        NotText,         // the file is no plain text: UTF-16, or binary data
         EndsEarly,       // the file ends before `line`
         TooLarge,        // `line` does not start within the first kCalendarFileReadLimit bytes
         BadWeekendLine,  // `line` (2..8) says neither "true" nor "false"
@@ -107,16 +108,22 @@ QByteArray FormatCalendarFile(const CalendarState& state);
 // and stray CRs.  The header lines are never compared.  A weekend line must
 // say "true" or "false" in any letter case, and the count line must start
 // with a number from 0 to 100; otherwise the file is damaged and refused as a
-// whole.  The holidays come back as the file lists them.  When `wholeFile` is
-// false the bytes are only the start of a longer file: a last line without a
-// line end may be cut and does not count, and a line that is not there is
-// reported as TooLarge instead of EndsEarly.  Nothing after line 10+N is
-// looked at.
+// whole.  An empty file is Empty; a file that starts with a UTF-16 byte
+// order mark, or a line read that holds a control character other than a
+// tab, is NotText.  The holidays come back as the file lists them.  When
+// `wholeFile` is false the bytes are only the start of a longer file: a last
+// line without a line end may be cut and does not count, and a line that is
+// not there is reported as TooLarge instead of EndsEarly.  Nothing after line
+// 10+N is looked at.
 CalendarFileContent ParseCalendarFile(std::string_view bytes, bool wholeFile = true);
 
 // The problem in plain words and what the user can do about it, without the
-// file's name.
+// file's name.  A damaged file is said to be left as it is, to be mendable in
+// a text editor, and that Save would replace it with the window's settings.
 QString DescribeCalendarFileProblem(const CalendarFileProblem& problem);
+
+// The settings of the state: its weekend days and its holiday list.
+CalendarSettings CalendarSettingsOf(const CalendarState& state);
 
 // Copies the settings into the state: WeekendDays[1..7], and the holidays
 // into an emptied list through AddHoliday, so that they stand in order, each
@@ -124,33 +131,21 @@ QString DescribeCalendarFileProblem(const CalendarFileProblem& problem);
 // Nothing else of the state is touched.
 void ApplyCalendarSettings(CalendarState& state, const CalendarSettings& settings);
 
-// Writes the weekend days and the holiday list to the file at `path`,
-// creating its folder when missing.  The new content goes to a temporary
-// file that then replaces the old file, so a failure at any point leaves the
-// old file as it was; only a writable file in a folder that is not writable
-// is written over in place.  A write-protected file is never replaced.
-// Returns nothing on success, else a message for the user that names the
-// file, the problem and what to do.
+// Writes the weekend days and the holiday list to the file at `path` with
+// WriteFileSafely, first creating its folder when it is missing.  Returns
+// nothing once the settings are on the disk, else a message for the user
+// that names the file, the problem, what became of the file and the
+// system's reason.
 std::optional<QString> SaveCalendarSettings(const CalendarState& state, const QString& path);
 
-// SaveCalendarSettings with the file's bytes handed over by `writer` (see
-// WriteFileSafely).
-std::optional<QString> SaveCalendarSettings(const CalendarState& state, const QString& path,
-                                            const FileWriter& writer);
-
-// Reads and checks the file at `path`.  Returns its settings, or when
-// anything is wrong with it a message for the user that names the file, the
-// problem and what to do.
+// Reads the file at `path` with ReadFileSafely and checks it.  Returns its
+// settings, or when anything is wrong with it a message for the user that
+// names the file and the problem and says what can be done.
 std::variant<CalendarSettings, QString> ReadCalendarSettings(const QString& path);
-
-// How SaveCalendar hands the file's bytes to the opened file (see
-// WriteFileSafely).
-using CalendarFileWriter = FileWriter;
 
 // SaveCalendarSettings to CalendarFileToSave(folders); also reports a file
 // that has nowhere to go (no writable program folder and no user's folder).
-std::optional<QString> SaveCalendar(const CalendarState& state, const CalendarFileFolders& folders,
-                                    const CalendarFileWriter& writer = {});
+std::optional<QString> SaveCalendar(const CalendarState& state, const CalendarFileFolders& folders);
 
 // Replaces the weekend days and the holiday list with those read by
 // ReadCalendarSettings(CalendarFileToRead(folders)).  When the file is

@@ -3,32 +3,59 @@
 #include <QByteArray>
 #include <QString>
 
-#include <functional>
 #include <optional>
 #include <variant>
 
-class QIODevice;
-
 namespace daytab {
 
+// Files are read and written only when they are ordinary files.  A symbolic
+// link is followed only when it belongs to the user or to root; anyone else's
+// link (for example one planted in a folder that others may write) is
+// refused, and so is a link to a file that is not there: no file is ever
+// created through a link.
+
+// Where `path` leads: `path` itself when it is no symbolic link, else the end
+// of its chain of links.  `exists` tells whether anything stands there.
+struct FileTarget {
+    QString path;
+    bool exists = false;
+};
+
+// Follows the links of `path` by the rule above.  Returns the target, or why
+// it is refused in plain words (a dangling link, a loop of links, another
+// user's link), without the file's name.
+std::variant<FileTarget, QString> FollowOwnLinks(const QString& path);
+
+// Whether `path` leads by the rule above to an ordinary file that the user may
+// write.
+bool IsWritableOwnFile(const QString& path);
+
+// Whether anything at all stands at `path`: a file, a folder or a link, also
+// one that leads nowhere.
+bool PathIsTaken(const QString& path);
+
 // Writes `bytes` as the whole content of the file at `path`, so that the
-// file afterwards holds either its old bytes or the new ones, never a mix or
-// a part.  Returns nothing once the new bytes are on the disk, else the
-// problem in plain words (the file's name is left to the caller, which puts
-// its own first line above it).
+// file afterwards holds either its old bytes or the new ones.  Returns
+// nothing once the new bytes are on the disk, else the problem in plain words
+// with the system's reason on a line of its own (the file's name is left to
+// the caller, which puts its own first line above it).
+//
+// The new bytes normally go to a temporary file beside the old one, which
+// replaces it once every write and the sync to the disk have succeeded; a
+// temporary file of this kind that an interrupted earlier write left behind
+// is removed first.  A write-protected file is never replaced.  A writable
+// file in a folder that the user may not write is written over in place: the
+// new bytes over the old ones, then the file is cut to its new length, then
+// synced; should any step fail, the old bytes are written back.  A kill
+// between the write and the cut leaves the new bytes followed by the rest of
+// the old ones, so a reader must ignore what follows its content.
 std::optional<QString> WriteFileSafely(const QString& path, const QByteArray& bytes);
 
-// How WriteFileSafely hands the bytes to the opened file: returns the number
-// of bytes written, or -1 on failure, as QIODevice::write does.
-using FileWriter = std::function<qint64(QIODevice& device, const QByteArray& bytes)>;
-
-// WriteFileSafely with the bytes handed over by `writer` (none: one
-// QIODevice::write call).
-std::optional<QString> WriteFileSafely(const QString& path, const QByteArray& bytes, const FileWriter& writer);
-
 // Reads the file at `path`: at most limit + 1 bytes, so that the caller can
-// tell a file longer than `limit` from one that ends within it.  Returns the
-// bytes, or the problem in plain words (again without the file's name).
+// tell a file longer than `limit` from one that ends within it.  Never waits:
+// a named pipe or a device is refused before it is read.  Returns the bytes,
+// or the problem in plain words with the system's reason on a line of its own
+// (again without the file's name).
 std::variant<QByteArray, QString> ReadFileSafely(const QString& path, qsizetype limit);
 
 } // namespace daytab

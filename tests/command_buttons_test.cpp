@@ -7,9 +7,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QWindow>
 #include <QTemporaryDir>
 
 #include <unistd.h>
+
+#include <functional>
+#include <string>
 
 namespace daytab {
 
@@ -56,6 +60,19 @@ protected:
     std::vector<SeenBox> click(const char* button) const
     {
         return DialogsDuring([&] { QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton); });
+    }
+    // Clicks "Done", or closes the window as the window manager does, and
+    // answers a question with `answer`.
+    std::vector<SeenBox> endProgram(bool byDone, const std::function<void(QMessageBox&)>& answer) const
+    {
+        return DialogsDuring(
+            [&] {
+                if (byDone)
+                    QTest::mouseClick(control<QPushButton>("Command2_0"), Qt::LeftButton);
+                else
+                    window->windowHandle()->close();
+            },
+            answer);
     }
     // Background of the cell of `d` in the March 2024 view (row 1 of the grid
     // starts on 25 February).
@@ -194,9 +211,10 @@ TEST_F(CommandButtonsTest, KeysRightAfterStartUpWriteNothingAndEndNothing)
         Qt::Key key;
         CalendarDate month;   // CurrentMonth afterwards
     } rows[] = {
-        {"Enter", Qt::Key_Return, March(15)},
-        {"keypad Enter", Qt::Key_Enter, March(15)},
-        {"Space", Qt::Key_Space, CalendarDate::fromYmd(2023, 3, 15)},
+        // Each of them presses "<<", which has the focus.
+        {"Enter", Qt::Key_Return, CalendarDate::fromYmd(2023, 3, 15)},
+        {"keypad Enter", Qt::Key_Enter, CalendarDate::fromYmd(2022, 3, 15)},
+        {"Space", Qt::Key_Space, CalendarDate::fromYmd(2021, 3, 15)},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -263,12 +281,107 @@ TEST_F(CommandButtonsTest, PerUserFileOfAnInstalledCopySavesAndReadsBack)
     EXPECT_EQ(cellColour(March(14)), kLightGrey);
 }
 
-TEST_F(CommandButtonsTest, DoneClosesTheWindowWithoutSaving)
+// Done, or closing the window, with nothing unsaved ends at once, as before:
+// after start-up, after a Save, after a Read, and after a change that was
+// undone.
+TEST_F(CommandButtonsTest, DoneOrClosingWithNothingUnsavedEndsAtOnce)
 {
-    AddHoliday(state(), March(20));
-    EXPECT_TRUE(click("Command2_0").empty());
-    EXPECT_FALSE(window->isVisible());
-    EXPECT_FALSE(QFile::exists(filePath()));
+    const struct {
+        const char* name;
+        std::function<void()> before;
+    } rows[] = {
+        {"after start-up", [] {}},
+        {"after a Save",
+         [this] {
+             pressCell(4, 4);
+             clickChoice(1);
+             ASSERT_TRUE(click("Command2_1").empty());
+         }},
+        {"after a Read",
+         [this] {
+             writeFile(kOtherFile);
+             ASSERT_TRUE(click("Command2_2").empty());
+         }},
+        {"after a change undone",
+         [this] {
+             pressCell(4, 4);
+             clickChoice(1);
+             clickChoice(0);
+         }},
+    };
+    for (const bool byDone : {true, false}) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(row.name) + (byDone ? ", Done" : ", closing the window"));
+            QFile::remove(filePath());
+            open(March(15));
+            window->setFileFolders({folder.path(), QDir(folder.path()).filePath(QStringLiteral("user"))});
+            row.before();
+            const QByteArray file = fileBytes();
+            const std::vector<SeenBox> boxes = endProgram(byDone, {});
+            EXPECT_TRUE(boxes.empty()) << boxes.front().text.toStdString();
+            EXPECT_FALSE(window->isVisible());
+            EXPECT_EQ(fileBytes(), file);
+        }
+    }
+}
+
+// With unsaved marks, Done and closing the window ask first: Save (the
+// default, Enter) saves and ends, Discard ends without saving, Cancel
+// (Escape) keeps the window open with the marks.
+TEST_F(CommandButtonsTest, DoneOrClosingWithUnsavedChangesAsksFirst)
+{
+    const struct {
+        const char* name;
+        std::function<void(QMessageBox&)> answer;
+        bool ends;
+        bool saved;
+    } rows[] = {
+        {"Enter saves", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }, true, true},
+        {"Save saves",
+         [](QMessageBox& box) { QTest::mouseClick(box.button(QMessageBox::Save), Qt::LeftButton); }, true, true},
+        {"Discard", [](QMessageBox& box) { QTest::mouseClick(box.button(QMessageBox::Discard), Qt::LeftButton); },
+         true, false},
+        {"Escape cancels", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, false, false},
+        {"Cancel", [](QMessageBox& box) { QTest::mouseClick(box.button(QMessageBox::Cancel), Qt::LeftButton); },
+         false, false},
+    };
+    for (const bool byDone : {true, false}) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(row.name) + (byDone ? ", Done" : ", closing the window"));
+            writeFile(kStartupFile);
+            open(March(15));
+            window->setFileFolders({folder.path(), QDir(folder.path()).filePath(QStringLiteral("user"))});
+            ASSERT_TRUE(click("Command2_2").empty());
+            pressCell(5, 4);   // Thursday 14 March
+            clickChoice(1);
+            ASSERT_TRUE(IsHoliday(state(), March(14)));
+
+            const std::vector<SeenBox> boxes = endProgram(byDone, row.answer);
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].standardButtons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+            ExpectFont(boxes[0], window->font());
+            EXPECT_EQ(window->isVisible(), !row.ends);
+            EXPECT_EQ(fileBytes().contains("3/14/2024\r\n"), row.saved);
+            if (!row.ends) {
+                EXPECT_TRUE(IsHoliday(state(), March(14)));
+            }
+        }
+    }
+}
+
+// A Save asked for on the way out that fails is shown, and the window stays.
+TEST_F(CommandButtonsTest, FailedSaveOnTheWayOutKeepsTheWindowOpen)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("daytab.dat")));
+    pressCell(5, 4);
+    clickChoice(1);
+    const std::vector<SeenBox> boxes =
+        endProgram(true, [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].icon, QMessageBox::Warning);
+    EXPECT_TRUE(boxes[1].text.contains(QDir::toNativeSeparators(filePath()))) << boxes[1].text.toStdString();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(IsHoliday(state(), March(14)));
 }
 
 } // namespace

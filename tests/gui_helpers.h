@@ -44,14 +44,16 @@ struct SeenBox {
 };
 
 // Runs `action` and closes every modal dialog that opens meanwhile with its
-// OK button (or, failing that, rejects it), so that a test never hangs on a
-// dialog.  Returns what was shown.
-inline std::vector<SeenBox> DialogsDuring(const std::function<void()>& action)
+// OK button, or else with `answer` when given (it gets the box to answer), or
+// failing that rejects it, so that a test never hangs on a dialog.  Returns
+// what was shown.
+inline std::vector<SeenBox> DialogsDuring(const std::function<void()>& action,
+                                          const std::function<void(QMessageBox&)>& answer = {})
 {
     std::vector<SeenBox> seen;
     QTimer watcher;
     watcher.setInterval(0);
-    QObject::connect(&watcher, &QTimer::timeout, [&seen] {
+    QObject::connect(&watcher, &QTimer::timeout, [&seen, &answer] {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr)
             return;
@@ -71,6 +73,8 @@ inline std::vector<SeenBox> DialogsDuring(const std::function<void()>& action)
             seen.push_back(box);
             if (QAbstractButton* ok = message->button(QMessageBox::Ok))
                 ok->click();
+            else if (answer)
+                answer(*message);
             else
                 message->reject();
         } else {

@@ -1,6 +1,7 @@
 #include "calendar.h"
 #include "calendar_file.h"
 #include "date_text.h"
+#include "file_test_helpers.h"
 #include "test_printers.h"
 
 #include <QByteArray>
@@ -13,11 +14,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -470,6 +476,11 @@ TEST_P(BadFileTest, LeavesTheStateAsItWasAndNamesFileAndProblem)
     writeFile(row.bytes);
     const QString error = expectLoadRefused();
     EXPECT_NE(error.indexOf(DescribeCalendarFileProblem(*problem)), -1) << error.toStdString();
+    // After a refused Read the window still shows what it showed before, so
+    // the message must not send the user to Save as the way out.
+    EXPECT_TRUE(error.contains(QStringLiteral("left as it is"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("text editor"))) << error.toStdString();
+    EXPECT_FALSE(error.contains(QStringLiteral("use Save"), Qt::CaseInsensitive)) << error.toStdString();
     if (row.line > 0) {
         EXPECT_NE(error.indexOf(QStringLiteral("line %1").arg(row.line), 0, Qt::CaseInsensitive), -1)
             << error.toStdString();
@@ -479,10 +490,12 @@ TEST_P(BadFileTest, LeavesTheStateAsItWasAndNamesFileAndProblem)
 INSTANTIATE_TEST_SUITE_P(
     CalendarFile, BadFileTest,
     ::testing::Values(
-        BadFile{"EmptyFile", "", Kind::EndsEarly, 1},
-        BadFile{"SavedAsUtf16LittleEndian", Utf16(FileWith("1", {"1/5/2024"}), false), Kind::BadWeekendLine, 2},
-        BadFile{"SavedAsUtf16BigEndian", Utf16(FileWith("1", {"1/5/2024"}), true), Kind::BadWeekendLine, 2},
-        BadFile{"BinaryGarbage", Garbage(2048), Kind::BadWeekendLine, 2},
+        BadFile{"EmptyFile", "", Kind::Empty, 0},
+        BadFile{"SavedAsUtf16LittleEndian", Utf16(FileWith("1", {"1/5/2024"}), false), Kind::NotText, 0},
+        BadFile{"SavedAsUtf16BigEndian", Utf16(FileWith("1", {"1/5/2024"}), true), Kind::NotText, 0},
+        BadFile{"SavedAsUtf16WithoutByteOrderMark", Utf16(FileWith("1", {"1/5/2024"}), false).substr(2),
+                Kind::NotText, 0},
+        BadFile{"BinaryGarbage", Garbage(2048), Kind::NotText, 0},
         BadFile{"YesAndNoAsWeekendLines", FileWithWeekend({"yes", "no", "no", "no", "no", "no", "yes"}),
                 Kind::BadWeekendLine, 2},
         BadFile{"EmptyWeekendLine", FileWithWeekend({"true", "false", "", "false", "false", "false", "true"}),
@@ -502,7 +515,7 @@ INSTANTIATE_TEST_SUITE_P(
                 Kind::BadWeekendLine, 2},
         BadFile{"WeekendWordWithANulByte",
                 FileWithWeekend({"true", std::string("false\0", 6), "false", "false", "false", "false", "true"}),
-                Kind::BadWeekendLine, 3},
+                Kind::NotText, 0},
         BadFile{"CountThatIsNoNumber", FileWith("abc", {"1/5/2024"}), Kind::BadCount, 10},
         BadFile{"EmptyCountLine", FileWith(""), Kind::BadCount, 10},
         BadFile{"CountOfOnlyASign", FileWith("-"), Kind::BadCount, 10},
@@ -524,7 +537,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"FiveDigitYear", FileWith("1", {"1/5/20245"}), Kind::BadDate, 11},
         BadFile{"IsoDate", FileWith("1", {"2024-01-05"}), Kind::BadDate, 11},
         BadFile{"DateFollowedByATime", FileWith("1", {"1/5/2024 12:00"}), Kind::BadDate, 11},
-        BadFile{"DateWithANulByte", FileWith("1", {std::string("1/5/2024\0", 9)}), Kind::BadDate, 11},
+        BadFile{"DateWithANulByte", FileWith("1", {std::string("1/5/2024\0", 9)}), Kind::NotText, 0},
         BadFile{"BadDateAfterGoodOnes", FileWith("3", {"1/5/2024", "12/25/1991", "12/32/1991"}), Kind::BadDate, 13},
         BadFile{"SevenWeekendDays", FileWithWeekend({"true", "true", "true", "true", "true", "true", "true"}),
                 Kind::NoWorkingDay, 0},
@@ -695,43 +708,6 @@ TEST_F(CalendarFileTest, SaveOntoAFolderIsReportedAndLeavesTheFolder)
     EXPECT_EQ(entries(), QStringList{QStringLiteral("daytab.dat")});
 }
 
-TEST_F(CalendarFileTest, WriteFailingHalfWayLeavesTheOldFileWhole)
-{
-    CalendarState old;
-    SetStartupDefaults(old, Ymd(2024, 3, 15));
-    AddHoliday(old, Ymd(1991, 12, 25));
-    ASSERT_EQ(SaveCalendar(old, folders()), std::nullopt);
-    const std::string oldBytes = readFile();
-    ASSERT_EQ(oldBytes, FileWith("1", {"12/25/1991"}));
-
-    const struct {
-        const char* name;
-        CalendarFileWriter writer;
-    } rows[] = {
-        {"fails after half of the bytes",
-         [](QIODevice& device, const QByteArray& bytes) -> qint64 {
-             device.write(bytes.left(bytes.size() / 2));
-             return -1;
-         }},
-        {"writes only half of the bytes",
-         [](QIODevice& device, const QByteArray& bytes) { return device.write(bytes.left(bytes.size() / 2)); }},
-        {"writes nothing", [](QIODevice&, const QByteArray&) -> qint64 { return 0; }},
-    };
-    for (const auto& row : rows) {
-        const std::optional<QString> error = SaveCalendar(BusyState(), folders(), row.writer);
-        ASSERT_TRUE(error.has_value()) << row.name;
-        EXPECT_NE(error->toStdString().find(nativePath()), std::string::npos) << error->toStdString();
-        EXPECT_EQ(readFile(), oldBytes) << row.name;
-        EXPECT_EQ(entries(), QStringList{QStringLiteral("daytab.dat")}) << row.name << ": a temporary file was left";
-    }
-
-    // The same seam passing everything through saves normally.
-    const auto passThrough = [](QIODevice& device, const QByteArray& bytes) { return device.write(bytes); };
-    ASSERT_EQ(SaveCalendar(BusyState(), folders(), passThrough), std::nullopt);
-    EXPECT_EQ(readFile(), FormatCalendarFile(BusyState()).toStdString());
-    EXPECT_NE(readFile(), oldBytes);
-}
-
 TEST_F(CalendarFileTest, WriteProtectedFileIsReportedAndKept)
 {
     if (geteuid() == 0)
@@ -754,34 +730,157 @@ TEST_F(CalendarFileTest, WriteProtectedFileStillReads)
     EXPECT_EQ(HolidayList(s), std::vector<CalendarDate>{Ymd(2024, 1, 5)});
 }
 
+// What an interrupted save may leave: QSaveFile's temporary files, named like
+// the file with a dot and six letters.  The next save removes those that are
+// ordinary files of the user's own, and nothing else.
+TEST_F(CalendarFileTest, SaveRemovesTemporaryFilesThatAnInterruptedSaveLeft)
+{
+    writeFile(FileWith("0"));
+    const QDir folder(dir());
+    const QStringList kept = {QStringLiteral("daytab.dat.AbCdE"),   QStringLiteral("daytab.dat.AbCdEfG"),
+                              QStringLiteral("daytab.dat.AbC1Ef"),  QStringLiteral("daytab.datXAbCdEf"),
+                              QStringLiteral("other.dat.AbCdEf"),   QStringLiteral("daytab.dat.AbCdEf.bak")};
+    for (const QString& name : kept + QStringList{QStringLiteral("daytab.dat.AbCdEf"), QStringLiteral("daytab.dat.zzzzzz")})
+        test::WriteBytes(folder.filePath(name), "left\r\n");
+    // A link and a folder of the pattern, and a file of another user's.
+    ASSERT_EQ(symlink("daytab.dat", QFile::encodeName(folder.filePath(QStringLiteral("daytab.dat.LinkMe"))).constData()),
+              0);
+    ASSERT_TRUE(folder.mkdir(QStringLiteral("daytab.dat.Folder")));
+    QStringList expected = kept + QStringList{QStringLiteral("daytab.dat"), QStringLiteral("daytab.dat.LinkMe"),
+                                              QStringLiteral("daytab.dat.Folder")};
+    if (geteuid() == 0) {
+        test::WriteBytes(folder.filePath(QStringLiteral("daytab.dat.NoBody")), "theirs\r\n");
+        ASSERT_EQ(chown(QFile::encodeName(folder.filePath(QStringLiteral("daytab.dat.NoBody"))).constData(),
+                        test::kNobody, test::kNobody),
+                  0);
+        expected.append(QStringLiteral("daytab.dat.NoBody"));
+    }
+
+    ASSERT_EQ(SaveCalendar(BusyState(), folders()), std::nullopt);
+    expected.sort();
+    EXPECT_EQ(entries(), expected);
+    EXPECT_EQ(readFile(), FormatCalendarFile(BusyState()).toStdString());
+}
+
+// ---------------------------------------------------------------------------
+// Things that are not ordinary files, and links
+
+// A named pipe, a device (reached through a link of the user's own) and a
+// socket are refused by Read and by Save at once, with a message that says
+// what they are.  Read must not wait for a writer to the pipe.
+TEST_F(CalendarFileTest, NamedPipeDeviceAndSocketAreRefusedAtOnce)
+{
+    const QByteArray native = QFile::encodeName(path());
+    const struct {
+        const char* name;
+        std::function<bool()> make;
+        const char* what;
+    } rows[] = {
+        {"named pipe", [&] { return mkfifo(native.constData(), 0600) == 0; }, "named pipe (FIFO)"},
+        {"device", [&] { return symlink("/dev/null", native.constData()) == 0; }, "a device"},
+        {"socket",
+         [&] {
+             const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             if (fd < 0 || static_cast<std::size_t>(native.size()) >= sizeof address.sun_path)
+                 return false;
+             std::copy(native.begin(), native.end(), address.sun_path);
+             const bool bound = bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+             close(fd);
+             return bound;
+         },
+         "a socket"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(row.make());
+        auto read = std::async(std::launch::async, [&] {
+            CalendarState s = BusyState();
+            return LoadCalendar(s, folders());
+        });
+        if (read.wait_for(std::chrono::seconds(1)) != std::future_status::ready) {
+            ADD_FAILURE() << "Read still waits after a second";
+            // A writer that comes and goes lets the waiting open return.
+            close(open(native.constData(), O_WRONLY | O_NONBLOCK));
+        }
+        const std::optional<QString> readError = read.get();
+        ASSERT_TRUE(readError.has_value());
+        EXPECT_TRUE(readError->contains(QString::fromLatin1(row.what))) << readError->toStdString();
+        EXPECT_TRUE(readError->contains(QDir::toNativeSeparators(path()))) << readError->toStdString();
+
+        const std::optional<QString> saveError = SaveCalendar(BusyState(), folders());
+        ASSERT_TRUE(saveError.has_value());
+        EXPECT_TRUE(saveError->contains(QString::fromLatin1(row.what))) << saveError->toStdString();
+        EXPECT_EQ(entries(), QStringList{QStringLiteral("daytab.dat")});
+        ASSERT_EQ(unlink(native.constData()), 0);
+    }
+}
+
+// A link of the user's own, for example into a synced folder, is read and
+// written through; the link stays a link.
+TEST_F(CalendarFileTest, OwnLinkIsReadAndWrittenThrough)
+{
+    const QDir folder(dir());
+    ASSERT_TRUE(folder.mkdir(QStringLiteral("synced")));
+    const QString target = folder.filePath(QStringLiteral("synced/calendar.txt"));
+    test::WriteBytes(target, QByteArray::fromStdString(FileWith("1", {"12/25/1991"})));
+    ASSERT_EQ(symlink("synced/calendar.txt", QFile::encodeName(path()).constData()), 0);
+
+    CalendarState s = BusyState();
+    ASSERT_EQ(LoadCalendar(s, folders()), std::nullopt);
+    EXPECT_EQ(HolidayList(s), std::vector<CalendarDate>{Ymd(1991, 12, 25)});
+
+    ASSERT_EQ(SaveCalendar(BusyState(), folders()), std::nullopt);
+    EXPECT_TRUE(QFileInfo(path()).isSymLink());
+    EXPECT_EQ(test::FileBytes(target), FormatCalendarFile(BusyState()).toStdString());
+    EXPECT_EQ(test::Entries(folder.filePath(QStringLiteral("synced"))), QStringList{QStringLiteral("calendar.txt")});
+    EXPECT_EQ(entries(), (QStringList{QStringLiteral("daytab.dat"), QStringLiteral("synced")}));
+}
+
+// A link that leads nowhere is never followed to create a file, and a loop
+// of links is not taken for a missing file.
+TEST_F(CalendarFileTest, DanglingLinkAndLoopOfLinksAreRefusedAndSaidSo)
+{
+    const QByteArray native = QFile::encodeName(path());
+    const QString nowhere = QDir(dir()).filePath(QStringLiteral("gone/daytab.dat"));
+    ASSERT_TRUE(QDir(dir()).mkdir(QStringLiteral("gone")));
+    const struct {
+        const char* name;
+        std::function<bool()> make;
+        const char* says;
+    } rows[] = {
+        {"dangling link", [&] { return symlink(QFile::encodeName(nowhere).constData(), native.constData()) == 0; },
+         "no such file"},
+        {"loop of links",
+         [&] {
+             const QByteArray other = QFile::encodeName(QDir(dir()).filePath(QStringLiteral("other")));
+             return symlink(other.constData(), native.constData()) == 0 &&
+                    symlink(native.constData(), other.constData()) == 0;
+         },
+         "circle"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(row.make());
+        const std::optional<QString> saveError = SaveCalendar(BusyState(), folders());
+        ASSERT_TRUE(saveError.has_value());
+        EXPECT_TRUE(saveError->contains(QString::fromLatin1(row.says))) << saveError->toStdString();
+        EXPECT_FALSE(QFileInfo::exists(nowhere)) << "the link was followed to create a file";
+        const QString readError = expectLoadRefused();
+        EXPECT_TRUE(readError.contains(QString::fromLatin1(row.says))) << readError.toStdString();
+        EXPECT_FALSE(readError.contains(QStringLiteral("yet"))) << readError.toStdString();
+        QFile::remove(QDir(dir()).filePath(QStringLiteral("other")));
+        ASSERT_EQ(unlink(native.constData()), 0);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // An installed program: the user's own file beside a program folder that the
 // user may not write.  These run as an ordinary user (as root, through
 // run_unprivileged.sh as nobody), with XDG_DATA_HOME in a temporary folder.
 
-// Sets an environment variable for the life of the object.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const QByteArray& value)
-        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name))
-    {
-        qputenv(name, value);
-    }
-    ~ScopedEnvironment()
-    {
-        if (had_)
-            qputenv(name_, old_);
-        else
-            qunsetenv(name_);
-    }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-private:
-    const char* name_;
-    bool had_;
-    QByteArray old_;
-};
+using test::ScopedEnvironment;
 
 TEST(UserCalendarFileFolder, IsTheProgramsFolderInXdgDataHome)
 {
@@ -911,6 +1010,29 @@ TEST_F(PerUserFileTest, SharedDefaultIsReadUntilTheUsersOwnFileTakesOver)
     ASSERT_TRUE(error.has_value());
     EXPECT_NE(error->indexOf(QDir::toNativeSeparators(userFile())), -1) << error->toStdString();
     EXPECT_EQ(s, before);
+}
+
+// A daytab.dat that everyone may write, beside an installed program, is not
+// used once the user has a file of their own: no user overwrites the others'
+// settings.
+TEST_F(PerUserFileTest, UsersOwnFileBeatsASharedWritableFile)
+{
+    const std::string shared = FileWith("1", {"12/25/1991"});
+    write(sharedFile(), shared);
+    ASSERT_TRUE(QFile::setPermissions(sharedFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                        QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                        QFileDevice::ReadOther | QFileDevice::WriteOther));
+    lock(programFolder());
+    ASSERT_TRUE(QDir().mkpath(at("data/daytab")));
+    write(userFile(), FileWith("1", {"7/4/2024"}));
+
+    EXPECT_EQ(CalendarFileToSave(folders()), userFile());
+    EXPECT_EQ(CalendarFileToRead(folders()), userFile());
+    EXPECT_EQ(holidaysAfterLoad(folders()), std::vector<CalendarDate>{Ymd(2024, 7, 4)});
+    const CalendarState saved = StateWithHoliday(Ymd(2025, 1, 1));
+    ASSERT_EQ(SaveCalendar(saved, folders()), std::nullopt);
+    EXPECT_EQ(read(userFile()), FormatCalendarFile(saved).toStdString());
+    EXPECT_EQ(read(sharedFile()), shared);
 }
 
 TEST_F(PerUserFileTest, WritableFileInAReadOnlyFolderIsReplacedInPlace)

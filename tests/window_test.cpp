@@ -374,8 +374,9 @@ TEST_F(WindowTest, TabKeyGoesThroughButtonsAndBoxesInDesignOrder)
     open(kMarch2024);
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    const std::vector<const char*> order = {"Command1_0", "Command1_1", "Command1_2", "Command1_3", "Command2_0",
-                                            "Text1",      "Text2",      "Text3",      "Command2_1", "Command2_2"};
+    const std::vector<const char*> order = {"Picture2", "Command1_0", "Command1_1", "Command1_2",
+                                            "Command1_3", "Command2_0", "Text1",      "Text2",
+                                            "Text3",      "Command2_1", "Command2_2"};
     control(order.front())->setFocus(Qt::OtherFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), control(order.front()));
 
@@ -396,14 +397,15 @@ TEST_F(WindowTest, TabKeyGoesThroughButtonsAndBoxesInDesignOrder)
     }
 }
 
-TEST_F(WindowTest, LabelsFramesAndTheMonthViewTakeNoFocus)
+TEST_F(WindowTest, LabelsAndFramesTakeNoFocusAndTheMonthViewTakesItOnlyByTab)
 {
     open(kMarch2024);
-    for (const char* name : {"Picture1", "Picture2", "Frame1", "Frame2", "Label1", "Label2_0", "Label2_1", "Label3",
-                             "Label4", "Label5", "Label6_0", "Label6_1"}) {
+    for (const char* name : {"Picture1", "Frame1", "Frame2", "Label1", "Label2_0", "Label2_1", "Label3", "Label4",
+                             "Label5", "Label6_0", "Label6_1"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(control(name)->focusPolicy(), Qt::NoFocus);
     }
+    EXPECT_EQ(picture()->focusPolicy(), Qt::TabFocus);
     // A press on the month view or a choice label leaves the focus where it was.
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));

@@ -18,10 +18,11 @@ namespace {
 constexpr QStringView kFileDateFormat = u"M/d/yyyy";
 
 // 1 January 0001 (serial 1) is Julian day 1721426.  The dates cross to Qt's
-// by Julian day rather than through QDate's std::chrono constructor and
-// toStdSysDays(): Qt builds those only when the compiler's library has the
-// C++20 calendar types, which GCC 12's libstdc++ lacks, so they are missing
-// from Debian 12's Qt.
+// by Julian day rather than through QDate's std::chrono constructors and
+// toStdSysDays(): Qt's header offers those only when the standard library
+// announces complete C++20 <chrono> (__cpp_lib_chrono >= 201907), and GCC
+// 12's libstdc++ does not (its time zones and formatting are missing), so
+// under GCC 12 they are not there.
 constexpr qint64 kJulianDayOfSerialZero = 1721425;
 
 // The locale's short date format, field by field.

@@ -27,11 +27,15 @@ QString ShortDateText(CalendarDate d, const QLocale& locale = QLocale());
 // Reads a date typed by the user.  Accepted: the locale's short form (its
 // field order and separators) with or without leading zeros on the day and
 // month and with a four- or two-digit year (00-49 are 2000-2049, 50-99 are
-// 1950-1999), and ISO yyyy-MM-dd; digits may be ASCII or the locale's own,
-// the invisible direction marks (U+200E, U+200F, U+061C, U+202A-U+202E,
-// U+2066-U+2069) are ignored, and so are blanks around the date.  Anything
-// else, an impossible date such as 2/30/2024, or a date followed by more
-// text (a time of day included) gives the null date.
+// 1950-1999); ISO yyyy-MM-dd; and the locale's long form as Qt writes it,
+// with or without the weekday and with the long or short month name and a
+// four-digit year ("Thursday, December 24, 2026", "24. Dez. 2026",
+// "2026年12月24日"), letters in any case, where a weekday that is not the
+// date's is no date.  The text is read as FoldTypedText gives it: digits may
+// be ASCII, the locale's own or full-width, full-width punctuation counts as
+// ASCII, and direction marks are ignored; so are blanks around the date.
+// Anything else, an impossible date such as 2/30/2024, or a date followed by
+// more text (a time of day included) gives the null date.
 CalendarDate ParseDateText(const QString& text, const QLocale& locale = QLocale());
 
 // The month title, "mmm yyyy": the locale's abbreviated month name and the

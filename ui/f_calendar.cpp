@@ -1,5 +1,6 @@
 #include "f_calendar.h"
 
+#include "button_keys.h"
 #include "calculator_text.h"
 #include "calendar.h"
 #include "calendar_file.h"
@@ -8,9 +9,12 @@
 #include "date_text.h"
 #include "holiday_calendar_actions.h"
 #include "icons/daytab_icons.h"
+#include "month_view_accessible.h"
+#include "month_view_keys.h"
 #include "picture_box.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFont>
 #include <QIcon>
 #include <QImage>
@@ -19,6 +23,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <algorithm>
 #include <cmath>
@@ -62,10 +67,23 @@ std::int16_t CellIndex(float v)
 
 constexpr PaletteIndex kBlack = 0, kBlue = 1, kRed = 4, kLightGrey = 7, kDarkGrey = 8, kWhite = 15;
 
+// Tells screen readers what a handler changed in the month view, when the
+// handler ends, however it ends.
+class AnnounceWhenDone {
+public:
+    explicit AnnounceWhenDone(PictureBox& view) : view_(view) {}
+    ~AnnounceWhenDone() { MonthViewAccessible::Announce(view_); }
+    AnnounceWhenDone(const AnnounceWhenDone&) = delete;
+    AnnounceWhenDone& operator=(const AnnounceWhenDone&) = delete;
+
+private:
+    PictureBox& view_;
+};
+
 } // namespace
 
 F_Calendar::F_Calendar(QWidget* parent)
-    : QWidget(parent), state_(std::make_unique<CalendarState>())
+    : QWidget(parent), state_(std::make_unique<CalendarState>()), storedSettings_(std::make_unique<CalendarSettings>())
 {
     setObjectName(QStringLiteral("F_Calendar"));
     setWindowTitle(tr("DAYTAB"));
@@ -89,12 +107,18 @@ F_Calendar::F_Calendar(QWidget* parent)
     createMakeFrame();
     createCalculatorFrame();
     setTabOrderOfControls();
+    new ButtonKeys(this, {Command1[0], Command1[1], Command1[2], Command1[3], Command2[0], Command2[1], Command2[2]});
     // The window opens with the focus on its first tab stop, "<<", so that a
     // key pressed straight after start-up neither saves nor ends anything.
     Command1[0]->setFocus(Qt::OtherFocusReason);
 }
 
-F_Calendar::~F_Calendar() = default;
+// The keys go first: through them the month view's accessible interface
+// reads the calendar state, which goes before the controls do.
+F_Calendar::~F_Calendar()
+{
+    delete monthViewKeys_;
+}
 
 void F_Calendar::createCommandButtons()
 {
@@ -146,7 +170,6 @@ void F_Calendar::createCalendarPanel()
 
     Picture2 = new PictureBox(Picture1);
     Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setAccessibleName(tr("Month view"));
     QPalette blue = Picture2->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     Picture2->setPalette(blue);
@@ -166,6 +189,18 @@ void F_Calendar::createCalendarPanel()
                 if (CellIndex(x) != state_->SelectedColumn || CellIndex(y) != state_->SelectedRow)
                     mouseDown(button, modifiers, x, y);
             });
+
+    // Space and Enter on the focus cell are a left press at its centre.
+    MonthViewKeys::Actions keyActions;
+    keyActions.press = [this](float x, float y) { Picture2_MouseDown(Qt::LeftButton, 0, x, y); };
+    keyActions.navigate = [this](std::int16_t index) { Command1_Click(index); };
+    monthViewKeys_ = new MonthViewKeys(*Picture2, *state_, std::move(keyActions));
+    MonthViewAccessible::Install(*Picture2, *monthViewKeys_);
+    // Queued: when the view gains the focus, Qt announces the view itself
+    // after its focus-in event, and the focus cell must come after that.
+    connect(monthViewKeys_, &MonthViewKeys::focusCellChanged, this,
+            [this] { MonthViewAccessible::Announce(*Picture2, true); }, Qt::QueuedConnection);
+    Picture2->setAccessibleName(tr("Month view"));
 }
 
 void F_Calendar::createMakeFrame()
@@ -194,6 +229,11 @@ void F_Calendar::createMakeFrame()
         Place(Label2[i], {}, 480, kTop[i], 1335, 255);
         connect(Label2[i], &ClickLabel::clicked, this, [this, i] { Label2_Click(i); });
     }
+    // The choices' keys, wherever the focus is in the window.
+    static const char* const kChoiceKeys[] = {QT_TR_NOOP("Alt+W"), QT_TR_NOOP("Alt+N")};
+    for (std::int16_t i = 0; i < 2; ++i)
+        connect(new QShortcut(QKeySequence(tr(kChoiceKeys[i])), this), &QShortcut::activated, this,
+                [this, i] { Label2_Click(i); });
 }
 
 void F_Calendar::createCalculatorFrame()
@@ -231,17 +271,20 @@ void F_Calendar::createCalculatorFrame()
 
 void F_Calendar::setTabOrderOfControls()
 {
-    QWidget* const order[] = {Command1[0], Command1[1], Command1[2], Command1[3], Command2[0],
-                              Text1,       Text2,       Text3,       Command2[1], Command2[2]};
-    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
-        setTabOrder(order[i], order[i + 1]);
+    QWidget* const order[] = {Picture2, Command1[0], Command1[1], Command1[2], Command1[3], Command2[0],
+                              Text1,    Text2,       Text3,       Command2[1], Command2[2]};
+    for (std::size_t i = 0; i < std::size(order); ++i)
+        setTabOrder(order[i], order[(i + 1) % std::size(order)]);
 }
 
 void F_Calendar::InitCalendar(CalendarDate today)
 {
+    const AnnounceWhenDone announce(*Picture2);
+    monthViewKeys_->setToday(today);
     show();
     Picture2->setScale(700, 700);
     SetStartupDefaults(*state_, today);
+    markSettingsStored();
     DrawWeekdayHeader();
     BuildMonthGrid(*state_, state_->CurrentMonth);
     DrawMonth(state_->CurrentMonth);
@@ -288,6 +331,7 @@ void F_Calendar::DrawMonth(CalendarDate month)
 
 void F_Calendar::Command1_Click(std::int16_t index)
 {
+    const AnnounceWhenDone announce(*Picture2);
     CalendarDate& month = state_->CurrentMonth;
     CalendarDate moved = month;
     switch (index) {
@@ -323,6 +367,7 @@ void F_Calendar::Command1_Click(std::int16_t index)
 
 void F_Calendar::Picture2_MouseDown(std::int16_t /*button*/, std::int16_t /*shift*/, float x, float y)
 {
+    const AnnounceWhenDone announce(*Picture2);
     const std::int16_t column = CellIndex(x), row = CellIndex(y);
 
     DrawWeekdayHeader();
@@ -364,6 +409,7 @@ void F_Calendar::Picture2_MouseDown(std::int16_t /*button*/, std::int16_t /*shif
 
 void F_Calendar::Label2_Click(std::int16_t index)
 {
+    const AnnounceWhenDone announce(*Picture2);
     // Nothing has been selected since start-up.
     if (state_->SelectedRow < 1 || state_->SelectedRow > 7 || state_->SelectedColumn < 1 || state_->SelectedColumn > 7)
         return;
@@ -414,6 +460,9 @@ void F_Calendar::showMarker(Marker marker)
             label->hide();
     if (shown != nullptr)
         shown->show();
+    // A screen reader hears the arrow's meaning on the choice it points at.
+    for (std::size_t i = 0; i < Label6.size(); ++i)
+        Label2[i]->setAccessibleDescription(Label6[i] == shown ? tr("Current status of the selection") : QString());
 }
 
 // --- The calculator -------------------------------------------------------------
@@ -441,22 +490,69 @@ void F_Calendar::Command2_Click(std::int16_t index)
 {
     switch (index) {
     case 0:
-        close();
-        QCoreApplication::quit();
+        if (close())
+            QCoreApplication::quit();
         break;
     case 1:
         if (const auto problem = SaveCalendar(*state_, fileFolders()))
             showFileError(*problem);
+        else
+            markSettingsStored();
         break;
-    case 2:
+    case 2: {
+        const AnnounceWhenDone announce(*Picture2);
         if (const auto problem = LoadCalendar(*state_, fileFolders()))
             showFileError(*problem);
+        else
+            markSettingsStored();
         DrawWeekdayHeader();
         DrawMonth(state_->CurrentMonth);
         break;
+    }
     default:
         break;
     }
+}
+
+bool F_Calendar::hasUnsavedChanges() const
+{
+    return CalendarSettingsOf(*state_) != *storedSettings_;
+}
+
+void F_Calendar::markSettingsStored()
+{
+    *storedSettings_ = CalendarSettingsOf(*state_);
+}
+
+void F_Calendar::closeEvent(QCloseEvent* event)
+{
+    if (!hasUnsavedChanges()) {
+        event->accept();
+        return;
+    }
+    QMessageBox box(QMessageBox::Question, tr("DAYTAB"),
+                    tr("The weekend days or holidays have changed since they were last saved or read. Save them "
+                       "before the program ends?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.setFont(font());
+    box.exec();
+    const QAbstractButton* answer = box.clickedButton();
+    if (answer == box.button(QMessageBox::Discard)) {
+        event->accept();
+        return;
+    }
+    if (answer == box.button(QMessageBox::Save)) {
+        const auto problem = SaveCalendar(*state_, fileFolders());
+        if (!problem) {
+            markSettingsStored();
+            event->accept();
+            return;
+        }
+        showFileError(*problem);
+    }
+    event->ignore();
 }
 
 CalendarFileFolders F_Calendar::fileFolders() const

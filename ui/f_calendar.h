@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 
+class QCloseEvent;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -19,9 +20,11 @@ namespace daytab {
 
 class CalendarDate;
 struct CalendarFileFolders;
+struct CalendarSettings;
 struct CalendarState;
 class CaptionFrame;
 class ClickLabel;
+class MonthViewKeys;
 class PictureBox;
 
 // The program's window: the month view with its navigation, the "Make" frame
@@ -43,6 +46,8 @@ public:
     // held (Shift 1, Ctrl 2, Alt 4) and the position in the month view's
     // units; it selects by the position alone.
     void Command1_Click(std::int16_t index);
+    // "Done" closes the window (see closeEvent) and, once it is closed, ends
+    // the program.
     void Command2_Click(std::int16_t index);
     void Label2_Click(std::int16_t index);
     void Picture2_MouseDown(std::int16_t button, std::int16_t shift, float x, float y);
@@ -63,7 +68,19 @@ public:
     CalendarFileFolders fileFolders() const;
     void setFileFolders(const CalendarFileFolders& folders);
 
+protected:
+    // Closing the window while the weekend days or holidays differ from the
+    // last Save or Read (or from the start-up defaults when neither has been
+    // done) first asks whether to save them: Save (the default), Discard or
+    // Cancel.  Cancel, and a Save that fails, keep the window open.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    // Whether the settings differ from the ones last saved or read.
+    bool hasUnsavedChanges() const;
+    // Remembers the current settings as the ones the file holds.
+    void markSettingsStored();
+
     // Which "-->" marker shows: the selection's status, or none.
     enum class Marker { None, WorkingDay, NonWorkingDay };
     void showMarker(Marker marker);
@@ -81,6 +98,7 @@ private:
 
     std::unique_ptr<CalendarState> state_;
     std::unique_ptr<CalendarFileFolders> fileFolders_;   // null: the program's own
+    std::unique_ptr<CalendarSettings> storedSettings_;   // as last saved, read or set at start-up
 
     std::array<QPushButton*, 3> Command2{};
     QFrame* Picture1 = nullptr;
@@ -97,6 +115,7 @@ private:
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
     QLineEdit* Text3 = nullptr;
+    MonthViewKeys* monthViewKeys_ = nullptr;   // the keyboard on Picture2
 };
 
 } // namespace daytab

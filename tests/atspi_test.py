@@ -1,0 +1,366 @@
+#!/usr/bin/python3
+"""The month view as a screen reader hears it, read from outside over AT-SPI.
+
+Starts a session bus, the accessibility bus launcher and an X server of its
+own, runs the program from a copy in a temporary folder with accessibility
+switched on, presses keys with xdotool and reads the accessible tree and its
+events through libatspi, the way Orca does.  Everything it starts it stops
+again, and a watchdog ends the run if anything hangs.
+
+Usage: atspi_test.py PROGRAM
+"""
+
+import datetime
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+DEADLINE_SECONDS = 60
+WEEKDAYS = ["Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"]
+MONTHS = ["January", "February", "March", "April", "May", "June", "July", "August",
+          "September", "October", "November", "December"]
+
+failures = []
+
+
+def check(ok, what):
+    print(("ok   " if ok else "FAIL ") + what, flush=True)
+    if not ok:
+        failures.append(what)
+    return ok
+
+
+class Timeout(Exception):
+    pass
+
+
+def on_alarm(signum, frame):
+    raise Timeout("the test took longer than %d seconds" % DEADLINE_SECONDS)
+
+
+def long_date(d):
+    """A date as the program names it in the en_US locale."""
+    return "%s, %s %d, %d" % (WEEKDAYS[(d.isoweekday()) % 7], MONTHS[d.month - 1], d.day, d.year)
+
+
+def month_grid(first_of_month):
+    """The 42 dates the month view shows for the month of `first_of_month`
+    (blank cells after the last week as None)."""
+    start = first_of_month - datetime.timedelta(days=first_of_month.isoweekday() % 7)
+    next_month = (first_of_month.replace(day=28) + datetime.timedelta(days=4)).replace(day=1)
+    last = next_month - datetime.timedelta(days=1)
+    end = last + datetime.timedelta(days=(6 - last.isoweekday() % 7))
+    cells = []
+    for i in range(42):
+        d = start + datetime.timedelta(days=i)
+        cells.append(d if d <= end else None)
+    return cells
+
+
+def description(d, month):
+    working = d.isoweekday() % 7 not in (0, 6)
+    text = "working day" if working else "non-working day"
+    return text + (", other month" if d.month != month else "")
+
+
+class Bus:
+    """The processes of one run, stopped in reverse order."""
+
+    def __init__(self):
+        self.processes = []
+
+    def start(self, args, **kwargs):
+        p = subprocess.Popen(args, stdin=subprocess.DEVNULL, **kwargs)
+        self.processes.append(p)
+        return p
+
+    def stop(self):
+        for p in reversed(self.processes):
+            if p.poll() is None:
+                p.terminate()
+        for p in reversed(self.processes):
+            try:
+                p.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                p.kill()
+                p.wait()
+
+
+def start_x(bus, env):
+    read_end, write_end = os.pipe()
+    bus.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "800x600x24", "-nolisten", "tcp",
+               "-noreset"], pass_fds=(write_end,), env=env, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    number = b""
+    with os.fdopen(read_end, "rb") as pipe:
+        while not number.endswith(b"\n"):
+            chunk = pipe.read(1)
+            if not chunk:
+                raise RuntimeError("Xvfb did not start")
+            number += chunk
+    return ":" + number.decode().strip()
+
+
+def start_session_bus(bus, env, folder):
+    p = bus.start(["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=1",
+                   "--address=unix:dir=" + folder], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env)
+    address = p.stdout.readline().decode().strip()
+    if not address:
+        raise RuntimeError("dbus-daemon did not start")
+    return address
+
+
+def main(program):
+    signal.signal(signal.SIGALRM, on_alarm)
+    signal.alarm(DEADLINE_SECONDS)
+    folder = tempfile.mkdtemp(prefix="daytab-atspi-")
+    bus = Bus()
+    try:
+        run(program, folder, bus)
+    except Timeout as e:
+        check(False, str(e))
+    finally:
+        bus.stop()
+        shutil.rmtree(folder, ignore_errors=True)
+        signal.alarm(0)
+    if failures:
+        print("%d check(s) failed" % len(failures))
+        return 1
+    return 0
+
+
+def run(program, folder, bus):
+    runtime = os.path.join(folder, "runtime")
+    os.mkdir(runtime, 0o700)
+    env = {
+        "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+        "HOME": folder,
+        "XDG_RUNTIME_DIR": runtime,
+        "XDG_DATA_HOME": os.path.join(folder, "data"),
+        "XDG_CONFIG_HOME": os.path.join(folder, "config"),
+        "LANG": "en_US.UTF-8",
+        "LC_ALL": "en_US.UTF-8",
+    }
+    env["DISPLAY"] = start_x(bus, env)
+    env["DBUS_SESSION_BUS_ADDRESS"] = start_session_bus(bus, env, runtime)
+    bus.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
+              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    # libatspi finds the buses through the environment when it is loaded.
+    os.environ.clear()
+    os.environ.update(env)
+    import gi
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import Atspi, GLib
+
+    # The program runs from a copy, so that its data file stays in the folder.
+    copy = os.path.join(folder, "daytab")
+    shutil.copy(program, copy)
+    app_env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    bus.start([copy], cwd=folder, env=app_env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    focused = []     # names of the objects that gained the focus, in order
+    selected = []    # (name, 1 or 0) of the objects selected or no longer selected
+    renamed = []     # names given to objects
+    described = []   # (name, description) of objects given a new description
+
+    def on_event(event):
+        try:
+            name = event.source.get_name()
+            if event.type == "object:state-changed:focused" and event.detail1 == 1:
+                focused.append(name)
+            elif event.type == "object:state-changed:selected":
+                selected.append((name, event.detail1))
+            elif event.type == "object:property-change:accessible-name":
+                renamed.append(name)
+            elif event.type == "object:property-change:accessible-description":
+                described.append((name, event.source.get_description()))
+        except GLib.Error:
+            pass
+
+    listener = Atspi.EventListener.new(on_event)
+    events = ["object:state-changed:focused", "object:state-changed:selected",
+              "object:property-change:accessible-name", "object:property-change:accessible-description"]
+    for e in events:
+        listener.register(e)
+
+    def pump(seconds, until=lambda: False):
+        end = time.monotonic() + seconds
+        context = GLib.MainContext.default()
+        while time.monotonic() < end and not until():
+            while context.iteration(False):
+                pass
+            if until():
+                break
+            time.sleep(0.02)
+
+    def find_app():
+        desktop = Atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            a = desktop.get_child_at_index(i)
+            if a is not None and a.get_name() == "daytab":
+                return a
+        return None
+
+    app = None
+    end = time.monotonic() + 20
+    while app is None and time.monotonic() < end:
+        pump(0.2)
+        app = find_app()
+    if not check(app is not None, "the program shows in the accessibility tree"):
+        return
+
+    def find(acc, wanted, depth=0):
+        """The first object below `acc` for which `wanted` holds, the table's
+        cells left out."""
+        if wanted(acc):
+            return acc
+        if depth > 8 or acc.get_role() == Atspi.Role.TABLE:
+            return None
+        for i in range(acc.get_child_count()):
+            found = find(acc.get_child_at_index(i), wanted, depth + 1)
+            if found is not None:
+                return found
+        return None
+
+    def find_named(acc, name):
+        return find(acc, lambda a: a.get_name() == name)
+
+    table = find(app, lambda a: a.get_role() == Atspi.Role.TABLE)
+    if not check(table is not None, "the month view is a table"):
+        return
+    check(table.get_name() == "Month view", "the table is named Month view (%r)" % table.get_name())
+    check(table.get_n_rows() == 6 and table.get_n_columns() == 7,
+          "the table has 6 rows and 7 columns (%d x %d)" % (table.get_n_rows(), table.get_n_columns()))
+    check(table.get_child_count() == 49, "the table has 49 children (%d)" % table.get_child_count())
+
+    headers = [table.get_column_header(c) for c in range(7)]
+    names = [h.get_name() if h is not None else None for h in headers]
+    check(names == WEEKDAYS, "the column headers are the weekdays (%r)" % names)
+    roles = [h.get_role() if h is not None else None for h in headers]
+    check(all(r in (Atspi.Role.COLUMN_HEADER, Atspi.Role.TABLE_COLUMN_HEADER) for r in roles),
+          "the column headers have the column header role (%r)" % roles[:1])
+
+    today = datetime.date.today()
+    first = today.replace(day=1)
+
+    def expect_month(first_of_month, what):
+        dates = month_grid(first_of_month)
+        wrong = []
+        for i, d in enumerate(dates):
+            cell = table.get_accessible_at(i // 7, i % 7)
+            name = cell.get_name()
+            want = long_date(d) if d else "No date"
+            if name != want:
+                wrong.append("%d: %r, not %r" % (i, name, want))
+            if d and cell.get_description() != description(d, first_of_month.month):
+                wrong.append("%d: described %r" % (i, cell.get_description()))
+            # The place a reader reads for a child: its row and column.
+            extents = table.get_row_column_extents_at_index(i)
+            if tuple(extents[1:3]) != (i // 7, i % 7):
+                wrong.append("%d: at %r" % (i, tuple(extents[1:3])))
+        check(not wrong, what + ("" if not wrong else ": " + "; ".join(wrong[:4])))
+
+    expect_month(first, "the cells name and describe the days of this month")
+    # The children past the day cells are the headers; asking the table for
+    # their place must not break it.
+    check(table.get_row_column_extents_at_index(48) is not None and table.get_n_rows() == 6,
+          "the table answers for a header's index")
+
+    def cell_at(d, first_of_month):
+        i = month_grid(first_of_month).index(d)
+        return table.get_accessible_at(i // 7, i % 7)
+
+    def states(acc):
+        return acc.get_state_set()
+
+    window = subprocess.run(["xdotool", "search", "--sync", "--name", "^DAYTAB$"], env=env,
+                            capture_output=True, text=True, timeout=15).stdout.split()
+    if not check(len(window) >= 1, "the window is on the X server"):
+        return
+    subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], env=env, timeout=15)
+
+    def key(*keys):
+        subprocess.run(["xdotool", "key", "--delay", "30"] + list(keys), env=env, timeout=15)
+
+    pump(0.5)
+    focused.clear()
+    key("shift+Tab")
+    pump(5, lambda: long_date(today) in focused)
+    check(long_date(today) in focused, "Shift+Tab into the grid announces today's cell (%r)" % focused[-3:])
+    check(states(cell_at(today, first)).contains(Atspi.StateType.FOCUSED), "today's cell is focused")
+
+    key("Home")
+    pump(5, lambda: focused and focused[-1] == long_date(first))
+    check(focused and focused[-1] == long_date(first), "Home announces the 1st (%r)" % focused[-1:])
+
+    # The first working day after the 1st, reached with Right.
+    day = first
+    while day == first or day.isoweekday() % 7 in (0, 6):
+        key("Right")
+        day += datetime.timedelta(days=1)
+    pump(5, lambda: focused and focused[-1] == long_date(day))
+    check(focused and focused[-1] == long_date(day), "Right announces the next day (%r)" % focused[-1:])
+    cell = cell_at(day, first)
+    check(not states(cell).contains(Atspi.StateType.SELECTED), "the day is not selected yet")
+
+    selected.clear()
+    key("space")
+    pump(5, lambda: (long_date(day), 1) in selected)
+    check((long_date(day), 1) in selected, "Space announces the focus cell selected (%r)" % selected[-2:])
+    check(states(cell_at(day, first)).contains(Atspi.StateType.SELECTED), "Space selects the focus cell")
+    working = find_named(app, "Working Day")
+    check(working is not None and working.get_description() == "Current status of the selection",
+          "the marked choice says it is the status of the selection")
+
+    described.clear()
+    key("alt+n")
+    pump(5, lambda: (long_date(day), "non-working day") in described)
+    check((long_date(day), "non-working day") in described,
+          "Alt+N announces the cell's new description (%r)" % described[-2:])
+    check(cell_at(day, first).get_description() == "non-working day", "Alt+N makes the day a non-working day")
+    non_working = find_named(app, "Non-Working Day")
+    check(non_working is not None and non_working.get_description() == "Current status of the selection",
+          "the marker moved to Non-Working Day")
+    key("alt+w")
+    pump(5, lambda: cell_at(day, first).get_description() == "working day")
+    check(cell_at(day, first).get_description() == "working day", "Alt+W makes it a working day again")
+    selected.clear()
+    key("space")
+    pump(5, lambda: (long_date(day), 0) in selected)
+    check((long_date(day), 0) in selected, "Space again announces the selection cleared (%r)" % selected[-2:])
+
+    renamed.clear()
+    key("Next")
+    next_first = (first.replace(day=28) + datetime.timedelta(days=4)).replace(day=1)
+    target = next_first.replace(day=day.day)
+    pump(5, lambda: focused and focused[-1] == long_date(target))
+    check(focused and focused[-1] == long_date(target),
+          "PageDown announces the same day of the next month (%r)" % focused[-1:])
+    expect_month(next_first, "the cells name and describe the days of the next month")
+    new_names = set(long_date(d) for d in month_grid(next_first) if d) - set(
+        long_date(d) for d in month_grid(first) if d)
+    check(new_names <= set(renamed), "the new month announces the cells' new names (%d of %d)"
+          % (len(new_names & set(renamed)), len(new_names)))
+    check(table.get_description() == "%s %d" % (MONTHS[next_first.month - 1], next_first.year),
+          "the table describes the month shown (%r)" % table.get_description())
+
+    focused.clear()
+    key("Tab")
+    pump(5, lambda: "Previous year" in focused)
+    check("Previous year" in focused, "Tab goes on to the button named Previous year (%r)" % focused[-2:])
+    check(not states(cell_at(target, next_first)).contains(Atspi.StateType.FOCUSED),
+          "the cell is no longer focused")
+    for e in events:
+        listener.deregister(e)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        print(__doc__)
+        sys.exit(2)
+    sys.exit(main(os.path.abspath(sys.argv[1])))

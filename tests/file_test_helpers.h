@@ -1,0 +1,138 @@
+#pragma once
+
+// Helpers of the storage tests: files and folders, environment variables,
+// and work done in a child process, as the unprivileged user "nobody" when
+// the tests run as root.
+
+#include "calendar.h"
+#include "calendar_state.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include <grp.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace daytab::test {
+
+inline constexpr uid_t kNobody = 65534;
+
+// Sets an environment variable for the life of the object.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const QByteArray& value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ~ScopedEnvironment()
+    {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+// The whole content of a file, or "(unreadable)".
+inline std::string FileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string("(unreadable)");
+}
+
+inline void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        std::abort();
+}
+
+// Every entry of a folder, hidden ones too.
+inline QStringList Entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// The start-up settings with `count` holidays, every third day from `first`.
+inline CalendarState StateWithHolidays(int count, CalendarDate first = CalendarDate::fromYmd(2024, 1, 1))
+{
+    CalendarState s;
+    SetStartupDefaults(s, CalendarDate::fromYmd(2024, 3, 15));
+    for (int i = 0; i < count; ++i)
+        AddHoliday(s, first + std::chrono::days{3 * i});
+    return s;
+}
+
+// Makes the process run as `uid`, with the group of the same number and no
+// others, unless it runs as that user already.  Returns whether it does now.
+inline bool BecomeUser(uid_t uid)
+{
+    return uid == geteuid() || (setgroups(0, nullptr) == 0 && setgid(uid) == 0 && setuid(uid) == 0);
+}
+
+// What a child process reported and how it ended.
+struct ChildResult {
+    std::string output;
+    bool exitedNormally = false;
+};
+
+// Runs `work` in a child process as `uid` (see BecomeUser) and returns what
+// it returned.  Should the child fail to become that user, the output says
+// so.
+inline ChildResult InChild(uid_t uid, const std::function<std::string()>& work)
+{
+    int channel[2];
+    if (pipe(channel) != 0)
+        return {"pipe failed", false};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(channel[0]);
+        const std::string out = BecomeUser(uid) ? work() : "could not become user " + std::to_string(uid);
+        const char* p = out.data();
+        for (std::size_t left = out.size(); left > 0;) {
+            const ssize_t n = ::write(channel[1], p, left);
+            if (n <= 0)
+                break;
+            p += n;
+            left -= static_cast<std::size_t>(n);
+        }
+        _exit(0);
+    }
+    close(channel[1]);
+    ChildResult result;
+    char buffer[4096];
+    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
+        result.output.append(buffer, static_cast<std::size_t>(n));
+    close(channel[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    result.exitedNormally = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return result;
+}
+
+// The user that the tests of an ordinary user run as: nobody under root,
+// else the user's own.
+inline uid_t OrdinaryUser()
+{
+    return geteuid() == 0 ? kNobody : geteuid();
+}
+
+} // namespace daytab::test

@@ -1,0 +1,515 @@
+// Saving under faults: system calls that fail (made to by the preloaded
+// fault library), a full disk, kills at random moments, and links planted by
+// another user.
+
+#include "calendar_file.h"
+#include "file_test_helpers.h"
+#include "test_printers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace daytab {
+
+namespace {
+
+using namespace daytab::test;
+
+// Arms the fault library for the life of the object: `config` as described
+// in fault_shim.cpp, limited to `dir`.
+class ScopedFault {
+public:
+    ScopedFault(const std::string& config, const QString& dir)
+        : env_("DAYTAB_FAULT", QByteArray::fromStdString(config + ",dir=" + dir.toStdString() + ",id=" +
+                                                         std::to_string(++serial_)))
+    {
+    }
+
+private:
+    static inline std::atomic<int> serial_{0};
+    ScopedEnvironment env_;
+};
+
+// How many calls the fault library has made fail since it was last armed.
+long FaultHits()
+{
+    using Hits = long (*)();
+    static const auto hits = reinterpret_cast<Hits>(dlsym(RTLD_DEFAULT, "daytab_fault_hits"));
+    return hits ? hits() : -1;
+}
+
+// The settings a file holds, or the message of its refusal.
+std::string Holdings(const QString& path)
+{
+    const std::variant<CalendarSettings, QString> read = ReadCalendarSettings(path);
+    if (const auto* problem = std::get_if<QString>(&read))
+        return "refused: " + problem->toStdString();
+    return FormatCalendarFile([&] {
+               CalendarState s;
+               SetStartupDefaults(s, CalendarDate::fromYmd(2024, 3, 15));
+               ApplyCalendarSettings(s, std::get<CalendarSettings>(read));
+               return s;
+           }())
+        .toStdString();
+}
+
+struct FaultRow {
+    const char* name;
+    std::string fault;
+    int error;              // the reason the message must give
+    bool kept;              // whether the old content could be put back
+    bool mayBeUnreached;    // the call is not made on every file system
+};
+
+void PrintTo(const FaultRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+// One save under a fault, made in a child process as `uid`: the fault
+// library's count of failed calls, then the message or nothing.
+struct FaultySave {
+    long hits = -1;
+    std::optional<QString> error;
+};
+
+FaultySave SaveWithFault(uid_t uid, const FaultRow& row, const QString& dir, const QString& path,
+                         const CalendarState& state)
+{
+    const ScopedFault fault(row.fault, dir);
+    const ChildResult child = InChild(uid, [&] {
+        const std::optional<QString> error = SaveCalendarSettings(state, path);
+        return std::to_string(FaultHits()) + "\n" + (error ? "E" + error->toStdString() : std::string("OK"));
+    });
+    FaultySave result;
+    const std::size_t split = child.output.find('\n');
+    if (!child.exitedNormally || split == std::string::npos) {
+        result.error = QString::fromStdString("the child failed: " + child.output);
+        return result;
+    }
+    result.hits = std::stol(child.output.substr(0, split));
+    const std::string rest = child.output.substr(split + 1);
+    if (rest != "OK")
+        result.error = QString::fromStdString(rest.substr(1));
+    return result;
+}
+
+// A folder for the test files: in memory when /dev/shm is there, which keeps
+// saving (and above all syncing) cheap in the kill loops.
+QString TemporaryTemplate()
+{
+    return QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm/daytab-test-XXXXXX")
+                                                              : QDir::tempPath() + QStringLiteral("/daytab-test-XXXXXX");
+}
+
+// The old file has 100 holidays, the new content 2: in place, the new
+// content is much shorter than the old one.
+class FaultTest : public ::testing::Test {
+protected:
+    FaultTest() : root_(TemporaryTemplate()) {}
+
+    void SetUp() override
+    {
+        ASSERT_NE(FaultHits(), -1) << "the fault library is not loaded";
+        ASSERT_TRUE(root_.isValid());
+        ASSERT_TRUE(QFile::setPermissions(root_.path(), kOpenFolder | QFileDevice::WriteOwner));
+        folder_ = QDir(root_.path()).filePath(QStringLiteral("folder"));
+        ASSERT_TRUE(QDir().mkdir(folder_));
+        ASSERT_EQ(SaveCalendarSettings(StateWithHolidays(100), path()), std::nullopt);
+        oldBytes_ = FileBytes(path());
+    }
+    void TearDown() override { QFile::setPermissions(folder_, kOpenFolder | QFileDevice::WriteOwner); }
+
+    QString path() const { return QDir(folder_).filePath(QStringLiteral("daytab.dat")); }
+
+    // The folder locked against the user the save runs as, the file left
+    // writable for that user: the file can only be written over in place.
+    void lockFolder()
+    {
+        if (geteuid() == 0) {
+            ASSERT_EQ(chown(QFile::encodeName(path()).constData(), kNobody, kNobody), 0);
+        }
+        ASSERT_TRUE(QFile::setPermissions(folder_, kOpenFolder));
+    }
+
+    void expectRefusedAndKept(const FaultRow& row, const FaultySave& save)
+    {
+        if (row.mayBeUnreached && save.hits == 0 && !save.error)
+            GTEST_SKIP() << "this file system made no such call";
+        EXPECT_GT(save.hits, 0) << "the fault was never reached";
+        ASSERT_TRUE(save.error.has_value()) << "the save was reported as a success";
+        const std::string message = save.error->toStdString();
+        EXPECT_NE(message.find(QDir::toNativeSeparators(path()).toStdString()), std::string::npos) << message;
+        EXPECT_NE(message.find("Details: " + qt_error_string(row.error).toStdString()), std::string::npos)
+            << message;
+        EXPECT_EQ(message.find("may be full"), std::string::npos) << message;
+        if (row.kept) {
+            EXPECT_NE(message.find("Nothing was changed"), std::string::npos) << message;
+            EXPECT_EQ(FileBytes(path()), oldBytes_) << "the old file was changed";
+        } else {
+            EXPECT_EQ(message.find("Nothing was changed"), std::string::npos) << message;
+            EXPECT_NE(message.find("incomplete"), std::string::npos) << message;
+        }
+        EXPECT_EQ(Entries(folder_), QStringList{QStringLiteral("daytab.dat")}) << "something was left behind";
+    }
+
+    static constexpr QFileDevice::Permissions kOpenFolder =
+        QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+        QFileDevice::ReadOther | QFileDevice::ExeOther;
+
+    QTemporaryDir root_;
+    QString folder_;
+    std::string oldBytes_;
+};
+
+class ReplacingFaultTest : public FaultTest, public ::testing::WithParamInterface<FaultRow> {};
+
+TEST_P(ReplacingFaultTest, FailedCallLeavesTheOldFileAndIsReported)
+{
+    const FaultRow& row = GetParam();
+    const FaultySave save = SaveWithFault(geteuid(), row, folder_, path(), StateWithHolidays(2));
+    expectRefusedAndKept(row, save);
+    // Without the fault the same save succeeds.
+    ASSERT_EQ(SaveCalendarSettings(StateWithHolidays(2), path()), std::nullopt);
+    EXPECT_EQ(FileBytes(path()), FormatCalendarFile(StateWithHolidays(2)).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Storage, ReplacingFaultTest,
+    ::testing::Values(FaultRow{"WriteOnAFullDisk", "call=write,errno=28", ENOSPC, true, false},
+                      FaultRow{"WriteWithAnIoError", "call=write,errno=5", EIO, true, false},
+                      FaultRow{"ShortWriteThenAFullDisk", "call=write,errno=28,mode=short", ENOSPC, true, false},
+                      FaultRow{"WriteThatTakesNothing", "call=write,mode=zero", EIO, true, false},
+                      FaultRow{"Sync", "call=sync,errno=5", EIO, true, false},
+                      FaultRow{"Rename", "call=rename,errno=5", EIO, true, false},
+                      FaultRow{"LinkOfTheUnnamedFile", "call=link,errno=28", ENOSPC, true, true}),
+    [](const ::testing::TestParamInfo<FaultRow>& info) { return std::string(info.param.name); });
+
+class InPlaceFaultTest : public FaultTest, public ::testing::WithParamInterface<FaultRow> {};
+
+TEST_P(InPlaceFaultTest, FailedCallPutsTheOldContentBackAndIsReported)
+{
+    const FaultRow& row = GetParam();
+    lockFolder();
+    const FaultySave save = SaveWithFault(OrdinaryUser(), row, folder_, path(), StateWithHolidays(2));
+    expectRefusedAndKept(row, save);
+
+    // Without the fault the same save succeeds, in place.
+    const struct stat before = [&] {
+        struct stat st {};
+        stat(QFile::encodeName(path()).constData(), &st);
+        return st;
+    }();
+    const FaultySave clean = SaveWithFault(OrdinaryUser(), {"none", "call=none", 0, true, false}, folder_, path(),
+                                           StateWithHolidays(2));
+    ASSERT_FALSE(clean.error.has_value()) << clean.error->toStdString();
+    EXPECT_EQ(FileBytes(path()), FormatCalendarFile(StateWithHolidays(2)).toStdString());
+    struct stat after {};
+    stat(QFile::encodeName(path()).constData(), &after);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced, not written in place";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Storage, InPlaceFaultTest,
+    ::testing::Values(FaultRow{"WriteOnAFullDisk", "call=write,errno=28,count=1", ENOSPC, true, false},
+                      FaultRow{"ShortWriteThenAFullDisk", "call=write,errno=28,mode=short,count=2", ENOSPC, true,
+                               false},
+                      FaultRow{"CutToLength", "call=truncate,errno=5,count=1", EIO, true, false},
+                      FaultRow{"Sync", "call=sync,errno=5,count=1", EIO, true, false},
+                      FaultRow{"WritesThatKeepFailing", "call=write,errno=5", EIO, false, false}),
+    [](const ::testing::TestParamInfo<FaultRow>& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// A real full disk: a small tmpfs, which only root may mount.
+
+TEST(FullDisk, SaveOnAFullDiskSaysSoAndKeepsTheOldFile)
+{
+    QTemporaryDir mountPoint;
+    ASSERT_TRUE(mountPoint.isValid());
+    const QByteArray where = QFile::encodeName(mountPoint.path());
+    if (mount("tmpfs", where.constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "mounting a small tmpfs needs root: " << qt_error_string(errno).toStdString();
+    struct Unmount {
+        QByteArray where;
+        ~Unmount() { umount2(where.constData(), MNT_DETACH); }
+    } unmount{where};
+
+    const QString path = QDir(mountPoint.path()).filePath(QStringLiteral("daytab.dat"));
+    ASSERT_EQ(SaveCalendarSettings(StateWithHolidays(2), path), std::nullopt);
+    const std::string oldBytes = FileBytes(path);
+    // Fills the disk to the last byte.
+    {
+        QFile filler(QDir(mountPoint.path()).filePath(QStringLiteral("filler")));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(512, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+        while (filler.write("x", 1) == 1) {
+        }
+    }
+
+    const std::optional<QString> error = SaveCalendarSettings(StateWithHolidays(100), path);
+    ASSERT_TRUE(error.has_value()) << "a save on a full disk was reported as a success";
+    EXPECT_TRUE(error->contains(QStringLiteral("Nothing was changed"))) << error->toStdString();
+    EXPECT_TRUE(error->contains(QStringLiteral("Details: ") + qt_error_string(ENOSPC))) << error->toStdString();
+    EXPECT_EQ(FileBytes(path), oldBytes);
+    EXPECT_EQ(Entries(mountPoint.path()), (QStringList{QStringLiteral("daytab.dat"), QStringLiteral("filler")}));
+
+    ASSERT_TRUE(QFile::remove(QDir(mountPoint.path()).filePath(QStringLiteral("filler"))));
+    ASSERT_EQ(SaveCalendarSettings(StateWithHolidays(100), path), std::nullopt);
+    EXPECT_EQ(FileBytes(path), FormatCalendarFile(StateWithHolidays(100)).toStdString());
+}
+
+// ---------------------------------------------------------------------------
+// Kills at random moments: a child saves two settings by turns until it is
+// killed; afterwards the file must read back as one of them.
+
+struct KillTally {
+    int first = 0, second = 0, leftovers = 0;
+};
+
+class KillTest : public FaultTest {
+protected:
+    // Kills `kills` savers running as `uid`, each at a random moment within
+    // the first few saves, and reads the file after every kill.
+    KillTally killLoop(uid_t uid, int kills)
+    {
+        const CalendarState first = StateWithHolidays(100);
+        const CalendarState second = StateWithHolidays(2, CalendarDate::fromYmd(2030, 5, 1));
+        const std::string firstBytes = FormatCalendarFile(first).toStdString();
+        const std::string secondBytes = FormatCalendarFile(second).toStdString();
+        // The kills fall within the time a saver takes to start and to save
+        // twice, measured by one that stops then.
+        const auto start = std::chrono::steady_clock::now();
+        const ChildResult measured = InChild(uid, [&] {
+            const bool failed = SaveCalendarSettings(second, path()) || SaveCalendarSettings(first, path());
+            return std::string(failed ? "failed" : "");
+        });
+        EXPECT_EQ(measured.output, "");
+        const auto span = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
+                                                                                start)
+                              .count();
+
+        std::mt19937 random(19);
+        KillTally tally;
+        for (int k = 0; k < kills; ++k) {
+            const pid_t pid = fork();
+            if (pid == 0) {
+                if (!BecomeUser(uid))
+                    _exit(3);
+                for (;;) {
+                    if (SaveCalendarSettings(second, path()) || SaveCalendarSettings(first, path()))
+                        _exit(2);
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(random() % static_cast<unsigned>(span + 1)));
+            kill(pid, SIGKILL);
+            int status = 0;
+            waitpid(pid, &status, 0);
+            EXPECT_TRUE(WIFSIGNALED(status)) << "the saver ended by itself: " << status;
+            const std::string now = Holdings(path());
+            if (now == firstBytes)
+                ++tally.first;
+            else if (now == secondBytes)
+                ++tally.second;
+            else
+                ADD_FAILURE() << "after kill " << k << " the file holds " << now;
+            tally.leftovers += static_cast<int>(Entries(folder_).size()) - 1;
+            if (HasFailure())
+                break;
+        }
+        return tally;
+    }
+};
+
+TEST_F(KillTest, KilledReplacementLeavesTheOldOrTheNewSettingsAndNextSaveClearsUp)
+{
+    const KillTally tally = killLoop(geteuid(), 300);
+    RecordProperty("old", tally.first);
+    RecordProperty("new", tally.second);
+    RecordProperty("leftovers", tally.leftovers);
+    EXPECT_GT(tally.first, 0);
+    EXPECT_GT(tally.second, 0);
+    ASSERT_EQ(SaveCalendarSettings(StateWithHolidays(1), path()), std::nullopt);
+    EXPECT_EQ(Entries(folder_), QStringList{QStringLiteral("daytab.dat")});
+}
+
+TEST_F(KillTest, KilledWriteInPlaceLeavesTheOldOrTheNewSettings)
+{
+    lockFolder();
+    const KillTally tally = killLoop(OrdinaryUser(), 300);
+    RecordProperty("old", tally.first);
+    RecordProperty("new", tally.second);
+    EXPECT_GT(tally.first, 0);
+    EXPECT_GT(tally.second, 0);
+    EXPECT_EQ(tally.leftovers, 0) << "a write in place made another file";
+}
+
+// ---------------------------------------------------------------------------
+// Two users: root and nobody, and links planted by a third user in a folder
+// that everyone may write, like /tmp.
+
+constexpr uid_t kIntruder = 4242;
+
+class ForeignLinkTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (geteuid() != 0)
+            GTEST_SKIP() << "making links of other users needs root";
+        ASSERT_TRUE(root_.isValid());
+        ASSERT_EQ(chmod(QFile::encodeName(root_.path()).constData(), 0755), 0);
+        ASSERT_TRUE(QDir(root_.path()).mkdir(QStringLiteral("shared")));
+        ASSERT_EQ(chmod(QFile::encodeName(at("shared")).constData(), 01777), 0);
+        ASSERT_TRUE(QDir(root_.path()).mkdir(QStringLiteral("victim")));
+        WriteBytes(at("victim/daytab.dat"), kVictimBytes);
+        for (const char* own : {"victim", "victim/daytab.dat"})
+            ASSERT_EQ(chown(QFile::encodeName(at(own)).constData(), kNobody, kNobody), 0);
+        ASSERT_EQ(chmod(QFile::encodeName(at("victim")).constData(), 0700), 0);
+    }
+
+    QString at(const char* relative) const { return QDir(root_.path()).filePath(QString::fromLatin1(relative)); }
+
+    // A link at `name` in the shared folder to `target`, owned by `owner`.
+    QString plantLink(const char* name, const char* target, uid_t owner) const
+    {
+        const QString link = QDir(at("shared")).filePath(QString::fromLatin1(name));
+        EXPECT_EQ(symlink(QFile::encodeName(at(target)).constData(), QFile::encodeName(link).constData()), 0);
+        EXPECT_EQ(lchown(QFile::encodeName(link).constData(), owner, owner), 0);
+        return link;
+    }
+
+    static inline const QByteArray kVictimBytes = FormatCalendarFile(StateWithHolidays(3));
+    QTemporaryDir root_;
+};
+
+TEST_F(ForeignLinkTest, AnotherUsersLinkIsNeitherReadNorWrittenByRootOrNobody)
+{
+    const QString toFile = plantLink("daytab.dat", "victim/daytab.dat", kIntruder);
+    const QString toNothing = plantLink("new.dat", "victim/new.dat", kIntruder);
+
+    for (const uid_t uid : {uid_t{0}, kNobody}) {
+        SCOPED_TRACE(uid == 0 ? "as root" : "as nobody");
+        const ChildResult child = InChild(uid, [&] {
+            std::string out;
+            for (const QString& link : {toFile, toNothing}) {
+                const std::optional<QString> saved = SaveCalendarSettings(StateWithHolidays(1), link);
+                const auto read = ReadCalendarSettings(link);
+                out += (saved ? saved->toStdString() : std::string("saved")) + "\n--\n" +
+                       (std::holds_alternative<QString>(read) ? std::get<QString>(read).toStdString()
+                                                              : std::string("read")) +
+                       "\n==\n";
+            }
+            return out;
+        });
+        ASSERT_TRUE(child.exitedNormally) << child.output;
+        EXPECT_EQ(child.output.find("saved\n"), std::string::npos) << child.output;
+        EXPECT_EQ(child.output.find("read\n"), std::string::npos) << child.output;
+        std::size_t refusals = 0;
+        for (std::size_t at = 0; (at = child.output.find("belongs to another user", at)) != std::string::npos; ++at)
+            ++refusals;
+        EXPECT_EQ(refusals, 4u) << child.output;
+        EXPECT_EQ(FileBytes(at("victim/daytab.dat")), kVictimBytes.toStdString());
+        EXPECT_FALSE(QFileInfo::exists(at("victim/new.dat")));
+        EXPECT_TRUE(QFileInfo(toFile).isSymLink());
+    }
+}
+
+TEST_F(ForeignLinkTest, LinksOfTheUserOrOfRootAreFollowed)
+{
+    const QString rootsLink = plantLink("system.dat", "victim/daytab.dat", 0);
+    const QString ownLink = plantLink("own.dat", "victim/daytab.dat", kNobody);
+    const QString ownDangling = plantLink("dangling.dat", "victim/new.dat", kNobody);
+
+    const ChildResult child = InChild(kNobody, [&] {
+        std::string out;
+        const auto read = ReadCalendarSettings(rootsLink);
+        out += std::holds_alternative<CalendarSettings>(read) ? "root's link read\n" : "root's link refused\n";
+        const std::optional<QString> saved = SaveCalendarSettings(StateWithHolidays(5), ownLink);
+        out += saved ? "own link refused: " + saved->toStdString() + "\n" : "own link saved\n";
+        const std::optional<QString> dangling = SaveCalendarSettings(StateWithHolidays(5), ownDangling);
+        out += dangling ? "dangling: " + dangling->toStdString() + "\n" : "dangling saved\n";
+        return out;
+    });
+    ASSERT_TRUE(child.exitedNormally) << child.output;
+    EXPECT_NE(child.output.find("root's link read\n"), std::string::npos) << child.output;
+    EXPECT_NE(child.output.find("own link saved\n"), std::string::npos) << child.output;
+    EXPECT_NE(child.output.find("dangling: "), std::string::npos) << child.output;
+    EXPECT_NE(child.output.find("no such file"), std::string::npos) << child.output;
+    EXPECT_EQ(FileBytes(at("victim/daytab.dat")), FormatCalendarFile(StateWithHolidays(5)).toStdString());
+    EXPECT_TRUE(QFileInfo(ownLink).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(at("victim/new.dat")));
+}
+
+// Another user's file in a folder that everyone may write, with the sticky
+// bit (like /tmp): write-protected, or writable but not to be replaced.
+// Neither is a full disk, and the message gives the system's reason.
+TEST_F(ForeignLinkTest, AnotherUsersFileInAStickyFolderIsReportedForWhatItIs)
+{
+    const QString file = QDir(at("shared")).filePath(QStringLiteral("daytab.dat"));
+    const QByteArray theirs = FormatCalendarFile(StateWithHolidays(4));
+    WriteBytes(file, theirs);
+    ASSERT_EQ(chown(QFile::encodeName(file).constData(), kIntruder, kIntruder), 0);
+    const struct {
+        const char* name;
+        mode_t mode;
+        const char* says;
+    } rows[] = {
+        {"write-protected", 0644, "write-protected"},
+        {"writable by all", 0666, "could not take the place"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_EQ(chmod(QFile::encodeName(file).constData(), row.mode), 0);
+        const ChildResult child = InChild(kNobody, [&] {
+            const std::optional<QString> error = SaveCalendarSettings(StateWithHolidays(1), file);
+            return error ? error->toStdString() : std::string("saved");
+        });
+        EXPECT_NE(child.output.find(row.says), std::string::npos) << child.output;
+        EXPECT_NE(child.output.find("Details: "), std::string::npos) << child.output;
+        EXPECT_EQ(child.output.find("full"), std::string::npos) << child.output;
+        EXPECT_EQ(FileBytes(file), theirs.toStdString());
+        EXPECT_EQ(Entries(at("shared")), QStringList{QStringLiteral("daytab.dat")});
+    }
+}
+
+// A writable daytab.dat beside an installed program counts only when it is
+// no other user's link.
+TEST_F(ForeignLinkTest, AnotherUsersLinkBesideTheProgramDoesNotCountAsAWritableFile)
+{
+    ASSERT_TRUE(QDir(root_.path()).mkdir(QStringLiteral("bin")));   // root's, so nobody may not write it
+    const QString link = QDir(at("bin")).filePath(QStringLiteral("daytab.dat"));
+    ASSERT_EQ(symlink(QFile::encodeName(at("victim/daytab.dat")).constData(), QFile::encodeName(link).constData()),
+              0);
+    ASSERT_EQ(lchown(QFile::encodeName(link).constData(), kIntruder, kIntruder), 0);
+    const CalendarFileFolders folders{at("bin"), at("victim/own")};
+
+    const ChildResult child = InChild(kNobody, [&] { return CalendarFileToSave(folders).toStdString(); });
+    EXPECT_EQ(child.output, QDir(at("victim/own")).filePath(QStringLiteral("daytab.dat")).toStdString());
+
+    // The same link of the user's own does count.
+    ASSERT_EQ(lchown(QFile::encodeName(link).constData(), kNobody, kNobody), 0);
+    const ChildResult own = InChild(kNobody, [&] { return CalendarFileToSave(folders).toStdString(); });
+    EXPECT_EQ(own.output, link.toStdString());
+}
+
+}  // namespace
+
+} // namespace daytab

@@ -1,0 +1,267 @@
+#include "month_view_keys.h"
+
+#include "button_keys.h"
+#include "calendar_state.h"
+#include "picture_box.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <chrono>
+#include <tuple>
+#include <utility>
+
+namespace daytab {
+
+namespace {
+
+// Cells of the grid: 7 columns, the header row 1 and the week rows 2..7.
+constexpr int kColumns = 7, kFirstWeekRow = 2, kLastRow = 7;
+constexpr int kWeekCells = kColumns * (kLastRow - kFirstWeekRow + 1);
+
+// The position of a week-row cell counted from the first week's Sunday, and
+// back.
+int CellNumber(int column, int row) { return (row - kFirstWeekRow) * kColumns + (column - 1); }
+
+// The focus rectangle over the month view: a child as large as the view,
+// transparent to the mouse, shown only while the view has the focus, so
+// that the view's own image is never drawn on.
+class FocusCellMark : public QWidget {
+public:
+    FocusCellMark(PictureBox& view, const MonthViewKeys& keys) : QWidget(&view), keys_(keys)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        // Inside the cell's outline and inside the two-pixel selection frame,
+        // so that both stay visible.  The style's own focus rectangle is a
+        // faint tint here; the ring is the same as on the buttons.
+        QPainter painter(this);
+        DrawFocusRing(painter, keys_.cellPixels(keys_.column(), keys_.row()).adjusted(3, 3, -3, -3), palette());
+    }
+
+private:
+    const MonthViewKeys& keys_;
+};
+
+} // namespace
+
+MonthViewKeys::MonthViewKeys(PictureBox& view, const CalendarState& state, Actions actions)
+    : QObject(&view), view_(view), state_(state), actions_(std::move(actions))
+{
+    view_.setFocusPolicy(Qt::TabFocus);
+    view_.installEventFilter(this);
+    mark_ = new FocusCellMark(view_, *this);
+    // A press, whatever it did to the selection, leaves its cell in
+    // SelectedColumn and SelectedRow; the focus cell goes there too.
+    const auto followPress = [this] {
+        if (active_ && setCell(state_.SelectedColumn, state_.SelectedRow))
+            emit focusCellChanged();
+    };
+    connect(&view_, &PictureBox::mouseDown, this, followPress);
+    connect(&view_, &PictureBox::mouseDoubleClick, this, followPress);
+}
+
+MonthViewKeys::~MonthViewKeys()
+{
+    delete mark_;
+}
+
+bool MonthViewKeys::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != &view_)
+        return false;
+    switch (event->type()) {
+    case QEvent::FocusIn: {
+        active_ = true;
+        // Back from another window or a message box the cell stays where it was.
+        const Qt::FocusReason reason = static_cast<const QFocusEvent&>(*event).reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            startCell();
+        mark_->setGeometry(view_.rect());
+        mark_->show();
+        mark_->update();
+        emit focusCellChanged();
+        break;
+    }
+    case QEvent::FocusOut:
+        active_ = false;
+        mark_->hide();
+        emit focusCellChanged();
+        break;
+    case QEvent::KeyPress: {
+        if (!active_)
+            break;
+        const auto before = std::make_tuple(column_, row_, state_.MonthGrid[1][1]);
+        if (!keyPressed(static_cast<const QKeyEvent&>(*event)))
+            break;
+        if (std::make_tuple(column_, row_, state_.MonthGrid[1][1]) != before)
+            emit focusCellChanged();
+        return true;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+bool MonthViewKeys::keyPressed(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    const bool plain = modifiers == Qt::NoModifier;
+    // Left and Right follow the reading direction.
+    const int forward = view_.isRightToLeft() ? -1 : 1;
+    switch (key.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (!plain)
+            return false;
+        if (row_ == 1)
+            setCell(static_cast<std::int16_t>(std::clamp(column_ + (key.key() == Qt::Key_Right ? forward : -forward),
+                                                         1, kColumns)),
+                    row_);
+        else
+            moveByDays(key.key() == Qt::Key_Right ? forward : -forward);
+        return true;
+    case Qt::Key_Up:
+        if (!plain)
+            return false;
+        if (row_ == kFirstWeekRow)
+            setCell(column_, 1);
+        else if (row_ > kFirstWeekRow)
+            moveByDays(-kColumns);
+        return true;
+    case Qt::Key_Down:
+        if (!plain)
+            return false;
+        if (row_ == 1)
+            setCell(column_, kFirstWeekRow);
+        else
+            moveByDays(kColumns);
+        return true;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: {
+        if (!plain && modifiers != Qt::ControlModifier)
+            return false;
+        const bool back = key.key() == Qt::Key_PageUp;
+        const bool year = modifiers == Qt::ControlModifier;
+        turnMonth(static_cast<std::int16_t>(back ? (year ? 0 : 1) : (year ? 3 : 2)));
+        return true;
+    }
+    case Qt::Key_Home:
+    case Qt::Key_End: {
+        if (!plain)
+            return false;
+        const auto ymd = state_.CurrentMonth.ymd();
+        const auto ym = ymd.year() / ymd.month();
+        focusDate(key.key() == Qt::Key_Home ? CalendarDate::fromYmd(ym / 1) : CalendarDate::fromYmd(ym / std::chrono::last));
+        return true;
+    }
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!plain)
+            return false;
+        if (!key.isAutoRepeat()) {
+            const QPointF centre = cellArea(column_, row_).center();
+            actions_.press(static_cast<float>(centre.x()), static_cast<float>(centre.y()));
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+QRectF MonthViewKeys::cellArea(int column, int row) const
+{
+    return QRectF((column - 1) * 100.0, (row - 1) * 100.0, 100.0, 100.0);
+}
+
+QRect MonthViewKeys::cellPixels(int column, int row) const
+{
+    const QRectF area = cellArea(column, row);
+    return QRect(view_.toPixel(area.left(), area.top()), view_.toPixel(area.right(), area.bottom()) - QPoint(1, 1));
+}
+
+void MonthViewKeys::startCell()
+{
+    if (state_.SelectionActive == Flag::kTrue && state_.SelectedColumn >= 1 && state_.SelectedColumn <= kColumns &&
+        state_.SelectedRow >= 1 && state_.SelectedRow <= kLastRow) {
+        column_ = state_.SelectedColumn;
+        row_ = state_.SelectedRow;
+        return;
+    }
+    if (!today_.isNull() && focusDate(today_))
+        return;
+    const auto ymd = state_.CurrentMonth.ymd();
+    if (!focusDate(CalendarDate::fromYmd(ymd.year() / ymd.month() / 1))) {
+        column_ = 1;
+        row_ = kFirstWeekRow;
+    }
+}
+
+CalendarDate MonthViewKeys::dateAt(int column, int row) const
+{
+    const CalendarDate first = state_.MonthGrid[1][1];
+    return first.isNull() ? CalendarDate() : first + std::chrono::days{CellNumber(column, row)};
+}
+
+bool MonthViewKeys::focusDate(CalendarDate d)
+{
+    const CalendarDate first = state_.MonthGrid[1][1];
+    if (d.isNull() || first.isNull())
+        return false;
+    const auto n = (d.serial() - first.serial());
+    if (n < 0 || n >= kWeekCells || state_.MonthGrid[kFirstWeekRow - 1 + n / kColumns][1 + n % kColumns] != d)
+        return false;
+    setCell(static_cast<std::int16_t>(1 + n % kColumns), static_cast<std::int16_t>(kFirstWeekRow + n / kColumns));
+    return true;
+}
+
+void MonthViewKeys::moveByDays(int days)
+{
+    const int n = CellNumber(column_, row_) + days;
+    if (n >= 0 && n < kWeekCells) {
+        setCell(static_cast<std::int16_t>(1 + n % kColumns), static_cast<std::int16_t>(kFirstWeekRow + n / kColumns));
+        return;
+    }
+    // Past the shown weeks: the neighbouring month, as far as its button goes.
+    const CalendarDate target = dateAt(column_, row_) + std::chrono::days{days};
+    const CalendarDate before = state_.MonthGrid[1][1];
+    actions_.navigate(static_cast<std::int16_t>(days > 0 ? 2 : 1));
+    if (state_.MonthGrid[1][1] != before)
+        focusDate(target);
+}
+
+void MonthViewKeys::turnMonth(std::int16_t index)
+{
+    const CalendarDate before = state_.MonthGrid[1][1];
+    const CalendarDate focused = row_ >= kFirstWeekRow ? state_.MonthGrid[row_ - 1][column_] : CalendarDate();
+    actions_.navigate(index);
+    if (state_.MonthGrid[1][1] != before && !focused.isNull()) {
+        const auto ymd = state_.CurrentMonth.ymd();
+        const auto last = CalendarDate::fromYmd(ymd.year() / ymd.month() / std::chrono::last);
+        focusDate(CalendarDate::fromYmd(ymd.year() / ymd.month() / std::chrono::day{
+                      static_cast<unsigned>(std::min(focused.day(), last.day()))}));
+    }
+}
+
+bool MonthViewKeys::setCell(std::int16_t column, std::int16_t row)
+{
+    if (column == column_ && row == row_)
+        return false;
+    column_ = column;
+    row_ = row;
+    mark_->update();
+    return true;
+}
+
+} // namespace daytab
