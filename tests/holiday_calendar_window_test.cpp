@@ -5,6 +5,7 @@
 #include "gui_helpers.h"
 #include "holiday_calendar.h"
 #include "holiday_calendar_actions.h"
+#include "month_view_keys.h"
 #include "test_printers.h"
 
 #include <QDir>
@@ -223,14 +224,20 @@ TEST_F(HolidayCalendarWindowTest, MenuKeyAndShiftF10OpenTheMenuWhileTheGridHasTh
     for (const Case& c : {Case{"Menu", Qt::Key_Menu, Qt::NoModifier}, Case{"Shift+F10", Qt::Key_F10, Qt::ShiftModifier}}) {
         SCOPED_TRACE(c.name);
         focusGrid();
+        // Away from where the focus cell starts.
+        QTest::keyClick(picture(), Qt::Key_Right);
+        QTest::keyClick(picture(), Qt::Key_Down);
+        const auto* keys = picture()->findChild<MonthViewKeys*>();
+        ASSERT_TRUE(keys != nullptr && keys->active());
+        const QRect focusCell = keys->cellPixels(keys->column(), keys->row());
         bool opened = false;
         const Step seeMenu = [&](QWidget* top) {
             auto* menu = qobject_cast<QMenu*>(top);
             if (menu == nullptr)
                 return false;
             opened = menu->objectName() == QLatin1String("HolidayCalendarMenu") && menu->actions().size() == 2;
-            // The menu opens inside the month view.
-            EXPECT_TRUE(picture()->rect().contains(picture()->mapFromGlobal(menu->pos())));
+            // The menu opens at the focus cell.
+            EXPECT_TRUE(focusCell.contains(picture()->mapFromGlobal(menu->pos())));
             QTest::keyClick(menu, Qt::Key_Escape);
             return true;
         };

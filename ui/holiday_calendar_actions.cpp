@@ -3,6 +3,7 @@
 #include "calendar_state.h"
 #include "f_calendar.h"
 #include "holiday_calendar.h"
+#include "month_view_keys.h"
 #include "picture_box.h"
 
 #include <QContextMenuEvent>
@@ -80,6 +81,8 @@ QString HolidayCalendarActions::DroppedCalendarFile(const QEvent* event)
 
 QPoint HolidayCalendarActions::keyboardMenuPosition() const
 {
+    if (const auto* keys = grid_.findChild<const MonthViewKeys*>(); keys != nullptr && keys->active())
+        return keys->cellPixels(keys->column(), keys->row()).center();
     const CalendarState& state = window_.calendarState();
     if (state.SelectionActive == Flag::kTrue && state.SelectedColumn >= 1 && state.SelectedRow >= 1)
         return grid_.toPixel((state.SelectedColumn - 1) * 100 + 50, (state.SelectedRow - 1) * 100 + 50);

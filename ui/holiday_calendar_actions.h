@@ -46,8 +46,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Where the menu opens from the keyboard: the selected cell, else the
-    // middle of the month view.
+    // Where the menu opens from the keyboard: the focus cell, else the
+    // selected cell, else the middle of the month view.
     QPoint keyboardMenuPosition() const;
     // Runs Qt's own file dialog for a calendar file, in the folder of the
     // last file chosen; the file chosen, or "" when the dialog is cancelled.
