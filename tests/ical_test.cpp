@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <ostream>
 #include <set>
@@ -516,15 +518,22 @@ TEST_F(ImportTest, BadFilesLeaveTheListUnchanged)
     }
 }
 
+// Missing, a folder, a named pipe that no one writes to: refused at once.
 TEST_F(ImportTest, AFileThatCannotBeReadLeavesTheListUnchanged)
 {
     fill(3, Ymd(2027, 2, 1));
     const CalendarState before = state;
-    const QString missing = QDir(folder.path()).filePath(QStringLiteral("missing.ics"));
-    const HolidayImport import = ImportHolidayCalendar(state, missing, k2027To2028);
-    EXPECT_TRUE(import.refused);
-    EXPECT_EQ(state, before);
-    EXPECT_TRUE(import.message.contains(QStringLiteral("missing.ics"))) << import.message.toStdString();
+    const QString folderIcs = QDir(folder.path()).filePath(QStringLiteral("folder.ics"));
+    ASSERT_TRUE(QDir().mkdir(folderIcs));
+    const QString pipe = QDir(folder.path()).filePath(QStringLiteral("pipe.ics"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const char* name : {"missing.ics", "folder.ics", "pipe.ics"}) {
+        const HolidayImport import =
+            ImportHolidayCalendar(state, QDir(folder.path()).filePath(QString::fromLatin1(name)), k2027To2028);
+        EXPECT_TRUE(import.refused) << name;
+        EXPECT_EQ(state, before) << name;
+        EXPECT_TRUE(import.message.contains(QString::fromLatin1(name))) << import.message.toStdString();
+    }
 }
 
 // --- The export ------------------------------------------------------------------------
