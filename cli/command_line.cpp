@@ -65,7 +65,10 @@ struct Options {
                                                   "FILE."),
                                   CommandLine::tr("FILE")};
 
-    QList<QCommandLineOption> all() const { return {add, count, settings, localeFormat, importFile, years, exportFile}; }
+    QList<QCommandLineOption> all() const
+    {
+        return {add, count, settings, localeFormat, importFile, years, exportFile};
+    }
 };
 
 // What the arguments ask for.
@@ -247,7 +250,8 @@ std::variant<Request, QString> ReadRequest(const QCommandLineParser& parser, con
         if (files.size() > 1 || files.front().isEmpty())
             return CommandLine::tr("--%1 needs the name of one file.").arg(option.names().front());
         if (!request.dates.isEmpty())
-            return CommandLine::tr("--%1 takes no dates: %2.").arg(option.names().front(), Quoted(request.dates.front()));
+            return CommandLine::tr("--%1 takes no dates: %2.")
+                .arg(option.names().front(), Quoted(request.dates.front()));
         request.action = importing ? Request::Action::Import : Request::Action::Export;
         request.calendarFile = files.front();
         request.years = WindowYearSpan(FromQDate(QDate::currentDate()));
@@ -469,7 +473,8 @@ int RunExport(const Request& request, std::ostream& out, std::ostream& err)
         Say(err, *problem);
         return 1;
     }
-    if (const std::optional<QString> problem = ExportHolidayCalendar(std::get<CalendarState>(read), request.calendarFile)) {
+    const std::optional<QString> problem = ExportHolidayCalendar(std::get<CalendarState>(read), request.calendarFile);
+    if (problem) {
         Say(err, *problem);
         return 1;
     }

@@ -174,10 +174,9 @@ bool IsEmptyList(const short* list)
     return list[0] == ICAL_RECURRENCE_ARRAY_MAX;
 }
 
-// Why the event's repeats are not imported, or nothing when they are.  A
-// second RRULE would be ignored by libical's expansion, EXRULE is not
-// honoured by it, RDATE periods are not handled, and a whole-day event cannot
-// repeat within a day.
+// Whether libical expands the event's repeats as the file means them.  It
+// would ignore a second RRULE, does not honour EXRULE and does not handle
+// RDATE periods; and a whole-day event cannot repeat within a day.
 bool IsSupportedRepeat(icalcomponent* event)
 {
     if (CountProperties(event, ICAL_RRULE_PROPERTY) > 1 || CountProperties(event, ICAL_EXRULE_PROPERTY) > 0)
@@ -253,11 +252,14 @@ struct Expansion {
 };
 
 // libical hands over each occurrence as a span in UTC; its day is the one
-// of its start in the event's own time zone.
+// of its start in the event's own time zone.  The start is a midnight there;
+// its day is read at noon, which lies on that day whichever way a change of
+// the clocks at midnight was taken.
 void AddOccurrence(icalcomponent* /*event*/, icaltime_span* span, void* data)
 {
+    constexpr time_t kHalfDay = 12 * 60 * 60;
     auto* expansion = static_cast<Expansion*>(data);
-    const icaltimetype local = icaltime_from_timet_with_zone(span->start, 0, expansion->zone);
+    const icaltimetype local = icaltime_from_timet_with_zone(span->start + kHalfDay, 0, expansion->zone);
     const std::int64_t day = DayNumber(local);
     if (expansion->replaced->count({expansion->uid, day}) != 0)
         return;

@@ -221,7 +221,8 @@ TEST_F(HolidayCalendarWindowTest, MenuKeyAndShiftF10OpenTheMenuWhileTheGridHasTh
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
     };
-    for (const Case& c : {Case{"Menu", Qt::Key_Menu, Qt::NoModifier}, Case{"Shift+F10", Qt::Key_F10, Qt::ShiftModifier}}) {
+    const Case cases[] = {{"Menu", Qt::Key_Menu, Qt::NoModifier}, {"Shift+F10", Qt::Key_F10, Qt::ShiftModifier}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         focusGrid();
         // Away from where the focus cell starts.

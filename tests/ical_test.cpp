@@ -107,7 +107,8 @@ QByteArray WithLf(const QByteArray& crlf)
     return lf.replace("\r\n", "\n");
 }
 
-const QByteArray kChristmasEvent = "BEGIN:VEVENT\nUID:c\nSUMMARY:Christmas Day\nDTSTART;VALUE=DATE:20271225\nEND:VEVENT\n";
+const QByteArray kChristmasEvent =
+    "BEGIN:VEVENT\nUID:c\nSUMMARY:Christmas Day\nDTSTART;VALUE=DATE:20271225\nEND:VEVENT\n";
 const QByteArray kChristmas = Event("SUMMARY:Christmas Day\nDTSTART;VALUE=DATE:20271225\nDTEND;VALUE=DATE:20271226\n");
 
 // A calendar with `depth` components inside one another around one event:
@@ -161,6 +162,16 @@ std::vector<ShapeCase> ShapeCases()
          Calendar(kBerlinZone + "BEGIN:VEVENT\nUID:b\nSUMMARY:Closed\nDTSTART;TZID=Europe/Berlin:20270701T000000\n"
                                 "DTEND;TZID=Europe/Berlin:20270702T000000\nRRULE:FREQ=WEEKLY;COUNT=2\nEND:VEVENT\n"),
          {"2027-07-01", "2027-07-08"}},
+        // Clocks that go forward at midnight, as in Brazil until 2019: the
+        // day starts at 01:00.
+        {"MidnightThatDoesNotExist",
+         Calendar("BEGIN:VTIMEZONE\nTZID:America/Sao_Paulo\nBEGIN:STANDARD\nTZOFFSETFROM:-0200\nTZOFFSETTO:-0300\n"
+                  "DTSTART:19700215T000000\nRRULE:FREQ=YEARLY;BYMONTH=2;BYDAY=3SU\nEND:STANDARD\nBEGIN:DAYLIGHT\n"
+                  "TZOFFSETFROM:-0300\nTZOFFSETTO:-0200\nDTSTART:19701101T000000\nRRULE:FREQ=YEARLY;BYMONTH=11;BYDAY=1SU\n"
+                  "END:DAYLIGHT\nEND:VTIMEZONE\nBEGIN:VEVENT\nUID:s\nSUMMARY:Closed\n"
+                  "DTSTART;TZID=America/Sao_Paulo:20261101T000000\nDTEND;TZID=America/Sao_Paulo:20261102T000000\n"
+                  "RRULE:FREQ=YEARLY;BYMONTH=11;BYDAY=1SU\nEND:VEVENT\n"),
+         {"2027-11-07", "2028-11-05"}},
         {"UtcMidnightToMidnight", Event("SUMMARY:Closed\nDTSTART:20270501T000000Z\nDTEND:20270502T000000Z\n"),
          {"2027-05-01"}},
         {"FloatingMidnightYearly",
@@ -273,7 +284,8 @@ TEST(YearSpanTest, ParsesTwoYearsInOrder)
         {"2027-2028", YearSpan{2027, 2028}}, {" 1 - 9999 ", YearSpan{1, 9999}}, {"2027-2027", YearSpan{2027, 2027}},
         {"2028-2027", std::nullopt},        {"0-2027", std::nullopt},          {"2027-10000", std::nullopt},
         {"2027", std::nullopt},             {"2027-", std::nullopt},           {"-2027-2028", std::nullopt},
-        {"2027..2028", std::nullopt},       {"", std::nullopt},                {"\u0662\u0660\u0662\u0667-2028", std::nullopt},
+        {"2027..2028", std::nullopt},       {"", std::nullopt},
+        {"\u0662\u0660\u0662\u0667-2028", std::nullopt},
     };
     for (const Case& c : cases) {
         const std::optional<YearSpan> span = ParseYearSpan(QString::fromUtf8(c.text));
@@ -350,7 +362,8 @@ std::vector<RefusedCase> RefusedCases()
         {"TooManyRepeats", ManyEvents(600, "DTSTART;VALUE=DATE:20270101\nRRULE:FREQ=DAILY\n"),
          Kind::TooManyRepeats, std::nullopt},
         // A count that libical would walk from the year 2.
-        {"CountWalkedFromLongAgo", Event("SUMMARY:Counted\nDTSTART;VALUE=DATE:00020101\nRRULE:FREQ=DAILY;COUNT=2000000000\n"),
+        {"CountWalkedFromLongAgo",
+         Event("SUMMARY:Counted\nDTSTART;VALUE=DATE:00020101\nRRULE:FREQ=DAILY;COUNT=2000000000\n"),
          Kind::TooManyRepeats, "Counted"},
         {"Oversized", QByteArray(kHolidayCalendarReadLimit + 1, ' '), Kind::TooLarge, {}},
         // libical frees components by recursion: about 300,000 levels inside
@@ -371,7 +384,8 @@ TEST_P(RefusedTest, GivesAProblemInsteadOfDates)
 {
     const RefusedCase& c = GetParam();
     const HolidayCalendarContent content = ReadHolidayCalendar(c.file, k2027To2028);
-    ASSERT_TRUE(std::holds_alternative<HolidayCalendarProblem>(content)) << Days(std::get<HolidayCalendarDates>(content)).size();
+    ASSERT_TRUE(std::holds_alternative<HolidayCalendarProblem>(content))
+        << Days(std::get<HolidayCalendarDates>(content)).size() << " dates";
     const auto& problem = std::get<HolidayCalendarProblem>(content);
     EXPECT_EQ(problem.kind, c.kind);
     const QString words = DescribeHolidayCalendarProblem(problem);
@@ -501,7 +515,8 @@ TEST_F(ImportTest, BadFilesLeaveTheListUnchanged)
         {"no-events.ics", Calendar(""), "holds no events"},
         {"too-many.ics", ManyEvents(1, "DTSTART;VALUE=DATE:20270101\nDTEND;VALUE=DATE:20270501\n"),
          "Dates in the file: 120, not listed yet: 115."},
-        {"endless-daily.ics", Event("DTSTART;VALUE=DATE:20200101\nRRULE:FREQ=DAILY\n"), "Dates in the file: 731, not listed yet: 726."},
+        {"endless-daily.ics", Event("DTSTART;VALUE=DATE:20200101\nRRULE:FREQ=DAILY\n"),
+         "Dates in the file: 731, not listed yet: 726."},
         {"ten-megabytes.ics", tenMegabytes, "larger than 4 MB"},
         {"month-13.ics", Event("SUMMARY:Thirteenth\nDTSTART;VALUE=DATE:20271301\n"), "does not exist"},
     };
