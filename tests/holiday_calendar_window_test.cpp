@@ -358,6 +358,17 @@ TEST_F(HolidayCalendarWindowTest, DroppingAnIcsFileImportsIt)
     EXPECT_TRUE(messages[0].text.contains(QStringLiteral("Holidays added: 3")));
 }
 
+TEST_F(HolidayCalendarWindowTest, DroppingOnATextBoxImportsTooAndLeavesItsText)
+{
+    const QString file = write("closing-days.ics", kClosingDays);
+    text(1)->setText(QStringLiteral("3/1/2027"));
+    DropOutcome outcome;
+    EXPECT_EQ(play([&] { outcome = Drop(text(1), file); }, {messageBox()}), 1u);
+    EXPECT_TRUE(outcome.dropAccepted);
+    EXPECT_EQ(state().HolidayCount, 3);
+    EXPECT_EQ(text(1)->text(), QStringLiteral("3/1/2027"));
+}
+
 TEST_F(HolidayCalendarWindowTest, DroppingOtherFilesIsRefusedAtTheDoor)
 {
     const QString text = write("notes.txt", kClosingDays);

@@ -102,12 +102,13 @@ F_Calendar::F_Calendar(QWidget* parent)
 
     createCommandButtons();
     createCalendarPanel();
-    // Calendar files: the month view's context menu and drops on the window.
-    new HolidayCalendarActions(*this, *Picture2);
     createMakeFrame();
     createCalculatorFrame();
     setTabOrderOfControls();
     new ButtonKeys(this, {Command1[0], Command1[1], Command1[2], Command1[3], Command2[0], Command2[1], Command2[2]});
+    // Calendar files: the month view's context menu, and drops on the window
+    // and on every control in it.
+    new HolidayCalendarActions(*this, *Picture2);
     // The window opens with the focus on its first tab stop, "<<", so that a
     // key pressed straight after start-up neither saves nor ends anything.
     Command1[0]->setFocus(Qt::OtherFocusReason);

@@ -27,6 +27,12 @@ HolidayCalendarActions::HolidayCalendarActions(F_Calendar& window, PictureBox& g
     grid_.installEventFilter(this);
     window_.installEventFilter(this);
     window_.setAcceptDrops(true);
+    // A text box takes a dropped file's name as text; a calendar file is
+    // imported there as anywhere else in the window.
+    for (QWidget* control : window_.findChildren<QWidget*>()) {
+        if (control->acceptDrops())
+            control->installEventFilter(this);
+    }
 }
 
 bool HolidayCalendarActions::eventFilter(QObject* watched, QEvent* event)
@@ -47,7 +53,7 @@ bool HolidayCalendarActions::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
-    if (watched == &window_ && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove)) {
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
         auto* drag = static_cast<QDragMoveEvent*>(event);
         if (!DroppedCalendarFile(event).isEmpty()) {
             drag->acceptProposedAction();
@@ -55,7 +61,7 @@ bool HolidayCalendarActions::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
-    if (watched == &window_ && event->type() == QEvent::Drop) {
+    if (event->type() == QEvent::Drop) {
         auto* drop = static_cast<QDropEvent*>(event);
         const QString path = DroppedCalendarFile(event);
         if (path.isEmpty())

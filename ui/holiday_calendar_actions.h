@@ -23,7 +23,8 @@ class HolidayCalendarActions : public QObject {
 
 public:
     // Hooks the menu onto `grid`, the month view of `window`, and drops onto
-    // the window.  The object is a child of the window.
+    // the window and the controls it has by then.  The object is a child of
+    // the window.
     HolidayCalendarActions(F_Calendar& window, PictureBox& grid);
 
     // Opens the context menu at `pos` (in the month view's pixels) and runs
