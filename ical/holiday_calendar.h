@@ -96,7 +96,7 @@ using HolidayCalendarContent = std::variant<HolidayCalendarDates, HolidayCalenda
 // lie.  Timed and cancelled events are skipped and counted, and so are days
 // outside the calendar's years 1 to 9999.  Every date of the file is checked
 // for being a real day.  Never blocks for long: the size is bounded, and so
-// is the work of expanding repeats.
+// are the nesting of components and the work of expanding repeats.
 HolidayCalendarContent ReadHolidayCalendar(QByteArrayView bytes, YearSpan span);
 
 // The problem in plain words and what the user can do about it, without the
