@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -130,11 +131,6 @@ std::string Uid(icalcomponent* event)
     return uid != nullptr ? std::string(uid) : std::string();
 }
 
-bool HasErrors(icalcomponent* component)
-{
-    return icalcomponent_get_first_property(component, ICAL_XLICERROR_PROPERTY) != nullptr;
-}
-
 int CountProperties(icalcomponent* component, icalproperty_kind kind)
 {
     int n = 0;
@@ -142,6 +138,21 @@ int CountProperties(icalcomponent* component, icalproperty_kind kind)
          p = icalcomponent_get_next_property(component, kind))
         ++n;
     return n;
+}
+
+// Whether libical reported a part of the event it could not read, or the
+// event names its start, end, length, status or replaced occurrence more than
+// once (libical would take the first and drop the others without a word).
+bool IsDamaged(icalcomponent* event)
+{
+    if (icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY) != nullptr)
+        return true;
+    for (const icalproperty_kind once : {ICAL_DTSTART_PROPERTY, ICAL_DTEND_PROPERTY, ICAL_DURATION_PROPERTY,
+                                         ICAL_STATUS_PROPERTY, ICAL_RECURRENCEID_PROPERTY}) {
+        if (CountProperties(event, once) > 1)
+            return true;
+    }
+    return false;
 }
 
 // Whether every date and time the event gives, as written, exists.
@@ -318,7 +329,7 @@ public:
             return HolidayCalendarProblem{HolidayCalendarProblem::Kind::NoEvents, {}};
 
         for (icalcomponent* event : events) {
-            if (HasErrors(event))
+            if (IsDamaged(event))
                 return HolidayCalendarProblem{HolidayCalendarProblem::Kind::DamagedEvent, EventName(event)};
             if (!HasOnlyRealTimes(event))
                 return HolidayCalendarProblem{HolidayCalendarProblem::Kind::ImpossibleDate, EventName(event)};
