@@ -182,7 +182,7 @@ protected:
 
     QTemporaryDir folder;
     std::vector<Message> messages;
-    std::vector<QString> dialogs;
+    std::vector<QString> dialogs;          // the titles of the file dialogs filled in
     std::vector<std::string> unexpected;   // windows that opened beyond the steps
 };
 
@@ -198,6 +198,7 @@ TEST_F(HolidayCalendarWindowTest, ContextMenuImportsTheChosenFileAndRedrawsTheMo
               messageBox()});
     EXPECT_EQ(played, 3u);
     EXPECT_TRUE(unexpected.empty()) << unexpected.front();
+    EXPECT_EQ(dialogs, std::vector<QString>{QStringLiteral("Import holidays from calendar file")});
 
     EXPECT_EQ(listed(), (std::vector<CalendarDate>{Ymd(2027, 3, 10), Ymd(2027, 3, 11), Ymd(2027, 3, 12)}));
     for (const CalendarDate d : listed())
@@ -298,6 +299,7 @@ TEST_F(HolidayCalendarWindowTest, ContextMenuExportsTheListToTheChosenFile)
                    {choose("ExportHolidays"), fileDialog("ExportHolidaysDialog", file, QFileDialog::AcceptSave)}),
               2u);
     EXPECT_TRUE(unexpected.empty()) << "a message after a good export";
+    EXPECT_EQ(dialogs, std::vector<QString>{QStringLiteral("Export holidays to calendar file")});
 
     QFile written(file);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
