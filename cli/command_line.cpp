@@ -2,6 +2,7 @@
 
 #include "calendar_file.h"
 #include "calendar_state.h"
+#include "holiday_calendar.h"
 #include "date_text.h"
 #include "number_text.h"
 #include "working_calendar.h"
@@ -9,6 +10,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDate>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -50,14 +52,31 @@ struct Options {
     QCommandLineOption localeFormat{QStringLiteral("locale-format"),
                                     CommandLine::tr("Print dates in the locale's short form instead of "
                                                     "YYYY-MM-DD.")};
+    QCommandLineOption importFile{QStringLiteral("import"),
+                                  CommandLine::tr("Add the holidays of the iCalendar file FILE to the settings "
+                                                  "file, as the window's Save writes it."),
+                                  CommandLine::tr("FILE")};
+    QCommandLineOption years{QStringLiteral("years"),
+                             CommandLine::tr("With --import: work out repeating events for the years A to B "
+                                             "instead of this year and the next."),
+                             CommandLine::tr("A-B")};
+    QCommandLineOption exportFile{QStringLiteral("export"),
+                                  CommandLine::tr("Write the holidays of the settings file to the iCalendar file "
+                                                  "FILE."),
+                                  CommandLine::tr("FILE")};
 
-    QList<QCommandLineOption> all() const { return {add, count, settings, localeFormat}; }
+    QList<QCommandLineOption> all() const
+    {
+        return {add, count, settings, localeFormat, importFile, years, exportFile};
+    }
 };
 
 // What the arguments ask for.
 struct Request {
-    enum class Action { Add, Count } action = Action::Add;
+    enum class Action { Add, Count, Import, Export } action = Action::Add;
     int count = 0;                 // --add N
+    QString calendarFile;          // --import FILE, --export FILE
+    YearSpan years;                // --years A-B, or this year and the next
     QStringList dates;             // the DATE arguments
     QString settingsFile;          // --settings FILE; empty: the window's file
     bool localeFormat = false;
@@ -74,6 +93,12 @@ void SetUpParser(QCommandLineParser& parser, const Options& options)
         "holiday counts from the first working day after it; a count of 0 or less answers with that working "
         "day.  N is read as the window's count box reads it (the number at its start, a fraction cut off) "
         "and must lie from -32768 to 32767.\n"
+        "  daytab --import FILE.ics [--years A-B]\n"
+        "    Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how "
+        "many were added, already listed or skipped.  Repeating events count in the years A to B, or in this "
+        "year and the next.\n"
+        "  daytab --export FILE.ics\n"
+        "    Writes the holidays as an iCalendar file, one whole-day event each.\n"
         "  daytab --count FROM TO\n"
         "    The number of working days after FROM up to and including TO; FROM itself is never counted.  "
         "Spreadsheet NETWORKDAYS counts FROM as well, and numpy's busday_count counts FROM but not TO, so "
@@ -209,10 +234,36 @@ std::variant<Request, QString> ReadRequest(const QCommandLineParser& parser, con
 
     const bool add = parser.isSet(options.add);
     const bool count = parser.isSet(options.count);
+    const bool importing = parser.isSet(options.importFile);
+    const bool exporting = parser.isSet(options.exportFile);
     if (add && count)
         return CommandLine::tr("--add and --count cannot be used together.");
-    if (!add && !count)
-        return CommandLine::tr("Nothing to do: give --add N or --count FROM TO.");
+    if (int(add) + int(count) + int(importing) + int(exporting) > 1)
+        return CommandLine::tr("Only one of --add, --count, --import and --export can be given.");
+    if (!add && !count && !importing && !exporting)
+        return CommandLine::tr("Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.");
+    if (parser.isSet(options.years) && !importing)
+        return CommandLine::tr("--years goes with --import only.");
+    if (importing || exporting) {
+        const QCommandLineOption& option = importing ? options.importFile : options.exportFile;
+        const QStringList files = parser.values(option);
+        if (files.size() > 1 || files.front().isEmpty())
+            return CommandLine::tr("--%1 needs the name of one file.").arg(option.names().front());
+        if (!request.dates.isEmpty())
+            return CommandLine::tr("--%1 takes no dates: %2.")
+                .arg(option.names().front(), Quoted(request.dates.front()));
+        request.action = importing ? Request::Action::Import : Request::Action::Export;
+        request.calendarFile = files.front();
+        request.years = WindowYearSpan(FromQDate(QDate::currentDate()));
+        if (parser.isSet(options.years)) {
+            const std::optional<YearSpan> years = ParseYearSpan(parser.value(options.years));
+            if (!years)
+                return CommandLine::tr("The years %1 are not two years from 1 to 9999 such as 2027-2028.")
+                    .arg(Quoted(parser.value(options.years)));
+            request.years = *years;
+        }
+        return request;
+    }
     if (count) {
         if (request.dates.size() != 2)
             return CommandLine::tr("--count needs two dates, FROM and TO, not %n.", nullptr,
@@ -361,6 +412,75 @@ int Answer(const Request& request, const std::vector<CalendarDate>& dates, const
     return Finish(out, err, 0);
 }
 
+// The settings of the file the window's Read reads (or of `settingsFile`)
+// in a state, or the message why the file cannot be read.  No file at all
+// gives the start-up settings, and a note on `err`; so does a missing
+// `settingsFile` when `mayBeNew`.
+std::variant<CalendarState, QString> ReadSettingsState(const QString& settingsFile, bool mayBeNew, std::ostream& err)
+{
+    CalendarState state;
+    SetStartupDefaults(state, FromQDate(QDate::currentDate()));
+    QString path = settingsFile;
+    if (path.isEmpty())
+        path = CalendarFileToRead(ProgramCalendarFileFolders());
+    if (settingsFile.isEmpty() || mayBeNew) {
+        if (path.isEmpty() || !QFileInfo::exists(path)) {
+            Say(err, CommandLine::tr("No settings file %1; starting with Saturday and Sunday off and no holidays.")
+                         .arg(Quoted(path)));
+            return state;
+        }
+    }
+    std::variant<CalendarSettings, QString> read = ReadCalendarSettings(path);
+    if (auto* problem = std::get_if<QString>(&read))
+        return std::move(*problem);
+    ApplyCalendarSettings(state, std::get<CalendarSettings>(read));
+    return state;
+}
+
+// --import: the holidays added to the settings, which are then saved; the
+// summary goes to `out` once the settings file is written.
+int RunImport(const Request& request, std::ostream& out, std::ostream& err)
+{
+    std::variant<CalendarState, QString> read = ReadSettingsState(request.settingsFile, true, err);
+    if (const auto* problem = std::get_if<QString>(&read)) {
+        Say(err, *problem);
+        return 1;
+    }
+    CalendarState& state = std::get<CalendarState>(read);
+    const HolidayImport import = ImportHolidayCalendar(state, request.calendarFile, request.years);
+    if (import.refused) {
+        Say(err, import.message);
+        return 1;
+    }
+    if (import.changed) {
+        const std::optional<QString> problem = request.settingsFile.isEmpty()
+                                                   ? SaveCalendar(state, ProgramCalendarFileFolders())
+                                                   : SaveCalendarSettings(state, request.settingsFile);
+        if (problem) {
+            Say(err, *problem);
+            return 1;
+        }
+    }
+    out << import.message.toLocal8Bit().constData() << '\n';
+    return Finish(out, err, 0);
+}
+
+// --export: the holidays of the settings written to the calendar file.
+int RunExport(const Request& request, std::ostream& out, std::ostream& err)
+{
+    const std::variant<CalendarState, QString> read = ReadSettingsState(request.settingsFile, false, err);
+    if (const auto* problem = std::get_if<QString>(&read)) {
+        Say(err, *problem);
+        return 1;
+    }
+    const std::optional<QString> problem = ExportHolidayCalendar(std::get<CalendarState>(read), request.calendarFile);
+    if (problem) {
+        Say(err, *problem);
+        return 1;
+    }
+    return Finish(out, err, 0);
+}
+
 } // namespace
 
 bool IsCommandLineCall(int argc, const char* const* argv)
@@ -406,6 +526,10 @@ int RunCommandLine(const QStringList& arguments, std::istream& in, std::ostream&
     if (const auto* problem = std::get_if<QString>(&read))
         return UsageError(err, *problem);
     const Request& request = std::get<Request>(read);
+    if (request.action == Request::Action::Import)
+        return RunImport(request, out, err);
+    if (request.action == Request::Action::Export)
+        return RunExport(request, out, err);
 
     const QLocale locale;
     std::vector<CalendarDate> dates;

@@ -9,6 +9,8 @@ namespace daytab {
 // The calculator from the shell:
 //   daytab --add N [--settings FILE] [--locale-format] [DATE...]
 //   daytab --count FROM TO [--settings FILE]
+//   daytab --import FILE.ics [--years A-B] [--settings FILE]
+//   daytab --export FILE.ics [--settings FILE]
 //   daytab --help | --version
 
 // Whether the arguments (argv[0] the program) name any option of the command

@@ -4,6 +4,7 @@
 # fuzz/corpus/<target without _fuzzer>/:
 #   calendar_file_fuzzer   the data-file reader
 #   calculator_fuzzer      the working-day calculator
+#   ical_fuzzer            the calendar file importer (and libical under it)
 #   scripts/fuzz.sh [seconds]      (default 60, for each target)
 # Exits non-zero when a fuzzer finds a crash, a hang or a broken invariant;
 # the input that caused it is kept in build-fuzz/findings/<target>/.
@@ -21,7 +22,7 @@ clang_version=14
 "$root/scripts/install-deps.sh" "${BUILD_PACKAGES[@]}" "clang-$clang_version" "libclang-rt-$clang_version-dev"
 build="$root/build-fuzz"
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-targets=(calendar_file_fuzzer calculator_fuzzer)
+targets=(calendar_file_fuzzer calculator_fuzzer ical_fuzzer)
 
 cmake -S "$root" -B "$build" \
   -DCMAKE_CXX_COMPILER="clang++-$clang_version" \
@@ -39,7 +40,10 @@ for target in "${targets[@]}"; do
   findings="$build/findings/$target"
   mkdir -p "$corpus" "$findings"
   cp "$root/fuzz/corpus/${target%_fuzzer}"/* "$corpus/"
-  "$build/fuzz/$target" \
+  # A dictionary of the format's words, where there is one.
+  dict=()
+  [ -f "$root/fuzz/${target%_fuzzer}.dict" ] && dict=(-dict="$root/fuzz/${target%_fuzzer}.dict")
+  "$build/fuzz/$target" "${dict[@]}" \
     -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
     -artifact_prefix="$findings/" \
     "$corpus" >"$work/$target.log" 2>&1 &

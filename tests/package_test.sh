@@ -69,7 +69,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 # dpkg-shlibdeps gives the libraries' packages with their lowest versions.
 depends=$(field Depends)
 depends_names=$(tr ',' '\n' <<<"$depends" | awk '{ print $1 }')
-for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-liberation; do
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libical3 qt6-qpa-plugins fonts-liberation; do
   grep -Fxq "$package" <<<"$depends_names" || fail "Depends does not name $package: $depends"
 done
 recommends_names=$(field Recommends | tr ',' '\n' | awk '{ print $1 }')

@@ -8,6 +8,7 @@
 #include "click_label.h"
 #include "date_text.h"
 #include "grid_columns.h"
+#include "holiday_calendar_actions.h"
 #include "icons/daytab_icons.h"
 #include "month_view_accessible.h"
 #include "month_view_keys.h"
@@ -110,6 +111,9 @@ F_Calendar::F_Calendar(QWidget* parent)
     createCalculatorFrame();
     setTabOrderOfControls();
     new ButtonKeys(this, {Command1[0], Command1[1], Command1[2], Command1[3], Command2[0], Command2[1], Command2[2]});
+    // Calendar files: the month view's context menu, and drops on the window
+    // and on every control in it.
+    new HolidayCalendarActions(*this, *Picture2);
     // The window opens with the focus on its first tab stop, "<<", so that a
     // key pressed straight after start-up neither saves nor ends anything.
     Command1[0]->setFocus(Qt::OtherFocusReason);

@@ -1,0 +1,81 @@
+// Feeds arbitrary bytes to the calendar file importer.  libical must never
+// crash or hang on them, and whatever the importer makes of them must be
+// dates the holiday list can take: sorted runs of real days, imported all or
+// nothing, and exported and read back the same.
+
+#include "calendar.h"
+#include "holiday_calendar.h"
+#include "require.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <variant>
+
+using namespace daytab;
+
+namespace {
+
+void CheckDates(const HolidayCalendarDates& dates)
+{
+    std::int64_t count = 0;
+    for (std::size_t i = 0; i < dates.runs.size(); ++i) {
+        const DateRun& run = dates.runs[i];
+        Require(!run.first.isNull() && !run.last.isNull(), "a run with a null date");
+        Require(run.first <= run.last, "a run that ends before it starts");
+        Require(i == 0 || dates.runs[i - 1].last.serial() + 1 < run.first.serial(), "runs out of order or touching");
+        count += run.last.serial() - run.first.serial() + 1;
+    }
+    Require(count == dates.dateCount, "the date count is not the days of the runs");
+    Require(dates.timedEvents >= 0 && dates.cancelledEvents >= 0 && dates.undatedEvents >= 0 &&
+                dates.outOfRangeDates >= 0,
+            "a negative count");
+}
+
+void CheckList(const CalendarState& state)
+{
+    Require(state.HolidayCount >= 0 && state.HolidayCount <= state.HolidayCapacity, "HolidayCount out of range");
+    for (std::int16_t i = 1; i <= state.HolidayCount; ++i) {
+        Require(!state.Holidays[i].isNull(), "a null date in the holiday list");
+        Require(i == 1 || state.Holidays[i - 1] < state.Holidays[i], "holidays out of order or listed twice");
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const HolidayCalendarContent content = ReadHolidayCalendar(bytes, {2027, 2028});
+    if (const auto* problem = std::get_if<HolidayCalendarProblem>(&content)) {
+        Require(!DescribeHolidayCalendarProblem(*problem).isEmpty(), "a problem without words");
+        return 0;
+    }
+    const auto& dates = std::get<HolidayCalendarDates>(content);
+    CheckDates(dates);
+
+    CalendarState state;
+    SetStartupDefaults(state, CalendarDate::fromYmd(2027, 6, 15));
+    AddHoliday(state, CalendarDate::fromYmd(2027, 12, 25));
+    const CalendarState before = state;
+    const HolidayImport import = ApplyHolidayCalendar(state, dates);
+    CheckList(state);
+    Require(!import.message.isEmpty(), "an import without a message");
+    if (import.refused) {
+        Require(state == before, "a refused import changed the list");
+        return 0;
+    }
+    for (const DateRun& run : dates.runs) {
+        Require(IsHoliday(state, run.first) && IsHoliday(state, run.last), "an imported date is not listed");
+    }
+
+    // The export reads back as the list.
+    const HolidayCalendarContent again =
+        ReadHolidayCalendar(FormatHolidayCalendar(state, QDateTime::fromSecsSinceEpoch(0)), {2027, 2028});
+    const auto* reread = std::get_if<HolidayCalendarDates>(&again);
+    Require(reread != nullptr && reread->dateCount == state.HolidayCount, "the export does not read back");
+    CalendarState restored;
+    SetStartupDefaults(restored, CalendarDate::fromYmd(2027, 6, 15));
+    Require(!ApplyHolidayCalendar(restored, *reread).refused && restored.Holidays == state.Holidays,
+            "the export reads back as another list");
+    return 0;
+}

@@ -1,0 +1,94 @@
+#include "holiday_calendar.h"
+
+#include "holiday_calendar_messages.h"
+#include "safe_file.h"
+
+#include <QDir>
+
+#include <cstdio>
+
+namespace daytab {
+
+namespace {
+
+// A TEXT value: backslash, semicolon, comma and line ends escaped.
+QByteArray EscapedText(const QString& text)
+{
+    QByteArray escaped;
+    for (const char c : text.toUtf8()) {
+        if (c == '\\' || c == ';' || c == ',')
+            escaped += '\\';
+        if (c == '\n')
+            escaped += "\\n";
+        else if (c != '\r')
+            escaped += c;
+    }
+    return escaped;
+}
+
+// Appends one content line, folded into lines of at most 75 octets without
+// splitting a UTF-8 sequence, each ended by CR LF.
+void AppendLine(QByteArray& out, const QByteArray& line)
+{
+    qsizetype start = 0;
+    qsizetype room = 75;
+    while (line.size() - start > room) {
+        qsizetype cut = start + room;
+        // Back to the first byte of a UTF-8 sequence.
+        while (cut > start && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80)
+            --cut;
+        out += line.sliced(start, cut - start);
+        out += "\r\n ";
+        start = cut;
+        room = 74;   // the blank that starts a continued line counts
+    }
+    out += line.sliced(start);
+    out += "\r\n";
+}
+
+QByteArray DateValue(CalendarDate d)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d%02d%02d", d.year(), d.month(), d.day());
+    return text;
+}
+
+} // namespace
+
+// Written here rather than by libical: libical 3.0.16 writes no date after
+// the year 3000 and loses VALUE=DATE on 1 January 1.
+QByteArray FormatHolidayCalendar(const CalendarState& state, const QDateTime& stamp)
+{
+    QByteArray out;
+    AppendLine(out, "BEGIN:VCALENDAR");
+    AppendLine(out, "VERSION:2.0");
+    AppendLine(out, "PRODID:-//DAYTAB//Working-day calendar//EN");
+    AppendLine(out, "CALSCALE:GREGORIAN");
+    const QByteArray stamped = "DTSTAMP:" + stamp.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toLatin1();
+    const QByteArray summary = "SUMMARY:" + EscapedText(HolidayCalendar::tr("Non-working day"));
+    for (std::int16_t i = 1; i <= state.HolidayCount; ++i) {
+        const QByteArray date = DateValue(state.Holidays[i]);
+        AppendLine(out, "BEGIN:VEVENT");
+        // Made from the date alone: an export of the same day has the same UID.
+        AppendLine(out, "UID:" + date + "-non-working-day@daytab");
+        AppendLine(out, stamped);
+        AppendLine(out, "DTSTART;VALUE=DATE:" + date);
+        AppendLine(out, summary);
+        // A day off does not make the user busy for others.
+        AppendLine(out, "TRANSP:TRANSPARENT");
+        AppendLine(out, "END:VEVENT");
+    }
+    AppendLine(out, "END:VCALENDAR");
+    return out;
+}
+
+std::optional<QString> ExportHolidayCalendar(const CalendarState& state, const QString& path, const QDateTime& now)
+{
+    if (const std::optional<QString> problem = WriteFileSafely(path, FormatHolidayCalendar(state, now))) {
+        return HolidayCalendar::tr("Cannot export the holidays to the calendar file \"%1\".\n%2")
+            .arg(QDir::toNativeSeparators(path), *problem);
+    }
+    return std::nullopt;
+}
+
+} // namespace daytab

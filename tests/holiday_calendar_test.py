@@ -1,0 +1,208 @@
+#!/usr/bin/python3
+"""Calendar files against Python libraries that no one here wrote.
+
+    holiday_calendar_test.py TOOL (workalendar | icalendar | command_line DAYTAB)
+
+TOOL is holiday_calendar_tool, the program's importer and exporter.
+workalendar: the public holidays of several countries exported by
+workalendar for 2027-2028, imported, and compared with workalendar's own
+holidays(year) lists.  icalendar: an export parsed by python3-icalendar, every
+event whole-day with a UID of its own, and the export imported again.
+command_line: --import and --export through the real executable DAYTAB,
+without a display, against a settings file.
+Exits 77 (skipped) when the Python module is missing.
+"""
+import datetime
+import os
+import subprocess
+import sys
+import tempfile
+
+TOOL = sys.argv[1]
+YEARS = (2027, 2028)
+
+
+def skip(module):
+    print(f"SKIP: the Python module {module} is missing (Debian package python3-{module})")
+    sys.exit(77)
+
+
+def imported(path, years=YEARS):
+    done = subprocess.run([TOOL, "import", path, f"{years[0]}-{years[1]}"], capture_output=True, text=True,
+                          timeout=60)
+    if done.returncode != 0:
+        raise AssertionError(f"import of {path} failed: {done.stderr}")
+    return [datetime.date.fromisoformat(line) for line in done.stdout.split()]
+
+
+def workalendar_countries(folder):
+    try:
+        from workalendar.asia import Japan
+        from workalendar.europe import France, Germany, UnitedKingdom
+        from workalendar.usa import UnitedStates
+    except ImportError:
+        skip("workalendar")
+    failures = 0
+    compared = 0
+    for country in (Germany, France, UnitedKingdom, Japan, UnitedStates):
+        path = os.path.join(folder, country.__name__ + ".ics")
+        country().export_to_ical(period=list(YEARS), target_path=path)
+        expected = sorted({day for year in YEARS for day, _ in country().holidays(year)})
+        got = imported(path)
+        if got != expected:
+            failures += 1
+            print(f"FAIL {country.__name__}: missing {sorted(set(expected) - set(got))}, "
+                  f"extra {sorted(set(got) - set(expected))}")
+        compared += len(expected)
+        print(f"{country.__name__}: {len(got)} dates in {YEARS[0]}-{YEARS[1]}")
+    print(f"{compared} dates of 5 countries compared")
+    return failures
+
+
+def icalendar_round_trip(folder):
+    try:
+        import icalendar
+    except ImportError:
+        skip("icalendar")
+    days = [datetime.date(1, 1, 1), datetime.date(1999, 12, 31), datetime.date(2024, 2, 29),
+            datetime.date(2027, 12, 25), datetime.date(2027, 12, 26), datetime.date(3001, 7, 4),
+            datetime.date(9999, 12, 31)]
+    # Enough to fill the list, also across the years of the span.
+    days += [datetime.date(2028, 1, 1) + datetime.timedelta(days=3 * i) for i in range(93)]
+    days = sorted(set(days))
+    assert len(days) == 100
+    path = os.path.join(folder, "export.ics")
+    done = subprocess.run([TOOL, "export", path] + [d.isoformat() for d in days], capture_output=True, text=True,
+                          timeout=60)
+    if done.returncode != 0:
+        raise AssertionError(f"export failed: {done.stderr}")
+
+    failures = 0
+    with open(path, "rb") as f:
+        calendar = icalendar.Calendar.from_ical(f.read())
+    events = list(calendar.walk("VEVENT"))
+    uids = set()
+    starts = []
+    for event in events:
+        start = event.decoded("DTSTART")
+        if isinstance(start, datetime.datetime) or not isinstance(start, datetime.date):
+            failures += 1
+            print(f"FAIL: {event.get('UID')} is not a whole-day event: DTSTART {start!r}")
+        if "DTEND" in event and event.decoded("DTEND") - start != datetime.timedelta(days=1):
+            failures += 1
+            print(f"FAIL: {event.get('UID')} is longer than a day")
+        uids.add(str(event.get("UID")))
+        starts.append(start)
+    if len(uids) != len(events):
+        failures += 1
+        print(f"FAIL: {len(events)} events but {len(uids)} UIDs")
+    if sorted(starts) != days:
+        failures += 1
+        print(f"FAIL: python3-icalendar reads other days: {sorted(set(starts) ^ set(days))}")
+    again = imported(path)
+    if again != days:
+        failures += 1
+        print(f"FAIL: the export imports as other days: {sorted(set(again) ^ set(days))}")
+    print(f"{len(events)} exported events parsed by python3-icalendar and imported again")
+    return failures
+
+
+def run_daytab(*args):
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    env.update(QT_QPA_PLATFORM="xcb", LC_ALL="C", LANG="C")
+    done = subprocess.run([sys.argv[3], *args], capture_output=True, text=True, env=env, timeout=60)
+    return done.returncode, done.stdout, done.stderr
+
+
+def settings_holidays(path):
+    """The holidays of a settings file."""
+    with open(path, newline="") as f:
+        lines = f.read().split("\r\n")
+    days = []
+    for line in lines[10:10 + int(lines[9])]:
+        month, day, year = (int(part) for part in line.split("/"))
+        days.append(datetime.date(year, month, day))
+    return days
+
+
+def command_line(folder):
+    try:
+        from workalendar.europe import Germany
+    except ImportError:
+        skip("workalendar")
+    failures = 0
+
+    def check(condition, what):
+        nonlocal failures
+        if not condition:
+            failures += 1
+            print(f"FAIL: {what}")
+
+    holidays = os.path.join(folder, "germany.ics")
+    Germany().export_to_ical(period=list(YEARS), target_path=holidays)
+    expected = sorted({day for year in YEARS for day, _ in Germany().holidays(year)})
+    settings = os.path.join(folder, "daytab.dat")
+
+    status, out, err = run_daytab("--settings", settings, "--import", holidays, "--years", "2027-2028")
+    check(status == 0, f"--import exits {status}: {err}")
+    check(f"Holidays added: {len(expected)}" in out, f"--import says {out!r}")
+    check(settings_holidays(settings) == expected, "the settings file does not list the imported holidays")
+
+    # Again: nothing new, the file as it was.
+    with open(settings, "rb") as f:
+        saved = f.read()
+    status, out, err = run_daytab("--settings", settings, "--import", holidays, "--years", "2027-2028")
+    check(status == 0 and f"Already listed: {len(expected)}" in out, f"a second --import says {out!r} {err!r}")
+
+    # The export, imported into a new settings file, lists the same days.
+    exported = os.path.join(folder, "export.ics")
+    status, out, err = run_daytab("--settings", settings, "--export", exported)
+    check(status == 0 and out == "", f"--export exits {status}, says {out!r} {err!r}")
+    copy = os.path.join(folder, "copy.dat")
+    status, out, err = run_daytab("--settings", copy, "--import", exported)
+    check(status == 0, f"--import of the export exits {status}: {err}")
+    check(settings_holidays(copy) == expected, "the export imports as other days")
+
+    # Without --years a yearly rule counts this year and the next.
+    yearly = os.path.join(folder, "yearly.ics")
+    with open(yearly, "w", newline="") as f:
+        f.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\nBEGIN:VEVENT\r\nUID:y\r\n"
+                "DTSTART;VALUE=DATE:20000301\r\nRRULE:FREQ=YEARLY\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
+    fresh = os.path.join(folder, "fresh.dat")
+    this_year = datetime.date.today().year
+    status, out, err = run_daytab("--settings", fresh, "--import", yearly)
+    check(status == 0, f"--import without --years exits {status}: {err}")
+    check(settings_holidays(fresh) == [datetime.date(this_year, 3, 1), datetime.date(this_year + 1, 3, 1)],
+          f"without --years: {settings_holidays(fresh)}")
+
+    # Refused imports leave the settings file as it was.
+    daily = os.path.join(folder, "daily.ics")
+    with open(daily, "w", newline="") as f:
+        f.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\nBEGIN:VEVENT\r\nUID:d\r\n"
+                "DTSTART;VALUE=DATE:20000101\r\nRRULE:FREQ=DAILY\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
+    for args, code, says in [
+        (["--import", daily, "--years", "2027-2028"], 1, "Dates in the file: 731"),
+        (["--import", os.path.join(folder, "missing.ics")], 1, "missing.ics"),
+        (["--import", holidays, "--years", "2028-2027"], 2, "2028-2027"),
+        (["--import", holidays, "--years", "2027"], 2, "2027"),
+        (["--years", "2027-2028", "--export", exported], 2, "--years"),
+        (["--import", holidays, "--export", exported], 2, "Only one of"),
+        (["--import", holidays, "2027-01-01"], 2, "2027-01-01"),
+    ]:
+        status, out, err = run_daytab("--settings", settings, *args)
+        check(status == code and says in err and out == "", f"{args}: exit {status}, {out!r}, {err!r}")
+        with open(settings, "rb") as f:
+            check(f.read() == saved, f"{args} changed the settings file")
+    print(f"--import and --export of {len(expected)} holidays through the command line")
+    return failures
+
+
+def main():
+    modes = {"workalendar": workalendar_countries, "icalendar": icalendar_round_trip, "command_line": command_line}
+    with tempfile.TemporaryDirectory() as folder:
+        failures = modes[sys.argv[2]](folder)
+    sys.exit(1 if failures else 0)
+
+
+if __name__ == "__main__":
+    main()

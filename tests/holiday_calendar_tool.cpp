@@ -1,0 +1,70 @@
+// The calendar file importer and exporter for the Python tests:
+//   holiday_calendar_tool import FILE A-B       the dates, yyyy-mm-dd, one a line
+//   holiday_calendar_tool export FILE DATE...   the export of those dates
+// Exit status 0, or 1 with the problem on standard error.
+
+#include "calendar.h"
+#include "holiday_calendar.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QFile>
+
+#include <cstdio>
+#include <variant>
+
+using namespace daytab;
+
+namespace {
+
+int Fail(const QString& message)
+{
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    return 1;
+}
+
+int Import(const QString& path, const QString& years)
+{
+    const std::optional<YearSpan> span = ParseYearSpan(years);
+    if (!span)
+        return Fail(QStringLiteral("not a span of years: ") + years);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Fail(QStringLiteral("cannot open ") + path);
+    const HolidayCalendarContent content = ReadHolidayCalendar(file.readAll(), *span);
+    if (const auto* problem = std::get_if<HolidayCalendarProblem>(&content))
+        return Fail(DescribeHolidayCalendarProblem(*problem));
+    for (const DateRun& run : std::get<HolidayCalendarDates>(content).runs) {
+        for (CalendarDate d = run.first; !d.isNull() && d <= run.last; d = d + std::chrono::days{1})
+            std::printf("%04d-%02d-%02d\n", d.year(), d.month(), d.day());
+    }
+    return 0;
+}
+
+int Export(const QString& path, const QStringList& dates)
+{
+    CalendarState state;
+    SetStartupDefaults(state, CalendarDate::fromYmd(2027, 1, 1));
+    for (const QString& text : dates) {
+        const QDate d = QDate::fromString(text, Qt::ISODate);
+        if (!d.isValid() || state.HolidayCount >= state.HolidayCapacity)
+            return Fail(QStringLiteral("not a date, or one too many: ") + text);
+        AddHoliday(state, CalendarDate::fromYmd(d.year(), d.month(), d.day()));
+    }
+    if (const std::optional<QString> problem = ExportHolidayCalendar(state, path))
+        return Fail(*problem);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() == 4 && args[1] == QLatin1String("import"))
+        return Import(args[2], args[3]);
+    if (args.size() >= 3 && args[1] == QLatin1String("export"))
+        return Export(args[2], args.mid(3));
+    return Fail(QStringLiteral("usage: holiday_calendar_tool import FILE A-B | export FILE DATE..."));
+}

@@ -1,0 +1,401 @@
+// Calendar files through the window: the month view's context menu from the
+// mouse and the keyboard, the file dialogs, and .ics files dropped on the
+// window.
+
+#include "gui_helpers.h"
+#include "holiday_calendar.h"
+#include "holiday_calendar_actions.h"
+#include "month_view_keys.h"
+#include "test_printers.h"
+
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace daytab {
+
+namespace {
+
+const QColor kLightGrey(192, 192, 192);
+const QColor kWhite(255, 255, 255);
+
+constexpr CalendarDate Ymd(int y, int m, int d)
+{
+    return CalendarDate::fromYmd(y, m, d);
+}
+
+QByteArray Calendar(const QByteArray& events)
+{
+    QByteArray text = "BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:-//Test//Test//EN\n" + events + "END:VCALENDAR\n";
+    return text.replace("\n", "\r\n");
+}
+
+// 10 to 12 March 2027 closed, a meeting on the 15th.
+const QByteArray kClosingDays = Calendar("BEGIN:VEVENT\nUID:a\nSUMMARY:Closed\nDTSTART;VALUE=DATE:20270310\n"
+                                         "DTEND;VALUE=DATE:20270313\nEND:VEVENT\nBEGIN:VEVENT\nUID:m\n"
+                                         "SUMMARY:Meeting\nDTSTART:20270315T090000Z\nDTEND:20270315T100000Z\n"
+                                         "END:VEVENT\n");
+
+// One step of a dialog script: acts on the popup or modal window that is on
+// top and returns true once it has.
+using Step = std::function<bool(QWidget* top)>;
+
+class HolidayCalendarWindowTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        open(Ymd(2027, 3, 15));
+    }
+
+    QString path(const char* name) const { return QDir(folder.path()).filePath(QString::fromLatin1(name)); }
+    QString write(const char* name, const QByteArray& bytes) const
+    {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        EXPECT_EQ(file.write(bytes), bytes.size());
+        return path(name);
+    }
+    std::vector<CalendarDate> listed() const
+    {
+        return {state().Holidays.begin() + 1, state().Holidays.begin() + 1 + state().HolidayCount};
+    }
+
+    // Runs `action` while the steps are played one after the other against
+    // what it opens; anything still open after the last step, or after ten
+    // seconds, is closed so that a test never hangs.  Returns how many steps
+    // were played.
+    std::size_t play(const std::function<void()>& action, const std::vector<Step>& steps)
+    {
+        std::size_t done = 0;
+        QElapsedTimer clock;
+        clock.start();
+        QTimer timer;
+        timer.setInterval(0);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            QWidget* top = QApplication::activePopupWidget();
+            if (top == nullptr)
+                top = QApplication::activeModalWidget();
+            if (top == nullptr)
+                return;
+            if (done < steps.size() && clock.elapsed() < 10000) {
+                if (steps[done](top))
+                    ++done;
+                return;
+            }
+            unexpected.push_back(top->metaObject()->className());
+            top->close();
+        });
+        timer.start();
+        action();
+        QCoreApplication::processEvents();
+        timer.stop();
+        return done;
+    }
+
+    // Steps: the holiday menu, with one of its entries chosen.
+    static Step choose(const char* actionName)
+    {
+        return [actionName](QWidget* top) {
+            auto* menu = qobject_cast<QMenu*>(top);
+            if (menu == nullptr || menu->objectName() != QLatin1String("HolidayCalendarMenu"))
+                return false;
+            QAction* action = menu->findChild<QAction*>(QString::fromLatin1(actionName));
+            if (action == nullptr)
+                return false;
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+            return true;
+        };
+    }
+    // The file dialog, filled in with `file` and accepted with Enter.
+    Step fileDialog(const char* dialogName, const QString& file, QFileDialog::AcceptMode mode)
+    {
+        return [=, this](QWidget* top) {
+            auto* dialog = qobject_cast<QFileDialog*>(top);
+            if (dialog == nullptr)
+                return false;
+            EXPECT_EQ(dialog->objectName(), QLatin1String(dialogName));
+            EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("iCalendar (*.ics)")});
+            EXPECT_EQ(dialog->acceptMode(), mode);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (name == nullptr) {
+                ADD_FAILURE() << "the file dialog is not Qt's own";
+                dialog->reject();
+                return true;
+            }
+            name->setText(file);
+            QTest::keyClick(name, Qt::Key_Return);
+            dialogs.push_back(dialog->windowTitle());
+            return true;
+        };
+    }
+    // A message box, read and closed with OK.
+    Step messageBox()
+    {
+        return [this](QWidget* top) {
+            auto* box = qobject_cast<QMessageBox*>(top);
+            if (box == nullptr)
+                return false;
+            messages.push_back({box->windowTitle(), box->text(), box->icon()});
+            box->button(QMessageBox::Ok)->click();
+            return true;
+        };
+    }
+
+    // A right click as the window system delivers it, through the window:
+    // Qt makes the context menu event of it.
+    void rightClickGrid() const
+    {
+        const QPoint at = picture()->mapTo(window.get(), cellCentre(4, 3));
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier, at);
+    }
+    void focusGrid() const
+    {
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        picture()->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(picture()->hasFocus());
+    }
+
+    // Background of the cell of a date of the March 2027 view, whose first
+    // row starts on Sunday 28 February.
+    QColor cellColour(CalendarDate d) const
+    {
+        const int index = d.serial() - Ymd(2027, 2, 28).serial();
+        return colourAt(pixelAt((index % 7) * 100 + 85, (index / 7 + 1) * 100 + 80));
+    }
+
+    struct Message {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon;
+    };
+
+    QTemporaryDir folder;
+    std::vector<Message> messages;
+    std::vector<QString> dialogs;          // the titles of the file dialogs filled in
+    std::vector<std::string> unexpected;   // windows that opened beyond the steps
+};
+
+TEST_F(HolidayCalendarWindowTest, ContextMenuImportsTheChosenFileAndRedrawsTheMonth)
+{
+    const QString file = write("closing-days.ics", kClosingDays);
+    const QSize size = window->size();
+    ASSERT_EQ(cellColour(Ymd(2027, 3, 11)), kWhite);
+
+    const std::size_t played =
+        play([&] { rightClickGrid(); },
+             {choose("ImportHolidays"), fileDialog("ImportHolidaysDialog", file, QFileDialog::AcceptOpen),
+              messageBox()});
+    EXPECT_EQ(played, 3u);
+    EXPECT_TRUE(unexpected.empty()) << unexpected.front();
+    EXPECT_EQ(dialogs, std::vector<QString>{QStringLiteral("Import holidays from calendar file")});
+
+    EXPECT_EQ(listed(), (std::vector<CalendarDate>{Ymd(2027, 3, 10), Ymd(2027, 3, 11), Ymd(2027, 3, 12)}));
+    for (const CalendarDate d : listed())
+        EXPECT_EQ(cellColour(d), kLightGrey) << d.day();
+    EXPECT_EQ(cellColour(Ymd(2027, 3, 15)), kWhite) << "the meeting's day";
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].icon, QMessageBox::Information);
+    EXPECT_TRUE(messages[0].text.contains(QStringLiteral("closing-days.ics")));
+    EXPECT_TRUE(messages[0].text.contains(QStringLiteral("Holidays added: 3")));
+    EXPECT_TRUE(messages[0].text.contains(QStringLiteral("Skipped, events with times of day (meetings): 1")));
+
+    // The window keeps its fixed layout: no menu bar, the same size.
+    EXPECT_EQ(window->size(), size);
+    EXPECT_EQ(window->findChild<QMenuBar*>(), nullptr);
+}
+
+TEST_F(HolidayCalendarWindowTest, MenuKeyAndShiftF10OpenTheMenuWhileTheGridHasTheFocus)
+{
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Case cases[] = {{"Menu", Qt::Key_Menu, Qt::NoModifier}, {"Shift+F10", Qt::Key_F10, Qt::ShiftModifier}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        focusGrid();
+        // Away from where the focus cell starts.
+        QTest::keyClick(picture(), Qt::Key_Right);
+        QTest::keyClick(picture(), Qt::Key_Down);
+        const auto* keys = picture()->findChild<MonthViewKeys*>();
+        ASSERT_TRUE(keys != nullptr && keys->active());
+        const QRect focusCell = keys->cellPixels(keys->column(), keys->row());
+        bool opened = false;
+        const Step seeMenu = [&](QWidget* top) {
+            auto* menu = qobject_cast<QMenu*>(top);
+            if (menu == nullptr)
+                return false;
+            opened = menu->objectName() == QLatin1String("HolidayCalendarMenu") && menu->actions().size() == 2;
+            // The menu opens at the focus cell.
+            EXPECT_TRUE(focusCell.contains(picture()->mapFromGlobal(menu->pos())));
+            QTest::keyClick(menu, Qt::Key_Escape);
+            return true;
+        };
+        EXPECT_EQ(play([&] { QTest::keyClick(picture(), c.key, c.modifiers); }, {seeMenu}), 1u);
+        EXPECT_TRUE(opened);
+        EXPECT_TRUE(unexpected.empty());
+        EXPECT_EQ(state().HolidayCount, 0);
+    }
+
+    // Another control with the focus keeps the key to itself.
+    text(2)->setFocus(Qt::OtherFocusReason);
+    const Step noHolidayMenu = [](QWidget* top) {
+        EXPECT_NE(top->objectName(), QLatin1String("HolidayCalendarMenu"));
+        top->close();
+        return true;
+    };
+    play([&] { QTest::keyClick(text(2), Qt::Key_F10, Qt::ShiftModifier); }, {noHolidayMenu});
+}
+
+TEST_F(HolidayCalendarWindowTest, KeyboardMenuImportsThroughTheFileDialogToo)
+{
+    const QString file = write("closing-days.ics", kClosingDays);
+    focusGrid();
+    const std::size_t played = play(
+        [&] { QTest::keyClick(picture(), Qt::Key_Menu); },
+        {choose("ImportHolidays"), fileDialog("ImportHolidaysDialog", file, QFileDialog::AcceptOpen), messageBox()});
+    EXPECT_EQ(played, 3u);
+    EXPECT_EQ(state().HolidayCount, 3);
+}
+
+TEST_F(HolidayCalendarWindowTest, CancellingTheFileDialogChangesNothing)
+{
+    AddHoliday(state(), Ymd(2027, 3, 1));
+    const CalendarState before = state();
+    const Step cancel = [](QWidget* top) {
+        auto* dialog = qobject_cast<QFileDialog*>(top);
+        if (dialog == nullptr)
+            return false;
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        return true;
+    };
+    EXPECT_EQ(play([&] { rightClickGrid(); }, {choose("ImportHolidays"), cancel}), 2u);
+    EXPECT_EQ(play([&] { rightClickGrid(); }, {choose("ExportHolidays"), cancel}), 2u);
+    EXPECT_TRUE(unexpected.empty());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(state().Holidays, before.Holidays);
+    EXPECT_EQ(state().HolidayCount, before.HolidayCount);
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+TEST_F(HolidayCalendarWindowTest, ContextMenuExportsTheListToTheChosenFile)
+{
+    for (const CalendarDate d : {Ymd(2027, 1, 1), Ymd(2027, 12, 25), Ymd(2030, 5, 1)})
+        AddHoliday(state(), d);
+    const QString file = path("export.ics");
+    EXPECT_EQ(play([&] { rightClickGrid(); },
+                   {choose("ExportHolidays"), fileDialog("ExportHolidaysDialog", file, QFileDialog::AcceptSave)}),
+              2u);
+    EXPECT_TRUE(unexpected.empty()) << "a message after a good export";
+    EXPECT_EQ(dialogs, std::vector<QString>{QStringLiteral("Export holidays to calendar file")});
+
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const HolidayCalendarContent content = ReadHolidayCalendar(written.readAll(), {2027, 2028});
+    ASSERT_TRUE(std::holds_alternative<HolidayCalendarDates>(content));
+    EXPECT_EQ(std::get<HolidayCalendarDates>(content).runs,
+              (std::vector<DateRun>{{Ymd(2027, 1, 1), Ymd(2027, 1, 1)},
+                                    {Ymd(2027, 12, 25), Ymd(2027, 12, 25)},
+                                    {Ymd(2030, 5, 1), Ymd(2030, 5, 1)}}));
+}
+
+TEST_F(HolidayCalendarWindowTest, AFailedExportSaysSo)
+{
+    auto* actions = window->findChild<HolidayCalendarActions*>();
+    ASSERT_NE(actions, nullptr);
+    const QString file = path("no-such-folder/export.ics");
+    EXPECT_EQ(play([&] { actions->exportFile(file); }, {messageBox()}), 1u);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].icon, QMessageBox::Warning);
+    EXPECT_TRUE(messages[0].text.contains(QStringLiteral("export.ics"))) << messages[0].text.toStdString();
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+// A drop as the window system delivers it: DragEnter, then Drop, with the
+// file's URL.
+struct DropOutcome {
+    bool enterAccepted = false;
+    bool dropAccepted = false;
+};
+
+DropOutcome Drop(QWidget* target, const QString& file)
+{
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(file)});
+    const QPointF at(target->width() / 2.0, target->height() / 2.0);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    DropOutcome outcome;
+    outcome.enterAccepted = enter.isAccepted();
+    if (!outcome.enterAccepted)
+        return outcome;
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    outcome.dropAccepted = drop.isAccepted();
+    return outcome;
+}
+
+TEST_F(HolidayCalendarWindowTest, DroppingAnIcsFileImportsIt)
+{
+    const QString file = write("closing-days.ics", kClosingDays);
+    DropOutcome outcome;
+    EXPECT_EQ(play([&] { outcome = Drop(window.get(), file); }, {messageBox()}), 1u);
+    EXPECT_TRUE(outcome.enterAccepted);
+    EXPECT_TRUE(outcome.dropAccepted);
+    EXPECT_EQ(state().HolidayCount, 3);
+    EXPECT_EQ(cellColour(Ymd(2027, 3, 12)), kLightGrey);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.contains(QStringLiteral("Holidays added: 3")));
+}
+
+TEST_F(HolidayCalendarWindowTest, DroppingOnATextBoxImportsTooAndLeavesItsText)
+{
+    const QString file = write("closing-days.ics", kClosingDays);
+    text(1)->setText(QStringLiteral("3/1/2027"));
+    DropOutcome outcome;
+    EXPECT_EQ(play([&] { outcome = Drop(text(1), file); }, {messageBox()}), 1u);
+    EXPECT_TRUE(outcome.dropAccepted);
+    EXPECT_EQ(state().HolidayCount, 3);
+    EXPECT_EQ(text(1)->text(), QStringLiteral("3/1/2027"));
+}
+
+TEST_F(HolidayCalendarWindowTest, DroppingOtherFilesIsRefusedAtTheDoor)
+{
+    const QString text = write("notes.txt", kClosingDays);
+    DropOutcome outcome;
+    play([&] { outcome = Drop(window.get(), text); }, {});
+    EXPECT_FALSE(outcome.enterAccepted);
+    EXPECT_TRUE(unexpected.empty());
+    EXPECT_EQ(state().HolidayCount, 0);
+}
+
+TEST_F(HolidayCalendarWindowTest, DroppingAFileThatDoesNotFitWarnsAndChangesNothing)
+{
+    const QString file = write("every-day.ics", Calendar("BEGIN:VEVENT\nUID:d\nDTSTART;VALUE=DATE:20200101\n"
+                                                         "RRULE:FREQ=DAILY\nEND:VEVENT\n"));
+    AddHoliday(state(), Ymd(2027, 3, 1));
+    EXPECT_EQ(play([&] { Drop(window.get(), file); }, {messageBox()}), 1u);
+    EXPECT_EQ(listed(), std::vector<CalendarDate>{Ymd(2027, 3, 1)});
+    EXPECT_EQ(cellColour(Ymd(2027, 3, 2)), kWhite);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].icon, QMessageBox::Warning);
+    EXPECT_TRUE(messages[0].text.contains(QStringLiteral("Dates in the file: 731, not listed yet: 730.")))
+        << messages[0].text.toStdString();
+    EXPECT_TRUE(messages[0].text.contains(QStringLiteral("Room left in the holiday list: 99 of 100.")));
+}
+
+} // namespace
+
+} // namespace daytab

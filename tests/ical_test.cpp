@@ -1,0 +1,620 @@
+// Holidays from iCalendar files in the shapes calendar programs export them,
+// files that must be refused, the all-or-nothing import into the list, and
+// the export read back.
+
+#include "calendar.h"
+#include "holiday_calendar.h"
+#include "test_printers.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace daytab {
+
+namespace {
+
+using Kind = HolidayCalendarProblem::Kind;
+
+CalendarDate Ymd(int y, int m, int d)
+{
+    return CalendarDate::fromYmd(y, m, d);
+}
+
+// yyyy-mm-dd for each day of the runs, in order.
+std::vector<std::string> Days(const HolidayCalendarDates& dates)
+{
+    std::vector<std::string> days;
+    for (const DateRun& run : dates.runs) {
+        for (CalendarDate d = run.first; !d.isNull() && d <= run.last; d = d + std::chrono::days{1}) {
+            char text[16];
+            std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year(), d.month(), d.day());
+            days.emplace_back(text);
+        }
+    }
+    return days;
+}
+
+// A calendar around the given lines, CRLF line ends.
+QByteArray Calendar(const std::string& body)
+{
+    std::string text = "BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:-//Test//Test//EN\n" + body + "END:VCALENDAR\n";
+    std::string crlf;
+    for (char c : text) {
+        if (c == '\n')
+            crlf += '\r';
+        crlf += c;
+    }
+    return QByteArray::fromStdString(crlf);
+}
+
+QByteArray Event(const std::string& lines)
+{
+    return Calendar("BEGIN:VEVENT\nUID:test-event\nDTSTAMP:20260101T000000Z\n" + lines + "END:VEVENT\n");
+}
+
+// Europe/Berlin as calendar programs write it into their files.
+const std::string kBerlinZone = "BEGIN:VTIMEZONE\nTZID:Europe/Berlin\n"
+                                "BEGIN:DAYLIGHT\nTZOFFSETFROM:+0100\nTZOFFSETTO:+0200\nTZNAME:CEST\n"
+                                "DTSTART:19700329T020000\nRRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU\nEND:DAYLIGHT\n"
+                                "BEGIN:STANDARD\nTZOFFSETFROM:+0200\nTZOFFSETTO:+0100\nTZNAME:CET\n"
+                                "DTSTART:19701025T030000\nRRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU\nEND:STANDARD\n"
+                                "END:VTIMEZONE\n";
+
+const YearSpan k2027To2028{2027, 2028};
+
+HolidayCalendarDates ReadDates(const QByteArray& bytes, YearSpan span = k2027To2028)
+{
+    HolidayCalendarContent content = ReadHolidayCalendar(bytes, span);
+    if (const auto* problem = std::get_if<HolidayCalendarProblem>(&content)) {
+        ADD_FAILURE() << "refused: " << DescribeHolidayCalendarProblem(*problem).toStdString();
+        return {};
+    }
+    return std::get<HolidayCalendarDates>(content);
+}
+
+// --- The shapes that calendar programs export ----------------------------------
+
+struct ShapeCase {
+    const char* name;
+    QByteArray file;
+    std::vector<std::string> days;   // what the import gives for 2027-2028
+    int timed = 0;
+    int cancelled = 0;
+    int undated = 0;
+    std::int64_t outOfRange = 0;
+};
+
+void PrintTo(const ShapeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+QByteArray WithLf(const QByteArray& crlf)
+{
+    QByteArray lf = crlf;
+    return lf.replace("\r\n", "\n");
+}
+
+const QByteArray kChristmasEvent =
+    "BEGIN:VEVENT\nUID:c\nSUMMARY:Christmas Day\nDTSTART;VALUE=DATE:20271225\nEND:VEVENT\n";
+const QByteArray kChristmas = Event("SUMMARY:Christmas Day\nDTSTART;VALUE=DATE:20271225\nDTEND;VALUE=DATE:20271226\n");
+
+// A calendar with `depth` components inside one another around one event:
+// depth + 2 levels with the calendar and the event.
+QByteArray Nested(int depth, const char* begin, const char* end = "END:X\n")
+{
+    QByteArray inner = kChristmasEvent;
+    QByteArray text;
+    for (int i = 0; i < depth; ++i)
+        text += begin;
+    text += inner;
+    for (int i = 0; i < depth; ++i)
+        text += end;
+    return "BEGIN:VCALENDAR\nVERSION:2.0\n" + text + "END:VCALENDAR\n";
+}
+
+std::vector<ShapeCase> ShapeCases()
+{
+    return {
+        {"YearlyRuleWithExdate",
+         Event("SUMMARY:Christmas\nDTSTART;VALUE=DATE:20201225\nRRULE:FREQ=YEARLY\nEXDATE;VALUE=DATE:20271225\n"),
+         {"2028-12-25"}},
+        {"YearlyRuleFromLongAgo", Event("SUMMARY:New Year\nDTSTART;VALUE=DATE:19000101\nRRULE:FREQ=YEARLY\n"),
+         {"2027-01-01", "2028-01-01"}},
+        {"ThreeDaysWithExclusiveEnd",
+         Event("SUMMARY:Closed\nDTSTART;VALUE=DATE:20271224\nDTEND;VALUE=DATE:20271227\n"),
+         {"2027-12-24", "2027-12-25", "2027-12-26"}},
+        {"TwoDaysByDuration", Event("SUMMARY:Closed\nDTSTART;VALUE=DATE:20270801\nDURATION:P2D\n"),
+         {"2027-08-01", "2027-08-02"}},
+        {"DateWithoutEnd", Event("SUMMARY:Holiday\nDTSTART;VALUE=DATE:20270501\n"), {"2027-05-01"}},
+        {"EndBeforeStartIsTheStartDay",
+         Event("SUMMARY:Holiday\nDTSTART;VALUE=DATE:20270501\nDTEND;VALUE=DATE:20270501\n"), {"2027-05-01"}},
+        {"TimedMeetingBesideAHoliday",
+         Calendar("BEGIN:VEVENT\nUID:a\nSUMMARY:Meeting\nDTSTART:20270310T090000Z\nDTEND:20270310T100000Z\n"
+                  "END:VEVENT\nBEGIN:VEVENT\nUID:b\nSUMMARY:Holiday\nDTSTART;VALUE=DATE:20270311\nEND:VEVENT\n"),
+         {"2027-03-11"}, 1},
+        {"MidnightWithoutEndIsTimed", Event("SUMMARY:Reminder\nDTSTART:20270101T000000\n"), {}, 1},
+        {"MidnightToNoonIsTimed", Event("SUMMARY:Half day\nDTSTART:20270101T000000\nDTEND:20270101T120000\n"), {},
+         1},
+        {"BerlinMidnightToMidnight",
+         Calendar(kBerlinZone + "BEGIN:VEVENT\nUID:b\nSUMMARY:Closed\nDTSTART;TZID=Europe/Berlin:20271227T000000\n"
+                                "DTEND;TZID=Europe/Berlin:20271228T000000\nEND:VEVENT\n"),
+         {"2027-12-27"}},
+        // libical hands the occurrences over in UTC, where they start on the
+        // day before.
+        {"BerlinMidnightYearly",
+         Calendar(kBerlinZone + "BEGIN:VEVENT\nUID:b\nSUMMARY:Closed\nDTSTART;TZID=Europe/Berlin:20201227T000000\n"
+                                "DTEND;TZID=Europe/Berlin:20201229T000000\nRRULE:FREQ=YEARLY\nEND:VEVENT\n"),
+         {"2027-12-27", "2027-12-28", "2028-12-27", "2028-12-28"}},
+        {"BerlinMidnightInSummerTime",
+         Calendar(kBerlinZone + "BEGIN:VEVENT\nUID:b\nSUMMARY:Closed\nDTSTART;TZID=Europe/Berlin:20270701T000000\n"
+                                "DTEND;TZID=Europe/Berlin:20270702T000000\nRRULE:FREQ=WEEKLY;COUNT=2\nEND:VEVENT\n"),
+         {"2027-07-01", "2027-07-08"}},
+        // Clocks that go forward at midnight, as in Brazil until 2019: the
+        // day starts at 01:00.
+        {"MidnightThatDoesNotExist",
+         Calendar("BEGIN:VTIMEZONE\nTZID:America/Sao_Paulo\nBEGIN:STANDARD\nTZOFFSETFROM:-0200\nTZOFFSETTO:-0300\n"
+                  "DTSTART:19700215T000000\nRRULE:FREQ=YEARLY;BYMONTH=2;BYDAY=3SU\nEND:STANDARD\nBEGIN:DAYLIGHT\n"
+                  "TZOFFSETFROM:-0300\nTZOFFSETTO:-0200\nDTSTART:19701101T000000\nRRULE:FREQ=YEARLY;BYMONTH=11;BYDAY=1SU\n"
+                  "END:DAYLIGHT\nEND:VTIMEZONE\nBEGIN:VEVENT\nUID:s\nSUMMARY:Closed\n"
+                  "DTSTART;TZID=America/Sao_Paulo:20261101T000000\nDTEND;TZID=America/Sao_Paulo:20261102T000000\n"
+                  "RRULE:FREQ=YEARLY;BYMONTH=11;BYDAY=1SU\nEND:VEVENT\n"),
+         {"2027-11-07", "2028-11-05"}},
+        {"UtcMidnightToMidnight", Event("SUMMARY:Closed\nDTSTART:20270501T000000Z\nDTEND:20270502T000000Z\n"),
+         {"2027-05-01"}},
+        {"FloatingMidnightYearly",
+         Event("SUMMARY:Closed\nDTSTART:20250704T000000\nDTEND:20250705T000000\nRRULE:FREQ=YEARLY\n"),
+         {"2027-07-04", "2028-07-04"}},
+        {"CrLfLineEnds", kChristmas, {"2027-12-25"}},
+        {"LfLineEnds", WithLf(kChristmas), {"2027-12-25"}},
+        {"FoldedLines",
+         Event("SUMMARY:A very long name for a day on which the whole company is closed for the end of\n "
+               "the year\nDTSTART;VALUE=DA\n TE:20271231\n"),
+         {"2027-12-31"}},
+        {"Utf8ByteOrderMark", "\xEF\xBB\xBF" + kChristmas, {"2027-12-25"}},
+        {"CancelledEvent",
+         Calendar("BEGIN:VEVENT\nUID:a\nSUMMARY:Off\nSTATUS:CANCELLED\nDTSTART;VALUE=DATE:20270102\nEND:VEVENT\n"
+                  "BEGIN:VEVENT\nUID:b\nSUMMARY:On\nDTSTART;VALUE=DATE:20270103\nEND:VEVENT\n"),
+         {"2027-01-03"}, 0, 1},
+        {"CancelledOccurrence",
+         Calendar("BEGIN:VEVENT\nUID:x\nSUMMARY:Christmas\nDTSTART;VALUE=DATE:20201225\nRRULE:FREQ=YEARLY\n"
+                  "END:VEVENT\nBEGIN:VEVENT\nUID:x\nRECURRENCE-ID;VALUE=DATE:20271225\nSTATUS:CANCELLED\n"
+                  "DTSTART;VALUE=DATE:20271225\nEND:VEVENT\n"),
+         {"2028-12-25"}, 0, 1},
+        {"MovedOccurrence",
+         Calendar("BEGIN:VEVENT\nUID:x\nSUMMARY:Christmas\nDTSTART;VALUE=DATE:20201225\nRRULE:FREQ=YEARLY\n"
+                  "END:VEVENT\nBEGIN:VEVENT\nUID:x\nRECURRENCE-ID;VALUE=DATE:20271225\n"
+                  "DTSTART;VALUE=DATE:20271227\nEND:VEVENT\nBEGIN:VEVENT\nUID:x\nRECURRENCE-ID;VALUE=DATE:20191225\n"
+                  "DTSTART;VALUE=DATE:20191227\nEND:VEVENT\n"),
+         {"2027-12-27", "2028-12-25"}},
+        {"WeeklyRuleWithCount",
+         Event("SUMMARY:Fridays\nDTSTART;VALUE=DATE:20270101\nRRULE:FREQ=WEEKLY;BYDAY=FR,MO;COUNT=4\n"),
+         {"2027-01-01", "2027-01-04", "2027-01-08", "2027-01-11"}},
+        {"RuleEndingAtUntil",
+         Event("SUMMARY:Days\nDTSTART;VALUE=DATE:20271229\nRRULE:FREQ=DAILY;UNTIL=20280102\n"),
+         {"2027-12-29", "2027-12-30", "2027-12-31", "2028-01-01", "2028-01-02"}},
+        {"ExtraDates", Event("SUMMARY:Days\nDTSTART;VALUE=DATE:20270105\nRDATE;VALUE=DATE:20270401,20270301\n"),
+         {"2027-01-05", "2027-03-01", "2027-04-01"}},
+        {"RuleOutsideTheYears", Event("SUMMARY:Old\nDTSTART;VALUE=DATE:20100101\nRRULE:FREQ=YEARLY;COUNT=3\n"), {}},
+        {"SingleDateOutsideTheYearsIsTaken", Event("SUMMARY:Later\nDTSTART;VALUE=DATE:20300315\n"), {"2030-03-15"}},
+        {"OverlappingEventsGiveEachDayOnce",
+         Calendar("BEGIN:VEVENT\nUID:a\nDTSTART;VALUE=DATE:20270101\nDTEND;VALUE=DATE:20270104\nEND:VEVENT\n"
+                  "BEGIN:VEVENT\nUID:b\nDTSTART;VALUE=DATE:20270102\nEND:VEVENT\n"
+                  "BEGIN:VEVENT\nUID:c\nDTSTART;VALUE=DATE:20270104\nEND:VEVENT\n"),
+         {"2027-01-01", "2027-01-02", "2027-01-03", "2027-01-04"}},
+        {"EventWithoutStart", Event("SUMMARY:Someday\n"), {}, 0, 0, 1},
+        {"DaysBeforeTheYearOne",
+         Event("SUMMARY:Long ago\nDTSTART;VALUE=DATE:00001230\nDTEND;VALUE=DATE:00010103\n"),
+         {"0001-01-01", "0001-01-02"}, 0, 0, 0, 2},
+        {"EventWithAlarm",
+         Event("SUMMARY:Holiday\nDTSTART;VALUE=DATE:20270501\nBEGIN:VALARM\nACTION:DISPLAY\nDESCRIPTION:Off\n"
+               "TRIGGER:-PT15M\nEND:VALARM\n"),
+         {"2027-05-01"}},
+        {"TwoCalendarsInOneFile",
+         kChristmas + Calendar("BEGIN:VEVENT\nUID:n\nDTSTART;VALUE=DATE:20280101\nEND:VEVENT\n"),
+         {"2027-12-25", "2028-01-01"}},
+    };
+}
+
+class ShapeTest : public testing::TestWithParam<ShapeCase> {};
+
+TEST_P(ShapeTest, GivesTheDaysOfItsWholeDayEvents)
+{
+    const ShapeCase& c = GetParam();
+    const HolidayCalendarDates dates = ReadDates(c.file);
+    EXPECT_EQ(Days(dates), c.days);
+    EXPECT_EQ(dates.dateCount, static_cast<std::int64_t>(c.days.size()));
+    EXPECT_EQ(dates.timedEvents, c.timed);
+    EXPECT_EQ(dates.cancelledEvents, c.cancelled);
+    EXPECT_EQ(dates.undatedEvents, c.undated);
+    EXPECT_EQ(dates.outOfRangeDates, c.outOfRange);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ShapeTest, testing::ValuesIn(ShapeCases()),
+                         [](const testing::TestParamInfo<ShapeCase>& info) { return info.param.name; });
+
+TEST(YearSpanTest, RepeatsAreExpandedOverTheGivenYearsOnly)
+{
+    const QByteArray daily = Event("SUMMARY:Every day\nDTSTART;VALUE=DATE:20200101\nRRULE:FREQ=DAILY\n");
+    EXPECT_EQ(ReadDates(daily, {2027, 2027}).dateCount, 365);
+    EXPECT_EQ(ReadDates(daily, {2027, 2028}).dateCount, 365 + 366);
+    const HolidayCalendarDates leap = ReadDates(daily, {2028, 2028});
+    ASSERT_EQ(leap.runs.size(), 1u);
+    EXPECT_EQ(leap.runs[0], (DateRun{Ymd(2028, 1, 1), Ymd(2028, 12, 31)}));
+
+    // Far off years within libical's reach.
+    const QByteArray yearly = Event("SUMMARY:Yearly\nDTSTART;VALUE=DATE:00020101\nRRULE:FREQ=YEARLY\n");
+    EXPECT_EQ(ReadDates(yearly, {kFirstRepeatYear, kLastRepeatYear}).dateCount, kLastRepeatYear - 1);
+    EXPECT_EQ(Days(ReadDates(yearly, {2500, 2500})), std::vector<std::string>{"2500-01-01"});
+
+    // Beyond it, a file with repeats is refused; one without is read.
+    for (const YearSpan span : {YearSpan{1, 2027}, YearSpan{2027, 2583}}) {
+        const auto content = ReadHolidayCalendar(yearly, span);
+        ASSERT_TRUE(std::holds_alternative<HolidayCalendarProblem>(content)) << span.first << "-" << span.last;
+        EXPECT_EQ(std::get<HolidayCalendarProblem>(content).kind, Kind::RepeatsBeyondYears);
+    }
+    EXPECT_EQ(ReadDates(kChristmas, {1, 9999}).dateCount, 1);
+}
+
+TEST(YearSpanTest, WindowSpanIsTheShownYearAndTheNext)
+{
+    EXPECT_EQ(WindowYearSpan(Ymd(2027, 12, 31)), (YearSpan{2027, 2028}));
+    EXPECT_EQ(WindowYearSpan(Ymd(9999, 1, 1)), (YearSpan{9999, 9999}));
+}
+
+TEST(YearSpanTest, ParsesTwoYearsInOrder)
+{
+    struct Case {
+        const char* text;
+        std::optional<YearSpan> span;
+    };
+    const Case cases[] = {
+        {"2027-2028", YearSpan{2027, 2028}}, {" 1 - 9999 ", YearSpan{1, 9999}}, {"2027-2027", YearSpan{2027, 2027}},
+        {"2028-2027", std::nullopt},        {"0-2027", std::nullopt},          {"2027-10000", std::nullopt},
+        {"2027", std::nullopt},             {"2027-", std::nullopt},           {"-2027-2028", std::nullopt},
+        {"2027..2028", std::nullopt},       {"", std::nullopt},
+        {"\u0662\u0660\u0662\u0667-2028", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<YearSpan> span = ParseYearSpan(QString::fromUtf8(c.text));
+        EXPECT_EQ(span.has_value(), c.span.has_value()) << c.text;
+        if (span && c.span) {
+            EXPECT_EQ(*span, *c.span) << c.text;
+        }
+    }
+}
+
+// --- Files that give no dates ------------------------------------------------------
+
+struct RefusedCase {
+    const char* name;
+    QByteArray file;
+    Kind kind;
+    std::optional<QString> event;   // nothing: not checked
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+QByteArray ManyEvents(int count, const std::string& lines)
+{
+    std::string body;
+    for (int i = 0; i < count; ++i)
+        body += "BEGIN:VEVENT\nUID:e" + std::to_string(i) + "\n" + lines + "END:VEVENT\n";
+    return Calendar(body);
+}
+
+std::vector<RefusedCase> RefusedCases()
+{
+    return {
+        {"Garbage", "This is a letter, not a calendar.\nRegards\n", Kind::NotACalendar, {}},
+        {"Empty", "", Kind::NotACalendar, {}},
+        {"Binary", QByteArray("BEGIN:VCALENDAR\r\n\0\x01\x02", 19) + kChristmas, Kind::NotACalendar, {}},
+        {"CutOff", kChristmas.left(kChristmas.size() - 30), Kind::NotACalendar, {}},
+        {"VCardInstead", "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Someone\r\nEND:VCARD\r\n", Kind::NotACalendar, {}},
+        {"NoEvents",
+         Calendar("BEGIN:VTODO\nUID:t\nSUMMARY:Buy milk\nDTSTART;VALUE=DATE:20270101\nEND:VTODO\n"),
+         Kind::NoEvents, {}},
+        {"Month13", Event("SUMMARY:Thirteenth\nDTSTART;VALUE=DATE:20271301\n"), Kind::ImpossibleDate,
+         "Thirteenth"},
+        {"February30InExdate",
+         Event("SUMMARY:Monthly\nDTSTART;VALUE=DATE:20270130\nRRULE:FREQ=MONTHLY\nEXDATE;VALUE=DATE:20270230\n"),
+         Kind::ImpossibleDate, "Monthly"},
+        {"Hour25", Event("DTSTART:20270101T250000\nDTEND:20270102T000000\n"), Kind::ImpossibleDate, "test-event"},
+        {"UnreadableStart", Event("SUMMARY:Broken\nDTSTART;VALUE=DATE:2027011\n"), Kind::DamagedEvent, "Broken"},
+        {"TwoStarts",
+         Event("SUMMARY:Twice\nDTSTART;VALUE=DATE:20270101\nDTSTART;VALUE=DATE:20270105\n"), Kind::DamagedEvent,
+         "Twice"},
+        {"UnreadableRule",
+         Event("SUMMARY:Broken rule\nDTSTART;VALUE=DATE:20270101\nRRULE:FREQ=SOMETIMES\n"), Kind::DamagedEvent,
+         "Broken rule"},
+        {"UnreadableTimeZone",
+         Calendar("BEGIN:VTIMEZONE\nTZID:Broken/Zone\nBEGIN:STANDARD\nDTSTART:1970010\nTZOFFSETFROM:+0100\n"
+                  "TZOFFSETTO:+0100\nEND:STANDARD\nEND:VTIMEZONE\nBEGIN:VEVENT\nUID:z\n"
+                  "DTSTART;TZID=Broken/Zone:20270101T000000\nDTEND;TZID=Broken/Zone:20270102T000000\nEND:VEVENT\n"),
+         Kind::DamagedTimeZone, "Broken/Zone"},
+        {"ExceptionRule",
+         Event("SUMMARY:Weekdays\nDTSTART;VALUE=DATE:20270101\nRRULE:FREQ=DAILY\nEXRULE:FREQ=WEEKLY;BYDAY=SA,SU\n"),
+         Kind::UnsupportedRepeat, "Weekdays"},
+        {"TwoRules",
+         Event("SUMMARY:Two\nDTSTART;VALUE=DATE:20270101\nRRULE:FREQ=YEARLY\nRRULE:FREQ=MONTHLY\n"),
+         Kind::UnsupportedRepeat, "Two"},
+        {"HourlyRule", Event("SUMMARY:Hourly\nDTSTART;VALUE=DATE:20270101\nRRULE:FREQ=HOURLY\n"),
+         Kind::UnsupportedRepeat, "Hourly"},
+        {"RuleByHour",
+         Event("SUMMARY:By hour\nDTSTART:20270101T000000Z\nDTEND:20270102T000000Z\nRRULE:FREQ=DAILY;BYHOUR=0,12\n"),
+         Kind::UnsupportedRepeat, "By hour"},
+        {"ExtraPeriod",
+         Event("SUMMARY:Period\nDTSTART;VALUE=DATE:20270101\nRDATE;VALUE=PERIOD:20270301T000000Z/P1D\n"),
+         Kind::UnsupportedRepeat, "Period"},
+        // One year of a daily rule in each of many events.
+        {"TooManyRepeats", ManyEvents(600, "DTSTART;VALUE=DATE:20270101\nRRULE:FREQ=DAILY\n"),
+         Kind::TooManyRepeats, std::nullopt},
+        // A count that libical would walk from the year 2.
+        {"CountWalkedFromLongAgo",
+         Event("SUMMARY:Counted\nDTSTART;VALUE=DATE:00020101\nRRULE:FREQ=DAILY;COUNT=2000000000\n"),
+         Kind::TooManyRepeats, "Counted"},
+        {"Oversized", QByteArray(kHolidayCalendarReadLimit + 1, ' '), Kind::TooLarge, {}},
+        // libical frees components by recursion: about 300,000 levels inside
+        // 4 MB overflow its stack (fuzz/findings/libical_deep_nesting.ics.gz).
+        {"NestedTooDeeply", Nested(63, "BEGIN:X\n"), Kind::TooDeep, {}},
+        {"NestedTooDeeplyInFoldedLines", Nested(63, "BEG\n IN:X\n"), Kind::TooDeep, {}},
+        {"NestedTooDeeplyInLowerCase", Nested(63, "begin;x=1:x\r"), Kind::TooDeep, {}},
+        // As deep as allowed, and given to libical: the event is not one of
+        // the calendar's own.
+        {"NestedAsDeeplyAsAllowed", Nested(62, "BEGIN:X\n"), Kind::NoEvents, {}},
+        {"LibicalsStackOverflow", Nested(299'000, "BEGIN:X\n", "END:X\n"), Kind::TooDeep, {}},
+    };
+}
+
+class RefusedTest : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedTest, GivesAProblemInsteadOfDates)
+{
+    const RefusedCase& c = GetParam();
+    const HolidayCalendarContent content = ReadHolidayCalendar(c.file, k2027To2028);
+    ASSERT_TRUE(std::holds_alternative<HolidayCalendarProblem>(content))
+        << Days(std::get<HolidayCalendarDates>(content)).size() << " dates";
+    const auto& problem = std::get<HolidayCalendarProblem>(content);
+    EXPECT_EQ(problem.kind, c.kind);
+    const QString words = DescribeHolidayCalendarProblem(problem);
+    EXPECT_FALSE(words.isEmpty());
+    if (c.event) {
+        EXPECT_EQ(problem.event, *c.event);
+        if (!c.event->isEmpty()) {
+            EXPECT_TRUE(words.contains(*c.event)) << words.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RefusedTest, testing::ValuesIn(RefusedCases()),
+                         [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
+
+// --- Into the holiday list -----------------------------------------------------------
+
+class ImportTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        SetStartupDefaults(state, Ymd(2027, 3, 15));
+    }
+
+    QString write(const char* name, const QByteArray& bytes) const
+    {
+        const QString path = QDir(folder.path()).filePath(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        EXPECT_EQ(file.write(bytes), bytes.size());
+        return path;
+    }
+
+    std::vector<CalendarDate> listed() const
+    {
+        return {state.Holidays.begin() + 1, state.Holidays.begin() + 1 + state.HolidayCount};
+    }
+
+    void fill(int count, CalendarDate from)
+    {
+        for (int i = 0; i < count; ++i)
+            AddHoliday(state, from + std::chrono::days{i});
+    }
+
+    QTemporaryDir folder;
+    CalendarState state;
+};
+
+TEST_F(ImportTest, AddsNewDatesAndCountsWhatWasListedOrSkipped)
+{
+    AddHoliday(state, Ymd(2027, 12, 25));
+    const QString path = write("holidays.ics", Calendar("BEGIN:VEVENT\nUID:a\nDTSTART;VALUE=DATE:20271224\n"
+                                                        "DTEND;VALUE=DATE:20271227\nEND:VEVENT\n"
+                                                        "BEGIN:VEVENT\nUID:m\nDTSTART:20270310T090000Z\n"
+                                                        "DTEND:20270310T100000Z\nEND:VEVENT\n"
+                                                        "BEGIN:VEVENT\nUID:c\nSTATUS:CANCELLED\n"
+                                                        "DTSTART;VALUE=DATE:20270101\nEND:VEVENT\n"));
+    const HolidayImport import = ImportHolidayCalendar(state, path, k2027To2028);
+    EXPECT_TRUE(import.changed);
+    EXPECT_FALSE(import.refused);
+    EXPECT_EQ(listed(), (std::vector<CalendarDate>{Ymd(2027, 12, 24), Ymd(2027, 12, 25), Ymd(2027, 12, 26)}));
+    const std::string message = import.message.toStdString();
+    EXPECT_NE(message.find("holidays.ics"), std::string::npos) << message;
+    EXPECT_NE(message.find("Holidays added: 2\n"), std::string::npos) << message;
+    EXPECT_NE(message.find("Already listed: 1\n"), std::string::npos) << message;
+    EXPECT_NE(message.find("Skipped, events with times of day (meetings): 1\n"), std::string::npos) << message;
+    EXPECT_NE(message.find("Skipped, cancelled events: 1"), std::string::npos) << message;
+
+    // The same file again adds nothing and says so.
+    const HolidayImport again = ImportHolidayCalendar(state, path, k2027To2028);
+    EXPECT_FALSE(again.changed);
+    EXPECT_FALSE(again.refused);
+    EXPECT_EQ(listed().size(), 3u);
+    EXPECT_NE(again.message.toStdString().find("Holidays added: 0\n"), std::string::npos);
+    EXPECT_NE(again.message.toStdString().find("Already listed: 3"), std::string::npos);
+}
+
+TEST_F(ImportTest, WeekendDaysAreListedLikeAnyDate)
+{
+    // 1 and 2 January 2028 are a Saturday and a Sunday.
+    const QString path = write("weekend.ics", Event("DTSTART;VALUE=DATE:20280101\nDTEND;VALUE=DATE:20280103\n"));
+    EXPECT_TRUE(ImportHolidayCalendar(state, path, k2027To2028).changed);
+    EXPECT_EQ(listed(), (std::vector<CalendarDate>{Ymd(2028, 1, 1), Ymd(2028, 1, 2)}));
+}
+
+TEST_F(ImportTest, FillsTheListToTheLastPlaceButNotBeyond)
+{
+    // Three dates, one of them listed already: two new ones.
+    const QByteArray file = Event("DTSTART;VALUE=DATE:20270601\nDTEND;VALUE=DATE:20270604\n");
+    const QString path = write("three.ics", file);
+    fill(97, Ymd(2027, 1, 1));
+    AddHoliday(state, Ymd(2027, 6, 2));
+
+    // 99 listed: room for one of the two new dates only.
+    AddHoliday(state, Ymd(2027, 5, 1));
+    ASSERT_EQ(state.HolidayCount, 99);
+    const HolidayImport refused = ImportHolidayCalendar(state, path, k2027To2028);
+    EXPECT_TRUE(refused.refused);
+    EXPECT_FALSE(refused.changed);
+    EXPECT_EQ(state.HolidayCount, 99);
+    const std::string message = refused.message.toStdString();
+    EXPECT_NE(message.find("three.ics"), std::string::npos) << message;
+    EXPECT_NE(message.find("Dates in the file: 3, not listed yet: 2."), std::string::npos) << message;
+    EXPECT_NE(message.find("Room left in the holiday list: 1 of 100."), std::string::npos) << message;
+
+    RemoveHoliday(state, Ymd(2027, 5, 1));
+    const HolidayImport fits = ImportHolidayCalendar(state, path, k2027To2028);
+    EXPECT_TRUE(fits.changed);
+    EXPECT_EQ(state.HolidayCount, 100);
+    EXPECT_TRUE(IsHoliday(state, Ymd(2027, 6, 1)) && IsHoliday(state, Ymd(2027, 6, 3)));
+}
+
+// Each bad file leaves the list as it was and says what is wrong with it.
+TEST_F(ImportTest, BadFilesLeaveTheListUnchanged)
+{
+    struct Case {
+        const char* name;
+        QByteArray file;
+        const char* says;
+    };
+    QByteArray tenMegabytes = kChristmas;
+    tenMegabytes.append(QByteArray(10 * 1024 * 1024, 'x'));
+    const Case cases[] = {
+        {"garbage.ics", "\x89PNG\r\n\x1a\nnot a calendar at all", "is not an iCalendar file"},
+        {"empty.ics", "", "is not an iCalendar file"},
+        {"no-events.ics", Calendar(""), "holds no events"},
+        {"too-many.ics", ManyEvents(1, "DTSTART;VALUE=DATE:20270101\nDTEND;VALUE=DATE:20270501\n"),
+         "Dates in the file: 120, not listed yet: 115."},
+        {"endless-daily.ics", Event("DTSTART;VALUE=DATE:20200101\nRRULE:FREQ=DAILY\n"),
+         "Dates in the file: 731, not listed yet: 726."},
+        {"ten-megabytes.ics", tenMegabytes, "larger than 4 MB"},
+        {"month-13.ics", Event("SUMMARY:Thirteenth\nDTSTART;VALUE=DATE:20271301\n"), "does not exist"},
+    };
+    fill(5, Ymd(2027, 2, 1));
+    const CalendarState before = state;
+    for (const Case& c : cases) {
+        const HolidayImport import = ImportHolidayCalendar(state, write(c.name, c.file), k2027To2028);
+        EXPECT_EQ(state, before) << c.name;
+        EXPECT_TRUE(import.refused) << c.name;
+        EXPECT_FALSE(import.changed) << c.name;
+        const std::string message = import.message.toStdString();
+        EXPECT_NE(message.find(c.name), std::string::npos) << message;
+        EXPECT_NE(message.find(c.says), std::string::npos) << message;
+    }
+}
+
+// Missing, a folder, a named pipe that no one writes to: refused at once.
+TEST_F(ImportTest, AFileThatCannotBeReadLeavesTheListUnchanged)
+{
+    fill(3, Ymd(2027, 2, 1));
+    const CalendarState before = state;
+    const QString folderIcs = QDir(folder.path()).filePath(QStringLiteral("folder.ics"));
+    ASSERT_TRUE(QDir().mkdir(folderIcs));
+    const QString pipe = QDir(folder.path()).filePath(QStringLiteral("pipe.ics"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const char* name : {"missing.ics", "folder.ics", "pipe.ics"}) {
+        const HolidayImport import =
+            ImportHolidayCalendar(state, QDir(folder.path()).filePath(QString::fromLatin1(name)), k2027To2028);
+        EXPECT_TRUE(import.refused) << name;
+        EXPECT_EQ(state, before) << name;
+        EXPECT_TRUE(import.message.contains(QString::fromLatin1(name))) << import.message.toStdString();
+    }
+}
+
+// --- The export ------------------------------------------------------------------------
+
+TEST_F(ImportTest, ExportIsAWholeDayEventPerHolidayAndReadsBackTheSame)
+{
+    for (const CalendarDate d : {Ymd(1, 1, 1), Ymd(2027, 2, 28), Ymd(2028, 2, 29), Ymd(2027, 12, 25),
+                                 Ymd(9999, 12, 31)})
+        AddHoliday(state, d);
+    const QDateTime stamp(QDate(2026, 12, 22), QTime(8, 30, 5), Qt::UTC);
+    const QByteArray bytes = FormatHolidayCalendar(state, stamp);
+
+    const QList<QByteArray> lines = bytes.split('\n');
+    ASSERT_GT(lines.size(), 1);
+    EXPECT_TRUE(lines.last().isEmpty()) << "the last line has a line end";
+    std::set<QByteArray> uids;
+    int starts = 0;
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        EXPECT_TRUE(lines[i].endsWith('\r')) << "line " << i << " ends without CR";
+        EXPECT_LE(lines[i].size(), 76) << "line " << i << " is not folded";
+        if (lines[i].startsWith("UID:"))
+            uids.insert(lines[i]);
+        if (lines[i].startsWith("DTSTART"))
+            ++starts;
+    }
+    EXPECT_EQ(uids.size(), 5u);
+    EXPECT_EQ(starts, 5);
+    EXPECT_TRUE(bytes.contains("\r\nDTSTART;VALUE=DATE:20271225\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\nDTSTART;VALUE=DATE:00010101\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\nDTSTAMP:20261222T083005Z\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\nSUMMARY:Non-working day\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\nPRODID:-//DAYTAB//"));
+    // The UID is made from the date alone: the same list gives the same UIDs.
+    EXPECT_TRUE(bytes.contains("\r\nUID:20271225-non-working-day@daytab\r\n"));
+
+    const std::vector<CalendarDate> exported = listed();
+    CalendarState again;
+    SetStartupDefaults(again, Ymd(2027, 3, 15));
+    const HolidayCalendarContent content = ReadHolidayCalendar(bytes, WindowYearSpan(again.CurrentMonth));
+    ASSERT_TRUE(std::holds_alternative<HolidayCalendarDates>(content));
+    EXPECT_TRUE(ApplyHolidayCalendar(again, std::get<HolidayCalendarDates>(content)).changed);
+    EXPECT_EQ(std::vector<CalendarDate>(again.Holidays.begin() + 1, again.Holidays.begin() + 1 + again.HolidayCount),
+              exported);
+}
+
+TEST_F(ImportTest, ExportWritesTheFileOrNamesItInTheProblem)
+{
+    AddHoliday(state, Ymd(2027, 12, 25));
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("out.ics"));
+    const QDateTime stamp(QDate(2026, 12, 22), QTime(8, 0), Qt::UTC);
+    EXPECT_EQ(ExportHolidayCalendar(state, path, stamp), std::nullopt);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), FormatHolidayCalendar(state, stamp));
+
+    // Into a folder that is not there.
+    const QString nowhere = QDir(folder.path()).filePath(QStringLiteral("no-such-folder/out.ics"));
+    const std::optional<QString> problem = ExportHolidayCalendar(state, nowhere, stamp);
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_TRUE(problem->contains(QStringLiteral("out.ics"))) << problem->toStdString();
+    EXPECT_FALSE(QFile::exists(nowhere));
+}
+
+} // namespace
+
+} // namespace daytab

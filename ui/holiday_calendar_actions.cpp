@@ -1,0 +1,174 @@
+#include "holiday_calendar_actions.h"
+
+#include "calendar_state.h"
+#include "f_calendar.h"
+#include "holiday_calendar.h"
+#include "month_view_keys.h"
+#include "picture_box.h"
+
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QUrl>
+
+namespace daytab {
+
+HolidayCalendarActions::HolidayCalendarActions(F_Calendar& window, PictureBox& grid)
+    : QObject(&window), window_(window), grid_(grid), folder_(QDir::homePath())
+{
+    setObjectName(QStringLiteral("HolidayCalendarActions"));
+    grid_.installEventFilter(this);
+    window_.installEventFilter(this);
+    window_.setAcceptDrops(true);
+    // A text box takes a dropped file's name as text; a calendar file is
+    // imported there as anywhere else in the window.
+    for (QWidget* control : window_.findChildren<QWidget*>()) {
+        if (control->acceptDrops())
+            control->installEventFilter(this);
+    }
+}
+
+bool HolidayCalendarActions::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &grid_) {
+        if (event->type() == QEvent::ContextMenu) {
+            const auto* menuEvent = static_cast<QContextMenuEvent*>(event);
+            showMenu(menuEvent->reason() == QContextMenuEvent::Mouse ? menuEvent->pos() : keyboardMenuPosition());
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool shiftF10 = key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier;
+            if (key->key() == Qt::Key_Menu || shiftF10) {
+                showMenu(keyboardMenuPosition());
+                return true;
+            }
+        }
+        return false;
+    }
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (!DroppedCalendarFile(event).isEmpty()) {
+            drag->acceptProposedAction();
+            return true;
+        }
+        return false;
+    }
+    if (event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QString path = DroppedCalendarFile(event);
+        if (path.isEmpty())
+            return false;
+        drop->acceptProposedAction();
+        importFile(path);
+        return true;
+    }
+    return false;
+}
+
+QString HolidayCalendarActions::DroppedCalendarFile(const QEvent* event)
+{
+    const QMimeData* mime = static_cast<const QDropEvent*>(event)->mimeData();
+    if (mime == nullptr || !mime->hasUrls())
+        return {};
+    for (const QUrl& url : mime->urls()) {
+        if (url.isLocalFile() && url.toLocalFile().endsWith(QLatin1String(".ics"), Qt::CaseInsensitive))
+            return url.toLocalFile();
+    }
+    return {};
+}
+
+QPoint HolidayCalendarActions::keyboardMenuPosition() const
+{
+    if (const auto* keys = grid_.findChild<const MonthViewKeys*>(); keys != nullptr && keys->active())
+        return keys->cellPixels(keys->column(), keys->row()).center();
+    const CalendarState& state = window_.calendarState();
+    if (state.SelectionActive == Flag::kTrue && state.SelectedColumn >= 1 && state.SelectedRow >= 1)
+        return grid_.toPixel((state.SelectedColumn - 1) * 100 + 50, (state.SelectedRow - 1) * 100 + 50);
+    return grid_.rect().center();
+}
+
+void HolidayCalendarActions::showMenu(QPoint pos)
+{
+    QMenu menu(&grid_);
+    menu.setObjectName(QStringLiteral("HolidayCalendarMenu"));
+    QAction* importAction = menu.addAction(tr("Import holidays from calendar file…"));
+    importAction->setObjectName(QStringLiteral("ImportHolidays"));
+    QAction* exportAction = menu.addAction(tr("Export holidays to calendar file…"));
+    exportAction->setObjectName(QStringLiteral("ExportHolidays"));
+    QAction* chosen = menu.exec(grid_.mapToGlobal(pos));
+    if (chosen == importAction)
+        chooseImportFile();
+    else if (chosen == exportAction)
+        chooseExportFile();
+}
+
+QString HolidayCalendarActions::askForFile(const QString& title, const QString& name, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(&window_, title, folder_, tr("iCalendar (*.ics)"));
+    dialog.setObjectName(name);
+    // Qt's own dialog: the same on every desktop, and one that can be driven.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    if (mode == QFileDialog::AcceptOpen) {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    } else {
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(QStringLiteral("ics"));
+        dialog.selectFile(tr("holidays.ics"));
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void HolidayCalendarActions::chooseImportFile()
+{
+    const QString path = askForFile(tr("Import holidays from calendar file"), QStringLiteral("ImportHolidaysDialog"),
+                                    QFileDialog::AcceptOpen);
+    if (!path.isEmpty())
+        importFile(path);
+}
+
+void HolidayCalendarActions::chooseExportFile()
+{
+    const QString path = askForFile(tr("Export holidays to calendar file"), QStringLiteral("ExportHolidaysDialog"),
+                                    QFileDialog::AcceptSave);
+    if (!path.isEmpty())
+        exportFile(path);
+}
+
+void HolidayCalendarActions::importFile(const QString& path)
+{
+    folder_ = QFileInfo(path).absolutePath();
+    CalendarState& state = window_.calendarState();
+    const HolidayImport import = ImportHolidayCalendar(state, path, WindowYearSpan(state.CurrentMonth));
+    window_.DrawWeekdayHeader();
+    window_.DrawMonth(state.CurrentMonth);
+    showResult(import.refused, import.message);
+}
+
+void HolidayCalendarActions::exportFile(const QString& path)
+{
+    folder_ = QFileInfo(path).absolutePath();
+    if (const std::optional<QString> problem = ExportHolidayCalendar(window_.calendarState(), path))
+        showResult(true, *problem);
+}
+
+void HolidayCalendarActions::showResult(bool problem, const QString& text)
+{
+    QMessageBox box(problem ? QMessageBox::Warning : QMessageBox::Information,
+                    problem ? tr("Warning") : tr("Import holidays"), text, QMessageBox::Ok, &window_);
+    // A dialog takes the application's font, not its parent's.
+    box.setFont(window_.font());
+    box.exec();
+}
+
+} // namespace daytab

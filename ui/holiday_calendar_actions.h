@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QFileDialog>
+#include <QObject>
+#include <QPoint>
+#include <QString>
+
+class QEvent;
+
+namespace daytab {
+
+class F_Calendar;
+class PictureBox;
+
+// Calendar files in the window.  The month view has a context menu with
+// "Import holidays from calendar file..." and "Export holidays to calendar
+// file...", opened by the mouse or, while the month view has the focus, by
+// the Menu key or Shift+F10; each entry asks for the file with a file
+// dialog.  An .ics file dropped on the window is imported.  Nothing of this
+// changes the window's layout.
+class HolidayCalendarActions : public QObject {
+    Q_OBJECT
+
+public:
+    // Hooks the menu onto `grid`, the month view of `window`, and drops onto
+    // the window and the controls it has by then.  The object is a child of
+    // the window.
+    HolidayCalendarActions(F_Calendar& window, PictureBox& grid);
+
+    // Opens the context menu at `pos` (in the month view's pixels) and runs
+    // the chosen entry once the menu has closed.
+    void showMenu(QPoint pos);
+
+    // Asks for a file to import (or to export to) and imports (exports) it;
+    // nothing happens when the dialog is cancelled.
+    void chooseImportFile();
+    void chooseExportFile();
+
+    // Imports the file's holidays for the shown year and the next, redraws
+    // the month view and shows the summary, or why nothing was added.
+    void importFile(const QString& path);
+    // Writes the holiday list to the file; shows a message only when that
+    // fails.
+    void exportFile(const QString& path);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Where the menu opens from the keyboard: the focus cell, else the
+    // selected cell, else the middle of the month view.
+    QPoint keyboardMenuPosition() const;
+    // Runs Qt's own file dialog for a calendar file, in the folder of the
+    // last file chosen; the file chosen, or "" when the dialog is cancelled.
+    QString askForFile(const QString& title, const QString& name, QFileDialog::AcceptMode mode);
+    // The local .ics file among dropped URLs, or "" when there is none.
+    static QString DroppedCalendarFile(const QEvent* event);
+    void showResult(bool problem, const QString& text);
+
+    F_Calendar& window_;
+    PictureBox& grid_;
+    QString folder_;   // where the file dialogs open: the folder of the last file chosen
+};
+
+} // namespace daytab
