@@ -259,28 +259,6 @@
         <translation>اطبع التواريخ بالصيغة القصيرة للإعدادات المحلية بدلًا من YYYY-MM-DD.</translation>
     </message>
     <message>
-        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
-
-  daytab --add N [DATE...]
-    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
-  daytab --count FROM TO
-    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
-
-Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
-
-Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
-        <translation>يجيب في الطرفية عن سؤال حاسبة أيام العمل، بأيام العطلة الأسبوعية والعطلات الموجودة في ملف الإعدادات.
-
-  daytab --add N [DATE...]
-    التاريخ الواقع بعد N يوم عمل من كل DATE، تاريخًا في كل سطر.  يُعدّ DATE الواقع في عطلة أسبوعية أو عطلة من أول يوم عمل بعده؛ والعدد 0 أو أقل يعطي يوم العمل ذاك.  يُقرأ N كما يقرؤه مربع العدد في النافذة (الرقم في بدايته، مع حذف الكسر) ويجب أن يقع بين -32768 و 32767.
-  daytab --count FROM TO
-    عدد أيام العمل بعد FROM حتى TO بما فيه؛ ولا يُعدّ FROM نفسه أبدًا.  تعدّ دالة NETWORKDAYS في جداول البيانات FROM أيضًا، وتعدّ busday_count في numpy اليوم FROM دون TO، لذا قد تختلف أرقامها عن هذا الرقم بواحد.
-
-تُقرأ التواريخ بالصيغة YYYY-MM-DD أو بأي صيغة يقرؤها مربع تاريخ البدء في النافذة حسب إعداداتك المحلية.  من دون --settings يقرأ البرنامج الملف الذي يقرؤه &quot;قراءة&quot; في النافذة؛ وإن لم يوجد، يعدّ مع عطلة السبت والأحد وبلا عطلات، ويذكر ذلك في الخطأ القياسي.
-
-حالة الخروج: 0 إذا أُجيب عن كل سؤال، و1 إذا تعذّرت قراءة ملف الإعدادات أو بقي سطر من الدخل القياسي بلا جواب، و2 عند استخدام الخيارات استخدامًا خاطئًا.</translation>
-    </message>
-    <message>
         <source>DATE...</source>
         <translation>DATE...</translation>
     </message>
@@ -320,10 +298,6 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
         <source>--add and --count cannot be used together.</source>
         <translation>لا يمكن استخدام --add و --count معًا.</translation>
     </message>
-    <message>
-        <source>Nothing to do: give --add N or --count FROM TO.</source>
-        <translation>لا شيء للقيام به: أعطِ --add N أو --count FROM TO.</translation>
-    </message>
     <message numerus="yes">
         <source>--count needs two dates, FROM and TO, not %n.</source>
         <translation>
@@ -354,6 +328,80 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
     <message>
         <source>line %1: %2</source>
         <translation>السطر %1: %2</translation>
+    </message>
+    <message>
+        <source>Add the holidays of the iCalendar file FILE to the settings file, as the window&apos;s Save writes it.</source>
+        <translation>أضف عطلات ملف iCalendar المسمّى FILE إلى ملف الإعدادات، كما يكتبه &quot;حفظ&quot; في النافذة.</translation>
+    </message>
+    <message>
+        <source>With --import: work out repeating events for the years A to B instead of this year and the next.</source>
+        <translation>مع --import: احسب الأحداث المتكررة للسنوات من A إلى B بدلًا من هذه السنة والتي تليها.</translation>
+    </message>
+    <message>
+        <source>A-B</source>
+        <translation>A-B</translation>
+    </message>
+    <message>
+        <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
+        <translation>اكتب عطلات ملف الإعدادات في ملف iCalendar المسمّى FILE.</translation>
+    </message>
+    <message>
+        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
+
+  daytab --add N [DATE...]
+    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
+  daytab --import FILE.ics [--years A-B]
+    Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.
+  daytab --export FILE.ics
+    Writes the holidays as an iCalendar file, one whole-day event each.
+  daytab --count FROM TO
+    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
+
+Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
+
+Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
+        <translation>يجيب في الطرفية عن سؤال حاسبة أيام العمل، بأيام العطلة الأسبوعية والعطلات الموجودة في ملف الإعدادات.
+
+  daytab --add N [DATE...]
+    التاريخ الواقع بعد N يوم عمل من كل DATE، تاريخًا في كل سطر.  يُعدّ DATE الواقع في عطلة أسبوعية أو عطلة من أول يوم عمل بعده؛ والعدد 0 أو أقل يعطي يوم العمل ذاك.  يُقرأ N كما يقرؤه مربع العدد في النافذة (الرقم في بدايته، مع حذف الكسر) ويجب أن يقع بين -32768 و 32767.
+  daytab --import FILE.ics [--years A-B]
+    يضيف عطلات ملف iCalendar إلى ملف الإعدادات، كلها أو لا شيء منها، ويذكر كم منها أُضيف، وكم كان مدرجًا من قبل، وكم تُخطّي.  تُحسب الأحداث المتكررة في السنوات من A إلى B، أو في هذه السنة والتي تليها.
+  daytab --export FILE.ics
+    يكتب العطلات في ملف iCalendar، حدثًا ليوم كامل لكل عطلة.
+  daytab --count FROM TO
+    عدد أيام العمل بعد FROM حتى TO بما فيه؛ ولا يُعدّ FROM نفسه أبدًا.  تعدّ دالة NETWORKDAYS في جداول البيانات FROM أيضًا، وتعدّ busday_count في numpy اليوم FROM دون TO، لذا قد تختلف أرقامها عن هذا الرقم بواحد.
+
+تُقرأ التواريخ بالصيغة YYYY-MM-DD أو بأي صيغة يقرؤها مربع تاريخ البدء في النافذة حسب إعداداتك المحلية.  من دون --settings يقرأ البرنامج الملف الذي يقرؤه &quot;قراءة&quot; في النافذة؛ وإن لم يوجد، يعدّ مع عطلة السبت والأحد وبلا عطلات، ويذكر ذلك في الخطأ القياسي.
+
+حالة الخروج: 0 إذا أُجيب عن كل سؤال، و1 إذا تعذّرت قراءة ملف الإعدادات أو بقي سطر من الدخل القياسي بلا جواب، و2 عند استخدام الخيارات استخدامًا خاطئًا.</translation>
+    </message>
+    <message>
+        <source>Only one of --add, --count, --import and --export can be given.</source>
+        <translation>لا يمكن إعطاء سوى واحد من --add و --count و --import و --export.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
+        <translation>لا شيء للقيام به: أعطِ --add N أو --count FROM TO، أو --import FILE أو --export FILE.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import only.</source>
+        <translation>لا يُستخدم --years إلا مع --import.</translation>
+    </message>
+    <message>
+        <source>--%1 needs the name of one file.</source>
+        <translation>يحتاج --%1 إلى اسم ملف واحد.</translation>
+    </message>
+    <message>
+        <source>--%1 takes no dates: %2.</source>
+        <translation>لا يقبل --%1 تواريخ: %2.</translation>
+    </message>
+    <message>
+        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
+        <translation>السنوات %1 ليست سنتين من 1 إلى 9999 مثل 2027-2028.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
+        <translation>لا يوجد ملف إعدادات %1؛ البدء مع عطلة السبت والأحد وبلا عطلات.</translation>
     </message>
 </context>
 <context>
@@ -502,6 +550,140 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
     <message>
         <source>Current status of the selection</source>
         <translation>الحالة الحالية للتحديد</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayCalendar</name>
+    <message>
+        <source>(without a name)</source>
+        <translation>(بلا اسم)</translation>
+    </message>
+    <message>
+        <source>Skipped, events with times of day (meetings): %1</source>
+        <translation>تُخطّيت، أحداث بأوقات من اليوم (اجتماعات): %1</translation>
+    </message>
+    <message>
+        <source>Skipped, cancelled events: %1</source>
+        <translation>تُخطّيت، أحداث ملغاة: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events without a date: %1</source>
+        <translation>تُخطّيت، أحداث بلا تاريخ: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, dates before the year 1 or after the year 9999: %1</source>
+        <translation>تُخطّيت، تواريخ قبل السنة 1 أو بعد السنة 9999: %1</translation>
+    </message>
+    <message>
+        <source>Cannot import holidays from the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>تعذّر استيراد العطلات من ملف التقويم &quot;%1&quot;.
+%2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB, too large for a calendar of holidays. Export fewer years from the calendar program, then import that file.</source>
+        <translation>الملف أكبر من %1 ميغابايت، وهو كبير جدًا على تقويم عطلات. صدّر سنوات أقل من برنامج التقويم، ثم استورد ذلك الملف.</translation>
+    </message>
+    <message>
+        <source>The file is not an iCalendar file: it holds no calendar that can be read. Choose an .ics file exported by a calendar program.</source>
+        <translation>الملف ليس ملف iCalendar: لا يحتوي على تقويم يمكن قراءته. اختر ملف .ics صدّره برنامج تقويم.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s parts lie inside one another more deeply than in any calendar, so it is not read. Choose an .ics file exported by a calendar program.</source>
+        <translation>أجزاء الملف متداخلة بعمق أكبر مما في أي تقويم، لذا لا يُقرأ. اختر ملف .ics صدّره برنامج تقويم.</translation>
+    </message>
+    <message>
+        <source>The calendar in the file holds no events, so there are no dates to import.</source>
+        <translation>لا يحتوي التقويم في الملف على أحداث، لذا لا توجد تواريخ لاستيرادها.</translation>
+    </message>
+    <message>
+        <source>Part of the event &quot;%1&quot; cannot be read, so its dates are not certain. Correct the file or export it again.</source>
+        <translation>لا يمكن قراءة جزء من الحدث &quot;%1&quot;، لذا تواريخه غير مؤكدة. صحّح الملف أو صدّره من جديد.</translation>
+    </message>
+    <message>
+        <source>Part of the time zone &quot;%1&quot; cannot be read, so the dates of its events are not certain. Correct the file or export it again.</source>
+        <translation>لا يمكن قراءة جزء من المنطقة الزمنية &quot;%1&quot;، لذا تواريخ أحداثها غير مؤكدة. صحّح الملف أو صدّره من جديد.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; names a day or time that does not exist, such as a 13th month or 30 February. Correct the file or export it again.</source>
+        <translation>يذكر الحدث &quot;%1&quot; يومًا أو وقتًا غير موجود، مثل شهر ثالث عشر أو 30 فبراير. صحّح الملف أو صدّره من جديد.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; repeats in a way that cannot be imported: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
+        <translation>يتكرر الحدث &quot;%1&quot; بطريقة لا يمكن استيرادها: أكثر من قاعدة، أو قاعدة استثناء (EXRULE)، أو تكرار داخل اليوم، أو فترات إضافية. صدّر التقويم بتواريخ مفردة، أو احذف ذلك الحدث.</translation>
+    </message>
+    <message>
+        <source>The file holds repeating events, and their dates can only be worked out within the years %1 to %2. Choose years within them.</source>
+        <translation>يحتوي الملف على أحداث متكررة لا يمكن حساب تواريخها إلا ضمن السنوات من %1 إلى %2. اختر سنوات ضمنها.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s events repeat too often to be worked out for so many years (the event &quot;%1&quot; is one too many). Choose fewer years, or export fewer events.</source>
+        <translation>تتكرر أحداث الملف كثيرًا جدًا بحيث لا يمكن حسابها لهذا العدد من السنوات (الحدث &quot;%1&quot; زائد عن الحد). اختر سنوات أقل، أو صدّر أحداثًا أقل.</translation>
+    </message>
+    <message>
+        <source>Dates in the file: %1, not listed yet: %2.
+Room left in the holiday list: %3 of %4. Nothing was added.</source>
+        <translation>التواريخ في الملف: %1، غير المدرجة بعد: %2.
+المتبقي في قائمة العطلات: %3 من %4. لم يُضف شيء.</translation>
+    </message>
+    <message>
+        <source>Holidays added: %1</source>
+        <translation>العطلات المضافة: %1</translation>
+    </message>
+    <message>
+        <source>Already listed: %1</source>
+        <translation>مدرجة من قبل: %1</translation>
+    </message>
+    <message>
+        <source>Holidays imported from the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>استُوردت العطلات من ملف التقويم &quot;%1&quot;.
+%2</translation>
+    </message>
+    <message>
+        <source>Non-working day</source>
+        <translation>يوم عطلة</translation>
+    </message>
+    <message>
+        <source>Cannot export the holidays to the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>تعذّر تصدير العطلات إلى ملف التقويم &quot;%1&quot;.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayCalendarActions</name>
+    <message>
+        <source>Import holidays from calendar file…</source>
+        <translation>استيراد العطلات من ملف تقويم…</translation>
+    </message>
+    <message>
+        <source>Export holidays to calendar file…</source>
+        <translation>تصدير العطلات إلى ملف تقويم…</translation>
+    </message>
+    <message>
+        <source>iCalendar (*.ics)</source>
+        <translation>ملفات iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>holidays.ics</source>
+        <translation>holidays.ics</translation>
+    </message>
+    <message>
+        <source>Import holidays from calendar file</source>
+        <translation>استيراد العطلات من ملف تقويم</translation>
+    </message>
+    <message>
+        <source>Export holidays to calendar file</source>
+        <translation>تصدير العطلات إلى ملف تقويم</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>تحذير</translation>
+    </message>
+    <message>
+        <source>Import holidays</source>
+        <translation>استيراد العطلات</translation>
     </message>
 </context>
 </TS>

@@ -259,28 +259,6 @@
         <translation>Daten in der kurzen Form des Gebietsschemas statt als YYYY-MM-DD ausgeben.</translation>
     </message>
     <message>
-        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
-
-  daytab --add N [DATE...]
-    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
-  daytab --count FROM TO
-    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
-
-Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
-
-Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
-        <translation>Beantwortet die Frage des Werktagsrechners im Terminal, mit den Wochenendtagen und Feiertagen der Einstellungsdatei.
-
-  daytab --add N [DATE...]
-    Das Datum N Werktage nach jedem DATE, eines je Zeile.  Ein DATE an einem Wochenendtag oder Feiertag zählt ab dem ersten Werktag danach; eine Anzahl von 0 oder weniger ergibt diesen Werktag.  N wird gelesen wie das Anzahlfeld des Fensters (die Zahl an seinem Anfang, ohne Nachkommastellen) und muss zwischen -32768 und 32767 liegen.
-  daytab --count FROM TO
-    Die Anzahl der Werktage nach FROM bis einschließlich TO; FROM selbst zählt nie mit.  NETWORKDAYS in Tabellenkalkulationen zählt FROM mit, und numpys busday_count zählt FROM, aber nicht TO; ihre Zahlen können daher um eins von dieser abweichen.
-
-Daten werden als YYYY-MM-DD gelesen oder in jeder Form, die das Startfeld des Fensters in Ihrem Gebietsschema liest.  Ohne --settings liest das Programm die Datei, die „Laden“ im Fenster liest; gibt es keine, zählt es mit freiem Samstag und Sonntag und ohne Feiertage und meldet das auf der Standardfehlerausgabe.
-
-Rückgabewert: 0, wenn jede Frage beantwortet wurde, 1, wenn die Einstellungsdatei nicht gelesen werden kann oder eine Zeile der Standardeingabe keine Antwort bekam, 2 bei falschem Gebrauch der Optionen.</translation>
-    </message>
-    <message>
         <source>DATE...</source>
         <translation>DATE...</translation>
     </message>
@@ -320,10 +298,6 @@ Rückgabewert: 0, wenn jede Frage beantwortet wurde, 1, wenn die Einstellungsdat
         <source>--add and --count cannot be used together.</source>
         <translation>--add und --count können nicht zusammen verwendet werden.</translation>
     </message>
-    <message>
-        <source>Nothing to do: give --add N or --count FROM TO.</source>
-        <translation>Nichts zu tun: Geben Sie --add N oder --count FROM TO an.</translation>
-    </message>
     <message numerus="yes">
         <source>--count needs two dates, FROM and TO, not %n.</source>
         <translation>
@@ -350,6 +324,80 @@ Rückgabewert: 0, wenn jede Frage beantwortet wurde, 1, wenn die Einstellungsdat
     <message>
         <source>line %1: %2</source>
         <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Add the holidays of the iCalendar file FILE to the settings file, as the window&apos;s Save writes it.</source>
+        <translation>Die Feiertage der iCalendar-Datei FILE der Einstellungsdatei hinzufügen, so wie „Speichern“ im Fenster sie schreibt.</translation>
+    </message>
+    <message>
+        <source>With --import: work out repeating events for the years A to B instead of this year and the next.</source>
+        <translation>Mit --import: wiederkehrende Termine für die Jahre A bis B statt für dieses und das nächste Jahr ausrechnen.</translation>
+    </message>
+    <message>
+        <source>A-B</source>
+        <translation>A-B</translation>
+    </message>
+    <message>
+        <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
+        <translation>Die Feiertage der Einstellungsdatei in die iCalendar-Datei FILE schreiben.</translation>
+    </message>
+    <message>
+        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
+
+  daytab --add N [DATE...]
+    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
+  daytab --import FILE.ics [--years A-B]
+    Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.
+  daytab --export FILE.ics
+    Writes the holidays as an iCalendar file, one whole-day event each.
+  daytab --count FROM TO
+    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
+
+Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
+
+Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
+        <translation>Beantwortet die Frage des Werktagsrechners im Terminal, mit den Wochenendtagen und Feiertagen der Einstellungsdatei.
+
+  daytab --add N [DATE...]
+    Das Datum N Werktage nach jedem DATE, eines je Zeile.  Ein DATE an einem Wochenendtag oder Feiertag zählt ab dem ersten Werktag danach; eine Anzahl von 0 oder weniger ergibt diesen Werktag.  N wird gelesen wie das Anzahlfeld des Fensters (die Zahl an seinem Anfang, ohne Nachkommastellen) und muss zwischen -32768 und 32767 liegen.
+  daytab --import FILE.ics [--years A-B]
+    Fügt die Feiertage einer iCalendar-Datei der Einstellungsdatei hinzu, alle oder keinen, und meldet, wie viele hinzugefügt wurden, schon eingetragen waren oder übersprungen wurden.  Wiederkehrende Termine zählen in den Jahren A bis B oder in diesem und dem nächsten Jahr.
+  daytab --export FILE.ics
+    Schreibt die Feiertage als iCalendar-Datei, je einen ganztägigen Termin.
+  daytab --count FROM TO
+    Die Anzahl der Werktage nach FROM bis einschließlich TO; FROM selbst zählt nie mit.  NETWORKDAYS in Tabellenkalkulationen zählt FROM mit, und numpys busday_count zählt FROM, aber nicht TO; ihre Zahlen können daher um eins von dieser abweichen.
+
+Daten werden als YYYY-MM-DD gelesen oder in jeder Form, die das Startfeld des Fensters in Ihrem Gebietsschema liest.  Ohne --settings liest das Programm die Datei, die „Laden“ im Fenster liest; gibt es keine, zählt es mit freiem Samstag und Sonntag und ohne Feiertage und meldet das auf der Standardfehlerausgabe.
+
+Rückgabewert: 0, wenn jede Frage beantwortet wurde, 1, wenn die Einstellungsdatei nicht gelesen werden kann oder eine Zeile der Standardeingabe keine Antwort bekam, 2 bei falschem Gebrauch der Optionen.</translation>
+    </message>
+    <message>
+        <source>Only one of --add, --count, --import and --export can be given.</source>
+        <translation>Nur eine der Optionen --add, --count, --import und --export kann angegeben werden.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
+        <translation>Nichts zu tun: Geben Sie --add N oder --count FROM TO an, oder --import FILE oder --export FILE.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import only.</source>
+        <translation>--years gehört nur zu --import.</translation>
+    </message>
+    <message>
+        <source>--%1 needs the name of one file.</source>
+        <translation>--%1 braucht den Namen einer Datei.</translation>
+    </message>
+    <message>
+        <source>--%1 takes no dates: %2.</source>
+        <translation>--%1 nimmt keine Daten: %2.</translation>
+    </message>
+    <message>
+        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
+        <translation>Die Jahre %1 sind nicht zwei Jahre von 1 bis 9999 wie 2027-2028.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
+        <translation>Keine Einstellungsdatei %1; begonnen wird mit freiem Samstag und Sonntag und ohne Feiertage.</translation>
     </message>
 </context>
 <context>
@@ -498,6 +546,140 @@ Rückgabewert: 0, wenn jede Frage beantwortet wurde, 1, wenn die Einstellungsdat
     <message>
         <source>Current status of the selection</source>
         <translation>Aktueller Status der Auswahl</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayCalendar</name>
+    <message>
+        <source>(without a name)</source>
+        <translation>(ohne Namen)</translation>
+    </message>
+    <message>
+        <source>Skipped, events with times of day (meetings): %1</source>
+        <translation>Übersprungen, Termine mit Uhrzeit (Besprechungen): %1</translation>
+    </message>
+    <message>
+        <source>Skipped, cancelled events: %1</source>
+        <translation>Übersprungen, abgesagte Termine: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events without a date: %1</source>
+        <translation>Übersprungen, Termine ohne Datum: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, dates before the year 1 or after the year 9999: %1</source>
+        <translation>Übersprungen, Daten vor dem Jahr 1 oder nach dem Jahr 9999: %1</translation>
+    </message>
+    <message>
+        <source>Cannot import holidays from the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Aus der Kalenderdatei „%1“ können keine Feiertage importiert werden.
+%2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB, too large for a calendar of holidays. Export fewer years from the calendar program, then import that file.</source>
+        <translation>Die Datei ist größer als %1 MB und damit zu groß für einen Feiertagskalender. Exportieren Sie weniger Jahre aus dem Kalenderprogramm, und importieren Sie dann diese Datei.</translation>
+    </message>
+    <message>
+        <source>The file is not an iCalendar file: it holds no calendar that can be read. Choose an .ics file exported by a calendar program.</source>
+        <translation>Die Datei ist keine iCalendar-Datei: Sie enthält keinen lesbaren Kalender. Wählen Sie eine .ics-Datei, die ein Kalenderprogramm exportiert hat.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s parts lie inside one another more deeply than in any calendar, so it is not read. Choose an .ics file exported by a calendar program.</source>
+        <translation>Die Teile der Datei sind tiefer ineinander verschachtelt als in jedem Kalender; sie wird daher nicht gelesen. Wählen Sie eine .ics-Datei, die ein Kalenderprogramm exportiert hat.</translation>
+    </message>
+    <message>
+        <source>The calendar in the file holds no events, so there are no dates to import.</source>
+        <translation>Der Kalender in der Datei enthält keine Termine; es gibt daher keine Daten zu importieren.</translation>
+    </message>
+    <message>
+        <source>Part of the event &quot;%1&quot; cannot be read, so its dates are not certain. Correct the file or export it again.</source>
+        <translation>Ein Teil des Termins „%1“ kann nicht gelesen werden; seine Daten sind daher nicht sicher. Berichtigen Sie die Datei oder exportieren Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>Part of the time zone &quot;%1&quot; cannot be read, so the dates of its events are not certain. Correct the file or export it again.</source>
+        <translation>Ein Teil der Zeitzone „%1“ kann nicht gelesen werden; die Daten ihrer Termine sind daher nicht sicher. Berichtigen Sie die Datei oder exportieren Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; names a day or time that does not exist, such as a 13th month or 30 February. Correct the file or export it again.</source>
+        <translation>Der Termin „%1“ nennt einen Tag oder eine Uhrzeit, die es nicht gibt, etwa einen 13. Monat oder den 30. Februar. Berichtigen Sie die Datei oder exportieren Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; repeats in a way that cannot be imported: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
+        <translation>Der Termin „%1“ wiederholt sich auf eine Weise, die nicht importiert werden kann: mehr als eine Regel, eine Ausnahmeregel (EXRULE), Wiederholungen innerhalb eines Tages oder zusätzliche Zeiträume. Exportieren Sie den Kalender mit einzelnen Daten, oder entfernen Sie diesen Termin.</translation>
+    </message>
+    <message>
+        <source>The file holds repeating events, and their dates can only be worked out within the years %1 to %2. Choose years within them.</source>
+        <translation>Die Datei enthält wiederkehrende Termine, deren Daten sich nur in den Jahren %1 bis %2 ausrechnen lassen. Wählen Sie Jahre innerhalb dieses Bereichs.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s events repeat too often to be worked out for so many years (the event &quot;%1&quot; is one too many). Choose fewer years, or export fewer events.</source>
+        <translation>Die Termine der Datei wiederholen sich zu oft, um für so viele Jahre ausgerechnet zu werden (der Termin „%1“ ist einer zu viel). Wählen Sie weniger Jahre, oder exportieren Sie weniger Termine.</translation>
+    </message>
+    <message>
+        <source>Dates in the file: %1, not listed yet: %2.
+Room left in the holiday list: %3 of %4. Nothing was added.</source>
+        <translation>Daten in der Datei: %1, noch nicht eingetragen: %2.
+Platz in der Feiertagsliste: %3 von %4. Es wurde nichts hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Holidays added: %1</source>
+        <translation>Hinzugefügte Feiertage: %1</translation>
+    </message>
+    <message>
+        <source>Already listed: %1</source>
+        <translation>Schon eingetragen: %1</translation>
+    </message>
+    <message>
+        <source>Holidays imported from the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Feiertage aus der Kalenderdatei „%1“ importiert.
+%2</translation>
+    </message>
+    <message>
+        <source>Non-working day</source>
+        <translation>Freier Tag</translation>
+    </message>
+    <message>
+        <source>Cannot export the holidays to the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Die Feiertage können nicht in die Kalenderdatei „%1“ exportiert werden.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayCalendarActions</name>
+    <message>
+        <source>Import holidays from calendar file…</source>
+        <translation>Feiertage aus Kalenderdatei importieren…</translation>
+    </message>
+    <message>
+        <source>Export holidays to calendar file…</source>
+        <translation>Feiertage in Kalenderdatei exportieren…</translation>
+    </message>
+    <message>
+        <source>iCalendar (*.ics)</source>
+        <translation>iCalendar-Dateien (*.ics)</translation>
+    </message>
+    <message>
+        <source>holidays.ics</source>
+        <translation>Feiertage.ics</translation>
+    </message>
+    <message>
+        <source>Import holidays from calendar file</source>
+        <translation>Feiertage aus Kalenderdatei importieren</translation>
+    </message>
+    <message>
+        <source>Export holidays to calendar file</source>
+        <translation>Feiertage in Kalenderdatei exportieren</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Import holidays</source>
+        <translation>Feiertage importieren</translation>
     </message>
 </context>
 </TS>

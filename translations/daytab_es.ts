@@ -259,28 +259,6 @@
         <translation>Muestra las fechas en la forma corta de la configuración regional en lugar de YYYY-MM-DD.</translation>
     </message>
     <message>
-        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
-
-  daytab --add N [DATE...]
-    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
-  daytab --count FROM TO
-    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
-
-Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
-
-Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
-        <translation>Responde en el terminal a la pregunta del cálculo de días laborables, con los días de fin de semana y los festivos del archivo de ajustes.
-
-  daytab --add N [DATE...]
-    La fecha que queda N días laborables después de cada DATE, una por línea.  Una DATE en fin de semana o festivo cuenta desde el primer día laborable posterior; una cantidad de 0 o menos da ese día laborable.  N se lee como lo lee la casilla de cantidad de la ventana (el número de su principio, sin la parte decimal) y debe estar entre -32768 y 32767.
-  daytab --count FROM TO
-    El número de días laborables después de FROM hasta TO inclusive; FROM nunca se cuenta.  DIAS.LAB de las hojas de cálculo también cuenta FROM, y busday_count de numpy cuenta FROM pero no TO, así que sus números pueden diferir de este en uno.
-
-Las fechas se leen como YYYY-MM-DD o en cualquier forma que la casilla de inicio de la ventana lea en su configuración regional.  Sin --settings, el programa lee el archivo que lee «Cargar» en la ventana; si no hay ninguno, cuenta con sábado y domingo libres y sin festivos, y lo indica en la salida de error estándar.
-
-Estado de salida: 0 si se respondieron todas las preguntas, 1 si no se puede leer el archivo de ajustes o una línea de la entrada estándar no obtuvo respuesta, 2 si las opciones se usaron mal.</translation>
-    </message>
-    <message>
         <source>DATE...</source>
         <translation>DATE...</translation>
     </message>
@@ -320,10 +298,6 @@ Estado de salida: 0 si se respondieron todas las preguntas, 1 si no se puede lee
         <source>--add and --count cannot be used together.</source>
         <translation>--add y --count no se pueden usar juntos.</translation>
     </message>
-    <message>
-        <source>Nothing to do: give --add N or --count FROM TO.</source>
-        <translation>Nada que hacer: indique --add N o --count FROM TO.</translation>
-    </message>
     <message numerus="yes">
         <source>--count needs two dates, FROM and TO, not %n.</source>
         <translation>
@@ -350,6 +324,80 @@ Estado de salida: 0 si se respondieron todas las preguntas, 1 si no se puede lee
     <message>
         <source>line %1: %2</source>
         <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>Add the holidays of the iCalendar file FILE to the settings file, as the window&apos;s Save writes it.</source>
+        <translation>Añade los festivos del archivo iCalendar FILE al archivo de ajustes, tal como lo escribe «Guardar» en la ventana.</translation>
+    </message>
+    <message>
+        <source>With --import: work out repeating events for the years A to B instead of this year and the next.</source>
+        <translation>Con --import: calcula los eventos periódicos para los años A a B en lugar de este año y el siguiente.</translation>
+    </message>
+    <message>
+        <source>A-B</source>
+        <translation>A-B</translation>
+    </message>
+    <message>
+        <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
+        <translation>Escribe los festivos del archivo de ajustes en el archivo iCalendar FILE.</translation>
+    </message>
+    <message>
+        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
+
+  daytab --add N [DATE...]
+    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
+  daytab --import FILE.ics [--years A-B]
+    Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.
+  daytab --export FILE.ics
+    Writes the holidays as an iCalendar file, one whole-day event each.
+  daytab --count FROM TO
+    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
+
+Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
+
+Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
+        <translation>Responde en el terminal a la pregunta del cálculo de días laborables, con los días de fin de semana y los festivos del archivo de ajustes.
+
+  daytab --add N [DATE...]
+    La fecha que queda N días laborables después de cada DATE, una por línea.  Una DATE en fin de semana o festivo cuenta desde el primer día laborable posterior; una cantidad de 0 o menos da ese día laborable.  N se lee como lo lee la casilla de cantidad de la ventana (el número de su principio, sin la parte decimal) y debe estar entre -32768 y 32767.
+  daytab --import FILE.ics [--years A-B]
+    Añade los festivos de un archivo iCalendar al archivo de ajustes, todos o ninguno, e indica cuántos se añadieron, ya estaban en la lista o se omitieron.  Los eventos periódicos cuentan en los años A a B, o en este año y el siguiente.
+  daytab --export FILE.ics
+    Escribe los festivos como archivo iCalendar, un evento de día completo por cada uno.
+  daytab --count FROM TO
+    El número de días laborables después de FROM hasta TO inclusive; FROM nunca se cuenta.  DIAS.LAB de las hojas de cálculo también cuenta FROM, y busday_count de numpy cuenta FROM pero no TO, así que sus números pueden diferir de este en uno.
+
+Las fechas se leen como YYYY-MM-DD o en cualquier forma que la casilla de inicio de la ventana lea en su configuración regional.  Sin --settings, el programa lee el archivo que lee «Cargar» en la ventana; si no hay ninguno, cuenta con sábado y domingo libres y sin festivos, y lo indica en la salida de error estándar.
+
+Estado de salida: 0 si se respondieron todas las preguntas, 1 si no se puede leer el archivo de ajustes o una línea de la entrada estándar no obtuvo respuesta, 2 si las opciones se usaron mal.</translation>
+    </message>
+    <message>
+        <source>Only one of --add, --count, --import and --export can be given.</source>
+        <translation>Solo se puede indicar una de las opciones --add, --count, --import y --export.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
+        <translation>Nada que hacer: indique --add N o --count FROM TO, o bien --import FILE o --export FILE.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import only.</source>
+        <translation>--years solo va con --import.</translation>
+    </message>
+    <message>
+        <source>--%1 needs the name of one file.</source>
+        <translation>--%1 necesita el nombre de un archivo.</translation>
+    </message>
+    <message>
+        <source>--%1 takes no dates: %2.</source>
+        <translation>--%1 no admite fechas: %2.</translation>
+    </message>
+    <message>
+        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
+        <translation>Los años %1 no son dos años de 1 a 9999 como 2027-2028.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
+        <translation>No hay archivo de ajustes %1; se empieza con sábado y domingo libres y sin festivos.</translation>
     </message>
 </context>
 <context>
@@ -498,6 +546,140 @@ Estado de salida: 0 si se respondieron todas las preguntas, 1 si no se puede lee
     <message>
         <source>Current status of the selection</source>
         <translation>Estado actual de la selección</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayCalendar</name>
+    <message>
+        <source>(without a name)</source>
+        <translation>(sin nombre)</translation>
+    </message>
+    <message>
+        <source>Skipped, events with times of day (meetings): %1</source>
+        <translation>Omitidos, eventos con hora (reuniones): %1</translation>
+    </message>
+    <message>
+        <source>Skipped, cancelled events: %1</source>
+        <translation>Omitidos, eventos cancelados: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events without a date: %1</source>
+        <translation>Omitidos, eventos sin fecha: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, dates before the year 1 or after the year 9999: %1</source>
+        <translation>Omitidas, fechas anteriores al año 1 o posteriores al año 9999: %1</translation>
+    </message>
+    <message>
+        <source>Cannot import holidays from the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>No se pueden importar festivos del archivo de calendario «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB, too large for a calendar of holidays. Export fewer years from the calendar program, then import that file.</source>
+        <translation>El archivo supera los %1 MB, demasiado para un calendario de festivos. Exporte menos años desde el programa de calendario e importe ese archivo.</translation>
+    </message>
+    <message>
+        <source>The file is not an iCalendar file: it holds no calendar that can be read. Choose an .ics file exported by a calendar program.</source>
+        <translation>El archivo no es un archivo iCalendar: no contiene ningún calendario legible. Elija un archivo .ics exportado por un programa de calendario.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s parts lie inside one another more deeply than in any calendar, so it is not read. Choose an .ics file exported by a calendar program.</source>
+        <translation>Las partes del archivo están anidadas a más profundidad que en cualquier calendario, así que no se lee. Elija un archivo .ics exportado por un programa de calendario.</translation>
+    </message>
+    <message>
+        <source>The calendar in the file holds no events, so there are no dates to import.</source>
+        <translation>El calendario del archivo no contiene eventos, así que no hay fechas que importar.</translation>
+    </message>
+    <message>
+        <source>Part of the event &quot;%1&quot; cannot be read, so its dates are not certain. Correct the file or export it again.</source>
+        <translation>Parte del evento «%1» no se puede leer, así que sus fechas no son seguras. Corrija el archivo o expórtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Part of the time zone &quot;%1&quot; cannot be read, so the dates of its events are not certain. Correct the file or export it again.</source>
+        <translation>Parte de la zona horaria «%1» no se puede leer, así que las fechas de sus eventos no son seguras. Corrija el archivo o expórtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; names a day or time that does not exist, such as a 13th month or 30 February. Correct the file or export it again.</source>
+        <translation>El evento «%1» indica un día o una hora que no existe, como un mes 13 o un 30 de febrero. Corrija el archivo o expórtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; repeats in a way that cannot be imported: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
+        <translation>El evento «%1» se repite de una forma que no se puede importar: más de una regla, una regla de excepción (EXRULE), repeticiones dentro de un día o periodos adicionales. Exporte el calendario con fechas sueltas o elimine ese evento.</translation>
+    </message>
+    <message>
+        <source>The file holds repeating events, and their dates can only be worked out within the years %1 to %2. Choose years within them.</source>
+        <translation>El archivo contiene eventos periódicos cuyas fechas solo se pueden calcular entre los años %1 y %2. Elija años dentro de ese intervalo.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s events repeat too often to be worked out for so many years (the event &quot;%1&quot; is one too many). Choose fewer years, or export fewer events.</source>
+        <translation>Los eventos del archivo se repiten demasiado para calcularlos en tantos años (el evento «%1» es uno de más). Elija menos años o exporte menos eventos.</translation>
+    </message>
+    <message>
+        <source>Dates in the file: %1, not listed yet: %2.
+Room left in the holiday list: %3 of %4. Nothing was added.</source>
+        <translation>Fechas en el archivo: %1, aún no en la lista: %2.
+Espacio libre en la lista de festivos: %3 de %4. No se ha añadido nada.</translation>
+    </message>
+    <message>
+        <source>Holidays added: %1</source>
+        <translation>Festivos añadidos: %1</translation>
+    </message>
+    <message>
+        <source>Already listed: %1</source>
+        <translation>Ya en la lista: %1</translation>
+    </message>
+    <message>
+        <source>Holidays imported from the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Festivos importados del archivo de calendario «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>Non-working day</source>
+        <translation>Día no laborable</translation>
+    </message>
+    <message>
+        <source>Cannot export the holidays to the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>No se pueden exportar los festivos al archivo de calendario «%1».
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayCalendarActions</name>
+    <message>
+        <source>Import holidays from calendar file…</source>
+        <translation>Importar festivos de un archivo de calendario…</translation>
+    </message>
+    <message>
+        <source>Export holidays to calendar file…</source>
+        <translation>Exportar festivos a un archivo de calendario…</translation>
+    </message>
+    <message>
+        <source>iCalendar (*.ics)</source>
+        <translation>Archivos iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>holidays.ics</source>
+        <translation>festivos.ics</translation>
+    </message>
+    <message>
+        <source>Import holidays from calendar file</source>
+        <translation>Importar festivos de un archivo de calendario</translation>
+    </message>
+    <message>
+        <source>Export holidays to calendar file</source>
+        <translation>Exportar festivos a un archivo de calendario</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Import holidays</source>
+        <translation>Importar festivos</translation>
     </message>
 </context>
 </TS>

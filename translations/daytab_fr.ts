@@ -259,28 +259,6 @@
         <translation>Affiche les dates sous la forme courte des paramètres régionaux au lieu de YYYY-MM-DD.</translation>
     </message>
     <message>
-        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
-
-  daytab --add N [DATE...]
-    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
-  daytab --count FROM TO
-    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
-
-Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
-
-Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
-        <translation>Répond dans le terminal à la question du calcul des jours ouvrés, avec les jours de week-end et les jours fériés du fichier de réglages.
-
-  daytab --add N [DATE...]
-    La date située N jours ouvrés après chaque DATE, une par ligne.  Une DATE tombant un jour de week-end ou un jour férié compte à partir du premier jour ouvré qui suit ; un nombre de 0 ou moins donne ce jour ouvré.  N est lu comme le lit la case du nombre dans la fenêtre (le nombre à son début, sans la partie décimale) et doit être compris entre -32768 et 32767.
-  daytab --count FROM TO
-    Le nombre de jours ouvrés après FROM jusqu’à TO inclus ; FROM lui-même n’est jamais compté.  NB.JOURS.OUVRES des tableurs compte aussi FROM, et busday_count de numpy compte FROM mais pas TO ; leurs nombres peuvent donc différer de celui-ci d’une unité.
-
-Les dates sont lues sous la forme YYYY-MM-DD ou sous toute forme que la case de départ de la fenêtre lit dans vos paramètres régionaux.  Sans --settings, le programme lit le fichier que lit « Charger » dans la fenêtre ; s’il n’y en a pas, il compte avec le samedi et le dimanche chômés et sans jours fériés, et le signale sur la sortie d’erreur standard.
-
-Code de retour : 0 si chaque question a reçu une réponse, 1 si le fichier de réglages ne peut pas être lu ou si une ligne de l’entrée standard n’a pas reçu de réponse, 2 en cas de mauvais usage des options.</translation>
-    </message>
-    <message>
         <source>DATE...</source>
         <translation>DATE...</translation>
     </message>
@@ -320,10 +298,6 @@ Code de retour : 0 si chaque question a reçu une réponse, 1 si le fichier de r
         <source>--add and --count cannot be used together.</source>
         <translation>--add et --count ne peuvent pas être utilisés ensemble.</translation>
     </message>
-    <message>
-        <source>Nothing to do: give --add N or --count FROM TO.</source>
-        <translation>Rien à faire : indiquez --add N ou --count FROM TO.</translation>
-    </message>
     <message numerus="yes">
         <source>--count needs two dates, FROM and TO, not %n.</source>
         <translation>
@@ -350,6 +324,80 @@ Code de retour : 0 si chaque question a reçu une réponse, 1 si le fichier de r
     <message>
         <source>line %1: %2</source>
         <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>Add the holidays of the iCalendar file FILE to the settings file, as the window&apos;s Save writes it.</source>
+        <translation>Ajoute les jours fériés du fichier iCalendar FILE au fichier de réglages, tel que l’écrit « Sauver » dans la fenêtre.</translation>
+    </message>
+    <message>
+        <source>With --import: work out repeating events for the years A to B instead of this year and the next.</source>
+        <translation>Avec --import : calcule les événements répétitifs pour les années A à B au lieu de cette année et de la suivante.</translation>
+    </message>
+    <message>
+        <source>A-B</source>
+        <translation>A-B</translation>
+    </message>
+    <message>
+        <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
+        <translation>Écrit les jours fériés du fichier de réglages dans le fichier iCalendar FILE.</translation>
+    </message>
+    <message>
+        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
+
+  daytab --add N [DATE...]
+    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
+  daytab --import FILE.ics [--years A-B]
+    Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.
+  daytab --export FILE.ics
+    Writes the holidays as an iCalendar file, one whole-day event each.
+  daytab --count FROM TO
+    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
+
+Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
+
+Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
+        <translation>Répond dans le terminal à la question du calcul des jours ouvrés, avec les jours de week-end et les jours fériés du fichier de réglages.
+
+  daytab --add N [DATE...]
+    La date située N jours ouvrés après chaque DATE, une par ligne.  Une DATE tombant un jour de week-end ou un jour férié compte à partir du premier jour ouvré qui suit ; un nombre de 0 ou moins donne ce jour ouvré.  N est lu comme le lit la case du nombre dans la fenêtre (le nombre à son début, sans la partie décimale) et doit être compris entre -32768 et 32767.
+  daytab --import FILE.ics [--years A-B]
+    Ajoute les jours fériés d’un fichier iCalendar au fichier de réglages, tous ou aucun, et indique combien ont été ajoutés, figuraient déjà dans la liste ou ont été ignorés.  Les événements répétitifs comptent pour les années A à B, ou pour cette année et la suivante.
+  daytab --export FILE.ics
+    Écrit les jours fériés dans un fichier iCalendar, un événement d’une journée entière pour chacun.
+  daytab --count FROM TO
+    Le nombre de jours ouvrés après FROM jusqu’à TO inclus ; FROM lui-même n’est jamais compté.  NB.JOURS.OUVRES des tableurs compte aussi FROM, et busday_count de numpy compte FROM mais pas TO ; leurs nombres peuvent donc différer de celui-ci d’une unité.
+
+Les dates sont lues sous la forme YYYY-MM-DD ou sous toute forme que la case de départ de la fenêtre lit dans vos paramètres régionaux.  Sans --settings, le programme lit le fichier que lit « Charger » dans la fenêtre ; s’il n’y en a pas, il compte avec le samedi et le dimanche chômés et sans jours fériés, et le signale sur la sortie d’erreur standard.
+
+Code de retour : 0 si chaque question a reçu une réponse, 1 si le fichier de réglages ne peut pas être lu ou si une ligne de l’entrée standard n’a pas reçu de réponse, 2 en cas de mauvais usage des options.</translation>
+    </message>
+    <message>
+        <source>Only one of --add, --count, --import and --export can be given.</source>
+        <translation>Une seule des options --add, --count, --import et --export peut être indiquée.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
+        <translation>Rien à faire : indiquez --add N ou --count FROM TO, ou bien --import FILE ou --export FILE.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import only.</source>
+        <translation>--years ne s’emploie qu’avec --import.</translation>
+    </message>
+    <message>
+        <source>--%1 needs the name of one file.</source>
+        <translation>--%1 demande le nom d’un fichier.</translation>
+    </message>
+    <message>
+        <source>--%1 takes no dates: %2.</source>
+        <translation>--%1 n’accepte pas de dates : %2.</translation>
+    </message>
+    <message>
+        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
+        <translation>Les années %1 ne sont pas deux années de 1 à 9999 comme 2027-2028.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
+        <translation>Pas de fichier de réglages %1 ; départ avec le samedi et le dimanche chômés et sans jours fériés.</translation>
     </message>
 </context>
 <context>
@@ -498,6 +546,140 @@ Code de retour : 0 si chaque question a reçu une réponse, 1 si le fichier de r
     <message>
         <source>Current status of the selection</source>
         <translation>État actuel de la sélection</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayCalendar</name>
+    <message>
+        <source>(without a name)</source>
+        <translation>(sans nom)</translation>
+    </message>
+    <message>
+        <source>Skipped, events with times of day (meetings): %1</source>
+        <translation>Ignorés, événements avec heure (réunions) : %1</translation>
+    </message>
+    <message>
+        <source>Skipped, cancelled events: %1</source>
+        <translation>Ignorés, événements annulés : %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events without a date: %1</source>
+        <translation>Ignorés, événements sans date : %1</translation>
+    </message>
+    <message>
+        <source>Skipped, dates before the year 1 or after the year 9999: %1</source>
+        <translation>Ignorées, dates antérieures à l’an 1 ou postérieures à l’an 9999 : %1</translation>
+    </message>
+    <message>
+        <source>Cannot import holidays from the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Impossible d’importer des jours fériés depuis le fichier de calendrier « %1 ».
+%2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB, too large for a calendar of holidays. Export fewer years from the calendar program, then import that file.</source>
+        <translation>Le fichier dépasse %1 Mo, ce qui est trop pour un calendrier de jours fériés. Exportez moins d’années depuis le programme de calendrier, puis importez ce fichier.</translation>
+    </message>
+    <message>
+        <source>The file is not an iCalendar file: it holds no calendar that can be read. Choose an .ics file exported by a calendar program.</source>
+        <translation>Le fichier n’est pas un fichier iCalendar : il ne contient aucun calendrier lisible. Choisissez un fichier .ics exporté par un programme de calendrier.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s parts lie inside one another more deeply than in any calendar, so it is not read. Choose an .ics file exported by a calendar program.</source>
+        <translation>Les parties du fichier sont imbriquées plus profondément que dans tout calendrier ; il n’est donc pas lu. Choisissez un fichier .ics exporté par un programme de calendrier.</translation>
+    </message>
+    <message>
+        <source>The calendar in the file holds no events, so there are no dates to import.</source>
+        <translation>Le calendrier du fichier ne contient aucun événement ; il n’y a donc aucune date à importer.</translation>
+    </message>
+    <message>
+        <source>Part of the event &quot;%1&quot; cannot be read, so its dates are not certain. Correct the file or export it again.</source>
+        <translation>Une partie de l’événement « %1 » est illisible ; ses dates ne sont donc pas sûres. Corrigez le fichier ou exportez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>Part of the time zone &quot;%1&quot; cannot be read, so the dates of its events are not certain. Correct the file or export it again.</source>
+        <translation>Une partie du fuseau horaire « %1 » est illisible ; les dates de ses événements ne sont donc pas sûres. Corrigez le fichier ou exportez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; names a day or time that does not exist, such as a 13th month or 30 February. Correct the file or export it again.</source>
+        <translation>L’événement « %1 » indique un jour ou une heure qui n’existe pas, comme un 13e mois ou un 30 février. Corrigez le fichier ou exportez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; repeats in a way that cannot be imported: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
+        <translation>L’événement « %1 » se répète d’une manière qui ne peut pas être importée : plus d’une règle, une règle d’exception (EXRULE), des répétitions dans la journée ou des périodes supplémentaires. Exportez le calendrier avec des dates uniques, ou supprimez cet événement.</translation>
+    </message>
+    <message>
+        <source>The file holds repeating events, and their dates can only be worked out within the years %1 to %2. Choose years within them.</source>
+        <translation>Le fichier contient des événements répétitifs dont les dates ne peuvent être calculées qu’entre les années %1 et %2. Choisissez des années dans cet intervalle.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s events repeat too often to be worked out for so many years (the event &quot;%1&quot; is one too many). Choose fewer years, or export fewer events.</source>
+        <translation>Les événements du fichier se répètent trop souvent pour être calculés sur autant d’années (l’événement « %1 » est de trop). Choisissez moins d’années, ou exportez moins d’événements.</translation>
+    </message>
+    <message>
+        <source>Dates in the file: %1, not listed yet: %2.
+Room left in the holiday list: %3 of %4. Nothing was added.</source>
+        <translation>Dates dans le fichier : %1, pas encore dans la liste : %2.
+Place restante dans la liste des jours fériés : %3 sur %4. Rien n’a été ajouté.</translation>
+    </message>
+    <message>
+        <source>Holidays added: %1</source>
+        <translation>Jours fériés ajoutés : %1</translation>
+    </message>
+    <message>
+        <source>Already listed: %1</source>
+        <translation>Déjà dans la liste : %1</translation>
+    </message>
+    <message>
+        <source>Holidays imported from the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Jours fériés importés depuis le fichier de calendrier « %1 ».
+%2</translation>
+    </message>
+    <message>
+        <source>Non-working day</source>
+        <translation>Jour chômé</translation>
+    </message>
+    <message>
+        <source>Cannot export the holidays to the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Impossible d’exporter les jours fériés vers le fichier de calendrier « %1 ».
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayCalendarActions</name>
+    <message>
+        <source>Import holidays from calendar file…</source>
+        <translation>Importer des jours fériés depuis un fichier de calendrier…</translation>
+    </message>
+    <message>
+        <source>Export holidays to calendar file…</source>
+        <translation>Exporter les jours fériés vers un fichier de calendrier…</translation>
+    </message>
+    <message>
+        <source>iCalendar (*.ics)</source>
+        <translation>Fichiers iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>holidays.ics</source>
+        <translation>jours-feries.ics</translation>
+    </message>
+    <message>
+        <source>Import holidays from calendar file</source>
+        <translation>Importer des jours fériés depuis un fichier de calendrier</translation>
+    </message>
+    <message>
+        <source>Export holidays to calendar file</source>
+        <translation>Exporter les jours fériés vers un fichier de calendrier</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Import holidays</source>
+        <translation>Importer des jours fériés</translation>
     </message>
 </context>
 </TS>

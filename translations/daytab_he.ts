@@ -259,28 +259,6 @@
         <translation>הדפסת תאריכים בצורה הקצרה של האזור במקום YYYY-MM-DD.</translation>
     </message>
     <message>
-        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
-
-  daytab --add N [DATE...]
-    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
-  daytab --count FROM TO
-    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
-
-Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
-
-Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
-        <translation>עונה בטרמינל על השאלה של מחשבון ימי העבודה, עם ימי סוף השבוע והחגים שבקובץ ההגדרות.
-
-  daytab --add N [DATE...]
-    התאריך שחל N ימי עבודה אחרי כל DATE, תאריך אחד בכל שורה.  DATE שחל בסוף שבוע או בחג נספר מיום העבודה הראשון שאחריו; ספירה של 0 או פחות נותנת את יום העבודה הזה.  N נקרא כפי שתיבת הספירה שבחלון קוראת אותו (המספר שבתחילתה, בלי השבר) והוא חייב להיות בין -32768 ל־32767.
-  daytab --count FROM TO
-    מספר ימי העבודה אחרי FROM ועד TO כולל; FROM עצמו לעולם אינו נספר.  NETWORKDAYS בגיליונות אלקטרוניים סופרת גם את FROM, ו־busday_count של numpy סופרת את FROM אך לא את TO, ולכן המספרים שלהן עשויים להיות שונים מזה באחד.
-
-תאריכים נקראים כ־YYYY-MM-DD או בכל צורה שתיבת תאריך ההתחלה בחלון קוראת באזור שלכם.  בלי --settings התוכנית קוראת את הקובץ ש&quot;טעינה&quot; שבחלון קוראת; כשאין כזה, היא סופרת עם שבת וראשון חופשיים וללא חגים, ומודיעה על כך בפלט השגיאות התקני.
-
-מצב יציאה: 0 כשכל שאלה נענתה, 1 כשלא ניתן לקרוא את קובץ ההגדרות או ששורה בקלט התקני לא קיבלה תשובה, 2 לשימוש שגוי באפשרויות.</translation>
-    </message>
-    <message>
         <source>DATE...</source>
         <translation>DATE...</translation>
     </message>
@@ -320,10 +298,6 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
         <source>--add and --count cannot be used together.</source>
         <translation>אי אפשר להשתמש ב־--add וב־--count יחד.</translation>
     </message>
-    <message>
-        <source>Nothing to do: give --add N or --count FROM TO.</source>
-        <translation>אין מה לעשות: תנו --add N או --count FROM TO.</translation>
-    </message>
     <message numerus="yes">
         <source>--count needs two dates, FROM and TO, not %n.</source>
         <translation>
@@ -350,6 +324,80 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
     <message>
         <source>line %1: %2</source>
         <translation>שורה %1: %2</translation>
+    </message>
+    <message>
+        <source>Add the holidays of the iCalendar file FILE to the settings file, as the window&apos;s Save writes it.</source>
+        <translation>הוספת החגים שבקובץ ה־iCalendar  FILE לקובץ ההגדרות, כפי ש&quot;שמירה&quot; שבחלון כותבת אותו.</translation>
+    </message>
+    <message>
+        <source>With --import: work out repeating events for the years A to B instead of this year and the next.</source>
+        <translation>עם --import: חישוב האירועים החוזרים לשנים A עד B במקום לשנה הזו ולשנה הבאה.</translation>
+    </message>
+    <message>
+        <source>A-B</source>
+        <translation>A-B</translation>
+    </message>
+    <message>
+        <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
+        <translation>כתיבת החגים שבקובץ ההגדרות לקובץ ה־iCalendar FILE.</translation>
+    </message>
+    <message>
+        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
+
+  daytab --add N [DATE...]
+    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
+  daytab --import FILE.ics [--years A-B]
+    Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.
+  daytab --export FILE.ics
+    Writes the holidays as an iCalendar file, one whole-day event each.
+  daytab --count FROM TO
+    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
+
+Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
+
+Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
+        <translation>עונה בטרמינל על השאלה של מחשבון ימי העבודה, עם ימי סוף השבוע והחגים שבקובץ ההגדרות.
+
+  daytab --add N [DATE...]
+    התאריך שחל N ימי עבודה אחרי כל DATE, תאריך אחד בכל שורה.  DATE שחל בסוף שבוע או בחג נספר מיום העבודה הראשון שאחריו; ספירה של 0 או פחות נותנת את יום העבודה הזה.  N נקרא כפי שתיבת הספירה שבחלון קוראת אותו (המספר שבתחילתה, בלי השבר) והוא חייב להיות בין -32768 ל־32767.
+  daytab --import FILE.ics [--years A-B]
+    מוסיף את החגים שבקובץ iCalendar לקובץ ההגדרות, את כולם או אף אחד, ומודיע כמה נוספו, כמה כבר היו ברשימה וכמה דולגו.  אירועים חוזרים נספרים בשנים A עד B, או בשנה הזו ובשנה הבאה.
+  daytab --export FILE.ics
+    כותב את החגים כקובץ iCalendar, אירוע של יום שלם לכל חג.
+  daytab --count FROM TO
+    מספר ימי העבודה אחרי FROM ועד TO כולל; FROM עצמו לעולם אינו נספר.  NETWORKDAYS בגיליונות אלקטרוניים סופרת גם את FROM, ו־busday_count של numpy סופרת את FROM אך לא את TO, ולכן המספרים שלהן עשויים להיות שונים מזה באחד.
+
+תאריכים נקראים כ־YYYY-MM-DD או בכל צורה שתיבת תאריך ההתחלה בחלון קוראת באזור שלכם.  בלי --settings התוכנית קוראת את הקובץ ש&quot;טעינה&quot; שבחלון קוראת; כשאין כזה, היא סופרת עם שבת וראשון חופשיים וללא חגים, ומודיעה על כך בפלט השגיאות התקני.
+
+מצב יציאה: 0 כשכל שאלה נענתה, 1 כשלא ניתן לקרוא את קובץ ההגדרות או ששורה בקלט התקני לא קיבלה תשובה, 2 לשימוש שגוי באפשרויות.</translation>
+    </message>
+    <message>
+        <source>Only one of --add, --count, --import and --export can be given.</source>
+        <translation>אפשר לתת רק אחת מהאפשרויות --add, --count, --import ו־--export.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
+        <translation>אין מה לעשות: תנו --add N או --count FROM TO, או --import FILE או --export FILE.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import only.</source>
+        <translation>את --years אפשר לתת רק עם --import.</translation>
+    </message>
+    <message>
+        <source>--%1 needs the name of one file.</source>
+        <translation>האפשרות --%1 דורשת שם של קובץ אחד.</translation>
+    </message>
+    <message>
+        <source>--%1 takes no dates: %2.</source>
+        <translation>האפשרות --%1 אינה מקבלת תאריכים: %2.</translation>
+    </message>
+    <message>
+        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
+        <translation>השנים %1 אינן שתי שנים מ־1 עד 9999 כמו 2027-2028.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
+        <translation>אין קובץ הגדרות %1; מתחילים עם שבת וראשון חופשיים וללא חגים.</translation>
     </message>
 </context>
 <context>
@@ -498,6 +546,140 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
     <message>
         <source>Current status of the selection</source>
         <translation>המצב הנוכחי של הבחירה</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayCalendar</name>
+    <message>
+        <source>(without a name)</source>
+        <translation>(ללא שם)</translation>
+    </message>
+    <message>
+        <source>Skipped, events with times of day (meetings): %1</source>
+        <translation>דולגו, אירועים עם שעה ביום (פגישות): %1</translation>
+    </message>
+    <message>
+        <source>Skipped, cancelled events: %1</source>
+        <translation>דולגו, אירועים שבוטלו: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events without a date: %1</source>
+        <translation>דולגו, אירועים ללא תאריך: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, dates before the year 1 or after the year 9999: %1</source>
+        <translation>דולגו, תאריכים לפני שנת 1 או אחרי שנת 9999: %1</translation>
+    </message>
+    <message>
+        <source>Cannot import holidays from the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>לא ניתן לייבא חגים מקובץ לוח השנה &quot;%1&quot;.
+%2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB, too large for a calendar of holidays. Export fewer years from the calendar program, then import that file.</source>
+        <translation>הקובץ גדול מ־%1 MB, גדול מדי ללוח חגים. ייצאו פחות שנים מתוכנת לוח השנה, ואז ייבאו את הקובץ הזה.</translation>
+    </message>
+    <message>
+        <source>The file is not an iCalendar file: it holds no calendar that can be read. Choose an .ics file exported by a calendar program.</source>
+        <translation>הקובץ אינו קובץ iCalendar: אין בו לוח שנה שאפשר לקרוא. בחרו קובץ .ics שיוצא מתוכנת לוח שנה.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s parts lie inside one another more deeply than in any calendar, so it is not read. Choose an .ics file exported by a calendar program.</source>
+        <translation>חלקי הקובץ מקוננים זה בתוך זה עמוק יותר מאשר בכל לוח שנה, ולכן הוא אינו נקרא. בחרו קובץ .ics שיוצא מתוכנת לוח שנה.</translation>
+    </message>
+    <message>
+        <source>The calendar in the file holds no events, so there are no dates to import.</source>
+        <translation>לוח השנה שבקובץ אינו מכיל אירועים, ולכן אין תאריכים לייבא.</translation>
+    </message>
+    <message>
+        <source>Part of the event &quot;%1&quot; cannot be read, so its dates are not certain. Correct the file or export it again.</source>
+        <translation>לא ניתן לקרוא חלק מהאירוע &quot;%1&quot;, ולכן התאריכים שלו אינם ודאיים. תקנו את הקובץ או ייצאו אותו שוב.</translation>
+    </message>
+    <message>
+        <source>Part of the time zone &quot;%1&quot; cannot be read, so the dates of its events are not certain. Correct the file or export it again.</source>
+        <translation>לא ניתן לקרוא חלק מאזור הזמן &quot;%1&quot;, ולכן התאריכים של האירועים שלו אינם ודאיים. תקנו את הקובץ או ייצאו אותו שוב.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; names a day or time that does not exist, such as a 13th month or 30 February. Correct the file or export it again.</source>
+        <translation>האירוע &quot;%1&quot; מציין יום או שעה שאינם קיימים, כמו חודש 13 או 30 בפברואר. תקנו את הקובץ או ייצאו אותו שוב.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; repeats in a way that cannot be imported: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
+        <translation>האירוע &quot;%1&quot; חוזר באופן שאי אפשר לייבא: יותר מכלל אחד, כלל חריגה (EXRULE), חזרות בתוך יום או תקופות נוספות. ייצאו את לוח השנה עם תאריכים בודדים, או הסירו את האירוע הזה.</translation>
+    </message>
+    <message>
+        <source>The file holds repeating events, and their dates can only be worked out within the years %1 to %2. Choose years within them.</source>
+        <translation>הקובץ מכיל אירועים חוזרים, ואת התאריכים שלהם אפשר לחשב רק בשנים %1 עד %2. בחרו שנים בטווח הזה.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s events repeat too often to be worked out for so many years (the event &quot;%1&quot; is one too many). Choose fewer years, or export fewer events.</source>
+        <translation>האירועים שבקובץ חוזרים לעתים קרובות מכדי לחשב אותם לשנים רבות כל כך (האירוע &quot;%1&quot; הוא אחד יותר מדי). בחרו פחות שנים, או ייצאו פחות אירועים.</translation>
+    </message>
+    <message>
+        <source>Dates in the file: %1, not listed yet: %2.
+Room left in the holiday list: %3 of %4. Nothing was added.</source>
+        <translation>תאריכים בקובץ: %1, שעוד לא ברשימה: %2.
+מקום פנוי ברשימת החגים: %3 מתוך %4. דבר לא נוסף.</translation>
+    </message>
+    <message>
+        <source>Holidays added: %1</source>
+        <translation>חגים שנוספו: %1</translation>
+    </message>
+    <message>
+        <source>Already listed: %1</source>
+        <translation>כבר ברשימה: %1</translation>
+    </message>
+    <message>
+        <source>Holidays imported from the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>החגים יובאו מקובץ לוח השנה &quot;%1&quot;.
+%2</translation>
+    </message>
+    <message>
+        <source>Non-working day</source>
+        <translation>יום מנוחה</translation>
+    </message>
+    <message>
+        <source>Cannot export the holidays to the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>לא ניתן לייצא את החגים לקובץ לוח השנה &quot;%1&quot;.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayCalendarActions</name>
+    <message>
+        <source>Import holidays from calendar file…</source>
+        <translation>ייבוא חגים מקובץ לוח שנה…</translation>
+    </message>
+    <message>
+        <source>Export holidays to calendar file…</source>
+        <translation>ייצוא חגים לקובץ לוח שנה…</translation>
+    </message>
+    <message>
+        <source>iCalendar (*.ics)</source>
+        <translation>קובצי iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>holidays.ics</source>
+        <translation>holidays.ics</translation>
+    </message>
+    <message>
+        <source>Import holidays from calendar file</source>
+        <translation>ייבוא חגים מקובץ לוח שנה</translation>
+    </message>
+    <message>
+        <source>Export holidays to calendar file</source>
+        <translation>ייצוא חגים לקובץ לוח שנה</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>אזהרה</translation>
+    </message>
+    <message>
+        <source>Import holidays</source>
+        <translation>ייבוא חגים</translation>
     </message>
 </context>
 </TS>

@@ -259,28 +259,6 @@
         <translation>Stampa le date nella forma breve delle impostazioni locali invece che come YYYY-MM-DD.</translation>
     </message>
     <message>
-        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
-
-  daytab --add N [DATE...]
-    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
-  daytab --count FROM TO
-    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
-
-Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
-
-Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
-        <translation>Risponde nel terminale alla domanda del calcolo dei giorni lavorativi, con i giorni di fine settimana e le festività del file di impostazioni.
-
-  daytab --add N [DATE...]
-    La data che cade N giorni lavorativi dopo ogni DATE, una per riga.  Una DATE in un giorno di fine settimana o festivo conta dal primo giorno lavorativo successivo; un conteggio di 0 o meno dà quel giorno lavorativo.  N viene letto come lo legge la casella del conteggio nella finestra (il numero all’inizio, senza la parte decimale) e deve essere compreso tra -32768 e 32767.
-  daytab --count FROM TO
-    Il numero di giorni lavorativi dopo FROM fino a TO compreso; FROM non viene mai contato.  GIORNI.LAVORATIVI.TOT dei fogli di calcolo conta anche FROM, e busday_count di numpy conta FROM ma non TO, quindi i loro numeri possono differire da questo di uno.
-
-Le date si leggono come YYYY-MM-DD o in qualsiasi forma che la casella della data di inizio legge nelle proprie impostazioni locali.  Senza --settings il programma legge il file letto da «Carica» nella finestra; se non c’è, conta con sabato e domenica liberi e senza festività, e lo segnala sullo standard error.
-
-Stato di uscita: 0 se ogni domanda ha avuto risposta, 1 se il file di impostazioni non può essere letto o una riga dello standard input non ha avuto risposta, 2 per un uso errato delle opzioni.</translation>
-    </message>
-    <message>
         <source>DATE...</source>
         <translation>DATE...</translation>
     </message>
@@ -320,10 +298,6 @@ Stato di uscita: 0 se ogni domanda ha avuto risposta, 1 se il file di impostazio
         <source>--add and --count cannot be used together.</source>
         <translation>--add e --count non possono essere usati insieme.</translation>
     </message>
-    <message>
-        <source>Nothing to do: give --add N or --count FROM TO.</source>
-        <translation>Niente da fare: indicare --add N o --count FROM TO.</translation>
-    </message>
     <message numerus="yes">
         <source>--count needs two dates, FROM and TO, not %n.</source>
         <translation>
@@ -350,6 +324,80 @@ Stato di uscita: 0 se ogni domanda ha avuto risposta, 1 se il file di impostazio
     <message>
         <source>line %1: %2</source>
         <translation>riga %1: %2</translation>
+    </message>
+    <message>
+        <source>Add the holidays of the iCalendar file FILE to the settings file, as the window&apos;s Save writes it.</source>
+        <translation>Aggiunge le festività del file iCalendar FILE al file di impostazioni, così come lo scrive «Salva» nella finestra.</translation>
+    </message>
+    <message>
+        <source>With --import: work out repeating events for the years A to B instead of this year and the next.</source>
+        <translation>Con --import: calcola gli eventi ricorrenti per gli anni da A a B invece che per quest’anno e il prossimo.</translation>
+    </message>
+    <message>
+        <source>A-B</source>
+        <translation>A-B</translation>
+    </message>
+    <message>
+        <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
+        <translation>Scrive le festività del file di impostazioni nel file iCalendar FILE.</translation>
+    </message>
+    <message>
+        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
+
+  daytab --add N [DATE...]
+    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
+  daytab --import FILE.ics [--years A-B]
+    Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.
+  daytab --export FILE.ics
+    Writes the holidays as an iCalendar file, one whole-day event each.
+  daytab --count FROM TO
+    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
+
+Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
+
+Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
+        <translation>Risponde nel terminale alla domanda del calcolo dei giorni lavorativi, con i giorni di fine settimana e le festività del file di impostazioni.
+
+  daytab --add N [DATE...]
+    La data che cade N giorni lavorativi dopo ogni DATE, una per riga.  Una DATE in un giorno di fine settimana o festivo conta dal primo giorno lavorativo successivo; un conteggio di 0 o meno dà quel giorno lavorativo.  N viene letto come lo legge la casella del conteggio nella finestra (il numero all’inizio, senza la parte decimale) e deve essere compreso tra -32768 e 32767.
+  daytab --import FILE.ics [--years A-B]
+    Aggiunge le festività di un file iCalendar al file di impostazioni, tutte o nessuna, e indica quante sono state aggiunte, erano già nell’elenco o sono state saltate.  Gli eventi ricorrenti contano negli anni da A a B, oppure in quest’anno e nel prossimo.
+  daytab --export FILE.ics
+    Scrive le festività come file iCalendar, un evento di un giorno intero per ciascuna.
+  daytab --count FROM TO
+    Il numero di giorni lavorativi dopo FROM fino a TO compreso; FROM non viene mai contato.  GIORNI.LAVORATIVI.TOT dei fogli di calcolo conta anche FROM, e busday_count di numpy conta FROM ma non TO, quindi i loro numeri possono differire da questo di uno.
+
+Le date si leggono come YYYY-MM-DD o in qualsiasi forma che la casella della data di inizio legge nelle proprie impostazioni locali.  Senza --settings il programma legge il file letto da «Carica» nella finestra; se non c’è, conta con sabato e domenica liberi e senza festività, e lo segnala sullo standard error.
+
+Stato di uscita: 0 se ogni domanda ha avuto risposta, 1 se il file di impostazioni non può essere letto o una riga dello standard input non ha avuto risposta, 2 per un uso errato delle opzioni.</translation>
+    </message>
+    <message>
+        <source>Only one of --add, --count, --import and --export can be given.</source>
+        <translation>Si può indicare solo una delle opzioni --add, --count, --import e --export.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
+        <translation>Niente da fare: indicare --add N o --count FROM TO, oppure --import FILE o --export FILE.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import only.</source>
+        <translation>--years si usa solo con --import.</translation>
+    </message>
+    <message>
+        <source>--%1 needs the name of one file.</source>
+        <translation>--%1 richiede il nome di un file.</translation>
+    </message>
+    <message>
+        <source>--%1 takes no dates: %2.</source>
+        <translation>--%1 non accetta date: %2.</translation>
+    </message>
+    <message>
+        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
+        <translation>Gli anni %1 non sono due anni da 1 a 9999 come 2027-2028.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
+        <translation>Nessun file di impostazioni %1; si parte con sabato e domenica liberi e senza festività.</translation>
     </message>
 </context>
 <context>
@@ -498,6 +546,140 @@ Stato di uscita: 0 se ogni domanda ha avuto risposta, 1 se il file di impostazio
     <message>
         <source>Current status of the selection</source>
         <translation>Stato attuale della selezione</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayCalendar</name>
+    <message>
+        <source>(without a name)</source>
+        <translation>(senza nome)</translation>
+    </message>
+    <message>
+        <source>Skipped, events with times of day (meetings): %1</source>
+        <translation>Saltati, eventi con orario (riunioni): %1</translation>
+    </message>
+    <message>
+        <source>Skipped, cancelled events: %1</source>
+        <translation>Saltati, eventi annullati: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events without a date: %1</source>
+        <translation>Saltati, eventi senza data: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, dates before the year 1 or after the year 9999: %1</source>
+        <translation>Saltate, date prima dell’anno 1 o dopo l’anno 9999: %1</translation>
+    </message>
+    <message>
+        <source>Cannot import holidays from the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Impossibile importare festività dal file di calendario «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB, too large for a calendar of holidays. Export fewer years from the calendar program, then import that file.</source>
+        <translation>Il file supera %1 MB, troppo per un calendario di festività. Esportare meno anni dal programma di calendario, quindi importare quel file.</translation>
+    </message>
+    <message>
+        <source>The file is not an iCalendar file: it holds no calendar that can be read. Choose an .ics file exported by a calendar program.</source>
+        <translation>Il file non è un file iCalendar: non contiene alcun calendario leggibile. Scegliere un file .ics esportato da un programma di calendario.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s parts lie inside one another more deeply than in any calendar, so it is not read. Choose an .ics file exported by a calendar program.</source>
+        <translation>Le parti del file sono annidate più a fondo che in qualsiasi calendario, quindi non viene letto. Scegliere un file .ics esportato da un programma di calendario.</translation>
+    </message>
+    <message>
+        <source>The calendar in the file holds no events, so there are no dates to import.</source>
+        <translation>Il calendario nel file non contiene eventi, quindi non ci sono date da importare.</translation>
+    </message>
+    <message>
+        <source>Part of the event &quot;%1&quot; cannot be read, so its dates are not certain. Correct the file or export it again.</source>
+        <translation>Una parte dell’evento «%1» non è leggibile, quindi le sue date non sono certe. Correggere il file o esportarlo di nuovo.</translation>
+    </message>
+    <message>
+        <source>Part of the time zone &quot;%1&quot; cannot be read, so the dates of its events are not certain. Correct the file or export it again.</source>
+        <translation>Una parte del fuso orario «%1» non è leggibile, quindi le date dei suoi eventi non sono certe. Correggere il file o esportarlo di nuovo.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; names a day or time that does not exist, such as a 13th month or 30 February. Correct the file or export it again.</source>
+        <translation>L’evento «%1» indica un giorno o un’ora che non esiste, come un tredicesimo mese o il 30 febbraio. Correggere il file o esportarlo di nuovo.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; repeats in a way that cannot be imported: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
+        <translation>L’evento «%1» si ripete in un modo che non può essere importato: più di una regola, una regola di eccezione (EXRULE), ripetizioni nell’arco di un giorno o periodi aggiuntivi. Esportare il calendario con date singole oppure rimuovere quell’evento.</translation>
+    </message>
+    <message>
+        <source>The file holds repeating events, and their dates can only be worked out within the years %1 to %2. Choose years within them.</source>
+        <translation>Il file contiene eventi ricorrenti le cui date si possono calcolare solo tra gli anni %1 e %2. Scegliere anni compresi in questo intervallo.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s events repeat too often to be worked out for so many years (the event &quot;%1&quot; is one too many). Choose fewer years, or export fewer events.</source>
+        <translation>Gli eventi del file si ripetono troppo spesso per essere calcolati per così tanti anni (l’evento «%1» è di troppo). Scegliere meno anni o esportare meno eventi.</translation>
+    </message>
+    <message>
+        <source>Dates in the file: %1, not listed yet: %2.
+Room left in the holiday list: %3 of %4. Nothing was added.</source>
+        <translation>Date nel file: %1, non ancora nell’elenco: %2.
+Spazio rimasto nell’elenco delle festività: %3 su %4. Non è stato aggiunto nulla.</translation>
+    </message>
+    <message>
+        <source>Holidays added: %1</source>
+        <translation>Festività aggiunte: %1</translation>
+    </message>
+    <message>
+        <source>Already listed: %1</source>
+        <translation>Già nell’elenco: %1</translation>
+    </message>
+    <message>
+        <source>Holidays imported from the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Festività importate dal file di calendario «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>Non-working day</source>
+        <translation>Giorno festivo</translation>
+    </message>
+    <message>
+        <source>Cannot export the holidays to the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Impossibile esportare le festività nel file di calendario «%1».
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayCalendarActions</name>
+    <message>
+        <source>Import holidays from calendar file…</source>
+        <translation>Importa festività da file di calendario…</translation>
+    </message>
+    <message>
+        <source>Export holidays to calendar file…</source>
+        <translation>Esporta festività in file di calendario…</translation>
+    </message>
+    <message>
+        <source>iCalendar (*.ics)</source>
+        <translation>File iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>holidays.ics</source>
+        <translation>festivita.ics</translation>
+    </message>
+    <message>
+        <source>Import holidays from calendar file</source>
+        <translation>Importa festività da file di calendario</translation>
+    </message>
+    <message>
+        <source>Export holidays to calendar file</source>
+        <translation>Esporta festività in file di calendario</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Import holidays</source>
+        <translation>Importa festività</translation>
     </message>
 </context>
 </TS>

@@ -259,28 +259,6 @@
         <translation>日付を YYYY-MM-DD ではなくロケールの短い形式で出力します。</translation>
     </message>
     <message>
-        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
-
-  daytab --add N [DATE...]
-    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
-  daytab --count FROM TO
-    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
-
-Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
-
-Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
-        <translation>設定ファイルの週末と休日を使い、営業日計算の問いにターミナルで答えます。
-
-  daytab --add N [DATE...]
-    各 DATE の N 営業日後の日付を 1 行に 1 つずつ。  週末や休日にあたる DATE は、その後の最初の営業日から数えます。日数が 0 以下なら、その営業日が答えです。  N はウィンドウの日数欄と同じように読み取られ（先頭の数、小数部は切り捨て）、-32768～32767 でなければなりません。
-  daytab --count FROM TO
-    FROM の翌日から TO まで（TO を含む）の営業日数。FROM 自体は数えません。  表計算ソフトの NETWORKDAYS は FROM も数え、numpy の busday_count は FROM を数えて TO を数えないため、この数と 1 つずれることがあります。
-
-日付は YYYY-MM-DD か、ウィンドウの開始日欄がお使いのロケールで読み取れる形式で指定します。  --settings がなければ、ウィンドウの「読み込み」が読むファイルを読みます。そのファイルがなければ、土曜と日曜を休み、休日なしとして数え、そのことを標準エラー出力に表示します。
-
-終了ステータス: すべての問いに答えたら 0、設定ファイルを読めないか標準入力の行に答えられなかったら 1、オプションの使い方が誤っていたら 2。</translation>
-    </message>
-    <message>
         <source>DATE...</source>
         <translation>DATE...</translation>
     </message>
@@ -320,10 +298,6 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
         <source>--add and --count cannot be used together.</source>
         <translation>--add と --count は同時に使えません。</translation>
     </message>
-    <message>
-        <source>Nothing to do: give --add N or --count FROM TO.</source>
-        <translation>何もすることがありません。--add N か --count FROM TO を指定してください。</translation>
-    </message>
     <message numerus="yes">
         <source>--count needs two dates, FROM and TO, not %n.</source>
         <translation>
@@ -349,6 +323,80 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
     <message>
         <source>line %1: %2</source>
         <translation>%1 行目: %2</translation>
+    </message>
+    <message>
+        <source>Add the holidays of the iCalendar file FILE to the settings file, as the window&apos;s Save writes it.</source>
+        <translation>iCalendar ファイル FILE の休日を、ウィンドウの「保存」が書き込む設定ファイルに追加します。</translation>
+    </message>
+    <message>
+        <source>With --import: work out repeating events for the years A to B instead of this year and the next.</source>
+        <translation>--import と共に: 繰り返しの予定を、今年と来年ではなく A 年から B 年について計算します。</translation>
+    </message>
+    <message>
+        <source>A-B</source>
+        <translation>A-B</translation>
+    </message>
+    <message>
+        <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
+        <translation>設定ファイルの休日を iCalendar ファイル FILE に書き出します。</translation>
+    </message>
+    <message>
+        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
+
+  daytab --add N [DATE...]
+    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
+  daytab --import FILE.ics [--years A-B]
+    Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.
+  daytab --export FILE.ics
+    Writes the holidays as an iCalendar file, one whole-day event each.
+  daytab --count FROM TO
+    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
+
+Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
+
+Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
+        <translation>設定ファイルの週末と休日を使い、営業日計算の問いにターミナルで答えます。
+
+  daytab --add N [DATE...]
+    各 DATE の N 営業日後の日付を 1 行に 1 つずつ。  週末や休日にあたる DATE は、その後の最初の営業日から数えます。日数が 0 以下なら、その営業日が答えです。  N はウィンドウの日数欄と同じように読み取られ（先頭の数、小数部は切り捨て）、-32768～32767 でなければなりません。
+  daytab --import FILE.ics [--years A-B]
+    iCalendar ファイルの休日を設定ファイルに追加します（すべてか、まったく追加しないかのどちらか）。追加した数、登録済みだった数、飛ばした数を表示します。  繰り返しの予定は A 年から B 年、または今年と来年の分を数えます。
+  daytab --export FILE.ics
+    休日を iCalendar ファイルに書き出します。1 つの休日につき終日の予定 1 件です。
+  daytab --count FROM TO
+    FROM の翌日から TO まで（TO を含む）の営業日数。FROM 自体は数えません。  表計算ソフトの NETWORKDAYS は FROM も数え、numpy の busday_count は FROM を数えて TO を数えないため、この数と 1 つずれることがあります。
+
+日付は YYYY-MM-DD か、ウィンドウの開始日欄がお使いのロケールで読み取れる形式で指定します。  --settings がなければ、ウィンドウの「読み込み」が読むファイルを読みます。そのファイルがなければ、土曜と日曜を休み、休日なしとして数え、そのことを標準エラー出力に表示します。
+
+終了ステータス: すべての問いに答えたら 0、設定ファイルを読めないか標準入力の行に答えられなかったら 1、オプションの使い方が誤っていたら 2。</translation>
+    </message>
+    <message>
+        <source>Only one of --add, --count, --import and --export can be given.</source>
+        <translation>--add、--count、--import、--export のうち指定できるのは 1 つだけです。</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
+        <translation>何もすることがありません。--add N か --count FROM TO、または --import FILE か --export FILE を指定してください。</translation>
+    </message>
+    <message>
+        <source>--years goes with --import only.</source>
+        <translation>--years は --import とだけ使えます。</translation>
+    </message>
+    <message>
+        <source>--%1 needs the name of one file.</source>
+        <translation>--%1 には 1 つのファイル名が必要です。</translation>
+    </message>
+    <message>
+        <source>--%1 takes no dates: %2.</source>
+        <translation>--%1 には日付を指定できません: %2。</translation>
+    </message>
+    <message>
+        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
+        <translation>年 %1 が、2027-2028 のような 1～9999 の 2 つの年ではありません。</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
+        <translation>設定ファイル %1 がありません。土曜と日曜を休み、休日なしとして始めます。</translation>
     </message>
 </context>
 <context>
@@ -497,6 +545,140 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
     <message>
         <source>Current status of the selection</source>
         <translation>選択範囲の現在の状態</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayCalendar</name>
+    <message>
+        <source>(without a name)</source>
+        <translation>（名前なし）</translation>
+    </message>
+    <message>
+        <source>Skipped, events with times of day (meetings): %1</source>
+        <translation>飛ばした時刻付きの予定（会議）: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, cancelled events: %1</source>
+        <translation>飛ばした取り消し済みの予定: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events without a date: %1</source>
+        <translation>飛ばした日付のない予定: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, dates before the year 1 or after the year 9999: %1</source>
+        <translation>飛ばした 1 年より前または 9999 年より後の日付: %1</translation>
+    </message>
+    <message>
+        <source>Cannot import holidays from the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>カレンダーファイル「%1」から休日をインポートできません。
+%2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB, too large for a calendar of holidays. Export fewer years from the calendar program, then import that file.</source>
+        <translation>ファイルが %1 MB を超えており、休日のカレンダーとしては大きすぎます。カレンダーソフトから書き出す年数を減らし、そのファイルをインポートしてください。</translation>
+    </message>
+    <message>
+        <source>The file is not an iCalendar file: it holds no calendar that can be read. Choose an .ics file exported by a calendar program.</source>
+        <translation>このファイルは iCalendar ファイルではありません。読み取れるカレンダーが含まれていません。カレンダーソフトが書き出した .ics ファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>The file&apos;s parts lie inside one another more deeply than in any calendar, so it is not read. Choose an .ics file exported by a calendar program.</source>
+        <translation>ファイルの各部分の入れ子がどのカレンダーよりも深いため、読み込みません。カレンダーソフトが書き出した .ics ファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>The calendar in the file holds no events, so there are no dates to import.</source>
+        <translation>ファイルのカレンダーに予定がないため、インポートする日付がありません。</translation>
+    </message>
+    <message>
+        <source>Part of the event &quot;%1&quot; cannot be read, so its dates are not certain. Correct the file or export it again.</source>
+        <translation>予定「%1」の一部が読み取れないため、その日付は確かではありません。ファイルを修正するか、もう一度書き出してください。</translation>
+    </message>
+    <message>
+        <source>Part of the time zone &quot;%1&quot; cannot be read, so the dates of its events are not certain. Correct the file or export it again.</source>
+        <translation>タイムゾーン「%1」の一部が読み取れないため、その予定の日付は確かではありません。ファイルを修正するか、もう一度書き出してください。</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; names a day or time that does not exist, such as a 13th month or 30 February. Correct the file or export it again.</source>
+        <translation>予定「%1」に、13 月や 2 月 30 日のような存在しない日付か時刻があります。ファイルを修正するか、もう一度書き出してください。</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; repeats in a way that cannot be imported: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
+        <translation>予定「%1」の繰り返し方はインポートできません（複数のルール、例外ルール (EXRULE)、1 日の中での繰り返し、追加の期間のいずれか）。カレンダーを個別の日付で書き出すか、その予定を削除してください。</translation>
+    </message>
+    <message>
+        <source>The file holds repeating events, and their dates can only be worked out within the years %1 to %2. Choose years within them.</source>
+        <translation>ファイルには繰り返しの予定があり、その日付は %1 年から %2 年の範囲でしか計算できません。その範囲内の年を選んでください。</translation>
+    </message>
+    <message>
+        <source>The file&apos;s events repeat too often to be worked out for so many years (the event &quot;%1&quot; is one too many). Choose fewer years, or export fewer events.</source>
+        <translation>ファイルの予定の繰り返しが多すぎて、これほど多くの年について計算できません（予定「%1」で上限を超えました）。年数を減らすか、書き出す予定を減らしてください。</translation>
+    </message>
+    <message>
+        <source>Dates in the file: %1, not listed yet: %2.
+Room left in the holiday list: %3 of %4. Nothing was added.</source>
+        <translation>ファイル内の日付: %1、未登録: %2。
+休日リストの空き: %4 のうち %3。何も追加されていません。</translation>
+    </message>
+    <message>
+        <source>Holidays added: %1</source>
+        <translation>追加した休日: %1</translation>
+    </message>
+    <message>
+        <source>Already listed: %1</source>
+        <translation>登録済み: %1</translation>
+    </message>
+    <message>
+        <source>Holidays imported from the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>カレンダーファイル「%1」から休日をインポートしました。
+%2</translation>
+    </message>
+    <message>
+        <source>Non-working day</source>
+        <translation>休業日</translation>
+    </message>
+    <message>
+        <source>Cannot export the holidays to the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>カレンダーファイル「%1」に休日を書き出せません。
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayCalendarActions</name>
+    <message>
+        <source>Import holidays from calendar file…</source>
+        <translation>カレンダーファイルから休日をインポート…</translation>
+    </message>
+    <message>
+        <source>Export holidays to calendar file…</source>
+        <translation>休日をカレンダーファイルに書き出す…</translation>
+    </message>
+    <message>
+        <source>iCalendar (*.ics)</source>
+        <translation>iCalendar ファイル (*.ics)</translation>
+    </message>
+    <message>
+        <source>holidays.ics</source>
+        <translation>holidays.ics</translation>
+    </message>
+    <message>
+        <source>Import holidays from calendar file</source>
+        <translation>カレンダーファイルから休日をインポート</translation>
+    </message>
+    <message>
+        <source>Export holidays to calendar file</source>
+        <translation>休日をカレンダーファイルに書き出す</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Import holidays</source>
+        <translation>休日のインポート</translation>
     </message>
 </context>
 </TS>

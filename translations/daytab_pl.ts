@@ -259,28 +259,6 @@
         <translation>Wypisuje daty w krótkiej postaci ustawień regionalnych zamiast YYYY-MM-DD.</translation>
     </message>
     <message>
-        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
-
-  daytab --add N [DATE...]
-    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
-  daytab --count FROM TO
-    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
-
-Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
-
-Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
-        <translation>Odpowiada w terminalu na pytanie kalkulatora dni pracy, z dniami weekendu i dniami świątecznymi z pliku ustawień.
-
-  daytab --add N [DATE...]
-    Data przypadająca N dni roboczych po każdej dacie DATE, po jednej w wierszu.  DATE w dzień weekendu lub święto liczy się od pierwszego następnego dnia roboczego; liczba 0 lub mniejsza daje ten dzień roboczy.  N jest odczytywane tak, jak odczytuje je pole liczby w oknie (liczba z jego początku, bez części ułamkowej), i musi mieścić się w przedziale od -32768 do 32767.
-  daytab --count FROM TO
-    Liczba dni roboczych po FROM aż do TO włącznie; samo FROM nigdy nie jest liczone.  DNI.ROBOCZE w arkuszach kalkulacyjnych liczy także FROM, a busday_count z numpy liczy FROM, ale nie TO, więc ich wyniki mogą różnić się od tego o jeden.
-
-Daty są odczytywane jako YYYY-MM-DD lub w dowolnej postaci, którą pole daty początkowej w oknie odczytuje w Twoich ustawieniach regionalnych.  Bez --settings program wczytuje plik, który wczytuje „Wczytaj” w oknie; gdy go nie ma, liczy z wolną sobotą i niedzielą i bez dni świątecznych, i informuje o tym na standardowym wyjściu błędów.
-
-Kod wyjścia: 0, gdy na każde pytanie udzielono odpowiedzi, 1, gdy nie można odczytać pliku ustawień lub wiersz standardowego wejścia nie dostał odpowiedzi, 2 przy błędnym użyciu opcji.</translation>
-    </message>
-    <message>
         <source>DATE...</source>
         <translation>DATE...</translation>
     </message>
@@ -320,10 +298,6 @@ Kod wyjścia: 0, gdy na każde pytanie udzielono odpowiedzi, 1, gdy nie można o
         <source>--add and --count cannot be used together.</source>
         <translation>Nie można używać razem --add i --count.</translation>
     </message>
-    <message>
-        <source>Nothing to do: give --add N or --count FROM TO.</source>
-        <translation>Nie ma nic do zrobienia: podaj --add N lub --count FROM TO.</translation>
-    </message>
     <message numerus="yes">
         <source>--count needs two dates, FROM and TO, not %n.</source>
         <translation>
@@ -351,6 +325,80 @@ Kod wyjścia: 0, gdy na każde pytanie udzielono odpowiedzi, 1, gdy nie można o
     <message>
         <source>line %1: %2</source>
         <translation>wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>Add the holidays of the iCalendar file FILE to the settings file, as the window&apos;s Save writes it.</source>
+        <translation>Dodaje dni świąteczne z pliku iCalendar FILE do pliku ustawień, tak jak zapisuje go „Zapisz” w oknie.</translation>
+    </message>
+    <message>
+        <source>With --import: work out repeating events for the years A to B instead of this year and the next.</source>
+        <translation>Z --import: oblicza wydarzenia cykliczne dla lat od A do B zamiast dla tego i przyszłego roku.</translation>
+    </message>
+    <message>
+        <source>A-B</source>
+        <translation>A-B</translation>
+    </message>
+    <message>
+        <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
+        <translation>Zapisuje dni świąteczne z pliku ustawień do pliku iCalendar FILE.</translation>
+    </message>
+    <message>
+        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
+
+  daytab --add N [DATE...]
+    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
+  daytab --import FILE.ics [--years A-B]
+    Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.
+  daytab --export FILE.ics
+    Writes the holidays as an iCalendar file, one whole-day event each.
+  daytab --count FROM TO
+    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
+
+Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
+
+Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
+        <translation>Odpowiada w terminalu na pytanie kalkulatora dni pracy, z dniami weekendu i dniami świątecznymi z pliku ustawień.
+
+  daytab --add N [DATE...]
+    Data przypadająca N dni roboczych po każdej dacie DATE, po jednej w wierszu.  DATE w dzień weekendu lub święto liczy się od pierwszego następnego dnia roboczego; liczba 0 lub mniejsza daje ten dzień roboczy.  N jest odczytywane tak, jak odczytuje je pole liczby w oknie (liczba z jego początku, bez części ułamkowej), i musi mieścić się w przedziale od -32768 do 32767.
+  daytab --import FILE.ics [--years A-B]
+    Dodaje dni świąteczne z pliku iCalendar do pliku ustawień, wszystkie albo żadnego, i podaje, ile dodano, ile już było na liście, a ile pominięto.  Wydarzenia cykliczne liczą się w latach od A do B albo w tym i przyszłym roku.
+  daytab --export FILE.ics
+    Zapisuje dni świąteczne jako plik iCalendar, każdy jako wydarzenie całodniowe.
+  daytab --count FROM TO
+    Liczba dni roboczych po FROM aż do TO włącznie; samo FROM nigdy nie jest liczone.  DNI.ROBOCZE w arkuszach kalkulacyjnych liczy także FROM, a busday_count z numpy liczy FROM, ale nie TO, więc ich wyniki mogą różnić się od tego o jeden.
+
+Daty są odczytywane jako YYYY-MM-DD lub w dowolnej postaci, którą pole daty początkowej w oknie odczytuje w Twoich ustawieniach regionalnych.  Bez --settings program wczytuje plik, który wczytuje „Wczytaj” w oknie; gdy go nie ma, liczy z wolną sobotą i niedzielą i bez dni świątecznych, i informuje o tym na standardowym wyjściu błędów.
+
+Kod wyjścia: 0, gdy na każde pytanie udzielono odpowiedzi, 1, gdy nie można odczytać pliku ustawień lub wiersz standardowego wejścia nie dostał odpowiedzi, 2 przy błędnym użyciu opcji.</translation>
+    </message>
+    <message>
+        <source>Only one of --add, --count, --import and --export can be given.</source>
+        <translation>Można podać tylko jedną z opcji --add, --count, --import i --export.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
+        <translation>Nie ma nic do zrobienia: podaj --add N lub --count FROM TO albo --import FILE lub --export FILE.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import only.</source>
+        <translation>--years działa tylko z --import.</translation>
+    </message>
+    <message>
+        <source>--%1 needs the name of one file.</source>
+        <translation>--%1 wymaga nazwy jednego pliku.</translation>
+    </message>
+    <message>
+        <source>--%1 takes no dates: %2.</source>
+        <translation>--%1 nie przyjmuje dat: %2.</translation>
+    </message>
+    <message>
+        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
+        <translation>Lata %1 nie są dwoma latami od 1 do 9999, jak 2027-2028.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
+        <translation>Brak pliku ustawień %1; start z wolną sobotą i niedzielą i bez dni świątecznych.</translation>
     </message>
 </context>
 <context>
@@ -499,6 +547,140 @@ Kod wyjścia: 0, gdy na każde pytanie udzielono odpowiedzi, 1, gdy nie można o
     <message>
         <source>Current status of the selection</source>
         <translation>Bieżący stan zaznaczenia</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayCalendar</name>
+    <message>
+        <source>(without a name)</source>
+        <translation>(bez nazwy)</translation>
+    </message>
+    <message>
+        <source>Skipped, events with times of day (meetings): %1</source>
+        <translation>Pominięte, wydarzenia z godziną (spotkania): %1</translation>
+    </message>
+    <message>
+        <source>Skipped, cancelled events: %1</source>
+        <translation>Pominięte, odwołane wydarzenia: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events without a date: %1</source>
+        <translation>Pominięte, wydarzenia bez daty: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, dates before the year 1 or after the year 9999: %1</source>
+        <translation>Pominięte, daty sprzed roku 1 lub po roku 9999: %1</translation>
+    </message>
+    <message>
+        <source>Cannot import holidays from the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Nie można zaimportować dni świątecznych z pliku kalendarza „%1”.
+%2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB, too large for a calendar of holidays. Export fewer years from the calendar program, then import that file.</source>
+        <translation>Plik jest większy niż %1 MB, za duży jak na kalendarz dni świątecznych. Wyeksportuj mniej lat z programu kalendarza, a następnie zaimportuj ten plik.</translation>
+    </message>
+    <message>
+        <source>The file is not an iCalendar file: it holds no calendar that can be read. Choose an .ics file exported by a calendar program.</source>
+        <translation>Plik nie jest plikiem iCalendar: nie zawiera kalendarza, który można odczytać. Wybierz plik .ics wyeksportowany przez program kalendarza.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s parts lie inside one another more deeply than in any calendar, so it is not read. Choose an .ics file exported by a calendar program.</source>
+        <translation>Części pliku są zagnieżdżone głębiej niż w jakimkolwiek kalendarzu, więc nie jest on odczytywany. Wybierz plik .ics wyeksportowany przez program kalendarza.</translation>
+    </message>
+    <message>
+        <source>The calendar in the file holds no events, so there are no dates to import.</source>
+        <translation>Kalendarz w pliku nie zawiera wydarzeń, więc nie ma dat do zaimportowania.</translation>
+    </message>
+    <message>
+        <source>Part of the event &quot;%1&quot; cannot be read, so its dates are not certain. Correct the file or export it again.</source>
+        <translation>Części wydarzenia „%1” nie można odczytać, więc jego daty nie są pewne. Popraw plik lub wyeksportuj go ponownie.</translation>
+    </message>
+    <message>
+        <source>Part of the time zone &quot;%1&quot; cannot be read, so the dates of its events are not certain. Correct the file or export it again.</source>
+        <translation>Części strefy czasowej „%1” nie można odczytać, więc daty jej wydarzeń nie są pewne. Popraw plik lub wyeksportuj go ponownie.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; names a day or time that does not exist, such as a 13th month or 30 February. Correct the file or export it again.</source>
+        <translation>Wydarzenie „%1” podaje dzień lub godzinę, które nie istnieją, na przykład 13. miesiąc lub 30 lutego. Popraw plik lub wyeksportuj go ponownie.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; repeats in a way that cannot be imported: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
+        <translation>Wydarzenie „%1” powtarza się w sposób, którego nie można zaimportować: więcej niż jedna reguła, reguła wyjątku (EXRULE), powtórzenia w ciągu dnia lub dodatkowe okresy. Wyeksportuj kalendarz z pojedynczymi datami albo usuń to wydarzenie.</translation>
+    </message>
+    <message>
+        <source>The file holds repeating events, and their dates can only be worked out within the years %1 to %2. Choose years within them.</source>
+        <translation>Plik zawiera wydarzenia cykliczne, których daty można obliczyć tylko w latach od %1 do %2. Wybierz lata z tego zakresu.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s events repeat too often to be worked out for so many years (the event &quot;%1&quot; is one too many). Choose fewer years, or export fewer events.</source>
+        <translation>Wydarzenia z pliku powtarzają się zbyt często, aby obliczyć je dla tylu lat (wydarzenie „%1” jest o jedno za dużo). Wybierz mniej lat lub wyeksportuj mniej wydarzeń.</translation>
+    </message>
+    <message>
+        <source>Dates in the file: %1, not listed yet: %2.
+Room left in the holiday list: %3 of %4. Nothing was added.</source>
+        <translation>Daty w pliku: %1, jeszcze niewpisane: %2.
+Wolne miejsce na liście dni świątecznych: %3 z %4. Nic nie dodano.</translation>
+    </message>
+    <message>
+        <source>Holidays added: %1</source>
+        <translation>Dodane dni świąteczne: %1</translation>
+    </message>
+    <message>
+        <source>Already listed: %1</source>
+        <translation>Już na liście: %1</translation>
+    </message>
+    <message>
+        <source>Holidays imported from the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Zaimportowano dni świąteczne z pliku kalendarza „%1”.
+%2</translation>
+    </message>
+    <message>
+        <source>Non-working day</source>
+        <translation>Dzień wolny</translation>
+    </message>
+    <message>
+        <source>Cannot export the holidays to the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Nie można wyeksportować dni świątecznych do pliku kalendarza „%1”.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayCalendarActions</name>
+    <message>
+        <source>Import holidays from calendar file…</source>
+        <translation>Importuj dni świąteczne z pliku kalendarza…</translation>
+    </message>
+    <message>
+        <source>Export holidays to calendar file…</source>
+        <translation>Eksportuj dni świąteczne do pliku kalendarza…</translation>
+    </message>
+    <message>
+        <source>iCalendar (*.ics)</source>
+        <translation>Pliki iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>holidays.ics</source>
+        <translation>swieta.ics</translation>
+    </message>
+    <message>
+        <source>Import holidays from calendar file</source>
+        <translation>Importuj dni świąteczne z pliku kalendarza</translation>
+    </message>
+    <message>
+        <source>Export holidays to calendar file</source>
+        <translation>Eksportuj dni świąteczne do pliku kalendarza</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>Import holidays</source>
+        <translation>Import dni świątecznych</translation>
     </message>
 </context>
 </TS>

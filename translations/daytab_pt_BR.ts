@@ -259,28 +259,6 @@
         <translation>Mostra as datas na forma curta da localidade em vez de YYYY-MM-DD.</translation>
     </message>
     <message>
-        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
-
-  daytab --add N [DATE...]
-    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
-  daytab --count FROM TO
-    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
-
-Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
-
-Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
-        <translation>Responde no terminal à pergunta do cálculo de dias úteis, com os dias de fim de semana e os feriados do arquivo de configurações.
-
-  daytab --add N [DATE...]
-    A data que fica N dias úteis depois de cada DATE, uma por linha.  Uma DATE em fim de semana ou feriado conta a partir do primeiro dia útil seguinte; uma contagem de 0 ou menos dá esse dia útil.  N é lido como a caixa de contagem da janela o lê (o número no seu início, sem a parte decimal) e deve ficar entre -32768 e 32767.
-  daytab --count FROM TO
-    O número de dias úteis depois de FROM até TO, inclusive; o próprio FROM nunca é contado.  DIATRABALHOTOTAL das planilhas também conta FROM, e busday_count do numpy conta FROM mas não TO, então os números deles podem diferir deste em um.
-
-As datas são lidas como YYYY-MM-DD ou em qualquer forma que a caixa de data inicial da janela leia na sua localidade.  Sem --settings, o programa lê o arquivo que “Carregar” lê na janela; quando não há nenhum, conta com sábado e domingo livres e sem feriados, e avisa isso na saída de erro padrão.
-
-Status de saída: 0 quando todas as perguntas foram respondidas, 1 quando o arquivo de configurações não pode ser lido ou uma linha da entrada padrão ficou sem resposta, 2 para um uso errado das opções.</translation>
-    </message>
-    <message>
         <source>DATE...</source>
         <translation>DATE...</translation>
     </message>
@@ -320,10 +298,6 @@ Status de saída: 0 quando todas as perguntas foram respondidas, 1 quando o arqu
         <source>--add and --count cannot be used together.</source>
         <translation>--add e --count não podem ser usados juntos.</translation>
     </message>
-    <message>
-        <source>Nothing to do: give --add N or --count FROM TO.</source>
-        <translation>Nada a fazer: informe --add N ou --count FROM TO.</translation>
-    </message>
     <message numerus="yes">
         <source>--count needs two dates, FROM and TO, not %n.</source>
         <translation>
@@ -350,6 +324,80 @@ Status de saída: 0 quando todas as perguntas foram respondidas, 1 quando o arqu
     <message>
         <source>line %1: %2</source>
         <translation>linha %1: %2</translation>
+    </message>
+    <message>
+        <source>Add the holidays of the iCalendar file FILE to the settings file, as the window&apos;s Save writes it.</source>
+        <translation>Adiciona os feriados do arquivo iCalendar FILE ao arquivo de configurações, como “Salvar” da janela o grava.</translation>
+    </message>
+    <message>
+        <source>With --import: work out repeating events for the years A to B instead of this year and the next.</source>
+        <translation>Com --import: calcula os eventos recorrentes para os anos de A a B em vez deste ano e do próximo.</translation>
+    </message>
+    <message>
+        <source>A-B</source>
+        <translation>A-B</translation>
+    </message>
+    <message>
+        <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
+        <translation>Grava os feriados do arquivo de configurações no arquivo iCalendar FILE.</translation>
+    </message>
+    <message>
+        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
+
+  daytab --add N [DATE...]
+    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
+  daytab --import FILE.ics [--years A-B]
+    Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.
+  daytab --export FILE.ics
+    Writes the holidays as an iCalendar file, one whole-day event each.
+  daytab --count FROM TO
+    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
+
+Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
+
+Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
+        <translation>Responde no terminal à pergunta do cálculo de dias úteis, com os dias de fim de semana e os feriados do arquivo de configurações.
+
+  daytab --add N [DATE...]
+    A data que fica N dias úteis depois de cada DATE, uma por linha.  Uma DATE em fim de semana ou feriado conta a partir do primeiro dia útil seguinte; uma contagem de 0 ou menos dá esse dia útil.  N é lido como a caixa de contagem da janela o lê (o número no seu início, sem a parte decimal) e deve ficar entre -32768 e 32767.
+  daytab --import FILE.ics [--years A-B]
+    Adiciona os feriados de um arquivo iCalendar ao arquivo de configurações, todos ou nenhum, e informa quantos foram adicionados, já estavam na lista ou foram ignorados.  Eventos recorrentes contam nos anos de A a B, ou neste ano e no próximo.
+  daytab --export FILE.ics
+    Grava os feriados como arquivo iCalendar, um evento de dia inteiro para cada um.
+  daytab --count FROM TO
+    O número de dias úteis depois de FROM até TO, inclusive; o próprio FROM nunca é contado.  DIATRABALHOTOTAL das planilhas também conta FROM, e busday_count do numpy conta FROM mas não TO, então os números deles podem diferir deste em um.
+
+As datas são lidas como YYYY-MM-DD ou em qualquer forma que a caixa de data inicial da janela leia na sua localidade.  Sem --settings, o programa lê o arquivo que “Carregar” lê na janela; quando não há nenhum, conta com sábado e domingo livres e sem feriados, e avisa isso na saída de erro padrão.
+
+Status de saída: 0 quando todas as perguntas foram respondidas, 1 quando o arquivo de configurações não pode ser lido ou uma linha da entrada padrão ficou sem resposta, 2 para um uso errado das opções.</translation>
+    </message>
+    <message>
+        <source>Only one of --add, --count, --import and --export can be given.</source>
+        <translation>Só uma das opções --add, --count, --import e --export pode ser informada.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
+        <translation>Nada a fazer: informe --add N ou --count FROM TO, ou --import FILE ou --export FILE.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import only.</source>
+        <translation>--years só pode ser usado com --import.</translation>
+    </message>
+    <message>
+        <source>--%1 needs the name of one file.</source>
+        <translation>--%1 precisa do nome de um arquivo.</translation>
+    </message>
+    <message>
+        <source>--%1 takes no dates: %2.</source>
+        <translation>--%1 não aceita datas: %2.</translation>
+    </message>
+    <message>
+        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
+        <translation>Os anos %1 não são dois anos de 1 a 9999, como 2027-2028.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
+        <translation>Nenhum arquivo de configurações %1; começando com sábado e domingo livres e sem feriados.</translation>
     </message>
 </context>
 <context>
@@ -498,6 +546,140 @@ Status de saída: 0 quando todas as perguntas foram respondidas, 1 quando o arqu
     <message>
         <source>Current status of the selection</source>
         <translation>Estado atual da seleção</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayCalendar</name>
+    <message>
+        <source>(without a name)</source>
+        <translation>(sem nome)</translation>
+    </message>
+    <message>
+        <source>Skipped, events with times of day (meetings): %1</source>
+        <translation>Ignorados, eventos com horário (reuniões): %1</translation>
+    </message>
+    <message>
+        <source>Skipped, cancelled events: %1</source>
+        <translation>Ignorados, eventos cancelados: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events without a date: %1</source>
+        <translation>Ignorados, eventos sem data: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, dates before the year 1 or after the year 9999: %1</source>
+        <translation>Ignoradas, datas antes do ano 1 ou depois do ano 9999: %1</translation>
+    </message>
+    <message>
+        <source>Cannot import holidays from the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Não é possível importar feriados do arquivo de calendário “%1”.
+%2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB, too large for a calendar of holidays. Export fewer years from the calendar program, then import that file.</source>
+        <translation>O arquivo tem mais de %1 MB, grande demais para um calendário de feriados. Exporte menos anos do programa de calendário e importe esse arquivo.</translation>
+    </message>
+    <message>
+        <source>The file is not an iCalendar file: it holds no calendar that can be read. Choose an .ics file exported by a calendar program.</source>
+        <translation>O arquivo não é um arquivo iCalendar: não contém nenhum calendário legível. Escolha um arquivo .ics exportado por um programa de calendário.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s parts lie inside one another more deeply than in any calendar, so it is not read. Choose an .ics file exported by a calendar program.</source>
+        <translation>As partes do arquivo estão aninhadas mais profundamente do que em qualquer calendário, então ele não é lido. Escolha um arquivo .ics exportado por um programa de calendário.</translation>
+    </message>
+    <message>
+        <source>The calendar in the file holds no events, so there are no dates to import.</source>
+        <translation>O calendário do arquivo não contém eventos, então não há datas para importar.</translation>
+    </message>
+    <message>
+        <source>Part of the event &quot;%1&quot; cannot be read, so its dates are not certain. Correct the file or export it again.</source>
+        <translation>Parte do evento “%1” não pode ser lida, então suas datas não são certas. Corrija o arquivo ou exporte-o novamente.</translation>
+    </message>
+    <message>
+        <source>Part of the time zone &quot;%1&quot; cannot be read, so the dates of its events are not certain. Correct the file or export it again.</source>
+        <translation>Parte do fuso horário “%1” não pode ser lida, então as datas dos seus eventos não são certas. Corrija o arquivo ou exporte-o novamente.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; names a day or time that does not exist, such as a 13th month or 30 February. Correct the file or export it again.</source>
+        <translation>O evento “%1” indica um dia ou horário que não existe, como um 13º mês ou 30 de fevereiro. Corrija o arquivo ou exporte-o novamente.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; repeats in a way that cannot be imported: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
+        <translation>O evento “%1” se repete de um modo que não pode ser importado: mais de uma regra, uma regra de exceção (EXRULE), repetições dentro de um dia ou períodos extras. Exporte o calendário com datas avulsas ou remova esse evento.</translation>
+    </message>
+    <message>
+        <source>The file holds repeating events, and their dates can only be worked out within the years %1 to %2. Choose years within them.</source>
+        <translation>O arquivo contém eventos recorrentes cujas datas só podem ser calculadas entre os anos %1 e %2. Escolha anos dentro desse intervalo.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s events repeat too often to be worked out for so many years (the event &quot;%1&quot; is one too many). Choose fewer years, or export fewer events.</source>
+        <translation>Os eventos do arquivo se repetem com frequência demais para serem calculados para tantos anos (o evento “%1” é um a mais). Escolha menos anos ou exporte menos eventos.</translation>
+    </message>
+    <message>
+        <source>Dates in the file: %1, not listed yet: %2.
+Room left in the holiday list: %3 of %4. Nothing was added.</source>
+        <translation>Datas no arquivo: %1, ainda não listadas: %2.
+Espaço livre na lista de feriados: %3 de %4. Nada foi adicionado.</translation>
+    </message>
+    <message>
+        <source>Holidays added: %1</source>
+        <translation>Feriados adicionados: %1</translation>
+    </message>
+    <message>
+        <source>Already listed: %1</source>
+        <translation>Já listados: %1</translation>
+    </message>
+    <message>
+        <source>Holidays imported from the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Feriados importados do arquivo de calendário “%1”.
+%2</translation>
+    </message>
+    <message>
+        <source>Non-working day</source>
+        <translation>Dia não útil</translation>
+    </message>
+    <message>
+        <source>Cannot export the holidays to the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Não é possível exportar os feriados para o arquivo de calendário “%1”.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayCalendarActions</name>
+    <message>
+        <source>Import holidays from calendar file…</source>
+        <translation>Importar feriados de arquivo de calendário…</translation>
+    </message>
+    <message>
+        <source>Export holidays to calendar file…</source>
+        <translation>Exportar feriados para arquivo de calendário…</translation>
+    </message>
+    <message>
+        <source>iCalendar (*.ics)</source>
+        <translation>Arquivos iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>holidays.ics</source>
+        <translation>feriados.ics</translation>
+    </message>
+    <message>
+        <source>Import holidays from calendar file</source>
+        <translation>Importar feriados de arquivo de calendário</translation>
+    </message>
+    <message>
+        <source>Export holidays to calendar file</source>
+        <translation>Exportar feriados para arquivo de calendário</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Import holidays</source>
+        <translation>Importar feriados</translation>
     </message>
 </context>
 </TS>

@@ -259,28 +259,6 @@
         <translation>Выводить даты в краткой форме текущей локали вместо YYYY-MM-DD.</translation>
     </message>
     <message>
-        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
-
-  daytab --add N [DATE...]
-    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
-  daytab --count FROM TO
-    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
-
-Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
-
-Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
-        <translation>Отвечает в терминале на вопрос расчёта рабочих дней, с выходными и праздничными днями из файла настроек.
-
-  daytab --add N [DATE...]
-    Дата через N рабочих дней после каждой DATE, по одной в строке.  DATE, приходящаяся на выходной или праздник, отсчитывается от первого рабочего дня после неё; количество 0 или меньше даёт этот рабочий день.  N читается так же, как его читает поле количества в окне (число в начале, без дробной части), и должно лежать в пределах от -32768 до 32767.
-  daytab --count FROM TO
-    Число рабочих дней после FROM по TO включительно; сам FROM никогда не считается.  ЧИСТРАБДНИ в электронных таблицах считает и FROM, а busday_count из numpy считает FROM, но не TO, поэтому их результаты могут отличаться от этого на единицу.
-
-Даты читаются в виде YYYY-MM-DD или в любой форме, которую поле начальной даты в окне читает в вашей локали.  Без --settings программа читает файл, который читает «Загрузить» в окне; если его нет, она считает с выходными в субботу и воскресенье и без праздников и сообщает об этом в стандартный поток ошибок.
-
-Код возврата: 0, если на все вопросы получен ответ, 1, если файл настроек не удаётся прочитать или строка стандартного ввода осталась без ответа, 2 при неправильном использовании параметров.</translation>
-    </message>
-    <message>
         <source>DATE...</source>
         <translation>DATE...</translation>
     </message>
@@ -320,10 +298,6 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
         <source>--add and --count cannot be used together.</source>
         <translation>--add и --count нельзя использовать вместе.</translation>
     </message>
-    <message>
-        <source>Nothing to do: give --add N or --count FROM TO.</source>
-        <translation>Нечего делать: укажите --add N или --count FROM TO.</translation>
-    </message>
     <message numerus="yes">
         <source>--count needs two dates, FROM and TO, not %n.</source>
         <translation>
@@ -351,6 +325,80 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
     <message>
         <source>line %1: %2</source>
         <translation>строка %1: %2</translation>
+    </message>
+    <message>
+        <source>Add the holidays of the iCalendar file FILE to the settings file, as the window&apos;s Save writes it.</source>
+        <translation>Добавить праздники из файла iCalendar FILE в файл настроек, в том виде, в каком его записывает «Записать» в окне.</translation>
+    </message>
+    <message>
+        <source>With --import: work out repeating events for the years A to B instead of this year and the next.</source>
+        <translation>С --import: рассчитать повторяющиеся события на годы с A по B вместо этого и следующего года.</translation>
+    </message>
+    <message>
+        <source>A-B</source>
+        <translation>A-B</translation>
+    </message>
+    <message>
+        <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
+        <translation>Записать праздники из файла настроек в файл iCalendar FILE.</translation>
+    </message>
+    <message>
+        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
+
+  daytab --add N [DATE...]
+    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
+  daytab --import FILE.ics [--years A-B]
+    Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.
+  daytab --export FILE.ics
+    Writes the holidays as an iCalendar file, one whole-day event each.
+  daytab --count FROM TO
+    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
+
+Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
+
+Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
+        <translation>Отвечает в терминале на вопрос расчёта рабочих дней, с выходными и праздничными днями из файла настроек.
+
+  daytab --add N [DATE...]
+    Дата через N рабочих дней после каждой DATE, по одной в строке.  DATE, приходящаяся на выходной или праздник, отсчитывается от первого рабочего дня после неё; количество 0 или меньше даёт этот рабочий день.  N читается так же, как его читает поле количества в окне (число в начале, без дробной части), и должно лежать в пределах от -32768 до 32767.
+  daytab --import FILE.ics [--years A-B]
+    Добавляет праздники из файла iCalendar в файл настроек, все или ни одного, и сообщает, сколько добавлено, уже было в списке или пропущено.  Повторяющиеся события учитываются в годы с A по B или в этом и следующем году.
+  daytab --export FILE.ics
+    Записывает праздники в файл iCalendar, каждый как событие на целый день.
+  daytab --count FROM TO
+    Число рабочих дней после FROM по TO включительно; сам FROM никогда не считается.  ЧИСТРАБДНИ в электронных таблицах считает и FROM, а busday_count из numpy считает FROM, но не TO, поэтому их результаты могут отличаться от этого на единицу.
+
+Даты читаются в виде YYYY-MM-DD или в любой форме, которую поле начальной даты в окне читает в вашей локали.  Без --settings программа читает файл, который читает «Загрузить» в окне; если его нет, она считает с выходными в субботу и воскресенье и без праздников и сообщает об этом в стандартный поток ошибок.
+
+Код возврата: 0, если на все вопросы получен ответ, 1, если файл настроек не удаётся прочитать или строка стандартного ввода осталась без ответа, 2 при неправильном использовании параметров.</translation>
+    </message>
+    <message>
+        <source>Only one of --add, --count, --import and --export can be given.</source>
+        <translation>Можно указать только один из параметров --add, --count, --import и --export.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
+        <translation>Нечего делать: укажите --add N или --count FROM TO либо --import FILE или --export FILE.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import only.</source>
+        <translation>--years используется только с --import.</translation>
+    </message>
+    <message>
+        <source>--%1 needs the name of one file.</source>
+        <translation>Для --%1 нужно имя одного файла.</translation>
+    </message>
+    <message>
+        <source>--%1 takes no dates: %2.</source>
+        <translation>--%1 не принимает даты: %2.</translation>
+    </message>
+    <message>
+        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
+        <translation>Годы %1 — это не два года от 1 до 9999, например 2027-2028.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
+        <translation>Нет файла настроек %1; начинаем с выходными в субботу и воскресенье и без праздников.</translation>
     </message>
 </context>
 <context>
@@ -499,6 +547,140 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
     <message>
         <source>Current status of the selection</source>
         <translation>Текущее состояние выделения</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayCalendar</name>
+    <message>
+        <source>(without a name)</source>
+        <translation>(без названия)</translation>
+    </message>
+    <message>
+        <source>Skipped, events with times of day (meetings): %1</source>
+        <translation>Пропущено событий со временем дня (встреч): %1</translation>
+    </message>
+    <message>
+        <source>Skipped, cancelled events: %1</source>
+        <translation>Пропущено отменённых событий: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events without a date: %1</source>
+        <translation>Пропущено событий без даты: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, dates before the year 1 or after the year 9999: %1</source>
+        <translation>Пропущено дат до 1 года или после 9999 года: %1</translation>
+    </message>
+    <message>
+        <source>Cannot import holidays from the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Не удаётся импортировать праздники из файла календаря «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB, too large for a calendar of holidays. Export fewer years from the calendar program, then import that file.</source>
+        <translation>Файл больше %1 МБ — слишком велик для календаря праздников. Экспортируйте из программы календаря меньше лет и импортируйте этот файл.</translation>
+    </message>
+    <message>
+        <source>The file is not an iCalendar file: it holds no calendar that can be read. Choose an .ics file exported by a calendar program.</source>
+        <translation>Файл не является файлом iCalendar: в нём нет календаря, который можно прочитать. Выберите файл .ics, экспортированный программой календаря.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s parts lie inside one another more deeply than in any calendar, so it is not read. Choose an .ics file exported by a calendar program.</source>
+        <translation>Части файла вложены друг в друга глубже, чем в любом календаре, поэтому он не читается. Выберите файл .ics, экспортированный программой календаря.</translation>
+    </message>
+    <message>
+        <source>The calendar in the file holds no events, so there are no dates to import.</source>
+        <translation>В календаре в файле нет событий, поэтому импортировать нечего.</translation>
+    </message>
+    <message>
+        <source>Part of the event &quot;%1&quot; cannot be read, so its dates are not certain. Correct the file or export it again.</source>
+        <translation>Часть события «%1» не удаётся прочитать, поэтому его даты не определены. Исправьте файл или экспортируйте его заново.</translation>
+    </message>
+    <message>
+        <source>Part of the time zone &quot;%1&quot; cannot be read, so the dates of its events are not certain. Correct the file or export it again.</source>
+        <translation>Часть часового пояса «%1» не удаётся прочитать, поэтому даты его событий не определены. Исправьте файл или экспортируйте его заново.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; names a day or time that does not exist, such as a 13th month or 30 February. Correct the file or export it again.</source>
+        <translation>В событии «%1» указан несуществующий день или время, например 13-й месяц или 30 февраля. Исправьте файл или экспортируйте его заново.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; repeats in a way that cannot be imported: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
+        <translation>Событие «%1» повторяется так, что его нельзя импортировать: больше одного правила, правило исключения (EXRULE), повторы в течение дня или дополнительные периоды. Экспортируйте календарь с отдельными датами или удалите это событие.</translation>
+    </message>
+    <message>
+        <source>The file holds repeating events, and their dates can only be worked out within the years %1 to %2. Choose years within them.</source>
+        <translation>В файле есть повторяющиеся события, даты которых можно рассчитать только в пределах лет с %1 по %2. Выберите годы из этого диапазона.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s events repeat too often to be worked out for so many years (the event &quot;%1&quot; is one too many). Choose fewer years, or export fewer events.</source>
+        <translation>События файла повторяются слишком часто, чтобы рассчитать их на столько лет (событие «%1» уже лишнее). Выберите меньше лет или экспортируйте меньше событий.</translation>
+    </message>
+    <message>
+        <source>Dates in the file: %1, not listed yet: %2.
+Room left in the holiday list: %3 of %4. Nothing was added.</source>
+        <translation>Дат в файле: %1, ещё нет в списке: %2.
+Свободно мест в списке праздников: %3 из %4. Ничего не добавлено.</translation>
+    </message>
+    <message>
+        <source>Holidays added: %1</source>
+        <translation>Добавлено праздников: %1</translation>
+    </message>
+    <message>
+        <source>Already listed: %1</source>
+        <translation>Уже в списке: %1</translation>
+    </message>
+    <message>
+        <source>Holidays imported from the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Праздники импортированы из файла календаря «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>Non-working day</source>
+        <translation>Выходной день</translation>
+    </message>
+    <message>
+        <source>Cannot export the holidays to the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Не удаётся экспортировать праздники в файл календаря «%1».
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayCalendarActions</name>
+    <message>
+        <source>Import holidays from calendar file…</source>
+        <translation>Импортировать праздники из файла календаря…</translation>
+    </message>
+    <message>
+        <source>Export holidays to calendar file…</source>
+        <translation>Экспортировать праздники в файл календаря…</translation>
+    </message>
+    <message>
+        <source>iCalendar (*.ics)</source>
+        <translation>Файлы iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>holidays.ics</source>
+        <translation>prazdniki.ics</translation>
+    </message>
+    <message>
+        <source>Import holidays from calendar file</source>
+        <translation>Импорт праздников из файла календаря</translation>
+    </message>
+    <message>
+        <source>Export holidays to calendar file</source>
+        <translation>Экспорт праздников в файл календаря</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Import holidays</source>
+        <translation>Импорт праздников</translation>
     </message>
 </context>
 </TS>

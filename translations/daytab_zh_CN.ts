@@ -259,28 +259,6 @@
         <translation>以区域设置的短日期格式而不是 YYYY-MM-DD 输出日期。</translation>
     </message>
     <message>
-        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
-
-  daytab --add N [DATE...]
-    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
-  daytab --count FROM TO
-    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
-
-Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
-
-Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
-        <translation>使用设置文件中的周末和节假日，在终端中回答工作日计算器的问题。
-
-  daytab --add N [DATE...]
-    每个 DATE 之后第 N 个工作日的日期，每行一个。  落在周末或节假日的 DATE 从其后的第一个工作日开始计算；天数为 0 或更小时，答案就是该工作日。  N 的读取方式与窗口中的天数框相同（取开头的数字，舍去小数部分），且必须在 -32768 到 32767 之间。
-  daytab --count FROM TO
-    FROM 之后直到 TO（含）的工作日天数；FROM 本身从不计入。  电子表格的 NETWORKDAYS 也计入 FROM，而 numpy 的 busday_count 计入 FROM 但不计入 TO，因此它们的结果可能与此相差一。
-
-日期按 YYYY-MM-DD 读取，或按窗口的起始日期框在您的区域设置下能读取的任何格式读取。  不带 --settings 时，程序读取窗口中“读取”所读的文件；没有该文件时，按周六、周日休息且无节假日计算，并在标准错误输出中说明。
-
-退出状态：所有问题都得到回答时为 0，无法读取设置文件或标准输入的某行没有答案时为 1，选项用法错误时为 2。</translation>
-    </message>
-    <message>
         <source>DATE...</source>
         <translation>DATE...</translation>
     </message>
@@ -320,10 +298,6 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
         <source>--add and --count cannot be used together.</source>
         <translation>--add 和 --count 不能同时使用。</translation>
     </message>
-    <message>
-        <source>Nothing to do: give --add N or --count FROM TO.</source>
-        <translation>无事可做：请给出 --add N 或 --count FROM TO。</translation>
-    </message>
     <message numerus="yes">
         <source>--count needs two dates, FROM and TO, not %n.</source>
         <translation>
@@ -349,6 +323,80 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
     <message>
         <source>line %1: %2</source>
         <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>Add the holidays of the iCalendar file FILE to the settings file, as the window&apos;s Save writes it.</source>
+        <translation>将 iCalendar 文件 FILE 中的节假日添加到设置文件中，格式与窗口中“保存”写入的相同。</translation>
+    </message>
+    <message>
+        <source>With --import: work out repeating events for the years A to B instead of this year and the next.</source>
+        <translation>与 --import 一起使用：按 A 年到 B 年（而不是今年和明年）计算重复事件。</translation>
+    </message>
+    <message>
+        <source>A-B</source>
+        <translation>A-B</translation>
+    </message>
+    <message>
+        <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
+        <translation>将设置文件中的节假日写入 iCalendar 文件 FILE。</translation>
+    </message>
+    <message>
+        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
+
+  daytab --add N [DATE...]
+    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
+  daytab --import FILE.ics [--years A-B]
+    Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.
+  daytab --export FILE.ics
+    Writes the holidays as an iCalendar file, one whole-day event each.
+  daytab --count FROM TO
+    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
+
+Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
+
+Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
+        <translation>使用设置文件中的周末和节假日，在终端中回答工作日计算器的问题。
+
+  daytab --add N [DATE...]
+    每个 DATE 之后第 N 个工作日的日期，每行一个。  落在周末或节假日的 DATE 从其后的第一个工作日开始计算；天数为 0 或更小时，答案就是该工作日。  N 的读取方式与窗口中的天数框相同（取开头的数字，舍去小数部分），且必须在 -32768 到 32767 之间。
+  daytab --import FILE.ics [--years A-B]
+    将 iCalendar 文件中的节假日添加到设置文件中（要么全部添加，要么一个都不添加），并说明添加了多少、已在列表中的有多少、跳过了多少。  重复事件按 A 年到 B 年计算，或按今年和明年计算。
+  daytab --export FILE.ics
+    将节假日写入 iCalendar 文件，每个节假日为一个全天事件。
+  daytab --count FROM TO
+    FROM 之后直到 TO（含）的工作日天数；FROM 本身从不计入。  电子表格的 NETWORKDAYS 也计入 FROM，而 numpy 的 busday_count 计入 FROM 但不计入 TO，因此它们的结果可能与此相差一。
+
+日期按 YYYY-MM-DD 读取，或按窗口的起始日期框在您的区域设置下能读取的任何格式读取。  不带 --settings 时，程序读取窗口中“读取”所读的文件；没有该文件时，按周六、周日休息且无节假日计算，并在标准错误输出中说明。
+
+退出状态：所有问题都得到回答时为 0，无法读取设置文件或标准输入的某行没有答案时为 1，选项用法错误时为 2。</translation>
+    </message>
+    <message>
+        <source>Only one of --add, --count, --import and --export can be given.</source>
+        <translation>--add、--count、--import 和 --export 只能给出其中一个。</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
+        <translation>无事可做：请给出 --add N 或 --count FROM TO，或者 --import FILE 或 --export FILE。</translation>
+    </message>
+    <message>
+        <source>--years goes with --import only.</source>
+        <translation>--years 只能与 --import 一起使用。</translation>
+    </message>
+    <message>
+        <source>--%1 needs the name of one file.</source>
+        <translation>--%1 需要一个文件名。</translation>
+    </message>
+    <message>
+        <source>--%1 takes no dates: %2.</source>
+        <translation>--%1 不接受日期：%2。</translation>
+    </message>
+    <message>
+        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
+        <translation>年份 %1 不是 1 到 9999 之间的两个年份（例如 2027-2028）。</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
+        <translation>没有设置文件 %1；以周六、周日休息且无节假日开始。</translation>
     </message>
 </context>
 <context>
@@ -497,6 +545,140 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
     <message>
         <source>Current status of the selection</source>
         <translation>所选内容的当前状态</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayCalendar</name>
+    <message>
+        <source>(without a name)</source>
+        <translation>（无名称）</translation>
+    </message>
+    <message>
+        <source>Skipped, events with times of day (meetings): %1</source>
+        <translation>跳过的带时间的事件（会议）：%1</translation>
+    </message>
+    <message>
+        <source>Skipped, cancelled events: %1</source>
+        <translation>跳过的已取消事件：%1</translation>
+    </message>
+    <message>
+        <source>Skipped, events without a date: %1</source>
+        <translation>跳过的无日期事件：%1</translation>
+    </message>
+    <message>
+        <source>Skipped, dates before the year 1 or after the year 9999: %1</source>
+        <translation>跳过的早于公元 1 年或晚于 9999 年的日期：%1</translation>
+    </message>
+    <message>
+        <source>Cannot import holidays from the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>无法从日历文件“%1”导入节假日。
+%2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB, too large for a calendar of holidays. Export fewer years from the calendar program, then import that file.</source>
+        <translation>该文件大于 %1 MB，对于节假日日历来说太大了。请从日历程序中导出较少的年份，然后导入该文件。</translation>
+    </message>
+    <message>
+        <source>The file is not an iCalendar file: it holds no calendar that can be read. Choose an .ics file exported by a calendar program.</source>
+        <translation>该文件不是 iCalendar 文件：其中没有可读取的日历。请选择由日历程序导出的 .ics 文件。</translation>
+    </message>
+    <message>
+        <source>The file&apos;s parts lie inside one another more deeply than in any calendar, so it is not read. Choose an .ics file exported by a calendar program.</source>
+        <translation>该文件各部分的嵌套深度超过任何日历，因此不予读取。请选择由日历程序导出的 .ics 文件。</translation>
+    </message>
+    <message>
+        <source>The calendar in the file holds no events, so there are no dates to import.</source>
+        <translation>文件中的日历没有任何事件，因此没有可导入的日期。</translation>
+    </message>
+    <message>
+        <source>Part of the event &quot;%1&quot; cannot be read, so its dates are not certain. Correct the file or export it again.</source>
+        <translation>事件“%1”的一部分无法读取，因此其日期不确定。请更正该文件或重新导出。</translation>
+    </message>
+    <message>
+        <source>Part of the time zone &quot;%1&quot; cannot be read, so the dates of its events are not certain. Correct the file or export it again.</source>
+        <translation>时区“%1”的一部分无法读取，因此其事件的日期不确定。请更正该文件或重新导出。</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; names a day or time that does not exist, such as a 13th month or 30 February. Correct the file or export it again.</source>
+        <translation>事件“%1”指定了不存在的日期或时间，例如第 13 个月或 2 月 30 日。请更正该文件或重新导出。</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; repeats in a way that cannot be imported: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
+        <translation>事件“%1”的重复方式无法导入：多条规则、例外规则（EXRULE）、一天内重复或额外的时间段。请以单个日期导出日历，或删除该事件。</translation>
+    </message>
+    <message>
+        <source>The file holds repeating events, and their dates can only be worked out within the years %1 to %2. Choose years within them.</source>
+        <translation>该文件包含重复事件，其日期只能在 %1 年到 %2 年之间计算。请选择该范围内的年份。</translation>
+    </message>
+    <message>
+        <source>The file&apos;s events repeat too often to be worked out for so many years (the event &quot;%1&quot; is one too many). Choose fewer years, or export fewer events.</source>
+        <translation>该文件的事件重复过于频繁，无法在这么多年份内计算（事件“%1”超出了限制）。请选择较少的年份，或导出较少的事件。</translation>
+    </message>
+    <message>
+        <source>Dates in the file: %1, not listed yet: %2.
+Room left in the holiday list: %3 of %4. Nothing was added.</source>
+        <translation>文件中的日期：%1，尚未列出：%2。
+节假日列表剩余空间：%3/%4。未添加任何内容。</translation>
+    </message>
+    <message>
+        <source>Holidays added: %1</source>
+        <translation>已添加的节假日：%1</translation>
+    </message>
+    <message>
+        <source>Already listed: %1</source>
+        <translation>已在列表中：%1</translation>
+    </message>
+    <message>
+        <source>Holidays imported from the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>已从日历文件“%1”导入节假日。
+%2</translation>
+    </message>
+    <message>
+        <source>Non-working day</source>
+        <translation>非工作日</translation>
+    </message>
+    <message>
+        <source>Cannot export the holidays to the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>无法将节假日导出到日历文件“%1”。
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayCalendarActions</name>
+    <message>
+        <source>Import holidays from calendar file…</source>
+        <translation>从日历文件导入节假日…</translation>
+    </message>
+    <message>
+        <source>Export holidays to calendar file…</source>
+        <translation>将节假日导出到日历文件…</translation>
+    </message>
+    <message>
+        <source>iCalendar (*.ics)</source>
+        <translation>iCalendar 文件 (*.ics)</translation>
+    </message>
+    <message>
+        <source>holidays.ics</source>
+        <translation>holidays.ics</translation>
+    </message>
+    <message>
+        <source>Import holidays from calendar file</source>
+        <translation>从日历文件导入节假日</translation>
+    </message>
+    <message>
+        <source>Export holidays to calendar file</source>
+        <translation>将节假日导出到日历文件</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Import holidays</source>
+        <translation>导入节假日</translation>
     </message>
 </context>
 </TS>
