@@ -1,10 +1,12 @@
 #include "command_line.h"
 #include "date_text.h"
 #include "f_calendar.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDate>
+#include <QLocale>
 
 #include <iostream>
 
@@ -27,6 +29,8 @@ int main(int argc, char* argv[])
         // No display and no platform plugin: the answers go to the terminal.
         QCoreApplication app(argc, argv);
         NameApplication();
+        // The help and the messages in the user's language.
+        const daytab::Translations translations(QLocale::system(), daytab::ProgramTranslationsFolder());
         // The standard streams with buffers of their own instead of C stdio's,
         // and standard input not tied to standard output, so that the answers
         // are written in blocks and the command line can tell when no input
@@ -37,6 +41,9 @@ int main(int argc, char* argv[])
     }
     QApplication app(argc, argv);
     NameApplication();
+    // Before the window is made: its captions and its reading direction come
+    // from the translation.
+    const daytab::Translations translations(QLocale::system(), daytab::ProgramTranslationsFolder());
     daytab::F_Calendar window;
     window.InitCalendar(daytab::FromQDate(QDate::currentDate()));
     return app.exec();

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Screenshots of the DAYTAB window for the README and the AppStream metainfo,
-# taken on a private virtual X server: one at the normal scale and one with
-# Qt's scale factor 2, as on a high-density screen.
+# taken on a private virtual X server: in English one at the normal scale and
+# one with Qt's scale factor 2, as on a high-density screen, and one in each
+# language the program is translated into.
 #
 # usage: scripts/screenshot.sh [PROGRAM]
 #   PROGRAM  the program to run; by default build/daytab, which is built
 #            first (missing packages are installed, as by the other scripts)
 #
-# Writes docs/screenshot.png (1x) and docs/screenshot-2x.png (2x).  Run it
-# again after changing the window's look.
+# Writes docs/screenshot.png (1x), docs/screenshot-2x.png (2x) and
+# docs/screenshot-<language>.png (1x) for every translations/daytab_<language>.ts.
+# Run it again after changing the window's look or a translation.
 set -euo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -92,13 +94,14 @@ window_shown() {
     xwininfo -id "$window_id" 2>/dev/null | grep -q 'Map State: IsViewable'
 }
 
-# shoot SCALE OUTPUT: starts the program with Qt's scale factor SCALE, from
-# its own folder (where it keeps its data file) on the X11 platform plugin,
-# whatever the caller's environment asks for, and writes its window to OUTPUT.
+# shoot SCALE LOCALE OUTPUT: starts the program with Qt's scale factor SCALE
+# in the locale LOCALE (its language and its dates), from its own folder
+# (where it keeps its data file) on the X11 platform plugin, whatever the
+# caller's environment asks for, and writes its window to OUTPUT.
 shoot() {
-  local scale=$1 output=$2
-  (cd "$program_dir" && QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale exec "$program") \
-    >"$work/program.log" 2>&1 &
+  local scale=$1 locale=$2 output=$3
+  (cd "$program_dir" && QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale LANGUAGE=${locale%%.*} LC_ALL=$locale \
+     exec "$program") >"$work/program.log" 2>&1 &
   program_pid=$!
   wait_for window_shown || die "no window titled $title within ${timeout}s"
   # Give the program a moment to paint its first frame.
@@ -111,6 +114,16 @@ shoot() {
   stop_program
 }
 
+# The locale whose dates go with each translation.
+declare -A locales=([ar]=ar_EG [de]=de_DE [es]=es_ES [fr]=fr_FR [he]=he_IL [it]=it_IT [ja]=ja_JP [pl]=pl_PL
+                    [pt_BR]=pt_BR [ru]=ru_RU [zh_CN]=zh_CN)
+
 mkdir -p "$docs"
-shoot 1 "$docs/screenshot.png"
-shoot 2 "$docs/screenshot-2x.png"
+shoot 1 en_US.UTF-8 "$docs/screenshot.png"
+shoot 2 en_US.UTF-8 "$docs/screenshot-2x.png"
+for ts in "$ROOT"/translations/daytab_*.ts; do
+  language=$(basename "$ts" .ts)
+  language=${language#daytab_}
+  [ -n "${locales[$language]:-}" ] || die "no locale for the language $language"
+  shoot 1 "${locales[$language]}.UTF-8" "$docs/screenshot-$language.png"
+done

@@ -5,19 +5,25 @@
 // month view.
 
 #include "calendar.h"
+#include "caption_frame.h"
 #include "f_calendar.h"
 #include "picture_box.h"
 
 #include <QApplication>
 #include <QFont>
+#include <QFontMetrics>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <QMessageBox>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +36,36 @@
 
 namespace daytab {
 
+// The bounding box of the pixels of `area` that stand out from `background`.
+inline QRect InkBounds(const QImage& image, QRect area, QColor background)
+{
+    QRect bounds;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const int difference = std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
+                                   std::abs(c.blue() - background.blue());
+            if (difference > 60)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    return bounds;
+}
+
+// `text` printed with a plain QPainter in `font`, its pen starting 5 pixels
+// in and its top 3 pixels down, for comparison with what the month view
+// prints.
+inline QImage PlainText(const QString& text, const QFont& font, QColor ink, QColor background)
+{
+    const QFontMetrics metrics(font);
+    QImage image(metrics.horizontalAdvance(text) + 10, metrics.height() + 6, QImage::Format_RGB32);
+    image.fill(background);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(ink);
+    painter.drawText(QPoint(5, 3 + metrics.ascent()), text);
+    return image;
+}
+
 // A message box shown while an action ran, as the user saw it.
 struct SeenBox {
     QString title;
@@ -41,6 +77,7 @@ struct SeenBox {
     // The fonts of the box, of its text and of its buttons.
     QFont font, textFont;
     std::vector<QFont> buttonFonts;
+    QStringList buttonTexts;
 };
 
 // Runs `action` and closes every modal dialog that opens meanwhile with its
@@ -68,8 +105,10 @@ inline std::vector<SeenBox> DialogsDuring(const std::function<void()>& action,
             box.font = message->font();
             if (auto* label = message->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
                 box.textFont = label->font();
-            for (QAbstractButton* button : message->buttons())
+            for (QAbstractButton* button : message->buttons()) {
                 box.buttonFonts.push_back(button->font());
+                box.buttonTexts.append(button->text());
+            }
             seen.push_back(box);
             if (QAbstractButton* ok = message->button(QMessageBox::Ok))
                 ok->click();
@@ -124,6 +163,74 @@ protected:
         T* found = window->findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(found, nullptr) << "no control " << name;
         return found;
+    }
+
+    // The room a label leaves for its text: inside the frame and the margin,
+    // less the indent that a left or right alignment adds.
+    static QSize labelRoom(const QLabel* label)
+    {
+        const QFontMetrics metrics(label->font());
+        int indent = label->indent();
+        if (indent < 0 && label->frameWidth() > 0)
+            indent = metrics.horizontalAdvance(QLatin1Char('x')) / 2 - label->margin();
+        const Qt::Alignment horizontal = label->alignment() & Qt::AlignHorizontal_Mask;
+        const bool indented = indent > 0 && (horizontal & (Qt::AlignLeft | Qt::AlignRight));
+        const QRect inside = label->contentsRect().marginsRemoved(
+            QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
+        return QSize(inside.width() - (indented ? indent : 0), inside.height());
+    }
+
+    // Every caption of the window fits in its box: one that does not is cut
+    // off or runs over the box's border.
+    void expectCaptionsFit() const
+    {
+        for (const char* name :
+             {"Label1", "Label2_0", "Label2_1", "Label3", "Label4", "Label5", "Label6_0", "Label6_1"}) {
+            SCOPED_TRACE(name);
+            const QLabel* label = control<QLabel>(name);
+            ASSERT_NE(label, nullptr);
+            const QFontMetrics metrics(label->font());
+            const QSize room = labelRoom(label);
+            EXPECT_LE(metrics.horizontalAdvance(label->text()), room.width()) << label->text().toStdString();
+            EXPECT_LE(metrics.height(), room.height());
+        }
+        for (const char* name : {"Command1_0", "Command1_1", "Command1_2", "Command1_3", "Command2_0", "Command2_1",
+                                 "Command2_2"}) {
+            SCOPED_TRACE(name);
+            const QPushButton* button = control<QPushButton>(name);
+            ASSERT_NE(button, nullptr);
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const QRect inside = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            const QFontMetrics metrics(button->font());
+            EXPECT_LE(metrics.horizontalAdvance(button->text()), inside.width()) << button->text().toStdString();
+            EXPECT_LE(metrics.height(), inside.height());
+        }
+        for (const char* name : {"Frame1", "Frame2"}) {
+            SCOPED_TRACE(name);
+            const CaptionFrame* frame = control<CaptionFrame>(name);
+            ASSERT_NE(frame, nullptr);
+            const QRect caption = frame->captionRect();
+            EXPECT_GE(caption.width(), QFontMetrics(frame->font()).horizontalAdvance(frame->title()));
+            EXPECT_TRUE(frame->rect().contains(caption))
+                << frame->title().toStdString() << ": " << caption.x() << ',' << caption.y() << ' '
+                << caption.width() << 'x' << caption.height();
+        }
+    }
+
+    // The caption of a button, a label or a frame.
+    QString captionOf(const char* name) const
+    {
+        QWidget* w = control(name);
+        if (auto* button = qobject_cast<QAbstractButton*>(w))
+            return button->text();
+        if (auto* label = qobject_cast<QLabel*>(w))
+            return label->text();
+        if (auto* frame = qobject_cast<QGroupBox*>(w))
+            return frame->title();
+        ADD_FAILURE() << name << " is not a button, label or frame";
+        return {};
     }
 
     PictureBox* picture() const { return control<PictureBox>("Picture2"); }

@@ -22,6 +22,13 @@ require_tools() {
 # The sizes of the program's icon in the hicolor theme.
 ICON_SIZES=(16 32 48 64 128 256)
 
+# The languages the program is translated into, as in translations/.
+TRANSLATION_LANGUAGES=()
+for ts in "$(dirname "${BASH_SOURCE[0]}")"/../translations/daytab_*.ts; do
+  ts=$(basename "$ts" .ts)
+  TRANSLATION_LANGUAGES+=("${ts#daytab_}")
+done
+
 # Prints the width and height of a PNG file from its IHDR chunk, or nothing
 # when the file does not start like a PNG.
 png_size() {
@@ -34,14 +41,23 @@ png_size() {
                         (($5 * 256 + $6) * 256 + $7) * 256 + $8 }'
 }
 
-# check_installed_tree PREFIX: the program in bin/, its icon at every size in
-# share/icons/hicolor, and a valid desktop entry in share/applications whose
-# command and icon are the installed ones.
+# check_installed_tree PREFIX: the program in bin/, its translations in
+# share/daytab/translations, its icon at every size in share/icons/hicolor,
+# and a valid desktop entry in share/applications whose command and icon are
+# the installed ones.
 check_installed_tree() {
-  local prefix=$1 size file actual entry exec_line command_name icon_name
+  local prefix=$1 size file actual entry exec_line command_name icon_name language
   if ! { [ -f "$prefix/bin/daytab" ] && [ -x "$prefix/bin/daytab" ]; }; then
     fail "missing or not executable: $prefix/bin/daytab"
   fi
+  [ ${#TRANSLATION_LANGUAGES[@]} -gt 0 ] || fail "no translations/daytab_*.ts beside the tests"
+  for language in "${TRANSLATION_LANGUAGES[@]}"; do
+    file=$prefix/share/daytab/translations/daytab_$language.qm
+    # A .qm file starts with the magic number 3c b8 64 18.
+    if [ "$(od -An -tx1 -N4 "$file" 2>/dev/null | tr -d ' \n')" != 3cb86418 ]; then
+      fail "missing or not a Qt translation: $file"
+    fi
+  done
 
   for size in "${ICON_SIZES[@]}"; do
     file=$prefix/share/icons/hicolor/${size}x${size}/apps/daytab.png

@@ -214,12 +214,15 @@ INSTANTIATE_TEST_SUITE_P(
                          {1, 2}, Ymd(1991, 1, 1)},
                     Move{"a month back just inside the limit", Ymd(1991, 1, 15), {kPageUp}, {7, 4}, Ymd(1990, 12, 1)}));
 
+// Right to left the grid runs from Sunday at the right, so the ring of
+// weekday column c is drawn at place 8 - c from the left: from Friday 15
+// March, at place 2, a day back is Thursday at place 3, to the right.
 INSTANTIATE_TEST_SUITE_P(
     RightToLeft, FocusCellMoves,
-    testing::Values(Move{"right goes a day back", kMarch15, {kRight}, {5, 4}, kMarch, true},
-                    Move{"left goes a day on", kMarch15, {kLeft}, {7, 4}, kMarch, true},
-                    Move{"up and down stay", kMarch15, {kUp}, {6, 3}, kMarch, true},
-                    Move{"right along the header goes towards Sunday", kMarch15, {kHome, kUp, kRight}, {5, 1}, kMarch,
+    testing::Values(Move{"right goes a day back", kMarch15, {kRight}, {3, 4}, kMarch, true},
+                    Move{"left goes a day on", kMarch15, {kLeft}, {1, 4}, kMarch, true},
+                    Move{"up and down stay", kMarch15, {kUp}, {2, 3}, kMarch, true},
+                    Move{"right along the header goes towards Sunday", kMarch15, {kHome, kUp, kRight}, {3, 1}, kMarch,
                          true}));
 
 TEST_F(KeyboardTest, KeysWithoutTheFocusCellAreLeftAlone)

@@ -45,6 +45,10 @@ for size in "${ICON_SIZES[@]}"; do
   expected_files+="
 -rw-r--r-- root/root ./usr/share/icons/hicolor/${size}x${size}/apps/daytab.png"
 done
+for language in "${TRANSLATION_LANGUAGES[@]}"; do
+  expected_files+="
+-rw-r--r-- root/root ./usr/share/daytab/translations/daytab_$language.qm"
+done
 expected_files+="
 -rw-r--r-- root/root ./usr/share/man/man1/daytab.1.gz
 -rw-r--r-- root/root ./usr/share/metainfo/daytab.metainfo.xml"
@@ -68,6 +72,9 @@ depends_names=$(tr ',' '\n' <<<"$depends" | awk '{ print $1 }')
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libical3 qt6-qpa-plugins fonts-liberation; do
   grep -Fxq "$package" <<<"$depends_names" || fail "Depends does not name $package: $depends"
 done
+recommends_names=$(field Recommends | tr ',' '\n' | awk '{ print $1 }')
+grep -Fxq qt6-translations-l10n <<<"$recommends_names" ||
+  fail "Recommends does not name qt6-translations-l10n: $(field Recommends)"
 control_members=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's:^\./::' | grep . | sort | tr '\n' ' ')
 [ "$control_members" = "control md5sums " ] ||
   fail "control archive holds more than control and md5sums (maintainer scripts?): $control_members"

@@ -27,35 +27,6 @@ const QColor kMark(0, 255, 0);   // a colour the month view never uses
 
 constexpr CalendarDate kMarch2024 = CalendarDate::fromYmd(2024, 3, 15);
 
-// The bounding box of the pixels of `area` that stand out from `background`.
-QRect InkBounds(const QImage& image, QRect area, QColor background)
-{
-    QRect bounds;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            const int difference = std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
-                                   std::abs(c.blue() - background.blue());
-            if (difference > 60)
-                bounds |= QRect(x, y, 1, 1);
-        }
-    return bounds;
-}
-
-// `text` printed with a plain QPainter in `font`, for comparison with what the
-// month view prints.
-QImage PlainText(const QString& text, const QFont& font, QColor ink, QColor background)
-{
-    const QFontMetrics metrics(font);
-    QImage image(metrics.horizontalAdvance(text) + 10, metrics.height() + 6, QImage::Format_RGB32);
-    image.fill(background);
-    QPainter painter(&image);
-    painter.setFont(font);
-    painter.setPen(ink);
-    painter.drawText(QPoint(5, 3 + metrics.ascent()), text);
-    return image;
-}
-
 } // namespace
 
 // --- The window and its controls ------------------------------------------------
@@ -206,18 +177,7 @@ TEST_F(WindowTest, ShowsTheDesignCaptions)
     };
     for (const Caption& caption : captions) {
         SCOPED_TRACE(caption.name);
-        QWidget* w = control(caption.name);
-        ASSERT_NE(w, nullptr);
-        QString shown;
-        if (auto* button = qobject_cast<QAbstractButton*>(w))
-            shown = button->text();
-        else if (auto* label = qobject_cast<QLabel*>(w))
-            shown = label->text();
-        else if (auto* frame = qobject_cast<QGroupBox*>(w))
-            shown = frame->title();
-        else
-            ADD_FAILURE() << "not a button, label or frame";
-        EXPECT_EQ(shown, QString::fromLatin1(caption.text));
+        EXPECT_EQ(captionOf(caption.name), QString::fromLatin1(caption.text));
     }
 }
 
@@ -279,55 +239,10 @@ TEST_F(WindowTest, MarkersAloneHaveTheBoldFont)
 TEST_F(WindowTest, EveryCaptionFitsInItsBox)
 {
     open(kMarch2024);
-    // The room a label leaves for its text: inside the frame and the margin,
-    // less the indent that a left or right alignment adds.
-    const auto labelRoom = [](const QLabel* label) {
-        const QFontMetrics metrics(label->font());
-        int indent = label->indent();
-        if (indent < 0 && label->frameWidth() > 0)
-            indent = metrics.horizontalAdvance(QLatin1Char('x')) / 2 - label->margin();
-        const Qt::Alignment horizontal = label->alignment() & Qt::AlignHorizontal_Mask;
-        const bool indented = indent > 0 && (horizontal & (Qt::AlignLeft | Qt::AlignRight));
-        const QRect inside = label->contentsRect().marginsRemoved(
-            QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
-        return QSize(inside.width() - (indented ? indent : 0), inside.height());
-    };
-    for (const char* name : {"Label1", "Label2_0", "Label2_1", "Label3", "Label4", "Label5", "Label6_0", "Label6_1"}) {
-        SCOPED_TRACE(name);
-        const QLabel* label = control<QLabel>(name);
-        ASSERT_NE(label, nullptr);
-        const QFontMetrics metrics(label->font());
-        const QSize room = labelRoom(label);
-        EXPECT_LE(metrics.horizontalAdvance(label->text()), room.width()) << label->text().toStdString();
-        EXPECT_LE(metrics.height(), room.height());
-    }
+    expectCaptionsFit();
     // The month title in its longest English form.
-    {
-        const QLabel* title = control<QLabel>("Label1");
-        EXPECT_LE(QFontMetrics(title->font()).horizontalAdvance(QStringLiteral("May 2050")), labelRoom(title).width());
-    }
-    for (const char* name : {"Command1_0", "Command1_1", "Command1_2", "Command1_3", "Command2_0", "Command2_1",
-                             "Command2_2"}) {
-        SCOPED_TRACE(name);
-        const QPushButton* button = control<QPushButton>(name);
-        ASSERT_NE(button, nullptr);
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        const QRect inside = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        const QFontMetrics metrics(button->font());
-        EXPECT_LE(metrics.horizontalAdvance(button->text()), inside.width());
-        EXPECT_LE(metrics.height(), inside.height());
-    }
-    for (const char* name : {"Frame1", "Frame2"}) {
-        SCOPED_TRACE(name);
-        const CaptionFrame* frame = control<CaptionFrame>(name);
-        ASSERT_NE(frame, nullptr);
-        const QRect caption = frame->captionRect();
-        EXPECT_GE(caption.width(), QFontMetrics(frame->font()).horizontalAdvance(frame->title()));
-        EXPECT_TRUE(frame->rect().contains(caption))
-            << caption.x() << ',' << caption.y() << ' ' << caption.width() << 'x' << caption.height();
-    }
+    const QLabel* title = control<QLabel>("Label1");
+    EXPECT_LE(QFontMetrics(title->font()).horizontalAdvance(QStringLiteral("May 2050")), labelRoom(title).width());
 }
 
 // The frames' captions sit on the frame's top line, as on the desktop, and

@@ -2,8 +2,9 @@
 
 #include "typed_text.h"
 
-#include <QDate>
 #include <QChar>
+#include <QCoreApplication>
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -387,7 +388,11 @@ CalendarDate ParseDateText(const QString& text, const QLocale& locale)
 
 QString MonthTitle(CalendarDate d, const QLocale& locale)
 {
-    return locale.toString(ToQDate(d), QStringLiteral("MMM yyyy"));
+    //: The month title above the month view, as a date format: MMM is the
+    //: abbreviated name of the month, MMMM its full name, M its number and
+    //: yyyy the year; text in single quotes is shown as it stands.  The title
+    //: must fit in about 170 pixels.
+    return locale.toString(ToQDate(d), QCoreApplication::translate("daytab::DateText", "MMM yyyy"));
 }
 
 QByteArray FormatCalendarFileDate(CalendarDate d)

@@ -39,7 +39,8 @@ QString ShortDateText(CalendarDate d, const QLocale& locale = QLocale());
 CalendarDate ParseDateText(const QString& text, const QLocale& locale = QLocale());
 
 // The month title, "mmm yyyy": the locale's abbreviated month name and the
-// four-digit year ("Mar 2024" in English).
+// four-digit year ("Mar 2024" in English).  The pattern is translated, so a
+// Japanese translation makes it "2024年3月".
 QString MonthTitle(CalendarDate d, const QLocale& locale = QLocale());
 
 // The data file's date form, the same in every locale: month/day/four-digit

@@ -15,7 +15,8 @@ QRect CaptionFrame::captionRect() const
     const int gap = metrics.averageCharWidth() / 2;
     const int left = metrics.averageCharWidth();
     const int width = metrics.horizontalAdvance(title()) + 2 * gap;
-    return QRect(left, 0, width, metrics.height());
+    // Laid out right to left, the caption stands near the right end.
+    return QStyle::visualRect(layoutDirection(), rect(), QRect(left, 0, width, metrics.height()));
 }
 
 int CaptionFrame::topLine() const

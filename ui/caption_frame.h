@@ -7,9 +7,10 @@ namespace daytab {
 
 // A captioned frame drawn the way such frames look on the desktop: an etched
 // rectangle whose top line runs through the middle of the caption, with the
-// caption near its left end and the line broken behind it.  The colours come
-// from the palette.  The frame and the caption take the top part of the box;
-// controls placed below captionRect().bottom() keep clear of both.
+// caption near its left end (its right end when laid out right to left) and
+// the line broken behind it.  The colours come from the palette.  The frame
+// and the caption take the top part of the box; controls placed below
+// captionRect().bottom() keep clear of both.
 class CaptionFrame : public QGroupBox {
     Q_OBJECT
 

@@ -7,6 +7,7 @@
 #include "caption_frame.h"
 #include "click_label.h"
 #include "date_text.h"
+#include "grid_columns.h"
 #include "holiday_calendar_actions.h"
 #include "icons/daytab_icons.h"
 #include "month_view_accessible.h"
@@ -20,6 +21,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
@@ -35,11 +37,14 @@ namespace {
 // The layout is given in twips; 15 twips are one pixel at 96 dpi.
 constexpr int Px(int twips) { return twips / 15; }
 
-// Places a control at a position given in twips, measured from `origin`, the
-// top-left corner of the inside of its container.
-void Place(QWidget* control, QPoint origin, int left, int top, int width, int height)
+// Places a control at a position given in twips, measured from the top-left
+// corner of `inside`, the inside of its container.  Laid out right to left,
+// the left edge is measured from the right-hand side instead: the control
+// takes the mirror image of its place.
+void Place(QWidget* control, QRect inside, int left, int top, int width, int height)
 {
-    control->setGeometry(origin.x() + Px(left), origin.y() + Px(top), Px(width), Px(height));
+    const int x = control->isRightToLeft() ? inside.width() - Px(left) - Px(width) : Px(left);
+    control->setGeometry(inside.x() + x, inside.y() + Px(top), Px(width), Px(height));
 }
 
 // One family: fontconfig itself stands in a metric-compatible one (Arimo)
@@ -128,7 +133,7 @@ void F_Calendar::createCommandButtons()
     for (std::int16_t i = 0; i < 3; ++i) {
         Command2[i] = new QPushButton(tr(kCaptions[i]), this);
         Command2[i]->setObjectName(QStringLiteral("Command2_%1").arg(i));
-        Place(Command2[i], {}, kLeft[i], 300, 855, 375);
+        Place(Command2[i], rect(), kLeft[i], 300, 855, 375);
         connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
     }
 }
@@ -138,12 +143,12 @@ void F_Calendar::createCalendarPanel()
     Picture1 = new QFrame(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    Place(Picture1, {}, 360, 960, 3975, 3015);
+    Place(Picture1, rect(), 360, 960, 3975, 3015);
     QPalette cyan = Picture1->palette();
     cyan.setColor(QPalette::Window, QColor(0, 255, 255));
     Picture1->setPalette(cyan);
     Picture1->setAutoFillBackground(true);
-    const QPoint inside = Picture1->contentsRect().topLeft();
+    const QRect inside = Picture1->contentsRect();
 
     static const char* const kCaptions[] = {"<<", "<", ">", ">>"};
     static constexpr int kLeft[] = {60, 360, 3240, 3540};
@@ -187,7 +192,7 @@ void F_Calendar::createCalendarPanel()
     // SelectedRow); in another cell it is a press on that cell.
     connect(Picture2, &PictureBox::mouseDoubleClick, this,
             [this, mouseDown](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y) {
-                if (CellIndex(x) != state_->SelectedColumn || CellIndex(y) != state_->SelectedRow)
+                if (columnAtPlace(CellIndex(x)) != state_->SelectedColumn || CellIndex(y) != state_->SelectedRow)
                     mouseDown(button, modifiers, x, y);
             });
 
@@ -208,26 +213,28 @@ void F_Calendar::createMakeFrame()
 {
     Frame1 = new CaptionFrame(tr("Make"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Place(Frame1, {}, 4560, 960, 1995, 855);
+    Place(Frame1, rect(), 4560, 960, 1995, 855);
 
     static const char* const kChoices[] = {QT_TR_NOOP("Working Day"), QT_TR_NOOP("Non-Working Day")};
     static const char* const kMarkerNames[] = {QT_TR_NOOP("Shown as working day"),
                                                QT_TR_NOOP("Shown as non-working day")};
     static constexpr int kTop[] = {240, 540};
     for (std::int16_t i = 0; i < 2; ++i) {
-        Label6[i] = new QLabel(QStringLiteral("-->"), Frame1);
+        // The arrow points at its choice label, which stands to its left in
+        // a window laid out right to left.
+        Label6[i] = new QLabel(isRightToLeft() ? QStringLiteral("<--") : QStringLiteral("-->"), Frame1);
         Label6[i]->setObjectName(QStringLiteral("Label6_%1").arg(i));
         Label6[i]->setFont(WindowFont(true));
         Label6[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Label6[i]->setAccessibleName(tr(kMarkerNames[i]));
-        Place(Label6[i], {}, 180, kTop[i], 255, 255);
+        Place(Label6[i], Frame1->rect(), 180, kTop[i], 255, 255);
         Label6[i]->hide();
 
         Label2[i] = new ClickLabel(tr(kChoices[i]), Frame1);
         Label2[i]->setObjectName(QStringLiteral("Label2_%1").arg(i));
         Label2[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         // No border: a border would leave "Non-Working Day" too little room.
-        Place(Label2[i], {}, 480, kTop[i], 1335, 255);
+        Place(Label2[i], Frame1->rect(), 480, kTop[i], 1335, 255);
         connect(Label2[i], &ClickLabel::clicked, this, [this, i] { Label2_Click(i); });
     }
     // The choices' keys, wherever the focus is in the window.
@@ -241,13 +248,13 @@ void F_Calendar::createCalculatorFrame()
 {
     Frame2 = new CaptionFrame(tr("WorkDay Calculator"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    Place(Frame2, {}, 4560, 1980, 1935, 1995);
+    Place(Frame2, rect(), 4560, 1980, 1935, 1995);
 
     const auto addText = [this](const char* name, const QString& accessibleName, int left, int top, int width) {
         auto* box = new QLineEdit(Frame2);
         box->setObjectName(QString::fromLatin1(name));
         box->setAccessibleName(accessibleName);
-        Place(box, {}, left, top, width, 315);
+        Place(box, Frame2->rect(), left, top, width, 315);
         return box;
     };
     const auto addLabel = [this](const char* name, const QString& caption, Qt::Alignment alignment, int left, int top,
@@ -255,7 +262,7 @@ void F_Calendar::createCalculatorFrame()
         auto* label = new QLabel(caption, Frame2);
         label->setObjectName(QString::fromLatin1(name));
         label->setAlignment(alignment | Qt::AlignVCenter);
-        Place(label, {}, left, top, width, 255);
+        Place(label, Frame2->rect(), left, top, width, 255);
         return label;
     };
     Text1 = addText("Text1", tr("Start date"), 480, 360, 1035);
@@ -296,30 +303,48 @@ void F_Calendar::InitCalendar(CalendarDate today)
 void F_Calendar::DrawCell(std::int16_t column, std::int16_t row, const QString& text, PaletteIndex backIndex,
                           PaletteIndex borderIndex, PaletteIndex textIndex)
 {
-    const double x = (column - 1) * 100.0, y = (row - 1) * 100.0;
+    const double x = cellLeft(column), y = (row - 1) * 100.0;
     Picture2->fillRect(x, y, x + 100, y + 100, PaletteColor(backIndex));
     Picture2->drawOutline(x, y, x + 100, y + 100, PaletteColor(borderIndex));
     Picture2->setTextColor(PaletteColor(textIndex));
-    Picture2->setTextPosition(x + 20, y);
+    // 20 units in from the edge the text starts at: the right one when the
+    // box prints right to left.
+    Picture2->setTextPosition(Picture2->isRightToLeft() ? x + 80 : x + 20, y);
     Picture2->print(text);
+}
+
+std::int16_t F_Calendar::columnAtPlace(std::int16_t place) const
+{
+    return ColumnPlace(place, Picture2->isRightToLeft());
+}
+
+double F_Calendar::cellLeft(std::int16_t column) const
+{
+    return (ColumnPlace(column, Picture2->isRightToLeft()) - 1) * 100.0;
 }
 
 void F_Calendar::DrawWeekdayHeader()
 {
-    static const char* const kNames[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    //: A weekday's name in the month view's header, in three or four letters
+    //: at most (the cell is narrow).
+    static const char* const kNames[] = {QT_TR_NOOP("Sun"), QT_TR_NOOP("Mon"), QT_TR_NOOP("Tue"), QT_TR_NOOP("Wed"),
+                                         QT_TR_NOOP("Thu"), QT_TR_NOOP("Fri"), QT_TR_NOOP("Sat")};
     const PictureBox::Batch batch(*Picture2);
     for (std::int16_t column = 1; column <= 7; ++column)
-        DrawCell(column, 1, QString::fromLatin1(kNames[column - 1]), kLightGrey, kBlack, kBlue);
+        DrawCell(column, 1, tr(kNames[column - 1]), kLightGrey, kBlack, kBlue);
 }
 
 void F_Calendar::DrawMonth(CalendarDate month)
 {
     Label1->setText(MonthTitle(month));
+    // The day numbers in the locale's digits, like the title and the dates
+    // in the calculator.
+    const QLocale locale;
     const PictureBox::Batch batch(*Picture2);
     for (std::int16_t c = 1; c <= 7; ++c) {
         for (std::int16_t r = 2; r <= 7; ++r) {
             const CalendarDate cell = state_->MonthGrid[r - 1][c];
-            const QString text = cell.isNull() ? QString() : QString::number(cell.day());
+            const QString text = cell.isNull() ? QString() : locale.toString(cell.day());
             const PaletteIndex textIndex = !cell.isNull() && cell.month() == month.month() ? kBlack : kDarkGrey;
             const bool nonWorking = state_->WeekendDays[c] == Flag::kTrue || IsHoliday(*state_, cell);
             const PaletteIndex back = nonWorking ? kLightGrey : kWhite;
@@ -369,7 +394,7 @@ void F_Calendar::Command1_Click(std::int16_t index)
 void F_Calendar::Picture2_MouseDown(std::int16_t /*button*/, std::int16_t /*shift*/, float x, float y)
 {
     const AnnounceWhenDone announce(*Picture2);
-    const std::int16_t column = CellIndex(x), row = CellIndex(y);
+    const std::int16_t column = columnAtPlace(CellIndex(x)), row = CellIndex(y);
 
     DrawWeekdayHeader();
     DrawMonth(state_->CurrentMonth);
@@ -393,13 +418,13 @@ void F_Calendar::Picture2_MouseDown(std::int16_t /*button*/, std::int16_t /*shif
     };
 
     if (row == 1) {
-        drawFrame((column - 1) * 100.0, 100, column * 100.0, 700);
+        drawFrame(cellLeft(column), 100, cellLeft(column) + 100, 700);
         showMarker(weekdayStatus(column));
         setCalculatorTexts(QString(), QStringLiteral("0"), QString());
         return;
     }
 
-    drawFrame((column - 1) * 100.0, (row - 1) * 100.0, column * 100.0, row * 100.0);
+    drawFrame(cellLeft(column), (row - 1) * 100.0, cellLeft(column) + 100, row * 100.0);
     const CalendarDate d = state_->MonthGrid[row - 1][column];
     if (d.isNull())
         return;

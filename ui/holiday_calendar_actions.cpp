@@ -2,6 +2,7 @@
 
 #include "calendar_state.h"
 #include "f_calendar.h"
+#include "grid_columns.h"
 #include "holiday_calendar.h"
 #include "month_view_keys.h"
 #include "picture_box.h"
@@ -91,7 +92,8 @@ QPoint HolidayCalendarActions::keyboardMenuPosition() const
         return keys->cellPixels(keys->column(), keys->row()).center();
     const CalendarState& state = window_.calendarState();
     if (state.SelectionActive == Flag::kTrue && state.SelectedColumn >= 1 && state.SelectedRow >= 1)
-        return grid_.toPixel((state.SelectedColumn - 1) * 100 + 50, (state.SelectedRow - 1) * 100 + 50);
+        return grid_.toPixel((ColumnPlace(state.SelectedColumn, grid_.isRightToLeft()) - 1) * 100 + 50,
+                             (state.SelectedRow - 1) * 100 + 50);
     return grid_.rect().center();
 }
 

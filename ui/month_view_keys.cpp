@@ -2,6 +2,7 @@
 
 #include "button_keys.h"
 #include "calendar_state.h"
+#include "grid_columns.h"
 #include "picture_box.h"
 
 #include <QEvent>
@@ -182,7 +183,8 @@ bool MonthViewKeys::keyPressed(const QKeyEvent& key)
 
 QRectF MonthViewKeys::cellArea(int column, int row) const
 {
-    return QRectF((column - 1) * 100.0, (row - 1) * 100.0, 100.0, 100.0);
+    const std::int16_t place = ColumnPlace(static_cast<std::int16_t>(column), view_.isRightToLeft());
+    return QRectF((place - 1) * 100.0, (row - 1) * 100.0, 100.0, 100.0);
 }
 
 QRect MonthViewKeys::cellPixels(int column, int row) const

@@ -60,8 +60,9 @@ public:
     std::int16_t column() const { return column_; }
     std::int16_t row() const { return row_; }
 
-    // The cell in `column`, `row` (1..7 each) as the view draws it: in the
-    // view's units, and in the view's pixels (edges included).  The keys
+    // The cell in weekday column `column`, `row` (1..7 each) as the view
+    // draws it, at the right for Sunday in a view laid out right to left: in
+    // the view's units, and in the view's pixels (edges included).  The keys
     // press at the centre of the one, the focus ring and the accessible cells
     // take the other.
     QRectF cellArea(int column, int row) const;

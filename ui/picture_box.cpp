@@ -157,22 +157,24 @@ void PictureBox::print(const QString& text)
             // does not stretch it.
             painter->scale(ratio_, ratio_);
             painter->setFont(font());
+            painter->setLayoutDirection(layoutDirection());
         }
         painter->setPen(textColour_);
-        const QPointF topLeft(std::round(deviceX(textX_)) / ratio_, std::round(deviceY(textY_)) / ratio_);
+        const QPointF corner(std::round(deviceX(textX_)) / ratio_, std::round(deviceY(textY_)) / ratio_);
+        const qreal left = isRightToLeft() ? corner.x() - metrics.horizontalAdvance(text) : corner.x();
         // At the baseline one ascent below the top: what a top-aligned single
         // line gives, without the layout work of drawing into a rectangle.
-        const QPointF baseline = topLeft + QPointF(0, metrics.ascent());
+        const QPointF baseline(left, corner.y() + metrics.ascent());
         painter->drawText(baseline, text);
         // The glyphs' ink may reach past the advance and the line height
         // (italics, accents); a pixel more on every side covers the
         // antialiasing.
         const QRectF ink = QRectF(metrics.boundingRect(text)).translated(baseline) |
-                           QRectF(topLeft, QSizeF(metrics.horizontalAdvance(text), metrics.height()));
+                           QRectF(QPointF(left, corner.y()), QSizeF(metrics.horizontalAdvance(text), metrics.height()));
         const QRectF device(ink.topLeft() * ratio_, ink.size() * ratio_);
         changed(device.toAlignedRect().adjusted(-1, -1, 1, 1).intersected(image_.rect()));
     }
-    textX_ = 0;
+    textX_ = isRightToLeft() ? scaleWidth_ : 0;
     textY_ += metrics.height() * scaleHeight_ / std::max(1, height());
 }
 

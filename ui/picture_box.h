@@ -57,7 +57,8 @@ public:
 
     void setTextColor(const QColor& colour) { textColour_ = colour; }
     void setTextPosition(double x, double y) { textX_ = x; textY_ = y; }
-    // Prints the text with its top-left corner at the text position, in the
+    // Prints the text with its top-left corner at the text position (its
+    // top-right corner when the box is laid out right to left), in the
     // widget's font at its normal size, then moves the position to the start
     // of the next line.
     void print(const QString& text);

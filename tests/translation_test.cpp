@@ -1,0 +1,481 @@
+// The window in the user's language and reading direction: the translations
+// that are loaded for a locale, the translated captions and their room, and
+// the window mirrored in a right-to-left language.
+#include "gui_helpers.h"
+#include "keyboard_helpers.h"
+
+#include "calendar_file.h"
+#include "date_text.h"
+#include "translations.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <map>
+#include <string>
+
+namespace daytab {
+
+namespace {
+
+const QString kFolder = QStringLiteral(DAYTAB_TRANSLATIONS_DIR);
+constexpr CalendarDate kDecember2026 = CalendarDate::fromYmd(2026, 12, 15);
+const QColor kLightGrey(192, 192, 192);
+const QColor kWhite(255, 255, 255);
+const QColor kRed(128, 0, 0);
+
+// The shipped languages, as the build lists them ("de,fr,...").
+QStringList ShippedLanguages()
+{
+    return QString::fromLatin1(DAYTAB_LANGUAGES).split(u',');
+}
+
+const char* const kWeekdayNames[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+
+} // namespace
+
+class TranslatedWindowTest : public KeyboardTest {
+protected:
+    // Dates in `locale` and the program's texts in its language.
+    void useLocale(const QLocale& locale)
+    {
+        window.reset();
+        translations.reset();
+        QLocale::setDefault(locale);
+        translations = std::make_unique<Translations>(locale, kFolder);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        translations.reset();
+        WindowTest::TearDown();
+    }
+
+    // Every named control's place in its container, and the container's width.
+    struct Place {
+        QRect geometry;
+        int containerWidth = 0;
+    };
+    std::map<std::string, Place> places() const
+    {
+        std::map<std::string, Place> out;
+        for (const QWidget* w : window->findChildren<QWidget*>()) {
+            if (w->objectName().isEmpty() || w->isWindow())
+                continue;
+            out[w->objectName().toStdString()] = {w->geometry(), w->parentWidget()->width()};
+        }
+        return out;
+    }
+
+    // The month view's pixel a little above the bottom edge of a cell, clear
+    // of its text, by its place from the left (1..7) and its row.
+    QColor backgroundAt(const QImage& image, int place, int row) const
+    {
+        return image.pixelColor(pixelAt((place - 1) * 100 + 50, (row - 1) * 100 + 85));
+    }
+
+    static QString translated(const char* text)
+    {
+        return QCoreApplication::translate("daytab::F_Calendar", text);
+    }
+
+    std::unique_ptr<Translations> translations;
+};
+
+// --- Which translation is loaded -------------------------------------------------
+
+TEST(Translations, LoadTheLanguageOfTheLocaleAndItsDirection)
+{
+    struct Case {
+        const char* name;
+        QLocale locale;
+        const char* language;   // empty: English, nothing loaded
+        Qt::LayoutDirection direction;
+        const char* done;       // the "Done" button's caption
+    };
+    const Case cases[] = {
+        {"German", QLocale(QLocale::German, QLocale::Germany), "de_DE", Qt::LeftToRight, "Beenden"},
+        {"French of Canada: the French one", QLocale(QLocale::French, QLocale::Canada), "fr_FR", Qt::LeftToRight,
+         "Quitter"},
+        {"Portuguese of Brazil", QLocale(QLocale::Portuguese, QLocale::Brazil), "pt_BR", Qt::LeftToRight, "Sair"},
+        {"Chinese", QLocale(QLocale::Chinese, QLocale::China), "zh_CN", Qt::LeftToRight, "退出"},
+        {"Arabic", QLocale(QLocale::Arabic, QLocale::Egypt), "ar_EG", Qt::RightToLeft, "إنهاء"},
+        {"Hebrew", QLocale(QLocale::Hebrew, QLocale::Israel), "he_IL", Qt::RightToLeft, "סיום"},
+        {"English", QLocale(QLocale::English, QLocale::UnitedStates), "", Qt::LeftToRight, "Done"},
+        {"Korean, not translated", QLocale(QLocale::Korean, QLocale::SouthKorea), "", Qt::LeftToRight, "Done"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            const Translations translations(c.locale, kFolder);
+            EXPECT_EQ(translations.language(), QString::fromLatin1(c.language));
+            // Qt's own translation comes with every shipped language.
+            EXPECT_EQ(translations.hasQtTranslation(), *c.language != '\0');
+            EXPECT_EQ(QGuiApplication::layoutDirection(), c.direction);
+            EXPECT_EQ(QCoreApplication::translate("daytab::F_Calendar", "Done"), QString::fromUtf8(c.done));
+        }
+        // Gone with the object: English and left to right again.
+        EXPECT_EQ(QCoreApplication::translate("daytab::F_Calendar", "Done"), QStringLiteral("Done"));
+        EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    }
+}
+
+// Run by ctest with LANGUAGE and LC_ALL set (see tests/CMakeLists.txt): the
+// program's own choice, from the system locale, takes the first language of
+// LANGUAGE that is shipped, and stops at English.
+TEST(SystemLocale, ChoosesByTheLanguageVariable)
+{
+    if (!qEnvironmentVariableIsSet("DAYTAB_EXPECTED_LANGUAGE"))
+        GTEST_SKIP() << "run by ctest with LANGUAGE set";
+    const Translations translations(QLocale::system(), kFolder);
+    EXPECT_EQ(translations.language(), qEnvironmentVariable("DAYTAB_EXPECTED_LANGUAGE"))
+        << "LANGUAGE=" << qEnvironmentVariable("LANGUAGE").toStdString();
+}
+
+// --- Captions --------------------------------------------------------------------
+
+TEST_F(TranslatedWindowTest, ShowsTheTranslatedCaptions)
+{
+    struct Caption {
+        const char* name;
+        const char* text;
+    };
+    struct Language {
+        const char* name;
+        QLocale locale;
+        std::vector<Caption> captions;
+        // The buttons from Qt's own translation: of the warning, and of the
+        // question about unsaved changes.
+        const char* warningButton;
+        std::vector<const char*> questionButtons;
+    };
+    const Language languages[] = {
+        {"de_DE",
+         QLocale(QLocale::German, QLocale::Germany),
+         {{"Command2_0", "Beenden"}, {"Command2_1", "Speichern"}, {"Command2_2", "Laden"},
+          {"Frame1", "Markieren als"}, {"Frame2", "Werktagsrechner"}, {"Label2_0", "Werktag"},
+          {"Label2_1", "Freier Tag"}, {"Label3", "plus"}, {"Label4", "Werktage"}, {"Label1", "Dez. 2026"},
+          {"Label6_0", "-->"}},
+         "OK",
+         {"Speichern", "Verwerfen", "Abbrechen"}},
+        {"ja_JP",
+         QLocale(QLocale::Japanese, QLocale::Japan),
+         {{"Command2_0", "終了"}, {"Command2_1", "保存"}, {"Command2_2", "読み込み"}, {"Frame1", "指定"},
+          {"Frame2", "営業日計算"}, {"Label2_0", "営業日"}, {"Label2_1", "休業日"}, {"Label3", "プラス"},
+          {"Label4", "営業日"}, {"Label1", "2026年12月"}, {"Label6_0", "-->"}},
+         "OK",
+         {"保存", "変更を破棄", "キャンセル"}},
+        {"ar_EG",
+         QLocale(QLocale::Arabic, QLocale::Egypt),
+         {{"Command2_0", "إنهاء"}, {"Command2_1", "حفظ"}, {"Command2_2", "قراءة"}, {"Frame1", "اجعله"},
+          {"Frame2", "حاسبة أيام العمل"}, {"Label2_0", "يوم عمل"}, {"Label2_1", "يوم عطلة"}, {"Label3", "زائد"},
+          {"Label4", "أيام عمل"}, {"Label1", "ديسمبر ٢٠٢٦"},
+          // The arrows point at their choice labels, now to their left.
+          {"Label6_0", "<--"}, {"Label6_1", "<--"}},
+         "حسنًا",
+         {"احفظ", "ارفض", "ألغِ"}},
+    };
+    for (const Language& language : languages) {
+        SCOPED_TRACE(language.name);
+        useLocale(language.locale);
+        open(kDecember2026);
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("DAYTAB"));
+        for (const Caption& caption : language.captions) {
+            SCOPED_TRACE(caption.name);
+            EXPECT_EQ(captionOf(caption.name), QString::fromUtf8(caption.text));
+        }
+        // Closing with a new holiday asks first, with Qt's buttons in the
+        // language; the box is cancelled, so the window stays.
+        pressCell(4, 4);
+        clickChoice(1);
+        const std::vector<SeenBox> asked = DialogsDuring([this] { window->close(); });
+        ASSERT_EQ(asked.size(), 1u);
+        QStringList expectedButtons;
+        for (const char* button : language.questionButtons)
+            expectedButtons.append(QString::fromUtf8(button));
+        QStringList buttons = asked[0].buttonTexts;
+        buttons.sort();
+        expectedButtons.sort();
+        EXPECT_EQ(buttons, expectedButtons);
+
+        // The warning of a full holiday list, with Qt's button in the language.
+        state().HolidayCount = state().HolidayCapacity;
+        pressCell(4, 5);
+        const std::vector<SeenBox> seen = DialogsDuring([this] { clickChoice(1); });
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].title, translated("Warning"));
+        EXPECT_EQ(seen[0].text, translated("Cannot Add More Holidays"));
+        EXPECT_NE(seen[0].text, QStringLiteral("Cannot Add More Holidays"));
+        EXPECT_EQ(seen[0].buttonTexts, QStringList{QString::fromUtf8(language.warningButton)});
+    }
+}
+
+// The choices' keys follow the German captions: Alt+F for "Freier Tag".
+TEST_F(TranslatedWindowTest, GermanChoiceKeysFollowTheCaptions)
+{
+    useLocale(QLocale(QLocale::German, QLocale::Germany));
+    openActive(kDecember2026);
+    const CalendarDate wednesday = CalendarDate::fromYmd(2026, 12, 16);
+    pressCell(4, 4);
+    ASSERT_EQ(text(1)->text(), ShortDateText(wednesday));
+    press({Qt::Key_F, Qt::AltModifier});
+    EXPECT_TRUE(IsHoliday(state(), wednesday));
+    EXPECT_TRUE(markerShown(1));
+    press({Qt::Key_W, Qt::AltModifier});
+    EXPECT_FALSE(IsHoliday(state(), wednesday));
+    EXPECT_TRUE(markerShown(0));
+}
+
+TEST_F(TranslatedWindowTest, TitlesTheMonthByTheTranslatedPattern)
+{
+    struct Title {
+        const char* name;
+        QLocale locale;
+        const char* title;
+    };
+    const Title titles[] = {
+        {"English", QLocale(QLocale::English, QLocale::UnitedStates), "Dec 2026"},
+        {"Japanese", QLocale(QLocale::Japanese, QLocale::Japan), "2026年12月"},
+        {"Chinese", QLocale(QLocale::Chinese, QLocale::China), "2026年12月"},
+        {"Russian", QLocale(QLocale::Russian, QLocale::Russia), "дек. 2026"},
+    };
+    for (const Title& t : titles) {
+        SCOPED_TRACE(t.name);
+        useLocale(t.locale);
+        open(kDecember2026);
+        EXPECT_EQ(control<QLabel>("Label1")->text(), QString::fromUtf8(t.title));
+    }
+}
+
+// In every shipped language: the captions, the month titles of a whole year
+// and the weekday names of the header fit their boxes.  ctest runs this at
+// Qt's scale factor 2 as well.
+TEST_F(TranslatedWindowTest, EveryCaptionFitsInEveryLanguage)
+{
+    const QStringList languages = ShippedLanguages();
+    ASSERT_FALSE(languages.isEmpty());
+    for (const QString& language : languages) {
+        SCOPED_TRACE(language.toStdString());
+        useLocale(QLocale(language));
+        ASSERT_FALSE(translations->language().isEmpty());
+        open(kDecember2026);
+        expectCaptionsFit();
+
+        const QLabel* title = control<QLabel>("Label1");
+        const QFontMetrics titleMetrics(title->font());
+        for (int month = 1; month <= 12; ++month) {
+            const QString text = MonthTitle(CalendarDate::fromYmd(2050, month, 1));
+            EXPECT_LE(titleMetrics.horizontalAdvance(text), labelRoom(title).width()) << text.toStdString();
+        }
+        // From 20 units in to the cell's far outline.
+        const QFontMetrics cellMetrics(picture()->font());
+        const int room = pixelAt(100, 0).x() - pixelAt(20, 0).x() - 1;
+        for (const char* name : kWeekdayNames)
+            EXPECT_LE(cellMetrics.horizontalAdvance(translated(name)), room) << translated(name).toStdString();
+    }
+}
+
+// --- Right to left ------------------------------------------------------------------
+
+TEST_F(TranslatedWindowTest, ArabicWindowIsTheMirrorOfTheEnglishOne)
+{
+    useLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    open(kDecember2026);
+    ASSERT_FALSE(window->isRightToLeft());
+    const std::map<std::string, Place> leftToRight = places();
+    const std::map<int, int> captionMargins = {{1, control<CaptionFrame>("Frame1")->captionRect().left()},
+                                               {2, control<CaptionFrame>("Frame2")->captionRect().left()}};
+
+    useLocale(QLocale(QLocale::Arabic, QLocale::Egypt));
+    open(kDecember2026);
+    ASSERT_TRUE(window->isRightToLeft());
+    const std::map<std::string, Place> rightToLeft = places();
+    ASSERT_EQ(rightToLeft.size(), leftToRight.size());
+    ASSERT_GE(rightToLeft.size(), 22u);
+    for (const auto& [name, ltr] : leftToRight) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(rightToLeft.count(name), 1u);
+        const Place& rtl = rightToLeft.at(name);
+        EXPECT_EQ(rtl.containerWidth, ltr.containerWidth);
+        const QRect& g = ltr.geometry;
+        EXPECT_EQ(rtl.geometry, QRect(ltr.containerWidth - g.x() - g.width(), g.y(), g.width(), g.height()));
+    }
+    // "<<" stands at the right, where reading starts.
+    EXPECT_GT(control("Command1_0")->x(), control("Command1_3")->x());
+    // The frames' captions keep the same margin from the right end.
+    for (const auto& [index, margin] : captionMargins) {
+        SCOPED_TRACE(index);
+        const CaptionFrame* frame = control<CaptionFrame>(index == 1 ? "Frame1" : "Frame2");
+        EXPECT_EQ(frame->width() - 1 - frame->captionRect().right(), margin);
+    }
+}
+
+TEST_F(TranslatedWindowTest, ArabicMonthViewRunsFromSundayAtTheRight)
+{
+    // Monday is made a weekend day too, so that the shading is not symmetric.
+    const auto draw = [this] {
+        open(kDecember2026);
+        state().WeekendDays[2] = Flag::kTrue;
+        window->DrawWeekdayHeader();
+        window->DrawMonth(state().CurrentMonth);
+        return shown();
+    };
+    useLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QImage leftToRight = draw();
+    useLocale(QLocale(QLocale::Arabic, QLocale::Egypt));
+    const QImage rightToLeft = draw();
+
+    for (int place = 1; place <= 7; ++place)
+        for (int row = 1; row <= 7; ++row) {
+            SCOPED_TRACE(testing::Message() << "place " << place << ", row " << row);
+            EXPECT_EQ(backgroundAt(rightToLeft, place, row), backgroundAt(leftToRight, 8 - place, row));
+        }
+    EXPECT_EQ(backgroundAt(rightToLeft, 6, 3), kLightGrey);   // Monday, second from the right
+    EXPECT_EQ(backgroundAt(rightToLeft, 2, 3), kWhite);       // Friday
+
+    // The header: each weekday's name at the mirror of its English place,
+    // ending 20 units before the cell's right edge.
+    const QFont font = picture()->font();
+    for (int column = 1; column <= 7; ++column) {
+        SCOPED_TRACE(kWeekdayNames[column - 1]);
+        const int place = 8 - column;
+        const QString name = translated(kWeekdayNames[column - 1]);
+        const QRect drawn = InkBounds(rightToLeft, cellInside(place, 1), kLightGrey);
+        const QImage plain = PlainText(name, font, QColor(0, 0, 128), kLightGrey);
+        const QRect expected = InkBounds(plain, plain.rect(), kLightGrey);
+        ASSERT_FALSE(drawn.isEmpty());
+        ASSERT_FALSE(expected.isEmpty());
+        EXPECT_NEAR(drawn.width(), expected.width(), 1);
+        EXPECT_NEAR(drawn.height(), expected.height(), 1);
+        const int end = picture()->toPixel(place * 100 - 20, 0).x();
+        const int penEnd = 5 + QFontMetrics(font).horizontalAdvance(name);
+        EXPECT_NEAR(drawn.right() - end, expected.right() - penEnd, 1);
+        EXPECT_EQ(inkOfCell(rightToLeft, place, 1), Ink::Blue);
+    }
+}
+
+TEST_F(TranslatedWindowTest, ArabicPressSelectsTheDateShownUnderThePointer)
+{
+    // December 2026 starts on a Tuesday; the first row holds 29 and 30
+    // November, the fifth 27 December to 2 January.
+    struct Press {
+        const char* name;
+        int column, row;   // weekday column (1 = Sunday) and row of the grid
+        CalendarDate date;
+    };
+    const Press presses[] = {
+        {"Sunday 29 November, at the right", 1, 2, CalendarDate::fromYmd(2026, 11, 29)},
+        {"Tuesday 1 December", 3, 2, CalendarDate::fromYmd(2026, 12, 1)},
+        {"Saturday 19 December, at the left", 7, 4, CalendarDate::fromYmd(2026, 12, 19)},
+        {"Friday 1 January", 6, 6, CalendarDate::fromYmd(2027, 1, 1)},
+    };
+    useLocale(QLocale(QLocale::Arabic, QLocale::Egypt));
+    for (const Press& p : presses) {
+        SCOPED_TRACE(p.name);
+        open(kDecember2026);
+        const int place = 8 - p.column;
+        pressCell(place, p.row);
+        EXPECT_EQ(state().SelectedColumn, p.column);
+        EXPECT_EQ(state().SelectedRow, p.row);
+        EXPECT_EQ(text(1)->text(), ShortDateText(p.date));
+        // The red frame goes around the cell that was pressed, not around the
+        // weekday's place in a left-to-right window.
+        const QImage image = shown();
+        const QRect frame =
+            QRect(pixelAt((place - 1) * 100, (p.row - 1) * 100), pixelAt(place * 100, p.row * 100)) & image.rect();
+        EXPECT_TRUE(containsColour(image, frame, kRed));
+        const QRect other(pixelAt((p.column - 1) * 100, (p.row - 1) * 100), pixelAt(p.column * 100, p.row * 100));
+        EXPECT_FALSE(containsColour(image, other.adjusted(2, 2, -2, -2), kRed));
+    }
+    // The header cell at the right selects Sunday, a weekend day.
+    open(kDecember2026);
+    pressCell(7, 1);
+    EXPECT_EQ(state().SelectedColumn, 1);
+    EXPECT_EQ(state().SelectedRow, 1);
+    EXPECT_TRUE(markerShown(1));
+    EXPECT_FALSE(markerShown(0));
+    // A second press on the same cell clears the selection.
+    pressCell(7, 1);
+    EXPECT_EQ(state().SelectionActive, Flag::kFalse);
+}
+
+TEST_F(TranslatedWindowTest, ArabicGridPrintsTheLocalesDigits)
+{
+    useLocale(QLocale(QLocale::Arabic, QLocale::Egypt));
+    open(kDecember2026);
+    const QImage image = shown();
+    // 15 December, a Tuesday in the third week row.
+    const QRect drawn = InkBounds(image, cellInside(8 - 3, 4), kWhite);
+    const QString digits = QLocale().toString(15);
+    ASSERT_EQ(digits, QStringLiteral("١٥"));
+    const QImage plain = PlainText(digits, picture()->font(), QColor(0, 0, 0), kWhite);
+    const QRect expected = InkBounds(plain, plain.rect(), kWhite);
+    ASSERT_FALSE(drawn.isEmpty());
+    EXPECT_EQ(image.copy(drawn), plain.copy(expected));
+    // The title has the same digits.
+    EXPECT_TRUE(control<QLabel>("Label1")->text().endsWith(QStringLiteral("٢٠٢٦")));
+}
+
+TEST_F(TranslatedWindowTest, ArabicKeysFollowTheReadingDirection)
+{
+    useLocale(QLocale(QLocale::Arabic, QLocale::Egypt));
+    openActive(kDecember2026);
+    focusGrid();
+    // Today, Tuesday 15 December, is the third place from the right.
+    EXPECT_EQ(ringCell(), (Cell{5, 4}));
+    // Left goes on to the next day, to the left.
+    press({Qt::Key_Left, Qt::NoModifier});
+    press({Qt::Key_Left, Qt::NoModifier});
+    EXPECT_EQ(ringCell(), (Cell{3, 4}));
+    // Space selects the day under the ring: Thursday 17 December.
+    press({Qt::Key_Space, Qt::NoModifier});
+    EXPECT_EQ(state().SelectedColumn, 5);
+    EXPECT_EQ(state().SelectedRow, 4);
+    EXPECT_EQ(text(1)->text(), ShortDateText(CalendarDate::fromYmd(2026, 12, 17)));
+    // Right goes back a day, to the right.
+    press({Qt::Key_Right, Qt::NoModifier});
+    EXPECT_EQ(ringCell(), (Cell{4, 4}));
+    press({Qt::Key_Right, Qt::NoModifier});
+    EXPECT_EQ(ringCell(), (Cell{5, 4}));
+}
+
+// The data file and the calculator's answer are the same whatever language
+// the window is in.
+TEST_F(TranslatedWindowTest, LanguageChangesNeitherTheDataFileNorTheAnswer)
+{
+    const auto run = [this](const QLocale& language) {
+        useLocale(language);
+        // The dates stay American; only the language differs.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QTemporaryDir folder;
+        EXPECT_TRUE(folder.isValid());
+        open(kDecember2026);
+        window->setFileFolders({folder.path(), QDir(folder.path()).filePath(QStringLiteral("user"))});
+        AddHoliday(state(), CalendarDate::fromYmd(2026, 12, 24));
+        AddHoliday(state(), CalendarDate::fromYmd(2026, 12, 25));
+        state().WeekendDays[6] = Flag::kTrue;
+        text(1)->setText(QStringLiteral("12/1/2026"));
+        text(2)->setText(QStringLiteral("20"));
+        QTest::keyClick(text(2), Qt::Key_Return);
+        const QString answer = text(3)->text();
+        window->Command2_Click(1);
+        QFile file(BuildCalendarFilePath(folder.path()));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return std::make_pair(answer, file.readAll());
+    };
+    const auto english = run(QLocale(QLocale::English, QLocale::UnitedStates));
+    ASSERT_FALSE(english.first.isEmpty());
+    ASSERT_FALSE(english.second.isEmpty());
+    for (const QLocale& language : {QLocale(QLocale::Arabic, QLocale::Egypt), QLocale(QLocale::German, QLocale::Germany),
+                                    QLocale(QLocale::Japanese, QLocale::Japan)}) {
+        SCOPED_TRACE(language.name().toStdString());
+        const auto translated = run(language);
+        ASSERT_FALSE(translations->language().isEmpty());
+        EXPECT_EQ(translated.first, english.first);
+        EXPECT_EQ(translated.second, english.second);
+    }
+}
+
+} // namespace daytab

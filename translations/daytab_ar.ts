@@ -1,0 +1,689 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar_EG">
+<context>
+    <name>MonthViewAccessible</name>
+    <message>
+        <source>No date</source>
+        <translation>لا تاريخ</translation>
+    </message>
+    <message>
+        <source>non-working day</source>
+        <translation>يوم عطلة</translation>
+    </message>
+    <message>
+        <source>working day</source>
+        <translation>يوم عمل</translation>
+    </message>
+    <message>
+        <source>working day, other month</source>
+        <translation>يوم عمل، شهر آخر</translation>
+    </message>
+    <message>
+        <source>non-working day, other month</source>
+        <translation>يوم عطلة، شهر آخر</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>The month on display: the month&apos;s name, then the year.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; in a language written from right to left, otherwise &quot;LTR&quot;.</extracomment>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::CalendarFile</name>
+    <message>
+        <source>Cannot save the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>تعذّر حفظ ملف التقويم &quot;%1&quot;.
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>تعذّرت قراءة ملف التقويم &quot;%1&quot;.
+%2</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>الأحد</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>الاثنين</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>الثلاثاء</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>الأربعاء</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>الخميس</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>الجمعة</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>السبت</translation>
+    </message>
+    <message>
+        <source>There is no such file yet. Use Save to create it.</source>
+        <translation>هذا الملف غير موجود بعد. استخدم &quot;حفظ&quot; لإنشائه.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
+        <translation>ليس لديك إذن بقراءة هذا الملف. امنح نفسك إذن القراءة (أو اطلب ذلك ممن يدير هذا الحاسوب)، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it ends before line %1.</source>
+        <translation>الملف غير مكتمل: ينتهي قبل السطر %1.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a calendar file: line %1 does not start within its first %2 bytes.</source>
+        <translation>الملف أكبر من أن يكون ملف تقويم: السطر %1 لا يبدأ ضمن أول %2 بايت منه.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 (for %2) must say &quot;true&quot; or &quot;false&quot;.</source>
+        <translation>الملف تالف: يجب أن يقول السطر %1 (ليوم %2) &quot;true&quot; أو &quot;false&quot;.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 must hold the number of holidays, from 0 to %2.</source>
+        <translation>الملف تالف: يجب أن يحتوي السطر %1 على عدد العطلات، من 0 إلى %2.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 does not hold a real date in the form month/day/year.</source>
+        <translation>الملف تالف: لا يحتوي السطر %1 على تاريخ حقيقي بالصيغة شهر/يوم/سنة.</translation>
+    </message>
+    <message>
+        <source>All seven days of the week are marked as weekend days; at least one must be a working day.</source>
+        <translation>أيام الأسبوع السبعة كلها محددة كأيام عطلة أسبوعية؛ يجب أن يكون يوم واحد على الأقل يوم عمل.</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then save again.</source>
+        <translation>لا يمكنك الكتابة في مجلد البرنامج، ولا يُعرف مجلد لملفاتك الخاصة (ربما يكون متغير البيئة HOME مفقودًا). شغّل البرنامج من حسابك الخاص، ثم احفظ مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
+        <translation>تعذّر إنشاء مجلده &quot;%1&quot;، لذا لم يُحفظ شيء. تأكد من أنه يمكنك إنشاؤه ومن عدم وجود ملف في مكانه، ثم احفظ مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
+        <translation>تُرك الملف كما هو. يمكنك إصلاحه في محرر نصوص؛ أما &quot;حفظ&quot; فسيستبدله بالإعدادات الظاهرة في النافذة الآن.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>الملف فارغ.</translation>
+    </message>
+    <message>
+        <source>The file is not plain text: it seems to be saved as UTF-16 or to hold binary data.</source>
+        <translation>الملف ليس نصًا عاديًا: يبدو أنه محفوظ بترميز UTF-16 أو يحتوي على بيانات ثنائية.</translation>
+    </message>
+    <message>
+        <source>Details: %1</source>
+        <translation>التفاصيل: %1</translation>
+    </message>
+    <message>
+        <source>A folder stands where the file should be. Rename or remove that folder, then try again.</source>
+        <translation>يوجد مجلد في مكان الملف. أعد تسمية المجلد أو احذفه، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>أنبوب مسمّى (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>جهاز</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>مقبس</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>شيء آخر غير الملف</translation>
+    </message>
+    <message>
+        <source>This is not an ordinary file but %1. Only ordinary files are read or written; remove it, then try again.</source>
+        <translation>هذا ليس ملفًا عاديًا بل %1. لا تُقرأ ولا تُكتب إلا الملفات العادية؛ احذفه، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <translation>المستخدم رقم %1</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that belongs to another user (%1). Links are followed only when they are your own or the system&apos;s, so the file it leads to was neither read nor changed. Remove the link if you did not make it, then try again.</source>
+        <translation>هذا رابط رمزي يخص مستخدمًا آخر (%1). لا تُتبع الروابط إلا إذا كانت لك أو للنظام، لذا لم يُقرأ الملف الذي يقود إليه ولم يتغير. احذف الرابط إن لم تكن أنت من أنشأه، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
+        <translation>هذا رابط رمزي إلى &quot;%1&quot;، ولا يوجد ملف بهذا الاسم. لا يُتبع الرابط أبدًا لإنشاء ملف، لذا لم يُنشأ شيء. أنشئ ذلك الملف أو احذف الرابط، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that never reaches a file: its links lead round in a circle or through too many others. Correct or remove the link, then try again.</source>
+        <translation>هذا رابط رمزي لا يصل أبدًا إلى ملف: روابطه تدور في حلقة أو تمر عبر عدد كبير جدًا من الروابط الأخرى. صحّح الرابط أو احذفه، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The file cannot be reached.</source>
+        <translation>لا يمكن الوصول إلى الملف.</translation>
+    </message>
+    <message>
+        <source>The file is write-protected and was not changed. Remove the write protection, then try again.</source>
+        <translation>الملف محمي من الكتابة ولم يتغير. أزل الحماية من الكتابة، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>لا يوجد ملف كهذا.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>تعذّر فتح الملف.</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end.</source>
+        <translation>تعذّرت قراءة الملف حتى نهايته.</translation>
+    </message>
+    <message>
+        <source>The file was replaced by another one while it was being read or written, so it was left alone. Try again.</source>
+        <translation>استُبدل الملف بملف آخر أثناء قراءته أو كتابته، لذا تُرك دون مساس. حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the file still holds what it held before.</source>
+        <translation>لم يتغير شيء: لا يزال الملف يحتوي على ما كان فيه من قبل.</translation>
+    </message>
+    <message>
+        <source>Putting the old content back failed as well, so the file may now be incomplete; write it again once the problem is solved.</source>
+        <translation>فشلت أيضًا إعادة المحتوى القديم، لذا قد يكون الملف الآن غير مكتمل؛ اكتبه مرة أخرى بعد حل المشكلة.</translation>
+    </message>
+    <message>
+        <source>The new content could not be written.</source>
+        <translation>تعذّرت كتابة المحتوى الجديد.</translation>
+    </message>
+    <message>
+        <source>The disk did not confirm that the new content is stored.</source>
+        <translation>لم يؤكد القرص أن المحتوى الجديد قد خُزّن.</translation>
+    </message>
+    <message>
+        <source>No new file could be made in its folder &quot;%1&quot;.</source>
+        <translation>تعذّر إنشاء ملف جديد في مجلده &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The new file could not take the place of the old one.</source>
+        <translation>تعذّر أن يحل الملف الجديد محل القديم.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be written over in place, so it was not changed.</source>
+        <translation>الملف أكبر من أن يُكتب فوقه في مكانه، لذا لم يتغير.</translation>
+    </message>
+    <message>
+        <source>The file could not be cut to its new length.</source>
+        <translation>تعذّر قص الملف إلى طوله الجديد.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::CommandLine</name>
+    <message>
+        <source>Print the date N working days after each DATE, or after each date read from standard input, one a line, when no DATE is given.</source>
+        <translation>اطبع التاريخ الواقع بعد N يوم عمل من كل DATE، أو من كل تاريخ يُقرأ من الدخل القياسي إن لم يُعطَ DATE، تاريخًا في كل سطر.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Print the number of working days after FROM up to and including TO (negative when TO lies before FROM).</source>
+        <translation>اطبع عدد أيام العمل بعد FROM حتى TO بما فيه (سالبًا إن وقع TO قبل FROM).</translation>
+    </message>
+    <message>
+        <source>Read the weekend days and holidays from FILE instead of the file the window&apos;s Read reads.</source>
+        <translation>اقرأ أيام العطلة الأسبوعية والعطلات من FILE بدلًا من الملف الذي يقرؤه &quot;قراءة&quot; في النافذة.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Print dates in the locale&apos;s short form instead of YYYY-MM-DD.</source>
+        <translation>اطبع التواريخ بالصيغة القصيرة للإعدادات المحلية بدلًا من YYYY-MM-DD.</translation>
+    </message>
+    <message>
+        <source>DATE...</source>
+        <translation>DATE...</translation>
+    </message>
+    <message>
+        <source>The start dates for --add, or FROM and TO for --count.</source>
+        <translation>تواريخ البدء لـ --add، أو FROM و TO لـ --count.</translation>
+    </message>
+    <message>
+        <source>[DATE...]</source>
+        <translation>[DATE...]</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the calendar, which runs from 0001-01-01 to 9999-12-31.</source>
+        <translation>يقع %1 خارج التقويم الذي يمتد من 0001-01-01 إلى 9999-12-31.</translation>
+    </message>
+    <message>
+        <source>%1 is not a date; give it as YYYY-MM-DD or in your locale&apos;s short form, such as %2.</source>
+        <translation>%1 ليس تاريخًا؛ أعطه بالصيغة YYYY-MM-DD أو بالصيغة القصيرة لإعداداتك المحلية، مثل %2.</translation>
+    </message>
+    <message>
+        <source>%1 has no answer: it would lie after 9999-12-31.</source>
+        <translation>لا جواب لـ %1: سيقع بعد 9999-12-31.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>جرّب &quot;%1 --help&quot; لمزيد من المعلومات.</translation>
+    </message>
+    <message>
+        <source>--settings needs the name of a file.</source>
+        <translation>يحتاج --settings إلى اسم ملف.</translation>
+    </message>
+    <message>
+        <source>--add and --count cannot be used together.</source>
+        <translation>لا يمكن استخدام --add و --count معًا.</translation>
+    </message>
+    <message numerus="yes">
+        <source>--count needs two dates, FROM and TO, not %n.</source>
+        <translation>
+            <numerusform>يحتاج --count إلى تاريخين، FROM و TO، لا إلى %n.</numerusform>
+            <numerusform>يحتاج --count إلى تاريخين، FROM و TO، لا إلى %n.</numerusform>
+            <numerusform>يحتاج --count إلى تاريخين، FROM و TO، لا إلى %n.</numerusform>
+            <numerusform>يحتاج --count إلى تاريخين، FROM و TO، لا إلى %n.</numerusform>
+            <numerusform>يحتاج --count إلى تاريخين، FROM و TO، لا إلى %n.</numerusform>
+            <numerusform>يحتاج --count إلى تاريخين، FROM و TO، لا إلى %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--add is given more than once.</source>
+        <translation>أُعطي --add أكثر من مرة.</translation>
+    </message>
+    <message>
+        <source>The count %1 is not a number from -32768 to 32767.</source>
+        <translation>العدد %1 ليس رقمًا من -32768 إلى 32767.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; counting with Saturday and Sunday off and no holidays.</source>
+        <translation>لا يوجد ملف إعدادات %1؛ يجري العدّ مع عطلة السبت والأحد وبلا عطلات.</translation>
+    </message>
+    <message>
+        <source>Cannot write the answers to standard output.</source>
+        <translation>تعذّرت كتابة الأجوبة إلى الخرج القياسي.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>السطر %1: %2</translation>
+    </message>
+    <message>
+        <source>Add the holidays of the iCalendar file FILE to the settings file, as the window&apos;s Save writes it.</source>
+        <translation>أضف عطلات ملف iCalendar المسمّى FILE إلى ملف الإعدادات، كما يكتبه &quot;حفظ&quot; في النافذة.</translation>
+    </message>
+    <message>
+        <source>With --import: work out repeating events for the years A to B instead of this year and the next.</source>
+        <translation>مع --import: احسب الأحداث المتكررة للسنوات من A إلى B بدلًا من هذه السنة والتي تليها.</translation>
+    </message>
+    <message>
+        <source>A-B</source>
+        <translation>A-B</translation>
+    </message>
+    <message>
+        <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
+        <translation>اكتب عطلات ملف الإعدادات في ملف iCalendar المسمّى FILE.</translation>
+    </message>
+    <message>
+        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
+
+  daytab --add N [DATE...]
+    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
+  daytab --import FILE.ics [--years A-B]
+    Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.
+  daytab --export FILE.ics
+    Writes the holidays as an iCalendar file, one whole-day event each.
+  daytab --count FROM TO
+    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
+
+Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
+
+Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
+        <translation>يجيب في الطرفية عن سؤال حاسبة أيام العمل، بأيام العطلة الأسبوعية والعطلات الموجودة في ملف الإعدادات.
+
+  daytab --add N [DATE...]
+    التاريخ الواقع بعد N يوم عمل من كل DATE، تاريخًا في كل سطر.  يُعدّ DATE الواقع في عطلة أسبوعية أو عطلة من أول يوم عمل بعده؛ والعدد 0 أو أقل يعطي يوم العمل ذاك.  يُقرأ N كما يقرؤه مربع العدد في النافذة (الرقم في بدايته، مع حذف الكسر) ويجب أن يقع بين -32768 و 32767.
+  daytab --import FILE.ics [--years A-B]
+    يضيف عطلات ملف iCalendar إلى ملف الإعدادات، كلها أو لا شيء منها، ويذكر كم منها أُضيف، وكم كان مدرجًا من قبل، وكم تُخطّي.  تُحسب الأحداث المتكررة في السنوات من A إلى B، أو في هذه السنة والتي تليها.
+  daytab --export FILE.ics
+    يكتب العطلات في ملف iCalendar، حدثًا ليوم كامل لكل عطلة.
+  daytab --count FROM TO
+    عدد أيام العمل بعد FROM حتى TO بما فيه؛ ولا يُعدّ FROM نفسه أبدًا.  تعدّ دالة NETWORKDAYS في جداول البيانات FROM أيضًا، وتعدّ busday_count في numpy اليوم FROM دون TO، لذا قد تختلف أرقامها عن هذا الرقم بواحد.
+
+تُقرأ التواريخ بالصيغة YYYY-MM-DD أو بأي صيغة يقرؤها مربع تاريخ البدء في النافذة حسب إعداداتك المحلية.  من دون --settings يقرأ البرنامج الملف الذي يقرؤه &quot;قراءة&quot; في النافذة؛ وإن لم يوجد، يعدّ مع عطلة السبت والأحد وبلا عطلات، ويذكر ذلك في الخطأ القياسي.
+
+حالة الخروج: 0 إذا أُجيب عن كل سؤال، و1 إذا تعذّرت قراءة ملف الإعدادات أو بقي سطر من الدخل القياسي بلا جواب، و2 عند استخدام الخيارات استخدامًا خاطئًا.</translation>
+    </message>
+    <message>
+        <source>Only one of --add, --count, --import and --export can be given.</source>
+        <translation>لا يمكن إعطاء سوى واحد من --add و --count و --import و --export.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
+        <translation>لا شيء للقيام به: أعطِ --add N أو --count FROM TO، أو --import FILE أو --export FILE.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import only.</source>
+        <translation>لا يُستخدم --years إلا مع --import.</translation>
+    </message>
+    <message>
+        <source>--%1 needs the name of one file.</source>
+        <translation>يحتاج --%1 إلى اسم ملف واحد.</translation>
+    </message>
+    <message>
+        <source>--%1 takes no dates: %2.</source>
+        <translation>لا يقبل --%1 تواريخ: %2.</translation>
+    </message>
+    <message>
+        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
+        <translation>السنوات %1 ليست سنتين من 1 إلى 9999 مثل 2027-2028.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
+        <translation>لا يوجد ملف إعدادات %1؛ البدء مع عطلة السبت والأحد وبلا عطلات.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::DateText</name>
+    <message>
+        <source>MMM yyyy</source>
+        <extracomment>The month title above the month view, as a date format: MMM is the abbreviated name of the month, MMMM its full name, M its number and yyyy the year; text in single quotes is shown as it stands. The title must fit in about 170 pixels.</extracomment>
+        <translation>MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::F_Calendar</name>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>إنهاء</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>قراءة</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>السنة السابقة</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>الشهر السابق</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>الشهر التالي</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>السنة التالية</translation>
+    </message>
+    <message>
+        <source>Month/Year</source>
+        <translation>الشهر/السنة</translation>
+    </message>
+    <message>
+        <source>Month view</source>
+        <translation>عرض الشهر</translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation>اجعله</translation>
+    </message>
+    <message>
+        <source>Working Day</source>
+        <translation>يوم عمل</translation>
+    </message>
+    <message>
+        <source>Non-Working Day</source>
+        <translation>يوم عطلة</translation>
+    </message>
+    <message>
+        <source>Shown as working day</source>
+        <translation>معروض كيوم عمل</translation>
+    </message>
+    <message>
+        <source>Shown as non-working day</source>
+        <translation>معروض كيوم عطلة</translation>
+    </message>
+    <message>
+        <source>WorkDay Calculator</source>
+        <translation>حاسبة أيام العمل</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>تاريخ البدء</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>زائد</translation>
+    </message>
+    <message>
+        <source>Number of working days</source>
+        <translation>عدد أيام العمل</translation>
+    </message>
+    <message>
+        <source>WorkDays</source>
+        <translation>أيام عمل</translation>
+    </message>
+    <message>
+        <source>Resulting date</source>
+        <translation>التاريخ الناتج</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <extracomment>A weekday&apos;s name in the month view&apos;s header, in three or four letters at most (the cell is narrow).</extracomment>
+        <translation>ح</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>ن</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>ث</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>ر</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>خ</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>ج</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>س</translation>
+    </message>
+    <message>
+        <source>Cannot Add More Holidays</source>
+        <translation>لا يمكن إضافة المزيد من العطلات.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>تحذير</translation>
+    </message>
+    <message>
+        <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
+        <translation>تغيّرت أيام العطلة الأسبوعية أو العطلات منذ آخر حفظ أو قراءة. هل تريد حفظها قبل إنهاء البرنامج؟</translation>
+    </message>
+    <message>
+        <source>Alt+W</source>
+        <translation>Alt+W</translation>
+    </message>
+    <message>
+        <source>Alt+N</source>
+        <translation>Alt+N</translation>
+    </message>
+    <message>
+        <source>Current status of the selection</source>
+        <translation>الحالة الحالية للتحديد</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayCalendar</name>
+    <message>
+        <source>(without a name)</source>
+        <translation>(بلا اسم)</translation>
+    </message>
+    <message>
+        <source>Skipped, events with times of day (meetings): %1</source>
+        <translation>تُخطّيت، أحداث بأوقات من اليوم (اجتماعات): %1</translation>
+    </message>
+    <message>
+        <source>Skipped, cancelled events: %1</source>
+        <translation>تُخطّيت، أحداث ملغاة: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events without a date: %1</source>
+        <translation>تُخطّيت، أحداث بلا تاريخ: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, dates before the year 1 or after the year 9999: %1</source>
+        <translation>تُخطّيت، تواريخ قبل السنة 1 أو بعد السنة 9999: %1</translation>
+    </message>
+    <message>
+        <source>Cannot import holidays from the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>تعذّر استيراد العطلات من ملف التقويم &quot;%1&quot;.
+%2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB, too large for a calendar of holidays. Export fewer years from the calendar program, then import that file.</source>
+        <translation>الملف أكبر من %1 ميغابايت، وهو كبير جدًا على تقويم عطلات. صدّر سنوات أقل من برنامج التقويم، ثم استورد ذلك الملف.</translation>
+    </message>
+    <message>
+        <source>The file is not an iCalendar file: it holds no calendar that can be read. Choose an .ics file exported by a calendar program.</source>
+        <translation>الملف ليس ملف iCalendar: لا يحتوي على تقويم يمكن قراءته. اختر ملف .ics صدّره برنامج تقويم.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s parts lie inside one another more deeply than in any calendar, so it is not read. Choose an .ics file exported by a calendar program.</source>
+        <translation>أجزاء الملف متداخلة بعمق أكبر مما في أي تقويم، لذا لا يُقرأ. اختر ملف .ics صدّره برنامج تقويم.</translation>
+    </message>
+    <message>
+        <source>The calendar in the file holds no events, so there are no dates to import.</source>
+        <translation>لا يحتوي التقويم في الملف على أحداث، لذا لا توجد تواريخ لاستيرادها.</translation>
+    </message>
+    <message>
+        <source>Part of the event &quot;%1&quot; cannot be read, so its dates are not certain. Correct the file or export it again.</source>
+        <translation>لا يمكن قراءة جزء من الحدث &quot;%1&quot;، لذا تواريخه غير مؤكدة. صحّح الملف أو صدّره من جديد.</translation>
+    </message>
+    <message>
+        <source>Part of the time zone &quot;%1&quot; cannot be read, so the dates of its events are not certain. Correct the file or export it again.</source>
+        <translation>لا يمكن قراءة جزء من المنطقة الزمنية &quot;%1&quot;، لذا تواريخ أحداثها غير مؤكدة. صحّح الملف أو صدّره من جديد.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; names a day or time that does not exist, such as a 13th month or 30 February. Correct the file or export it again.</source>
+        <translation>يذكر الحدث &quot;%1&quot; يومًا أو وقتًا غير موجود، مثل شهر ثالث عشر أو 30 فبراير. صحّح الملف أو صدّره من جديد.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; repeats in a way that cannot be imported: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
+        <translation>يتكرر الحدث &quot;%1&quot; بطريقة لا يمكن استيرادها: أكثر من قاعدة، أو قاعدة استثناء (EXRULE)، أو تكرار داخل اليوم، أو فترات إضافية. صدّر التقويم بتواريخ مفردة، أو احذف ذلك الحدث.</translation>
+    </message>
+    <message>
+        <source>The file holds repeating events, and their dates can only be worked out within the years %1 to %2. Choose years within them.</source>
+        <translation>يحتوي الملف على أحداث متكررة لا يمكن حساب تواريخها إلا ضمن السنوات من %1 إلى %2. اختر سنوات ضمنها.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s events repeat too often to be worked out for so many years (the event &quot;%1&quot; is one too many). Choose fewer years, or export fewer events.</source>
+        <translation>تتكرر أحداث الملف كثيرًا جدًا بحيث لا يمكن حسابها لهذا العدد من السنوات (الحدث &quot;%1&quot; زائد عن الحد). اختر سنوات أقل، أو صدّر أحداثًا أقل.</translation>
+    </message>
+    <message>
+        <source>Dates in the file: %1, not listed yet: %2.
+Room left in the holiday list: %3 of %4. Nothing was added.</source>
+        <translation>التواريخ في الملف: %1، غير المدرجة بعد: %2.
+المتبقي في قائمة العطلات: %3 من %4. لم يُضف شيء.</translation>
+    </message>
+    <message>
+        <source>Holidays added: %1</source>
+        <translation>العطلات المضافة: %1</translation>
+    </message>
+    <message>
+        <source>Already listed: %1</source>
+        <translation>مدرجة من قبل: %1</translation>
+    </message>
+    <message>
+        <source>Holidays imported from the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>استُوردت العطلات من ملف التقويم &quot;%1&quot;.
+%2</translation>
+    </message>
+    <message>
+        <source>Non-working day</source>
+        <translation>يوم عطلة</translation>
+    </message>
+    <message>
+        <source>Cannot export the holidays to the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>تعذّر تصدير العطلات إلى ملف التقويم &quot;%1&quot;.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayCalendarActions</name>
+    <message>
+        <source>Import holidays from calendar file…</source>
+        <translation>استيراد العطلات من ملف تقويم…</translation>
+    </message>
+    <message>
+        <source>Export holidays to calendar file…</source>
+        <translation>تصدير العطلات إلى ملف تقويم…</translation>
+    </message>
+    <message>
+        <source>iCalendar (*.ics)</source>
+        <translation>ملفات iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>holidays.ics</source>
+        <translation>holidays.ics</translation>
+    </message>
+    <message>
+        <source>Import holidays from calendar file</source>
+        <translation>استيراد العطلات من ملف تقويم</translation>
+    </message>
+    <message>
+        <source>Export holidays to calendar file</source>
+        <translation>تصدير العطلات إلى ملف تقويم</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>تحذير</translation>
+    </message>
+    <message>
+        <source>Import holidays</source>
+        <translation>استيراد العطلات</translation>
+    </message>
+</context>
+</TS>

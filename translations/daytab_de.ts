@@ -1,0 +1,685 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>MonthViewAccessible</name>
+    <message>
+        <source>No date</source>
+        <translation>Kein Datum</translation>
+    </message>
+    <message>
+        <source>non-working day</source>
+        <translation>freier Tag</translation>
+    </message>
+    <message>
+        <source>working day</source>
+        <translation>Werktag</translation>
+    </message>
+    <message>
+        <source>working day, other month</source>
+        <translation>Werktag, anderer Monat</translation>
+    </message>
+    <message>
+        <source>non-working day, other month</source>
+        <translation>freier Tag, anderer Monat</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>The month on display: the month&apos;s name, then the year.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; in a language written from right to left, otherwise &quot;LTR&quot;.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::CalendarFile</name>
+    <message>
+        <source>Cannot save the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Die Kalenderdatei „%1“ kann nicht gespeichert werden.
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Die Kalenderdatei „%1“ kann nicht gelesen werden.
+%2</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>There is no such file yet. Use Save to create it.</source>
+        <translation>Diese Datei gibt es noch nicht. Legen Sie sie mit „Speichern“ an.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
+        <translation>Sie dürfen diese Datei nicht lesen. Geben Sie sich Leserechte für die Datei (oder bitten Sie die Person, die diesen Computer betreut, darum), und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it ends before line %1.</source>
+        <translation>Die Datei ist unvollständig: Sie endet vor Zeile %1.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a calendar file: line %1 does not start within its first %2 bytes.</source>
+        <translation>Die Datei ist zu groß für eine Kalenderdatei: Zeile %1 beginnt nicht innerhalb ihrer ersten %2 Bytes.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 (for %2) must say &quot;true&quot; or &quot;false&quot;.</source>
+        <translation>Die Datei ist beschädigt: In Zeile %1 (für %2) muss „true“ oder „false“ stehen.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 must hold the number of holidays, from 0 to %2.</source>
+        <translation>Die Datei ist beschädigt: Zeile %1 muss die Anzahl der Feiertage enthalten, von 0 bis %2.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 does not hold a real date in the form month/day/year.</source>
+        <translation>Die Datei ist beschädigt: Zeile %1 enthält kein gültiges Datum in der Form Monat/Tag/Jahr.</translation>
+    </message>
+    <message>
+        <source>All seven days of the week are marked as weekend days; at least one must be a working day.</source>
+        <translation>Alle sieben Wochentage sind als Wochenendtage markiert; mindestens einer muss ein Werktag sein.</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then save again.</source>
+        <translation>Sie dürfen nicht in den Ordner des Programms schreiben, und kein Ordner für Ihre eigenen Dateien ist bekannt (vielleicht fehlt die Umgebungsvariable HOME). Starten Sie das Programm unter Ihrem eigenen Benutzerkonto, und speichern Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
+        <translation>Der Ordner „%1“ der Datei konnte nicht angelegt werden; es wurde nichts gespeichert. Prüfen Sie, ob Sie ihn anlegen dürfen und ob keine Datei an seiner Stelle steht, und speichern Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
+        <translation>Die Datei wurde so belassen, wie sie ist. Sie können sie in einem Texteditor berichtigen; „Speichern“ würde sie durch die Einstellungen ersetzen, die das Fenster jetzt zeigt.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>The file is not plain text: it seems to be saved as UTF-16 or to hold binary data.</source>
+        <translation>Die Datei ist kein reiner Text: Sie scheint als UTF-16 gespeichert zu sein oder Binärdaten zu enthalten.</translation>
+    </message>
+    <message>
+        <source>Details: %1</source>
+        <translation>Einzelheiten: %1</translation>
+    </message>
+    <message>
+        <source>A folder stands where the file should be. Rename or remove that folder, then try again.</source>
+        <translation>An der Stelle der Datei steht ein Ordner. Benennen Sie den Ordner um oder entfernen Sie ihn, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>eine benannte Pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>etwas anderes als eine Datei</translation>
+    </message>
+    <message>
+        <source>This is not an ordinary file but %1. Only ordinary files are read or written; remove it, then try again.</source>
+        <translation>Dies ist keine gewöhnliche Datei, sondern %1. Nur gewöhnliche Dateien werden gelesen oder geschrieben; entfernen Sie es, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <translation>Benutzernummer %1</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that belongs to another user (%1). Links are followed only when they are your own or the system&apos;s, so the file it leads to was neither read nor changed. Remove the link if you did not make it, then try again.</source>
+        <translation>Dies ist eine symbolische Verknüpfung, die einem anderen Benutzer gehört (%1). Verknüpfungen wird nur gefolgt, wenn sie Ihnen oder dem System gehören; die Datei, auf die sie führt, wurde daher weder gelesen noch geändert. Entfernen Sie die Verknüpfung, wenn Sie sie nicht angelegt haben, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
+        <translation>Dies ist eine symbolische Verknüpfung auf „%1“, und diese Datei gibt es nicht. Einer Verknüpfung wird nie gefolgt, um eine Datei anzulegen; es wurde daher nichts angelegt. Legen Sie diese Datei an oder entfernen Sie die Verknüpfung, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that never reaches a file: its links lead round in a circle or through too many others. Correct or remove the link, then try again.</source>
+        <translation>Dies ist eine symbolische Verknüpfung, die nie bei einer Datei ankommt: Ihre Verknüpfungen führen im Kreis oder über zu viele andere. Berichtigen oder entfernen Sie die Verknüpfung, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The file cannot be reached.</source>
+        <translation>Die Datei ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The file is write-protected and was not changed. Remove the write protection, then try again.</source>
+        <translation>Die Datei ist schreibgeschützt und wurde nicht geändert. Heben Sie den Schreibschutz auf, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Diese Datei gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>Die Datei konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end.</source>
+        <translation>Die Datei konnte nicht bis zum Ende gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The file was replaced by another one while it was being read or written, so it was left alone. Try again.</source>
+        <translation>Die Datei wurde beim Lesen oder Schreiben durch eine andere ersetzt und deshalb nicht angetastet. Versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the file still holds what it held before.</source>
+        <translation>Es wurde nichts geändert: Die Datei enthält noch, was sie vorher enthielt.</translation>
+    </message>
+    <message>
+        <source>Putting the old content back failed as well, so the file may now be incomplete; write it again once the problem is solved.</source>
+        <translation>Auch das Zurückschreiben des alten Inhalts schlug fehl; die Datei ist daher jetzt möglicherweise unvollständig. Schreiben Sie sie erneut, sobald das Problem behoben ist.</translation>
+    </message>
+    <message>
+        <source>The new content could not be written.</source>
+        <translation>Der neue Inhalt konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The disk did not confirm that the new content is stored.</source>
+        <translation>Der Datenträger hat nicht bestätigt, dass der neue Inhalt gespeichert ist.</translation>
+    </message>
+    <message>
+        <source>No new file could be made in its folder &quot;%1&quot;.</source>
+        <translation>In ihrem Ordner „%1“ konnte keine neue Datei angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The new file could not take the place of the old one.</source>
+        <translation>Die neue Datei konnte nicht an die Stelle der alten treten.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be written over in place, so it was not changed.</source>
+        <translation>Die Datei ist zu groß, um an Ort und Stelle überschrieben zu werden; sie wurde daher nicht geändert.</translation>
+    </message>
+    <message>
+        <source>The file could not be cut to its new length.</source>
+        <translation>Die Datei konnte nicht auf ihre neue Länge gekürzt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::CommandLine</name>
+    <message>
+        <source>Print the date N working days after each DATE, or after each date read from standard input, one a line, when no DATE is given.</source>
+        <translation>Das Datum N Werktage nach jedem DATE ausgeben, oder, wenn kein DATE angegeben ist, nach jedem Datum, das von der Standardeingabe gelesen wird, eines je Zeile.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Print the number of working days after FROM up to and including TO (negative when TO lies before FROM).</source>
+        <translation>Die Anzahl der Werktage nach FROM bis einschließlich TO ausgeben (negativ, wenn TO vor FROM liegt).</translation>
+    </message>
+    <message>
+        <source>Read the weekend days and holidays from FILE instead of the file the window&apos;s Read reads.</source>
+        <translation>Die Wochenendtage und Feiertage aus FILE lesen statt aus der Datei, die „Laden“ im Fenster liest.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Print dates in the locale&apos;s short form instead of YYYY-MM-DD.</source>
+        <translation>Daten in der kurzen Form des Gebietsschemas statt als YYYY-MM-DD ausgeben.</translation>
+    </message>
+    <message>
+        <source>DATE...</source>
+        <translation>DATE...</translation>
+    </message>
+    <message>
+        <source>The start dates for --add, or FROM and TO for --count.</source>
+        <translation>Die Startdaten für --add, oder FROM und TO für --count.</translation>
+    </message>
+    <message>
+        <source>[DATE...]</source>
+        <translation>[DATE...]</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the calendar, which runs from 0001-01-01 to 9999-12-31.</source>
+        <translation>%1 liegt außerhalb des Kalenders, der von 0001-01-01 bis 9999-12-31 reicht.</translation>
+    </message>
+    <message>
+        <source>%1 is not a date; give it as YYYY-MM-DD or in your locale&apos;s short form, such as %2.</source>
+        <translation>%1 ist kein Datum; geben Sie es als YYYY-MM-DD oder in der kurzen Form Ihres Gebietsschemas an, etwa %2.</translation>
+    </message>
+    <message>
+        <source>%1 has no answer: it would lie after 9999-12-31.</source>
+        <translation>%1 hat keine Antwort: Sie läge nach 9999-12-31.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>„%1 --help“ gibt weitere Informationen aus.</translation>
+    </message>
+    <message>
+        <source>--settings needs the name of a file.</source>
+        <translation>--settings braucht den Namen einer Datei.</translation>
+    </message>
+    <message>
+        <source>--add and --count cannot be used together.</source>
+        <translation>--add und --count können nicht zusammen verwendet werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>--count needs two dates, FROM and TO, not %n.</source>
+        <translation>
+            <numerusform>--count braucht zwei Daten, FROM und TO, nicht %n.</numerusform>
+            <numerusform>--count braucht zwei Daten, FROM und TO, nicht %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--add is given more than once.</source>
+        <translation>--add ist mehr als einmal angegeben.</translation>
+    </message>
+    <message>
+        <source>The count %1 is not a number from -32768 to 32767.</source>
+        <translation>Die Anzahl %1 ist keine Zahl von -32768 bis 32767.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; counting with Saturday and Sunday off and no holidays.</source>
+        <translation>Keine Einstellungsdatei %1; es wird mit freiem Samstag und Sonntag und ohne Feiertage gezählt.</translation>
+    </message>
+    <message>
+        <source>Cannot write the answers to standard output.</source>
+        <translation>Die Antworten können nicht auf die Standardausgabe geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Add the holidays of the iCalendar file FILE to the settings file, as the window&apos;s Save writes it.</source>
+        <translation>Die Feiertage der iCalendar-Datei FILE der Einstellungsdatei hinzufügen, so wie „Speichern“ im Fenster sie schreibt.</translation>
+    </message>
+    <message>
+        <source>With --import: work out repeating events for the years A to B instead of this year and the next.</source>
+        <translation>Mit --import: wiederkehrende Termine für die Jahre A bis B statt für dieses und das nächste Jahr ausrechnen.</translation>
+    </message>
+    <message>
+        <source>A-B</source>
+        <translation>A-B</translation>
+    </message>
+    <message>
+        <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
+        <translation>Die Feiertage der Einstellungsdatei in die iCalendar-Datei FILE schreiben.</translation>
+    </message>
+    <message>
+        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
+
+  daytab --add N [DATE...]
+    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
+  daytab --import FILE.ics [--years A-B]
+    Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.
+  daytab --export FILE.ics
+    Writes the holidays as an iCalendar file, one whole-day event each.
+  daytab --count FROM TO
+    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
+
+Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
+
+Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
+        <translation>Beantwortet die Frage des Werktagsrechners im Terminal, mit den Wochenendtagen und Feiertagen der Einstellungsdatei.
+
+  daytab --add N [DATE...]
+    Das Datum N Werktage nach jedem DATE, eines je Zeile.  Ein DATE an einem Wochenendtag oder Feiertag zählt ab dem ersten Werktag danach; eine Anzahl von 0 oder weniger ergibt diesen Werktag.  N wird gelesen wie das Anzahlfeld des Fensters (die Zahl an seinem Anfang, ohne Nachkommastellen) und muss zwischen -32768 und 32767 liegen.
+  daytab --import FILE.ics [--years A-B]
+    Fügt die Feiertage einer iCalendar-Datei der Einstellungsdatei hinzu, alle oder keinen, und meldet, wie viele hinzugefügt wurden, schon eingetragen waren oder übersprungen wurden.  Wiederkehrende Termine zählen in den Jahren A bis B oder in diesem und dem nächsten Jahr.
+  daytab --export FILE.ics
+    Schreibt die Feiertage als iCalendar-Datei, je einen ganztägigen Termin.
+  daytab --count FROM TO
+    Die Anzahl der Werktage nach FROM bis einschließlich TO; FROM selbst zählt nie mit.  NETWORKDAYS in Tabellenkalkulationen zählt FROM mit, und numpys busday_count zählt FROM, aber nicht TO; ihre Zahlen können daher um eins von dieser abweichen.
+
+Daten werden als YYYY-MM-DD gelesen oder in jeder Form, die das Startfeld des Fensters in Ihrem Gebietsschema liest.  Ohne --settings liest das Programm die Datei, die „Laden“ im Fenster liest; gibt es keine, zählt es mit freiem Samstag und Sonntag und ohne Feiertage und meldet das auf der Standardfehlerausgabe.
+
+Rückgabewert: 0, wenn jede Frage beantwortet wurde, 1, wenn die Einstellungsdatei nicht gelesen werden kann oder eine Zeile der Standardeingabe keine Antwort bekam, 2 bei falschem Gebrauch der Optionen.</translation>
+    </message>
+    <message>
+        <source>Only one of --add, --count, --import and --export can be given.</source>
+        <translation>Nur eine der Optionen --add, --count, --import und --export kann angegeben werden.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
+        <translation>Nichts zu tun: Geben Sie --add N oder --count FROM TO an, oder --import FILE oder --export FILE.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import only.</source>
+        <translation>--years gehört nur zu --import.</translation>
+    </message>
+    <message>
+        <source>--%1 needs the name of one file.</source>
+        <translation>--%1 braucht den Namen einer Datei.</translation>
+    </message>
+    <message>
+        <source>--%1 takes no dates: %2.</source>
+        <translation>--%1 nimmt keine Daten: %2.</translation>
+    </message>
+    <message>
+        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
+        <translation>Die Jahre %1 sind nicht zwei Jahre von 1 bis 9999 wie 2027-2028.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
+        <translation>Keine Einstellungsdatei %1; begonnen wird mit freiem Samstag und Sonntag und ohne Feiertage.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::DateText</name>
+    <message>
+        <source>MMM yyyy</source>
+        <extracomment>The month title above the month view, as a date format: MMM is the abbreviated name of the month, MMMM its full name, M its number and yyyy the year; text in single quotes is shown as it stands. The title must fit in about 170 pixels.</extracomment>
+        <translation>MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::F_Calendar</name>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Vorheriges Jahr</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Nächstes Jahr</translation>
+    </message>
+    <message>
+        <source>Month/Year</source>
+        <translation>Monat/Jahr</translation>
+    </message>
+    <message>
+        <source>Month view</source>
+        <translation>Monatsansicht</translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation>Markieren als</translation>
+    </message>
+    <message>
+        <source>Working Day</source>
+        <translation>Werktag</translation>
+    </message>
+    <message>
+        <source>Non-Working Day</source>
+        <translation>Freier Tag</translation>
+    </message>
+    <message>
+        <source>Shown as working day</source>
+        <translation>Als Werktag angezeigt</translation>
+    </message>
+    <message>
+        <source>Shown as non-working day</source>
+        <translation>Als freier Tag angezeigt</translation>
+    </message>
+    <message>
+        <source>WorkDay Calculator</source>
+        <translation>Werktagsrechner</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Startdatum</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>Number of working days</source>
+        <translation>Anzahl der Werktage</translation>
+    </message>
+    <message>
+        <source>WorkDays</source>
+        <translation>Werktage</translation>
+    </message>
+    <message>
+        <source>Resulting date</source>
+        <translation>Ergebnisdatum</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <extracomment>A weekday&apos;s name in the month view&apos;s header, in three or four letters at most (the cell is narrow).</extracomment>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Cannot Add More Holidays</source>
+        <translation>Es können keine weiteren Feiertage hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
+        <translation>Die Wochenendtage oder Feiertage wurden seit dem letzten Speichern oder Laden geändert. Vor dem Beenden speichern?</translation>
+    </message>
+    <message>
+        <source>Alt+W</source>
+        <translation>Alt+W</translation>
+    </message>
+    <message>
+        <source>Alt+N</source>
+        <translation>Alt+F</translation>
+    </message>
+    <message>
+        <source>Current status of the selection</source>
+        <translation>Aktueller Status der Auswahl</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayCalendar</name>
+    <message>
+        <source>(without a name)</source>
+        <translation>(ohne Namen)</translation>
+    </message>
+    <message>
+        <source>Skipped, events with times of day (meetings): %1</source>
+        <translation>Übersprungen, Termine mit Uhrzeit (Besprechungen): %1</translation>
+    </message>
+    <message>
+        <source>Skipped, cancelled events: %1</source>
+        <translation>Übersprungen, abgesagte Termine: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events without a date: %1</source>
+        <translation>Übersprungen, Termine ohne Datum: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, dates before the year 1 or after the year 9999: %1</source>
+        <translation>Übersprungen, Daten vor dem Jahr 1 oder nach dem Jahr 9999: %1</translation>
+    </message>
+    <message>
+        <source>Cannot import holidays from the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Aus der Kalenderdatei „%1“ können keine Feiertage importiert werden.
+%2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB, too large for a calendar of holidays. Export fewer years from the calendar program, then import that file.</source>
+        <translation>Die Datei ist größer als %1 MB und damit zu groß für einen Feiertagskalender. Exportieren Sie weniger Jahre aus dem Kalenderprogramm, und importieren Sie dann diese Datei.</translation>
+    </message>
+    <message>
+        <source>The file is not an iCalendar file: it holds no calendar that can be read. Choose an .ics file exported by a calendar program.</source>
+        <translation>Die Datei ist keine iCalendar-Datei: Sie enthält keinen lesbaren Kalender. Wählen Sie eine .ics-Datei, die ein Kalenderprogramm exportiert hat.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s parts lie inside one another more deeply than in any calendar, so it is not read. Choose an .ics file exported by a calendar program.</source>
+        <translation>Die Teile der Datei sind tiefer ineinander verschachtelt als in jedem Kalender; sie wird daher nicht gelesen. Wählen Sie eine .ics-Datei, die ein Kalenderprogramm exportiert hat.</translation>
+    </message>
+    <message>
+        <source>The calendar in the file holds no events, so there are no dates to import.</source>
+        <translation>Der Kalender in der Datei enthält keine Termine; es gibt daher keine Daten zu importieren.</translation>
+    </message>
+    <message>
+        <source>Part of the event &quot;%1&quot; cannot be read, so its dates are not certain. Correct the file or export it again.</source>
+        <translation>Ein Teil des Termins „%1“ kann nicht gelesen werden; seine Daten sind daher nicht sicher. Berichtigen Sie die Datei oder exportieren Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>Part of the time zone &quot;%1&quot; cannot be read, so the dates of its events are not certain. Correct the file or export it again.</source>
+        <translation>Ein Teil der Zeitzone „%1“ kann nicht gelesen werden; die Daten ihrer Termine sind daher nicht sicher. Berichtigen Sie die Datei oder exportieren Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; names a day or time that does not exist, such as a 13th month or 30 February. Correct the file or export it again.</source>
+        <translation>Der Termin „%1“ nennt einen Tag oder eine Uhrzeit, die es nicht gibt, etwa einen 13. Monat oder den 30. Februar. Berichtigen Sie die Datei oder exportieren Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; repeats in a way that cannot be imported: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
+        <translation>Der Termin „%1“ wiederholt sich auf eine Weise, die nicht importiert werden kann: mehr als eine Regel, eine Ausnahmeregel (EXRULE), Wiederholungen innerhalb eines Tages oder zusätzliche Zeiträume. Exportieren Sie den Kalender mit einzelnen Daten, oder entfernen Sie diesen Termin.</translation>
+    </message>
+    <message>
+        <source>The file holds repeating events, and their dates can only be worked out within the years %1 to %2. Choose years within them.</source>
+        <translation>Die Datei enthält wiederkehrende Termine, deren Daten sich nur in den Jahren %1 bis %2 ausrechnen lassen. Wählen Sie Jahre innerhalb dieses Bereichs.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s events repeat too often to be worked out for so many years (the event &quot;%1&quot; is one too many). Choose fewer years, or export fewer events.</source>
+        <translation>Die Termine der Datei wiederholen sich zu oft, um für so viele Jahre ausgerechnet zu werden (der Termin „%1“ ist einer zu viel). Wählen Sie weniger Jahre, oder exportieren Sie weniger Termine.</translation>
+    </message>
+    <message>
+        <source>Dates in the file: %1, not listed yet: %2.
+Room left in the holiday list: %3 of %4. Nothing was added.</source>
+        <translation>Daten in der Datei: %1, noch nicht eingetragen: %2.
+Platz in der Feiertagsliste: %3 von %4. Es wurde nichts hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Holidays added: %1</source>
+        <translation>Hinzugefügte Feiertage: %1</translation>
+    </message>
+    <message>
+        <source>Already listed: %1</source>
+        <translation>Schon eingetragen: %1</translation>
+    </message>
+    <message>
+        <source>Holidays imported from the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Feiertage aus der Kalenderdatei „%1“ importiert.
+%2</translation>
+    </message>
+    <message>
+        <source>Non-working day</source>
+        <translation>Freier Tag</translation>
+    </message>
+    <message>
+        <source>Cannot export the holidays to the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Die Feiertage können nicht in die Kalenderdatei „%1“ exportiert werden.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayCalendarActions</name>
+    <message>
+        <source>Import holidays from calendar file…</source>
+        <translation>Feiertage aus Kalenderdatei importieren…</translation>
+    </message>
+    <message>
+        <source>Export holidays to calendar file…</source>
+        <translation>Feiertage in Kalenderdatei exportieren…</translation>
+    </message>
+    <message>
+        <source>iCalendar (*.ics)</source>
+        <translation>iCalendar-Dateien (*.ics)</translation>
+    </message>
+    <message>
+        <source>holidays.ics</source>
+        <translation>Feiertage.ics</translation>
+    </message>
+    <message>
+        <source>Import holidays from calendar file</source>
+        <translation>Feiertage aus Kalenderdatei importieren</translation>
+    </message>
+    <message>
+        <source>Export holidays to calendar file</source>
+        <translation>Feiertage in Kalenderdatei exportieren</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Import holidays</source>
+        <translation>Feiertage importieren</translation>
+    </message>
+</context>
+</TS>

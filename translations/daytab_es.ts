@@ -1,0 +1,685 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>MonthViewAccessible</name>
+    <message>
+        <source>No date</source>
+        <translation>Sin fecha</translation>
+    </message>
+    <message>
+        <source>non-working day</source>
+        <translation>día no laborable</translation>
+    </message>
+    <message>
+        <source>working day</source>
+        <translation>día laborable</translation>
+    </message>
+    <message>
+        <source>working day, other month</source>
+        <translation>día laborable, otro mes</translation>
+    </message>
+    <message>
+        <source>non-working day, other month</source>
+        <translation>día no laborable, otro mes</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>The month on display: the month&apos;s name, then the year.</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; in a language written from right to left, otherwise &quot;LTR&quot;.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::CalendarFile</name>
+    <message>
+        <source>Cannot save the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>No se puede guardar el archivo de calendario «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>No se puede leer el archivo de calendario «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>domingo</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>lunes</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>martes</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>miércoles</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>jueves</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>viernes</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>sábado</translation>
+    </message>
+    <message>
+        <source>There is no such file yet. Use Save to create it.</source>
+        <translation>Este archivo todavía no existe. Use «Guardar» para crearlo.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
+        <translation>No tiene permiso para leer este archivo. Concédase permiso de lectura (o pídaselo a quien administra este equipo) y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it ends before line %1.</source>
+        <translation>El archivo está incompleto: termina antes de la línea %1.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a calendar file: line %1 does not start within its first %2 bytes.</source>
+        <translation>El archivo es demasiado grande para ser un archivo de calendario: la línea %1 no empieza dentro de sus primeros %2 bytes.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 (for %2) must say &quot;true&quot; or &quot;false&quot;.</source>
+        <translation>El archivo está dañado: la línea %1 (para el %2) debe decir «true» o «false».</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 must hold the number of holidays, from 0 to %2.</source>
+        <translation>El archivo está dañado: la línea %1 debe contener el número de festivos, de 0 a %2.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 does not hold a real date in the form month/day/year.</source>
+        <translation>El archivo está dañado: la línea %1 no contiene una fecha real con la forma mes/día/año.</translation>
+    </message>
+    <message>
+        <source>All seven days of the week are marked as weekend days; at least one must be a working day.</source>
+        <translation>Los siete días de la semana están marcados como fin de semana; al menos uno debe ser laborable.</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then save again.</source>
+        <translation>No puede escribir en la carpeta del programa y no se conoce ninguna carpeta para sus propios archivos (puede que falte la variable de entorno HOME). Inicie el programa desde su propia cuenta y vuelva a guardar.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
+        <translation>No se pudo crear su carpeta «%1», así que no se guardó nada. Compruebe que puede crearla y que no hay ningún archivo en su lugar, y vuelva a guardar.</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
+        <translation>El archivo se ha dejado como estaba. Puede corregirlo en un editor de texto; «Guardar» lo sustituiría por los ajustes que muestra ahora la ventana.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>The file is not plain text: it seems to be saved as UTF-16 or to hold binary data.</source>
+        <translation>El archivo no es texto sin formato: parece guardado en UTF-16 o contener datos binarios.</translation>
+    </message>
+    <message>
+        <source>Details: %1</source>
+        <translation>Detalles: %1</translation>
+    </message>
+    <message>
+        <source>A folder stands where the file should be. Rename or remove that folder, then try again.</source>
+        <translation>Hay una carpeta donde debería estar el archivo. Cambie el nombre de la carpeta o elimínela y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>una tubería con nombre (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>algo distinto de un archivo</translation>
+    </message>
+    <message>
+        <source>This is not an ordinary file but %1. Only ordinary files are read or written; remove it, then try again.</source>
+        <translation>No es un archivo normal, sino %1. Solo se leen o escriben archivos normales; elimínelo y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <translation>usuario número %1</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that belongs to another user (%1). Links are followed only when they are your own or the system&apos;s, so the file it leads to was neither read nor changed. Remove the link if you did not make it, then try again.</source>
+        <translation>Es un enlace simbólico que pertenece a otro usuario (%1). Los enlaces solo se siguen cuando son suyos o del sistema, así que el archivo al que lleva no se ha leído ni modificado. Elimine el enlace si no lo creó usted y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
+        <translation>Es un enlace simbólico a «%1», y ese archivo no existe. Nunca se sigue un enlace para crear un archivo, así que no se ha creado nada. Cree ese archivo o elimine el enlace y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that never reaches a file: its links lead round in a circle or through too many others. Correct or remove the link, then try again.</source>
+        <translation>Es un enlace simbólico que nunca llega a un archivo: sus enlaces dan vueltas en círculo o pasan por demasiados otros. Corrija o elimine el enlace y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The file cannot be reached.</source>
+        <translation>No se puede acceder al archivo.</translation>
+    </message>
+    <message>
+        <source>The file is write-protected and was not changed. Remove the write protection, then try again.</source>
+        <translation>El archivo está protegido contra escritura y no se ha modificado. Quite la protección contra escritura y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Ese archivo no existe.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>No se pudo abrir el archivo.</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end.</source>
+        <translation>No se pudo leer el archivo hasta el final.</translation>
+    </message>
+    <message>
+        <source>The file was replaced by another one while it was being read or written, so it was left alone. Try again.</source>
+        <translation>El archivo fue sustituido por otro mientras se leía o escribía, así que no se ha tocado. Vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the file still holds what it held before.</source>
+        <translation>No se ha modificado nada: el archivo sigue conteniendo lo que tenía antes.</translation>
+    </message>
+    <message>
+        <source>Putting the old content back failed as well, so the file may now be incomplete; write it again once the problem is solved.</source>
+        <translation>Tampoco se pudo restaurar el contenido anterior, así que puede que el archivo esté incompleto; vuelva a escribirlo cuando se haya resuelto el problema.</translation>
+    </message>
+    <message>
+        <source>The new content could not be written.</source>
+        <translation>No se pudo escribir el contenido nuevo.</translation>
+    </message>
+    <message>
+        <source>The disk did not confirm that the new content is stored.</source>
+        <translation>El disco no confirmó que el contenido nuevo esté almacenado.</translation>
+    </message>
+    <message>
+        <source>No new file could be made in its folder &quot;%1&quot;.</source>
+        <translation>No se pudo crear un archivo nuevo en su carpeta «%1».</translation>
+    </message>
+    <message>
+        <source>The new file could not take the place of the old one.</source>
+        <translation>El archivo nuevo no pudo ocupar el lugar del anterior.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be written over in place, so it was not changed.</source>
+        <translation>El archivo es demasiado grande para sobrescribirlo en su sitio, así que no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>The file could not be cut to its new length.</source>
+        <translation>No se pudo recortar el archivo a su nueva longitud.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::CommandLine</name>
+    <message>
+        <source>Print the date N working days after each DATE, or after each date read from standard input, one a line, when no DATE is given.</source>
+        <translation>Muestra la fecha que queda N días laborables después de cada DATE, o, si no se da ninguna DATE, después de cada fecha leída de la entrada estándar, una por línea.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Print the number of working days after FROM up to and including TO (negative when TO lies before FROM).</source>
+        <translation>Muestra el número de días laborables después de FROM hasta TO inclusive (negativo si TO es anterior a FROM).</translation>
+    </message>
+    <message>
+        <source>Read the weekend days and holidays from FILE instead of the file the window&apos;s Read reads.</source>
+        <translation>Lee los días de fin de semana y los festivos de FILE en lugar del archivo que lee «Cargar» en la ventana.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Print dates in the locale&apos;s short form instead of YYYY-MM-DD.</source>
+        <translation>Muestra las fechas en la forma corta de la configuración regional en lugar de YYYY-MM-DD.</translation>
+    </message>
+    <message>
+        <source>DATE...</source>
+        <translation>DATE...</translation>
+    </message>
+    <message>
+        <source>The start dates for --add, or FROM and TO for --count.</source>
+        <translation>Las fechas de inicio para --add, o FROM y TO para --count.</translation>
+    </message>
+    <message>
+        <source>[DATE...]</source>
+        <translation>[DATE...]</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the calendar, which runs from 0001-01-01 to 9999-12-31.</source>
+        <translation>%1 está fuera del calendario, que va del 0001-01-01 al 9999-12-31.</translation>
+    </message>
+    <message>
+        <source>%1 is not a date; give it as YYYY-MM-DD or in your locale&apos;s short form, such as %2.</source>
+        <translation>%1 no es una fecha; indíquela como YYYY-MM-DD o en la forma corta de su configuración regional, por ejemplo %2.</translation>
+    </message>
+    <message>
+        <source>%1 has no answer: it would lie after 9999-12-31.</source>
+        <translation>%1 no tiene respuesta: caería después del 9999-12-31.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Pruebe «%1 --help» para más información.</translation>
+    </message>
+    <message>
+        <source>--settings needs the name of a file.</source>
+        <translation>--settings necesita el nombre de un archivo.</translation>
+    </message>
+    <message>
+        <source>--add and --count cannot be used together.</source>
+        <translation>--add y --count no se pueden usar juntos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>--count needs two dates, FROM and TO, not %n.</source>
+        <translation>
+            <numerusform>--count necesita dos fechas, FROM y TO, no %n.</numerusform>
+            <numerusform>--count necesita dos fechas, FROM y TO, no %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--add is given more than once.</source>
+        <translation>--add se ha indicado más de una vez.</translation>
+    </message>
+    <message>
+        <source>The count %1 is not a number from -32768 to 32767.</source>
+        <translation>La cantidad %1 no es un número de -32768 a 32767.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; counting with Saturday and Sunday off and no holidays.</source>
+        <translation>No hay archivo de ajustes %1; se cuenta con sábado y domingo libres y sin festivos.</translation>
+    </message>
+    <message>
+        <source>Cannot write the answers to standard output.</source>
+        <translation>No se pueden escribir las respuestas en la salida estándar.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>Add the holidays of the iCalendar file FILE to the settings file, as the window&apos;s Save writes it.</source>
+        <translation>Añade los festivos del archivo iCalendar FILE al archivo de ajustes, tal como lo escribe «Guardar» en la ventana.</translation>
+    </message>
+    <message>
+        <source>With --import: work out repeating events for the years A to B instead of this year and the next.</source>
+        <translation>Con --import: calcula los eventos periódicos para los años A a B en lugar de este año y el siguiente.</translation>
+    </message>
+    <message>
+        <source>A-B</source>
+        <translation>A-B</translation>
+    </message>
+    <message>
+        <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
+        <translation>Escribe los festivos del archivo de ajustes en el archivo iCalendar FILE.</translation>
+    </message>
+    <message>
+        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
+
+  daytab --add N [DATE...]
+    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
+  daytab --import FILE.ics [--years A-B]
+    Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.
+  daytab --export FILE.ics
+    Writes the holidays as an iCalendar file, one whole-day event each.
+  daytab --count FROM TO
+    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
+
+Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
+
+Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
+        <translation>Responde en el terminal a la pregunta del cálculo de días laborables, con los días de fin de semana y los festivos del archivo de ajustes.
+
+  daytab --add N [DATE...]
+    La fecha que queda N días laborables después de cada DATE, una por línea.  Una DATE en fin de semana o festivo cuenta desde el primer día laborable posterior; una cantidad de 0 o menos da ese día laborable.  N se lee como lo lee la casilla de cantidad de la ventana (el número de su principio, sin la parte decimal) y debe estar entre -32768 y 32767.
+  daytab --import FILE.ics [--years A-B]
+    Añade los festivos de un archivo iCalendar al archivo de ajustes, todos o ninguno, e indica cuántos se añadieron, ya estaban en la lista o se omitieron.  Los eventos periódicos cuentan en los años A a B, o en este año y el siguiente.
+  daytab --export FILE.ics
+    Escribe los festivos como archivo iCalendar, un evento de día completo por cada uno.
+  daytab --count FROM TO
+    El número de días laborables después de FROM hasta TO inclusive; FROM nunca se cuenta.  DIAS.LAB de las hojas de cálculo también cuenta FROM, y busday_count de numpy cuenta FROM pero no TO, así que sus números pueden diferir de este en uno.
+
+Las fechas se leen como YYYY-MM-DD o en cualquier forma que la casilla de inicio de la ventana lea en su configuración regional.  Sin --settings, el programa lee el archivo que lee «Cargar» en la ventana; si no hay ninguno, cuenta con sábado y domingo libres y sin festivos, y lo indica en la salida de error estándar.
+
+Estado de salida: 0 si se respondieron todas las preguntas, 1 si no se puede leer el archivo de ajustes o una línea de la entrada estándar no obtuvo respuesta, 2 si las opciones se usaron mal.</translation>
+    </message>
+    <message>
+        <source>Only one of --add, --count, --import and --export can be given.</source>
+        <translation>Solo se puede indicar una de las opciones --add, --count, --import y --export.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
+        <translation>Nada que hacer: indique --add N o --count FROM TO, o bien --import FILE o --export FILE.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import only.</source>
+        <translation>--years solo va con --import.</translation>
+    </message>
+    <message>
+        <source>--%1 needs the name of one file.</source>
+        <translation>--%1 necesita el nombre de un archivo.</translation>
+    </message>
+    <message>
+        <source>--%1 takes no dates: %2.</source>
+        <translation>--%1 no admite fechas: %2.</translation>
+    </message>
+    <message>
+        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
+        <translation>Los años %1 no son dos años de 1 a 9999 como 2027-2028.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
+        <translation>No hay archivo de ajustes %1; se empieza con sábado y domingo libres y sin festivos.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::DateText</name>
+    <message>
+        <source>MMM yyyy</source>
+        <extracomment>The month title above the month view, as a date format: MMM is the abbreviated name of the month, MMMM its full name, M its number and yyyy the year; text in single quotes is shown as it stands. The title must fit in about 170 pixels.</extracomment>
+        <translation>MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::F_Calendar</name>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Cargar</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Año anterior</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Mes anterior</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mes siguiente</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Año siguiente</translation>
+    </message>
+    <message>
+        <source>Month/Year</source>
+        <translation>Mes/Año</translation>
+    </message>
+    <message>
+        <source>Month view</source>
+        <translation>Vista del mes</translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation>Marcar como</translation>
+    </message>
+    <message>
+        <source>Working Day</source>
+        <translation>Día laborable</translation>
+    </message>
+    <message>
+        <source>Non-Working Day</source>
+        <translation>Día no laborable</translation>
+    </message>
+    <message>
+        <source>Shown as working day</source>
+        <translation>Se muestra como día laborable</translation>
+    </message>
+    <message>
+        <source>Shown as non-working day</source>
+        <translation>Se muestra como día no laborable</translation>
+    </message>
+    <message>
+        <source>WorkDay Calculator</source>
+        <translation>Cálculo de laborables</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Fecha inicial</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>más</translation>
+    </message>
+    <message>
+        <source>Number of working days</source>
+        <translation>Número de días laborables</translation>
+    </message>
+    <message>
+        <source>WorkDays</source>
+        <translation>laborables</translation>
+    </message>
+    <message>
+        <source>Resulting date</source>
+        <translation>Fecha resultante</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <extracomment>A weekday&apos;s name in the month view&apos;s header, in three or four letters at most (the cell is narrow).</extracomment>
+        <translation>dom</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>lun</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>mié</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>jue</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>vie</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>sáb</translation>
+    </message>
+    <message>
+        <source>Cannot Add More Holidays</source>
+        <translation>No se pueden añadir más festivos.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
+        <translation>Los días de fin de semana o los festivos han cambiado desde la última vez que se guardaron o cargaron. ¿Guardarlos antes de salir?</translation>
+    </message>
+    <message>
+        <source>Alt+W</source>
+        <translation>Alt+L</translation>
+    </message>
+    <message>
+        <source>Alt+N</source>
+        <translation>Alt+N</translation>
+    </message>
+    <message>
+        <source>Current status of the selection</source>
+        <translation>Estado actual de la selección</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayCalendar</name>
+    <message>
+        <source>(without a name)</source>
+        <translation>(sin nombre)</translation>
+    </message>
+    <message>
+        <source>Skipped, events with times of day (meetings): %1</source>
+        <translation>Omitidos, eventos con hora (reuniones): %1</translation>
+    </message>
+    <message>
+        <source>Skipped, cancelled events: %1</source>
+        <translation>Omitidos, eventos cancelados: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events without a date: %1</source>
+        <translation>Omitidos, eventos sin fecha: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, dates before the year 1 or after the year 9999: %1</source>
+        <translation>Omitidas, fechas anteriores al año 1 o posteriores al año 9999: %1</translation>
+    </message>
+    <message>
+        <source>Cannot import holidays from the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>No se pueden importar festivos del archivo de calendario «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB, too large for a calendar of holidays. Export fewer years from the calendar program, then import that file.</source>
+        <translation>El archivo supera los %1 MB, demasiado para un calendario de festivos. Exporte menos años desde el programa de calendario e importe ese archivo.</translation>
+    </message>
+    <message>
+        <source>The file is not an iCalendar file: it holds no calendar that can be read. Choose an .ics file exported by a calendar program.</source>
+        <translation>El archivo no es un archivo iCalendar: no contiene ningún calendario legible. Elija un archivo .ics exportado por un programa de calendario.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s parts lie inside one another more deeply than in any calendar, so it is not read. Choose an .ics file exported by a calendar program.</source>
+        <translation>Las partes del archivo están anidadas a más profundidad que en cualquier calendario, así que no se lee. Elija un archivo .ics exportado por un programa de calendario.</translation>
+    </message>
+    <message>
+        <source>The calendar in the file holds no events, so there are no dates to import.</source>
+        <translation>El calendario del archivo no contiene eventos, así que no hay fechas que importar.</translation>
+    </message>
+    <message>
+        <source>Part of the event &quot;%1&quot; cannot be read, so its dates are not certain. Correct the file or export it again.</source>
+        <translation>Parte del evento «%1» no se puede leer, así que sus fechas no son seguras. Corrija el archivo o expórtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Part of the time zone &quot;%1&quot; cannot be read, so the dates of its events are not certain. Correct the file or export it again.</source>
+        <translation>Parte de la zona horaria «%1» no se puede leer, así que las fechas de sus eventos no son seguras. Corrija el archivo o expórtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; names a day or time that does not exist, such as a 13th month or 30 February. Correct the file or export it again.</source>
+        <translation>El evento «%1» indica un día o una hora que no existe, como un mes 13 o un 30 de febrero. Corrija el archivo o expórtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; repeats in a way that cannot be imported: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
+        <translation>El evento «%1» se repite de una forma que no se puede importar: más de una regla, una regla de excepción (EXRULE), repeticiones dentro de un día o periodos adicionales. Exporte el calendario con fechas sueltas o elimine ese evento.</translation>
+    </message>
+    <message>
+        <source>The file holds repeating events, and their dates can only be worked out within the years %1 to %2. Choose years within them.</source>
+        <translation>El archivo contiene eventos periódicos cuyas fechas solo se pueden calcular entre los años %1 y %2. Elija años dentro de ese intervalo.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s events repeat too often to be worked out for so many years (the event &quot;%1&quot; is one too many). Choose fewer years, or export fewer events.</source>
+        <translation>Los eventos del archivo se repiten demasiado para calcularlos en tantos años (el evento «%1» es uno de más). Elija menos años o exporte menos eventos.</translation>
+    </message>
+    <message>
+        <source>Dates in the file: %1, not listed yet: %2.
+Room left in the holiday list: %3 of %4. Nothing was added.</source>
+        <translation>Fechas en el archivo: %1, aún no en la lista: %2.
+Espacio libre en la lista de festivos: %3 de %4. No se ha añadido nada.</translation>
+    </message>
+    <message>
+        <source>Holidays added: %1</source>
+        <translation>Festivos añadidos: %1</translation>
+    </message>
+    <message>
+        <source>Already listed: %1</source>
+        <translation>Ya en la lista: %1</translation>
+    </message>
+    <message>
+        <source>Holidays imported from the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Festivos importados del archivo de calendario «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>Non-working day</source>
+        <translation>Día no laborable</translation>
+    </message>
+    <message>
+        <source>Cannot export the holidays to the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>No se pueden exportar los festivos al archivo de calendario «%1».
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayCalendarActions</name>
+    <message>
+        <source>Import holidays from calendar file…</source>
+        <translation>Importar festivos de un archivo de calendario…</translation>
+    </message>
+    <message>
+        <source>Export holidays to calendar file…</source>
+        <translation>Exportar festivos a un archivo de calendario…</translation>
+    </message>
+    <message>
+        <source>iCalendar (*.ics)</source>
+        <translation>Archivos iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>holidays.ics</source>
+        <translation>festivos.ics</translation>
+    </message>
+    <message>
+        <source>Import holidays from calendar file</source>
+        <translation>Importar festivos de un archivo de calendario</translation>
+    </message>
+    <message>
+        <source>Export holidays to calendar file</source>
+        <translation>Exportar festivos a un archivo de calendario</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Import holidays</source>
+        <translation>Importar festivos</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,685 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>MonthViewAccessible</name>
+    <message>
+        <source>No date</source>
+        <translation>Aucune date</translation>
+    </message>
+    <message>
+        <source>non-working day</source>
+        <translation>jour chômé</translation>
+    </message>
+    <message>
+        <source>working day</source>
+        <translation>jour ouvré</translation>
+    </message>
+    <message>
+        <source>working day, other month</source>
+        <translation>jour ouvré, autre mois</translation>
+    </message>
+    <message>
+        <source>non-working day, other month</source>
+        <translation>jour chômé, autre mois</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>The month on display: the month&apos;s name, then the year.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; in a language written from right to left, otherwise &quot;LTR&quot;.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::CalendarFile</name>
+    <message>
+        <source>Cannot save the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Impossible d’enregistrer le fichier de calendrier « %1 ».
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Impossible de lire le fichier de calendrier « %1 ».
+%2</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>dimanche</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>lundi</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>mardi</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>mercredi</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>jeudi</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>vendredi</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>samedi</translation>
+    </message>
+    <message>
+        <source>There is no such file yet. Use Save to create it.</source>
+        <translation>Ce fichier n’existe pas encore. Utilisez « Sauver » pour le créer.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
+        <translation>Vous n’avez pas le droit de lire ce fichier. Donnez-vous le droit de lecture sur ce fichier (ou demandez-le à la personne qui gère cet ordinateur), puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it ends before line %1.</source>
+        <translation>Le fichier est incomplet : il se termine avant la ligne %1.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a calendar file: line %1 does not start within its first %2 bytes.</source>
+        <translation>Le fichier est trop gros pour être un fichier de calendrier : la ligne %1 ne commence pas dans ses %2 premiers octets.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 (for %2) must say &quot;true&quot; or &quot;false&quot;.</source>
+        <translation>Le fichier est endommagé : la ligne %1 (pour %2) doit indiquer « true » ou « false ».</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 must hold the number of holidays, from 0 to %2.</source>
+        <translation>Le fichier est endommagé : la ligne %1 doit contenir le nombre de jours fériés, de 0 à %2.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 does not hold a real date in the form month/day/year.</source>
+        <translation>Le fichier est endommagé : la ligne %1 ne contient pas de date réelle au format mois/jour/année.</translation>
+    </message>
+    <message>
+        <source>All seven days of the week are marked as weekend days; at least one must be a working day.</source>
+        <translation>Les sept jours de la semaine sont marqués comme jours de week-end ; au moins un doit être un jour ouvré.</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then save again.</source>
+        <translation>Vous ne pouvez pas écrire dans le dossier du programme, et aucun dossier pour vos propres fichiers n’est connu (la variable d’environnement HOME manque peut-être). Lancez le programme depuis votre propre compte, puis enregistrez à nouveau.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
+        <translation>Son dossier « %1 » n’a pas pu être créé, rien n’a donc été enregistré. Vérifiez que vous pouvez le créer et qu’aucun fichier ne se trouve à sa place, puis enregistrez à nouveau.</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
+        <translation>Le fichier a été laissé tel quel. Vous pouvez le corriger dans un éditeur de texte ; « Sauver » le remplacerait par les réglages affichés dans la fenêtre.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>The file is not plain text: it seems to be saved as UTF-16 or to hold binary data.</source>
+        <translation>Le fichier n’est pas du texte brut : il semble enregistré en UTF-16 ou contenir des données binaires.</translation>
+    </message>
+    <message>
+        <source>Details: %1</source>
+        <translation>Détails : %1</translation>
+    </message>
+    <message>
+        <source>A folder stands where the file should be. Rename or remove that folder, then try again.</source>
+        <translation>Un dossier se trouve à l’emplacement du fichier. Renommez ou supprimez ce dossier, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>un tube nommé (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>autre chose qu’un fichier</translation>
+    </message>
+    <message>
+        <source>This is not an ordinary file but %1. Only ordinary files are read or written; remove it, then try again.</source>
+        <translation>Ce n’est pas un fichier ordinaire mais %1. Seuls les fichiers ordinaires sont lus ou écrits ; supprimez-le, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <translation>utilisateur numéro %1</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that belongs to another user (%1). Links are followed only when they are your own or the system&apos;s, so the file it leads to was neither read nor changed. Remove the link if you did not make it, then try again.</source>
+        <translation>Ceci est un lien symbolique qui appartient à un autre utilisateur (%1). Les liens ne sont suivis que s’ils vous appartiennent ou appartiennent au système ; le fichier vers lequel il mène n’a donc été ni lu ni modifié. Supprimez le lien si vous ne l’avez pas créé, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
+        <translation>Ceci est un lien symbolique vers « %1 », et ce fichier n’existe pas. Un lien n’est jamais suivi pour créer un fichier ; rien n’a donc été créé. Créez ce fichier ou supprimez le lien, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that never reaches a file: its links lead round in a circle or through too many others. Correct or remove the link, then try again.</source>
+        <translation>Ceci est un lien symbolique qui n’aboutit jamais à un fichier : ses liens tournent en rond ou passent par trop d’autres. Corrigez ou supprimez le lien, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The file cannot be reached.</source>
+        <translation>Le fichier est inaccessible.</translation>
+    </message>
+    <message>
+        <source>The file is write-protected and was not changed. Remove the write protection, then try again.</source>
+        <translation>Le fichier est protégé en écriture et n’a pas été modifié. Retirez la protection en écriture, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Ce fichier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>Le fichier n’a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end.</source>
+        <translation>Le fichier n’a pas pu être lu jusqu’au bout.</translation>
+    </message>
+    <message>
+        <source>The file was replaced by another one while it was being read or written, so it was left alone. Try again.</source>
+        <translation>Le fichier a été remplacé par un autre pendant sa lecture ou son écriture ; il n’a donc pas été touché. Réessayez.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the file still holds what it held before.</source>
+        <translation>Rien n’a été modifié : le fichier contient toujours ce qu’il contenait avant.</translation>
+    </message>
+    <message>
+        <source>Putting the old content back failed as well, so the file may now be incomplete; write it again once the problem is solved.</source>
+        <translation>La remise en place de l’ancien contenu a également échoué ; le fichier est donc peut-être incomplet. Écrivez-le à nouveau une fois le problème résolu.</translation>
+    </message>
+    <message>
+        <source>The new content could not be written.</source>
+        <translation>Le nouveau contenu n’a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>The disk did not confirm that the new content is stored.</source>
+        <translation>Le disque n’a pas confirmé que le nouveau contenu est stocké.</translation>
+    </message>
+    <message>
+        <source>No new file could be made in its folder &quot;%1&quot;.</source>
+        <translation>Aucun nouveau fichier n’a pu être créé dans son dossier « %1 ».</translation>
+    </message>
+    <message>
+        <source>The new file could not take the place of the old one.</source>
+        <translation>Le nouveau fichier n’a pas pu prendre la place de l’ancien.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be written over in place, so it was not changed.</source>
+        <translation>Le fichier est trop gros pour être réécrit sur place ; il n’a donc pas été modifié.</translation>
+    </message>
+    <message>
+        <source>The file could not be cut to its new length.</source>
+        <translation>Le fichier n’a pas pu être ramené à sa nouvelle longueur.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::CommandLine</name>
+    <message>
+        <source>Print the date N working days after each DATE, or after each date read from standard input, one a line, when no DATE is given.</source>
+        <translation>Affiche la date située N jours ouvrés après chaque DATE, ou, si aucune DATE n’est donnée, après chaque date lue sur l’entrée standard, une par ligne.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Print the number of working days after FROM up to and including TO (negative when TO lies before FROM).</source>
+        <translation>Affiche le nombre de jours ouvrés après FROM jusqu’à TO inclus (négatif si TO précède FROM).</translation>
+    </message>
+    <message>
+        <source>Read the weekend days and holidays from FILE instead of the file the window&apos;s Read reads.</source>
+        <translation>Lit les jours de week-end et les jours fériés dans FILE au lieu du fichier que lit « Charger » dans la fenêtre.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Print dates in the locale&apos;s short form instead of YYYY-MM-DD.</source>
+        <translation>Affiche les dates sous la forme courte des paramètres régionaux au lieu de YYYY-MM-DD.</translation>
+    </message>
+    <message>
+        <source>DATE...</source>
+        <translation>DATE...</translation>
+    </message>
+    <message>
+        <source>The start dates for --add, or FROM and TO for --count.</source>
+        <translation>Les dates de départ pour --add, ou FROM et TO pour --count.</translation>
+    </message>
+    <message>
+        <source>[DATE...]</source>
+        <translation>[DATE...]</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>« %1 »</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the calendar, which runs from 0001-01-01 to 9999-12-31.</source>
+        <translation>%1 est en dehors du calendrier, qui va du 0001-01-01 au 9999-12-31.</translation>
+    </message>
+    <message>
+        <source>%1 is not a date; give it as YYYY-MM-DD or in your locale&apos;s short form, such as %2.</source>
+        <translation>%1 n’est pas une date ; indiquez-la sous la forme YYYY-MM-DD ou sous la forme courte de vos paramètres régionaux, par exemple %2.</translation>
+    </message>
+    <message>
+        <source>%1 has no answer: it would lie after 9999-12-31.</source>
+        <translation>%1 n’a pas de réponse : elle tomberait après le 9999-12-31.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Essayez « %1 --help » pour plus d’informations.</translation>
+    </message>
+    <message>
+        <source>--settings needs the name of a file.</source>
+        <translation>--settings demande un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>--add and --count cannot be used together.</source>
+        <translation>--add et --count ne peuvent pas être utilisés ensemble.</translation>
+    </message>
+    <message numerus="yes">
+        <source>--count needs two dates, FROM and TO, not %n.</source>
+        <translation>
+            <numerusform>--count demande deux dates, FROM et TO, et non %n.</numerusform>
+            <numerusform>--count demande deux dates, FROM et TO, et non %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--add is given more than once.</source>
+        <translation>--add est indiqué plus d’une fois.</translation>
+    </message>
+    <message>
+        <source>The count %1 is not a number from -32768 to 32767.</source>
+        <translation>Le nombre %1 n’est pas un nombre de -32768 à 32767.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; counting with Saturday and Sunday off and no holidays.</source>
+        <translation>Pas de fichier de réglages %1 ; le calcul se fait avec le samedi et le dimanche chômés et sans jours fériés.</translation>
+    </message>
+    <message>
+        <source>Cannot write the answers to standard output.</source>
+        <translation>Impossible d’écrire les réponses sur la sortie standard.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>Add the holidays of the iCalendar file FILE to the settings file, as the window&apos;s Save writes it.</source>
+        <translation>Ajoute les jours fériés du fichier iCalendar FILE au fichier de réglages, tel que l’écrit « Sauver » dans la fenêtre.</translation>
+    </message>
+    <message>
+        <source>With --import: work out repeating events for the years A to B instead of this year and the next.</source>
+        <translation>Avec --import : calcule les événements répétitifs pour les années A à B au lieu de cette année et de la suivante.</translation>
+    </message>
+    <message>
+        <source>A-B</source>
+        <translation>A-B</translation>
+    </message>
+    <message>
+        <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
+        <translation>Écrit les jours fériés du fichier de réglages dans le fichier iCalendar FILE.</translation>
+    </message>
+    <message>
+        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
+
+  daytab --add N [DATE...]
+    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
+  daytab --import FILE.ics [--years A-B]
+    Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.
+  daytab --export FILE.ics
+    Writes the holidays as an iCalendar file, one whole-day event each.
+  daytab --count FROM TO
+    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
+
+Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
+
+Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
+        <translation>Répond dans le terminal à la question du calcul des jours ouvrés, avec les jours de week-end et les jours fériés du fichier de réglages.
+
+  daytab --add N [DATE...]
+    La date située N jours ouvrés après chaque DATE, une par ligne.  Une DATE tombant un jour de week-end ou un jour férié compte à partir du premier jour ouvré qui suit ; un nombre de 0 ou moins donne ce jour ouvré.  N est lu comme le lit la case du nombre dans la fenêtre (le nombre à son début, sans la partie décimale) et doit être compris entre -32768 et 32767.
+  daytab --import FILE.ics [--years A-B]
+    Ajoute les jours fériés d’un fichier iCalendar au fichier de réglages, tous ou aucun, et indique combien ont été ajoutés, figuraient déjà dans la liste ou ont été ignorés.  Les événements répétitifs comptent pour les années A à B, ou pour cette année et la suivante.
+  daytab --export FILE.ics
+    Écrit les jours fériés dans un fichier iCalendar, un événement d’une journée entière pour chacun.
+  daytab --count FROM TO
+    Le nombre de jours ouvrés après FROM jusqu’à TO inclus ; FROM lui-même n’est jamais compté.  NB.JOURS.OUVRES des tableurs compte aussi FROM, et busday_count de numpy compte FROM mais pas TO ; leurs nombres peuvent donc différer de celui-ci d’une unité.
+
+Les dates sont lues sous la forme YYYY-MM-DD ou sous toute forme que la case de départ de la fenêtre lit dans vos paramètres régionaux.  Sans --settings, le programme lit le fichier que lit « Charger » dans la fenêtre ; s’il n’y en a pas, il compte avec le samedi et le dimanche chômés et sans jours fériés, et le signale sur la sortie d’erreur standard.
+
+Code de retour : 0 si chaque question a reçu une réponse, 1 si le fichier de réglages ne peut pas être lu ou si une ligne de l’entrée standard n’a pas reçu de réponse, 2 en cas de mauvais usage des options.</translation>
+    </message>
+    <message>
+        <source>Only one of --add, --count, --import and --export can be given.</source>
+        <translation>Une seule des options --add, --count, --import et --export peut être indiquée.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
+        <translation>Rien à faire : indiquez --add N ou --count FROM TO, ou bien --import FILE ou --export FILE.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import only.</source>
+        <translation>--years ne s’emploie qu’avec --import.</translation>
+    </message>
+    <message>
+        <source>--%1 needs the name of one file.</source>
+        <translation>--%1 demande le nom d’un fichier.</translation>
+    </message>
+    <message>
+        <source>--%1 takes no dates: %2.</source>
+        <translation>--%1 n’accepte pas de dates : %2.</translation>
+    </message>
+    <message>
+        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
+        <translation>Les années %1 ne sont pas deux années de 1 à 9999 comme 2027-2028.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
+        <translation>Pas de fichier de réglages %1 ; départ avec le samedi et le dimanche chômés et sans jours fériés.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::DateText</name>
+    <message>
+        <source>MMM yyyy</source>
+        <extracomment>The month title above the month view, as a date format: MMM is the abbreviated name of the month, MMMM its full name, M its number and yyyy the year; text in single quotes is shown as it stands. The title must fit in about 170 pixels.</extracomment>
+        <translation>MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::F_Calendar</name>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sauver</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Charger</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Année précédente</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Mois précédent</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mois suivant</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Année suivante</translation>
+    </message>
+    <message>
+        <source>Month/Year</source>
+        <translation>Mois/Année</translation>
+    </message>
+    <message>
+        <source>Month view</source>
+        <translation>Vue du mois</translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation>Marquer comme</translation>
+    </message>
+    <message>
+        <source>Working Day</source>
+        <translation>Jour ouvré</translation>
+    </message>
+    <message>
+        <source>Non-Working Day</source>
+        <translation>Jour chômé</translation>
+    </message>
+    <message>
+        <source>Shown as working day</source>
+        <translation>Affiché comme jour ouvré</translation>
+    </message>
+    <message>
+        <source>Shown as non-working day</source>
+        <translation>Affiché comme jour chômé</translation>
+    </message>
+    <message>
+        <source>WorkDay Calculator</source>
+        <translation>Calcul des jours ouvrés</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Date de début</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>Number of working days</source>
+        <translation>Nombre de jours ouvrés</translation>
+    </message>
+    <message>
+        <source>WorkDays</source>
+        <translation>j. ouvrés</translation>
+    </message>
+    <message>
+        <source>Resulting date</source>
+        <translation>Date obtenue</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <extracomment>A weekday&apos;s name in the month view&apos;s header, in three or four letters at most (the cell is narrow).</extracomment>
+        <translation>dim.</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>lun.</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>mar.</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>mer.</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>jeu.</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>ven.</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>sam.</translation>
+    </message>
+    <message>
+        <source>Cannot Add More Holidays</source>
+        <translation>Impossible d’ajouter d’autres jours fériés.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
+        <translation>Les jours de week-end ou les jours fériés ont changé depuis le dernier enregistrement ou chargement. Les enregistrer avant de quitter ?</translation>
+    </message>
+    <message>
+        <source>Alt+W</source>
+        <translation>Alt+O</translation>
+    </message>
+    <message>
+        <source>Alt+N</source>
+        <translation>Alt+C</translation>
+    </message>
+    <message>
+        <source>Current status of the selection</source>
+        <translation>État actuel de la sélection</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayCalendar</name>
+    <message>
+        <source>(without a name)</source>
+        <translation>(sans nom)</translation>
+    </message>
+    <message>
+        <source>Skipped, events with times of day (meetings): %1</source>
+        <translation>Ignorés, événements avec heure (réunions) : %1</translation>
+    </message>
+    <message>
+        <source>Skipped, cancelled events: %1</source>
+        <translation>Ignorés, événements annulés : %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events without a date: %1</source>
+        <translation>Ignorés, événements sans date : %1</translation>
+    </message>
+    <message>
+        <source>Skipped, dates before the year 1 or after the year 9999: %1</source>
+        <translation>Ignorées, dates antérieures à l’an 1 ou postérieures à l’an 9999 : %1</translation>
+    </message>
+    <message>
+        <source>Cannot import holidays from the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Impossible d’importer des jours fériés depuis le fichier de calendrier « %1 ».
+%2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB, too large for a calendar of holidays. Export fewer years from the calendar program, then import that file.</source>
+        <translation>Le fichier dépasse %1 Mo, ce qui est trop pour un calendrier de jours fériés. Exportez moins d’années depuis le programme de calendrier, puis importez ce fichier.</translation>
+    </message>
+    <message>
+        <source>The file is not an iCalendar file: it holds no calendar that can be read. Choose an .ics file exported by a calendar program.</source>
+        <translation>Le fichier n’est pas un fichier iCalendar : il ne contient aucun calendrier lisible. Choisissez un fichier .ics exporté par un programme de calendrier.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s parts lie inside one another more deeply than in any calendar, so it is not read. Choose an .ics file exported by a calendar program.</source>
+        <translation>Les parties du fichier sont imbriquées plus profondément que dans tout calendrier ; il n’est donc pas lu. Choisissez un fichier .ics exporté par un programme de calendrier.</translation>
+    </message>
+    <message>
+        <source>The calendar in the file holds no events, so there are no dates to import.</source>
+        <translation>Le calendrier du fichier ne contient aucun événement ; il n’y a donc aucune date à importer.</translation>
+    </message>
+    <message>
+        <source>Part of the event &quot;%1&quot; cannot be read, so its dates are not certain. Correct the file or export it again.</source>
+        <translation>Une partie de l’événement « %1 » est illisible ; ses dates ne sont donc pas sûres. Corrigez le fichier ou exportez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>Part of the time zone &quot;%1&quot; cannot be read, so the dates of its events are not certain. Correct the file or export it again.</source>
+        <translation>Une partie du fuseau horaire « %1 » est illisible ; les dates de ses événements ne sont donc pas sûres. Corrigez le fichier ou exportez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; names a day or time that does not exist, such as a 13th month or 30 February. Correct the file or export it again.</source>
+        <translation>L’événement « %1 » indique un jour ou une heure qui n’existe pas, comme un 13e mois ou un 30 février. Corrigez le fichier ou exportez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; repeats in a way that cannot be imported: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
+        <translation>L’événement « %1 » se répète d’une manière qui ne peut pas être importée : plus d’une règle, une règle d’exception (EXRULE), des répétitions dans la journée ou des périodes supplémentaires. Exportez le calendrier avec des dates uniques, ou supprimez cet événement.</translation>
+    </message>
+    <message>
+        <source>The file holds repeating events, and their dates can only be worked out within the years %1 to %2. Choose years within them.</source>
+        <translation>Le fichier contient des événements répétitifs dont les dates ne peuvent être calculées qu’entre les années %1 et %2. Choisissez des années dans cet intervalle.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s events repeat too often to be worked out for so many years (the event &quot;%1&quot; is one too many). Choose fewer years, or export fewer events.</source>
+        <translation>Les événements du fichier se répètent trop souvent pour être calculés sur autant d’années (l’événement « %1 » est de trop). Choisissez moins d’années, ou exportez moins d’événements.</translation>
+    </message>
+    <message>
+        <source>Dates in the file: %1, not listed yet: %2.
+Room left in the holiday list: %3 of %4. Nothing was added.</source>
+        <translation>Dates dans le fichier : %1, pas encore dans la liste : %2.
+Place restante dans la liste des jours fériés : %3 sur %4. Rien n’a été ajouté.</translation>
+    </message>
+    <message>
+        <source>Holidays added: %1</source>
+        <translation>Jours fériés ajoutés : %1</translation>
+    </message>
+    <message>
+        <source>Already listed: %1</source>
+        <translation>Déjà dans la liste : %1</translation>
+    </message>
+    <message>
+        <source>Holidays imported from the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Jours fériés importés depuis le fichier de calendrier « %1 ».
+%2</translation>
+    </message>
+    <message>
+        <source>Non-working day</source>
+        <translation>Jour chômé</translation>
+    </message>
+    <message>
+        <source>Cannot export the holidays to the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Impossible d’exporter les jours fériés vers le fichier de calendrier « %1 ».
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayCalendarActions</name>
+    <message>
+        <source>Import holidays from calendar file…</source>
+        <translation>Importer des jours fériés depuis un fichier de calendrier…</translation>
+    </message>
+    <message>
+        <source>Export holidays to calendar file…</source>
+        <translation>Exporter les jours fériés vers un fichier de calendrier…</translation>
+    </message>
+    <message>
+        <source>iCalendar (*.ics)</source>
+        <translation>Fichiers iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>holidays.ics</source>
+        <translation>jours-feries.ics</translation>
+    </message>
+    <message>
+        <source>Import holidays from calendar file</source>
+        <translation>Importer des jours fériés depuis un fichier de calendrier</translation>
+    </message>
+    <message>
+        <source>Export holidays to calendar file</source>
+        <translation>Exporter les jours fériés vers un fichier de calendrier</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Import holidays</source>
+        <translation>Importer des jours fériés</translation>
+    </message>
+</context>
+</TS>

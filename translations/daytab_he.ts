@@ -1,0 +1,685 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="he_IL">
+<context>
+    <name>MonthViewAccessible</name>
+    <message>
+        <source>No date</source>
+        <translation>אין תאריך</translation>
+    </message>
+    <message>
+        <source>non-working day</source>
+        <translation>יום מנוחה</translation>
+    </message>
+    <message>
+        <source>working day</source>
+        <translation>יום עבודה</translation>
+    </message>
+    <message>
+        <source>working day, other month</source>
+        <translation>יום עבודה, חודש אחר</translation>
+    </message>
+    <message>
+        <source>non-working day, other month</source>
+        <translation>יום מנוחה, חודש אחר</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>The month on display: the month&apos;s name, then the year.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; in a language written from right to left, otherwise &quot;LTR&quot;.</extracomment>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::CalendarFile</name>
+    <message>
+        <source>Cannot save the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>לא ניתן לשמור את קובץ לוח השנה &quot;%1&quot;.
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>לא ניתן לקרוא את קובץ לוח השנה &quot;%1&quot;.
+%2</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>יום ראשון</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>יום שני</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>יום שלישי</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>יום רביעי</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>יום חמישי</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>יום שישי</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>שבת</translation>
+    </message>
+    <message>
+        <source>There is no such file yet. Use Save to create it.</source>
+        <translation>הקובץ הזה עדיין לא קיים. השתמשו ב&quot;שמירה&quot; כדי ליצור אותו.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
+        <translation>אין לך הרשאה לקרוא את הקובץ הזה. תנו לעצמכם הרשאת קריאה (או בקשו זאת ממי שמנהל את המחשב), ואז נסו שוב.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it ends before line %1.</source>
+        <translation>הקובץ אינו שלם: הוא מסתיים לפני שורה %1.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a calendar file: line %1 does not start within its first %2 bytes.</source>
+        <translation>הקובץ גדול מכדי להיות קובץ לוח שנה: שורה %1 אינה מתחילה בתוך %2 הבתים הראשונים שלו.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 (for %2) must say &quot;true&quot; or &quot;false&quot;.</source>
+        <translation>הקובץ פגום: בשורה %1 (עבור %2) חייב להופיע &quot;true&quot; או &quot;false&quot;.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 must hold the number of holidays, from 0 to %2.</source>
+        <translation>הקובץ פגום: שורה %1 חייבת להכיל את מספר החגים, מ־0 עד %2.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 does not hold a real date in the form month/day/year.</source>
+        <translation>הקובץ פגום: שורה %1 אינה מכילה תאריך אמיתי בצורה חודש/יום/שנה.</translation>
+    </message>
+    <message>
+        <source>All seven days of the week are marked as weekend days; at least one must be a working day.</source>
+        <translation>כל שבעת ימי השבוע מסומנים כימי סוף שבוע; לפחות אחד מהם חייב להיות יום עבודה.</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then save again.</source>
+        <translation>אין לך הרשאה לכתוב לתיקיית התוכנית, ולא ידועה תיקייה לקבצים שלך (ייתכן שמשתנה הסביבה HOME חסר). הפעילו את התוכנית מהחשבון שלכם, ואז שמרו שוב.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
+        <translation>לא ניתן היה ליצור את התיקייה שלו &quot;%1&quot;, ולכן דבר לא נשמר. ודאו שמותר לכם ליצור אותה ושאין קובץ במקומה, ואז שמרו שוב.</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
+        <translation>הקובץ נשאר כפי שהוא. אפשר לתקן אותו בעורך טקסט; &quot;שמירה&quot; תחליף אותו בהגדרות שמוצגות כעת בחלון.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>הקובץ ריק.</translation>
+    </message>
+    <message>
+        <source>The file is not plain text: it seems to be saved as UTF-16 or to hold binary data.</source>
+        <translation>הקובץ אינו טקסט פשוט: נראה שהוא נשמר כ־UTF-16 או שהוא מכיל נתונים בינאריים.</translation>
+    </message>
+    <message>
+        <source>Details: %1</source>
+        <translation>פרטים: %1</translation>
+    </message>
+    <message>
+        <source>A folder stands where the file should be. Rename or remove that folder, then try again.</source>
+        <translation>במקום הקובץ נמצאת תיקייה. שנו את שם התיקייה או הסירו אותה, ואז נסו שוב.</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>צינור בעל שם (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>התקן</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>שקע (socket)</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>משהו שאינו קובץ</translation>
+    </message>
+    <message>
+        <source>This is not an ordinary file but %1. Only ordinary files are read or written; remove it, then try again.</source>
+        <translation>זה אינו קובץ רגיל אלא %1. רק קבצים רגילים נקראים או נכתבים; הסירו אותו, ואז נסו שוב.</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <translation>משתמש מספר %1</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that belongs to another user (%1). Links are followed only when they are your own or the system&apos;s, so the file it leads to was neither read nor changed. Remove the link if you did not make it, then try again.</source>
+        <translation>זהו קישור סמלי השייך למשתמש אחר (%1). הולכים אחרי קישורים רק כשהם שלכם או של המערכת, ולכן הקובץ שהוא מוביל אליו לא נקרא ולא שונה. הסירו את הקישור אם לא אתם יצרתם אותו, ואז נסו שוב.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
+        <translation>זהו קישור סמלי אל &quot;%1&quot;, ואין קובץ כזה. אף פעם לא הולכים אחרי קישור כדי ליצור קובץ, ולכן דבר לא נוצר. צרו את הקובץ הזה או הסירו את הקישור, ואז נסו שוב.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that never reaches a file: its links lead round in a circle or through too many others. Correct or remove the link, then try again.</source>
+        <translation>זהו קישור סמלי שלעולם אינו מגיע לקובץ: הקישורים שלו מסתובבים במעגל או עוברים דרך יותר מדי קישורים אחרים. תקנו את הקישור או הסירו אותו, ואז נסו שוב.</translation>
+    </message>
+    <message>
+        <source>The file cannot be reached.</source>
+        <translation>לא ניתן להגיע לקובץ.</translation>
+    </message>
+    <message>
+        <source>The file is write-protected and was not changed. Remove the write protection, then try again.</source>
+        <translation>הקובץ מוגן מפני כתיבה ולא שונה. הסירו את ההגנה מפני כתיבה, ואז נסו שוב.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>אין קובץ כזה.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>לא ניתן היה לפתוח את הקובץ.</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end.</source>
+        <translation>לא ניתן היה לקרוא את הקובץ עד סופו.</translation>
+    </message>
+    <message>
+        <source>The file was replaced by another one while it was being read or written, so it was left alone. Try again.</source>
+        <translation>הקובץ הוחלף בקובץ אחר בזמן שנקרא או נכתב, ולכן לא נגעו בו. נסו שוב.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the file still holds what it held before.</source>
+        <translation>דבר לא שונה: הקובץ עדיין מכיל את מה שהכיל קודם.</translation>
+    </message>
+    <message>
+        <source>Putting the old content back failed as well, so the file may now be incomplete; write it again once the problem is solved.</source>
+        <translation>גם החזרת התוכן הישן נכשלה, ולכן ייתכן שהקובץ אינו שלם כעת; כתבו אותו שוב לאחר שהבעיה תיפתר.</translation>
+    </message>
+    <message>
+        <source>The new content could not be written.</source>
+        <translation>לא ניתן היה לכתוב את התוכן החדש.</translation>
+    </message>
+    <message>
+        <source>The disk did not confirm that the new content is stored.</source>
+        <translation>הדיסק לא אישר שהתוכן החדש נשמר.</translation>
+    </message>
+    <message>
+        <source>No new file could be made in its folder &quot;%1&quot;.</source>
+        <translation>לא ניתן היה ליצור קובץ חדש בתיקייה שלו &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The new file could not take the place of the old one.</source>
+        <translation>הקובץ החדש לא הצליח לתפוס את מקומו של הישן.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be written over in place, so it was not changed.</source>
+        <translation>הקובץ גדול מכדי לכתוב עליו במקומו, ולכן הוא לא שונה.</translation>
+    </message>
+    <message>
+        <source>The file could not be cut to its new length.</source>
+        <translation>לא ניתן היה לקצר את הקובץ לאורכו החדש.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::CommandLine</name>
+    <message>
+        <source>Print the date N working days after each DATE, or after each date read from standard input, one a line, when no DATE is given.</source>
+        <translation>הדפסת התאריך שחל N ימי עבודה אחרי כל DATE, או, כשלא ניתן DATE, אחרי כל תאריך שנקרא מהקלט התקני, תאריך אחד בכל שורה.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Print the number of working days after FROM up to and including TO (negative when TO lies before FROM).</source>
+        <translation>הדפסת מספר ימי העבודה אחרי FROM ועד TO כולל (שלילי כש־TO חל לפני FROM).</translation>
+    </message>
+    <message>
+        <source>Read the weekend days and holidays from FILE instead of the file the window&apos;s Read reads.</source>
+        <translation>קריאת ימי סוף השבוע והחגים מ־FILE במקום מהקובץ ש&quot;טעינה&quot; שבחלון קוראת.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Print dates in the locale&apos;s short form instead of YYYY-MM-DD.</source>
+        <translation>הדפסת תאריכים בצורה הקצרה של האזור במקום YYYY-MM-DD.</translation>
+    </message>
+    <message>
+        <source>DATE...</source>
+        <translation>DATE...</translation>
+    </message>
+    <message>
+        <source>The start dates for --add, or FROM and TO for --count.</source>
+        <translation>תאריכי ההתחלה ל־--add, או FROM ו־TO ל־--count.</translation>
+    </message>
+    <message>
+        <source>[DATE...]</source>
+        <translation>[DATE...]</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the calendar, which runs from 0001-01-01 to 9999-12-31.</source>
+        <translation>%1 נמצא מחוץ ללוח השנה, שנמשך מ־0001-01-01 עד 9999-12-31.</translation>
+    </message>
+    <message>
+        <source>%1 is not a date; give it as YYYY-MM-DD or in your locale&apos;s short form, such as %2.</source>
+        <translation>%1 אינו תאריך; כתבו אותו כ־YYYY-MM-DD או בצורה הקצרה של האזור שלכם, כמו %2.</translation>
+    </message>
+    <message>
+        <source>%1 has no answer: it would lie after 9999-12-31.</source>
+        <translation>ל־%1 אין תשובה: היא הייתה חלה אחרי 9999-12-31.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>נסו &quot;%1 --help&quot; למידע נוסף.</translation>
+    </message>
+    <message>
+        <source>--settings needs the name of a file.</source>
+        <translation>--settings דורש שם של קובץ.</translation>
+    </message>
+    <message>
+        <source>--add and --count cannot be used together.</source>
+        <translation>אי אפשר להשתמש ב־--add וב־--count יחד.</translation>
+    </message>
+    <message numerus="yes">
+        <source>--count needs two dates, FROM and TO, not %n.</source>
+        <translation>
+            <numerusform>--count דורש שני תאריכים, FROM ו־TO, ולא %n.</numerusform>
+            <numerusform>--count דורש שני תאריכים, FROM ו־TO, ולא %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--add is given more than once.</source>
+        <translation>--add ניתן יותר מפעם אחת.</translation>
+    </message>
+    <message>
+        <source>The count %1 is not a number from -32768 to 32767.</source>
+        <translation>הספירה %1 אינה מספר מ־-32768 עד 32767.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; counting with Saturday and Sunday off and no holidays.</source>
+        <translation>אין קובץ הגדרות %1; הספירה היא עם שבת וראשון חופשיים וללא חגים.</translation>
+    </message>
+    <message>
+        <source>Cannot write the answers to standard output.</source>
+        <translation>לא ניתן לכתוב את התשובות לפלט התקני.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>שורה %1: %2</translation>
+    </message>
+    <message>
+        <source>Add the holidays of the iCalendar file FILE to the settings file, as the window&apos;s Save writes it.</source>
+        <translation>הוספת החגים שבקובץ ה־iCalendar  FILE לקובץ ההגדרות, כפי ש&quot;שמירה&quot; שבחלון כותבת אותו.</translation>
+    </message>
+    <message>
+        <source>With --import: work out repeating events for the years A to B instead of this year and the next.</source>
+        <translation>עם --import: חישוב האירועים החוזרים לשנים A עד B במקום לשנה הזו ולשנה הבאה.</translation>
+    </message>
+    <message>
+        <source>A-B</source>
+        <translation>A-B</translation>
+    </message>
+    <message>
+        <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
+        <translation>כתיבת החגים שבקובץ ההגדרות לקובץ ה־iCalendar FILE.</translation>
+    </message>
+    <message>
+        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
+
+  daytab --add N [DATE...]
+    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
+  daytab --import FILE.ics [--years A-B]
+    Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.
+  daytab --export FILE.ics
+    Writes the holidays as an iCalendar file, one whole-day event each.
+  daytab --count FROM TO
+    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
+
+Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
+
+Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
+        <translation>עונה בטרמינל על השאלה של מחשבון ימי העבודה, עם ימי סוף השבוע והחגים שבקובץ ההגדרות.
+
+  daytab --add N [DATE...]
+    התאריך שחל N ימי עבודה אחרי כל DATE, תאריך אחד בכל שורה.  DATE שחל בסוף שבוע או בחג נספר מיום העבודה הראשון שאחריו; ספירה של 0 או פחות נותנת את יום העבודה הזה.  N נקרא כפי שתיבת הספירה שבחלון קוראת אותו (המספר שבתחילתה, בלי השבר) והוא חייב להיות בין -32768 ל־32767.
+  daytab --import FILE.ics [--years A-B]
+    מוסיף את החגים שבקובץ iCalendar לקובץ ההגדרות, את כולם או אף אחד, ומודיע כמה נוספו, כמה כבר היו ברשימה וכמה דולגו.  אירועים חוזרים נספרים בשנים A עד B, או בשנה הזו ובשנה הבאה.
+  daytab --export FILE.ics
+    כותב את החגים כקובץ iCalendar, אירוע של יום שלם לכל חג.
+  daytab --count FROM TO
+    מספר ימי העבודה אחרי FROM ועד TO כולל; FROM עצמו לעולם אינו נספר.  NETWORKDAYS בגיליונות אלקטרוניים סופרת גם את FROM, ו־busday_count של numpy סופרת את FROM אך לא את TO, ולכן המספרים שלהן עשויים להיות שונים מזה באחד.
+
+תאריכים נקראים כ־YYYY-MM-DD או בכל צורה שתיבת תאריך ההתחלה בחלון קוראת באזור שלכם.  בלי --settings התוכנית קוראת את הקובץ ש&quot;טעינה&quot; שבחלון קוראת; כשאין כזה, היא סופרת עם שבת וראשון חופשיים וללא חגים, ומודיעה על כך בפלט השגיאות התקני.
+
+מצב יציאה: 0 כשכל שאלה נענתה, 1 כשלא ניתן לקרוא את קובץ ההגדרות או ששורה בקלט התקני לא קיבלה תשובה, 2 לשימוש שגוי באפשרויות.</translation>
+    </message>
+    <message>
+        <source>Only one of --add, --count, --import and --export can be given.</source>
+        <translation>אפשר לתת רק אחת מהאפשרויות --add, --count, --import ו־--export.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
+        <translation>אין מה לעשות: תנו --add N או --count FROM TO, או --import FILE או --export FILE.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import only.</source>
+        <translation>את --years אפשר לתת רק עם --import.</translation>
+    </message>
+    <message>
+        <source>--%1 needs the name of one file.</source>
+        <translation>האפשרות --%1 דורשת שם של קובץ אחד.</translation>
+    </message>
+    <message>
+        <source>--%1 takes no dates: %2.</source>
+        <translation>האפשרות --%1 אינה מקבלת תאריכים: %2.</translation>
+    </message>
+    <message>
+        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
+        <translation>השנים %1 אינן שתי שנים מ־1 עד 9999 כמו 2027-2028.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
+        <translation>אין קובץ הגדרות %1; מתחילים עם שבת וראשון חופשיים וללא חגים.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::DateText</name>
+    <message>
+        <source>MMM yyyy</source>
+        <extracomment>The month title above the month view, as a date format: MMM is the abbreviated name of the month, MMMM its full name, M its number and yyyy the year; text in single quotes is shown as it stands. The title must fit in about 170 pixels.</extracomment>
+        <translation>MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::F_Calendar</name>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>סיום</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>שמירה</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>טעינה</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>השנה הקודמת</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>החודש הקודם</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>החודש הבא</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>השנה הבאה</translation>
+    </message>
+    <message>
+        <source>Month/Year</source>
+        <translation>חודש/שנה</translation>
+    </message>
+    <message>
+        <source>Month view</source>
+        <translation>תצוגת חודש</translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation>סימון כ־</translation>
+    </message>
+    <message>
+        <source>Working Day</source>
+        <translation>יום עבודה</translation>
+    </message>
+    <message>
+        <source>Non-Working Day</source>
+        <translation>יום מנוחה</translation>
+    </message>
+    <message>
+        <source>Shown as working day</source>
+        <translation>מוצג כיום עבודה</translation>
+    </message>
+    <message>
+        <source>Shown as non-working day</source>
+        <translation>מוצג כיום מנוחה</translation>
+    </message>
+    <message>
+        <source>WorkDay Calculator</source>
+        <translation>מחשבון ימי עבודה</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>תאריך התחלה</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>ועוד</translation>
+    </message>
+    <message>
+        <source>Number of working days</source>
+        <translation>מספר ימי העבודה</translation>
+    </message>
+    <message>
+        <source>WorkDays</source>
+        <translation>ימי עבודה</translation>
+    </message>
+    <message>
+        <source>Resulting date</source>
+        <translation>תאריך התוצאה</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <extracomment>A weekday&apos;s name in the month view&apos;s header, in three or four letters at most (the cell is narrow).</extracomment>
+        <translation>א׳</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>ב׳</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>ג׳</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>ד׳</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>ה׳</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>ו׳</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>ש׳</translation>
+    </message>
+    <message>
+        <source>Cannot Add More Holidays</source>
+        <translation>לא ניתן להוסיף חגים נוספים.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>אזהרה</translation>
+    </message>
+    <message>
+        <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
+        <translation>ימי סוף השבוע או החגים השתנו מאז שנשמרו או נטענו לאחרונה. לשמור אותם לפני שהתוכנית תסתיים?</translation>
+    </message>
+    <message>
+        <source>Alt+W</source>
+        <translation>Alt+W</translation>
+    </message>
+    <message>
+        <source>Alt+N</source>
+        <translation>Alt+N</translation>
+    </message>
+    <message>
+        <source>Current status of the selection</source>
+        <translation>המצב הנוכחי של הבחירה</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayCalendar</name>
+    <message>
+        <source>(without a name)</source>
+        <translation>(ללא שם)</translation>
+    </message>
+    <message>
+        <source>Skipped, events with times of day (meetings): %1</source>
+        <translation>דולגו, אירועים עם שעה ביום (פגישות): %1</translation>
+    </message>
+    <message>
+        <source>Skipped, cancelled events: %1</source>
+        <translation>דולגו, אירועים שבוטלו: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events without a date: %1</source>
+        <translation>דולגו, אירועים ללא תאריך: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, dates before the year 1 or after the year 9999: %1</source>
+        <translation>דולגו, תאריכים לפני שנת 1 או אחרי שנת 9999: %1</translation>
+    </message>
+    <message>
+        <source>Cannot import holidays from the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>לא ניתן לייבא חגים מקובץ לוח השנה &quot;%1&quot;.
+%2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB, too large for a calendar of holidays. Export fewer years from the calendar program, then import that file.</source>
+        <translation>הקובץ גדול מ־%1 MB, גדול מדי ללוח חגים. ייצאו פחות שנים מתוכנת לוח השנה, ואז ייבאו את הקובץ הזה.</translation>
+    </message>
+    <message>
+        <source>The file is not an iCalendar file: it holds no calendar that can be read. Choose an .ics file exported by a calendar program.</source>
+        <translation>הקובץ אינו קובץ iCalendar: אין בו לוח שנה שאפשר לקרוא. בחרו קובץ .ics שיוצא מתוכנת לוח שנה.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s parts lie inside one another more deeply than in any calendar, so it is not read. Choose an .ics file exported by a calendar program.</source>
+        <translation>חלקי הקובץ מקוננים זה בתוך זה עמוק יותר מאשר בכל לוח שנה, ולכן הוא אינו נקרא. בחרו קובץ .ics שיוצא מתוכנת לוח שנה.</translation>
+    </message>
+    <message>
+        <source>The calendar in the file holds no events, so there are no dates to import.</source>
+        <translation>לוח השנה שבקובץ אינו מכיל אירועים, ולכן אין תאריכים לייבא.</translation>
+    </message>
+    <message>
+        <source>Part of the event &quot;%1&quot; cannot be read, so its dates are not certain. Correct the file or export it again.</source>
+        <translation>לא ניתן לקרוא חלק מהאירוע &quot;%1&quot;, ולכן התאריכים שלו אינם ודאיים. תקנו את הקובץ או ייצאו אותו שוב.</translation>
+    </message>
+    <message>
+        <source>Part of the time zone &quot;%1&quot; cannot be read, so the dates of its events are not certain. Correct the file or export it again.</source>
+        <translation>לא ניתן לקרוא חלק מאזור הזמן &quot;%1&quot;, ולכן התאריכים של האירועים שלו אינם ודאיים. תקנו את הקובץ או ייצאו אותו שוב.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; names a day or time that does not exist, such as a 13th month or 30 February. Correct the file or export it again.</source>
+        <translation>האירוע &quot;%1&quot; מציין יום או שעה שאינם קיימים, כמו חודש 13 או 30 בפברואר. תקנו את הקובץ או ייצאו אותו שוב.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; repeats in a way that cannot be imported: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
+        <translation>האירוע &quot;%1&quot; חוזר באופן שאי אפשר לייבא: יותר מכלל אחד, כלל חריגה (EXRULE), חזרות בתוך יום או תקופות נוספות. ייצאו את לוח השנה עם תאריכים בודדים, או הסירו את האירוע הזה.</translation>
+    </message>
+    <message>
+        <source>The file holds repeating events, and their dates can only be worked out within the years %1 to %2. Choose years within them.</source>
+        <translation>הקובץ מכיל אירועים חוזרים, ואת התאריכים שלהם אפשר לחשב רק בשנים %1 עד %2. בחרו שנים בטווח הזה.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s events repeat too often to be worked out for so many years (the event &quot;%1&quot; is one too many). Choose fewer years, or export fewer events.</source>
+        <translation>האירועים שבקובץ חוזרים לעתים קרובות מכדי לחשב אותם לשנים רבות כל כך (האירוע &quot;%1&quot; הוא אחד יותר מדי). בחרו פחות שנים, או ייצאו פחות אירועים.</translation>
+    </message>
+    <message>
+        <source>Dates in the file: %1, not listed yet: %2.
+Room left in the holiday list: %3 of %4. Nothing was added.</source>
+        <translation>תאריכים בקובץ: %1, שעוד לא ברשימה: %2.
+מקום פנוי ברשימת החגים: %3 מתוך %4. דבר לא נוסף.</translation>
+    </message>
+    <message>
+        <source>Holidays added: %1</source>
+        <translation>חגים שנוספו: %1</translation>
+    </message>
+    <message>
+        <source>Already listed: %1</source>
+        <translation>כבר ברשימה: %1</translation>
+    </message>
+    <message>
+        <source>Holidays imported from the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>החגים יובאו מקובץ לוח השנה &quot;%1&quot;.
+%2</translation>
+    </message>
+    <message>
+        <source>Non-working day</source>
+        <translation>יום מנוחה</translation>
+    </message>
+    <message>
+        <source>Cannot export the holidays to the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>לא ניתן לייצא את החגים לקובץ לוח השנה &quot;%1&quot;.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayCalendarActions</name>
+    <message>
+        <source>Import holidays from calendar file…</source>
+        <translation>ייבוא חגים מקובץ לוח שנה…</translation>
+    </message>
+    <message>
+        <source>Export holidays to calendar file…</source>
+        <translation>ייצוא חגים לקובץ לוח שנה…</translation>
+    </message>
+    <message>
+        <source>iCalendar (*.ics)</source>
+        <translation>קובצי iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>holidays.ics</source>
+        <translation>holidays.ics</translation>
+    </message>
+    <message>
+        <source>Import holidays from calendar file</source>
+        <translation>ייבוא חגים מקובץ לוח שנה</translation>
+    </message>
+    <message>
+        <source>Export holidays to calendar file</source>
+        <translation>ייצוא חגים לקובץ לוח שנה</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>אזהרה</translation>
+    </message>
+    <message>
+        <source>Import holidays</source>
+        <translation>ייבוא חגים</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,685 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>MonthViewAccessible</name>
+    <message>
+        <source>No date</source>
+        <translation>Nessuna data</translation>
+    </message>
+    <message>
+        <source>non-working day</source>
+        <translation>giorno festivo</translation>
+    </message>
+    <message>
+        <source>working day</source>
+        <translation>giorno lavorativo</translation>
+    </message>
+    <message>
+        <source>working day, other month</source>
+        <translation>giorno lavorativo, altro mese</translation>
+    </message>
+    <message>
+        <source>non-working day, other month</source>
+        <translation>giorno festivo, altro mese</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>The month on display: the month&apos;s name, then the year.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; in a language written from right to left, otherwise &quot;LTR&quot;.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::CalendarFile</name>
+    <message>
+        <source>Cannot save the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Impossibile salvare il file del calendario «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Impossibile leggere il file del calendario «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>domenica</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>lunedì</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>martedì</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>mercoledì</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>giovedì</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>venerdì</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>sabato</translation>
+    </message>
+    <message>
+        <source>There is no such file yet. Use Save to create it.</source>
+        <translation>Questo file non esiste ancora. Usare «Salva» per crearlo.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
+        <translation>Non si dispone del permesso di leggere questo file. Concedersi il permesso di lettura (o chiederlo a chi gestisce questo computer), quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it ends before line %1.</source>
+        <translation>Il file è incompleto: termina prima della riga %1.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a calendar file: line %1 does not start within its first %2 bytes.</source>
+        <translation>Il file è troppo grande per essere un file del calendario: la riga %1 non inizia entro i suoi primi %2 byte.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 (for %2) must say &quot;true&quot; or &quot;false&quot;.</source>
+        <translation>Il file è danneggiato: la riga %1 (per %2) deve riportare «true» o «false».</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 must hold the number of holidays, from 0 to %2.</source>
+        <translation>Il file è danneggiato: la riga %1 deve contenere il numero di festività, da 0 a %2.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 does not hold a real date in the form month/day/year.</source>
+        <translation>Il file è danneggiato: la riga %1 non contiene una data reale nella forma mese/giorno/anno.</translation>
+    </message>
+    <message>
+        <source>All seven days of the week are marked as weekend days; at least one must be a working day.</source>
+        <translation>Tutti e sette i giorni della settimana sono segnati come giorni di fine settimana; almeno uno deve essere lavorativo.</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then save again.</source>
+        <translation>Non è possibile scrivere nella cartella del programma e non è nota alcuna cartella per i propri file (forse manca la variabile d’ambiente HOME). Avviare il programma dal proprio account, quindi salvare di nuovo.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
+        <translation>Impossibile creare la sua cartella «%1», quindi non è stato salvato nulla. Verificare di poterla creare e che al suo posto non ci sia un file, quindi salvare di nuovo.</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
+        <translation>Il file è stato lasciato com’è. È possibile correggerlo con un editor di testo; «Salva» lo sostituirebbe con le impostazioni mostrate ora nella finestra.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Il file è vuoto.</translation>
+    </message>
+    <message>
+        <source>The file is not plain text: it seems to be saved as UTF-16 or to hold binary data.</source>
+        <translation>Il file non è testo semplice: sembra salvato in UTF-16 o contenere dati binari.</translation>
+    </message>
+    <message>
+        <source>Details: %1</source>
+        <translation>Dettagli: %1</translation>
+    </message>
+    <message>
+        <source>A folder stands where the file should be. Rename or remove that folder, then try again.</source>
+        <translation>Al posto del file c’è una cartella. Rinominare o rimuovere la cartella, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>una pipe con nome (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>qualcosa che non è un file</translation>
+    </message>
+    <message>
+        <source>This is not an ordinary file but %1. Only ordinary files are read or written; remove it, then try again.</source>
+        <translation>Non è un file normale ma %1. Si leggono o scrivono solo file normali; rimuoverlo, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <translation>utente numero %1</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that belongs to another user (%1). Links are followed only when they are your own or the system&apos;s, so the file it leads to was neither read nor changed. Remove the link if you did not make it, then try again.</source>
+        <translation>Questo è un collegamento simbolico che appartiene a un altro utente (%1). I collegamenti si seguono solo se sono propri o del sistema, quindi il file a cui porta non è stato né letto né modificato. Rimuovere il collegamento se non è stato creato da sé, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
+        <translation>Questo è un collegamento simbolico a «%1», e quel file non esiste. Un collegamento non si segue mai per creare un file, quindi non è stato creato nulla. Creare quel file o rimuovere il collegamento, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that never reaches a file: its links lead round in a circle or through too many others. Correct or remove the link, then try again.</source>
+        <translation>Questo è un collegamento simbolico che non arriva mai a un file: i suoi collegamenti girano in tondo o passano per troppi altri. Correggere o rimuovere il collegamento, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>The file cannot be reached.</source>
+        <translation>Il file non è raggiungibile.</translation>
+    </message>
+    <message>
+        <source>The file is write-protected and was not changed. Remove the write protection, then try again.</source>
+        <translation>Il file è protetto da scrittura e non è stato modificato. Rimuovere la protezione da scrittura, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Il file non esiste.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>Impossibile aprire il file.</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end.</source>
+        <translation>Impossibile leggere il file fino alla fine.</translation>
+    </message>
+    <message>
+        <source>The file was replaced by another one while it was being read or written, so it was left alone. Try again.</source>
+        <translation>Il file è stato sostituito da un altro mentre veniva letto o scritto, quindi non è stato toccato. Riprovare.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the file still holds what it held before.</source>
+        <translation>Non è stato modificato nulla: il file contiene ancora ciò che conteneva prima.</translation>
+    </message>
+    <message>
+        <source>Putting the old content back failed as well, so the file may now be incomplete; write it again once the problem is solved.</source>
+        <translation>Anche il ripristino del contenuto precedente non è riuscito, quindi ora il file potrebbe essere incompleto; scriverlo di nuovo una volta risolto il problema.</translation>
+    </message>
+    <message>
+        <source>The new content could not be written.</source>
+        <translation>Impossibile scrivere il nuovo contenuto.</translation>
+    </message>
+    <message>
+        <source>The disk did not confirm that the new content is stored.</source>
+        <translation>Il disco non ha confermato che il nuovo contenuto è memorizzato.</translation>
+    </message>
+    <message>
+        <source>No new file could be made in its folder &quot;%1&quot;.</source>
+        <translation>Impossibile creare un nuovo file nella sua cartella «%1».</translation>
+    </message>
+    <message>
+        <source>The new file could not take the place of the old one.</source>
+        <translation>Il nuovo file non ha potuto prendere il posto di quello vecchio.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be written over in place, so it was not changed.</source>
+        <translation>Il file è troppo grande per essere sovrascritto sul posto, quindi non è stato modificato.</translation>
+    </message>
+    <message>
+        <source>The file could not be cut to its new length.</source>
+        <translation>Impossibile troncare il file alla nuova lunghezza.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::CommandLine</name>
+    <message>
+        <source>Print the date N working days after each DATE, or after each date read from standard input, one a line, when no DATE is given.</source>
+        <translation>Stampa la data che cade N giorni lavorativi dopo ogni DATE o, se non è indicata alcuna DATE, dopo ogni data letta dallo standard input, una per riga.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Print the number of working days after FROM up to and including TO (negative when TO lies before FROM).</source>
+        <translation>Stampa il numero di giorni lavorativi dopo FROM fino a TO compreso (negativo se TO precede FROM).</translation>
+    </message>
+    <message>
+        <source>Read the weekend days and holidays from FILE instead of the file the window&apos;s Read reads.</source>
+        <translation>Legge i giorni di fine settimana e le festività da FILE invece che dal file letto da «Carica» nella finestra.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Print dates in the locale&apos;s short form instead of YYYY-MM-DD.</source>
+        <translation>Stampa le date nella forma breve delle impostazioni locali invece che come YYYY-MM-DD.</translation>
+    </message>
+    <message>
+        <source>DATE...</source>
+        <translation>DATE...</translation>
+    </message>
+    <message>
+        <source>The start dates for --add, or FROM and TO for --count.</source>
+        <translation>Le date di partenza per --add, oppure FROM e TO per --count.</translation>
+    </message>
+    <message>
+        <source>[DATE...]</source>
+        <translation>[DATE...]</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the calendar, which runs from 0001-01-01 to 9999-12-31.</source>
+        <translation>%1 è fuori dal calendario, che va dal 0001-01-01 al 9999-12-31.</translation>
+    </message>
+    <message>
+        <source>%1 is not a date; give it as YYYY-MM-DD or in your locale&apos;s short form, such as %2.</source>
+        <translation>%1 non è una data; indicarla come YYYY-MM-DD o nella forma breve delle proprie impostazioni locali, ad esempio %2.</translation>
+    </message>
+    <message>
+        <source>%1 has no answer: it would lie after 9999-12-31.</source>
+        <translation>%1 non ha risposta: cadrebbe dopo il 9999-12-31.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Provare «%1 --help» per maggiori informazioni.</translation>
+    </message>
+    <message>
+        <source>--settings needs the name of a file.</source>
+        <translation>--settings richiede il nome di un file.</translation>
+    </message>
+    <message>
+        <source>--add and --count cannot be used together.</source>
+        <translation>--add e --count non possono essere usati insieme.</translation>
+    </message>
+    <message numerus="yes">
+        <source>--count needs two dates, FROM and TO, not %n.</source>
+        <translation>
+            <numerusform>--count richiede due date, FROM e TO, non %n.</numerusform>
+            <numerusform>--count richiede due date, FROM e TO, non %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--add is given more than once.</source>
+        <translation>--add è indicato più di una volta.</translation>
+    </message>
+    <message>
+        <source>The count %1 is not a number from -32768 to 32767.</source>
+        <translation>Il conteggio %1 non è un numero da -32768 a 32767.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; counting with Saturday and Sunday off and no holidays.</source>
+        <translation>Nessun file di impostazioni %1; si conta con sabato e domenica liberi e senza festività.</translation>
+    </message>
+    <message>
+        <source>Cannot write the answers to standard output.</source>
+        <translation>Impossibile scrivere le risposte sullo standard output.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>riga %1: %2</translation>
+    </message>
+    <message>
+        <source>Add the holidays of the iCalendar file FILE to the settings file, as the window&apos;s Save writes it.</source>
+        <translation>Aggiunge le festività del file iCalendar FILE al file di impostazioni, così come lo scrive «Salva» nella finestra.</translation>
+    </message>
+    <message>
+        <source>With --import: work out repeating events for the years A to B instead of this year and the next.</source>
+        <translation>Con --import: calcola gli eventi ricorrenti per gli anni da A a B invece che per quest’anno e il prossimo.</translation>
+    </message>
+    <message>
+        <source>A-B</source>
+        <translation>A-B</translation>
+    </message>
+    <message>
+        <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
+        <translation>Scrive le festività del file di impostazioni nel file iCalendar FILE.</translation>
+    </message>
+    <message>
+        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
+
+  daytab --add N [DATE...]
+    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
+  daytab --import FILE.ics [--years A-B]
+    Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.
+  daytab --export FILE.ics
+    Writes the holidays as an iCalendar file, one whole-day event each.
+  daytab --count FROM TO
+    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
+
+Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
+
+Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
+        <translation>Risponde nel terminale alla domanda del calcolo dei giorni lavorativi, con i giorni di fine settimana e le festività del file di impostazioni.
+
+  daytab --add N [DATE...]
+    La data che cade N giorni lavorativi dopo ogni DATE, una per riga.  Una DATE in un giorno di fine settimana o festivo conta dal primo giorno lavorativo successivo; un conteggio di 0 o meno dà quel giorno lavorativo.  N viene letto come lo legge la casella del conteggio nella finestra (il numero all’inizio, senza la parte decimale) e deve essere compreso tra -32768 e 32767.
+  daytab --import FILE.ics [--years A-B]
+    Aggiunge le festività di un file iCalendar al file di impostazioni, tutte o nessuna, e indica quante sono state aggiunte, erano già nell’elenco o sono state saltate.  Gli eventi ricorrenti contano negli anni da A a B, oppure in quest’anno e nel prossimo.
+  daytab --export FILE.ics
+    Scrive le festività come file iCalendar, un evento di un giorno intero per ciascuna.
+  daytab --count FROM TO
+    Il numero di giorni lavorativi dopo FROM fino a TO compreso; FROM non viene mai contato.  GIORNI.LAVORATIVI.TOT dei fogli di calcolo conta anche FROM, e busday_count di numpy conta FROM ma non TO, quindi i loro numeri possono differire da questo di uno.
+
+Le date si leggono come YYYY-MM-DD o in qualsiasi forma che la casella della data di inizio legge nelle proprie impostazioni locali.  Senza --settings il programma legge il file letto da «Carica» nella finestra; se non c’è, conta con sabato e domenica liberi e senza festività, e lo segnala sullo standard error.
+
+Stato di uscita: 0 se ogni domanda ha avuto risposta, 1 se il file di impostazioni non può essere letto o una riga dello standard input non ha avuto risposta, 2 per un uso errato delle opzioni.</translation>
+    </message>
+    <message>
+        <source>Only one of --add, --count, --import and --export can be given.</source>
+        <translation>Si può indicare solo una delle opzioni --add, --count, --import e --export.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
+        <translation>Niente da fare: indicare --add N o --count FROM TO, oppure --import FILE o --export FILE.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import only.</source>
+        <translation>--years si usa solo con --import.</translation>
+    </message>
+    <message>
+        <source>--%1 needs the name of one file.</source>
+        <translation>--%1 richiede il nome di un file.</translation>
+    </message>
+    <message>
+        <source>--%1 takes no dates: %2.</source>
+        <translation>--%1 non accetta date: %2.</translation>
+    </message>
+    <message>
+        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
+        <translation>Gli anni %1 non sono due anni da 1 a 9999 come 2027-2028.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
+        <translation>Nessun file di impostazioni %1; si parte con sabato e domenica liberi e senza festività.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::DateText</name>
+    <message>
+        <source>MMM yyyy</source>
+        <extracomment>The month title above the month view, as a date format: MMM is the abbreviated name of the month, MMMM its full name, M its number and yyyy the year; text in single quotes is shown as it stands. The title must fit in about 170 pixels.</extracomment>
+        <translation>MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::F_Calendar</name>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Carica</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Anno precedente</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Mese precedente</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mese successivo</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Anno successivo</translation>
+    </message>
+    <message>
+        <source>Month/Year</source>
+        <translation>Mese/Anno</translation>
+    </message>
+    <message>
+        <source>Month view</source>
+        <translation>Vista mensile</translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation>Segna come</translation>
+    </message>
+    <message>
+        <source>Working Day</source>
+        <translation>Giorno lavorativo</translation>
+    </message>
+    <message>
+        <source>Non-Working Day</source>
+        <translation>Giorno festivo</translation>
+    </message>
+    <message>
+        <source>Shown as working day</source>
+        <translation>Mostrato come giorno lavorativo</translation>
+    </message>
+    <message>
+        <source>Shown as non-working day</source>
+        <translation>Mostrato come giorno festivo</translation>
+    </message>
+    <message>
+        <source>WorkDay Calculator</source>
+        <translation>Calcolo giorni lavorativi</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Data di inizio</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>più</translation>
+    </message>
+    <message>
+        <source>Number of working days</source>
+        <translation>Numero di giorni lavorativi</translation>
+    </message>
+    <message>
+        <source>WorkDays</source>
+        <translation>giorni lav.</translation>
+    </message>
+    <message>
+        <source>Resulting date</source>
+        <translation>Data risultante</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <extracomment>A weekday&apos;s name in the month view&apos;s header, in three or four letters at most (the cell is narrow).</extracomment>
+        <translation>dom</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>lun</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>mer</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>gio</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>ven</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>sab</translation>
+    </message>
+    <message>
+        <source>Cannot Add More Holidays</source>
+        <translation>Impossibile aggiungere altre festività.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
+        <translation>I giorni di fine settimana o le festività sono cambiati dall’ultimo salvataggio o caricamento. Salvarli prima di uscire?</translation>
+    </message>
+    <message>
+        <source>Alt+W</source>
+        <translation>Alt+L</translation>
+    </message>
+    <message>
+        <source>Alt+N</source>
+        <translation>Alt+F</translation>
+    </message>
+    <message>
+        <source>Current status of the selection</source>
+        <translation>Stato attuale della selezione</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayCalendar</name>
+    <message>
+        <source>(without a name)</source>
+        <translation>(senza nome)</translation>
+    </message>
+    <message>
+        <source>Skipped, events with times of day (meetings): %1</source>
+        <translation>Saltati, eventi con orario (riunioni): %1</translation>
+    </message>
+    <message>
+        <source>Skipped, cancelled events: %1</source>
+        <translation>Saltati, eventi annullati: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events without a date: %1</source>
+        <translation>Saltati, eventi senza data: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, dates before the year 1 or after the year 9999: %1</source>
+        <translation>Saltate, date prima dell’anno 1 o dopo l’anno 9999: %1</translation>
+    </message>
+    <message>
+        <source>Cannot import holidays from the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Impossibile importare festività dal file di calendario «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB, too large for a calendar of holidays. Export fewer years from the calendar program, then import that file.</source>
+        <translation>Il file supera %1 MB, troppo per un calendario di festività. Esportare meno anni dal programma di calendario, quindi importare quel file.</translation>
+    </message>
+    <message>
+        <source>The file is not an iCalendar file: it holds no calendar that can be read. Choose an .ics file exported by a calendar program.</source>
+        <translation>Il file non è un file iCalendar: non contiene alcun calendario leggibile. Scegliere un file .ics esportato da un programma di calendario.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s parts lie inside one another more deeply than in any calendar, so it is not read. Choose an .ics file exported by a calendar program.</source>
+        <translation>Le parti del file sono annidate più a fondo che in qualsiasi calendario, quindi non viene letto. Scegliere un file .ics esportato da un programma di calendario.</translation>
+    </message>
+    <message>
+        <source>The calendar in the file holds no events, so there are no dates to import.</source>
+        <translation>Il calendario nel file non contiene eventi, quindi non ci sono date da importare.</translation>
+    </message>
+    <message>
+        <source>Part of the event &quot;%1&quot; cannot be read, so its dates are not certain. Correct the file or export it again.</source>
+        <translation>Una parte dell’evento «%1» non è leggibile, quindi le sue date non sono certe. Correggere il file o esportarlo di nuovo.</translation>
+    </message>
+    <message>
+        <source>Part of the time zone &quot;%1&quot; cannot be read, so the dates of its events are not certain. Correct the file or export it again.</source>
+        <translation>Una parte del fuso orario «%1» non è leggibile, quindi le date dei suoi eventi non sono certe. Correggere il file o esportarlo di nuovo.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; names a day or time that does not exist, such as a 13th month or 30 February. Correct the file or export it again.</source>
+        <translation>L’evento «%1» indica un giorno o un’ora che non esiste, come un tredicesimo mese o il 30 febbraio. Correggere il file o esportarlo di nuovo.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; repeats in a way that cannot be imported: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
+        <translation>L’evento «%1» si ripete in un modo che non può essere importato: più di una regola, una regola di eccezione (EXRULE), ripetizioni nell’arco di un giorno o periodi aggiuntivi. Esportare il calendario con date singole oppure rimuovere quell’evento.</translation>
+    </message>
+    <message>
+        <source>The file holds repeating events, and their dates can only be worked out within the years %1 to %2. Choose years within them.</source>
+        <translation>Il file contiene eventi ricorrenti le cui date si possono calcolare solo tra gli anni %1 e %2. Scegliere anni compresi in questo intervallo.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s events repeat too often to be worked out for so many years (the event &quot;%1&quot; is one too many). Choose fewer years, or export fewer events.</source>
+        <translation>Gli eventi del file si ripetono troppo spesso per essere calcolati per così tanti anni (l’evento «%1» è di troppo). Scegliere meno anni o esportare meno eventi.</translation>
+    </message>
+    <message>
+        <source>Dates in the file: %1, not listed yet: %2.
+Room left in the holiday list: %3 of %4. Nothing was added.</source>
+        <translation>Date nel file: %1, non ancora nell’elenco: %2.
+Spazio rimasto nell’elenco delle festività: %3 su %4. Non è stato aggiunto nulla.</translation>
+    </message>
+    <message>
+        <source>Holidays added: %1</source>
+        <translation>Festività aggiunte: %1</translation>
+    </message>
+    <message>
+        <source>Already listed: %1</source>
+        <translation>Già nell’elenco: %1</translation>
+    </message>
+    <message>
+        <source>Holidays imported from the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Festività importate dal file di calendario «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>Non-working day</source>
+        <translation>Giorno festivo</translation>
+    </message>
+    <message>
+        <source>Cannot export the holidays to the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Impossibile esportare le festività nel file di calendario «%1».
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayCalendarActions</name>
+    <message>
+        <source>Import holidays from calendar file…</source>
+        <translation>Importa festività da file di calendario…</translation>
+    </message>
+    <message>
+        <source>Export holidays to calendar file…</source>
+        <translation>Esporta festività in file di calendario…</translation>
+    </message>
+    <message>
+        <source>iCalendar (*.ics)</source>
+        <translation>File iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>holidays.ics</source>
+        <translation>festivita.ics</translation>
+    </message>
+    <message>
+        <source>Import holidays from calendar file</source>
+        <translation>Importa festività da file di calendario</translation>
+    </message>
+    <message>
+        <source>Export holidays to calendar file</source>
+        <translation>Esporta festività in file di calendario</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Import holidays</source>
+        <translation>Importa festività</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,684 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>MonthViewAccessible</name>
+    <message>
+        <source>No date</source>
+        <translation>日付なし</translation>
+    </message>
+    <message>
+        <source>non-working day</source>
+        <translation>休業日</translation>
+    </message>
+    <message>
+        <source>working day</source>
+        <translation>営業日</translation>
+    </message>
+    <message>
+        <source>working day, other month</source>
+        <translation>営業日、別の月</translation>
+    </message>
+    <message>
+        <source>non-working day, other month</source>
+        <translation>休業日、別の月</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>The month on display: the month&apos;s name, then the year.</extracomment>
+        <translation>%2年%1</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; in a language written from right to left, otherwise &quot;LTR&quot;.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::CalendarFile</name>
+    <message>
+        <source>Cannot save the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>カレンダーファイル「%1」を保存できません。
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>カレンダーファイル「%1」を読み込めません。
+%2</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>日曜日</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>月曜日</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>火曜日</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>水曜日</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>木曜日</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>金曜日</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>土曜日</translation>
+    </message>
+    <message>
+        <source>There is no such file yet. Use Save to create it.</source>
+        <translation>このファイルはまだありません。「保存」で作成してください。</translation>
+    </message>
+    <message>
+        <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
+        <translation>このファイルを読み取る権限がありません。読み取り権限を付与して（またはこのコンピューターの管理者に依頼して）から、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it ends before line %1.</source>
+        <translation>ファイルが不完全です。%1 行目より前で終わっています。</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a calendar file: line %1 does not start within its first %2 bytes.</source>
+        <translation>カレンダーファイルとしては大きすぎます。%1 行目が先頭 %2 バイト以内で始まっていません。</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 (for %2) must say &quot;true&quot; or &quot;false&quot;.</source>
+        <translation>ファイルが破損しています。%1 行目（%2）は「true」または「false」でなければなりません。</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 must hold the number of holidays, from 0 to %2.</source>
+        <translation>ファイルが破損しています。%1 行目には休日の数（0～%2）が必要です。</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 does not hold a real date in the form month/day/year.</source>
+        <translation>ファイルが破損しています。%1 行目に月/日/年の形式の正しい日付がありません。</translation>
+    </message>
+    <message>
+        <source>All seven days of the week are marked as weekend days; at least one must be a working day.</source>
+        <translation>週の 7 日すべてが週末に設定されています。少なくとも 1 日は営業日にする必要があります。</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then save again.</source>
+        <translation>プログラムのフォルダーには書き込めず、あなた自身のファイル用のフォルダーもわかりません（環境変数 HOME がないのかもしれません）。ご自分のアカウントからプログラムを起動し、もう一度保存してください。</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
+        <translation>フォルダー「%1」を作成できなかったため、何も保存されませんでした。作成する権限があり、その場所にファイルがないことを確認してから、もう一度保存してください。</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
+        <translation>ファイルはそのままにしてあります。テキストエディターで修正できます。「保存」を使うと、ウィンドウに表示されている設定に置き換わります。</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>ファイルが空です。</translation>
+    </message>
+    <message>
+        <source>The file is not plain text: it seems to be saved as UTF-16 or to hold binary data.</source>
+        <translation>ファイルがプレーンテキストではありません。UTF-16 で保存されているか、バイナリデータを含んでいるようです。</translation>
+    </message>
+    <message>
+        <source>Details: %1</source>
+        <translation>詳細: %1</translation>
+    </message>
+    <message>
+        <source>A folder stands where the file should be. Rename or remove that folder, then try again.</source>
+        <translation>ファイルがあるべき場所にフォルダーがあります。そのフォルダーの名前を変更するか削除してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>名前付きパイプ (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ソケット</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>ファイル以外のもの</translation>
+    </message>
+    <message>
+        <source>This is not an ordinary file but %1. Only ordinary files are read or written; remove it, then try again.</source>
+        <translation>これは通常のファイルではなく、%1 です。読み書きするのは通常のファイルだけです。これを削除してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <translation>ユーザー番号 %1</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that belongs to another user (%1). Links are followed only when they are your own or the system&apos;s, so the file it leads to was neither read nor changed. Remove the link if you did not make it, then try again.</source>
+        <translation>これは別のユーザー (%1) が所有するシンボリックリンクです。リンクをたどるのは、あなた自身かシステムのものに限られるため、リンク先のファイルは読み取りも変更もされていません。自分で作成したリンクでなければ削除してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
+        <translation>これは「%1」へのシンボリックリンクですが、そのファイルはありません。ファイルを作成するためにリンクをたどることはないため、何も作成されていません。そのファイルを作成するかリンクを削除してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that never reaches a file: its links lead round in a circle or through too many others. Correct or remove the link, then try again.</source>
+        <translation>これはファイルにたどり着かないシンボリックリンクです。リンクが循環しているか、経由するリンクが多すぎます。リンクを修正するか削除してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The file cannot be reached.</source>
+        <translation>ファイルにアクセスできません。</translation>
+    </message>
+    <message>
+        <source>The file is write-protected and was not changed. Remove the write protection, then try again.</source>
+        <translation>ファイルは書き込み禁止になっているため、変更されませんでした。書き込み禁止を解除してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>そのようなファイルはありません。</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>ファイルを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end.</source>
+        <translation>ファイルを最後まで読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>The file was replaced by another one while it was being read or written, so it was left alone. Try again.</source>
+        <translation>読み書きの途中でファイルが別のファイルに置き換えられたため、手を付けずにおきました。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the file still holds what it held before.</source>
+        <translation>何も変更されていません。ファイルの内容は以前のままです。</translation>
+    </message>
+    <message>
+        <source>Putting the old content back failed as well, so the file may now be incomplete; write it again once the problem is solved.</source>
+        <translation>元の内容を戻すこともできなかったため、ファイルが不完全になっている可能性があります。問題を解決してから、もう一度書き込んでください。</translation>
+    </message>
+    <message>
+        <source>The new content could not be written.</source>
+        <translation>新しい内容を書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The disk did not confirm that the new content is stored.</source>
+        <translation>新しい内容が保存されたことをディスクが確認しませんでした。</translation>
+    </message>
+    <message>
+        <source>No new file could be made in its folder &quot;%1&quot;.</source>
+        <translation>フォルダー「%1」に新しいファイルを作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>The new file could not take the place of the old one.</source>
+        <translation>新しいファイルを古いファイルと置き換えられませんでした。</translation>
+    </message>
+    <message>
+        <source>The file is too large to be written over in place, so it was not changed.</source>
+        <translation>ファイルが大きすぎてその場で上書きできないため、変更されませんでした。</translation>
+    </message>
+    <message>
+        <source>The file could not be cut to its new length.</source>
+        <translation>ファイルを新しい長さに切り詰められませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::CommandLine</name>
+    <message>
+        <source>Print the date N working days after each DATE, or after each date read from standard input, one a line, when no DATE is given.</source>
+        <translation>各 DATE の N 営業日後の日付を 1 行に 1 つずつ出力します。DATE を指定しないときは、標準入力から読んだ各日付について出力します。</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Print the number of working days after FROM up to and including TO (negative when TO lies before FROM).</source>
+        <translation>FROM の翌日から TO まで（TO を含む）の営業日数を出力します（TO が FROM より前なら負の数）。</translation>
+    </message>
+    <message>
+        <source>Read the weekend days and holidays from FILE instead of the file the window&apos;s Read reads.</source>
+        <translation>ウィンドウの「読み込み」が読むファイルではなく、FILE から週末と休日を読み込みます。</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Print dates in the locale&apos;s short form instead of YYYY-MM-DD.</source>
+        <translation>日付を YYYY-MM-DD ではなくロケールの短い形式で出力します。</translation>
+    </message>
+    <message>
+        <source>DATE...</source>
+        <translation>DATE...</translation>
+    </message>
+    <message>
+        <source>The start dates for --add, or FROM and TO for --count.</source>
+        <translation>--add の開始日、または --count の FROM と TO。</translation>
+    </message>
+    <message>
+        <source>[DATE...]</source>
+        <translation>[DATE...]</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>「%1」</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the calendar, which runs from 0001-01-01 to 9999-12-31.</source>
+        <translation>%1 はカレンダーの範囲（0001-01-01～9999-12-31）外です。</translation>
+    </message>
+    <message>
+        <source>%1 is not a date; give it as YYYY-MM-DD or in your locale&apos;s short form, such as %2.</source>
+        <translation>%1 は日付ではありません。YYYY-MM-DD か、%2 のようなロケールの短い形式で指定してください。</translation>
+    </message>
+    <message>
+        <source>%1 has no answer: it would lie after 9999-12-31.</source>
+        <translation>%1 には答えがありません。9999-12-31 より後になります。</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>詳しくは「%1 --help」を実行してください。</translation>
+    </message>
+    <message>
+        <source>--settings needs the name of a file.</source>
+        <translation>--settings にはファイル名が必要です。</translation>
+    </message>
+    <message>
+        <source>--add and --count cannot be used together.</source>
+        <translation>--add と --count は同時に使えません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>--count needs two dates, FROM and TO, not %n.</source>
+        <translation>
+            <numerusform>--count には FROM と TO の 2 つの日付が必要です（%n 個ではありません）。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--add is given more than once.</source>
+        <translation>--add が 2 回以上指定されています。</translation>
+    </message>
+    <message>
+        <source>The count %1 is not a number from -32768 to 32767.</source>
+        <translation>日数%1が -32768～32767 の数ではありません。</translation>
+    </message>
+    <message>
+        <source>No settings file %1; counting with Saturday and Sunday off and no holidays.</source>
+        <translation>設定ファイル %1 がありません。土曜と日曜を休み、休日なしとして数えます。</translation>
+    </message>
+    <message>
+        <source>Cannot write the answers to standard output.</source>
+        <translation>答えを標準出力に書き込めません。</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>%1 行目: %2</translation>
+    </message>
+    <message>
+        <source>Add the holidays of the iCalendar file FILE to the settings file, as the window&apos;s Save writes it.</source>
+        <translation>iCalendar ファイル FILE の休日を、ウィンドウの「保存」が書き込む設定ファイルに追加します。</translation>
+    </message>
+    <message>
+        <source>With --import: work out repeating events for the years A to B instead of this year and the next.</source>
+        <translation>--import と共に: 繰り返しの予定を、今年と来年ではなく A 年から B 年について計算します。</translation>
+    </message>
+    <message>
+        <source>A-B</source>
+        <translation>A-B</translation>
+    </message>
+    <message>
+        <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
+        <translation>設定ファイルの休日を iCalendar ファイル FILE に書き出します。</translation>
+    </message>
+    <message>
+        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
+
+  daytab --add N [DATE...]
+    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
+  daytab --import FILE.ics [--years A-B]
+    Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.
+  daytab --export FILE.ics
+    Writes the holidays as an iCalendar file, one whole-day event each.
+  daytab --count FROM TO
+    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
+
+Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
+
+Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
+        <translation>設定ファイルの週末と休日を使い、営業日計算の問いにターミナルで答えます。
+
+  daytab --add N [DATE...]
+    各 DATE の N 営業日後の日付を 1 行に 1 つずつ。  週末や休日にあたる DATE は、その後の最初の営業日から数えます。日数が 0 以下なら、その営業日が答えです。  N はウィンドウの日数欄と同じように読み取られ（先頭の数、小数部は切り捨て）、-32768～32767 でなければなりません。
+  daytab --import FILE.ics [--years A-B]
+    iCalendar ファイルの休日を設定ファイルに追加します（すべてか、まったく追加しないかのどちらか）。追加した数、登録済みだった数、飛ばした数を表示します。  繰り返しの予定は A 年から B 年、または今年と来年の分を数えます。
+  daytab --export FILE.ics
+    休日を iCalendar ファイルに書き出します。1 つの休日につき終日の予定 1 件です。
+  daytab --count FROM TO
+    FROM の翌日から TO まで（TO を含む）の営業日数。FROM 自体は数えません。  表計算ソフトの NETWORKDAYS は FROM も数え、numpy の busday_count は FROM を数えて TO を数えないため、この数と 1 つずれることがあります。
+
+日付は YYYY-MM-DD か、ウィンドウの開始日欄がお使いのロケールで読み取れる形式で指定します。  --settings がなければ、ウィンドウの「読み込み」が読むファイルを読みます。そのファイルがなければ、土曜と日曜を休み、休日なしとして数え、そのことを標準エラー出力に表示します。
+
+終了ステータス: すべての問いに答えたら 0、設定ファイルを読めないか標準入力の行に答えられなかったら 1、オプションの使い方が誤っていたら 2。</translation>
+    </message>
+    <message>
+        <source>Only one of --add, --count, --import and --export can be given.</source>
+        <translation>--add、--count、--import、--export のうち指定できるのは 1 つだけです。</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
+        <translation>何もすることがありません。--add N か --count FROM TO、または --import FILE か --export FILE を指定してください。</translation>
+    </message>
+    <message>
+        <source>--years goes with --import only.</source>
+        <translation>--years は --import とだけ使えます。</translation>
+    </message>
+    <message>
+        <source>--%1 needs the name of one file.</source>
+        <translation>--%1 には 1 つのファイル名が必要です。</translation>
+    </message>
+    <message>
+        <source>--%1 takes no dates: %2.</source>
+        <translation>--%1 には日付を指定できません: %2。</translation>
+    </message>
+    <message>
+        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
+        <translation>年 %1 が、2027-2028 のような 1～9999 の 2 つの年ではありません。</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
+        <translation>設定ファイル %1 がありません。土曜と日曜を休み、休日なしとして始めます。</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::DateText</name>
+    <message>
+        <source>MMM yyyy</source>
+        <extracomment>The month title above the month view, as a date format: MMM is the abbreviated name of the month, MMMM its full name, M its number and yyyy the year; text in single quotes is shown as it stands. The title must fit in about 170 pixels.</extracomment>
+        <translation>yyyy年M月</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::F_Calendar</name>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>読み込み</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>前の年</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>前の月</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>次の月</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>次の年</translation>
+    </message>
+    <message>
+        <source>Month/Year</source>
+        <translation>年/月</translation>
+    </message>
+    <message>
+        <source>Month view</source>
+        <translation>月表示</translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation>指定</translation>
+    </message>
+    <message>
+        <source>Working Day</source>
+        <translation>営業日</translation>
+    </message>
+    <message>
+        <source>Non-Working Day</source>
+        <translation>休業日</translation>
+    </message>
+    <message>
+        <source>Shown as working day</source>
+        <translation>営業日として表示</translation>
+    </message>
+    <message>
+        <source>Shown as non-working day</source>
+        <translation>休業日として表示</translation>
+    </message>
+    <message>
+        <source>WorkDay Calculator</source>
+        <translation>営業日計算</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>開始日</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>プラス</translation>
+    </message>
+    <message>
+        <source>Number of working days</source>
+        <translation>営業日数</translation>
+    </message>
+    <message>
+        <source>WorkDays</source>
+        <translation>営業日</translation>
+    </message>
+    <message>
+        <source>Resulting date</source>
+        <translation>結果の日付</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <extracomment>A weekday&apos;s name in the month view&apos;s header, in three or four letters at most (the cell is narrow).</extracomment>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>火</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>水</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>木</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>金</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>土</translation>
+    </message>
+    <message>
+        <source>Cannot Add More Holidays</source>
+        <translation>これ以上休日を追加できません。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
+        <translation>週末や休日が、前回の保存または読み込みの後に変更されています。終了する前に保存しますか?</translation>
+    </message>
+    <message>
+        <source>Alt+W</source>
+        <translation>Alt+W</translation>
+    </message>
+    <message>
+        <source>Alt+N</source>
+        <translation>Alt+N</translation>
+    </message>
+    <message>
+        <source>Current status of the selection</source>
+        <translation>選択範囲の現在の状態</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayCalendar</name>
+    <message>
+        <source>(without a name)</source>
+        <translation>（名前なし）</translation>
+    </message>
+    <message>
+        <source>Skipped, events with times of day (meetings): %1</source>
+        <translation>飛ばした時刻付きの予定（会議）: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, cancelled events: %1</source>
+        <translation>飛ばした取り消し済みの予定: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events without a date: %1</source>
+        <translation>飛ばした日付のない予定: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, dates before the year 1 or after the year 9999: %1</source>
+        <translation>飛ばした 1 年より前または 9999 年より後の日付: %1</translation>
+    </message>
+    <message>
+        <source>Cannot import holidays from the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>カレンダーファイル「%1」から休日をインポートできません。
+%2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB, too large for a calendar of holidays. Export fewer years from the calendar program, then import that file.</source>
+        <translation>ファイルが %1 MB を超えており、休日のカレンダーとしては大きすぎます。カレンダーソフトから書き出す年数を減らし、そのファイルをインポートしてください。</translation>
+    </message>
+    <message>
+        <source>The file is not an iCalendar file: it holds no calendar that can be read. Choose an .ics file exported by a calendar program.</source>
+        <translation>このファイルは iCalendar ファイルではありません。読み取れるカレンダーが含まれていません。カレンダーソフトが書き出した .ics ファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>The file&apos;s parts lie inside one another more deeply than in any calendar, so it is not read. Choose an .ics file exported by a calendar program.</source>
+        <translation>ファイルの各部分の入れ子がどのカレンダーよりも深いため、読み込みません。カレンダーソフトが書き出した .ics ファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>The calendar in the file holds no events, so there are no dates to import.</source>
+        <translation>ファイルのカレンダーに予定がないため、インポートする日付がありません。</translation>
+    </message>
+    <message>
+        <source>Part of the event &quot;%1&quot; cannot be read, so its dates are not certain. Correct the file or export it again.</source>
+        <translation>予定「%1」の一部が読み取れないため、その日付は確かではありません。ファイルを修正するか、もう一度書き出してください。</translation>
+    </message>
+    <message>
+        <source>Part of the time zone &quot;%1&quot; cannot be read, so the dates of its events are not certain. Correct the file or export it again.</source>
+        <translation>タイムゾーン「%1」の一部が読み取れないため、その予定の日付は確かではありません。ファイルを修正するか、もう一度書き出してください。</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; names a day or time that does not exist, such as a 13th month or 30 February. Correct the file or export it again.</source>
+        <translation>予定「%1」に、13 月や 2 月 30 日のような存在しない日付か時刻があります。ファイルを修正するか、もう一度書き出してください。</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; repeats in a way that cannot be imported: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
+        <translation>予定「%1」の繰り返し方はインポートできません（複数のルール、例外ルール (EXRULE)、1 日の中での繰り返し、追加の期間のいずれか）。カレンダーを個別の日付で書き出すか、その予定を削除してください。</translation>
+    </message>
+    <message>
+        <source>The file holds repeating events, and their dates can only be worked out within the years %1 to %2. Choose years within them.</source>
+        <translation>ファイルには繰り返しの予定があり、その日付は %1 年から %2 年の範囲でしか計算できません。その範囲内の年を選んでください。</translation>
+    </message>
+    <message>
+        <source>The file&apos;s events repeat too often to be worked out for so many years (the event &quot;%1&quot; is one too many). Choose fewer years, or export fewer events.</source>
+        <translation>ファイルの予定の繰り返しが多すぎて、これほど多くの年について計算できません（予定「%1」で上限を超えました）。年数を減らすか、書き出す予定を減らしてください。</translation>
+    </message>
+    <message>
+        <source>Dates in the file: %1, not listed yet: %2.
+Room left in the holiday list: %3 of %4. Nothing was added.</source>
+        <translation>ファイル内の日付: %1、未登録: %2。
+休日リストの空き: %4 のうち %3。何も追加されていません。</translation>
+    </message>
+    <message>
+        <source>Holidays added: %1</source>
+        <translation>追加した休日: %1</translation>
+    </message>
+    <message>
+        <source>Already listed: %1</source>
+        <translation>登録済み: %1</translation>
+    </message>
+    <message>
+        <source>Holidays imported from the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>カレンダーファイル「%1」から休日をインポートしました。
+%2</translation>
+    </message>
+    <message>
+        <source>Non-working day</source>
+        <translation>休業日</translation>
+    </message>
+    <message>
+        <source>Cannot export the holidays to the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>カレンダーファイル「%1」に休日を書き出せません。
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayCalendarActions</name>
+    <message>
+        <source>Import holidays from calendar file…</source>
+        <translation>カレンダーファイルから休日をインポート…</translation>
+    </message>
+    <message>
+        <source>Export holidays to calendar file…</source>
+        <translation>休日をカレンダーファイルに書き出す…</translation>
+    </message>
+    <message>
+        <source>iCalendar (*.ics)</source>
+        <translation>iCalendar ファイル (*.ics)</translation>
+    </message>
+    <message>
+        <source>holidays.ics</source>
+        <translation>holidays.ics</translation>
+    </message>
+    <message>
+        <source>Import holidays from calendar file</source>
+        <translation>カレンダーファイルから休日をインポート</translation>
+    </message>
+    <message>
+        <source>Export holidays to calendar file</source>
+        <translation>休日をカレンダーファイルに書き出す</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Import holidays</source>
+        <translation>休日のインポート</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,686 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>MonthViewAccessible</name>
+    <message>
+        <source>No date</source>
+        <translation>Brak daty</translation>
+    </message>
+    <message>
+        <source>non-working day</source>
+        <translation>dzień wolny</translation>
+    </message>
+    <message>
+        <source>working day</source>
+        <translation>dzień roboczy</translation>
+    </message>
+    <message>
+        <source>working day, other month</source>
+        <translation>dzień roboczy, inny miesiąc</translation>
+    </message>
+    <message>
+        <source>non-working day, other month</source>
+        <translation>dzień wolny, inny miesiąc</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>The month on display: the month&apos;s name, then the year.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; in a language written from right to left, otherwise &quot;LTR&quot;.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::CalendarFile</name>
+    <message>
+        <source>Cannot save the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Nie można zapisać pliku kalendarza „%1”.
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Nie można odczytać pliku kalendarza „%1”.
+%2</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>niedziela</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>poniedziałek</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>wtorek</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>środa</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>czwartek</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>piątek</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>sobota</translation>
+    </message>
+    <message>
+        <source>There is no such file yet. Use Save to create it.</source>
+        <translation>Ten plik jeszcze nie istnieje. Użyj „Zapisz”, aby go utworzyć.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
+        <translation>Nie masz uprawnień do odczytu tego pliku. Nadaj sobie prawo odczytu (lub poproś o to osobę, która zarządza tym komputerem), a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it ends before line %1.</source>
+        <translation>Plik jest niekompletny: kończy się przed wierszem %1.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a calendar file: line %1 does not start within its first %2 bytes.</source>
+        <translation>Plik jest za duży, aby mógł być plikiem kalendarza: wiersz %1 nie zaczyna się w jego pierwszych %2 bajtach.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 (for %2) must say &quot;true&quot; or &quot;false&quot;.</source>
+        <translation>Plik jest uszkodzony: wiersz %1 (dla dnia %2) musi zawierać „true” albo „false”.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 must hold the number of holidays, from 0 to %2.</source>
+        <translation>Plik jest uszkodzony: wiersz %1 musi zawierać liczbę dni świątecznych, od 0 do %2.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 does not hold a real date in the form month/day/year.</source>
+        <translation>Plik jest uszkodzony: wiersz %1 nie zawiera prawdziwej daty w postaci miesiąc/dzień/rok.</translation>
+    </message>
+    <message>
+        <source>All seven days of the week are marked as weekend days; at least one must be a working day.</source>
+        <translation>Wszystkie siedem dni tygodnia oznaczono jako dni weekendu; co najmniej jeden musi być dniem roboczym.</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then save again.</source>
+        <translation>Nie możesz zapisywać w folderze programu, a żaden folder na Twoje własne pliki nie jest znany (może brakować zmiennej środowiskowej HOME). Uruchom program z własnego konta, a następnie zapisz ponownie.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
+        <translation>Nie udało się utworzyć jego folderu „%1”, więc nic nie zapisano. Sprawdź, czy możesz go utworzyć i czy w jego miejscu nie ma pliku, a następnie zapisz ponownie.</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
+        <translation>Plik pozostawiono bez zmian. Możesz go poprawić w edytorze tekstu; „Zapisz” zastąpiłoby go ustawieniami widocznymi teraz w oknie.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Plik jest pusty.</translation>
+    </message>
+    <message>
+        <source>The file is not plain text: it seems to be saved as UTF-16 or to hold binary data.</source>
+        <translation>Plik nie jest zwykłym tekstem: wygląda na zapisany w UTF-16 albo zawiera dane binarne.</translation>
+    </message>
+    <message>
+        <source>Details: %1</source>
+        <translation>Szczegóły: %1</translation>
+    </message>
+    <message>
+        <source>A folder stands where the file should be. Rename or remove that folder, then try again.</source>
+        <translation>W miejscu pliku znajduje się folder. Zmień nazwę folderu lub usuń go, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>nazwany potok (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>urządzenie</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>gniazdo</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>coś innego niż plik</translation>
+    </message>
+    <message>
+        <source>This is not an ordinary file but %1. Only ordinary files are read or written; remove it, then try again.</source>
+        <translation>To nie jest zwykły plik, lecz %1. Odczytywane i zapisywane są tylko zwykłe pliki; usuń to, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <translation>użytkownik numer %1</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that belongs to another user (%1). Links are followed only when they are your own or the system&apos;s, so the file it leads to was neither read nor changed. Remove the link if you did not make it, then try again.</source>
+        <translation>To jest dowiązanie symboliczne należące do innego użytkownika (%1). Dowiązania są śledzone tylko wtedy, gdy należą do Ciebie lub do systemu, więc plik, do którego prowadzi, nie został ani odczytany, ani zmieniony. Usuń dowiązanie, jeśli to nie Ty je utworzyłeś, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
+        <translation>To jest dowiązanie symboliczne do „%1”, a taki plik nie istnieje. Dowiązanie nigdy nie jest śledzone w celu utworzenia pliku, więc nic nie utworzono. Utwórz ten plik lub usuń dowiązanie, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that never reaches a file: its links lead round in a circle or through too many others. Correct or remove the link, then try again.</source>
+        <translation>To jest dowiązanie symboliczne, które nigdy nie prowadzi do pliku: jego dowiązania tworzą pętlę lub przechodzą przez zbyt wiele innych. Popraw lub usuń dowiązanie, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The file cannot be reached.</source>
+        <translation>Plik jest nieosiągalny.</translation>
+    </message>
+    <message>
+        <source>The file is write-protected and was not changed. Remove the write protection, then try again.</source>
+        <translation>Plik jest chroniony przed zapisem i nie został zmieniony. Usuń ochronę przed zapisem, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Taki plik nie istnieje.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>Nie udało się otworzyć pliku.</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end.</source>
+        <translation>Nie udało się odczytać pliku do końca.</translation>
+    </message>
+    <message>
+        <source>The file was replaced by another one while it was being read or written, so it was left alone. Try again.</source>
+        <translation>Plik został zastąpiony innym podczas odczytu lub zapisu, więc pozostawiono go w spokoju. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the file still holds what it held before.</source>
+        <translation>Nic nie zostało zmienione: plik nadal zawiera to, co zawierał wcześniej.</translation>
+    </message>
+    <message>
+        <source>Putting the old content back failed as well, so the file may now be incomplete; write it again once the problem is solved.</source>
+        <translation>Przywrócenie poprzedniej zawartości również się nie udało, więc plik może być teraz niekompletny; zapisz go ponownie po usunięciu problemu.</translation>
+    </message>
+    <message>
+        <source>The new content could not be written.</source>
+        <translation>Nie udało się zapisać nowej zawartości.</translation>
+    </message>
+    <message>
+        <source>The disk did not confirm that the new content is stored.</source>
+        <translation>Dysk nie potwierdził, że nowa zawartość została zapisana.</translation>
+    </message>
+    <message>
+        <source>No new file could be made in its folder &quot;%1&quot;.</source>
+        <translation>Nie udało się utworzyć nowego pliku w jego folderze „%1”.</translation>
+    </message>
+    <message>
+        <source>The new file could not take the place of the old one.</source>
+        <translation>Nowy plik nie mógł zająć miejsca starego.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be written over in place, so it was not changed.</source>
+        <translation>Plik jest za duży, aby nadpisać go w miejscu, więc nie został zmieniony.</translation>
+    </message>
+    <message>
+        <source>The file could not be cut to its new length.</source>
+        <translation>Nie udało się przyciąć pliku do nowej długości.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::CommandLine</name>
+    <message>
+        <source>Print the date N working days after each DATE, or after each date read from standard input, one a line, when no DATE is given.</source>
+        <translation>Wypisuje datę przypadającą N dni roboczych po każdej dacie DATE albo, gdy nie podano DATE, po każdej dacie wczytanej ze standardowego wejścia, po jednej w wierszu.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Print the number of working days after FROM up to and including TO (negative when TO lies before FROM).</source>
+        <translation>Wypisuje liczbę dni roboczych po FROM aż do TO włącznie (ujemną, gdy TO przypada przed FROM).</translation>
+    </message>
+    <message>
+        <source>Read the weekend days and holidays from FILE instead of the file the window&apos;s Read reads.</source>
+        <translation>Wczytuje dni weekendu i dni świąteczne z FILE zamiast z pliku, który wczytuje „Wczytaj” w oknie.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Print dates in the locale&apos;s short form instead of YYYY-MM-DD.</source>
+        <translation>Wypisuje daty w krótkiej postaci ustawień regionalnych zamiast YYYY-MM-DD.</translation>
+    </message>
+    <message>
+        <source>DATE...</source>
+        <translation>DATE...</translation>
+    </message>
+    <message>
+        <source>The start dates for --add, or FROM and TO for --count.</source>
+        <translation>Daty początkowe dla --add albo FROM i TO dla --count.</translation>
+    </message>
+    <message>
+        <source>[DATE...]</source>
+        <translation>[DATE...]</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>„%1”</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the calendar, which runs from 0001-01-01 to 9999-12-31.</source>
+        <translation>%1 leży poza kalendarzem, który obejmuje daty od 0001-01-01 do 9999-12-31.</translation>
+    </message>
+    <message>
+        <source>%1 is not a date; give it as YYYY-MM-DD or in your locale&apos;s short form, such as %2.</source>
+        <translation>%1 nie jest datą; podaj ją jako YYYY-MM-DD lub w krótkiej postaci swoich ustawień regionalnych, na przykład %2.</translation>
+    </message>
+    <message>
+        <source>%1 has no answer: it would lie after 9999-12-31.</source>
+        <translation>%1 nie ma odpowiedzi: wypadałaby po 9999-12-31.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Spróbuj „%1 --help”, aby uzyskać więcej informacji.</translation>
+    </message>
+    <message>
+        <source>--settings needs the name of a file.</source>
+        <translation>--settings wymaga nazwy pliku.</translation>
+    </message>
+    <message>
+        <source>--add and --count cannot be used together.</source>
+        <translation>Nie można używać razem --add i --count.</translation>
+    </message>
+    <message numerus="yes">
+        <source>--count needs two dates, FROM and TO, not %n.</source>
+        <translation>
+            <numerusform>--count wymaga dwóch dat, FROM i TO, a podano %n.</numerusform>
+            <numerusform>--count wymaga dwóch dat, FROM i TO, a podano %n.</numerusform>
+            <numerusform>--count wymaga dwóch dat, FROM i TO, a podano %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--add is given more than once.</source>
+        <translation>--add podano więcej niż raz.</translation>
+    </message>
+    <message>
+        <source>The count %1 is not a number from -32768 to 32767.</source>
+        <translation>Liczba %1 nie jest liczbą od -32768 do 32767.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; counting with Saturday and Sunday off and no holidays.</source>
+        <translation>Brak pliku ustawień %1; liczenie z wolną sobotą i niedzielą i bez dni świątecznych.</translation>
+    </message>
+    <message>
+        <source>Cannot write the answers to standard output.</source>
+        <translation>Nie można zapisać odpowiedzi na standardowe wyjście.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>Add the holidays of the iCalendar file FILE to the settings file, as the window&apos;s Save writes it.</source>
+        <translation>Dodaje dni świąteczne z pliku iCalendar FILE do pliku ustawień, tak jak zapisuje go „Zapisz” w oknie.</translation>
+    </message>
+    <message>
+        <source>With --import: work out repeating events for the years A to B instead of this year and the next.</source>
+        <translation>Z --import: oblicza wydarzenia cykliczne dla lat od A do B zamiast dla tego i przyszłego roku.</translation>
+    </message>
+    <message>
+        <source>A-B</source>
+        <translation>A-B</translation>
+    </message>
+    <message>
+        <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
+        <translation>Zapisuje dni świąteczne z pliku ustawień do pliku iCalendar FILE.</translation>
+    </message>
+    <message>
+        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
+
+  daytab --add N [DATE...]
+    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
+  daytab --import FILE.ics [--years A-B]
+    Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.
+  daytab --export FILE.ics
+    Writes the holidays as an iCalendar file, one whole-day event each.
+  daytab --count FROM TO
+    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
+
+Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
+
+Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
+        <translation>Odpowiada w terminalu na pytanie kalkulatora dni pracy, z dniami weekendu i dniami świątecznymi z pliku ustawień.
+
+  daytab --add N [DATE...]
+    Data przypadająca N dni roboczych po każdej dacie DATE, po jednej w wierszu.  DATE w dzień weekendu lub święto liczy się od pierwszego następnego dnia roboczego; liczba 0 lub mniejsza daje ten dzień roboczy.  N jest odczytywane tak, jak odczytuje je pole liczby w oknie (liczba z jego początku, bez części ułamkowej), i musi mieścić się w przedziale od -32768 do 32767.
+  daytab --import FILE.ics [--years A-B]
+    Dodaje dni świąteczne z pliku iCalendar do pliku ustawień, wszystkie albo żadnego, i podaje, ile dodano, ile już było na liście, a ile pominięto.  Wydarzenia cykliczne liczą się w latach od A do B albo w tym i przyszłym roku.
+  daytab --export FILE.ics
+    Zapisuje dni świąteczne jako plik iCalendar, każdy jako wydarzenie całodniowe.
+  daytab --count FROM TO
+    Liczba dni roboczych po FROM aż do TO włącznie; samo FROM nigdy nie jest liczone.  DNI.ROBOCZE w arkuszach kalkulacyjnych liczy także FROM, a busday_count z numpy liczy FROM, ale nie TO, więc ich wyniki mogą różnić się od tego o jeden.
+
+Daty są odczytywane jako YYYY-MM-DD lub w dowolnej postaci, którą pole daty początkowej w oknie odczytuje w Twoich ustawieniach regionalnych.  Bez --settings program wczytuje plik, który wczytuje „Wczytaj” w oknie; gdy go nie ma, liczy z wolną sobotą i niedzielą i bez dni świątecznych, i informuje o tym na standardowym wyjściu błędów.
+
+Kod wyjścia: 0, gdy na każde pytanie udzielono odpowiedzi, 1, gdy nie można odczytać pliku ustawień lub wiersz standardowego wejścia nie dostał odpowiedzi, 2 przy błędnym użyciu opcji.</translation>
+    </message>
+    <message>
+        <source>Only one of --add, --count, --import and --export can be given.</source>
+        <translation>Można podać tylko jedną z opcji --add, --count, --import i --export.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
+        <translation>Nie ma nic do zrobienia: podaj --add N lub --count FROM TO albo --import FILE lub --export FILE.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import only.</source>
+        <translation>--years działa tylko z --import.</translation>
+    </message>
+    <message>
+        <source>--%1 needs the name of one file.</source>
+        <translation>--%1 wymaga nazwy jednego pliku.</translation>
+    </message>
+    <message>
+        <source>--%1 takes no dates: %2.</source>
+        <translation>--%1 nie przyjmuje dat: %2.</translation>
+    </message>
+    <message>
+        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
+        <translation>Lata %1 nie są dwoma latami od 1 do 9999, jak 2027-2028.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
+        <translation>Brak pliku ustawień %1; start z wolną sobotą i niedzielą i bez dni świątecznych.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::DateText</name>
+    <message>
+        <source>MMM yyyy</source>
+        <extracomment>The month title above the month view, as a date format: MMM is the abbreviated name of the month, MMMM its full name, M its number and yyyy the year; text in single quotes is shown as it stands. The title must fit in about 170 pixels.</extracomment>
+        <translation>MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::F_Calendar</name>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Wczytaj</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Poprzedni rok</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Poprzedni miesiąc</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Następny miesiąc</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Następny rok</translation>
+    </message>
+    <message>
+        <source>Month/Year</source>
+        <translation>Miesiąc/Rok</translation>
+    </message>
+    <message>
+        <source>Month view</source>
+        <translation>Widok miesiąca</translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation>Oznacz jako</translation>
+    </message>
+    <message>
+        <source>Working Day</source>
+        <translation>Dzień roboczy</translation>
+    </message>
+    <message>
+        <source>Non-Working Day</source>
+        <translation>Dzień wolny</translation>
+    </message>
+    <message>
+        <source>Shown as working day</source>
+        <translation>Oznaczony jako dzień roboczy</translation>
+    </message>
+    <message>
+        <source>Shown as non-working day</source>
+        <translation>Oznaczony jako dzień wolny</translation>
+    </message>
+    <message>
+        <source>WorkDay Calculator</source>
+        <translation>Kalkulator dni pracy</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Data początkowa</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>Number of working days</source>
+        <translation>Liczba dni roboczych</translation>
+    </message>
+    <message>
+        <source>WorkDays</source>
+        <translation>dni pracy</translation>
+    </message>
+    <message>
+        <source>Resulting date</source>
+        <translation>Data wynikowa</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <extracomment>A weekday&apos;s name in the month view&apos;s header, in three or four letters at most (the cell is narrow).</extracomment>
+        <translation>Nd</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Pn</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Wt</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Śr</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Cz</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Pt</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>Cannot Add More Holidays</source>
+        <translation>Nie można dodać kolejnych dni świątecznych.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
+        <translation>Dni weekendu lub dni świąteczne zmieniły się od ostatniego zapisu lub wczytania. Zapisać je przed zakończeniem programu?</translation>
+    </message>
+    <message>
+        <source>Alt+W</source>
+        <translation>Alt+R</translation>
+    </message>
+    <message>
+        <source>Alt+N</source>
+        <translation>Alt+W</translation>
+    </message>
+    <message>
+        <source>Current status of the selection</source>
+        <translation>Bieżący stan zaznaczenia</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayCalendar</name>
+    <message>
+        <source>(without a name)</source>
+        <translation>(bez nazwy)</translation>
+    </message>
+    <message>
+        <source>Skipped, events with times of day (meetings): %1</source>
+        <translation>Pominięte, wydarzenia z godziną (spotkania): %1</translation>
+    </message>
+    <message>
+        <source>Skipped, cancelled events: %1</source>
+        <translation>Pominięte, odwołane wydarzenia: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events without a date: %1</source>
+        <translation>Pominięte, wydarzenia bez daty: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, dates before the year 1 or after the year 9999: %1</source>
+        <translation>Pominięte, daty sprzed roku 1 lub po roku 9999: %1</translation>
+    </message>
+    <message>
+        <source>Cannot import holidays from the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Nie można zaimportować dni świątecznych z pliku kalendarza „%1”.
+%2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB, too large for a calendar of holidays. Export fewer years from the calendar program, then import that file.</source>
+        <translation>Plik jest większy niż %1 MB, za duży jak na kalendarz dni świątecznych. Wyeksportuj mniej lat z programu kalendarza, a następnie zaimportuj ten plik.</translation>
+    </message>
+    <message>
+        <source>The file is not an iCalendar file: it holds no calendar that can be read. Choose an .ics file exported by a calendar program.</source>
+        <translation>Plik nie jest plikiem iCalendar: nie zawiera kalendarza, który można odczytać. Wybierz plik .ics wyeksportowany przez program kalendarza.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s parts lie inside one another more deeply than in any calendar, so it is not read. Choose an .ics file exported by a calendar program.</source>
+        <translation>Części pliku są zagnieżdżone głębiej niż w jakimkolwiek kalendarzu, więc nie jest on odczytywany. Wybierz plik .ics wyeksportowany przez program kalendarza.</translation>
+    </message>
+    <message>
+        <source>The calendar in the file holds no events, so there are no dates to import.</source>
+        <translation>Kalendarz w pliku nie zawiera wydarzeń, więc nie ma dat do zaimportowania.</translation>
+    </message>
+    <message>
+        <source>Part of the event &quot;%1&quot; cannot be read, so its dates are not certain. Correct the file or export it again.</source>
+        <translation>Części wydarzenia „%1” nie można odczytać, więc jego daty nie są pewne. Popraw plik lub wyeksportuj go ponownie.</translation>
+    </message>
+    <message>
+        <source>Part of the time zone &quot;%1&quot; cannot be read, so the dates of its events are not certain. Correct the file or export it again.</source>
+        <translation>Części strefy czasowej „%1” nie można odczytać, więc daty jej wydarzeń nie są pewne. Popraw plik lub wyeksportuj go ponownie.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; names a day or time that does not exist, such as a 13th month or 30 February. Correct the file or export it again.</source>
+        <translation>Wydarzenie „%1” podaje dzień lub godzinę, które nie istnieją, na przykład 13. miesiąc lub 30 lutego. Popraw plik lub wyeksportuj go ponownie.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; repeats in a way that cannot be imported: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
+        <translation>Wydarzenie „%1” powtarza się w sposób, którego nie można zaimportować: więcej niż jedna reguła, reguła wyjątku (EXRULE), powtórzenia w ciągu dnia lub dodatkowe okresy. Wyeksportuj kalendarz z pojedynczymi datami albo usuń to wydarzenie.</translation>
+    </message>
+    <message>
+        <source>The file holds repeating events, and their dates can only be worked out within the years %1 to %2. Choose years within them.</source>
+        <translation>Plik zawiera wydarzenia cykliczne, których daty można obliczyć tylko w latach od %1 do %2. Wybierz lata z tego zakresu.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s events repeat too often to be worked out for so many years (the event &quot;%1&quot; is one too many). Choose fewer years, or export fewer events.</source>
+        <translation>Wydarzenia z pliku powtarzają się zbyt często, aby obliczyć je dla tylu lat (wydarzenie „%1” jest o jedno za dużo). Wybierz mniej lat lub wyeksportuj mniej wydarzeń.</translation>
+    </message>
+    <message>
+        <source>Dates in the file: %1, not listed yet: %2.
+Room left in the holiday list: %3 of %4. Nothing was added.</source>
+        <translation>Daty w pliku: %1, jeszcze niewpisane: %2.
+Wolne miejsce na liście dni świątecznych: %3 z %4. Nic nie dodano.</translation>
+    </message>
+    <message>
+        <source>Holidays added: %1</source>
+        <translation>Dodane dni świąteczne: %1</translation>
+    </message>
+    <message>
+        <source>Already listed: %1</source>
+        <translation>Już na liście: %1</translation>
+    </message>
+    <message>
+        <source>Holidays imported from the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Zaimportowano dni świąteczne z pliku kalendarza „%1”.
+%2</translation>
+    </message>
+    <message>
+        <source>Non-working day</source>
+        <translation>Dzień wolny</translation>
+    </message>
+    <message>
+        <source>Cannot export the holidays to the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Nie można wyeksportować dni świątecznych do pliku kalendarza „%1”.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayCalendarActions</name>
+    <message>
+        <source>Import holidays from calendar file…</source>
+        <translation>Importuj dni świąteczne z pliku kalendarza…</translation>
+    </message>
+    <message>
+        <source>Export holidays to calendar file…</source>
+        <translation>Eksportuj dni świąteczne do pliku kalendarza…</translation>
+    </message>
+    <message>
+        <source>iCalendar (*.ics)</source>
+        <translation>Pliki iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>holidays.ics</source>
+        <translation>swieta.ics</translation>
+    </message>
+    <message>
+        <source>Import holidays from calendar file</source>
+        <translation>Importuj dni świąteczne z pliku kalendarza</translation>
+    </message>
+    <message>
+        <source>Export holidays to calendar file</source>
+        <translation>Eksportuj dni świąteczne do pliku kalendarza</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>Import holidays</source>
+        <translation>Import dni świątecznych</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,685 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>MonthViewAccessible</name>
+    <message>
+        <source>No date</source>
+        <translation>Sem data</translation>
+    </message>
+    <message>
+        <source>non-working day</source>
+        <translation>dia não útil</translation>
+    </message>
+    <message>
+        <source>working day</source>
+        <translation>dia útil</translation>
+    </message>
+    <message>
+        <source>working day, other month</source>
+        <translation>dia útil, outro mês</translation>
+    </message>
+    <message>
+        <source>non-working day, other month</source>
+        <translation>dia não útil, outro mês</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>The month on display: the month&apos;s name, then the year.</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; in a language written from right to left, otherwise &quot;LTR&quot;.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::CalendarFile</name>
+    <message>
+        <source>Cannot save the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Não é possível salvar o arquivo de calendário “%1”.
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Não é possível ler o arquivo de calendário “%1”.
+%2</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>domingo</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>segunda-feira</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>terça-feira</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>quarta-feira</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>quinta-feira</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>sexta-feira</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>sábado</translation>
+    </message>
+    <message>
+        <source>There is no such file yet. Use Save to create it.</source>
+        <translation>Este arquivo ainda não existe. Use “Salvar” para criá-lo.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
+        <translation>Você não tem permissão para ler este arquivo. Conceda a si mesmo permissão de leitura (ou peça a quem administra este computador) e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it ends before line %1.</source>
+        <translation>O arquivo está incompleto: ele termina antes da linha %1.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a calendar file: line %1 does not start within its first %2 bytes.</source>
+        <translation>O arquivo é grande demais para ser um arquivo de calendário: a linha %1 não começa dentro dos seus primeiros %2 bytes.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 (for %2) must say &quot;true&quot; or &quot;false&quot;.</source>
+        <translation>O arquivo está danificado: a linha %1 (para %2) deve dizer “true” ou “false”.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 must hold the number of holidays, from 0 to %2.</source>
+        <translation>O arquivo está danificado: a linha %1 deve conter o número de feriados, de 0 a %2.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 does not hold a real date in the form month/day/year.</source>
+        <translation>O arquivo está danificado: a linha %1 não contém uma data real no formato mês/dia/ano.</translation>
+    </message>
+    <message>
+        <source>All seven days of the week are marked as weekend days; at least one must be a working day.</source>
+        <translation>Todos os sete dias da semana estão marcados como fim de semana; pelo menos um deve ser dia útil.</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then save again.</source>
+        <translation>Você não pode gravar na pasta do programa, e nenhuma pasta para os seus próprios arquivos é conhecida (a variável de ambiente HOME pode estar faltando). Inicie o programa a partir da sua própria conta e salve novamente.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
+        <translation>Não foi possível criar a pasta “%1” do arquivo, então nada foi salvo. Verifique se você pode criá-la e se não há um arquivo no lugar dela e salve novamente.</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
+        <translation>O arquivo foi deixado como estava. Você pode corrigi-lo em um editor de texto; “Salvar” o substituiria pelas configurações que a janela mostra agora.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>O arquivo está vazio.</translation>
+    </message>
+    <message>
+        <source>The file is not plain text: it seems to be saved as UTF-16 or to hold binary data.</source>
+        <translation>O arquivo não é texto simples: parece ter sido salvo em UTF-16 ou conter dados binários.</translation>
+    </message>
+    <message>
+        <source>Details: %1</source>
+        <translation>Detalhes: %1</translation>
+    </message>
+    <message>
+        <source>A folder stands where the file should be. Rename or remove that folder, then try again.</source>
+        <translation>Há uma pasta no lugar do arquivo. Renomeie ou remova a pasta e tente novamente.</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>um pipe nomeado (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>um dispositivo</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>um socket</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>algo que não é um arquivo</translation>
+    </message>
+    <message>
+        <source>This is not an ordinary file but %1. Only ordinary files are read or written; remove it, then try again.</source>
+        <translation>Isto não é um arquivo comum, mas %1. Só arquivos comuns são lidos ou gravados; remova-o e tente novamente.</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <translation>usuário número %1</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that belongs to another user (%1). Links are followed only when they are your own or the system&apos;s, so the file it leads to was neither read nor changed. Remove the link if you did not make it, then try again.</source>
+        <translation>Isto é um link simbólico que pertence a outro usuário (%1). Links só são seguidos quando são seus ou do sistema, então o arquivo ao qual ele leva não foi lido nem alterado. Remova o link se não foi você que o criou e tente novamente.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
+        <translation>Isto é um link simbólico para “%1”, e esse arquivo não existe. Um link nunca é seguido para criar um arquivo, então nada foi criado. Crie esse arquivo ou remova o link e tente novamente.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that never reaches a file: its links lead round in a circle or through too many others. Correct or remove the link, then try again.</source>
+        <translation>Isto é um link simbólico que nunca chega a um arquivo: seus links andam em círculo ou passam por muitos outros. Corrija ou remova o link e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The file cannot be reached.</source>
+        <translation>Não é possível acessar o arquivo.</translation>
+    </message>
+    <message>
+        <source>The file is write-protected and was not changed. Remove the write protection, then try again.</source>
+        <translation>O arquivo está protegido contra gravação e não foi alterado. Remova a proteção contra gravação e tente novamente.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Esse arquivo não existe.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>Não foi possível abrir o arquivo.</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end.</source>
+        <translation>Não foi possível ler o arquivo até o fim.</translation>
+    </message>
+    <message>
+        <source>The file was replaced by another one while it was being read or written, so it was left alone. Try again.</source>
+        <translation>O arquivo foi substituído por outro enquanto era lido ou gravado, então não foi mexido. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the file still holds what it held before.</source>
+        <translation>Nada foi alterado: o arquivo ainda contém o que continha antes.</translation>
+    </message>
+    <message>
+        <source>Putting the old content back failed as well, so the file may now be incomplete; write it again once the problem is solved.</source>
+        <translation>Restaurar o conteúdo antigo também falhou, então o arquivo pode estar incompleto agora; grave-o novamente assim que o problema for resolvido.</translation>
+    </message>
+    <message>
+        <source>The new content could not be written.</source>
+        <translation>Não foi possível gravar o novo conteúdo.</translation>
+    </message>
+    <message>
+        <source>The disk did not confirm that the new content is stored.</source>
+        <translation>O disco não confirmou que o novo conteúdo está armazenado.</translation>
+    </message>
+    <message>
+        <source>No new file could be made in its folder &quot;%1&quot;.</source>
+        <translation>Não foi possível criar um novo arquivo na pasta “%1”.</translation>
+    </message>
+    <message>
+        <source>The new file could not take the place of the old one.</source>
+        <translation>O novo arquivo não pôde tomar o lugar do antigo.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be written over in place, so it was not changed.</source>
+        <translation>O arquivo é grande demais para ser sobrescrito no lugar, então não foi alterado.</translation>
+    </message>
+    <message>
+        <source>The file could not be cut to its new length.</source>
+        <translation>Não foi possível cortar o arquivo no novo tamanho.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::CommandLine</name>
+    <message>
+        <source>Print the date N working days after each DATE, or after each date read from standard input, one a line, when no DATE is given.</source>
+        <translation>Mostra a data que fica N dias úteis depois de cada DATE ou, quando nenhuma DATE é dada, depois de cada data lida da entrada padrão, uma por linha.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Print the number of working days after FROM up to and including TO (negative when TO lies before FROM).</source>
+        <translation>Mostra o número de dias úteis depois de FROM até TO, inclusive (negativo quando TO fica antes de FROM).</translation>
+    </message>
+    <message>
+        <source>Read the weekend days and holidays from FILE instead of the file the window&apos;s Read reads.</source>
+        <translation>Lê os dias de fim de semana e os feriados de FILE em vez do arquivo que “Carregar” lê na janela.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Print dates in the locale&apos;s short form instead of YYYY-MM-DD.</source>
+        <translation>Mostra as datas na forma curta da localidade em vez de YYYY-MM-DD.</translation>
+    </message>
+    <message>
+        <source>DATE...</source>
+        <translation>DATE...</translation>
+    </message>
+    <message>
+        <source>The start dates for --add, or FROM and TO for --count.</source>
+        <translation>As datas iniciais para --add, ou FROM e TO para --count.</translation>
+    </message>
+    <message>
+        <source>[DATE...]</source>
+        <translation>[DATE...]</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the calendar, which runs from 0001-01-01 to 9999-12-31.</source>
+        <translation>%1 está fora do calendário, que vai de 0001-01-01 a 9999-12-31.</translation>
+    </message>
+    <message>
+        <source>%1 is not a date; give it as YYYY-MM-DD or in your locale&apos;s short form, such as %2.</source>
+        <translation>%1 não é uma data; informe-a como YYYY-MM-DD ou na forma curta da sua localidade, por exemplo %2.</translation>
+    </message>
+    <message>
+        <source>%1 has no answer: it would lie after 9999-12-31.</source>
+        <translation>%1 não tem resposta: ela cairia depois de 9999-12-31.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Tente “%1 --help” para mais informações.</translation>
+    </message>
+    <message>
+        <source>--settings needs the name of a file.</source>
+        <translation>--settings precisa do nome de um arquivo.</translation>
+    </message>
+    <message>
+        <source>--add and --count cannot be used together.</source>
+        <translation>--add e --count não podem ser usados juntos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>--count needs two dates, FROM and TO, not %n.</source>
+        <translation>
+            <numerusform>--count precisa de duas datas, FROM e TO, não %n.</numerusform>
+            <numerusform>--count precisa de duas datas, FROM e TO, não %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--add is given more than once.</source>
+        <translation>--add foi informado mais de uma vez.</translation>
+    </message>
+    <message>
+        <source>The count %1 is not a number from -32768 to 32767.</source>
+        <translation>A contagem %1 não é um número de -32768 a 32767.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; counting with Saturday and Sunday off and no holidays.</source>
+        <translation>Nenhum arquivo de configurações %1; contando com sábado e domingo livres e sem feriados.</translation>
+    </message>
+    <message>
+        <source>Cannot write the answers to standard output.</source>
+        <translation>Não é possível gravar as respostas na saída padrão.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>linha %1: %2</translation>
+    </message>
+    <message>
+        <source>Add the holidays of the iCalendar file FILE to the settings file, as the window&apos;s Save writes it.</source>
+        <translation>Adiciona os feriados do arquivo iCalendar FILE ao arquivo de configurações, como “Salvar” da janela o grava.</translation>
+    </message>
+    <message>
+        <source>With --import: work out repeating events for the years A to B instead of this year and the next.</source>
+        <translation>Com --import: calcula os eventos recorrentes para os anos de A a B em vez deste ano e do próximo.</translation>
+    </message>
+    <message>
+        <source>A-B</source>
+        <translation>A-B</translation>
+    </message>
+    <message>
+        <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
+        <translation>Grava os feriados do arquivo de configurações no arquivo iCalendar FILE.</translation>
+    </message>
+    <message>
+        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
+
+  daytab --add N [DATE...]
+    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
+  daytab --import FILE.ics [--years A-B]
+    Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.
+  daytab --export FILE.ics
+    Writes the holidays as an iCalendar file, one whole-day event each.
+  daytab --count FROM TO
+    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
+
+Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
+
+Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
+        <translation>Responde no terminal à pergunta do cálculo de dias úteis, com os dias de fim de semana e os feriados do arquivo de configurações.
+
+  daytab --add N [DATE...]
+    A data que fica N dias úteis depois de cada DATE, uma por linha.  Uma DATE em fim de semana ou feriado conta a partir do primeiro dia útil seguinte; uma contagem de 0 ou menos dá esse dia útil.  N é lido como a caixa de contagem da janela o lê (o número no seu início, sem a parte decimal) e deve ficar entre -32768 e 32767.
+  daytab --import FILE.ics [--years A-B]
+    Adiciona os feriados de um arquivo iCalendar ao arquivo de configurações, todos ou nenhum, e informa quantos foram adicionados, já estavam na lista ou foram ignorados.  Eventos recorrentes contam nos anos de A a B, ou neste ano e no próximo.
+  daytab --export FILE.ics
+    Grava os feriados como arquivo iCalendar, um evento de dia inteiro para cada um.
+  daytab --count FROM TO
+    O número de dias úteis depois de FROM até TO, inclusive; o próprio FROM nunca é contado.  DIATRABALHOTOTAL das planilhas também conta FROM, e busday_count do numpy conta FROM mas não TO, então os números deles podem diferir deste em um.
+
+As datas são lidas como YYYY-MM-DD ou em qualquer forma que a caixa de data inicial da janela leia na sua localidade.  Sem --settings, o programa lê o arquivo que “Carregar” lê na janela; quando não há nenhum, conta com sábado e domingo livres e sem feriados, e avisa isso na saída de erro padrão.
+
+Status de saída: 0 quando todas as perguntas foram respondidas, 1 quando o arquivo de configurações não pode ser lido ou uma linha da entrada padrão ficou sem resposta, 2 para um uso errado das opções.</translation>
+    </message>
+    <message>
+        <source>Only one of --add, --count, --import and --export can be given.</source>
+        <translation>Só uma das opções --add, --count, --import e --export pode ser informada.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
+        <translation>Nada a fazer: informe --add N ou --count FROM TO, ou --import FILE ou --export FILE.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import only.</source>
+        <translation>--years só pode ser usado com --import.</translation>
+    </message>
+    <message>
+        <source>--%1 needs the name of one file.</source>
+        <translation>--%1 precisa do nome de um arquivo.</translation>
+    </message>
+    <message>
+        <source>--%1 takes no dates: %2.</source>
+        <translation>--%1 não aceita datas: %2.</translation>
+    </message>
+    <message>
+        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
+        <translation>Os anos %1 não são dois anos de 1 a 9999, como 2027-2028.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
+        <translation>Nenhum arquivo de configurações %1; começando com sábado e domingo livres e sem feriados.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::DateText</name>
+    <message>
+        <source>MMM yyyy</source>
+        <extracomment>The month title above the month view, as a date format: MMM is the abbreviated name of the month, MMMM its full name, M its number and yyyy the year; text in single quotes is shown as it stands. The title must fit in about 170 pixels.</extracomment>
+        <translation>MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::F_Calendar</name>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Carregar</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Ano anterior</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Mês anterior</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Próximo mês</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Próximo ano</translation>
+    </message>
+    <message>
+        <source>Month/Year</source>
+        <translation>Mês/Ano</translation>
+    </message>
+    <message>
+        <source>Month view</source>
+        <translation>Visão do mês</translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation>Marcar como</translation>
+    </message>
+    <message>
+        <source>Working Day</source>
+        <translation>Dia útil</translation>
+    </message>
+    <message>
+        <source>Non-Working Day</source>
+        <translation>Dia não útil</translation>
+    </message>
+    <message>
+        <source>Shown as working day</source>
+        <translation>Exibido como dia útil</translation>
+    </message>
+    <message>
+        <source>Shown as non-working day</source>
+        <translation>Exibido como dia não útil</translation>
+    </message>
+    <message>
+        <source>WorkDay Calculator</source>
+        <translation>Cálculo de dias úteis</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Data inicial</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>mais</translation>
+    </message>
+    <message>
+        <source>Number of working days</source>
+        <translation>Número de dias úteis</translation>
+    </message>
+    <message>
+        <source>WorkDays</source>
+        <translation>dias úteis</translation>
+    </message>
+    <message>
+        <source>Resulting date</source>
+        <translation>Data resultante</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <extracomment>A weekday&apos;s name in the month view&apos;s header, in three or four letters at most (the cell is narrow).</extracomment>
+        <translation>dom</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>seg</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>ter</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>qua</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>qui</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>sex</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>sáb</translation>
+    </message>
+    <message>
+        <source>Cannot Add More Holidays</source>
+        <translation>Não é possível adicionar mais feriados.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
+        <translation>Os dias de fim de semana ou os feriados mudaram desde a última vez que foram salvos ou carregados. Salvá-los antes de sair?</translation>
+    </message>
+    <message>
+        <source>Alt+W</source>
+        <translation>Alt+U</translation>
+    </message>
+    <message>
+        <source>Alt+N</source>
+        <translation>Alt+N</translation>
+    </message>
+    <message>
+        <source>Current status of the selection</source>
+        <translation>Estado atual da seleção</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayCalendar</name>
+    <message>
+        <source>(without a name)</source>
+        <translation>(sem nome)</translation>
+    </message>
+    <message>
+        <source>Skipped, events with times of day (meetings): %1</source>
+        <translation>Ignorados, eventos com horário (reuniões): %1</translation>
+    </message>
+    <message>
+        <source>Skipped, cancelled events: %1</source>
+        <translation>Ignorados, eventos cancelados: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events without a date: %1</source>
+        <translation>Ignorados, eventos sem data: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, dates before the year 1 or after the year 9999: %1</source>
+        <translation>Ignoradas, datas antes do ano 1 ou depois do ano 9999: %1</translation>
+    </message>
+    <message>
+        <source>Cannot import holidays from the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Não é possível importar feriados do arquivo de calendário “%1”.
+%2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB, too large for a calendar of holidays. Export fewer years from the calendar program, then import that file.</source>
+        <translation>O arquivo tem mais de %1 MB, grande demais para um calendário de feriados. Exporte menos anos do programa de calendário e importe esse arquivo.</translation>
+    </message>
+    <message>
+        <source>The file is not an iCalendar file: it holds no calendar that can be read. Choose an .ics file exported by a calendar program.</source>
+        <translation>O arquivo não é um arquivo iCalendar: não contém nenhum calendário legível. Escolha um arquivo .ics exportado por um programa de calendário.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s parts lie inside one another more deeply than in any calendar, so it is not read. Choose an .ics file exported by a calendar program.</source>
+        <translation>As partes do arquivo estão aninhadas mais profundamente do que em qualquer calendário, então ele não é lido. Escolha um arquivo .ics exportado por um programa de calendário.</translation>
+    </message>
+    <message>
+        <source>The calendar in the file holds no events, so there are no dates to import.</source>
+        <translation>O calendário do arquivo não contém eventos, então não há datas para importar.</translation>
+    </message>
+    <message>
+        <source>Part of the event &quot;%1&quot; cannot be read, so its dates are not certain. Correct the file or export it again.</source>
+        <translation>Parte do evento “%1” não pode ser lida, então suas datas não são certas. Corrija o arquivo ou exporte-o novamente.</translation>
+    </message>
+    <message>
+        <source>Part of the time zone &quot;%1&quot; cannot be read, so the dates of its events are not certain. Correct the file or export it again.</source>
+        <translation>Parte do fuso horário “%1” não pode ser lida, então as datas dos seus eventos não são certas. Corrija o arquivo ou exporte-o novamente.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; names a day or time that does not exist, such as a 13th month or 30 February. Correct the file or export it again.</source>
+        <translation>O evento “%1” indica um dia ou horário que não existe, como um 13º mês ou 30 de fevereiro. Corrija o arquivo ou exporte-o novamente.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; repeats in a way that cannot be imported: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
+        <translation>O evento “%1” se repete de um modo que não pode ser importado: mais de uma regra, uma regra de exceção (EXRULE), repetições dentro de um dia ou períodos extras. Exporte o calendário com datas avulsas ou remova esse evento.</translation>
+    </message>
+    <message>
+        <source>The file holds repeating events, and their dates can only be worked out within the years %1 to %2. Choose years within them.</source>
+        <translation>O arquivo contém eventos recorrentes cujas datas só podem ser calculadas entre os anos %1 e %2. Escolha anos dentro desse intervalo.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s events repeat too often to be worked out for so many years (the event &quot;%1&quot; is one too many). Choose fewer years, or export fewer events.</source>
+        <translation>Os eventos do arquivo se repetem com frequência demais para serem calculados para tantos anos (o evento “%1” é um a mais). Escolha menos anos ou exporte menos eventos.</translation>
+    </message>
+    <message>
+        <source>Dates in the file: %1, not listed yet: %2.
+Room left in the holiday list: %3 of %4. Nothing was added.</source>
+        <translation>Datas no arquivo: %1, ainda não listadas: %2.
+Espaço livre na lista de feriados: %3 de %4. Nada foi adicionado.</translation>
+    </message>
+    <message>
+        <source>Holidays added: %1</source>
+        <translation>Feriados adicionados: %1</translation>
+    </message>
+    <message>
+        <source>Already listed: %1</source>
+        <translation>Já listados: %1</translation>
+    </message>
+    <message>
+        <source>Holidays imported from the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Feriados importados do arquivo de calendário “%1”.
+%2</translation>
+    </message>
+    <message>
+        <source>Non-working day</source>
+        <translation>Dia não útil</translation>
+    </message>
+    <message>
+        <source>Cannot export the holidays to the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Não é possível exportar os feriados para o arquivo de calendário “%1”.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayCalendarActions</name>
+    <message>
+        <source>Import holidays from calendar file…</source>
+        <translation>Importar feriados de arquivo de calendário…</translation>
+    </message>
+    <message>
+        <source>Export holidays to calendar file…</source>
+        <translation>Exportar feriados para arquivo de calendário…</translation>
+    </message>
+    <message>
+        <source>iCalendar (*.ics)</source>
+        <translation>Arquivos iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>holidays.ics</source>
+        <translation>feriados.ics</translation>
+    </message>
+    <message>
+        <source>Import holidays from calendar file</source>
+        <translation>Importar feriados de arquivo de calendário</translation>
+    </message>
+    <message>
+        <source>Export holidays to calendar file</source>
+        <translation>Exportar feriados para arquivo de calendário</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Import holidays</source>
+        <translation>Importar feriados</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,686 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>MonthViewAccessible</name>
+    <message>
+        <source>No date</source>
+        <translation>Нет даты</translation>
+    </message>
+    <message>
+        <source>non-working day</source>
+        <translation>выходной день</translation>
+    </message>
+    <message>
+        <source>working day</source>
+        <translation>рабочий день</translation>
+    </message>
+    <message>
+        <source>working day, other month</source>
+        <translation>рабочий день, другой месяц</translation>
+    </message>
+    <message>
+        <source>non-working day, other month</source>
+        <translation>выходной день, другой месяц</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>The month on display: the month&apos;s name, then the year.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; in a language written from right to left, otherwise &quot;LTR&quot;.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::CalendarFile</name>
+    <message>
+        <source>Cannot save the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Не удаётся сохранить файл календаря «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Не удаётся прочитать файл календаря «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>воскресенье</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>понедельник</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>вторник</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>среда</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>четверг</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>пятница</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>суббота</translation>
+    </message>
+    <message>
+        <source>There is no such file yet. Use Save to create it.</source>
+        <translation>Такого файла ещё нет. Нажмите «Записать», чтобы создать его.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
+        <translation>У вас нет прав на чтение этого файла. Дайте себе право на чтение (или попросите об этом того, кто обслуживает этот компьютер) и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it ends before line %1.</source>
+        <translation>Файл неполон: он заканчивается до строки %1.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a calendar file: line %1 does not start within its first %2 bytes.</source>
+        <translation>Файл слишком велик для файла календаря: строка %1 не начинается в пределах его первых %2 байт.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 (for %2) must say &quot;true&quot; or &quot;false&quot;.</source>
+        <translation>Файл повреждён: в строке %1 (для дня «%2») должно стоять «true» или «false».</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 must hold the number of holidays, from 0 to %2.</source>
+        <translation>Файл повреждён: строка %1 должна содержать число праздничных дней, от 0 до %2.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 does not hold a real date in the form month/day/year.</source>
+        <translation>Файл повреждён: строка %1 не содержит настоящей даты в виде месяц/день/год.</translation>
+    </message>
+    <message>
+        <source>All seven days of the week are marked as weekend days; at least one must be a working day.</source>
+        <translation>Все семь дней недели отмечены как выходные; хотя бы один должен быть рабочим.</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then save again.</source>
+        <translation>Вы не можете записывать в папку программы, а папка для ваших собственных файлов неизвестна (возможно, не задана переменная окружения HOME). Запустите программу из своей учётной записи и сохраните ещё раз.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
+        <translation>Не удалось создать его папку «%1», поэтому ничего не сохранено. Проверьте, можете ли вы её создать и не находится ли на её месте файл, и сохраните ещё раз.</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
+        <translation>Файл оставлен как есть. Его можно исправить в текстовом редакторе; «Записать» заменит его настройками, показанными сейчас в окне.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Файл пуст.</translation>
+    </message>
+    <message>
+        <source>The file is not plain text: it seems to be saved as UTF-16 or to hold binary data.</source>
+        <translation>Файл не является простым текстом: похоже, он сохранён в UTF-16 или содержит двоичные данные.</translation>
+    </message>
+    <message>
+        <source>Details: %1</source>
+        <translation>Подробности: %1</translation>
+    </message>
+    <message>
+        <source>A folder stands where the file should be. Rename or remove that folder, then try again.</source>
+        <translation>На месте файла находится папка. Переименуйте или удалите эту папку и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>именованный канал (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>устройство</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>сокет</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>нечто другое, а не файл</translation>
+    </message>
+    <message>
+        <source>This is not an ordinary file but %1. Only ordinary files are read or written; remove it, then try again.</source>
+        <translation>Это не обычный файл, а %1. Читаются и записываются только обычные файлы; удалите его и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <translation>пользователь с номером %1</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that belongs to another user (%1). Links are followed only when they are your own or the system&apos;s, so the file it leads to was neither read nor changed. Remove the link if you did not make it, then try again.</source>
+        <translation>Это символическая ссылка, принадлежащая другому пользователю (%1). По ссылкам переходят, только если они ваши или системные, поэтому файл, на который она ведёт, не был ни прочитан, ни изменён. Удалите ссылку, если вы её не создавали, и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
+        <translation>Это символическая ссылка на «%1», а такого файла нет. Для создания файла по ссылке никогда не переходят, поэтому ничего не создано. Создайте этот файл или удалите ссылку и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that never reaches a file: its links lead round in a circle or through too many others. Correct or remove the link, then try again.</source>
+        <translation>Это символическая ссылка, которая так и не приводит к файлу: её ссылки идут по кругу или через слишком много других. Исправьте или удалите ссылку и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The file cannot be reached.</source>
+        <translation>Файл недоступен.</translation>
+    </message>
+    <message>
+        <source>The file is write-protected and was not changed. Remove the write protection, then try again.</source>
+        <translation>Файл защищён от записи и не был изменён. Снимите защиту от записи и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Такого файла нет.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>Не удалось открыть файл.</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end.</source>
+        <translation>Не удалось прочитать файл до конца.</translation>
+    </message>
+    <message>
+        <source>The file was replaced by another one while it was being read or written, so it was left alone. Try again.</source>
+        <translation>Файл был заменён другим во время чтения или записи, поэтому его не тронули. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the file still holds what it held before.</source>
+        <translation>Ничего не изменено: файл по-прежнему содержит то, что было в нём раньше.</translation>
+    </message>
+    <message>
+        <source>Putting the old content back failed as well, so the file may now be incomplete; write it again once the problem is solved.</source>
+        <translation>Вернуть прежнее содержимое тоже не удалось, поэтому файл теперь может быть неполным; запишите его ещё раз, когда проблема будет устранена.</translation>
+    </message>
+    <message>
+        <source>The new content could not be written.</source>
+        <translation>Не удалось записать новое содержимое.</translation>
+    </message>
+    <message>
+        <source>The disk did not confirm that the new content is stored.</source>
+        <translation>Диск не подтвердил, что новое содержимое сохранено.</translation>
+    </message>
+    <message>
+        <source>No new file could be made in its folder &quot;%1&quot;.</source>
+        <translation>Не удалось создать новый файл в его папке «%1».</translation>
+    </message>
+    <message>
+        <source>The new file could not take the place of the old one.</source>
+        <translation>Новый файл не смог занять место старого.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be written over in place, so it was not changed.</source>
+        <translation>Файл слишком велик, чтобы перезаписать его на месте, поэтому он не изменён.</translation>
+    </message>
+    <message>
+        <source>The file could not be cut to its new length.</source>
+        <translation>Не удалось обрезать файл до новой длины.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::CommandLine</name>
+    <message>
+        <source>Print the date N working days after each DATE, or after each date read from standard input, one a line, when no DATE is given.</source>
+        <translation>Вывести дату через N рабочих дней после каждой DATE, а если DATE не задана, — после каждой даты со стандартного ввода, по одной в строке.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Print the number of working days after FROM up to and including TO (negative when TO lies before FROM).</source>
+        <translation>Вывести число рабочих дней после FROM по TO включительно (отрицательное, если TO раньше FROM).</translation>
+    </message>
+    <message>
+        <source>Read the weekend days and holidays from FILE instead of the file the window&apos;s Read reads.</source>
+        <translation>Читать выходные и праздничные дни из FILE, а не из файла, который читает «Загрузить» в окне.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Print dates in the locale&apos;s short form instead of YYYY-MM-DD.</source>
+        <translation>Выводить даты в краткой форме текущей локали вместо YYYY-MM-DD.</translation>
+    </message>
+    <message>
+        <source>DATE...</source>
+        <translation>DATE...</translation>
+    </message>
+    <message>
+        <source>The start dates for --add, or FROM and TO for --count.</source>
+        <translation>Начальные даты для --add или FROM и TO для --count.</translation>
+    </message>
+    <message>
+        <source>[DATE...]</source>
+        <translation>[DATE...]</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the calendar, which runs from 0001-01-01 to 9999-12-31.</source>
+        <translation>%1 лежит за пределами календаря, который охватывает даты с 0001-01-01 по 9999-12-31.</translation>
+    </message>
+    <message>
+        <source>%1 is not a date; give it as YYYY-MM-DD or in your locale&apos;s short form, such as %2.</source>
+        <translation>%1 — не дата; укажите её как YYYY-MM-DD или в краткой форме вашей локали, например %2.</translation>
+    </message>
+    <message>
+        <source>%1 has no answer: it would lie after 9999-12-31.</source>
+        <translation>У %1 нет ответа: он пришёлся бы на дату после 9999-12-31.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Попробуйте «%1 --help» для получения более подробного описания.</translation>
+    </message>
+    <message>
+        <source>--settings needs the name of a file.</source>
+        <translation>Для --settings нужно имя файла.</translation>
+    </message>
+    <message>
+        <source>--add and --count cannot be used together.</source>
+        <translation>--add и --count нельзя использовать вместе.</translation>
+    </message>
+    <message numerus="yes">
+        <source>--count needs two dates, FROM and TO, not %n.</source>
+        <translation>
+            <numerusform>Для --count нужны две даты, FROM и TO, а дано %n.</numerusform>
+            <numerusform>Для --count нужны две даты, FROM и TO, а дано %n.</numerusform>
+            <numerusform>Для --count нужны две даты, FROM и TO, а дано %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--add is given more than once.</source>
+        <translation>--add указан более одного раза.</translation>
+    </message>
+    <message>
+        <source>The count %1 is not a number from -32768 to 32767.</source>
+        <translation>Количество %1 не является числом от -32768 до 32767.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; counting with Saturday and Sunday off and no holidays.</source>
+        <translation>Нет файла настроек %1; подсчёт ведётся с выходными в субботу и воскресенье и без праздников.</translation>
+    </message>
+    <message>
+        <source>Cannot write the answers to standard output.</source>
+        <translation>Не удаётся записать ответы в стандартный вывод.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>строка %1: %2</translation>
+    </message>
+    <message>
+        <source>Add the holidays of the iCalendar file FILE to the settings file, as the window&apos;s Save writes it.</source>
+        <translation>Добавить праздники из файла iCalendar FILE в файл настроек, в том виде, в каком его записывает «Записать» в окне.</translation>
+    </message>
+    <message>
+        <source>With --import: work out repeating events for the years A to B instead of this year and the next.</source>
+        <translation>С --import: рассчитать повторяющиеся события на годы с A по B вместо этого и следующего года.</translation>
+    </message>
+    <message>
+        <source>A-B</source>
+        <translation>A-B</translation>
+    </message>
+    <message>
+        <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
+        <translation>Записать праздники из файла настроек в файл iCalendar FILE.</translation>
+    </message>
+    <message>
+        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
+
+  daytab --add N [DATE...]
+    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
+  daytab --import FILE.ics [--years A-B]
+    Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.
+  daytab --export FILE.ics
+    Writes the holidays as an iCalendar file, one whole-day event each.
+  daytab --count FROM TO
+    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
+
+Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
+
+Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
+        <translation>Отвечает в терминале на вопрос расчёта рабочих дней, с выходными и праздничными днями из файла настроек.
+
+  daytab --add N [DATE...]
+    Дата через N рабочих дней после каждой DATE, по одной в строке.  DATE, приходящаяся на выходной или праздник, отсчитывается от первого рабочего дня после неё; количество 0 или меньше даёт этот рабочий день.  N читается так же, как его читает поле количества в окне (число в начале, без дробной части), и должно лежать в пределах от -32768 до 32767.
+  daytab --import FILE.ics [--years A-B]
+    Добавляет праздники из файла iCalendar в файл настроек, все или ни одного, и сообщает, сколько добавлено, уже было в списке или пропущено.  Повторяющиеся события учитываются в годы с A по B или в этом и следующем году.
+  daytab --export FILE.ics
+    Записывает праздники в файл iCalendar, каждый как событие на целый день.
+  daytab --count FROM TO
+    Число рабочих дней после FROM по TO включительно; сам FROM никогда не считается.  ЧИСТРАБДНИ в электронных таблицах считает и FROM, а busday_count из numpy считает FROM, но не TO, поэтому их результаты могут отличаться от этого на единицу.
+
+Даты читаются в виде YYYY-MM-DD или в любой форме, которую поле начальной даты в окне читает в вашей локали.  Без --settings программа читает файл, который читает «Загрузить» в окне; если его нет, она считает с выходными в субботу и воскресенье и без праздников и сообщает об этом в стандартный поток ошибок.
+
+Код возврата: 0, если на все вопросы получен ответ, 1, если файл настроек не удаётся прочитать или строка стандартного ввода осталась без ответа, 2 при неправильном использовании параметров.</translation>
+    </message>
+    <message>
+        <source>Only one of --add, --count, --import and --export can be given.</source>
+        <translation>Можно указать только один из параметров --add, --count, --import и --export.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
+        <translation>Нечего делать: укажите --add N или --count FROM TO либо --import FILE или --export FILE.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import only.</source>
+        <translation>--years используется только с --import.</translation>
+    </message>
+    <message>
+        <source>--%1 needs the name of one file.</source>
+        <translation>Для --%1 нужно имя одного файла.</translation>
+    </message>
+    <message>
+        <source>--%1 takes no dates: %2.</source>
+        <translation>--%1 не принимает даты: %2.</translation>
+    </message>
+    <message>
+        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
+        <translation>Годы %1 — это не два года от 1 до 9999, например 2027-2028.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
+        <translation>Нет файла настроек %1; начинаем с выходными в субботу и воскресенье и без праздников.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::DateText</name>
+    <message>
+        <source>MMM yyyy</source>
+        <extracomment>The month title above the month view, as a date format: MMM is the abbreviated name of the month, MMMM its full name, M its number and yyyy the year; text in single quotes is shown as it stands. The title must fit in about 170 pixels.</extracomment>
+        <translation>MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::F_Calendar</name>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Записать</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Предыдущий год</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Предыдущий месяц</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Следующий месяц</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Следующий год</translation>
+    </message>
+    <message>
+        <source>Month/Year</source>
+        <translation>Месяц/Год</translation>
+    </message>
+    <message>
+        <source>Month view</source>
+        <translation>Вид месяца</translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation>Отметить как</translation>
+    </message>
+    <message>
+        <source>Working Day</source>
+        <translation>Рабочий день</translation>
+    </message>
+    <message>
+        <source>Non-Working Day</source>
+        <translation>Выходной день</translation>
+    </message>
+    <message>
+        <source>Shown as working day</source>
+        <translation>Отмечен как рабочий день</translation>
+    </message>
+    <message>
+        <source>Shown as non-working day</source>
+        <translation>Отмечен как выходной день</translation>
+    </message>
+    <message>
+        <source>WorkDay Calculator</source>
+        <translation>Расчёт рабочих дней</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Начальная дата</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>плюс</translation>
+    </message>
+    <message>
+        <source>Number of working days</source>
+        <translation>Количество рабочих дней</translation>
+    </message>
+    <message>
+        <source>WorkDays</source>
+        <translation>раб. дней</translation>
+    </message>
+    <message>
+        <source>Resulting date</source>
+        <translation>Итоговая дата</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <extracomment>A weekday&apos;s name in the month view&apos;s header, in three or four letters at most (the cell is narrow).</extracomment>
+        <translation>Вс</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Пн</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Вт</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Ср</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Чт</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Пт</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Сб</translation>
+    </message>
+    <message>
+        <source>Cannot Add More Holidays</source>
+        <translation>Невозможно добавить больше праздничных дней.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
+        <translation>Выходные или праздничные дни изменились с момента последнего сохранения или загрузки. Сохранить их перед выходом?</translation>
+    </message>
+    <message>
+        <source>Alt+W</source>
+        <translation>Alt+W</translation>
+    </message>
+    <message>
+        <source>Alt+N</source>
+        <translation>Alt+N</translation>
+    </message>
+    <message>
+        <source>Current status of the selection</source>
+        <translation>Текущее состояние выделения</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayCalendar</name>
+    <message>
+        <source>(without a name)</source>
+        <translation>(без названия)</translation>
+    </message>
+    <message>
+        <source>Skipped, events with times of day (meetings): %1</source>
+        <translation>Пропущено событий со временем дня (встреч): %1</translation>
+    </message>
+    <message>
+        <source>Skipped, cancelled events: %1</source>
+        <translation>Пропущено отменённых событий: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events without a date: %1</source>
+        <translation>Пропущено событий без даты: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, dates before the year 1 or after the year 9999: %1</source>
+        <translation>Пропущено дат до 1 года или после 9999 года: %1</translation>
+    </message>
+    <message>
+        <source>Cannot import holidays from the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Не удаётся импортировать праздники из файла календаря «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB, too large for a calendar of holidays. Export fewer years from the calendar program, then import that file.</source>
+        <translation>Файл больше %1 МБ — слишком велик для календаря праздников. Экспортируйте из программы календаря меньше лет и импортируйте этот файл.</translation>
+    </message>
+    <message>
+        <source>The file is not an iCalendar file: it holds no calendar that can be read. Choose an .ics file exported by a calendar program.</source>
+        <translation>Файл не является файлом iCalendar: в нём нет календаря, который можно прочитать. Выберите файл .ics, экспортированный программой календаря.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s parts lie inside one another more deeply than in any calendar, so it is not read. Choose an .ics file exported by a calendar program.</source>
+        <translation>Части файла вложены друг в друга глубже, чем в любом календаре, поэтому он не читается. Выберите файл .ics, экспортированный программой календаря.</translation>
+    </message>
+    <message>
+        <source>The calendar in the file holds no events, so there are no dates to import.</source>
+        <translation>В календаре в файле нет событий, поэтому импортировать нечего.</translation>
+    </message>
+    <message>
+        <source>Part of the event &quot;%1&quot; cannot be read, so its dates are not certain. Correct the file or export it again.</source>
+        <translation>Часть события «%1» не удаётся прочитать, поэтому его даты не определены. Исправьте файл или экспортируйте его заново.</translation>
+    </message>
+    <message>
+        <source>Part of the time zone &quot;%1&quot; cannot be read, so the dates of its events are not certain. Correct the file or export it again.</source>
+        <translation>Часть часового пояса «%1» не удаётся прочитать, поэтому даты его событий не определены. Исправьте файл или экспортируйте его заново.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; names a day or time that does not exist, such as a 13th month or 30 February. Correct the file or export it again.</source>
+        <translation>В событии «%1» указан несуществующий день или время, например 13-й месяц или 30 февраля. Исправьте файл или экспортируйте его заново.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; repeats in a way that cannot be imported: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
+        <translation>Событие «%1» повторяется так, что его нельзя импортировать: больше одного правила, правило исключения (EXRULE), повторы в течение дня или дополнительные периоды. Экспортируйте календарь с отдельными датами или удалите это событие.</translation>
+    </message>
+    <message>
+        <source>The file holds repeating events, and their dates can only be worked out within the years %1 to %2. Choose years within them.</source>
+        <translation>В файле есть повторяющиеся события, даты которых можно рассчитать только в пределах лет с %1 по %2. Выберите годы из этого диапазона.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s events repeat too often to be worked out for so many years (the event &quot;%1&quot; is one too many). Choose fewer years, or export fewer events.</source>
+        <translation>События файла повторяются слишком часто, чтобы рассчитать их на столько лет (событие «%1» уже лишнее). Выберите меньше лет или экспортируйте меньше событий.</translation>
+    </message>
+    <message>
+        <source>Dates in the file: %1, not listed yet: %2.
+Room left in the holiday list: %3 of %4. Nothing was added.</source>
+        <translation>Дат в файле: %1, ещё нет в списке: %2.
+Свободно мест в списке праздников: %3 из %4. Ничего не добавлено.</translation>
+    </message>
+    <message>
+        <source>Holidays added: %1</source>
+        <translation>Добавлено праздников: %1</translation>
+    </message>
+    <message>
+        <source>Already listed: %1</source>
+        <translation>Уже в списке: %1</translation>
+    </message>
+    <message>
+        <source>Holidays imported from the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Праздники импортированы из файла календаря «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>Non-working day</source>
+        <translation>Выходной день</translation>
+    </message>
+    <message>
+        <source>Cannot export the holidays to the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>Не удаётся экспортировать праздники в файл календаря «%1».
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayCalendarActions</name>
+    <message>
+        <source>Import holidays from calendar file…</source>
+        <translation>Импортировать праздники из файла календаря…</translation>
+    </message>
+    <message>
+        <source>Export holidays to calendar file…</source>
+        <translation>Экспортировать праздники в файл календаря…</translation>
+    </message>
+    <message>
+        <source>iCalendar (*.ics)</source>
+        <translation>Файлы iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>holidays.ics</source>
+        <translation>prazdniki.ics</translation>
+    </message>
+    <message>
+        <source>Import holidays from calendar file</source>
+        <translation>Импорт праздников из файла календаря</translation>
+    </message>
+    <message>
+        <source>Export holidays to calendar file</source>
+        <translation>Экспорт праздников в файл календаря</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Import holidays</source>
+        <translation>Импорт праздников</translation>
+    </message>
+</context>
+</TS>

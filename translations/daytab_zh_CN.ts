@@ -1,0 +1,684 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>MonthViewAccessible</name>
+    <message>
+        <source>No date</source>
+        <translation>无日期</translation>
+    </message>
+    <message>
+        <source>non-working day</source>
+        <translation>非工作日</translation>
+    </message>
+    <message>
+        <source>working day</source>
+        <translation>工作日</translation>
+    </message>
+    <message>
+        <source>working day, other month</source>
+        <translation>工作日，其他月份</translation>
+    </message>
+    <message>
+        <source>non-working day, other month</source>
+        <translation>非工作日，其他月份</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>The month on display: the month&apos;s name, then the year.</extracomment>
+        <translation>%2年%1</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; in a language written from right to left, otherwise &quot;LTR&quot;.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::CalendarFile</name>
+    <message>
+        <source>Cannot save the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>无法保存日历文件“%1”。
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>无法读取日历文件“%1”。
+%2</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>星期日</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>星期一</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>星期二</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>星期三</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>星期四</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>星期五</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>星期六</translation>
+    </message>
+    <message>
+        <source>There is no such file yet. Use Save to create it.</source>
+        <translation>该文件尚不存在。请使用“保存”创建它。</translation>
+    </message>
+    <message>
+        <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
+        <translation>您无权读取此文件。请为自己授予读取权限（或请此计算机的管理员授予），然后重试。</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it ends before line %1.</source>
+        <translation>文件不完整：它在第 %1 行之前就结束了。</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a calendar file: line %1 does not start within its first %2 bytes.</source>
+        <translation>该文件太大，不可能是日历文件：第 %1 行没有在前 %2 个字节内开始。</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 (for %2) must say &quot;true&quot; or &quot;false&quot;.</source>
+        <translation>文件已损坏：第 %1 行（%2）必须为“true”或“false”。</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 must hold the number of holidays, from 0 to %2.</source>
+        <translation>文件已损坏：第 %1 行必须包含节假日的数量，范围为 0 到 %2。</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 does not hold a real date in the form month/day/year.</source>
+        <translation>文件已损坏：第 %1 行不是“月/日/年”格式的有效日期。</translation>
+    </message>
+    <message>
+        <source>All seven days of the week are marked as weekend days; at least one must be a working day.</source>
+        <translation>一周七天都被标记为周末；至少要有一天是工作日。</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then save again.</source>
+        <translation>您不能写入程序所在的文件夹，也不知道存放您自己文件的文件夹（可能缺少 HOME 环境变量）。请从您自己的账户启动程序，然后再次保存。</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
+        <translation>无法创建其文件夹“%1”，因此未保存任何内容。请检查您是否可以创建该文件夹，以及该位置是否被某个文件占用，然后再次保存。</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
+        <translation>文件保持原样。您可以用文本编辑器修正它；“保存”会将其替换为窗口当前显示的设置。</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>文件为空。</translation>
+    </message>
+    <message>
+        <source>The file is not plain text: it seems to be saved as UTF-16 or to hold binary data.</source>
+        <translation>该文件不是纯文本：它似乎是以 UTF-16 保存的，或者包含二进制数据。</translation>
+    </message>
+    <message>
+        <source>Details: %1</source>
+        <translation>详细信息：%1</translation>
+    </message>
+    <message>
+        <source>A folder stands where the file should be. Rename or remove that folder, then try again.</source>
+        <translation>文件所在位置有一个文件夹。请重命名或删除该文件夹，然后重试。</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>命名管道 (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>套接字</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>不是文件的其他东西</translation>
+    </message>
+    <message>
+        <source>This is not an ordinary file but %1. Only ordinary files are read or written; remove it, then try again.</source>
+        <translation>这不是普通文件，而是%1。只会读写普通文件；请将其删除，然后重试。</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <translation>用户编号 %1</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that belongs to another user (%1). Links are followed only when they are your own or the system&apos;s, so the file it leads to was neither read nor changed. Remove the link if you did not make it, then try again.</source>
+        <translation>这是属于其他用户（%1）的符号链接。只有属于您自己或系统的链接才会被跟随，因此它指向的文件既未被读取也未被更改。如果该链接不是您创建的，请将其删除，然后重试。</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
+        <translation>这是指向“%1”的符号链接，但该文件不存在。绝不会为了创建文件而跟随链接，因此未创建任何内容。请创建该文件或删除该链接，然后重试。</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that never reaches a file: its links lead round in a circle or through too many others. Correct or remove the link, then try again.</source>
+        <translation>这是一个永远无法到达文件的符号链接：它的链接形成循环，或经过的链接太多。请更正或删除该链接，然后重试。</translation>
+    </message>
+    <message>
+        <source>The file cannot be reached.</source>
+        <translation>无法访问该文件。</translation>
+    </message>
+    <message>
+        <source>The file is write-protected and was not changed. Remove the write protection, then try again.</source>
+        <translation>该文件受写保护，未作更改。请取消写保护，然后重试。</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>该文件不存在。</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>无法打开该文件。</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end.</source>
+        <translation>无法将该文件读取到末尾。</translation>
+    </message>
+    <message>
+        <source>The file was replaced by another one while it was being read or written, so it was left alone. Try again.</source>
+        <translation>在读取或写入过程中该文件被另一个文件替换，因此未作处理。请重试。</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the file still holds what it held before.</source>
+        <translation>未作任何更改：文件内容仍与之前相同。</translation>
+    </message>
+    <message>
+        <source>Putting the old content back failed as well, so the file may now be incomplete; write it again once the problem is solved.</source>
+        <translation>恢复旧内容也失败了，因此该文件现在可能不完整；请在问题解决后重新写入。</translation>
+    </message>
+    <message>
+        <source>The new content could not be written.</source>
+        <translation>无法写入新内容。</translation>
+    </message>
+    <message>
+        <source>The disk did not confirm that the new content is stored.</source>
+        <translation>磁盘未确认新内容已存储。</translation>
+    </message>
+    <message>
+        <source>No new file could be made in its folder &quot;%1&quot;.</source>
+        <translation>无法在其文件夹“%1”中创建新文件。</translation>
+    </message>
+    <message>
+        <source>The new file could not take the place of the old one.</source>
+        <translation>新文件无法替换旧文件。</translation>
+    </message>
+    <message>
+        <source>The file is too large to be written over in place, so it was not changed.</source>
+        <translation>该文件太大，无法就地覆盖，因此未作更改。</translation>
+    </message>
+    <message>
+        <source>The file could not be cut to its new length.</source>
+        <translation>无法将文件截断到新的长度。</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::CommandLine</name>
+    <message>
+        <source>Print the date N working days after each DATE, or after each date read from standard input, one a line, when no DATE is given.</source>
+        <translation>逐行输出每个 DATE 之后第 N 个工作日的日期；未给出 DATE 时，对从标准输入读取的每个日期输出。</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Print the number of working days after FROM up to and including TO (negative when TO lies before FROM).</source>
+        <translation>输出 FROM 之后直到 TO（含）的工作日天数（TO 早于 FROM 时为负数）。</translation>
+    </message>
+    <message>
+        <source>Read the weekend days and holidays from FILE instead of the file the window&apos;s Read reads.</source>
+        <translation>从 FILE 读取周末和节假日，而不是从窗口中“读取”所读的文件读取。</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Print dates in the locale&apos;s short form instead of YYYY-MM-DD.</source>
+        <translation>以区域设置的短日期格式而不是 YYYY-MM-DD 输出日期。</translation>
+    </message>
+    <message>
+        <source>DATE...</source>
+        <translation>DATE...</translation>
+    </message>
+    <message>
+        <source>The start dates for --add, or FROM and TO for --count.</source>
+        <translation>--add 的起始日期，或 --count 的 FROM 和 TO。</translation>
+    </message>
+    <message>
+        <source>[DATE...]</source>
+        <translation>[DATE...]</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the calendar, which runs from 0001-01-01 to 9999-12-31.</source>
+        <translation>%1 超出了日历的范围（0001-01-01 至 9999-12-31）。</translation>
+    </message>
+    <message>
+        <source>%1 is not a date; give it as YYYY-MM-DD or in your locale&apos;s short form, such as %2.</source>
+        <translation>%1 不是日期；请以 YYYY-MM-DD 或您所在区域的短日期格式（例如 %2）给出。</translation>
+    </message>
+    <message>
+        <source>%1 has no answer: it would lie after 9999-12-31.</source>
+        <translation>%1 没有答案：结果会晚于 9999-12-31。</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>请尝试执行“%1 --help”来获取更多信息。</translation>
+    </message>
+    <message>
+        <source>--settings needs the name of a file.</source>
+        <translation>--settings 需要一个文件名。</translation>
+    </message>
+    <message>
+        <source>--add and --count cannot be used together.</source>
+        <translation>--add 和 --count 不能同时使用。</translation>
+    </message>
+    <message numerus="yes">
+        <source>--count needs two dates, FROM and TO, not %n.</source>
+        <translation>
+            <numerusform>--count 需要两个日期 FROM 和 TO，而不是 %n 个。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--add is given more than once.</source>
+        <translation>--add 给出了不止一次。</translation>
+    </message>
+    <message>
+        <source>The count %1 is not a number from -32768 to 32767.</source>
+        <translation>天数 %1 不是 -32768 到 32767 之间的数。</translation>
+    </message>
+    <message>
+        <source>No settings file %1; counting with Saturday and Sunday off and no holidays.</source>
+        <translation>没有设置文件 %1；按周六、周日休息且无节假日计算。</translation>
+    </message>
+    <message>
+        <source>Cannot write the answers to standard output.</source>
+        <translation>无法将答案写入标准输出。</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>Add the holidays of the iCalendar file FILE to the settings file, as the window&apos;s Save writes it.</source>
+        <translation>将 iCalendar 文件 FILE 中的节假日添加到设置文件中，格式与窗口中“保存”写入的相同。</translation>
+    </message>
+    <message>
+        <source>With --import: work out repeating events for the years A to B instead of this year and the next.</source>
+        <translation>与 --import 一起使用：按 A 年到 B 年（而不是今年和明年）计算重复事件。</translation>
+    </message>
+    <message>
+        <source>A-B</source>
+        <translation>A-B</translation>
+    </message>
+    <message>
+        <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
+        <translation>将设置文件中的节假日写入 iCalendar 文件 FILE。</translation>
+    </message>
+    <message>
+        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
+
+  daytab --add N [DATE...]
+    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
+  daytab --import FILE.ics [--years A-B]
+    Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.
+  daytab --export FILE.ics
+    Writes the holidays as an iCalendar file, one whole-day event each.
+  daytab --count FROM TO
+    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
+
+Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
+
+Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
+        <translation>使用设置文件中的周末和节假日，在终端中回答工作日计算器的问题。
+
+  daytab --add N [DATE...]
+    每个 DATE 之后第 N 个工作日的日期，每行一个。  落在周末或节假日的 DATE 从其后的第一个工作日开始计算；天数为 0 或更小时，答案就是该工作日。  N 的读取方式与窗口中的天数框相同（取开头的数字，舍去小数部分），且必须在 -32768 到 32767 之间。
+  daytab --import FILE.ics [--years A-B]
+    将 iCalendar 文件中的节假日添加到设置文件中（要么全部添加，要么一个都不添加），并说明添加了多少、已在列表中的有多少、跳过了多少。  重复事件按 A 年到 B 年计算，或按今年和明年计算。
+  daytab --export FILE.ics
+    将节假日写入 iCalendar 文件，每个节假日为一个全天事件。
+  daytab --count FROM TO
+    FROM 之后直到 TO（含）的工作日天数；FROM 本身从不计入。  电子表格的 NETWORKDAYS 也计入 FROM，而 numpy 的 busday_count 计入 FROM 但不计入 TO，因此它们的结果可能与此相差一。
+
+日期按 YYYY-MM-DD 读取，或按窗口的起始日期框在您的区域设置下能读取的任何格式读取。  不带 --settings 时，程序读取窗口中“读取”所读的文件；没有该文件时，按周六、周日休息且无节假日计算，并在标准错误输出中说明。
+
+退出状态：所有问题都得到回答时为 0，无法读取设置文件或标准输入的某行没有答案时为 1，选项用法错误时为 2。</translation>
+    </message>
+    <message>
+        <source>Only one of --add, --count, --import and --export can be given.</source>
+        <translation>--add、--count、--import 和 --export 只能给出其中一个。</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
+        <translation>无事可做：请给出 --add N 或 --count FROM TO，或者 --import FILE 或 --export FILE。</translation>
+    </message>
+    <message>
+        <source>--years goes with --import only.</source>
+        <translation>--years 只能与 --import 一起使用。</translation>
+    </message>
+    <message>
+        <source>--%1 needs the name of one file.</source>
+        <translation>--%1 需要一个文件名。</translation>
+    </message>
+    <message>
+        <source>--%1 takes no dates: %2.</source>
+        <translation>--%1 不接受日期：%2。</translation>
+    </message>
+    <message>
+        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
+        <translation>年份 %1 不是 1 到 9999 之间的两个年份（例如 2027-2028）。</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
+        <translation>没有设置文件 %1；以周六、周日休息且无节假日开始。</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::DateText</name>
+    <message>
+        <source>MMM yyyy</source>
+        <extracomment>The month title above the month view, as a date format: MMM is the abbreviated name of the month, MMMM its full name, M its number and yyyy the year; text in single quotes is shown as it stands. The title must fit in about 170 pixels.</extracomment>
+        <translation>yyyy年M月</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::F_Calendar</name>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>读取</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>上一年</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>上个月</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>下个月</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>下一年</translation>
+    </message>
+    <message>
+        <source>Month/Year</source>
+        <translation>年/月</translation>
+    </message>
+    <message>
+        <source>Month view</source>
+        <translation>月视图</translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation>设为</translation>
+    </message>
+    <message>
+        <source>Working Day</source>
+        <translation>工作日</translation>
+    </message>
+    <message>
+        <source>Non-Working Day</source>
+        <translation>非工作日</translation>
+    </message>
+    <message>
+        <source>Shown as working day</source>
+        <translation>显示为工作日</translation>
+    </message>
+    <message>
+        <source>Shown as non-working day</source>
+        <translation>显示为非工作日</translation>
+    </message>
+    <message>
+        <source>WorkDay Calculator</source>
+        <translation>工作日计算器</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>开始日期</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>加上</translation>
+    </message>
+    <message>
+        <source>Number of working days</source>
+        <translation>工作日天数</translation>
+    </message>
+    <message>
+        <source>WorkDays</source>
+        <translation>个工作日</translation>
+    </message>
+    <message>
+        <source>Resulting date</source>
+        <translation>结果日期</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <extracomment>A weekday&apos;s name in the month view&apos;s header, in three or four letters at most (the cell is narrow).</extracomment>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>一</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>二</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>三</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>四</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>五</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>六</translation>
+    </message>
+    <message>
+        <source>Cannot Add More Holidays</source>
+        <translation>无法添加更多节假日。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
+        <translation>自上次保存或读取以来，周末或节假日已更改。要在程序退出前保存吗？</translation>
+    </message>
+    <message>
+        <source>Alt+W</source>
+        <translation>Alt+W</translation>
+    </message>
+    <message>
+        <source>Alt+N</source>
+        <translation>Alt+N</translation>
+    </message>
+    <message>
+        <source>Current status of the selection</source>
+        <translation>所选内容的当前状态</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayCalendar</name>
+    <message>
+        <source>(without a name)</source>
+        <translation>（无名称）</translation>
+    </message>
+    <message>
+        <source>Skipped, events with times of day (meetings): %1</source>
+        <translation>跳过的带时间的事件（会议）：%1</translation>
+    </message>
+    <message>
+        <source>Skipped, cancelled events: %1</source>
+        <translation>跳过的已取消事件：%1</translation>
+    </message>
+    <message>
+        <source>Skipped, events without a date: %1</source>
+        <translation>跳过的无日期事件：%1</translation>
+    </message>
+    <message>
+        <source>Skipped, dates before the year 1 or after the year 9999: %1</source>
+        <translation>跳过的早于公元 1 年或晚于 9999 年的日期：%1</translation>
+    </message>
+    <message>
+        <source>Cannot import holidays from the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>无法从日历文件“%1”导入节假日。
+%2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB, too large for a calendar of holidays. Export fewer years from the calendar program, then import that file.</source>
+        <translation>该文件大于 %1 MB，对于节假日日历来说太大了。请从日历程序中导出较少的年份，然后导入该文件。</translation>
+    </message>
+    <message>
+        <source>The file is not an iCalendar file: it holds no calendar that can be read. Choose an .ics file exported by a calendar program.</source>
+        <translation>该文件不是 iCalendar 文件：其中没有可读取的日历。请选择由日历程序导出的 .ics 文件。</translation>
+    </message>
+    <message>
+        <source>The file&apos;s parts lie inside one another more deeply than in any calendar, so it is not read. Choose an .ics file exported by a calendar program.</source>
+        <translation>该文件各部分的嵌套深度超过任何日历，因此不予读取。请选择由日历程序导出的 .ics 文件。</translation>
+    </message>
+    <message>
+        <source>The calendar in the file holds no events, so there are no dates to import.</source>
+        <translation>文件中的日历没有任何事件，因此没有可导入的日期。</translation>
+    </message>
+    <message>
+        <source>Part of the event &quot;%1&quot; cannot be read, so its dates are not certain. Correct the file or export it again.</source>
+        <translation>事件“%1”的一部分无法读取，因此其日期不确定。请更正该文件或重新导出。</translation>
+    </message>
+    <message>
+        <source>Part of the time zone &quot;%1&quot; cannot be read, so the dates of its events are not certain. Correct the file or export it again.</source>
+        <translation>时区“%1”的一部分无法读取，因此其事件的日期不确定。请更正该文件或重新导出。</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; names a day or time that does not exist, such as a 13th month or 30 February. Correct the file or export it again.</source>
+        <translation>事件“%1”指定了不存在的日期或时间，例如第 13 个月或 2 月 30 日。请更正该文件或重新导出。</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; repeats in a way that cannot be imported: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
+        <translation>事件“%1”的重复方式无法导入：多条规则、例外规则（EXRULE）、一天内重复或额外的时间段。请以单个日期导出日历，或删除该事件。</translation>
+    </message>
+    <message>
+        <source>The file holds repeating events, and their dates can only be worked out within the years %1 to %2. Choose years within them.</source>
+        <translation>该文件包含重复事件，其日期只能在 %1 年到 %2 年之间计算。请选择该范围内的年份。</translation>
+    </message>
+    <message>
+        <source>The file&apos;s events repeat too often to be worked out for so many years (the event &quot;%1&quot; is one too many). Choose fewer years, or export fewer events.</source>
+        <translation>该文件的事件重复过于频繁，无法在这么多年份内计算（事件“%1”超出了限制）。请选择较少的年份，或导出较少的事件。</translation>
+    </message>
+    <message>
+        <source>Dates in the file: %1, not listed yet: %2.
+Room left in the holiday list: %3 of %4. Nothing was added.</source>
+        <translation>文件中的日期：%1，尚未列出：%2。
+节假日列表剩余空间：%3/%4。未添加任何内容。</translation>
+    </message>
+    <message>
+        <source>Holidays added: %1</source>
+        <translation>已添加的节假日：%1</translation>
+    </message>
+    <message>
+        <source>Already listed: %1</source>
+        <translation>已在列表中：%1</translation>
+    </message>
+    <message>
+        <source>Holidays imported from the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>已从日历文件“%1”导入节假日。
+%2</translation>
+    </message>
+    <message>
+        <source>Non-working day</source>
+        <translation>非工作日</translation>
+    </message>
+    <message>
+        <source>Cannot export the holidays to the calendar file &quot;%1&quot;.
+%2</source>
+        <translation>无法将节假日导出到日历文件“%1”。
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayCalendarActions</name>
+    <message>
+        <source>Import holidays from calendar file…</source>
+        <translation>从日历文件导入节假日…</translation>
+    </message>
+    <message>
+        <source>Export holidays to calendar file…</source>
+        <translation>将节假日导出到日历文件…</translation>
+    </message>
+    <message>
+        <source>iCalendar (*.ics)</source>
+        <translation>iCalendar 文件 (*.ics)</translation>
+    </message>
+    <message>
+        <source>holidays.ics</source>
+        <translation>holidays.ics</translation>
+    </message>
+    <message>
+        <source>Import holidays from calendar file</source>
+        <translation>从日历文件导入节假日</translation>
+    </message>
+    <message>
+        <source>Export holidays to calendar file</source>
+        <translation>将节假日导出到日历文件</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Import holidays</source>
+        <translation>导入节假日</translation>
+    </message>
+</context>
+</TS>
