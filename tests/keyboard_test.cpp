@@ -186,8 +186,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Move{"left from the first cell to the month before", Ymd(2024, 3, 1),
                          {kHome, kLeft, kLeft, kLeft, kLeft, kLeft, kLeft}, {7, 5}, Ymd(2024, 2, 1)},
                     Move{"down from the last week to the month after", kMarch15, {kEnd, kDown}, {1, 3}, Ymd(2024, 4, 1)},
-                    Move{"down into the blank row", Ymd(2024, 4, 30), {kDown}, {3, 7}, Ymd(2024, 4, 1)},
-                    Move{"down from the blank row", Ymd(2024, 4, 30), {kDown, kDown}, {3, 4}, Ymd(2024, 5, 1)}));
+                    Move{"down past the last week, over the blank row", Ymd(2024, 4, 30), {kDown}, {3, 3},
+                         Ymd(2024, 5, 1)},
+                    Move{"two weeks down, over the blank row", Ymd(2024, 4, 30), {kDown, kDown}, {3, 4},
+                         Ymd(2024, 5, 1)},
+                    Move{"right from the last shown day, over the blank row", Ymd(2024, 4, 30),
+                         {kRight, kRight, kRight, kRight, kRight}, {1, 3}, Ymd(2024, 5, 1)}));
 
 INSTANTIATE_TEST_SUITE_P(
     Months, FocusCellMoves,
@@ -206,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Limits, FocusCellMoves,
     testing::Values(Move{"no page down past December 2050", Ymd(2050, 12, 1), {kPageDown}, {5, 2}, Ymd(2050, 12, 1)},
-                    Move{"no move past the last row of December 2050", Ymd(2050, 12, 31), {kDown, kDown}, {7, 7},
+                    Move{"no move past the last week of December 2050", Ymd(2050, 12, 31), {kDown, kDown}, {7, 6},
                          Ymd(2050, 12, 1)},
                     Move{"no page up before January 1991", Ymd(1991, 1, 1), {kPageUp}, {3, 2}, Ymd(1991, 1, 1)},
                     Move{"no year back before January 1991", Ymd(1991, 1, 1), {kYearBack}, {3, 2}, Ymd(1991, 1, 1)},
@@ -313,8 +317,28 @@ INSTANTIATE_TEST_SUITE_P(Cells, SpaceAndEnter,
                                          Pressing{"a holiday", kMarch15, {kLeft, kLeft}, {4, 4}},
                                          Pressing{"a grey day", kMarch15, {kHome, kLeft}, {5, 2}},
                                          Pressing{"a working weekday", kMarch15, {kHome, kUp}, {6, 1}},
-                                         Pressing{"a weekend day", kMarch15, {kHome, kUp, kLeft, kLeft}, {4, 1}},
-                                         Pressing{"a blank cell", Ymd(2015, 2, 28), {kDown, kDown}, {7, 7}}));
+                                         Pressing{"a weekend day", kMarch15, {kHome, kUp, kLeft, kLeft}, {4, 1}}));
+
+// The keys step over blank cells, but a blank cell selected by the mouse is
+// where the focus cell starts; Space there is a second press on it.
+TEST_F(KeyboardTest, SpaceOnABlankCellSelectedByTheMouseIsASecondPress)
+{
+    const CalendarDate february2015 = Ymd(2015, 2, 28);   // four weeks, two blank rows
+    open(february2015);
+    pressCell(7, 7);
+    pressCell(7, 7);
+    const CalendarState byMouse = state();
+    const QImage image = shown();
+
+    openActive(february2015);
+    pressCell(7, 7);
+    focusGrid();
+    ASSERT_EQ(ringCell(), (Cell{7, 7}));
+    press({Qt::Key_Space});
+    EXPECT_EQ(state(), byMouse);
+    press({Qt::Key_Tab});
+    EXPECT_EQ(shown(), image);
+}
 
 TEST_F(KeyboardTest, HeldSpaceSelectsOnce)
 {

@@ -231,8 +231,12 @@ bool MonthViewKeys::focusDate(CalendarDate d)
 void MonthViewKeys::moveByDays(int days)
 {
     const int n = CellNumber(column_, row_) + days;
-    if (n >= 0 && n < kWeekCells) {
-        setCell(static_cast<std::int16_t>(1 + n % kColumns), static_cast<std::int16_t>(kFirstWeekRow + n / kColumns));
+    const auto column = static_cast<std::int16_t>(1 + n % kColumns);
+    const auto row = static_cast<std::int16_t>(kFirstWeekRow + n / kColumns);
+    // A blank cell shows no day: a move onto one goes on into the month
+    // that holds its day, as a move past the grid does.
+    if (n >= 0 && n < kWeekCells && !state_.MonthGrid[row - 1][column].isNull()) {
+        setCell(column, row);
         return;
     }
     // Past the shown weeks: the neighbouring month, as far as its button goes.
