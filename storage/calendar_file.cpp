@@ -34,15 +34,25 @@ std::string_view StdView(QByteArrayView text)
     return std::string_view(text.data(), static_cast<std::size_t>(text.size()));
 }
 
+// Whether a line read is text: no control character but a tab.
+bool IsTextLine(QByteArrayView line)
+{
+    return std::none_of(line.begin(), line.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && c != '\t') || byte == 0x7F;
+    });
+}
+
 // Hands out the file's lines one by one, trimmed of blanks and stray CRs.
 class LineReader {
 public:
     LineReader(std::string_view bytes, bool wholeFile) : bytes_(bytes), wholeFile_(wholeFile) {}
 
-    // The next line, or nothing when the bytes hold no further complete line.
+    // The next line, or nothing when the bytes hold no further complete line
+    // or the line is no text; problem() then tells which.
     std::optional<QByteArrayView> next()
     {
-        if (pos_ >= bytes_.size())
+        if (pos_ >= bytes_.size() || notText_)
             return std::nullopt;
         std::string_view line;
         const std::size_t end = bytes_.find('\n', pos_);
@@ -56,14 +66,21 @@ public:
             return std::nullopt;   // may be cut off: the rest of it was never read
         }
         ++lineNumber_;
-        return View(line).trimmed();
+        const QByteArrayView trimmed = View(line).trimmed();
+        if (!IsTextLine(trimmed)) {
+            notText_ = true;
+            return std::nullopt;
+        }
+        return trimmed;
     }
 
     int lineNumber() const { return lineNumber_; }
 
     // The problem to report when next() gave nothing.
-    CalendarFileProblem missingLine() const
+    CalendarFileProblem problem() const
     {
+        if (notText_)
+            return {CalendarFileProblem::Kind::NotText, 0};
         return {wholeFile_ ? CalendarFileProblem::Kind::EndsEarly : CalendarFileProblem::Kind::TooLarge,
                 lineNumber_ + 1};
     }
@@ -73,6 +90,7 @@ private:
     bool wholeFile_;
     std::size_t pos_ = 0;
     int lineNumber_ = 0;
+    bool notText_ = false;
 };
 
 QString NativePath(const QString& path)
@@ -107,15 +125,6 @@ QString Damaged(const QString& problem)
     return problem + QLatin1Char(' ') +
            CalendarFile::tr("The file was left as it is. You can mend it in a text editor; Save would replace it "
                             "with the settings the window shows now.");
-}
-
-// Whether a line read is text: no control character but a tab.
-bool IsTextLine(QByteArrayView line)
-{
-    return std::none_of(line.begin(), line.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return (byte < 0x20 && c != '\t') || byte == 0x7F;
-    });
 }
 
 }  // namespace
@@ -191,16 +200,12 @@ CalendarFileContent ParseCalendarFile(std::string_view bytes, bool wholeFile)
 
     const auto header = reader.next();          // line 1, the weekend header
     if (!header)
-        return reader.missingLine();
-    if (!IsTextLine(*header))
-        return CalendarFileProblem{Kind::NotText, 0};
+        return reader.problem();
     bool anyWorkingDay = false;
     for (int weekday = 1; weekday <= 7; ++weekday) {
         const auto line = reader.next();
         if (!line)
-            return reader.missingLine();
-        if (!IsTextLine(*line))
-            return CalendarFileProblem{Kind::NotText, 0};
+            return reader.problem();
         if (line->compare("true", Qt::CaseInsensitive) == 0)
             settings.WeekendDays[weekday] = Flag::kTrue;
         else if (line->compare("false", Qt::CaseInsensitive) == 0)
@@ -213,15 +218,11 @@ CalendarFileContent ParseCalendarFile(std::string_view bytes, bool wholeFile)
         return CalendarFileProblem{Kind::NoWorkingDay, 0};
     const auto holidayHeader = reader.next();  // line 9
     if (!holidayHeader)
-        return reader.missingLine();
-    if (!IsTextLine(*holidayHeader))
-        return CalendarFileProblem{Kind::NotText, 0};
+        return reader.problem();
 
     const auto countLine = reader.next();
     if (!countLine)
-        return reader.missingLine();
-    if (!IsTextLine(*countLine))
-        return CalendarFileProblem{Kind::NotText, 0};
+        return reader.problem();
     const std::optional<double> number = LeadingNumber(QString::fromLatin1(*countLine));
     if (!number || !(*number >= 0 && *number <= kHolidayCapacity))
         return CalendarFileProblem{Kind::BadCount, kCountLine};
@@ -231,9 +232,7 @@ CalendarFileContent ParseCalendarFile(std::string_view bytes, bool wholeFile)
     for (int i = 1; i <= count; ++i) {
         const auto line = reader.next();
         if (!line)
-            return reader.missingLine();
-        if (!IsTextLine(*line))
-            return CalendarFileProblem{Kind::NotText, 0};
+            return reader.problem();
         const CalendarDate d = ParseCalendarFileDate(*line);
         if (d.isNull())
             return CalendarFileProblem{Kind::BadDate, kCountLine + i};
