@@ -211,11 +211,17 @@ struct Misses {
 struct LocaleMisses {
     Misses written, typed;
 
-    void check(const QLocale& locale, const LocaleForms& forms, std::size_t f, CalendarDate d)
+    // The program's own text of d reads back as d.
+    void checkWritten(const QLocale& locale, CalendarDate d)
     {
         const QString text = ShortDateText(d, locale);
         if (const CalendarDate read = ParseDateText(text, locale); read != d)
             written.add("written", d, text, read);
+    }
+
+    // d typed in form f reads back as the day that text names.
+    void checkTyped(const QLocale& locale, const LocaleForms& forms, std::size_t f, CalendarDate d)
+    {
         const Typed t = TypeIn(locale, forms, f, d);
         if (const CalendarDate read = ParseDateText(t.text, locale); read != t.names)
             typed.add(kForms[f].name, t.names, t.text, read);
@@ -273,9 +279,11 @@ TEST_P(DateTextBoundaryDays, ReadBackInEveryFormAndLocale)
         const QLocale& locale = locales[i];
         const LocaleForms forms(locale);
         LocaleMisses misses;
-        for (const CalendarDate d : days)
+        for (const CalendarDate d : days) {
+            misses.checkWritten(locale, d);
             for (std::size_t f = 0; f < std::size(kForms); ++f)
-                misses.check(locale, forms, f, d);
+                misses.checkTyped(locale, forms, f, d);
+        }
         failures += misses.report(locale);
     }
     EXPECT_TRUE(failures.empty()) << failures;
@@ -301,7 +309,8 @@ TEST_P(DateTextSweep, EveryDayReadsBackInEveryLocale)
         std::size_t form = 0;
         for (CalendarDate d = kFirstDay; !d.isNull() && d <= kLastDay; d = d + std::chrono::days{DAYTAB_SWEEP_DAY_STEP}) {
             ++dayCount;
-            misses.check(locale, forms, form, d);
+            misses.checkWritten(locale, d);
+            misses.checkTyped(locale, forms, form, d);
             form = (form + 1) % std::size(kForms);
         }
         failures += misses.report(locale);

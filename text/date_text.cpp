@@ -267,7 +267,7 @@ private:
         case Kind::Month:
         case Kind::Year: {
             qsizetype end = at;
-            while (end < text_.size() && text_[end] >= u'0' && text_[end] <= u'9')
+            while (end < text_.size() && IsAsciiDigit(text_[end].unicode()))
                 ++end;
             const qsizetype digits = end - at;
             if (f.kind == Kind::Year ? digits != 4 : digits < 1 || digits > 2)

@@ -59,12 +59,11 @@ bool BelowOne(const char* p, const char* end)
     return magnitude + exponent < 0;
 }
 
-// The number at the start of ASCII text, as LeadingNumber reads it.
+// The number at the start of ASCII text, as LeadingNumber reads it once it
+// has skipped the blanks: the text starts with the sign or the first digit.
 std::optional<double> LeadingAsciiNumber(std::string_view text)
 {
     std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';
@@ -90,22 +89,22 @@ std::optional<double> LeadingAsciiNumber(std::string_view text)
 
 std::optional<double> LeadingNumber(QStringView text, const QLocale& locale)
 {
-    QString folded = FoldTypedText(text, locale);
-    // The locale's signs and the minus sign as the ASCII ones, where the
-    // number's sign stands.
+    const QString folded = FoldTypedText(text, locale);
     qsizetype at = 0;
     while (at < folded.size() && (folded[at] == u' ' || folded[at] == u'\t'))
         ++at;
-    const QStringView rest = QStringView(folded).sliced(at);
+    QString rest = folded.sliced(at);
+    // The locale's signs and the minus sign as the ASCII ones, where the
+    // number's sign stands.
     const QString negative = FoldTypedText(locale.negativeSign(), locale);
     const QString positive = FoldTypedText(locale.positiveSign(), locale);
     if (rest.startsWith(u'\u2212'))
-        folded.replace(at, 1, u'-');
+        rest.replace(0, 1, u'-');
     else if (negative != u"-" && !negative.isEmpty() && rest.startsWith(negative))
-        folded.replace(at, negative.size(), u'-');
+        rest.replace(0, negative.size(), u'-');
     else if (positive != u"+" && !positive.isEmpty() && rest.startsWith(positive))
-        folded.replace(at, positive.size(), u'+');
-    const std::string bytes = folded.toStdString();
+        rest.replace(0, positive.size(), u'+');
+    const std::string bytes = rest.toStdString();
     return LeadingAsciiNumber(bytes);
 }
 
