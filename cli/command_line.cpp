@@ -283,28 +283,6 @@ std::variant<Request, QString> ReadRequest(const QCommandLineParser& parser, con
     return request;
 }
 
-// The working-day rules of the settings file, or the message why it cannot
-// be read.
-std::variant<WorkingCalendar, QString> ReadCalendar(const QString& settingsFile, std::ostream& err)
-{
-    QString path = settingsFile;
-    if (path.isEmpty()) {
-        path = CalendarFileToRead(ProgramCalendarFileFolders());
-        if (path.isEmpty() || !QFileInfo::exists(path)) {
-            Say(err, CommandLine::tr("No settings file %1; counting with Saturday and Sunday off and no holidays.")
-                         .arg(Quoted(path)));
-            CalendarState defaults;
-            SetStartupDefaults(defaults, CalendarDate());
-            return WorkingCalendar(defaults);
-        }
-    }
-    std::variant<CalendarSettings, QString> read = ReadCalendarSettings(path);
-    if (auto* problem = std::get_if<QString>(&read))
-        return std::move(*problem);
-    const CalendarSettings& settings = std::get<CalendarSettings>(read);
-    return WorkingCalendar(settings.WeekendDays, settings.Holidays);
-}
-
 // Writes a date as the answers show it.
 class AnswerWriter {
 public:
@@ -414,9 +392,10 @@ int Answer(const Request& request, const std::vector<CalendarDate>& dates, const
 
 // The settings of the file the window's Read reads (or of `settingsFile`)
 // in a state, or the message why the file cannot be read.  No file at all
-// gives the start-up settings, and a note on `err`; so does a missing
-// `settingsFile` when `mayBeNew`.
-std::variant<CalendarState, QString> ReadSettingsState(const QString& settingsFile, bool mayBeNew, std::ostream& err)
+// gives the start-up settings, and `noFileNote` (with %1 for the file) on
+// `err`; so does a missing `settingsFile` when `mayBeNew`.
+std::variant<CalendarState, QString> ReadSettingsState(const QString& settingsFile, bool mayBeNew,
+                                                       const QString& noFileNote, std::ostream& err)
 {
     CalendarState state;
     SetStartupDefaults(state, FromQDate(QDate::currentDate()));
@@ -425,8 +404,7 @@ std::variant<CalendarState, QString> ReadSettingsState(const QString& settingsFi
         path = CalendarFileToRead(ProgramCalendarFileFolders());
     if (settingsFile.isEmpty() || mayBeNew) {
         if (path.isEmpty() || !QFileInfo::exists(path)) {
-            Say(err, CommandLine::tr("No settings file %1; starting with Saturday and Sunday off and no holidays.")
-                         .arg(Quoted(path)));
+            Say(err, noFileNote.arg(Quoted(path)));
             return state;
         }
     }
@@ -437,11 +415,29 @@ std::variant<CalendarState, QString> ReadSettingsState(const QString& settingsFi
     return state;
 }
 
+QString StartingWithDefaultsNote()
+{
+    return CommandLine::tr("No settings file %1; starting with Saturday and Sunday off and no holidays.");
+}
+
+// The working-day rules of the settings file, or the message why it cannot
+// be read.
+std::variant<WorkingCalendar, QString> ReadCalendar(const QString& settingsFile, std::ostream& err)
+{
+    std::variant<CalendarState, QString> read = ReadSettingsState(
+        settingsFile, false,
+        CommandLine::tr("No settings file %1; counting with Saturday and Sunday off and no holidays."), err);
+    if (auto* problem = std::get_if<QString>(&read))
+        return std::move(*problem);
+    return WorkingCalendar(std::get<CalendarState>(read));
+}
+
 // --import: the holidays added to the settings, which are then saved; the
 // summary goes to `out` once the settings file is written.
 int RunImport(const Request& request, std::ostream& out, std::ostream& err)
 {
-    std::variant<CalendarState, QString> read = ReadSettingsState(request.settingsFile, true, err);
+    std::variant<CalendarState, QString> read =
+        ReadSettingsState(request.settingsFile, true, StartingWithDefaultsNote(), err);
     if (const auto* problem = std::get_if<QString>(&read)) {
         Say(err, *problem);
         return 1;
@@ -468,7 +464,8 @@ int RunImport(const Request& request, std::ostream& out, std::ostream& err)
 // --export: the holidays of the settings written to the calendar file.
 int RunExport(const Request& request, std::ostream& out, std::ostream& err)
 {
-    const std::variant<CalendarState, QString> read = ReadSettingsState(request.settingsFile, false, err);
+    const std::variant<CalendarState, QString> read =
+        ReadSettingsState(request.settingsFile, false, StartingWithDefaultsNote(), err);
     if (const auto* problem = std::get_if<QString>(&read)) {
         Say(err, *problem);
         return 1;

@@ -116,10 +116,9 @@ HolidayImport ApplyHolidayCalendar(CalendarState& state, const HolidayCalendarDa
     }
 
     for (const DateRun& run : dates.runs) {
-        for (CalendarDate d = run.first; !d.isNull() && d <= run.last; d = d + std::chrono::days{1}) {
-            if (!IsHoliday(state, d))
-                AddHoliday(state, d);
-        }
+        // AddHoliday passes over the dates already listed.
+        for (CalendarDate d = run.first; !d.isNull() && d <= run.last; d = d + std::chrono::days{1})
+            AddHoliday(state, d);
     }
     QStringList lines;
     lines << HolidayCalendar::tr("Holidays added: %1").arg(fresh);

@@ -246,6 +246,11 @@ class BadInputTest(TempFolderTest):
         folder = os.path.join(self.folder, "a folder.dat")
         os.mkdir(folder)
         missing = os.path.join(self.folder, "missing.dat")
+        christmas = write_file(self.folder, "christmas.ics",
+                               "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\nBEGIN:VEVENT\r\nUID:x\r\n"
+                               "DTSTART;VALUE=DATE:20271225\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
+        # Below a plain file: no folder can be made there.
+        unwritable = os.path.join(self.settings, "daytab.dat")
         s = ["--settings", self.settings]
         # name: (args, exit status, text the message must hold)
         table = {
@@ -281,6 +286,13 @@ class BadInputTest(TempFolderTest):
             "a file without working days": (["--settings", no_working_day, "--count", "2024-03-08", "2024-03-09"],
                                             1, no_working_day),
             "a folder as settings file": (["--settings", folder, "--add", "1", "2024-03-08"], 1, folder),
+            "an import into a damaged settings file": (["--settings", damaged, "--import", christmas], 1, damaged),
+            "an import whose settings cannot be saved": (["--settings", unwritable, "--import", christmas], 1,
+                                                         "Cannot save"),
+            "an export of a damaged settings file": (["--settings", damaged, "--export",
+                                                      os.path.join(self.folder, "out.ics")], 1, damaged),
+            "an export that cannot be written": ([*s, "--export", os.path.join(self.settings, "out.ics")], 1,
+                                                 "Cannot export"),
         }
         for name, (args, want_status, want_text) in table.items():
             with self.subTest(name):
