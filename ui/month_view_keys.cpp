@@ -190,8 +190,7 @@ bool MonthViewKeys::keyPressed(const QKeyEvent& key)
 
 QRectF MonthViewKeys::cellArea(int column, int row) const
 {
-    const std::int16_t place = ColumnPlace(static_cast<std::int16_t>(column), view_.isRightToLeft());
-    return QRectF((place - 1) * 100.0, (row - 1) * 100.0, 100.0, 100.0);
+    return QRectF(CellLeft(static_cast<std::int16_t>(column), view_.isRightToLeft()), (row - 1) * 100.0, 100.0, 100.0);
 }
 
 QRect MonthViewKeys::cellPixels(int column, int row) const
