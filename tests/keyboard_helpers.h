@@ -67,6 +67,13 @@ protected:
         for (const Key& k : keys)
             press(k);
     }
+    // A key held down: pressed, repeated once by the keyboard, released.
+    void pressHeld(Qt::Key key, const QString& text) const
+    {
+        QTest::keyPress(window->windowHandle(), key);
+        QTest::simulateEvent(window->windowHandle(), true, key, Qt::NoModifier, text, true);
+        QTest::keyRelease(window->windowHandle(), key);
+    }
 
     // From "<<", where the window opens, Shift+Tab goes back to the grid.
     void focusGrid() const

@@ -344,9 +344,7 @@ TEST_F(KeyboardTest, HeldSpaceSelectsOnce)
 {
     openActive(kMarch15);
     focusGrid();
-    QTest::keyPress(window->windowHandle(), Qt::Key_Space);
-    QTest::simulateEvent(window->windowHandle(), true, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
-    QTest::keyRelease(window->windowHandle(), Qt::Key_Space);
+    pressHeld(Qt::Key_Space, QStringLiteral(" "));
     EXPECT_EQ(state().SelectionActive, Flag::kTrue);
     EXPECT_TRUE(markerShown(0));
 }
@@ -410,9 +408,7 @@ TEST_F(KeyboardTest, EnterPressesTheFocusedButtonButStillCalculatesInTheBoxes)
         EXPECT_EQ(QApplication::focusWidget(), control(row.button));
     }
     // A held Enter presses once, as a held Space does.
-    QTest::keyPress(window->windowHandle(), Qt::Key_Return);
-    QTest::simulateEvent(window->windowHandle(), true, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
-    QTest::keyRelease(window->windowHandle(), Qt::Key_Return);
+    pressHeld(Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_EQ(state().CurrentMonth, Ymd(2023, 2, 15));
 
     control("Command2_1")->setFocus(Qt::TabFocusReason);

@@ -6,11 +6,7 @@
 #include "test_printers.h"
 
 #include <QFontMetrics>
-#include <QGroupBox>
 #include <QIcon>
-#include <QPainter>
-#include <QStyle>
-#include <QStyleOptionButton>
 
 #include <ostream>
 #include <vector>

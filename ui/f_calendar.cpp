@@ -320,7 +320,7 @@ std::int16_t F_Calendar::columnAtPlace(std::int16_t place) const
 
 double F_Calendar::cellLeft(std::int16_t column) const
 {
-    return (ColumnPlace(column, Picture2->isRightToLeft()) - 1) * 100.0;
+    return CellLeft(column, Picture2->isRightToLeft());
 }
 
 void F_Calendar::DrawWeekdayHeader()

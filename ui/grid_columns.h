@@ -15,4 +15,11 @@ constexpr std::int16_t ColumnPlace(std::int16_t column, bool rightToLeft)
     return rightToLeft ? static_cast<std::int16_t>(8 - column) : column;
 }
 
+// The left edge, in the month view's units (a cell is 100 wide), of weekday
+// column `column` as the view shows it.
+constexpr double CellLeft(std::int16_t column, bool rightToLeft)
+{
+    return (ColumnPlace(column, rightToLeft) - 1) * 100.0;
+}
+
 } // namespace daytab

@@ -26,6 +26,14 @@ constexpr int kWeekCells = kColumns * (kLastRow - kFirstWeekRow + 1);
 // back.
 int CellNumber(int column, int row) { return (row - kFirstWeekRow) * kColumns + (column - 1); }
 
+// Day `day` of the month that holds `month`, or that month's last day when
+// it is shorter.
+CalendarDate DayOfMonth(CalendarDate month, unsigned day)
+{
+    const std::chrono::year_month ym = month.ymd().year() / month.ymd().month();
+    return CalendarDate::fromYmd(ym / std::min(std::chrono::day{day}, (ym / std::chrono::last).day()));
+}
+
 // The focus rectangle over the month view: a child as large as the view,
 // transparent to the mouse, shown only while the view has the focus, so
 // that the view's own image is never drawn on.
@@ -161,9 +169,8 @@ bool MonthViewKeys::keyPressed(const QKeyEvent& key)
     case Qt::Key_End: {
         if (!plain)
             return false;
-        const auto ymd = state_.CurrentMonth.ymd();
-        const auto ym = ymd.year() / ymd.month();
-        focusDate(key.key() == Qt::Key_Home ? CalendarDate::fromYmd(ym / 1) : CalendarDate::fromYmd(ym / std::chrono::last));
+        // End: the 31st, or the last day of a shorter month.
+        focusDate(DayOfMonth(state_.CurrentMonth, key.key() == Qt::Key_Home ? 1 : 31));
         return true;
     }
     case Qt::Key_Space:
@@ -183,8 +190,7 @@ bool MonthViewKeys::keyPressed(const QKeyEvent& key)
 
 QRectF MonthViewKeys::cellArea(int column, int row) const
 {
-    const std::int16_t place = ColumnPlace(static_cast<std::int16_t>(column), view_.isRightToLeft());
-    return QRectF((place - 1) * 100.0, (row - 1) * 100.0, 100.0, 100.0);
+    return QRectF(CellLeft(static_cast<std::int16_t>(column), view_.isRightToLeft()), (row - 1) * 100.0, 100.0, 100.0);
 }
 
 QRect MonthViewKeys::cellPixels(int column, int row) const
@@ -203,8 +209,7 @@ void MonthViewKeys::startCell()
     }
     if (!today_.isNull() && focusDate(today_))
         return;
-    const auto ymd = state_.CurrentMonth.ymd();
-    if (!focusDate(CalendarDate::fromYmd(ymd.year() / ymd.month() / 1))) {
+    if (!focusDate(DayOfMonth(state_.CurrentMonth, 1))) {
         column_ = 1;
         row_ = kFirstWeekRow;
     }
@@ -252,12 +257,8 @@ void MonthViewKeys::turnMonth(std::int16_t index)
     const CalendarDate before = state_.MonthGrid[1][1];
     const CalendarDate focused = row_ >= kFirstWeekRow ? state_.MonthGrid[row_ - 1][column_] : CalendarDate();
     actions_.navigate(index);
-    if (state_.MonthGrid[1][1] != before && !focused.isNull()) {
-        const auto ymd = state_.CurrentMonth.ymd();
-        const auto last = CalendarDate::fromYmd(ymd.year() / ymd.month() / std::chrono::last);
-        focusDate(CalendarDate::fromYmd(ymd.year() / ymd.month() / std::chrono::day{
-                      static_cast<unsigned>(std::min(focused.day(), last.day()))}));
-    }
+    if (state_.MonthGrid[1][1] != before && !focused.isNull())
+        focusDate(DayOfMonth(state_.CurrentMonth, static_cast<unsigned>(focused.day())));
 }
 
 bool MonthViewKeys::setCell(std::int16_t column, std::int16_t row)
