@@ -92,7 +92,7 @@ QPoint HolidayCalendarActions::keyboardMenuPosition() const
         return keys->cellPixels(keys->column(), keys->row()).center();
     const CalendarState& state = window_.calendarState();
     if (state.SelectionActive == Flag::kTrue && state.SelectedColumn >= 1 && state.SelectedRow >= 1)
-        return grid_.toPixel((ColumnPlace(state.SelectedColumn, grid_.isRightToLeft()) - 1) * 100 + 50,
+        return grid_.toPixel(CellLeft(state.SelectedColumn, grid_.isRightToLeft()) + 50,
                              (state.SelectedRow - 1) * 100 + 50);
     return grid_.rect().center();
 }
