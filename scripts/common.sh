@@ -8,4 +8,4 @@ BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
 TEST_PACKAGES=(googletest libgtest-dev desktop-file-utils appstream dpkg-dev file lintian python3 python3-numpy
                at-spi2-core gir1.2-atspi-2.0 python3-gi dbus-daemon xvfb xdotool python3-workalendar python3-icalendar)
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-JOBS="$(nproc 2>/dev/null || echo 2)"
+JOBS="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
