@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "calendar.h"
 #include "calendar_file.h"
 #include "calendar_state.h"
 #include "holiday_calendar.h"
@@ -15,6 +16,7 @@
 #include <QLocale>
 
 #include <array>
+#include <cstdio>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -64,20 +66,27 @@ struct Options {
                                   CommandLine::tr("Write the holidays of the settings file to the iCalendar file "
                                                   "FILE."),
                                   CommandLine::tr("FILE")};
+    QCommandLineOption list{QStringLiteral("list"),
+                            CommandLine::tr("Print the holidays of the settings file, one a line: the date as "
+                                            "YYYY-MM-DD, a tab, the weekday in English, a tab and the name.")};
+    QCommandLineOption removeBefore{QStringLiteral("remove-before"),
+                                    CommandLine::tr("Remove the holidays before DATE from the settings file, as the "
+                                                    "window's Save writes it, and say how many were removed."),
+                                    CommandLine::tr("DATE")};
 
     QList<QCommandLineOption> all() const
     {
-        return {add, count, settings, localeFormat, importFile, years, exportFile};
+        return {add, count, settings, localeFormat, importFile, years, exportFile, list, removeBefore};
     }
 };
 
 // What the arguments ask for.
 struct Request {
-    enum class Action { Add, Count, Import, Export } action = Action::Add;
+    enum class Action { Add, Count, Import, Export, List, RemoveBefore } action = Action::Add;
     int count = 0;                 // --add N
     QString calendarFile;          // --import FILE, --export FILE
     YearSpan years;                // --years A-B, or this year and the next
-    QStringList dates;             // the DATE arguments
+    QStringList dates;             // the DATE arguments; --remove-before DATE
     QString settingsFile;          // --settings FILE; empty: the window's file
     bool localeFormat = false;
 };
@@ -109,7 +118,20 @@ void SetUpParser(QCommandLineParser& parser, const Options& options)
         "Saturday and Sunday off and no holidays, and says so on standard error.\n"
         "\n"
         "Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line "
-        "of standard input got no answer, 2 for a wrong use of the options."));
+        "of standard input got no answer, 2 for a wrong use of the options.") +
+                                     QStringLiteral("\n\n") +
+                                     CommandLine::tr(
+        "The holiday list:\n"
+        "\n"
+        "  daytab --list\n"
+        "    Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the "
+        "holiday's name (empty when it has none).  Prints nothing when there are none.\n"
+        "  daytab --remove-before DATE\n"
+        "    Removes every holiday before DATE, saves the settings file and says how many were removed.\n"
+        "\n"
+        "--import names each date it adds after the SUMMARY of its events (a date already listed keeps its "
+        "own name) and then lists the dates added as --list does; --export writes each holiday's name as "
+        "its event's SUMMARY."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions(options.all());
@@ -236,12 +258,16 @@ std::variant<Request, QString> ReadRequest(const QCommandLineParser& parser, con
     const bool count = parser.isSet(options.count);
     const bool importing = parser.isSet(options.importFile);
     const bool exporting = parser.isSet(options.exportFile);
+    const bool listing = parser.isSet(options.list);
+    const bool removing = parser.isSet(options.removeBefore);
     if (add && count)
         return CommandLine::tr("--add and --count cannot be used together.");
-    if (int(add) + int(count) + int(importing) + int(exporting) > 1)
-        return CommandLine::tr("Only one of --add, --count, --import and --export can be given.");
-    if (!add && !count && !importing && !exporting)
-        return CommandLine::tr("Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.");
+    if (int(add) + int(count) + int(importing) + int(exporting) + int(listing) + int(removing) > 1)
+        return CommandLine::tr("Only one of --add, --count, --import, --export, --list and --remove-before can be "
+                               "given.");
+    if (!add && !count && !importing && !exporting && !listing && !removing)
+        return CommandLine::tr("Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, "
+                               "--list or --remove-before DATE.");
     if (parser.isSet(options.years) && !importing)
         return CommandLine::tr("--years goes with --import only.");
     if (importing || exporting) {
@@ -261,6 +287,19 @@ std::variant<Request, QString> ReadRequest(const QCommandLineParser& parser, con
                 return CommandLine::tr("The years %1 are not two years from 1 to 9999 such as 2027-2028.")
                     .arg(Quoted(parser.value(options.years)));
             request.years = *years;
+        }
+        return request;
+    }
+    if (listing || removing) {
+        const QString option = listing ? QStringLiteral("list") : QStringLiteral("remove-before");
+        if (!request.dates.isEmpty())
+            return CommandLine::tr("--%1 takes no dates: %2.").arg(option, Quoted(request.dates.front()));
+        request.action = listing ? Request::Action::List : Request::Action::RemoveBefore;
+        if (removing) {
+            const QStringList before = parser.values(options.removeBefore);
+            if (before.size() > 1)
+                return CommandLine::tr("--remove-before is given more than once.");
+            request.dates = before;
         }
         return request;
     }
@@ -316,6 +355,18 @@ private:
     bool localeFormat_;
     const QLocale& locale_;
 };
+
+// One holiday as --list prints it: YYYY-MM-DD, a tab, the weekday in English,
+// a tab and the name.
+void WriteHoliday(std::ostream& out, const Holiday& holiday)
+{
+    static const char* const kWeekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                            "Thursday", "Friday", "Saturday"};
+    const CalendarDate d = holiday.date;
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d", d.year(), d.month(), d.day());
+    out << date << '\t' << kWeekdays[d.weekday() - 1] << '\t' << holiday.name << '\n';
+}
 
 // The --add answer for one given date: null when there is none.
 CalendarDate AddAnswer(const WorkingCalendar& calendar, CalendarDate start, int count)
@@ -411,7 +462,10 @@ std::variant<CalendarState, QString> ReadSettingsState(const QString& settingsFi
     std::variant<CalendarSettings, QString> read = ReadCalendarSettings(path);
     if (auto* problem = std::get_if<QString>(&read))
         return std::move(*problem);
-    ApplyCalendarSettings(state, std::get<CalendarSettings>(read));
+    const CalendarSettings& settings = std::get<CalendarSettings>(read);
+    if (const QString note = NamesLeftOutNote(path, settings); !note.isEmpty())
+        Say(err, note);
+    ApplyCalendarSettings(state, settings);
     return state;
 }
 
@@ -432,6 +486,14 @@ std::variant<WorkingCalendar, QString> ReadCalendar(const QString& settingsFile,
     return WorkingCalendar(std::get<CalendarState>(read));
 }
 
+// Saves the state to the settings file named on the command line, or to the
+// one the window's Save writes.
+std::optional<QString> SaveSettingsState(const CalendarState& state, const Request& request)
+{
+    return request.settingsFile.isEmpty() ? SaveCalendar(state, ProgramCalendarFileFolders())
+                                          : SaveCalendarSettings(state, request.settingsFile);
+}
+
 // --import: the holidays added to the settings, which are then saved; the
 // summary goes to `out` once the settings file is written.
 int RunImport(const Request& request, std::ostream& out, std::ostream& err)
@@ -449,15 +511,57 @@ int RunImport(const Request& request, std::ostream& out, std::ostream& err)
         return 1;
     }
     if (import.changed) {
-        const std::optional<QString> problem = request.settingsFile.isEmpty()
-                                                   ? SaveCalendar(state, ProgramCalendarFileFolders())
-                                                   : SaveCalendarSettings(state, request.settingsFile);
-        if (problem) {
+        if (const std::optional<QString> problem = SaveSettingsState(state, request)) {
             Say(err, *problem);
             return 1;
         }
     }
     out << import.message.toLocal8Bit().constData() << '\n';
+    for (const Holiday& holiday : import.added)
+        WriteHoliday(out, holiday);
+    return Finish(out, err, 0);
+}
+
+// --list: every holiday of the settings, in order.
+int RunList(const Request& request, std::ostream& out, std::ostream& err)
+{
+    const std::variant<CalendarState, QString> read =
+        ReadSettingsState(request.settingsFile, false, StartingWithDefaultsNote(), err);
+    if (const auto* problem = std::get_if<QString>(&read)) {
+        Say(err, *problem);
+        return 1;
+    }
+    const CalendarState& state = std::get<CalendarState>(read);
+    for (int i = 1; i <= state.HolidayCount; ++i)
+        WriteHoliday(out, state.Holidays[static_cast<std::size_t>(i)]);
+    return Finish(out, err, 0);
+}
+
+// --remove-before: the holidays before the date taken out of the settings,
+// which are then saved; the count goes to `out` once the file is written.
+int RunRemoveBefore(const Request& request, std::ostream& out, std::ostream& err)
+{
+    const GivenDate given = ReadGivenDate(request.dates.front(), QLocale());
+    if (const std::optional<QString> problem = DateProblem(given, request.dates.front()))
+        return UsageError(err, *problem);
+    std::variant<CalendarState, QString> read =
+        ReadSettingsState(request.settingsFile, false, StartingWithDefaultsNote(), err);
+    if (const auto* problem = std::get_if<QString>(&read)) {
+        Say(err, *problem);
+        return 1;
+    }
+    CalendarState& state = std::get<CalendarState>(read);
+    const int removed = RemoveHolidaysBefore(state, given.date);
+    if (removed > 0) {
+        if (const std::optional<QString> problem = SaveSettingsState(state, request)) {
+            Say(err, *problem);
+            return 1;
+        }
+    }
+    out << CommandLine::tr("Holidays removed: %1, still listed: %2").arg(removed).arg(state.HolidayCount)
+               .toLocal8Bit()
+               .constData()
+        << '\n';
     return Finish(out, err, 0);
 }
 
@@ -527,6 +631,10 @@ int RunCommandLine(const QStringList& arguments, std::istream& in, std::ostream&
         return RunImport(request, out, err);
     if (request.action == Request::Action::Export)
         return RunExport(request, out, err);
+    if (request.action == Request::Action::List)
+        return RunList(request, out, err);
+    if (request.action == Request::Action::RemoveBefore)
+        return RunRemoveBefore(request, out, err);
 
     const QLocale locale;
     std::vector<CalendarDate> dates;

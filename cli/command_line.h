@@ -11,6 +11,8 @@ namespace daytab {
 //   daytab --count FROM TO [--settings FILE]
 //   daytab --import FILE.ics [--years A-B] [--settings FILE]
 //   daytab --export FILE.ics [--settings FILE]
+//   daytab --list [--settings FILE]
+//   daytab --remove-before DATE [--settings FILE]
 //   daytab --help | --version
 
 // Whether the arguments (argv[0] the program) name any option of the command

@@ -2,6 +2,7 @@
 
 #include "calendar.h"
 #include "holiday_calendar_messages.h"
+#include "holiday_name.h"
 #include "safe_file.h"
 
 #include <QDir>
@@ -97,11 +98,21 @@ QString DescribeHolidayCalendarProblem(const HolidayCalendarProblem& problem)
     return {};
 }
 
+QString HolidayCalendarName(const HolidayCalendarDates& dates, CalendarDate d)
+{
+    QStringList names;
+    for (const NamedRun& named : dates.named) {
+        if (named.run.first <= d && d <= named.run.last && !names.contains(named.name))
+            names << named.name;
+    }
+    return HolidayNameFrom(names.join(QStringLiteral(" / ")));
+}
+
 HolidayImport ApplyHolidayCalendar(CalendarState& state, const HolidayCalendarDates& dates)
 {
     std::int64_t alreadyListed = 0;
     for (std::int16_t i = 1; i <= state.HolidayCount; ++i)
-        alreadyListed += InRuns(dates.runs, state.Holidays[i]) ? 1 : 0;
+        alreadyListed += InRuns(dates.runs, state.Holidays[i].date) ? 1 : 0;
     const std::int64_t fresh = dates.dateCount - alreadyListed;
     const int room = std::max(0, state.HolidayCapacity - state.HolidayCount);
 
@@ -115,17 +126,27 @@ HolidayImport ApplyHolidayCalendar(CalendarState& state, const HolidayCalendarDa
                     .arg(state.HolidayCapacity)};
     }
 
+    // A listed date keeps its own name; one without a name takes the file's.
+    for (std::int16_t i = 1; i <= state.HolidayCount; ++i) {
+        Holiday& listed = state.Holidays[i];
+        if (listed.name.empty() && InRuns(dates.runs, listed.date))
+            listed.name = HolidayNameBytes(HolidayCalendarName(dates, listed.date));
+    }
+    std::vector<Holiday> added;
     for (const DateRun& run : dates.runs) {
-        // AddHoliday passes over the dates already listed.
-        for (CalendarDate d = run.first; !d.isNull() && d <= run.last; d = d + std::chrono::days{1})
-            AddHoliday(state, d);
+        for (CalendarDate d = run.first; !d.isNull() && d <= run.last; d = d + std::chrono::days{1}) {
+            if (IsHoliday(state, d))
+                continue;
+            added.emplace_back(d, HolidayNameBytes(HolidayCalendarName(dates, d)));
+            AddHoliday(state, d, added.back().name);
+        }
     }
     QStringList lines;
     lines << HolidayCalendar::tr("Holidays added: %1").arg(fresh);
     if (alreadyListed > 0)
         lines << HolidayCalendar::tr("Already listed: %1").arg(alreadyListed);
     lines << SkippedLines(dates);
-    return {fresh > 0, false, lines.join(QLatin1Char('\n'))};
+    return {fresh > 0, false, lines.join(QLatin1Char('\n')), std::move(added)};
 }
 
 HolidayImport ImportHolidayCalendar(CalendarState& state, const QString& path, YearSpan span)

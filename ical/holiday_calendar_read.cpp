@@ -1,5 +1,7 @@
 #include "holiday_calendar.h"
 
+#include "holiday_name.h"
+
 #include <libical/ical.h>
 
 #include <QRegularExpression>
@@ -10,6 +12,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace daytab {
@@ -254,12 +257,22 @@ RepeatWork EstimateRepeatWork(icalcomponent* event, std::int64_t start, std::int
 // and the day of the occurrence it replaces.
 using Replacement = std::pair<std::string, std::int64_t>;
 
+// Days from `first` to `last` of the event `event`, numbered in file order.
+struct EventRun {
+    std::int64_t first;
+    std::int64_t last;
+    std::size_t event;
+
+    friend auto operator<=>(const EventRun&, const EventRun&) = default;
+};
+
 struct Expansion {
     const icaltimezone* zone;              // of DTSTART; UTC for dates and floating times
     std::int64_t length;                   // days of each occurrence
     std::string uid;
+    std::size_t event;
     const std::set<Replacement>* replaced;
-    std::vector<std::pair<std::int64_t, std::int64_t>>* runs;
+    std::vector<EventRun>* runs;
 };
 
 // libical hands over each occurrence as a span in UTC; its day is the one
@@ -274,7 +287,7 @@ void AddOccurrence(icalcomponent* /*event*/, icaltime_span* span, void* data)
     const std::int64_t day = DayNumber(local);
     if (expansion->replaced->count({expansion->uid, day}) != 0)
         return;
-    expansion->runs->emplace_back(day, day + expansion->length - 1);
+    expansion->runs->push_back({day, day + expansion->length - 1, expansion->event});
 }
 
 class CalendarReader {
@@ -339,8 +352,10 @@ public:
         }
         // Every event is looked at before any is expanded, so that a file
         // with too many repeats is refused at once.
-        for (icalcomponent* event : events) {
-            if (std::optional<HolidayCalendarProblem> problem = add(event))
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            const char* summary = icalcomponent_get_summary(events[i]);
+            names_.push_back(HolidayNameFrom(summary != nullptr ? QString::fromUtf8(summary) : QString()));
+            if (std::optional<HolidayCalendarProblem> problem = add(events[i], i))
                 return *std::move(problem);
         }
         for (const Repeating& repeating : repeating_)
@@ -352,13 +367,14 @@ private:
     // A whole-day event to be expanded over the span.
     struct Repeating {
         icalcomponent* event;
+        std::size_t index;     // in file order
         icaltimetype start;
         std::int64_t length;   // days of each occurrence
     };
 
     // Adds the days of one event, or notes it for expansion, or says why
     // the file is refused.
-    std::optional<HolidayCalendarProblem> add(icalcomponent* event)
+    std::optional<HolidayCalendarProblem> add(icalcomponent* event, std::size_t index)
     {
         if (icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED) {
             ++dates_.cancelledEvents;
@@ -383,7 +399,7 @@ private:
             // A stand-in for one occurrence counts where the occurrences do.
             const bool standsIn = !icaltime_is_null_time(icalcomponent_get_recurrenceid(event));
             if (!standsIn || (first <= spanLast_ && first + *length - 1 >= spanFirst_))
-                runs_.emplace_back(first, first + *length - 1);
+                runs_.push_back({first, first + *length - 1, index});
             return std::nullopt;
         }
 
@@ -397,14 +413,14 @@ private:
         if (occurrenceWork_ > kOccurrenceBudget || exclusionWork_ > kExclusionBudget)
             return HolidayCalendarProblem{HolidayCalendarProblem::Kind::TooManyRepeats, EventName(event)};
 
-        repeating_.push_back({event, start, *length});
+        repeating_.push_back({event, index, start, *length});
         return std::nullopt;
     }
 
     void expand(const Repeating& repeating)
     {
         Expansion expansion{repeating.start.zone != nullptr ? repeating.start.zone : icaltimezone_get_utc_timezone(),
-                            repeating.length, Uid(repeating.event), &replaced_, &runs_};
+                            repeating.length, Uid(repeating.event), repeating.index, &replaced_, &runs_};
         icaltimetype from = icaltime_null_date();
         from.year = span_.first;
         from.month = 1;
@@ -436,18 +452,31 @@ private:
     }
 
     // The days gathered so far, merged, sorted and cut to the calendar's
-    // years.
+    // years; and those of the named events, in file order.
     HolidayCalendarDates collect()
     {
-        std::sort(runs_.begin(), runs_.end());
         const std::int64_t firstDay = CalendarDate::first().serial();
         const std::int64_t lastDay = CalendarDate::last().serial();
+        const auto inCalendar = [&](std::int64_t from, std::int64_t to) {
+            return DateRun{CalendarDate::fromSerial(std::max(from, firstDay)),
+                           CalendarDate::fromSerial(std::min(to, lastDay))};
+        };
+        // Occurrences of one event in the order of their days.
+        std::vector<EventRun> byEvent = runs_;
+        std::sort(byEvent.begin(), byEvent.end(),
+                  [](const EventRun& a, const EventRun& b) { return std::tie(a.event, a.first) < std::tie(b.event, b.first); });
+        for (const EventRun& run : byEvent) {
+            if (!names_[run.event].isEmpty() && run.first <= lastDay && run.last >= firstDay)
+                dates_.named.push_back({inCalendar(run.first, run.last), names_[run.event]});
+        }
+
+        std::sort(runs_.begin(), runs_.end());
         std::vector<std::pair<std::int64_t, std::int64_t>> merged;
-        for (const auto& run : runs_) {
+        for (const EventRun& run : runs_) {
             if (!merged.empty() && run.first <= merged.back().second + 1)
-                merged.back().second = std::max(merged.back().second, run.second);
+                merged.back().second = std::max(merged.back().second, run.last);
             else
-                merged.push_back(run);
+                merged.emplace_back(run.first, run.last);
         }
         for (const auto& [from, to] : merged) {
             const std::int64_t first = std::max(from, firstDay);
@@ -456,7 +485,7 @@ private:
             dates_.outOfRangeDates += (to - from + 1) - inRange;
             if (inRange == 0)
                 continue;
-            dates_.runs.push_back({CalendarDate::fromSerial(first), CalendarDate::fromSerial(last)});
+            dates_.runs.push_back(inCalendar(from, to));
             dates_.dateCount += inRange;
         }
         return dates_;
@@ -466,7 +495,8 @@ private:
     std::int64_t spanFirst_;
     std::int64_t spanLast_;
     std::set<Replacement> replaced_;
-    std::vector<std::pair<std::int64_t, std::int64_t>> runs_;
+    std::vector<EventRun> runs_;
+    std::vector<QString> names_;   // each event's, in file order; empty: none
     std::vector<Repeating> repeating_;
     std::int64_t occurrenceWork_ = 0;
     std::int64_t exclusionWork_ = 0;

@@ -64,21 +64,32 @@ WorkingCalendar::WorkingCalendar(const std::array<Flag, 8>& weekendDays, std::sp
     for (int w = 0; w < kDaysPerWeek; ++w)
         if (weekendDays[static_cast<std::size_t>(w) + 1] != Flag::kTrue)
             workingWeekdays_ |= 1u << w;
-    // A holiday on a weekend day is a weekend day anyway: only the others
-    // take a working day away.
     holidays_.reserve(holidays.size());
     for (const CalendarDate h : holidays)
-        if (!h.isNull() && (workingWeekdays_ >> WeekdayIndex(h.serial()) & 1u))
-            holidays_.push_back(h.serial());
-    std::sort(holidays_.begin(), holidays_.end());
-    holidays_.erase(std::unique(holidays_.begin(), holidays_.end()), holidays_.end());
+        takeHoliday(h);
+    sortHolidays();
 }
 
-WorkingCalendar::WorkingCalendar(const CalendarState& state)
-    : WorkingCalendar(state.WeekendDays,
-                      std::span(state.Holidays).subspan(1, static_cast<std::size_t>(std::clamp<int>(
-                                                               state.HolidayCount, 0, kHolidayCapacity))))
+WorkingCalendar::WorkingCalendar(const CalendarState& state) : WorkingCalendar(state.WeekendDays, {})
 {
+    const int count = std::clamp<int>(state.HolidayCount, 0, kHolidayCapacity);
+    for (int i = 1; i <= count; ++i)
+        takeHoliday(state.Holidays[static_cast<std::size_t>(i)].date);
+    sortHolidays();
+}
+
+void WorkingCalendar::takeHoliday(CalendarDate h)
+{
+    // A holiday on a weekend day is a weekend day anyway: only the others
+    // take a working day away.
+    if (!h.isNull() && (workingWeekdays_ >> WeekdayIndex(h.serial()) & 1u))
+        holidays_.push_back(h.serial());
+}
+
+void WorkingCalendar::sortHolidays()
+{
+    std::sort(holidays_.begin(), holidays_.end());
+    holidays_.erase(std::unique(holidays_.begin(), holidays_.end()), holidays_.end());
 }
 
 bool WorkingCalendar::isWorkingDay(CalendarDate d) const

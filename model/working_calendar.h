@@ -23,7 +23,8 @@ public:
     // dates among them are ignored.
     WorkingCalendar(const std::array<Flag, 8>& weekendDays, std::span<const CalendarDate> holidays);
     // The calendar of the window's settings: WeekendDays and
-    // Holidays[1..HolidayCount] (a count outside 0..capacity is clamped).
+    // the dates of Holidays[1..HolidayCount] (a count outside 0..capacity is
+    // clamped).
     explicit WorkingCalendar(const CalendarState& state);
 
     // Whether d is a working day; false for the null date.
@@ -47,6 +48,10 @@ public:
     int countWorkingDays(CalendarDate from, CalendarDate to) const;
 
 private:
+    // Notes one holiday, when it falls on a working weekday; sortHolidays
+    // then puts the notes in order, each once.
+    void takeHoliday(CalendarDate h);
+    void sortHolidays();
     // Working days in serials 1..serial (serial 0, the day before the first
     // day, counts none).
     std::int64_t workingDaysUpTo(std::int64_t serial) const;

@@ -2,6 +2,7 @@
 
 #include "calendar.h"
 #include "date_text.h"
+#include "holiday_name.h"
 #include "number_text.h"
 #include "safe_file.h"
 #include "storage_messages.h"
@@ -10,7 +11,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStandardPaths>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -20,6 +23,7 @@ namespace {
 
 constexpr std::string_view kWeekendHeader = "--- Weekends ----------";
 constexpr std::string_view kHolidayHeader = "--- Holidays ----------";
+constexpr std::string_view kNamesHeader = "--- Names ----------";
 constexpr std::string_view kLineEnd = "\r\n";
 
 constexpr int kCountLine = 10;
@@ -49,8 +53,10 @@ public:
     LineReader(std::string_view bytes, bool wholeFile) : bytes_(bytes), wholeFile_(wholeFile) {}
 
     // The next line, or nothing when the bytes hold no further complete line
-    // or the line is no text; problem() then tells which.
-    std::optional<QByteArrayView> next()
+    // or the line is no text; problem() then tells which.  A line of a
+    // section after the holidays may hold anything (`anyBytes`): its own
+    // reader decides.
+    std::optional<QByteArrayView> next(bool anyBytes = false)
     {
         if (pos_ >= bytes_.size() || notText_)
             return std::nullopt;
@@ -67,7 +73,7 @@ public:
         }
         ++lineNumber_;
         const QByteArrayView trimmed = View(line).trimmed();
-        if (!IsTextLine(trimmed)) {
+        if (!anyBytes && !IsTextLine(trimmed)) {
             notText_ = true;
             return std::nullopt;
         }
@@ -93,6 +99,65 @@ private:
     bool notText_ = false;
 };
 
+// --- The sections after the holidays -----------------------------------------
+
+// The names section: "date<TAB>name" for each named holiday.
+void WriteNames(const CalendarState& state, QList<QByteArray>& lines)
+{
+    const int count = std::clamp<int>(state.HolidayCount, 0, kHolidayCapacity);
+    for (int i = 1; i <= count; ++i) {
+        const Holiday& holiday = state.Holidays[i];
+        if (!holiday.name.empty())
+            lines << FormatCalendarFileDate(holiday.date) + '\t' + QByteArray::fromStdString(holiday.name);
+    }
+}
+
+void ReadName(QByteArrayView line, int lineNumber, CalendarSettings& settings)
+{
+    const qsizetype tab = line.indexOf('\t');
+    const CalendarDate d = tab < 0 ? CalendarDate() : ParseCalendarFileDate(line.first(tab));
+    const std::optional<QString> name = tab < 0 ? std::nullopt : ReadHolidayName(line.sliced(tab + 1).trimmed());
+    const auto holiday = std::find_if(settings.Holidays.begin(), settings.Holidays.end(),
+                                      [d](const Holiday& h) { return h.date == d; });
+    if (!name || d.isNull() || holiday == settings.Holidays.end() || !holiday->name.empty()) {
+        settings.NameLinesLeftOut.push_back(lineNumber);
+        return;
+    }
+    holiday->name = HolidayNameBytes(*name);
+}
+
+// The sections that may follow line 10+N, in the order they are written.
+// Each one writes its lines (none: the section and its header are left
+// out) and reads them one by one, up to the next header of the table.
+struct Section {
+    std::string_view header;
+    void (*write)(const CalendarState& state, QList<QByteArray>& lines);
+    void (*read)(QByteArrayView line, int lineNumber, CalendarSettings& settings);
+};
+
+constexpr Section kSections[] = {
+    {kNamesHeader, WriteNames, ReadName},
+};
+
+// Whether a line opens a section: three hyphens, a blank, a word, a blank
+// and ten hyphens, as every header is made.
+bool IsHeader(QByteArrayView line)
+{
+    constexpr QByteArrayView kOpening("--- "), kClosing(" ----------");
+    return line.size() > kOpening.size() + kClosing.size() && line.startsWith(kOpening) && line.endsWith(kClosing);
+}
+
+// The section a header line opens; null for one that this program does not
+// know, whose lines are passed over.
+const Section* SectionOf(QByteArrayView header)
+{
+    for (const Section& section : kSections) {
+        if (header == View(section.header))
+            return &section;
+    }
+    return nullptr;
+}
+
 QString NativePath(const QString& path)
 {
     return QDir::toNativeSeparators(path);
@@ -107,6 +172,18 @@ QString ReadFailure(const QString& path, const QString& problem)
 {
     return CalendarFile::tr("Cannot read the calendar file \"%1\".\n%2").arg(NativePath(path), problem);
 }
+
+}  // namespace
+
+QString NamesLeftOutNote(const QString& path, const CalendarSettings& settings)
+{
+    const QString names = DescribeNamesLeftOut(settings);
+    return names.isEmpty() ? QString()
+                           : CalendarFile::tr("The calendar file \"%1\" was read, but not all of it.\n%2")
+                                 .arg(NativePath(path), names);
+}
+
+namespace {
 
 QString WeekdayName(int line)
 {
@@ -184,7 +261,16 @@ QByteArray FormatCalendarFile(const CalendarState& state)
     const int count = std::clamp<int>(state.HolidayCount, 0, kHolidayCapacity);
     line(QByteArray::number(count));
     for (int i = 1; i <= count; ++i)
-        line(FormatCalendarFileDate(state.Holidays[i]));
+        line(FormatCalendarFileDate(state.Holidays[i].date));
+    for (const Section& section : kSections) {
+        QList<QByteArray> lines;
+        section.write(state, lines);
+        if (lines.isEmpty())
+            continue;
+        line(View(section.header));
+        for (const QByteArray& text : lines)
+            line(text);
+    }
     return out;
 }
 
@@ -238,6 +324,16 @@ CalendarFileContent ParseCalendarFile(std::string_view bytes, bool wholeFile)
             return CalendarFileProblem{Kind::BadDate, kCountLine + i};
         settings.Holidays.push_back(d);
     }
+
+    // Lines before the first section's header, and those of a section this
+    // program does not know, are passed over.
+    const Section* section = nullptr;
+    while (const auto line = reader.next(true)) {
+        if (IsHeader(*line))
+            section = SectionOf(*line);
+        else if (section != nullptr)
+            section->read(*line, reader.lineNumber(), settings);
+    }
     return settings;
 }
 
@@ -279,6 +375,30 @@ QString DescribeCalendarFileProblem(const CalendarFileProblem& problem)
     return {};
 }
 
+QString DescribeNamesLeftOut(const CalendarSettings& settings)
+{
+    const std::vector<int>& lines = settings.NameLinesLeftOut;
+    if (lines.empty())
+        return {};
+    // A file of nothing but damaged names could list thousands of lines.
+    constexpr std::size_t kMostLinesNamed = 10;
+    const QLocale locale;
+    QStringList numbers;
+    for (std::size_t i = 0; i < std::min(lines.size(), kMostLinesNamed); ++i)
+        numbers << locale.toString(lines[i]);
+    QString where = numbers.join(QStringLiteral(", "));
+    if (lines.size() > kMostLinesNamed)
+        where = CalendarFile::tr("%1 and %2 more")
+                    .arg(where, locale.toString(static_cast<qlonglong>(lines.size() - kMostLinesNamed)));
+    return CalendarFile::tr("Not every holiday name could be read. Names left out: %1, on these lines: %2. Each "
+                            "such line must hold a listed date as month/day/year, a tab and a name of at most %3 "
+                            "characters in UTF-8. All the dates were read. You can mend those lines in a text "
+                            "editor and read the file again; Save would write it without the names that were left "
+                            "out.")
+        .arg(locale.toString(static_cast<qlonglong>(lines.size())), where)
+        .arg(kHolidayNameLimit);
+}
+
 CalendarSettings CalendarSettingsOf(const CalendarState& state)
 {
     CalendarSettings settings;
@@ -295,9 +415,9 @@ void ApplyCalendarSettings(CalendarState& state, const CalendarSettings& setting
         state.WeekendDays[weekday] = settings.WeekendDays[weekday] == Flag::kTrue ? Flag::kTrue : Flag::kFalse;
     // The list's own insert puts the file's dates in order and each once.
     state.HolidayCount = 0;
-    state.Holidays.fill(CalendarDate());
-    for (const CalendarDate d : settings.Holidays)
-        AddHoliday(state, d);
+    state.Holidays.fill(Holiday());
+    for (const Holiday& holiday : settings.Holidays)
+        AddHoliday(state, holiday.date, holiday.name);
 }
 
 std::optional<QString> SaveCalendarSettings(const CalendarState& state, const QString& path)
@@ -346,12 +466,16 @@ std::variant<CalendarSettings, QString> ReadCalendarSettings(const QString& path
     return std::move(std::get<CalendarSettings>(content));
 }
 
-std::optional<QString> LoadCalendar(CalendarState& state, const CalendarFileFolders& folders)
+std::optional<QString> LoadCalendar(CalendarState& state, const CalendarFileFolders& folders, QString* note)
 {
-    std::variant<CalendarSettings, QString> read = ReadCalendarSettings(CalendarFileToRead(folders));
+    const QString path = CalendarFileToRead(folders);
+    std::variant<CalendarSettings, QString> read = ReadCalendarSettings(path);
     if (auto* problem = std::get_if<QString>(&read))
         return std::move(*problem);
-    ApplyCalendarSettings(state, std::get<CalendarSettings>(read));
+    const CalendarSettings& settings = std::get<CalendarSettings>(read);
+    ApplyCalendarSettings(state, settings);
+    if (note != nullptr)
+        *note = NamesLeftOutNote(path, settings);
     return std::nullopt;
 }
 

@@ -25,15 +25,26 @@ namespace daytab {
 //   line 10       N, the number of holidays
 //   lines 11..10+N  the holidays as month/day/year, e.g. 12/25/1991
 //
-// The file is plain ASCII and is read as single bytes.  Any other byte in a
-// weekend line or a date gets the file refused, and so does a file saved as
-// UTF-16 or overwritten with binary data.
+// Sections may follow, each opened by a header line made like the two above
+// and written only when it has something to say:
+//
+//   "--- Names ----------"
+//   one line per named holiday, in list order: its date as lines 11..10+N
+//   write it, a tab, and its name in UTF-8, e.g. 12/25/1991<TAB>Christmas Day
+//
+// A program that reads only the first 10+N lines reads such a file the same.
+// Lines 1..10+N are plain ASCII and are read as single bytes.  Any other byte
+// in a weekend line or a date gets the file refused, and so does a file saved
+// as UTF-16 or overwritten with binary data.  A line of a section that cannot
+// be taken costs that line only: the rest of the file is still read.
 
 inline constexpr char kCalendarFileName[] = "daytab.dat";
 
 // The most bytes LoadCalendar ever reads.  A file written by SaveCalendar
-// is at most about 1.3 KiB; anything past this bound is never looked at.
-inline constexpr qsizetype kCalendarFileReadLimit = 64 * 1024;
+// is at most about 83 KiB (1.3 KiB without names, and at most 100 names of
+// 200 characters of up to 4 bytes each); anything past this bound is never
+// looked at.
+inline constexpr qsizetype kCalendarFileReadLimit = 256 * 1024;
 
 // The file's path: "daytab.dat" joined to the folder.
 QString BuildCalendarFilePath(const QString& dir);
@@ -73,7 +84,11 @@ QString CalendarFileToRead(const CalendarFileFolders& folders);
 // The settings the file carries.
 struct CalendarSettings {
     std::array<Flag, 8> WeekendDays{};        // 1 = Sunday .. 7 = Saturday; 0 unused
-    std::vector<CalendarDate> Holidays;       // as the file lists them, at most kHolidayCapacity
+    std::vector<Holiday> Holidays;            // as the file lists them, at most kHolidayCapacity
+    // The lines of the names section that were not taken (a line that is no
+    // date, a tab and a name, a date not listed or named before, a name that
+    // is too long or no valid UTF-8), in file order.  Their dates are read.
+    std::vector<int> NameLinesLeftOut;
 
     friend bool operator==(const CalendarSettings&, const CalendarSettings&) = default;
 };
@@ -114,7 +129,8 @@ QByteArray FormatCalendarFile(const CalendarState& state);
 // `wholeFile` is false the bytes are only the start of a longer file: a last
 // line without a line end may be cut and does not count, and a line that is
 // not there is reported as TooLarge instead of EndsEarly.  Nothing after line
-// 10+N is looked at.
+// 10+N is looked at but the sections that follow (see above); their lines
+// never get the file refused.
 CalendarFileContent ParseCalendarFile(std::string_view bytes, bool wholeFile = true);
 
 // The problem in plain words and what the user can do about it, without the
@@ -122,12 +138,22 @@ CalendarFileContent ParseCalendarFile(std::string_view bytes, bool wholeFile = t
 // a text editor, and that Save would replace it with the window's settings.
 QString DescribeCalendarFileProblem(const CalendarFileProblem& problem);
 
+// What the user is told when a file was read without some of its names: how
+// many were left out and on which lines, and that the dates were read.
+// Empty when every name was taken.
+QString DescribeNamesLeftOut(const CalendarSettings& settings);
+
+// DescribeNamesLeftOut below a line that names the file at `path`; empty
+// when every name was taken.
+QString NamesLeftOutNote(const QString& path, const CalendarSettings& settings);
+
 // The settings of the state: its weekend days and its holiday list.
 CalendarSettings CalendarSettingsOf(const CalendarState& state);
 
 // Copies the settings into the state: WeekendDays[1..7], and the holidays
-// into an emptied list through AddHoliday, so that they stand in order, each
-// date once, in Holidays[1..HolidayCount]; the slots above are cleared.
+// with their names into an emptied list through AddHoliday, so that they
+// stand in order, each date once, in Holidays[1..HolidayCount]; the slots
+// above are cleared.
 // Nothing else of the state is touched.
 void ApplyCalendarSettings(CalendarState& state, const CalendarSettings& settings);
 
@@ -151,7 +177,10 @@ std::optional<QString> SaveCalendar(const CalendarState& state, const CalendarFi
 // ReadCalendarSettings(CalendarFileToRead(folders)).  When the file is
 // refused the state is left exactly as it was and the message is returned.
 // CurrentMonth, the month grid, the selection and HolidayCapacity are never
-// touched.
-std::optional<QString> LoadCalendar(CalendarState& state, const CalendarFileFolders& folders);
+// touched.  When the file is read but some of its names are left out,
+// `note`, when given, gets a message that names the file and says which
+// (else it is emptied).
+std::optional<QString> LoadCalendar(CalendarState& state, const CalendarFileFolders& folders,
+                                    QString* note = nullptr);
 
 } // namespace daytab

@@ -92,7 +92,7 @@ std::string Describe(const CalendarState& state, CalendarDate start)
             os << ' ' << w;
     os << " }, holidays {";
     for (int i = 1; i <= state.HolidayCount; ++i)
-        os << ' ' << Show(state.Holidays[i]);
+        os << ' ' << Show(state.Holidays[i].date);
     os << " }, start " << Show(start);
     return os.str();
 }

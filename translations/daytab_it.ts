@@ -231,6 +231,20 @@
         <source>The file could not be cut to its new length.</source>
         <translation>Impossibile troncare il file alla nuova lunghezza.</translation>
     </message>
+    <message>
+        <source>The calendar file &quot;%1&quot; was read, but not all of it.
+%2</source>
+        <translation>Il file del calendario «%1» è stato letto, ma non del tutto.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 e altre %2</translation>
+    </message>
+    <message>
+        <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
+        <translation>Non è stato possibile leggere tutti i nomi delle festività. Nomi tralasciati: %1, in queste righe: %2. Ognuna di queste righe deve contenere una data dell’elenco come mese/giorno/anno, una tabulazione e un nome di al massimo %3 caratteri in UTF-8. Tutte le date sono state lette. Può correggere quelle righe in un editor di testo e rileggere il file; Salva lo scriverebbe senza i nomi tralasciati.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -372,14 +386,6 @@ Le date si leggono come YYYY-MM-DD o in qualsiasi forma che la casella della dat
 Stato di uscita: 0 se ogni domanda ha avuto risposta, 1 se il file di impostazioni non può essere letto o una riga dello standard input non ha avuto risposta, 2 per un uso errato delle opzioni.</translation>
     </message>
     <message>
-        <source>Only one of --add, --count, --import and --export can be given.</source>
-        <translation>Si può indicare solo una delle opzioni --add, --count, --import e --export.</translation>
-    </message>
-    <message>
-        <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
-        <translation>Niente da fare: indicare --add N o --count FROM TO, oppure --import FILE o --export FILE.</translation>
-    </message>
-    <message>
         <source>--years goes with --import only.</source>
         <translation>--years si usa solo con --import.</translation>
     </message>
@@ -398,6 +404,52 @@ Stato di uscita: 0 se ogni domanda ha avuto risposta, 1 se il file di impostazio
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>Nessun file di impostazioni %1; si parte con sabato e domenica liberi e senza festività.</translation>
+    </message>
+    <message>
+        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
+        <translation>Stampare le festività del file delle impostazioni, una per riga: la data come YYYY-MM-DD, una tabulazione, il giorno della settimana in inglese, una tabulazione e il nome.</translation>
+    </message>
+    <message>
+        <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
+        <translation>Rimuovere dal file delle impostazioni le festività precedenti a DATE, come lo scrive Salva nella finestra, e indicare quante ne sono state rimosse.</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>The holiday list:
+
+  daytab --list
+    Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.
+  daytab --remove-before DATE
+    Removes every holiday before DATE, saves the settings file and says how many were removed.
+
+--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
+        <translation>L’elenco delle festività:
+
+  daytab --list
+    Stampa le festività, una per riga: YYYY-MM-DD, una tabulazione, il giorno della settimana in inglese, una tabulazione e il nome della festività (vuoto se non ne ha).  Non stampa nulla se non ce ne sono.
+  daytab --remove-before DATE
+    Rimuove tutte le festività precedenti a DATE, salva il file delle impostazioni e indica quante ne sono state rimosse.
+
+--import dà a ogni data aggiunta il nome del SUMMARY dei suoi eventi (una data già in elenco mantiene il proprio nome) e poi elenca le date aggiunte come --list; --export scrive il nome di ogni festività come SUMMARY del suo evento.</translation>
+    </message>
+    <message>
+        <source>Only one of --add, --count, --import, --export, --list and --remove-before can be given.</source>
+        <translation>Si può indicare una sola delle opzioni --add, --count, --import, --export, --list e --remove-before.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
+        <translation>Niente da fare: indichi --add N o --count FROM TO, --import FILE o --export FILE, --list o --remove-before DATE.</translation>
+    </message>
+    <message>
+        <source>--remove-before is given more than once.</source>
+        <translation>--remove-before è indicato più di una volta.</translation>
+    </message>
+    <message>
+        <source>Holidays removed: %1, still listed: %2</source>
+        <translation>Festività rimosse: %1, ancora in elenco: %2</translation>
     </message>
 </context>
 <context>
@@ -680,6 +732,14 @@ Spazio rimasto nell’elenco delle festività: %3 su %4. Non è stato aggiunto n
     <message>
         <source>Import holidays</source>
         <translation>Importa festività</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayNames</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A holiday&apos;s date in the long form, then its name: &quot;Friday, 25 December 2026: Christmas Day&quot;.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

@@ -231,6 +231,20 @@
         <source>The file could not be cut to its new length.</source>
         <translation>Nie udało się przyciąć pliku do nowej długości.</translation>
     </message>
+    <message>
+        <source>The calendar file &quot;%1&quot; was read, but not all of it.
+%2</source>
+        <translation>Plik kalendarza „%1” został wczytany, ale nie w całości.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 i %2 kolejnych</translation>
+    </message>
+    <message>
+        <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
+        <translation>Nie udało się odczytać wszystkich nazw dni świątecznych. Pominięte nazwy: %1, w wierszach: %2. Każdy taki wiersz musi zawierać datę z listy w postaci miesiąc/dzień/rok, tabulator i nazwę o długości najwyżej %3 znaków w UTF-8. Wszystkie daty zostały odczytane. Możesz poprawić te wiersze w edytorze tekstu i ponownie odczytać plik; Zapisz zapisałby go bez pominiętych nazw.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -373,14 +387,6 @@ Daty są odczytywane jako YYYY-MM-DD lub w dowolnej postaci, którą pole daty p
 Kod wyjścia: 0, gdy na każde pytanie udzielono odpowiedzi, 1, gdy nie można odczytać pliku ustawień lub wiersz standardowego wejścia nie dostał odpowiedzi, 2 przy błędnym użyciu opcji.</translation>
     </message>
     <message>
-        <source>Only one of --add, --count, --import and --export can be given.</source>
-        <translation>Można podać tylko jedną z opcji --add, --count, --import i --export.</translation>
-    </message>
-    <message>
-        <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
-        <translation>Nie ma nic do zrobienia: podaj --add N lub --count FROM TO albo --import FILE lub --export FILE.</translation>
-    </message>
-    <message>
         <source>--years goes with --import only.</source>
         <translation>--years działa tylko z --import.</translation>
     </message>
@@ -399,6 +405,52 @@ Kod wyjścia: 0, gdy na każde pytanie udzielono odpowiedzi, 1, gdy nie można o
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>Brak pliku ustawień %1; start z wolną sobotą i niedzielą i bez dni świątecznych.</translation>
+    </message>
+    <message>
+        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
+        <translation>Wypisz dni świąteczne z pliku ustawień, po jednym w wierszu: datę jako YYYY-MM-DD, tabulator, dzień tygodnia po angielsku, tabulator i nazwę.</translation>
+    </message>
+    <message>
+        <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
+        <translation>Usuń z pliku ustawień dni świąteczne sprzed DATE, tak jak zapisuje go Zapisz w oknie, i podaj, ile usunięto.</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>The holiday list:
+
+  daytab --list
+    Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.
+  daytab --remove-before DATE
+    Removes every holiday before DATE, saves the settings file and says how many were removed.
+
+--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
+        <translation>Lista dni świątecznych:
+
+  daytab --list
+    Wypisuje dni świąteczne, po jednym w wierszu: YYYY-MM-DD, tabulator, dzień tygodnia po angielsku, tabulator i nazwę dnia świątecznego (pustą, gdy jej nie ma).  Nie wypisuje nic, gdy nie ma żadnych.
+  daytab --remove-before DATE
+    Usuwa wszystkie dni świąteczne sprzed DATE, zapisuje plik ustawień i podaje, ile usunięto.
+
+--import nadaje każdej dodanej dacie nazwę z SUMMARY jej wydarzeń (data, która już jest na liście, zachowuje własną nazwę), a potem wypisuje dodane daty tak jak --list; --export zapisuje nazwę każdego dnia świątecznego jako SUMMARY jego wydarzenia.</translation>
+    </message>
+    <message>
+        <source>Only one of --add, --count, --import, --export, --list and --remove-before can be given.</source>
+        <translation>Można podać tylko jedną z opcji --add, --count, --import, --export, --list i --remove-before.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
+        <translation>Nie ma nic do zrobienia: podaj --add N lub --count FROM TO, --import FILE lub --export FILE, --list lub --remove-before DATE.</translation>
+    </message>
+    <message>
+        <source>--remove-before is given more than once.</source>
+        <translation>--remove-before podano więcej niż raz.</translation>
+    </message>
+    <message>
+        <source>Holidays removed: %1, still listed: %2</source>
+        <translation>Usunięte dni świąteczne: %1, nadal na liście: %2</translation>
     </message>
 </context>
 <context>
@@ -681,6 +733,14 @@ Wolne miejsce na liście dni świątecznych: %3 z %4. Nic nie dodano.</translati
     <message>
         <source>Import holidays</source>
         <translation>Import dni świątecznych</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayNames</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A holiday&apos;s date in the long form, then its name: &quot;Friday, 25 December 2026: Christmas Day&quot;.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

@@ -527,12 +527,15 @@ void F_Calendar::Command2_Click(std::int16_t index)
         break;
     case 2: {
         const AnnounceWhenDone announce(*Picture2);
-        if (const auto problem = LoadCalendar(*state_, fileFolders()))
+        QString note;   // names that were left out
+        if (const auto problem = LoadCalendar(*state_, fileFolders(), &note))
             showFileError(*problem);
         else
             markSettingsStored();
         DrawWeekdayHeader();
         DrawMonth(state_->CurrentMonth);
+        if (!note.isEmpty())
+            showFileError(note);
         break;
     }
     default:
