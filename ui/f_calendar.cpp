@@ -465,7 +465,7 @@ void F_Calendar::Label2_Click(std::int16_t index)
                 return;
             state_->WeekendDays[column] = Flag::kTrue;
         } else {
-            if (state_->HolidayCount >= state_->HolidayCapacity) {
+            if (HolidayRoom(*state_) == 0) {
                 showMessage(QMessageBox::NoIcon, tr("Cannot Add More Holidays"));
                 return;
             }
