@@ -294,12 +294,21 @@ void F_Calendar::InitCalendar(CalendarDate today)
     Picture2->setScale(700, 700);
     SetStartupDefaults(*state_, today);
     markSettingsStored();
-    DrawWeekdayHeader();
     BuildMonthGrid(*state_, state_->CurrentMonth);
-    DrawMonth(state_->CurrentMonth);
+    RedrawMonthView();
 }
 
 // --- The month view ---------------------------------------------------------
+
+void F_Calendar::RedrawMonthView()
+{
+    {
+        const PictureBox::Batch batch(*Picture2);
+        DrawWeekdayHeader();
+        DrawMonth(state_->CurrentMonth);
+    }
+    MonthViewAccessible::Announce(*Picture2);
+}
 
 void F_Calendar::DrawCell(std::int16_t column, std::int16_t row, const QString& text, PaletteIndex backIndex,
                           PaletteIndex borderIndex, PaletteIndex textIndex)
@@ -386,9 +395,8 @@ void F_Calendar::Command1_Click(std::int16_t index)
     if (!moved.isNull())
         month = moved;
 
-    DrawWeekdayHeader();
     BuildMonthGrid(*state_, month);
-    DrawMonth(month);
+    RedrawMonthView();
     setCalculatorTexts(QString(), QString(), QString());
 }
 
@@ -399,8 +407,7 @@ void F_Calendar::Picture2_MouseDown(std::int16_t /*button*/, std::int16_t /*shif
     const AnnounceWhenDone announce(*Picture2);
     const std::int16_t column = columnAtPlace(CellIndex(x)), row = CellIndex(y);
 
-    DrawWeekdayHeader();
-    DrawMonth(state_->CurrentMonth);
+    RedrawMonthView();
     showMarker(Marker::None);
 
     if (state_->SelectionActive == Flag::kTrue && state_->SelectedColumn == column && state_->SelectedRow == row) {
@@ -455,8 +462,7 @@ void F_Calendar::Label2_Click(std::int16_t index)
         else
             RemoveHoliday(*state_, date);
         showMarker(Marker::WorkingDay);
-        DrawMonth(state_->CurrentMonth);
-        DrawWeekdayHeader();
+        RedrawMonthView();
     } else if (index == 1) {
         if (!Label6[1]->isHidden())
             return;
@@ -474,8 +480,7 @@ void F_Calendar::Label2_Click(std::int16_t index)
             AddHoliday(*state_, date);
         }
         showMarker(Marker::NonWorkingDay);
-        DrawMonth(state_->CurrentMonth);
-        DrawWeekdayHeader();
+        RedrawMonthView();
     }
 }
 
@@ -535,8 +540,7 @@ void F_Calendar::Command2_Click(std::int16_t index)
             showFileError(*problem);
         else
             markSettingsStored();
-        DrawWeekdayHeader();
-        DrawMonth(state_->CurrentMonth);
+        RedrawMonthView();
         break;
     }
     default:
