@@ -1,9 +1,11 @@
 #pragma once
 
-#include "calendar_date.h"
-#include "calendar_state.h"
+#include "model/calendar_date.h"
+#include "model/calendar_state.h"
+#include "model/day_status.h"
 
 #include <cstdint>
+#include <span>
 
 namespace daytab {
 
@@ -13,7 +15,12 @@ namespace daytab {
 // range are blank too.
 void BuildMonthGrid(CalendarState& state, CalendarDate month);
 
-// The holiday list, Holidays[1..HolidayCount] in ascending order.
+// The holiday list, Holidays[1..HolidayCount] in ascending order (a count
+// outside 0..kHolidayCapacity is taken as the nearest end).
+std::span<const CalendarDate> ListedHolidays(const CalendarState& state);
+// How many more holidays the list takes: HolidayCapacity less HolidayCount,
+// never below 0 and never past the list's kHolidayCapacity slots.
+int HolidayRoom(const CalendarState& state);
 bool IsHoliday(const CalendarState& state, CalendarDate d);
 // Inserts d at its place in the order.  A date is listed once: a date already
 // in the list is ignored, and so are the null date and a call on a full list.
@@ -25,8 +32,11 @@ void RemoveHoliday(CalendarState& state, CalendarDate d);
 // How many of the seven weekdays are weekend days.
 int CountWeekendDays(const CalendarState& state);
 
-// A working day is neither on a weekend weekday nor in the holiday list.
-bool IsWorkingDay(const CalendarState& state, CalendarDate d);
+// What kind of day d is under the state's weekend days and holiday list
+// (see WorkingCalendar::status): a working day is neither on a weekend
+// weekday nor in the holiday list.  To ask about many days of the same
+// settings, build one WorkingCalendar and keep it.
+DayStatus DayStatusOf(const CalendarState& state, CalendarDate d);
 
 // The first working day on or after d.  The null date when there is none:
 // d is null, all seven weekdays are weekend days, or the search passes the

@@ -13,6 +13,7 @@
 #include "month_view_accessible.h"
 #include "month_view_keys.h"
 #include "picture_box.h"
+#include "model/working_calendar.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -340,14 +341,16 @@ void F_Calendar::DrawMonth(CalendarDate month)
     // The day numbers in the locale's digits, like the title and the dates
     // in the calculator.
     const QLocale locale;
+    const WorkingCalendar calendar(*state_);
     const PictureBox::Batch batch(*Picture2);
     for (std::int16_t c = 1; c <= 7; ++c) {
         for (std::int16_t r = 2; r <= 7; ++r) {
             const CalendarDate cell = state_->MonthGrid[r - 1][c];
             const QString text = cell.isNull() ? QString() : locale.toString(cell.day());
             const PaletteIndex textIndex = !cell.isNull() && cell.month() == month.month() ? kBlack : kDarkGrey;
-            const bool nonWorking = state_->WeekendDays[c] == Flag::kTrue || IsHoliday(*state_, cell);
-            const PaletteIndex back = nonWorking ? kLightGrey : kWhite;
+            // A blank cell takes the shade of its weekday column.
+            const DayStatus status = cell.isNull() ? calendar.weekdayStatus(c) : calendar.status(cell);
+            const PaletteIndex back = status.working() ? kWhite : kLightGrey;
             DrawCell(c, r, text, back, kBlack, textIndex);
         }
     }
@@ -408,8 +411,9 @@ void F_Calendar::Picture2_MouseDown(std::int16_t /*button*/, std::int16_t /*shif
     state_->SelectedRow = row;
     state_->SelectionActive = Flag::kTrue;
 
-    const auto weekdayStatus = [this](std::int16_t c) {
-        return state_->WeekendDays[c] == Flag::kTrue ? Marker::NonWorkingDay : Marker::WorkingDay;
+    const WorkingCalendar calendar(*state_);
+    const auto markerOf = [](const DayStatus& status) {
+        return status.working() ? Marker::WorkingDay : Marker::NonWorkingDay;
     };
     const auto drawFrame = [this](double x1, double y1, double x2, double y2) {
         Picture2->setLineWidth(2);
@@ -419,7 +423,7 @@ void F_Calendar::Picture2_MouseDown(std::int16_t /*button*/, std::int16_t /*shif
 
     if (row == 1) {
         drawFrame(cellLeft(column), 100, cellLeft(column) + 100, 700);
-        showMarker(weekdayStatus(column));
+        showMarker(markerOf(calendar.weekdayStatus(column)));
         setCalculatorTexts(QString(), QStringLiteral("0"), QString());
         return;
     }
@@ -428,7 +432,7 @@ void F_Calendar::Picture2_MouseDown(std::int16_t /*button*/, std::int16_t /*shif
     const CalendarDate d = state_->MonthGrid[row - 1][column];
     if (d.isNull())
         return;
-    showMarker(IsHoliday(*state_, d) ? Marker::NonWorkingDay : weekdayStatus(column));
+    showMarker(markerOf(calendar.status(d)));
     const QString text = ShortDateText(d);
     setCalculatorTexts(text, QStringLiteral("0"), text);
 }
@@ -461,7 +465,7 @@ void F_Calendar::Label2_Click(std::int16_t index)
                 return;
             state_->WeekendDays[column] = Flag::kTrue;
         } else {
-            if (state_->HolidayCount >= state_->HolidayCapacity) {
+            if (HolidayRoom(*state_) == 0) {
                 showMessage(QMessageBox::NoIcon, tr("Cannot Add More Holidays"));
                 return;
             }
