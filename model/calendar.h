@@ -5,6 +5,8 @@
 #include "model/day_status.h"
 
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <span>
 
 namespace daytab {
@@ -49,6 +51,14 @@ CalendarDate NextWorkingDay(const CalendarState& state, CalendarDate d);
 // same result as stepping n times to the next working day, at the cost of
 // NextWorkingDay whatever n (see WorkingCalendar::addWorkingDays).
 CalendarDate AddWorkingDays(const CalendarState& state, CalendarDate d, std::int16_t n);
+
+// The calculator's count of working days is a 16-bit signed number:
+// kMinWorkDayCount to kMaxWorkDayCount.
+inline constexpr int kMinWorkDayCount = std::numeric_limits<std::int16_t>::min();
+inline constexpr int kMaxWorkDayCount = std::numeric_limits<std::int16_t>::max();
+// The count a number read from a text gives: its whole part (towards 0), or
+// no count when the number lies outside that range (or is no number).
+std::optional<std::int16_t> WorkDayCount(double number);
 
 // The same day of month `years` years later (earlier for a negative count),
 // moved to the last day of that month when the day does not exist there

@@ -884,6 +884,33 @@ TEST(DayStatuses, OnlyASetFlagMakesAWeekendDay)
     EXPECT_EQ(calendar.nextWorkingDay(Jan(10)), Jan(10));
 }
 
+// The count's range, as the window's calculator and the command line take it.
+struct CountCase {
+    const char* name;
+    double number;
+    std::optional<std::int16_t> expected;
+};
+
+class WorkDayCounts : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(WorkDayCounts, RangeAndWholePart)
+{
+    EXPECT_EQ(WorkDayCount(GetParam().number), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkDayCounts, WorkDayCounts,
+    ::testing::Values(
+        CountCase{"Zero", 0.0, 0},
+        CountCase{"Largest", 32767.0, 32767},
+        CountCase{"FractionAboveTheLargest", 32767.5, std::nullopt},
+        CountCase{"OnePastTheLargest", 32768.0, std::nullopt},
+        CountCase{"Smallest", -32768.0, -32768},
+        CountCase{"FractionBelowTheSmallest", -32768.5, std::nullopt},
+        CountCase{"FractionTowardsZero", -2.7, -2},
+        CountCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), std::nullopt},
+        CountCase{"Infinite", std::numeric_limits<double>::infinity(), std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Runs f on a thread of its own and gives its result, or nothing when it has
 // not finished within the limit.  A thread that does not finish is left
 // behind; the test process ends it.
