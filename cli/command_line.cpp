@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include "date_text.h"
+#include "model/calendar.h"
 #include "number_text.h"
 #include "request.h"
 #include "shell_output.h"
@@ -185,9 +186,10 @@ std::optional<QString> ReadCount(const QCommandLineParser& parser, const QComman
     if (counts.size() > 1)
         return CommandLine::tr("%1 is given more than once.").arg(OptionName(option));
     const std::optional<double> n = LeadingNumber(counts.front(), QLocale());
-    if (!n || !(*n >= -32768.0 && *n <= 32767.0))
+    const std::optional<std::int16_t> steps = n ? WorkDayCount(*n) : std::nullopt;
+    if (!steps)
         return CommandLine::tr("The count %1 is not a number from -32768 to 32767.").arg(Quoted(counts.front()));
-    request.count = static_cast<int>(*n);
+    request.count = *steps;
     return std::nullopt;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "calendar_date.h"
-#include "calendar_state.h"
+#include "model/calendar_date.h"
+#include "model/calendar_state.h"
+#include "model/day_status.h"
 
 #include <array>
 #include <cstdint>
@@ -26,8 +27,15 @@ public:
     // Holidays[1..HolidayCount] (a count outside 0..capacity is clamped).
     explicit WorkingCalendar(const CalendarState& state);
 
+    // The kind of day d is: a listed holiday first, then its weekday's flag;
+    // DayKind::NoDate for the null date.
+    DayStatus status(CalendarDate d) const;
+    // The kind of day the dates of `weekday` (1 = Sunday .. 7 = Saturday) are
+    // when no holiday falls on them: Weekend or Working.
+    DayStatus weekdayStatus(int weekday) const;
+
     // Whether d is a working day; false for the null date.
-    bool isWorkingDay(CalendarDate d) const;
+    bool isWorkingDay(CalendarDate d) const { return status(d).working(); }
 
     // The first working day on or after d.  The null date when d is null,
     // when no weekday works, or when the search passes the last supported
@@ -68,7 +76,8 @@ private:
     std::int64_t workingDayOfRank(std::int64_t rank) const;
 
     unsigned workingWeekdays_ = 0;               // bit w: weekday w (0 = Sunday) works
-    std::vector<CalendarDate::Serial> holidays_; // holidays on working weekdays, ascending, each once
+    std::vector<CalendarDate::Serial> listed_;   // every listed holiday, ascending, each once
+    std::vector<CalendarDate::Serial> holidays_; // those on working weekdays: the ones that take a day away
 };
 
 } // namespace daytab
