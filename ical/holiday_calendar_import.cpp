@@ -111,10 +111,10 @@ QString HolidayCalendarName(const HolidayCalendarDates& dates, CalendarDate d)
 HolidayImport ApplyHolidayCalendar(CalendarState& state, const HolidayCalendarDates& dates)
 {
     std::int64_t alreadyListed = 0;
-    for (std::int16_t i = 1; i <= state.HolidayCount; ++i)
-        alreadyListed += InRuns(dates.runs, state.Holidays[i].date) ? 1 : 0;
+    for (const Holiday& listed : ListedHolidays(state))
+        alreadyListed += InRuns(dates.runs, listed.date) ? 1 : 0;
     const std::int64_t fresh = dates.dateCount - alreadyListed;
-    const int room = std::max(0, state.HolidayCapacity - state.HolidayCount);
+    const int room = HolidayRoom(state);
 
     if (fresh > room) {
         return {false, true,
@@ -123,14 +123,18 @@ HolidayImport ApplyHolidayCalendar(CalendarState& state, const HolidayCalendarDa
                     .arg(dates.dateCount)
                     .arg(fresh)
                     .arg(room)
-                    .arg(state.HolidayCapacity)};
+                    .arg(state.HolidayCapacity),
+                {}};
     }
 
     // A listed date keeps its own name; one without a name takes the file's.
-    for (std::int16_t i = 1; i <= state.HolidayCount; ++i) {
-        Holiday& listed = state.Holidays[i];
-        if (listed.name.empty() && InRuns(dates.runs, listed.date))
-            listed.name = HolidayNameBytes(HolidayCalendarName(dates, listed.date));
+    bool named = false;
+    for (const Holiday& listed : ListedHolidays(state)) {
+        if (!listed.name.empty() || !InRuns(dates.runs, listed.date))
+            continue;
+        const QString name = HolidayCalendarName(dates, listed.date);
+        if (!name.isEmpty())
+            named = SetHolidayName(state, listed.date, HolidayNameBytes(name));
     }
     std::vector<Holiday> added;
     for (const DateRun& run : dates.runs) {
@@ -146,17 +150,17 @@ HolidayImport ApplyHolidayCalendar(CalendarState& state, const HolidayCalendarDa
     if (alreadyListed > 0)
         lines << HolidayCalendar::tr("Already listed: %1").arg(alreadyListed);
     lines << SkippedLines(dates);
-    return {fresh > 0, false, lines.join(QLatin1Char('\n')), std::move(added)};
+    return {fresh > 0 || named, false, lines.join(QLatin1Char('\n')), std::move(added)};
 }
 
 HolidayImport ImportHolidayCalendar(CalendarState& state, const QString& path, YearSpan span)
 {
     const std::variant<QByteArray, QString> read = ReadFileSafely(path, kHolidayCalendarReadLimit);
     if (const auto* problem = std::get_if<QString>(&read))
-        return {false, true, ImportFailure(path, *problem)};
+        return {false, true, ImportFailure(path, *problem), {}};
     const HolidayCalendarContent content = ReadHolidayCalendar(std::get<QByteArray>(read), span);
     if (const auto* problem = std::get_if<HolidayCalendarProblem>(&content))
-        return {false, true, ImportFailure(path, DescribeHolidayCalendarProblem(*problem))};
+        return {false, true, ImportFailure(path, DescribeHolidayCalendarProblem(*problem)), {}};
     HolidayImport import = ApplyHolidayCalendar(state, std::get<HolidayCalendarDates>(content));
     import.message = import.refused ? ImportFailure(path, import.message)
                                     : HolidayCalendar::tr("Holidays imported from the calendar file \"%1\".\n%2")

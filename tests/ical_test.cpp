@@ -647,6 +647,14 @@ TEST_F(ImportTest, AddedDatesTakeTheFilesNamesAndListedOnesKeepTheirOwn)
                                             {Ymd(2027, 12, 26), "Boxing Day"},
                                             {Ymd(2027, 12, 31), ""}}));
     EXPECT_EQ(import.added, (std::vector<Holiday>{{Ymd(2027, 12, 24), "Christmas Eve"}, {Ymd(2027, 12, 31), ""}}));
+
+    // A name given to a listed date is a change too, though no date is new.
+    ASSERT_TRUE(SetHolidayName(state, Ymd(2027, 12, 26), {}));
+    const HolidayImport again = ImportHolidayCalendar(state, path, k2027To2028);
+    EXPECT_TRUE(again.changed);
+    EXPECT_TRUE(again.added.empty());
+    EXPECT_EQ(FindHoliday(state, Ymd(2027, 12, 26))->name, "Boxing Day");
+    EXPECT_FALSE(ImportHolidayCalendar(state, path, k2027To2028).changed);
 }
 
 TEST_F(ImportTest, ARefusedImportNamesNothing)

@@ -1,0 +1,43 @@
+#include "shell_settings.h"
+
+#include "calendar.h"
+#include "calendar_file.h"
+#include "date_text.h"
+#include "shell_output.h"
+
+#include <QDate>
+#include <QFileInfo>
+
+namespace daytab {
+
+std::variant<CalendarState, QString> ReadSettingsState(const QString& settingsFile, bool mayBeNew,
+                                                       const QString& noFileNote, std::ostream& err)
+{
+    CalendarState state;
+    SetStartupDefaults(state, FromQDate(QDate::currentDate()));
+    QString path = settingsFile;
+    if (path.isEmpty())
+        path = CalendarFileToRead(ProgramCalendarFileFolders());
+    if (settingsFile.isEmpty() || mayBeNew) {
+        if (path.isEmpty() || !QFileInfo::exists(path)) {
+            Say(err, noFileNote.arg(Quoted(path)));
+            return state;
+        }
+    }
+    std::variant<CalendarSettings, QString> read = ReadCalendarSettings(path);
+    if (auto* problem = std::get_if<QString>(&read))
+        return std::move(*problem);
+    const CalendarSettings& settings = std::get<CalendarSettings>(read);
+    if (const QString note = NamesLeftOutNote(path, settings); !note.isEmpty())
+        Say(err, note);
+    ApplyCalendarSettings(state, settings);
+    return state;
+}
+
+std::optional<QString> SaveSettingsState(const CalendarState& state, const QString& settingsFile)
+{
+    return settingsFile.isEmpty() ? SaveCalendar(state, ProgramCalendarFileFolders())
+                                  : SaveCalendarSettings(state, settingsFile);
+}
+
+} // namespace daytab
