@@ -57,8 +57,9 @@ struct Options {
                                                   "file, as the window's Save writes it."),
                                   CommandLine::tr("FILE")};
     QCommandLineOption years{QStringLiteral("years"),
-                             CommandLine::tr("With --import: work out repeating events for the years A to B "
-                                             "instead of this year and the next."),
+                             CommandLine::tr("With --import: take the dates of the years A to B instead of this "
+                                             "year and the next; \"all\" takes every year the file's dates "
+                                             "reach."),
                              CommandLine::tr("A-B")};
     QCommandLineOption exportFile{QStringLiteral("export"),
                                   CommandLine::tr("Write the holidays of the settings file to the iCalendar file "
@@ -93,10 +94,13 @@ void SetUpParser(QCommandLineParser& parser, const Options& options)
         "holiday counts from the first working day after it; a count of 0 or less answers with that working "
         "day.  N is read as the window's count box reads it (the number at its start, a fraction cut off) "
         "and must lie from -32768 to 32767.\n"
-        "  daytab --import FILE.ics [--years A-B]\n"
+        "  daytab --import FILE.ics [--years A-B | --years all]\n"
         "    Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how "
-        "many were added, already listed or skipped.  Repeating events count in the years A to B, or in this "
-        "year and the next.\n"
+        "many were added, already listed or skipped.  Only the days in the years A to B count, or in this "
+        "year and the next, of single events and repeating ones alike; the days outside are counted apart.  "
+        "--years all takes every year the file's dates reach, a repeating event without an end up to 2050.  "
+        "Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and "
+        "counted; a damaged date refuses the file and names its line.\n"
         "  daytab --export FILE.ics\n"
         "    Writes the holidays as an iCalendar file, one whole-day event each.\n"
         "  daytab --count FROM TO\n"

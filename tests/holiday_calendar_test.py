@@ -28,8 +28,8 @@ def skip(module):
 
 
 def imported(path, years=YEARS):
-    done = subprocess.run([TOOL, "import", path, f"{years[0]}-{years[1]}"], capture_output=True, text=True,
-                          timeout=60)
+    span = years if isinstance(years, str) else f"{years[0]}-{years[1]}"
+    done = subprocess.run([TOOL, "import", path, span], capture_output=True, text=True, timeout=60)
     if done.returncode != 0:
         raise AssertionError(f"import of {path} failed: {done.stderr}")
     return [datetime.date.fromisoformat(line) for line in done.stdout.split()]
@@ -99,7 +99,7 @@ def icalendar_round_trip(folder):
     if sorted(starts) != days:
         failures += 1
         print(f"FAIL: python3-icalendar reads other days: {sorted(set(starts) ^ set(days))}")
-    again = imported(path)
+    again = imported(path, "all")
     if again != days:
         failures += 1
         print(f"FAIL: the export imports as other days: {sorted(set(again) ^ set(days))}")
@@ -159,7 +159,7 @@ def command_line(folder):
     status, out, err = run_daytab("--settings", settings, "--export", exported)
     check(status == 0 and out == "", f"--export exits {status}, says {out!r} {err!r}")
     copy = os.path.join(folder, "copy.dat")
-    status, out, err = run_daytab("--settings", copy, "--import", exported)
+    status, out, err = run_daytab("--settings", copy, "--import", exported, "--years", "all")
     check(status == 0, f"--import of the export exits {status}: {err}")
     check(settings_holidays(copy) == expected, "the export imports as other days")
 
@@ -175,13 +175,33 @@ def command_line(folder):
     check(settings_holidays(fresh) == [datetime.date(this_year, 3, 1), datetime.date(this_year + 1, 3, 1)],
           f"without --years: {settings_holidays(fresh)}")
 
+    # Only the days of the chosen years count, one-off or repeating; the
+    # others are counted apart.
+    status, out, err = run_daytab("--settings", os.path.join(folder, "one-year.dat"), "--import", holidays,
+                                  "--years", "2028-2028")
+    in_2028 = [d for d in expected if d.year == 2028]
+    check(status == 0 and f"Holidays added: {len(in_2028)}\n" in out, f"--years 2028-2028 says {out!r} {err!r}")
+    check(f"Skipped, dates outside 2028: {len(expected) - len(in_2028)}" in out, f"--years 2028-2028 says {out!r}")
+    check(settings_holidays(os.path.join(folder, "one-year.dat")) == in_2028, "--years 2028-2028 lists others")
+
+    # All years of an endless rule: up to 2050, and said so.
+    status, out, err = run_daytab("--settings", os.path.join(folder, "all.dat"), "--import", yearly, "--years", "all")
+    check(status == 0 and "Holidays added: 51\n" in out and "counted up to 2050" in out,
+          f"--years all says {out!r} {err!r}")
+
     # Refused imports leave the settings file as it was.
+    broken = os.path.join(folder, "broken.ics")
+    with open(broken, "w", newline="") as f:
+        f.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\nBEGIN:VEVENT\r\nUID:b\r\n"
+                "SUMMARY:Broken\r\nDTSTART;VALUE=DATE:2027011\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
     daily = os.path.join(folder, "daily.ics")
     with open(daily, "w", newline="") as f:
         f.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\nBEGIN:VEVENT\r\nUID:d\r\n"
                 "DTSTART;VALUE=DATE:20000101\r\nRRULE:FREQ=DAILY\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
     for args, code, says in [
         (["--import", daily, "--years", "2027-2028"], 1, "Dates in the file: 731"),
+        (["--import", daily, "--years", "2027-2028"], 1, "By year: 2027: 365, 2028: 366."),
+        (["--import", broken], 1, "\"Broken\" cannot be read (DTSTART on line 7)"),
         (["--import", os.path.join(folder, "missing.ics")], 1, "missing.ics"),
         (["--import", holidays, "--years", "2028-2027"], 2, "2028-2027"),
         (["--import", holidays, "--years", "2027"], 2, "2027"),
