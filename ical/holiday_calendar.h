@@ -42,7 +42,7 @@ struct YearSpan {
 inline constexpr int kOpenRepeatLastYear = 2050;
 
 // Every year the file's dates reach.
-inline constexpr YearSpan kAllYears{1, 9999, true};
+inline constexpr YearSpan kAllYears{kFirstYear, kLastYear, true};
 
 // "2027–2028", or "2027" for a span of one year.
 QString YearSpanText(YearSpan span);

@@ -178,8 +178,7 @@ HolidayImportPlan PlanHolidayImport(const CalendarState& state, const HolidayCal
     }
     for (HolidayImportPlan::Year& year : plan.years)
         year.fresh = year.dates;
-    for (std::int16_t i = 1; i <= state.HolidayCount; ++i) {
-        const CalendarDate listed = state.Holidays[i];
+    for (const CalendarDate listed : ListedHolidays(state)) {
         if (!InRuns(dates.runs, listed))
             continue;
         ++plan.alreadyListed;
@@ -190,7 +189,7 @@ HolidayImportPlan PlanHolidayImport(const CalendarState& state, const HolidayCal
             --year->fresh;
     }
     plan.fresh = dates.dateCount - plan.alreadyListed;
-    plan.room = std::max(0, state.HolidayCapacity - state.HolidayCount);
+    plan.room = HolidayRoom(state);
     plan.fits = plan.fresh <= plan.room;
 
     QStringList lines;
