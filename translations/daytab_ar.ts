@@ -330,10 +330,6 @@
         <translation>اكتب عطلات ملف الإعدادات في ملف iCalendar المسمّى FILE.</translation>
     </message>
     <message>
-        <source>Only one of --add, --count, --import and --export can be given.</source>
-        <translation>لا يمكن إعطاء سوى واحد من --add و --count و --import و --export.</translation>
-    </message>
-    <message>
         <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
         <translation>لا شيء للقيام به: أعطِ --add N أو --count FROM TO، أو --import FILE أو --export FILE.</translation>
     </message>
@@ -354,34 +350,6 @@
         <translation>مع --import: خذ تواريخ السنوات من A إلى B بدلًا من هذه السنة والتي تليها؛ و«all» تأخذ كل سنة تبلغها تواريخ الملف.</translation>
     </message>
     <message>
-        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
-
-  daytab --add N [DATE...]
-    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
-  daytab --import FILE.ics [--years A-B | --years all]
-    Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.
-  daytab --export FILE.ics
-    Writes the holidays as an iCalendar file, one whole-day event each.
-  daytab --count FROM TO
-    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
-
-Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
-
-Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
-        <translation>يجيب في الطرفية عن سؤال حاسبة أيام العمل، بأيام العطلة الأسبوعية والعطلات الموجودة في ملف الإعدادات.
-
-  daytab --add N [DATE...]
-    التاريخ الواقع بعد N يوم عمل من كل DATE، تاريخًا في كل سطر.  يُعدّ DATE الواقع في عطلة أسبوعية أو عطلة من أول يوم عمل بعده؛ والعدد 0 أو أقل يعطي يوم العمل ذاك.  يُقرأ N كما يقرؤه مربع العدد في النافذة (الرقم في بدايته، مع حذف الكسر) ويجب أن يقع بين -32768 و 32767.
-  daytab --import FILE.ics [--years A-B | --years all]
-    يضيف عطلات ملف iCalendar إلى ملف الإعدادات، كلها أو لا شيء منها، ويذكر كم منها أُضيف، وكم كان مدرجًا من قبل، وكم تُخطّي.  لا تُحسب إلا أيام السنوات من A إلى B، أو هذه السنة والتي تليها، للأحداث المفردة والمتكررة على السواء؛ وتُعدّ الأيام خارجها على حدة.  تأخذ --years all كل سنة تبلغها تواريخ الملف، والحدث المتكرر بلا نهاية حتى 2050.  الخصائص التي لا تحمل تواريخ ولا يمكن قراءتها (مثل DESCRIPTION فارغ) تُترك وتُعدّ؛ أما التاريخ التالف فيُرفض الملف بسببه ويُذكر سطره.
-  daytab --export FILE.ics
-    يكتب العطلات في ملف iCalendar، حدثًا ليوم كامل لكل عطلة.
-  daytab --count FROM TO
-    عدد أيام العمل بعد FROM حتى TO بما فيه؛ ولا يُعدّ FROM نفسه أبدًا.  تعدّ دالة NETWORKDAYS في جداول البيانات FROM أيضًا، وتعدّ busday_count في numpy اليوم FROM دون TO، لذا قد تختلف أرقامها عن هذا الرقم بواحد.
-
-تُقرأ التواريخ بالصيغة YYYY-MM-DD أو بأي صيغة يقرؤها مربع تاريخ البدء في النافذة حسب إعداداتك المحلية.  من دون --settings يقرأ البرنامج الملف الذي يقرؤه &quot;قراءة&quot; في النافذة؛ وإن لم يوجد، يعدّ مع عطلة السبت والأحد وبلا عطلات، ويذكر ذلك في الخطأ القياسي.
-
-حالة الخروج: 0 إذا أُجيب عن كل سؤال، و1 إذا تعذّرت قراءة ملف الإعدادات أو بقي سطر من الدخل القياسي بلا جواب، و2 عند استخدام الخيارات استخدامًا خاطئًا.</translation>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
         <translation>يطبع التاريخ الذي يسبق كل DATE بعدد N من أيام العمل، أو الذي يسبق كل تاريخ يُقرأ من الدخل القياسي، تاريخًا في كل سطر، إن لم يُعطَ أي DATE.</translation>
     </message>
@@ -438,10 +406,6 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
         <translation>التاريخ الذي يسبق كل DATE بعدد N من أيام العمل، عكس --add: إذا وقع DATE في عطلة نهاية الأسبوع أو في عطلة رسمية يبدأ العدّ من آخر يوم عمل قبله.</translation>
     </message>
     <message>
-        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.</source>
-        <translation>يضيف عطلات ملف iCalendar إلى ملف الإعدادات، كلها أو لا شيء منها، ويذكر كم منها أُضيف، وكم كان مدرجًا من قبل، وكم تُخطّي.  تُحسب الأحداث المتكررة في السنوات من A إلى B، أو في هذه السنة والتي تليها.</translation>
-    </message>
-    <message>
         <source>Writes the holidays as an iCalendar file, one whole-day event each.</source>
         <translation>يكتب العطلات في ملف iCalendar، حدثًا ليوم كامل لكل عطلة.</translation>
     </message>
@@ -476,6 +440,10 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
     <message>
         <source>Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
         <translation>حالة الخروج: 0 إذا أُجيب عن كل سؤال، و1 إذا تعذّرت قراءة ملف الإعدادات أو بقي سطر من الدخل القياسي بلا جواب، و2 عند استخدام الخيارات استخدامًا خاطئًا.</translation>
+    </message>
+    <message>
+        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
+        <translation>يضيف عطلات ملف iCalendar إلى ملف الإعدادات، كلها أو لا شيء منها، ويذكر كم منها أُضيف، وكم كان مدرجًا من قبل، وكم تُخطّي.  لا تُحسب إلا أيام السنوات من A إلى B، أو هذه السنة والتي تليها، للأحداث المفردة والمتكررة على السواء؛ وتُعدّ الأيام خارجها على حدة.  تأخذ --years all كل سنة تبلغها تواريخ الملف، والحدث المتكرر بلا نهاية حتى 2050.  الخصائص التي لا تحمل تواريخ ولا يمكن قراءتها (مثل DESCRIPTION فارغ) تُترك وتُعدّ؛ أما التاريخ التالف فيُرفض الملف بسببه ويُذكر سطره.</translation>
     </message>
 </context>
 <context>

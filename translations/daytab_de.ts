@@ -326,10 +326,6 @@
         <translation>Die Feiertage der Einstellungsdatei in die iCalendar-Datei FILE schreiben.</translation>
     </message>
     <message>
-        <source>Only one of --add, --count, --import and --export can be given.</source>
-        <translation>Nur eine der Optionen --add, --count, --import und --export kann angegeben werden.</translation>
-    </message>
-    <message>
         <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
         <translation>Nichts zu tun: Geben Sie --add N oder --count FROM TO an, oder --import FILE oder --export FILE.</translation>
     </message>
@@ -350,34 +346,6 @@
         <translation>Mit --import: die Daten der Jahre A bis B statt dieses und des nächsten Jahres übernehmen; „all“ nimmt jedes Jahr, das die Daten der Datei erreichen.</translation>
     </message>
     <message>
-        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
-
-  daytab --add N [DATE...]
-    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
-  daytab --import FILE.ics [--years A-B | --years all]
-    Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.
-  daytab --export FILE.ics
-    Writes the holidays as an iCalendar file, one whole-day event each.
-  daytab --count FROM TO
-    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
-
-Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
-
-Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
-        <translation>Beantwortet die Frage des Werktagsrechners im Terminal, mit den Wochenendtagen und Feiertagen der Einstellungsdatei.
-
-  daytab --add N [DATE...]
-    Das Datum N Werktage nach jedem DATE, eines je Zeile.  Ein DATE an einem Wochenendtag oder Feiertag zählt ab dem ersten Werktag danach; eine Anzahl von 0 oder weniger ergibt diesen Werktag.  N wird gelesen wie das Anzahlfeld des Fensters (die Zahl an seinem Anfang, ohne Nachkommastellen) und muss zwischen -32768 und 32767 liegen.
-  daytab --import FILE.ics [--years A-B | --years all]
-    Fügt die Feiertage einer iCalendar-Datei der Einstellungsdatei hinzu, alle oder keinen, und meldet, wie viele hinzugefügt wurden, schon eingetragen waren oder übersprungen wurden.  Nur die Tage der Jahre A bis B zählen, oder dieses und des nächsten Jahres, bei einzelnen wie bei wiederkehrenden Terminen; die Tage außerhalb werden eigens gezählt.  --years all nimmt jedes Jahr, das die Daten der Datei erreichen, einen wiederkehrenden Termin ohne Ende bis 2050.  Eigenschaften ohne Daten, die sich nicht lesen lassen (etwa eine leere DESCRIPTION), werden ausgelassen und gezählt; ein beschädigtes Datum weist die Datei zurück und nennt seine Zeile.
-  daytab --export FILE.ics
-    Schreibt die Feiertage als iCalendar-Datei, je einen ganztägigen Termin.
-  daytab --count FROM TO
-    Die Anzahl der Werktage nach FROM bis einschließlich TO; FROM selbst zählt nie mit.  NETWORKDAYS in Tabellenkalkulationen zählt FROM mit, und numpys busday_count zählt FROM, aber nicht TO; ihre Zahlen können daher um eins von dieser abweichen.
-
-Daten werden als YYYY-MM-DD gelesen oder in jeder Form, die das Startfeld des Fensters in Ihrem Gebietsschema liest.  Ohne --settings liest das Programm die Datei, die „Laden“ im Fenster liest; gibt es keine, zählt es mit freiem Samstag und Sonntag und ohne Feiertage und meldet das auf der Standardfehlerausgabe.
-
-Rückgabewert: 0, wenn jede Frage beantwortet wurde, 1, wenn die Einstellungsdatei nicht gelesen werden kann oder eine Zeile der Standardeingabe keine Antwort bekam, 2 bei falschem Gebrauch der Optionen.</translation>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
         <translation>Gibt das Datum N Werktage vor jedem DATE aus, oder vor jedem Datum der Standardeingabe, eines je Zeile, wenn kein DATE angegeben ist.</translation>
     </message>
@@ -434,10 +402,6 @@ Rückgabewert: 0, wenn jede Frage beantwortet wurde, 1, wenn die Einstellungsdat
         <translation>Das Datum N Werktage vor jedem DATE, das Gegenstück zu --add: Ein DATE an einem Wochenendtag oder Feiertag zählt ab dem letzten Werktag davor.</translation>
     </message>
     <message>
-        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.</source>
-        <translation>Fügt die Feiertage einer iCalendar-Datei der Einstellungsdatei hinzu, alle oder keinen, und meldet, wie viele hinzugefügt wurden, schon eingetragen waren oder übersprungen wurden.  Wiederkehrende Termine zählen in den Jahren A bis B oder in diesem und dem nächsten Jahr.</translation>
-    </message>
-    <message>
         <source>Writes the holidays as an iCalendar file, one whole-day event each.</source>
         <translation>Schreibt die Feiertage als iCalendar-Datei, je einen ganztägigen Termin.</translation>
     </message>
@@ -472,6 +436,10 @@ Rückgabewert: 0, wenn jede Frage beantwortet wurde, 1, wenn die Einstellungsdat
     <message>
         <source>Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
         <translation>Rückgabewert: 0, wenn jede Frage beantwortet wurde, 1, wenn die Einstellungsdatei nicht gelesen werden kann oder eine Zeile der Standardeingabe keine Antwort bekam, 2 bei falschem Gebrauch der Optionen.</translation>
+    </message>
+    <message>
+        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
+        <translation>Fügt die Feiertage einer iCalendar-Datei der Einstellungsdatei hinzu, alle oder keinen, und meldet, wie viele hinzugefügt wurden, schon eingetragen waren oder übersprungen wurden.  Nur die Tage der Jahre A bis B zählen, oder dieses und des nächsten Jahres, bei einzelnen wie bei wiederkehrenden Terminen; die Tage außerhalb werden eigens gezählt.  --years all nimmt jedes Jahr, das die Daten der Datei erreichen, einen wiederkehrenden Termin ohne Ende bis 2050.  Eigenschaften ohne Daten, die sich nicht lesen lassen (etwa eine leere DESCRIPTION), werden ausgelassen und gezählt; ein beschädigtes Datum weist die Datei zurück und nennt seine Zeile.</translation>
     </message>
 </context>
 <context>

@@ -326,10 +326,6 @@
         <translation>Écrit les jours fériés du fichier de réglages dans le fichier iCalendar FILE.</translation>
     </message>
     <message>
-        <source>Only one of --add, --count, --import and --export can be given.</source>
-        <translation>Une seule des options --add, --count, --import et --export peut être indiquée.</translation>
-    </message>
-    <message>
         <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
         <translation>Rien à faire : indiquez --add N ou --count FROM TO, ou bien --import FILE ou --export FILE.</translation>
     </message>
@@ -350,34 +346,6 @@
         <translation>Avec --import : prend les dates des années A à B au lieu de cette année et de la suivante ; « all » prend toutes les années qu’atteignent les dates du fichier.</translation>
     </message>
     <message>
-        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
-
-  daytab --add N [DATE...]
-    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
-  daytab --import FILE.ics [--years A-B | --years all]
-    Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.
-  daytab --export FILE.ics
-    Writes the holidays as an iCalendar file, one whole-day event each.
-  daytab --count FROM TO
-    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
-
-Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
-
-Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
-        <translation>Répond dans le terminal à la question du calcul des jours ouvrés, avec les jours de week-end et les jours fériés du fichier de réglages.
-
-  daytab --add N [DATE...]
-    La date située N jours ouvrés après chaque DATE, une par ligne.  Une DATE tombant un jour de week-end ou un jour férié compte à partir du premier jour ouvré qui suit ; un nombre de 0 ou moins donne ce jour ouvré.  N est lu comme le lit la case du nombre dans la fenêtre (le nombre à son début, sans la partie décimale) et doit être compris entre -32768 et 32767.
-  daytab --import FILE.ics [--years A-B | --years all]
-    Ajoute les jours fériés d’un fichier iCalendar au fichier de réglages, tous ou aucun, et indique combien ont été ajoutés, figuraient déjà dans la liste ou ont été ignorés.  Seuls comptent les jours des années A à B, ou de cette année et de la suivante, pour les événements uniques comme pour les répétitifs ; les jours en dehors sont comptés à part.  --years all prend toutes les années qu’atteignent les dates du fichier, un événement répétitif sans fin jusqu’en 2050.  Les propriétés sans date illisibles (comme une DESCRIPTION vide) sont laissées de côté et comptées ; une date endommagée fait refuser le fichier et sa ligne est indiquée.
-  daytab --export FILE.ics
-    Écrit les jours fériés dans un fichier iCalendar, un événement d’une journée entière pour chacun.
-  daytab --count FROM TO
-    Le nombre de jours ouvrés après FROM jusqu’à TO inclus ; FROM lui-même n’est jamais compté.  NB.JOURS.OUVRES des tableurs compte aussi FROM, et busday_count de numpy compte FROM mais pas TO ; leurs nombres peuvent donc différer de celui-ci d’une unité.
-
-Les dates sont lues sous la forme YYYY-MM-DD ou sous toute forme que la case de départ de la fenêtre lit dans vos paramètres régionaux.  Sans --settings, le programme lit le fichier que lit « Charger » dans la fenêtre ; s’il n’y en a pas, il compte avec le samedi et le dimanche chômés et sans jours fériés, et le signale sur la sortie d’erreur standard.
-
-Code de retour : 0 si chaque question a reçu une réponse, 1 si le fichier de réglages ne peut pas être lu ou si une ligne de l’entrée standard n’a pas reçu de réponse, 2 en cas de mauvais usage des options.</translation>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
         <translation>Affiche la date N jours ouvrés avant chaque DATE, ou avant chaque date lue sur l’entrée standard, une par ligne, si aucune DATE n’est donnée.</translation>
     </message>
@@ -434,10 +402,6 @@ Code de retour : 0 si chaque question a reçu une réponse, 1 si le fichier de r
         <translation>La date N jours ouvrés avant chaque DATE, l’inverse de --add : une DATE qui tombe un jour de week-end ou un jour férié compte à partir du dernier jour ouvré qui la précède.</translation>
     </message>
     <message>
-        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.</source>
-        <translation>Ajoute les jours fériés d’un fichier iCalendar au fichier de réglages, tous ou aucun, et indique combien ont été ajoutés, figuraient déjà dans la liste ou ont été ignorés.  Les événements répétitifs comptent pour les années A à B, ou pour cette année et la suivante.</translation>
-    </message>
-    <message>
         <source>Writes the holidays as an iCalendar file, one whole-day event each.</source>
         <translation>Écrit les jours fériés dans un fichier iCalendar, un événement d’une journée entière pour chacun.</translation>
     </message>
@@ -472,6 +436,10 @@ Code de retour : 0 si chaque question a reçu une réponse, 1 si le fichier de r
     <message>
         <source>Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
         <translation>Code de retour : 0 si chaque question a reçu une réponse, 1 si le fichier de réglages ne peut pas être lu ou si une ligne de l’entrée standard n’a pas reçu de réponse, 2 en cas de mauvais usage des options.</translation>
+    </message>
+    <message>
+        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
+        <translation>Ajoute les jours fériés d’un fichier iCalendar au fichier de réglages, tous ou aucun, et indique combien ont été ajoutés, figuraient déjà dans la liste ou ont été ignorés.  Seuls comptent les jours des années A à B, ou de cette année et de la suivante, pour les événements uniques comme pour les répétitifs ; les jours en dehors sont comptés à part.  --years all prend toutes les années qu’atteignent les dates du fichier, un événement répétitif sans fin jusqu’en 2050.  Les propriétés sans date illisibles (comme une DESCRIPTION vide) sont laissées de côté et comptées ; une date endommagée fait refuser le fichier et sa ligne est indiquée.</translation>
     </message>
 </context>
 <context>

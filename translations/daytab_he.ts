@@ -326,10 +326,6 @@
         <translation>כתיבת החגים שבקובץ ההגדרות לקובץ ה־iCalendar FILE.</translation>
     </message>
     <message>
-        <source>Only one of --add, --count, --import and --export can be given.</source>
-        <translation>אפשר לתת רק אחת מהאפשרויות --add, --count, --import ו־--export.</translation>
-    </message>
-    <message>
         <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
         <translation>אין מה לעשות: תנו --add N או --count FROM TO, או --import FILE או --export FILE.</translation>
     </message>
@@ -350,34 +346,6 @@
         <translation>עם --import: לקחת את התאריכים של השנים A עד B במקום השנה הזו והשנה הבאה; ‏&quot;all&quot; לוקח כל שנה שתאריכי הקובץ מגיעים אליה.</translation>
     </message>
     <message>
-        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
-
-  daytab --add N [DATE...]
-    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
-  daytab --import FILE.ics [--years A-B | --years all]
-    Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.
-  daytab --export FILE.ics
-    Writes the holidays as an iCalendar file, one whole-day event each.
-  daytab --count FROM TO
-    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
-
-Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
-
-Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
-        <translation>עונה בטרמינל על השאלה של מחשבון ימי העבודה, עם ימי סוף השבוע והחגים שבקובץ ההגדרות.
-
-  daytab --add N [DATE...]
-    התאריך שחל N ימי עבודה אחרי כל DATE, תאריך אחד בכל שורה.  DATE שחל בסוף שבוע או בחג נספר מיום העבודה הראשון שאחריו; ספירה של 0 או פחות נותנת את יום העבודה הזה.  N נקרא כפי שתיבת הספירה שבחלון קוראת אותו (המספר שבתחילתה, בלי השבר) והוא חייב להיות בין -32768 ל־32767.
-  daytab --import FILE.ics [--years A-B | --years all]
-    מוסיף את החגים שבקובץ iCalendar לקובץ ההגדרות, את כולם או אף אחד, ומודיע כמה נוספו, כמה כבר היו ברשימה וכמה דולגו.  נספרים רק הימים של השנים A עד B, או של השנה הזו והשנה הבאה, באירועים חד־פעמיים ובחוזרים כאחד; הימים שמחוץ להן נספרים בנפרד.  ‏--years all לוקח כל שנה שתאריכי הקובץ מגיעים אליה, ואירוע חוזר ללא סוף עד 2050.  מאפיינים ללא תאריכים שאי אפשר לקרוא (כמו DESCRIPTION ריק) מושמטים ונספרים; תאריך פגום גורם לדחיית הקובץ ומציין את שורתו.
-  daytab --export FILE.ics
-    כותב את החגים כקובץ iCalendar, אירוע של יום שלם לכל חג.
-  daytab --count FROM TO
-    מספר ימי העבודה אחרי FROM ועד TO כולל; FROM עצמו לעולם אינו נספר.  NETWORKDAYS בגיליונות אלקטרוניים סופרת גם את FROM, ו־busday_count של numpy סופרת את FROM אך לא את TO, ולכן המספרים שלהן עשויים להיות שונים מזה באחד.
-
-תאריכים נקראים כ־YYYY-MM-DD או בכל צורה שתיבת תאריך ההתחלה בחלון קוראת באזור שלכם.  בלי --settings התוכנית קוראת את הקובץ ש&quot;טעינה&quot; שבחלון קוראת; כשאין כזה, היא סופרת עם שבת וראשון חופשיים וללא חגים, ומודיעה על כך בפלט השגיאות התקני.
-
-מצב יציאה: 0 כשכל שאלה נענתה, 1 כשלא ניתן לקרוא את קובץ ההגדרות או ששורה בקלט התקני לא קיבלה תשובה, 2 לשימוש שגוי באפשרויות.</translation>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
         <translation>מדפיסה את התאריך N ימי עבודה לפני כל DATE, או לפני כל תאריך שנקרא מהקלט התקני, אחד בכל שורה, כשלא ניתן DATE.</translation>
     </message>
@@ -434,10 +402,6 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
         <translation>התאריך N ימי עבודה לפני כל DATE, ההפך של --add: DATE שחל בסוף שבוע או בחג נספר מיום העבודה האחרון שלפניו.</translation>
     </message>
     <message>
-        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.</source>
-        <translation>מוסיף את החגים שבקובץ iCalendar לקובץ ההגדרות, את כולם או אף אחד, ומודיע כמה נוספו, כמה כבר היו ברשימה וכמה דולגו.  אירועים חוזרים נספרים בשנים A עד B, או בשנה הזו ובשנה הבאה.</translation>
-    </message>
-    <message>
         <source>Writes the holidays as an iCalendar file, one whole-day event each.</source>
         <translation>כותב את החגים כקובץ iCalendar, אירוע של יום שלם לכל חג.</translation>
     </message>
@@ -472,6 +436,10 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
     <message>
         <source>Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
         <translation>מצב יציאה: 0 כשכל שאלה נענתה, 1 כשלא ניתן לקרוא את קובץ ההגדרות או ששורה בקלט התקני לא קיבלה תשובה, 2 לשימוש שגוי באפשרויות.</translation>
+    </message>
+    <message>
+        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
+        <translation>מוסיף את החגים שבקובץ iCalendar לקובץ ההגדרות, את כולם או אף אחד, ומודיע כמה נוספו, כמה כבר היו ברשימה וכמה דולגו.  נספרים רק הימים של השנים A עד B, או של השנה הזו והשנה הבאה, באירועים חד־פעמיים ובחוזרים כאחד; הימים שמחוץ להן נספרים בנפרד.  ‏--years all לוקח כל שנה שתאריכי הקובץ מגיעים אליה, ואירוע חוזר ללא סוף עד 2050.  מאפיינים ללא תאריכים שאי אפשר לקרוא (כמו DESCRIPTION ריק) מושמטים ונספרים; תאריך פגום גורם לדחיית הקובץ ומציין את שורתו.</translation>
     </message>
 </context>
 <context>

@@ -326,10 +326,6 @@
         <translation>Scrive le festività del file di impostazioni nel file iCalendar FILE.</translation>
     </message>
     <message>
-        <source>Only one of --add, --count, --import and --export can be given.</source>
-        <translation>Si può indicare solo una delle opzioni --add, --count, --import e --export.</translation>
-    </message>
-    <message>
         <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
         <translation>Niente da fare: indicare --add N o --count FROM TO, oppure --import FILE o --export FILE.</translation>
     </message>
@@ -350,34 +346,6 @@
         <translation>Con --import: prende le date degli anni da A a B invece che di quest’anno e del prossimo; «all» prende ogni anno raggiunto dalle date del file.</translation>
     </message>
     <message>
-        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
-
-  daytab --add N [DATE...]
-    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
-  daytab --import FILE.ics [--years A-B | --years all]
-    Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.
-  daytab --export FILE.ics
-    Writes the holidays as an iCalendar file, one whole-day event each.
-  daytab --count FROM TO
-    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
-
-Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
-
-Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
-        <translation>Risponde nel terminale alla domanda del calcolo dei giorni lavorativi, con i giorni di fine settimana e le festività del file di impostazioni.
-
-  daytab --add N [DATE...]
-    La data che cade N giorni lavorativi dopo ogni DATE, una per riga.  Una DATE in un giorno di fine settimana o festivo conta dal primo giorno lavorativo successivo; un conteggio di 0 o meno dà quel giorno lavorativo.  N viene letto come lo legge la casella del conteggio nella finestra (il numero all’inizio, senza la parte decimale) e deve essere compreso tra -32768 e 32767.
-  daytab --import FILE.ics [--years A-B | --years all]
-    Aggiunge le festività di un file iCalendar al file di impostazioni, tutte o nessuna, e indica quante sono state aggiunte, erano già nell’elenco o sono state saltate.  Contano solo i giorni degli anni da A a B, oppure di quest’anno e del prossimo, sia degli eventi singoli sia di quelli ricorrenti; i giorni al di fuori sono contati a parte.  --years all prende ogni anno raggiunto dalle date del file, e un evento ricorrente senza fine fino al 2050.  Le proprietà senza date che non si possono leggere (come una DESCRIPTION vuota) sono tralasciate e contate; una data danneggiata fa rifiutare il file e ne indica la riga.
-  daytab --export FILE.ics
-    Scrive le festività come file iCalendar, un evento di un giorno intero per ciascuna.
-  daytab --count FROM TO
-    Il numero di giorni lavorativi dopo FROM fino a TO compreso; FROM non viene mai contato.  GIORNI.LAVORATIVI.TOT dei fogli di calcolo conta anche FROM, e busday_count di numpy conta FROM ma non TO, quindi i loro numeri possono differire da questo di uno.
-
-Le date si leggono come YYYY-MM-DD o in qualsiasi forma che la casella della data di inizio legge nelle proprie impostazioni locali.  Senza --settings il programma legge il file letto da «Carica» nella finestra; se non c’è, conta con sabato e domenica liberi e senza festività, e lo segnala sullo standard error.
-
-Stato di uscita: 0 se ogni domanda ha avuto risposta, 1 se il file di impostazioni non può essere letto o una riga dello standard input non ha avuto risposta, 2 per un uso errato delle opzioni.</translation>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
         <translation>Stampa la data N giorni lavorativi prima di ogni DATE, o prima di ogni data letta dallo standard input, una per riga, se non è data alcuna DATE.</translation>
     </message>
@@ -434,10 +402,6 @@ Stato di uscita: 0 se ogni domanda ha avuto risposta, 1 se il file di impostazio
         <translation>La data N giorni lavorativi prima di ogni DATE, l’inverso di --add: una DATE di fine settimana o festiva conta dall’ultimo giorno lavorativo precedente.</translation>
     </message>
     <message>
-        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.</source>
-        <translation>Aggiunge le festività di un file iCalendar al file di impostazioni, tutte o nessuna, e indica quante sono state aggiunte, erano già nell’elenco o sono state saltate.  Gli eventi ricorrenti contano negli anni da A a B, oppure in quest’anno e nel prossimo.</translation>
-    </message>
-    <message>
         <source>Writes the holidays as an iCalendar file, one whole-day event each.</source>
         <translation>Scrive le festività come file iCalendar, un evento di un giorno intero per ciascuna.</translation>
     </message>
@@ -472,6 +436,10 @@ Stato di uscita: 0 se ogni domanda ha avuto risposta, 1 se il file di impostazio
     <message>
         <source>Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
         <translation>Stato di uscita: 0 se ogni domanda ha avuto risposta, 1 se il file di impostazioni non può essere letto o una riga dello standard input non ha avuto risposta, 2 per un uso errato delle opzioni.</translation>
+    </message>
+    <message>
+        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
+        <translation>Aggiunge le festività di un file iCalendar al file di impostazioni, tutte o nessuna, e indica quante sono state aggiunte, erano già nell’elenco o sono state saltate.  Contano solo i giorni degli anni da A a B, oppure di quest’anno e del prossimo, sia degli eventi singoli sia di quelli ricorrenti; i giorni al di fuori sono contati a parte.  --years all prende ogni anno raggiunto dalle date del file, e un evento ricorrente senza fine fino al 2050.  Le proprietà senza date che non si possono leggere (come una DESCRIPTION vuota) sono tralasciate e contate; una data danneggiata fa rifiutare il file e ne indica la riga.</translation>
     </message>
 </context>
 <context>

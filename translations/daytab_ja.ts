@@ -325,10 +325,6 @@
         <translation>設定ファイルの休日を iCalendar ファイル FILE に書き出します。</translation>
     </message>
     <message>
-        <source>Only one of --add, --count, --import and --export can be given.</source>
-        <translation>--add、--count、--import、--export のうち指定できるのは 1 つだけです。</translation>
-    </message>
-    <message>
         <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
         <translation>何もすることがありません。--add N か --count FROM TO、または --import FILE か --export FILE を指定してください。</translation>
     </message>
@@ -349,34 +345,6 @@
         <translation>--import と共に: 今年と来年ではなく A 年から B 年の日付を取り込みます。「all」はファイルの日付が及ぶすべての年を取り込みます。</translation>
     </message>
     <message>
-        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
-
-  daytab --add N [DATE...]
-    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
-  daytab --import FILE.ics [--years A-B | --years all]
-    Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.
-  daytab --export FILE.ics
-    Writes the holidays as an iCalendar file, one whole-day event each.
-  daytab --count FROM TO
-    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
-
-Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
-
-Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
-        <translation>設定ファイルの週末と休日を使い、営業日計算の問いにターミナルで答えます。
-
-  daytab --add N [DATE...]
-    各 DATE の N 営業日後の日付を 1 行に 1 つずつ。  週末や休日にあたる DATE は、その後の最初の営業日から数えます。日数が 0 以下なら、その営業日が答えです。  N はウィンドウの日数欄と同じように読み取られ（先頭の数、小数部は切り捨て）、-32768～32767 でなければなりません。
-  daytab --import FILE.ics [--years A-B | --years all]
-    iCalendar ファイルの休日を設定ファイルに追加します（すべてか、まったく追加しないかのどちらか）。追加した数、登録済みだった数、飛ばした数を表示します。  単発の予定でも繰り返しの予定でも、A 年から B 年（または今年と来年）の日だけを数え、範囲外の日は別に数えます。  --years all はファイルの日付が及ぶすべての年を取り込み、終わりのない繰り返しは 2050 年までとします。  日付を含まない読めないプロパティ（空の DESCRIPTION など）は除いて数え、壊れた日付があればファイルを取り込まずにその行を示します。
-  daytab --export FILE.ics
-    休日を iCalendar ファイルに書き出します。1 つの休日につき終日の予定 1 件です。
-  daytab --count FROM TO
-    FROM の翌日から TO まで（TO を含む）の営業日数。FROM 自体は数えません。  表計算ソフトの NETWORKDAYS は FROM も数え、numpy の busday_count は FROM を数えて TO を数えないため、この数と 1 つずれることがあります。
-
-日付は YYYY-MM-DD か、ウィンドウの開始日欄がお使いのロケールで読み取れる形式で指定します。  --settings がなければ、ウィンドウの「読み込み」が読むファイルを読みます。そのファイルがなければ、土曜と日曜を休み、休日なしとして数え、そのことを標準エラー出力に表示します。
-
-終了ステータス: すべての問いに答えたら 0、設定ファイルを読めないか標準入力の行に答えられなかったら 1、オプションの使い方が誤っていたら 2。</translation>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
         <translation>各 DATE の N 稼働日前の日付を表示します。DATE がなければ、標準入力から 1 行に 1 つずつ読んだ各日付について表示します。</translation>
     </message>
@@ -433,10 +401,6 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
         <translation>各 DATE の N 稼働日前の日付で、--add の逆です。週末や休日の DATE は、その前の最後の稼働日から数えます。</translation>
     </message>
     <message>
-        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.</source>
-        <translation>iCalendar ファイルの休日を設定ファイルに追加します（すべてか、まったく追加しないかのどちらか）。追加した数、登録済みだった数、飛ばした数を表示します。  繰り返しの予定は A 年から B 年、または今年と来年の分を数えます。</translation>
-    </message>
-    <message>
         <source>Writes the holidays as an iCalendar file, one whole-day event each.</source>
         <translation>休日を iCalendar ファイルに書き出します。1 つの休日につき終日の予定 1 件です。</translation>
     </message>
@@ -471,6 +435,10 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
     <message>
         <source>Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
         <translation>終了ステータス: すべての問いに答えたら 0、設定ファイルを読めないか標準入力の行に答えられなかったら 1、オプションの使い方が誤っていたら 2。</translation>
+    </message>
+    <message>
+        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
+        <translation>iCalendar ファイルの休日を設定ファイルに追加します（すべてか、まったく追加しないかのどちらか）。追加した数、登録済みだった数、飛ばした数を表示します。  単発の予定でも繰り返しの予定でも、A 年から B 年（または今年と来年）の日だけを数え、範囲外の日は別に数えます。  --years all はファイルの日付が及ぶすべての年を取り込み、終わりのない繰り返しは 2050 年までとします。  日付を含まない読めないプロパティ（空の DESCRIPTION など）は除いて数え、壊れた日付があればファイルを取り込まずにその行を示します。</translation>
     </message>
 </context>
 <context>

@@ -327,10 +327,6 @@
         <translation>Zapisuje dni świąteczne z pliku ustawień do pliku iCalendar FILE.</translation>
     </message>
     <message>
-        <source>Only one of --add, --count, --import and --export can be given.</source>
-        <translation>Można podać tylko jedną z opcji --add, --count, --import i --export.</translation>
-    </message>
-    <message>
         <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
         <translation>Nie ma nic do zrobienia: podaj --add N lub --count FROM TO albo --import FILE lub --export FILE.</translation>
     </message>
@@ -351,34 +347,6 @@
         <translation>Z --import: bierze daty z lat od A do B zamiast z tego i przyszłego roku; „all” bierze każdy rok, do którego sięgają daty pliku.</translation>
     </message>
     <message>
-        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
-
-  daytab --add N [DATE...]
-    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
-  daytab --import FILE.ics [--years A-B | --years all]
-    Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.
-  daytab --export FILE.ics
-    Writes the holidays as an iCalendar file, one whole-day event each.
-  daytab --count FROM TO
-    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
-
-Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
-
-Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
-        <translation>Odpowiada w terminalu na pytanie kalkulatora dni pracy, z dniami weekendu i dniami świątecznymi z pliku ustawień.
-
-  daytab --add N [DATE...]
-    Data przypadająca N dni roboczych po każdej dacie DATE, po jednej w wierszu.  DATE w dzień weekendu lub święto liczy się od pierwszego następnego dnia roboczego; liczba 0 lub mniejsza daje ten dzień roboczy.  N jest odczytywane tak, jak odczytuje je pole liczby w oknie (liczba z jego początku, bez części ułamkowej), i musi mieścić się w przedziale od -32768 do 32767.
-  daytab --import FILE.ics [--years A-B | --years all]
-    Dodaje dni świąteczne z pliku iCalendar do pliku ustawień, wszystkie albo żadnego, i podaje, ile dodano, ile już było na liście, a ile pominięto.  Liczą się tylko dni z lat od A do B albo z tego i przyszłego roku, zarówno wydarzeń jednorazowych, jak i cyklicznych; dni spoza nich są liczone osobno.  --years all bierze każdy rok, do którego sięgają daty pliku, a wydarzenie cykliczne bez końca do 2050 roku.  Właściwości bez dat, których nie da się odczytać (np. pusty DESCRIPTION), są pomijane i liczone; uszkodzona data powoduje odrzucenie pliku i podanie jej wiersza.
-  daytab --export FILE.ics
-    Zapisuje dni świąteczne jako plik iCalendar, każdy jako wydarzenie całodniowe.
-  daytab --count FROM TO
-    Liczba dni roboczych po FROM aż do TO włącznie; samo FROM nigdy nie jest liczone.  DNI.ROBOCZE w arkuszach kalkulacyjnych liczy także FROM, a busday_count z numpy liczy FROM, ale nie TO, więc ich wyniki mogą różnić się od tego o jeden.
-
-Daty są odczytywane jako YYYY-MM-DD lub w dowolnej postaci, którą pole daty początkowej w oknie odczytuje w Twoich ustawieniach regionalnych.  Bez --settings program wczytuje plik, który wczytuje „Wczytaj” w oknie; gdy go nie ma, liczy z wolną sobotą i niedzielą i bez dni świątecznych, i informuje o tym na standardowym wyjściu błędów.
-
-Kod wyjścia: 0, gdy na każde pytanie udzielono odpowiedzi, 1, gdy nie można odczytać pliku ustawień lub wiersz standardowego wejścia nie dostał odpowiedzi, 2 przy błędnym użyciu opcji.</translation>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
         <translation>Wypisuje datę N dni roboczych przed każdą DATE albo przed każdą datą odczytaną ze standardowego wejścia, po jednej w wierszu, gdy nie podano DATE.</translation>
     </message>
@@ -435,10 +403,6 @@ Kod wyjścia: 0, gdy na każde pytanie udzielono odpowiedzi, 1, gdy nie można o
         <translation>Data N dni roboczych przed każdą DATE, odwrotność --add: DATE w weekend lub święto liczy się od ostatniego dnia roboczego przed nią.</translation>
     </message>
     <message>
-        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.</source>
-        <translation>Dodaje dni świąteczne z pliku iCalendar do pliku ustawień, wszystkie albo żadnego, i podaje, ile dodano, ile już było na liście, a ile pominięto.  Wydarzenia cykliczne liczą się w latach od A do B albo w tym i przyszłym roku.</translation>
-    </message>
-    <message>
         <source>Writes the holidays as an iCalendar file, one whole-day event each.</source>
         <translation>Zapisuje dni świąteczne jako plik iCalendar, każdy jako wydarzenie całodniowe.</translation>
     </message>
@@ -473,6 +437,10 @@ Kod wyjścia: 0, gdy na każde pytanie udzielono odpowiedzi, 1, gdy nie można o
     <message>
         <source>Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
         <translation>Kod wyjścia: 0, gdy na każde pytanie udzielono odpowiedzi, 1, gdy nie można odczytać pliku ustawień lub wiersz standardowego wejścia nie dostał odpowiedzi, 2 przy błędnym użyciu opcji.</translation>
+    </message>
+    <message>
+        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
+        <translation>Dodaje dni świąteczne z pliku iCalendar do pliku ustawień, wszystkie albo żadnego, i podaje, ile dodano, ile już było na liście, a ile pominięto.  Liczą się tylko dni z lat od A do B albo z tego i przyszłego roku, zarówno wydarzeń jednorazowych, jak i cyklicznych; dni spoza nich są liczone osobno.  --years all bierze każdy rok, do którego sięgają daty pliku, a wydarzenie cykliczne bez końca do 2050 roku.  Właściwości bez dat, których nie da się odczytać (np. pusty DESCRIPTION), są pomijane i liczone; uszkodzona data powoduje odrzucenie pliku i podanie jej wiersza.</translation>
     </message>
 </context>
 <context>

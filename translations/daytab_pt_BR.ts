@@ -326,10 +326,6 @@
         <translation>Grava os feriados do arquivo de configurações no arquivo iCalendar FILE.</translation>
     </message>
     <message>
-        <source>Only one of --add, --count, --import and --export can be given.</source>
-        <translation>Só uma das opções --add, --count, --import e --export pode ser informada.</translation>
-    </message>
-    <message>
         <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
         <translation>Nada a fazer: informe --add N ou --count FROM TO, ou --import FILE ou --export FILE.</translation>
     </message>
@@ -350,34 +346,6 @@
         <translation>Com --import: usa as datas dos anos de A a B em vez deste ano e do próximo; &quot;all&quot; usa todos os anos que as datas do arquivo alcançam.</translation>
     </message>
     <message>
-        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
-
-  daytab --add N [DATE...]
-    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
-  daytab --import FILE.ics [--years A-B | --years all]
-    Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.
-  daytab --export FILE.ics
-    Writes the holidays as an iCalendar file, one whole-day event each.
-  daytab --count FROM TO
-    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
-
-Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
-
-Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
-        <translation>Responde no terminal à pergunta do cálculo de dias úteis, com os dias de fim de semana e os feriados do arquivo de configurações.
-
-  daytab --add N [DATE...]
-    A data que fica N dias úteis depois de cada DATE, uma por linha.  Uma DATE em fim de semana ou feriado conta a partir do primeiro dia útil seguinte; uma contagem de 0 ou menos dá esse dia útil.  N é lido como a caixa de contagem da janela o lê (o número no seu início, sem a parte decimal) e deve ficar entre -32768 e 32767.
-  daytab --import FILE.ics [--years A-B | --years all]
-    Adiciona os feriados de um arquivo iCalendar ao arquivo de configurações, todos ou nenhum, e informa quantos foram adicionados, já estavam na lista ou foram ignorados.  Contam apenas os dias dos anos de A a B, ou deste ano e do próximo, tanto de eventos únicos quanto de recorrentes; os dias fora são contados à parte.  --years all usa todos os anos que as datas do arquivo alcançam, e um evento recorrente sem fim até 2050.  Propriedades sem datas que não podem ser lidas (como uma DESCRIPTION vazia) são deixadas de lado e contadas; uma data danificada faz o arquivo ser recusado e indica sua linha.
-  daytab --export FILE.ics
-    Grava os feriados como arquivo iCalendar, um evento de dia inteiro para cada um.
-  daytab --count FROM TO
-    O número de dias úteis depois de FROM até TO, inclusive; o próprio FROM nunca é contado.  DIATRABALHOTOTAL das planilhas também conta FROM, e busday_count do numpy conta FROM mas não TO, então os números deles podem diferir deste em um.
-
-As datas são lidas como YYYY-MM-DD ou em qualquer forma que a caixa de data inicial da janela leia na sua localidade.  Sem --settings, o programa lê o arquivo que “Carregar” lê na janela; quando não há nenhum, conta com sábado e domingo livres e sem feriados, e avisa isso na saída de erro padrão.
-
-Status de saída: 0 quando todas as perguntas foram respondidas, 1 quando o arquivo de configurações não pode ser lido ou uma linha da entrada padrão ficou sem resposta, 2 para um uso errado das opções.</translation>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
         <translation>Mostra a data N dias úteis antes de cada DATE, ou antes de cada data lida da entrada padrão, uma por linha, quando nenhuma DATE é dada.</translation>
     </message>
@@ -434,10 +402,6 @@ Status de saída: 0 quando todas as perguntas foram respondidas, 1 quando o arqu
         <translation>A data N dias úteis antes de cada DATE, o inverso de --add: uma DATE em fim de semana ou feriado conta a partir do último dia útil anterior.</translation>
     </message>
     <message>
-        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.</source>
-        <translation>Adiciona os feriados de um arquivo iCalendar ao arquivo de configurações, todos ou nenhum, e informa quantos foram adicionados, já estavam na lista ou foram ignorados.  Eventos recorrentes contam nos anos de A a B, ou neste ano e no próximo.</translation>
-    </message>
-    <message>
         <source>Writes the holidays as an iCalendar file, one whole-day event each.</source>
         <translation>Grava os feriados como arquivo iCalendar, um evento de dia inteiro para cada um.</translation>
     </message>
@@ -472,6 +436,10 @@ Status de saída: 0 quando todas as perguntas foram respondidas, 1 quando o arqu
     <message>
         <source>Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
         <translation>Status de saída: 0 quando todas as perguntas foram respondidas, 1 quando o arquivo de configurações não pode ser lido ou uma linha da entrada padrão ficou sem resposta, 2 para um uso errado das opções.</translation>
+    </message>
+    <message>
+        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
+        <translation>Adiciona os feriados de um arquivo iCalendar ao arquivo de configurações, todos ou nenhum, e informa quantos foram adicionados, já estavam na lista ou foram ignorados.  Contam apenas os dias dos anos de A a B, ou deste ano e do próximo, tanto de eventos únicos quanto de recorrentes; os dias fora são contados à parte.  --years all usa todos os anos que as datas do arquivo alcançam, e um evento recorrente sem fim até 2050.  Propriedades sem datas que não podem ser lidas (como uma DESCRIPTION vazia) são deixadas de lado e contadas; uma data danificada faz o arquivo ser recusado e indica sua linha.</translation>
     </message>
 </context>
 <context>

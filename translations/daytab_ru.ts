@@ -327,10 +327,6 @@
         <translation>Записать праздники из файла настроек в файл iCalendar FILE.</translation>
     </message>
     <message>
-        <source>Only one of --add, --count, --import and --export can be given.</source>
-        <translation>Можно указать только один из параметров --add, --count, --import и --export.</translation>
-    </message>
-    <message>
         <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
         <translation>Нечего делать: укажите --add N или --count FROM TO либо --import FILE или --export FILE.</translation>
     </message>
@@ -351,34 +347,6 @@
         <translation>С --import: взять даты за годы с A по B вместо этого и следующего года; «all» берёт все годы, которых достигают даты файла.</translation>
     </message>
     <message>
-        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
-
-  daytab --add N [DATE...]
-    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
-  daytab --import FILE.ics [--years A-B | --years all]
-    Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.
-  daytab --export FILE.ics
-    Writes the holidays as an iCalendar file, one whole-day event each.
-  daytab --count FROM TO
-    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
-
-Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
-
-Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
-        <translation>Отвечает в терминале на вопрос расчёта рабочих дней, с выходными и праздничными днями из файла настроек.
-
-  daytab --add N [DATE...]
-    Дата через N рабочих дней после каждой DATE, по одной в строке.  DATE, приходящаяся на выходной или праздник, отсчитывается от первого рабочего дня после неё; количество 0 или меньше даёт этот рабочий день.  N читается так же, как его читает поле количества в окне (число в начале, без дробной части), и должно лежать в пределах от -32768 до 32767.
-  daytab --import FILE.ics [--years A-B | --years all]
-    Добавляет праздники из файла iCalendar в файл настроек, все или ни одного, и сообщает, сколько добавлено, уже было в списке или пропущено.  Учитываются только дни годов с A по B или этого и следующего года — как у разовых, так и у повторяющихся событий; дни вне этих лет считаются отдельно.  --years all берёт все годы, которых достигают даты файла, а повторяющееся событие без конца — до 2050 года.  Свойства без дат, которые не удаётся прочитать (например, пустой DESCRIPTION), пропускаются и подсчитываются; повреждённая дата приводит к отказу с указанием её строки.
-  daytab --export FILE.ics
-    Записывает праздники в файл iCalendar, каждый как событие на целый день.
-  daytab --count FROM TO
-    Число рабочих дней после FROM по TO включительно; сам FROM никогда не считается.  ЧИСТРАБДНИ в электронных таблицах считает и FROM, а busday_count из numpy считает FROM, но не TO, поэтому их результаты могут отличаться от этого на единицу.
-
-Даты читаются в виде YYYY-MM-DD или в любой форме, которую поле начальной даты в окне читает в вашей локали.  Без --settings программа читает файл, который читает «Загрузить» в окне; если его нет, она считает с выходными в субботу и воскресенье и без праздников и сообщает об этом в стандартный поток ошибок.
-
-Код возврата: 0, если на все вопросы получен ответ, 1, если файл настроек не удаётся прочитать или строка стандартного ввода осталась без ответа, 2 при неправильном использовании параметров.</translation>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
         <translation>Выводит дату за N рабочих дней до каждой DATE или до каждой даты со стандартного ввода, по одной в строке, если DATE не задана.</translation>
     </message>
@@ -435,10 +403,6 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
         <translation>Дата за N рабочих дней до каждой DATE, зеркало --add: DATE в выходной или праздник отсчитывается от последнего рабочего дня перед ней.</translation>
     </message>
     <message>
-        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.</source>
-        <translation>Добавляет праздники из файла iCalendar в файл настроек, все или ни одного, и сообщает, сколько добавлено, уже было в списке или пропущено.  Повторяющиеся события учитываются в годы с A по B или в этом и следующем году.</translation>
-    </message>
-    <message>
         <source>Writes the holidays as an iCalendar file, one whole-day event each.</source>
         <translation>Записывает праздники в файл iCalendar, каждый как событие на целый день.</translation>
     </message>
@@ -473,6 +437,10 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
     <message>
         <source>Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
         <translation>Код возврата: 0, если на все вопросы получен ответ, 1, если файл настроек не удаётся прочитать или строка стандартного ввода осталась без ответа, 2 при неправильном использовании параметров.</translation>
+    </message>
+    <message>
+        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
+        <translation>Добавляет праздники из файла iCalendar в файл настроек, все или ни одного, и сообщает, сколько добавлено, уже было в списке или пропущено.  Учитываются только дни годов с A по B или этого и следующего года — как у разовых, так и у повторяющихся событий; дни вне этих лет считаются отдельно.  --years all берёт все годы, которых достигают даты файла, а повторяющееся событие без конца — до 2050 года.  Свойства без дат, которые не удаётся прочитать (например, пустой DESCRIPTION), пропускаются и подсчитываются; повреждённая дата приводит к отказу с указанием её строки.</translation>
     </message>
 </context>
 <context>
