@@ -17,6 +17,7 @@ void SetStartupDefaults(CalendarState& state, CalendarDate today)
     state.HolidayCount = 0;
     state.HolidayCapacity = kHolidayCapacity;
     state.Holidays.fill(CalendarDate());
+    state.Region = {};
 }
 
 void BuildMonthGrid(CalendarState& state, CalendarDate month)
@@ -98,7 +99,8 @@ int CountWeekendDays(const CalendarState& state)
 
 bool IsWorkingDay(const CalendarState& state, CalendarDate d)
 {
-    return !d.isNull() && state.WeekendDays[d.weekday()] != Flag::kTrue && !IsHoliday(state, d);
+    return !d.isNull() && state.WeekendDays[d.weekday()] != Flag::kTrue && !IsHoliday(state, d) &&
+           state.Region.find(d) == nullptr;
 }
 
 CalendarDate NextWorkingDay(const CalendarState& state, CalendarDate d)

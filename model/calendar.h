@@ -25,7 +25,8 @@ void RemoveHoliday(CalendarState& state, CalendarDate d);
 // How many of the seven weekdays are weekend days.
 int CountWeekendDays(const CalendarState& state);
 
-// A working day is neither on a weekend weekday nor in the holiday list.
+// A working day is neither on a weekend weekday nor in the holiday list nor a
+// public holiday of the region.
 bool IsWorkingDay(const CalendarState& state, CalendarDate d);
 
 // The first working day on or after d.  The null date when there is none:

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "calendar_date.h"
+#include "flag.h"
+#include "region_holidays.h"
 
 #include <array>
 #include <cstdint>
 
 namespace daytab {
-
-// A 16-bit flag: set is -1, clear is 0.
-enum class Flag : std::int16_t { kFalse = 0, kTrue = -1 };
 
 inline constexpr std::int16_t kHolidayCapacity = 100;
 
@@ -27,6 +26,7 @@ struct CalendarState {
     std::int16_t HolidayCount = 0;                               // 0..HolidayCapacity
     std::int16_t HolidayCapacity = kHolidayCapacity;
     std::array<CalendarDate, kHolidayCapacity + 1> Holidays{};   // slot 0 unused
+    RegionCalendar Region;                                       // the public holidays counted besides the list; none by default
 
     friend bool operator==(const CalendarState&, const CalendarState&) = default;
 };

@@ -59,17 +59,23 @@ struct WorkingWeek {
 
 } // namespace
 
-WorkingCalendar::WorkingCalendar(const std::array<Flag, 8>& weekendDays, std::span<const CalendarDate> holidays)
+WorkingCalendar::WorkingCalendar(const std::array<Flag, 8>& weekendDays, std::span<const CalendarDate> holidays,
+                                 const RegionCalendar& region)
 {
     for (int w = 0; w < kDaysPerWeek; ++w)
         if (weekendDays[static_cast<std::size_t>(w) + 1] != Flag::kTrue)
             workingWeekdays_ |= 1u << w;
     // A holiday on a weekend day is a weekend day anyway: only the others
     // take a working day away.
-    holidays_.reserve(holidays.size());
-    for (const CalendarDate h : holidays)
+    holidays_.reserve(holidays.size() + region.holidays.size());
+    const auto take = [this](CalendarDate h) {
         if (!h.isNull() && (workingWeekdays_ >> WeekdayIndex(h.serial()) & 1u))
             holidays_.push_back(h.serial());
+    };
+    for (const CalendarDate h : holidays)
+        take(h);
+    for (const RegionHoliday& h : region.holidays)
+        take(h.date);
     std::sort(holidays_.begin(), holidays_.end());
     holidays_.erase(std::unique(holidays_.begin(), holidays_.end()), holidays_.end());
 }
@@ -77,7 +83,8 @@ WorkingCalendar::WorkingCalendar(const std::array<Flag, 8>& weekendDays, std::sp
 WorkingCalendar::WorkingCalendar(const CalendarState& state)
     : WorkingCalendar(state.WeekendDays,
                       std::span(state.Holidays).subspan(1, static_cast<std::size_t>(std::clamp<int>(
-                                                               state.HolidayCount, 0, kHolidayCapacity))))
+                                                               state.HolidayCount, 0, kHolidayCapacity))),
+                      state.Region)
 {
 }
 

@@ -2,6 +2,7 @@
 
 #include "calendar_date.h"
 #include "calendar_state.h"
+#include "region_holidays.h"
 
 #include <array>
 #include <cstdint>
@@ -10,20 +11,23 @@
 
 namespace daytab {
 
-// The working-day rules of one set of weekend days and one holiday list,
-// worked out once and kept as a value: build one, ask it as often as needed,
-// and build a new one when the settings change.  A working day is a day
-// whose weekday is not a weekend day (only Flag::kTrue marks one) and that
-// is not a holiday.  Every answer costs a few binary searches in the list of
+// The working-day rules of one set of weekend days, one holiday list and one
+// region's public holidays, worked out once and kept as a value: build one,
+// ask it as often as needed, and build a new one when the settings change.
+// A working day is a day whose weekday is not a weekend day (only
+// Flag::kTrue marks one), that is not on the list and that is not a public
+// holiday of the region.  Every answer costs a few binary searches in the list of
 // holidays that fall on working weekdays, whatever the distance.
 class WorkingCalendar {
 public:
     // The weekend flags are indexed 1 = Sunday .. 7 = Saturday (index 0 is
     // not read).  The holidays may come in any order and with repeats; null
     // dates among them are ignored.
-    WorkingCalendar(const std::array<Flag, 8>& weekendDays, std::span<const CalendarDate> holidays);
-    // The calendar of the window's settings: WeekendDays and
-    // Holidays[1..HolidayCount] (a count outside 0..capacity is clamped).
+    WorkingCalendar(const std::array<Flag, 8>& weekendDays, std::span<const CalendarDate> holidays,
+                    const RegionCalendar& region = {});
+    // The calendar of the window's settings: WeekendDays,
+    // Holidays[1..HolidayCount] (a count outside 0..capacity is clamped) and
+    // the Region's holidays.
     explicit WorkingCalendar(const CalendarState& state);
 
     // Whether d is a working day; false for the null date.
