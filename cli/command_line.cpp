@@ -5,6 +5,7 @@
 #include "holiday_calendar.h"
 #include "date_text.h"
 #include "number_text.h"
+#include "region_options.h"
 #include "working_calendar.h"
 
 #include <QCommandLineOption>
@@ -64,22 +65,34 @@ struct Options {
                                   CommandLine::tr("Write the holidays of the settings file to the iCalendar file "
                                                   "FILE."),
                                   CommandLine::tr("FILE")};
+    QCommandLineOption region{QStringLiteral("region"),
+                              CommandLine::tr("Count the public holidays of the region CODE (such as DE-BY) "
+                                              "instead of the settings file's region; none counts none."),
+                              CommandLine::tr("CODE")};
+    QCommandLineOption setRegion{QStringLiteral("set-region"),
+                                 CommandLine::tr("Write the region CODE into the settings file, as the window's "
+                                                 "Save writes it; none removes it."),
+                                 CommandLine::tr("CODE")};
+    QCommandLineOption regions{QStringLiteral("regions"),
+                               CommandLine::tr("List the regions whose public holidays are built in: the code, "
+                                               "the name and the years with data.")};
 
     QList<QCommandLineOption> all() const
     {
-        return {add, count, settings, localeFormat, importFile, years, exportFile};
+        return {add, count, settings, localeFormat, importFile, years, exportFile, region, setRegion, regions};
     }
 };
 
 // What the arguments ask for.
 struct Request {
-    enum class Action { Add, Count, Import, Export } action = Action::Add;
+    enum class Action { Add, Count, Import, Export, Regions, SetRegion } action = Action::Add;
     int count = 0;                 // --add N
     QString calendarFile;          // --import FILE, --export FILE
     YearSpan years;                // --years A-B, or this year and the next
     QStringList dates;             // the DATE arguments
     QString settingsFile;          // --settings FILE; empty: the window's file
     bool localeFormat = false;
+    std::optional<RegionCalendar> region;   // --region CODE: instead of the settings file's; --set-region CODE
 };
 
 void SetUpParser(QCommandLineParser& parser, const Options& options)
@@ -236,6 +249,33 @@ std::variant<Request, QString> ReadRequest(const QCommandLineParser& parser, con
     const bool count = parser.isSet(options.count);
     const bool importing = parser.isSet(options.importFile);
     const bool exporting = parser.isSet(options.exportFile);
+    const bool listRegions = parser.isSet(options.regions);
+    const bool setRegion = parser.isSet(options.setRegion);
+    if (listRegions || setRegion) {
+        if (int(add) + int(count) + int(importing) + int(exporting) + int(listRegions) + int(setRegion) > 1 ||
+            parser.isSet(options.region))
+            return CommandLine::tr("--%1 goes with no other option but --settings.")
+                .arg(listRegions ? QStringLiteral("regions") : QStringLiteral("set-region"));
+        if (!request.dates.isEmpty())
+            return CommandLine::tr("--%1 takes no dates: %2.")
+                .arg(listRegions ? QStringLiteral("regions") : QStringLiteral("set-region"),
+                     Quoted(request.dates.front()));
+        request.action = listRegions ? Request::Action::Regions : Request::Action::SetRegion;
+    }
+    if (setRegion || parser.isSet(options.region)) {
+        const QCommandLineOption& option = setRegion ? options.setRegion : options.region;
+        const QStringList codes = parser.values(option);
+        if (codes.size() > 1)
+            return CommandLine::tr("--%1 is given more than once.").arg(option.names().front());
+        std::variant<RegionCalendar, QString> region = ReadRegionArgument(codes.front());
+        if (const auto* problem = std::get_if<QString>(&region))
+            return *problem;
+        request.region = std::move(std::get<RegionCalendar>(region));
+    }
+    if (listRegions || setRegion)
+        return request;
+    if (parser.isSet(options.region) && importing)
+        return CommandLine::tr("--region does not go with --import: the import adds to the list only.");
     if (add && count)
         return CommandLine::tr("--add and --count cannot be used together.");
     if (int(add) + int(count) + int(importing) + int(exporting) > 1)
@@ -337,16 +377,24 @@ int Finish(std::ostream& out, std::ostream& err, int status)
 // --add with no DATE: one date per line of `in`, each answered as it comes.
 // The answers are flushed whenever no more input is waiting, so a long input
 // is written in large blocks and a line typed by hand is answered at once.
-int AnswerLines(const WorkingCalendar& calendar, const Request& request, const QLocale& locale, std::istream& in,
-                std::ostream& out, std::ostream& err)
+int AnswerLines(const WorkingCalendar& calendar, const RegionCalendar& region, const Request& request,
+                const QLocale& locale, std::istream& in, std::ostream& out, std::ostream& err)
 {
     AnswerWriter writer(out, request.localeFormat, locale);
     int status = 0;
+    bool warned = false;   // once for the whole input
     std::string line;
     for (long long number = 1; std::getline(in, line); ++number) {
         const GivenDate given = ReadGivenDate(line, locale);
         const CalendarDate answer = given.date.isNull() ? CalendarDate() : AddAnswer(calendar, given.date, request.count);
         if (!answer.isNull()) {
+            if (!warned) {
+                const std::array<CalendarDate, 2> span{given.date, answer};
+                if (const std::optional<QString> warning = RegionYearsWarning(region, span)) {
+                    Say(err, *warning);
+                    warned = true;
+                }
+            }
             writer.write(answer);
         } else {
             const std::string_view trimmed = TrimmedBlanks(line);
@@ -365,9 +413,11 @@ int AnswerLines(const WorkingCalendar& calendar, const Request& request, const Q
 }
 
 int Answer(const Request& request, const std::vector<CalendarDate>& dates, const WorkingCalendar& calendar,
-           const QLocale& locale, std::ostream& out, std::ostream& err)
+           const RegionCalendar& region, const QLocale& locale, std::ostream& out, std::ostream& err)
 {
     if (request.action == Request::Action::Count) {
+        if (const std::optional<QString> warning = RegionYearsWarning(region, dates))
+            Say(err, *warning);
         out << calendar.countWorkingDays(dates[0], dates[1]) << '\n';
         return Finish(out, err, 0);
     }
@@ -384,6 +434,10 @@ int Answer(const Request& request, const std::vector<CalendarDate>& dates, const
     }
     if (failed)
         return 2;
+    std::vector<CalendarDate> span = dates;
+    span.insert(span.end(), answers.begin(), answers.end());
+    if (const std::optional<QString> warning = RegionYearsWarning(region, span))
+        Say(err, *warning);
     AnswerWriter writer(out, request.localeFormat, locale);
     for (const CalendarDate answer : answers)
         writer.write(answer);
@@ -420,16 +474,24 @@ QString StartingWithDefaultsNote()
     return CommandLine::tr("No settings file %1; starting with Saturday and Sunday off and no holidays.");
 }
 
-// The working-day rules of the settings file, or the message why it cannot
-// be read.
-std::variant<WorkingCalendar, QString> ReadCalendar(const QString& settingsFile, std::ostream& err)
+// The settings file's state for the working-day rules, with the region of
+// --region in place of its own, or the message why it cannot be read.
+std::variant<CalendarState, QString> ReadCalendar(const Request& request, std::ostream& err)
 {
     std::variant<CalendarState, QString> read = ReadSettingsState(
-        settingsFile, false,
+        request.settingsFile, false,
         CommandLine::tr("No settings file %1; counting with Saturday and Sunday off and no holidays."), err);
-    if (auto* problem = std::get_if<QString>(&read))
-        return std::move(*problem);
-    return WorkingCalendar(std::get<CalendarState>(read));
+    if (auto* state = std::get_if<CalendarState>(&read); state && request.region)
+        state->Region = *request.region;
+    return read;
+}
+
+// Saves the state to the settings file: --settings FILE, or where the
+// window's Save writes.
+std::optional<QString> SaveSettingsState(const CalendarState& state, const Request& request)
+{
+    return request.settingsFile.isEmpty() ? SaveCalendar(state, ProgramCalendarFileFolders())
+                                          : SaveCalendarSettings(state, request.settingsFile);
 }
 
 // --import: the holidays added to the settings, which are then saved; the
@@ -449,15 +511,30 @@ int RunImport(const Request& request, std::ostream& out, std::ostream& err)
         return 1;
     }
     if (import.changed) {
-        const std::optional<QString> problem = request.settingsFile.isEmpty()
-                                                   ? SaveCalendar(state, ProgramCalendarFileFolders())
-                                                   : SaveCalendarSettings(state, request.settingsFile);
-        if (problem) {
+        if (const std::optional<QString> problem = SaveSettingsState(state, request)) {
             Say(err, *problem);
             return 1;
         }
     }
     out << import.message.toLocal8Bit().constData() << '\n';
+    return Finish(out, err, 0);
+}
+
+// --set-region: the region written into the settings file.
+int RunSetRegion(const Request& request, std::ostream& out, std::ostream& err)
+{
+    std::variant<CalendarState, QString> read =
+        ReadSettingsState(request.settingsFile, true, StartingWithDefaultsNote(), err);
+    if (const auto* problem = std::get_if<QString>(&read)) {
+        Say(err, *problem);
+        return 1;
+    }
+    CalendarState& state = std::get<CalendarState>(read);
+    state.Region = *request.region;
+    if (const std::optional<QString> problem = SaveSettingsState(state, request)) {
+        Say(err, *problem);
+        return 1;
+    }
     return Finish(out, err, 0);
 }
 
@@ -527,6 +604,12 @@ int RunCommandLine(const QStringList& arguments, std::istream& in, std::ostream&
         return RunImport(request, out, err);
     if (request.action == Request::Action::Export)
         return RunExport(request, out, err);
+    if (request.action == Request::Action::SetRegion)
+        return RunSetRegion(request, out, err);
+    if (request.action == Request::Action::Regions) {
+        PrintRegions(out);
+        return Finish(out, err, 0);
+    }
 
     const QLocale locale;
     std::vector<CalendarDate> dates;
@@ -542,14 +625,16 @@ int RunCommandLine(const QStringList& arguments, std::istream& in, std::ostream&
     if (badDate)
         return 2;
 
-    std::variant<WorkingCalendar, QString> calendar = ReadCalendar(request.settingsFile, err);
-    if (const auto* problem = std::get_if<QString>(&calendar)) {
+    const std::variant<CalendarState, QString> settings = ReadCalendar(request, err);
+    if (const auto* problem = std::get_if<QString>(&settings)) {
         Say(err, *problem);
         return 1;
     }
+    const CalendarState& state = std::get<CalendarState>(settings);
+    const WorkingCalendar calendar(state);
     if (request.action == Request::Action::Add && dates.empty())
-        return AnswerLines(std::get<WorkingCalendar>(calendar), request, locale, in, out, err);
-    return Answer(request, dates, std::get<WorkingCalendar>(calendar), locale, out, err);
+        return AnswerLines(calendar, state.Region, request, locale, in, out, err);
+    return Answer(request, dates, calendar, state.Region, locale, out, err);
 }
 
 } // namespace daytab

@@ -231,6 +231,10 @@
         <source>The file could not be cut to its new length.</source>
         <translation>تعذّر قص الملف إلى طوله الجديد.</translation>
     </message>
+    <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>يذكر السطر %1 المنطقة &quot;%2&quot;، ولا يعرف هذا البرنامج عطلاتها الرسمية.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -402,6 +406,34 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>لا يوجد ملف إعدادات %1؛ البدء مع عطلة السبت والأحد وبلا عطلات.</translation>
+    </message>
+    <message>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>احسب العطلات الرسمية للمنطقة CODE (مثل DE-BY) بدلاً من منطقة ملف الإعدادات؛ وnone لا يحسب أياً منها.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>اكتب المنطقة CODE في ملف الإعدادات كما يكتبها زر &quot;حفظ&quot; في النافذة؛ وnone يزيلها.</translation>
+    </message>
+    <message>
+        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
+        <translation>اسرد المناطق المضمّنة عطلاتها الرسمية: الرمز والاسم والسنوات التي لها بيانات.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with no other option but --settings.</source>
+        <translation>لا يُستخدم --%1 مع أي خيار آخر سوى --settings.</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once.</source>
+        <translation>أُعطي --%1 أكثر من مرة.</translation>
+    </message>
+    <message>
+        <source>--region does not go with --import: the import adds to the list only.</source>
+        <translation>لا يُستخدم --region مع --import: فالاستيراد يضيف إلى القائمة فقط.</translation>
     </message>
 </context>
 <context>
@@ -684,6 +716,24 @@ Room left in the holiday list: %3 of %4. Nothing was added.</source>
     <message>
         <source>Import holidays</source>
         <translation>استيراد العطلات</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionOptions</name>
+    <message>
+        <source>There are no public holidays for the region &quot;%1&quot;; give a code that --regions lists, such as DE-BY, or none.</source>
+        <translation>لا توجد عطلات رسمية للمنطقة &quot;%1&quot;؛ أعطِ رمزاً يسرده --regions، مثل DE-BY، أو none.</translation>
+    </message>
+    <message>
+        <source>warning: %1; days outside those years are counted without them.</source>
+        <translation>تحذير: %1؛ تُحسب الأيام خارج تلك السنوات من دونها.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Regions</name>
+    <message>
+        <source>Public holidays of %1 are known for %2–%3 only</source>
+        <translation>العطلات الرسمية لـ %1 معروفة للفترة %2–%3 فقط</translation>
     </message>
 </context>
 </TS>

@@ -231,6 +231,10 @@
         <source>The file could not be cut to its new length.</source>
         <translation>Die Datei konnte nicht auf ihre neue Länge gekürzt werden.</translation>
     </message>
+    <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>Zeile %1 nennt die Region „%2“, deren gesetzliche Feiertage dieses Programm nicht kennt.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -398,6 +402,34 @@ Rückgabewert: 0, wenn jede Frage beantwortet wurde, 1, wenn die Einstellungsdat
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>Keine Einstellungsdatei %1; begonnen wird mit freiem Samstag und Sonntag und ohne Feiertage.</translation>
+    </message>
+    <message>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>Die gesetzlichen Feiertage der Region CODE (etwa DE-BY) statt der Region der Einstellungsdatei zählen; none zählt keine.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>Die Region CODE in die Einstellungsdatei schreiben, so wie „Speichern“ im Fenster sie schreibt; none entfernt sie.</translation>
+    </message>
+    <message>
+        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
+        <translation>Die Regionen auflisten, deren gesetzliche Feiertage eingebaut sind: Code, Name und die Jahre mit Daten.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with no other option but --settings.</source>
+        <translation>--%1 geht mit keiner anderen Option als --settings zusammen.</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once.</source>
+        <translation>--%1 ist mehr als einmal angegeben.</translation>
+    </message>
+    <message>
+        <source>--region does not go with --import: the import adds to the list only.</source>
+        <translation>--region geht nicht mit --import zusammen: Der Import ergänzt nur die Liste.</translation>
     </message>
 </context>
 <context>
@@ -680,6 +712,24 @@ Platz in der Feiertagsliste: %3 von %4. Es wurde nichts hinzugefügt.</translati
     <message>
         <source>Import holidays</source>
         <translation>Feiertage importieren</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionOptions</name>
+    <message>
+        <source>There are no public holidays for the region &quot;%1&quot;; give a code that --regions lists, such as DE-BY, or none.</source>
+        <translation>Für die Region „%1“ gibt es keine gesetzlichen Feiertage; geben Sie einen Code an, den --regions auflistet, etwa DE-BY, oder none.</translation>
+    </message>
+    <message>
+        <source>warning: %1; days outside those years are counted without them.</source>
+        <translation>Warnung: %1; Tage außerhalb dieser Jahre werden ohne sie gezählt.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Regions</name>
+    <message>
+        <source>Public holidays of %1 are known for %2–%3 only</source>
+        <translation>Gesetzliche Feiertage von %1 sind nur für %2–%3 bekannt</translation>
     </message>
 </context>
 </TS>

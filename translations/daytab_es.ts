@@ -231,6 +231,10 @@
         <source>The file could not be cut to its new length.</source>
         <translation>No se pudo recortar el archivo a su nueva longitud.</translation>
     </message>
+    <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>La línea %1 nombra la región «%2», cuyos días festivos este programa no conoce.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -398,6 +402,34 @@ Estado de salida: 0 si se respondieron todas las preguntas, 1 si no se puede lee
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>No hay archivo de ajustes %1; se empieza con sábado y domingo libres y sin festivos.</translation>
+    </message>
+    <message>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>Contar los días festivos de la región CODE (por ejemplo DE-BY) en lugar de la región del archivo de configuración; none no cuenta ninguno.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>Escribir la región CODE en el archivo de configuración, tal como lo hace «Guardar» en la ventana; none la quita.</translation>
+    </message>
+    <message>
+        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
+        <translation>Listar las regiones cuyos días festivos vienen incluidos: el código, el nombre y los años con datos.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with no other option but --settings.</source>
+        <translation>--%1 no admite ninguna otra opción salvo --settings.</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once.</source>
+        <translation>--%1 aparece más de una vez.</translation>
+    </message>
+    <message>
+        <source>--region does not go with --import: the import adds to the list only.</source>
+        <translation>--region no se puede usar con --import: la importación solo añade a la lista.</translation>
     </message>
 </context>
 <context>
@@ -680,6 +712,24 @@ Espacio libre en la lista de festivos: %3 de %4. No se ha añadido nada.</transl
     <message>
         <source>Import holidays</source>
         <translation>Importar festivos</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionOptions</name>
+    <message>
+        <source>There are no public holidays for the region &quot;%1&quot;; give a code that --regions lists, such as DE-BY, or none.</source>
+        <translation>No hay días festivos para la región «%1»; indique un código de los que lista --regions, como DE-BY, o none.</translation>
+    </message>
+    <message>
+        <source>warning: %1; days outside those years are counted without them.</source>
+        <translation>aviso: %1; los días fuera de esos años se cuentan sin ellos.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Regions</name>
+    <message>
+        <source>Public holidays of %1 are known for %2–%3 only</source>
+        <translation>Los días festivos de %1 solo se conocen para %2–%3</translation>
     </message>
 </context>
 </TS>

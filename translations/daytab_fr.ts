@@ -231,6 +231,10 @@
         <source>The file could not be cut to its new length.</source>
         <translation>Le fichier n’a pas pu être ramené à sa nouvelle longueur.</translation>
     </message>
+    <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>La ligne %1 nomme la région « %2 », dont ce programme ne connaît pas les jours fériés.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -398,6 +402,34 @@ Code de retour : 0 si chaque question a reçu une réponse, 1 si le fichier de r
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>Pas de fichier de réglages %1 ; départ avec le samedi et le dimanche chômés et sans jours fériés.</translation>
+    </message>
+    <message>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>Compter les jours fériés de la région CODE (par exemple DE-BY) au lieu de la région du fichier de réglages ; none n’en compte aucun.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>Écrire la région CODE dans le fichier de réglages, comme l’écrit « Sauver » dans la fenêtre ; none la retire.</translation>
+    </message>
+    <message>
+        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
+        <translation>Lister les régions dont les jours fériés sont intégrés : le code, le nom et les années couvertes.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with no other option but --settings.</source>
+        <translation>--%1 ne s’emploie avec aucune autre option que --settings.</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once.</source>
+        <translation>--%1 est indiqué plus d’une fois.</translation>
+    </message>
+    <message>
+        <source>--region does not go with --import: the import adds to the list only.</source>
+        <translation>--region ne s’emploie pas avec --import : l’import n’ajoute qu’à la liste.</translation>
     </message>
 </context>
 <context>
@@ -680,6 +712,24 @@ Place restante dans la liste des jours fériés : %3 sur %4. Rien n’a été aj
     <message>
         <source>Import holidays</source>
         <translation>Importer des jours fériés</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionOptions</name>
+    <message>
+        <source>There are no public holidays for the region &quot;%1&quot;; give a code that --regions lists, such as DE-BY, or none.</source>
+        <translation>Il n’y a pas de jours fériés pour la région « %1 » ; indiquez un code que liste --regions, par exemple DE-BY, ou none.</translation>
+    </message>
+    <message>
+        <source>warning: %1; days outside those years are counted without them.</source>
+        <translation>avertissement : %1 ; les jours hors de ces années sont comptés sans eux.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Regions</name>
+    <message>
+        <source>Public holidays of %1 are known for %2–%3 only</source>
+        <translation>Les jours fériés de %1 ne sont connus que pour %2–%3</translation>
     </message>
 </context>
 </TS>

@@ -231,6 +231,10 @@
         <source>The file could not be cut to its new length.</source>
         <translation>לא ניתן היה לקצר את הקובץ לאורכו החדש.</translation>
     </message>
+    <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>שורה %1 מציינת את האזור &quot;%2&quot;, שחגיו הרשמיים אינם ידועים לתוכנה זו.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -398,6 +402,34 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>אין קובץ הגדרות %1; מתחילים עם שבת וראשון חופשיים וללא חגים.</translation>
+    </message>
+    <message>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>לספור את החגים הרשמיים של האזור CODE (למשל DE-BY) במקום האזור שבקובץ ההגדרות; none אינו סופר אף אחד.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>לכתוב את האזור CODE לקובץ ההגדרות, כפי ש&quot;שמירה&quot; שבחלון כותבת אותו; none מסיר אותו.</translation>
+    </message>
+    <message>
+        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
+        <translation>להציג את האזורים שחגיהם הרשמיים מובנים בתוכנה: הקוד, השם והשנים שיש עליהן נתונים.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with no other option but --settings.</source>
+        <translation>‏--%1 אינו משתלב עם שום אפשרות מלבד --settings.</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once.</source>
+        <translation>‏--%1 ניתן יותר מפעם אחת.</translation>
+    </message>
+    <message>
+        <source>--region does not go with --import: the import adds to the list only.</source>
+        <translation>‏--region אינו משתלב עם --import: הייבוא מוסיף לרשימה בלבד.</translation>
     </message>
 </context>
 <context>
@@ -680,6 +712,24 @@ Room left in the holiday list: %3 of %4. Nothing was added.</source>
     <message>
         <source>Import holidays</source>
         <translation>ייבוא חגים</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionOptions</name>
+    <message>
+        <source>There are no public holidays for the region &quot;%1&quot;; give a code that --regions lists, such as DE-BY, or none.</source>
+        <translation>אין חגים רשמיים לאזור &quot;%1&quot;; יש לתת קוד ש--regions מציג, כגון DE-BY, או none.</translation>
+    </message>
+    <message>
+        <source>warning: %1; days outside those years are counted without them.</source>
+        <translation>אזהרה: %1; ימים מחוץ לשנים אלה נספרים בלעדיהם.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Regions</name>
+    <message>
+        <source>Public holidays of %1 are known for %2–%3 only</source>
+        <translation>החגים הרשמיים של %1 ידועים לשנים %2–%3 בלבד</translation>
     </message>
 </context>
 </TS>

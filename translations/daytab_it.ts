@@ -231,6 +231,10 @@
         <source>The file could not be cut to its new length.</source>
         <translation>Impossibile troncare il file alla nuova lunghezza.</translation>
     </message>
+    <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>La riga %1 indica la regione «%2», di cui questo programma non conosce i giorni festivi.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -398,6 +402,34 @@ Stato di uscita: 0 se ogni domanda ha avuto risposta, 1 se il file di impostazio
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>Nessun file di impostazioni %1; si parte con sabato e domenica liberi e senza festività.</translation>
+    </message>
+    <message>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>Contare i giorni festivi della regione CODE (per esempio DE-BY) invece della regione del file delle impostazioni; none non ne conta nessuno.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>Scrivere la regione CODE nel file delle impostazioni, come fa «Salva» nella finestra; none la toglie.</translation>
+    </message>
+    <message>
+        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
+        <translation>Elencare le regioni di cui i giorni festivi sono inclusi: il codice, il nome e gli anni con i dati.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with no other option but --settings.</source>
+        <translation>--%1 non si usa con nessun’altra opzione tranne --settings.</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once.</source>
+        <translation>--%1 è indicato più di una volta.</translation>
+    </message>
+    <message>
+        <source>--region does not go with --import: the import adds to the list only.</source>
+        <translation>--region non si usa con --import: l’importazione aggiunge solo all’elenco.</translation>
     </message>
 </context>
 <context>
@@ -680,6 +712,24 @@ Spazio rimasto nell’elenco delle festività: %3 su %4. Non è stato aggiunto n
     <message>
         <source>Import holidays</source>
         <translation>Importa festività</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionOptions</name>
+    <message>
+        <source>There are no public holidays for the region &quot;%1&quot;; give a code that --regions lists, such as DE-BY, or none.</source>
+        <translation>Non ci sono giorni festivi per la regione «%1»; indicare un codice elencato da --regions, per esempio DE-BY, oppure none.</translation>
+    </message>
+    <message>
+        <source>warning: %1; days outside those years are counted without them.</source>
+        <translation>avviso: %1; i giorni fuori da quegli anni sono contati senza di essi.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Regions</name>
+    <message>
+        <source>Public holidays of %1 are known for %2–%3 only</source>
+        <translation>I giorni festivi di %1 sono noti solo per il periodo %2–%3</translation>
     </message>
 </context>
 </TS>

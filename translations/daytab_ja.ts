@@ -231,6 +231,10 @@
         <source>The file could not be cut to its new length.</source>
         <translation>ファイルを新しい長さに切り詰められませんでした。</translation>
     </message>
+    <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>%1 行目に地域「%2」が指定されていますが、このプログラムはその祝日を知りません。</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -397,6 +401,34 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>設定ファイル %1 がありません。土曜と日曜を休み、休日なしとして始めます。</translation>
+    </message>
+    <message>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>設定ファイルの地域の代わりに、地域 CODE（DE-BY など）の祝日を数えます。none を指定すると祝日を数えません。</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>地域 CODE を、ウィンドウの「保存」と同じ形で設定ファイルに書き込みます。none を指定すると削除します。</translation>
+    </message>
+    <message>
+        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
+        <translation>祝日が組み込まれている地域を、コード、名前、データのある年とともに一覧表示します。</translation>
+    </message>
+    <message>
+        <source>--%1 goes with no other option but --settings.</source>
+        <translation>--%1 と一緒に使えるオプションは --settings だけです。</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once.</source>
+        <translation>--%1 が 2 回以上指定されています。</translation>
+    </message>
+    <message>
+        <source>--region does not go with --import: the import adds to the list only.</source>
+        <translation>--region は --import と一緒に使えません。インポートはリストに追加するだけです。</translation>
     </message>
 </context>
 <context>
@@ -679,6 +711,24 @@ Room left in the holiday list: %3 of %4. Nothing was added.</source>
     <message>
         <source>Import holidays</source>
         <translation>休日のインポート</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionOptions</name>
+    <message>
+        <source>There are no public holidays for the region &quot;%1&quot;; give a code that --regions lists, such as DE-BY, or none.</source>
+        <translation>地域「%1」の祝日はありません。--regions が一覧表示するコード（DE-BY など）か none を指定してください。</translation>
+    </message>
+    <message>
+        <source>warning: %1; days outside those years are counted without them.</source>
+        <translation>警告: %1。その範囲外の年の日は祝日なしで数えます。</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Regions</name>
+    <message>
+        <source>Public holidays of %1 are known for %2–%3 only</source>
+        <translation>%1 の祝日は %2–%3 年の分しかわかりません</translation>
     </message>
 </context>
 </TS>

@@ -231,6 +231,10 @@
         <source>The file could not be cut to its new length.</source>
         <translation>Nie udało się przyciąć pliku do nowej długości.</translation>
     </message>
+    <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>Wiersz %1 podaje region „%2”, którego dni ustawowo wolnych ten program nie zna.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -399,6 +403,34 @@ Kod wyjścia: 0, gdy na każde pytanie udzielono odpowiedzi, 1, gdy nie można o
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>Brak pliku ustawień %1; start z wolną sobotą i niedzielą i bez dni świątecznych.</translation>
+    </message>
+    <message>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>Liczyć dni ustawowo wolne regionu CODE (np. DE-BY) zamiast regionu z pliku ustawień; none nie liczy żadnych.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>Zapisać region CODE w pliku ustawień tak, jak zapisuje go „Zapisz” w oknie; none go usuwa.</translation>
+    </message>
+    <message>
+        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
+        <translation>Wypisać regiony, których dni ustawowo wolne są wbudowane: kod, nazwę i lata, dla których są dane.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with no other option but --settings.</source>
+        <translation>--%1 można łączyć tylko z opcją --settings.</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once.</source>
+        <translation>--%1 podano więcej niż raz.</translation>
+    </message>
+    <message>
+        <source>--region does not go with --import: the import adds to the list only.</source>
+        <translation>--region nie łączy się z --import: import dodaje tylko do listy.</translation>
     </message>
 </context>
 <context>
@@ -681,6 +713,24 @@ Wolne miejsce na liście dni świątecznych: %3 z %4. Nic nie dodano.</translati
     <message>
         <source>Import holidays</source>
         <translation>Import dni świątecznych</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionOptions</name>
+    <message>
+        <source>There are no public holidays for the region &quot;%1&quot;; give a code that --regions lists, such as DE-BY, or none.</source>
+        <translation>Brak dni ustawowo wolnych dla regionu „%1”; podaj kod z listy --regions, np. DE-BY, albo none.</translation>
+    </message>
+    <message>
+        <source>warning: %1; days outside those years are counted without them.</source>
+        <translation>ostrzeżenie: %1; dni spoza tych lat są liczone bez nich.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Regions</name>
+    <message>
+        <source>Public holidays of %1 are known for %2–%3 only</source>
+        <translation>Dni ustawowo wolne dla %1 są znane tylko w latach %2–%3</translation>
     </message>
 </context>
 </TS>

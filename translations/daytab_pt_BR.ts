@@ -231,6 +231,10 @@
         <source>The file could not be cut to its new length.</source>
         <translation>Não foi possível cortar o arquivo no novo tamanho.</translation>
     </message>
+    <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>A linha %1 indica a região “%2”, cujos feriados este programa não conhece.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -398,6 +402,34 @@ Status de saída: 0 quando todas as perguntas foram respondidas, 1 quando o arqu
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>Nenhum arquivo de configurações %1; começando com sábado e domingo livres e sem feriados.</translation>
+    </message>
+    <message>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>Contar os feriados da região CODE (por exemplo DE-BY) em vez da região do arquivo de configurações; none não conta nenhum.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>Gravar a região CODE no arquivo de configurações, como o “Salvar” da janela grava; none a remove.</translation>
+    </message>
+    <message>
+        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
+        <translation>Listar as regiões cujos feriados vêm embutidos: o código, o nome e os anos com dados.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with no other option but --settings.</source>
+        <translation>--%1 não pode ser usado com nenhuma outra opção além de --settings.</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once.</source>
+        <translation>--%1 foi informado mais de uma vez.</translation>
+    </message>
+    <message>
+        <source>--region does not go with --import: the import adds to the list only.</source>
+        <translation>--region não pode ser usado com --import: a importação só acrescenta à lista.</translation>
     </message>
 </context>
 <context>
@@ -680,6 +712,24 @@ Espaço livre na lista de feriados: %3 de %4. Nada foi adicionado.</translation>
     <message>
         <source>Import holidays</source>
         <translation>Importar feriados</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionOptions</name>
+    <message>
+        <source>There are no public holidays for the region &quot;%1&quot;; give a code that --regions lists, such as DE-BY, or none.</source>
+        <translation>Não há feriados para a região “%1”; informe um código listado por --regions, como DE-BY, ou none.</translation>
+    </message>
+    <message>
+        <source>warning: %1; days outside those years are counted without them.</source>
+        <translation>aviso: %1; os dias fora desses anos são contados sem eles.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Regions</name>
+    <message>
+        <source>Public holidays of %1 are known for %2–%3 only</source>
+        <translation>Os feriados de %1 só são conhecidos para %2–%3</translation>
     </message>
 </context>
 </TS>

@@ -231,6 +231,10 @@
         <source>The file could not be cut to its new length.</source>
         <translation>Не удалось обрезать файл до новой длины.</translation>
     </message>
+    <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>В строке %1 указан регион «%2», государственные праздники которого этой программе неизвестны.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -399,6 +403,34 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>Нет файла настроек %1; начинаем с выходными в субботу и воскресенье и без праздников.</translation>
+    </message>
+    <message>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>Учитывать государственные праздники региона CODE (например, DE-BY) вместо региона из файла настроек; none — не учитывать никаких.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>Записать регион CODE в файл настроек так же, как это делает «Сохранить» в окне; none удаляет его.</translation>
+    </message>
+    <message>
+        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
+        <translation>Вывести регионы со встроенными государственными праздниками: код, название и годы, за которые есть данные.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with no other option but --settings.</source>
+        <translation>--%1 сочетается только с --settings.</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once.</source>
+        <translation>--%1 указан более одного раза.</translation>
+    </message>
+    <message>
+        <source>--region does not go with --import: the import adds to the list only.</source>
+        <translation>--region не сочетается с --import: импорт только пополняет список.</translation>
     </message>
 </context>
 <context>
@@ -681,6 +713,24 @@ Room left in the holiday list: %3 of %4. Nothing was added.</source>
     <message>
         <source>Import holidays</source>
         <translation>Импорт праздников</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionOptions</name>
+    <message>
+        <source>There are no public holidays for the region &quot;%1&quot;; give a code that --regions lists, such as DE-BY, or none.</source>
+        <translation>Для региона «%1» нет государственных праздников; укажите код из списка --regions, например DE-BY, или none.</translation>
+    </message>
+    <message>
+        <source>warning: %1; days outside those years are counted without them.</source>
+        <translation>предупреждение: %1; дни за пределами этих лет считаются без них.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Regions</name>
+    <message>
+        <source>Public holidays of %1 are known for %2–%3 only</source>
+        <translation>Государственные праздники %1 известны только за %2–%3 гг.</translation>
     </message>
 </context>
 </TS>

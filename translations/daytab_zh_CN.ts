@@ -231,6 +231,10 @@
         <source>The file could not be cut to its new length.</source>
         <translation>无法将文件截断到新的长度。</translation>
     </message>
+    <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>第 %1 行指定了地区“%2”，本程序不知道该地区的公共假日。</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -397,6 +401,34 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>没有设置文件 %1；以周六、周日休息且无节假日开始。</translation>
+    </message>
+    <message>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>按地区 CODE（例如 DE-BY）的公共假日计算，而不是设置文件中的地区；none 表示不计任何地区假日。</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>将地区 CODE 写入设置文件，写法与窗口中的“保存”相同；none 表示将其删除。</translation>
+    </message>
+    <message>
+        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
+        <translation>列出内置公共假日的地区：代码、名称以及有数据的年份。</translation>
+    </message>
+    <message>
+        <source>--%1 goes with no other option but --settings.</source>
+        <translation>--%1 只能与 --settings 一起使用。</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once.</source>
+        <translation>--%1 被指定了不止一次。</translation>
+    </message>
+    <message>
+        <source>--region does not go with --import: the import adds to the list only.</source>
+        <translation>--region 不能与 --import 一起使用：导入只会添加到列表中。</translation>
     </message>
 </context>
 <context>
@@ -679,6 +711,24 @@ Room left in the holiday list: %3 of %4. Nothing was added.</source>
     <message>
         <source>Import holidays</source>
         <translation>导入节假日</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionOptions</name>
+    <message>
+        <source>There are no public holidays for the region &quot;%1&quot;; give a code that --regions lists, such as DE-BY, or none.</source>
+        <translation>没有地区“%1”的公共假日；请给出 --regions 列出的代码（例如 DE-BY）或 none。</translation>
+    </message>
+    <message>
+        <source>warning: %1; days outside those years are counted without them.</source>
+        <translation>警告：%1；这些年份之外的日期按没有公共假日计算。</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Regions</name>
+    <message>
+        <source>Public holidays of %1 are known for %2–%3 only</source>
+        <translation>%1 的公共假日仅有 %2–%3 年的数据</translation>
     </message>
 </context>
 </TS>
