@@ -4,6 +4,7 @@
 #include "calendar_state.h"
 #include "holiday_calendar.h"
 #include "date_text.h"
+#include "model/calendar.h"
 #include "number_text.h"
 #include "region_options.h"
 #include "working_calendar.h"
@@ -317,9 +318,10 @@ std::variant<Request, QString> ReadRequest(const QCommandLineParser& parser, con
     // Read as the calculator's count box reads it, except that a text with no
     // number is an error here, not a count of 0.
     const std::optional<double> n = LeadingNumber(counts.front(), QLocale());
-    if (!n || !(*n >= -32768.0 && *n <= 32767.0))
+    const std::optional<std::int16_t> steps = n ? WorkDayCount(*n) : std::nullopt;
+    if (!steps)
         return CommandLine::tr("The count %1 is not a number from -32768 to 32767.").arg(Quoted(counts.front()));
-    request.count = static_cast<int>(*n);
+    request.count = *steps;
     return request;
 }
 

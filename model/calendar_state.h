@@ -1,8 +1,8 @@
 #pragma once
 
-#include "calendar_date.h"
-#include "flag.h"
-#include "region_holidays.h"
+#include "model/calendar_date.h"
+#include "model/flag.h"
+#include "model/region_holidays.h"
 
 #include <array>
 #include <cstdint>

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "calendar_date.h"
-#include "flag.h"
+#include "model/calendar_date.h"
+#include "model/flag.h"
 
 #include <array>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,25 +34,28 @@ struct RegionHoliday {
 
 // The public holidays of one country or subdivision, as a plain value: its
 // ISO 3166 code, the years the data covers, its own weekend days and its
-// holidays in date order, one entry per date.  The empty code is no region:
-// no years and no holidays.
+// holidays in date order, one entry per date.  The holidays never change
+// once made and are shared by every copy, so that a copy costs next to
+// nothing.  The empty code is no region: no years and no holidays.
 struct RegionCalendar {
     std::string code;                       // "DE", "DE-BY"; empty: none
     int firstYear = 0;                      // the years with data, firstYear..lastYear
     int lastYear = 0;
     std::array<Flag, 8> weekendDays{};      // the region's own, 1 = Sunday .. 7 = Saturday
-    std::vector<RegionHoliday> holidays;    // ascending, each date once
+    std::shared_ptr<const std::vector<RegionHoliday>> days;   // ascending, each date once; may be null
 
     bool isNone() const { return code.empty(); }
+    std::span<const RegionHoliday> holidays() const;
     // The holiday on d, or null when d is none of the region's.
     const RegionHoliday* find(CalendarDate d) const;
     // Whether d's year lies within the years with data; false for no region
     // and for the null date.
     bool covers(CalendarDate d) const;
     // The holidays from `from` to `to`, both included.
-    std::vector<RegionHoliday> between(CalendarDate from, CalendarDate to) const;
+    std::span<const RegionHoliday> between(CalendarDate from, CalendarDate to) const;
 
-    friend bool operator==(const RegionCalendar&, const RegionCalendar&) = default;
+    // The same code, years, weekend days and holidays.
+    friend bool operator==(const RegionCalendar& a, const RegionCalendar& b);
 };
 
 } // namespace daytab

@@ -1,8 +1,11 @@
-#include "working_calendar.h"
+#include "model/working_calendar.h"
+
+#include "model/calendar.h"
 
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <iterator>
 
 namespace daytab {
 
@@ -60,38 +63,52 @@ struct WorkingWeek {
 } // namespace
 
 WorkingCalendar::WorkingCalendar(const std::array<Flag, 8>& weekendDays, std::span<const CalendarDate> holidays,
-                                 const RegionCalendar& region)
+                                 RegionCalendar region)
+    : region_(std::move(region))
 {
     for (int w = 0; w < kDaysPerWeek; ++w)
-        if (weekendDays[static_cast<std::size_t>(w) + 1] != Flag::kTrue)
+        if (!IsWeekendFlag(weekendDays[static_cast<std::size_t>(w) + 1]))
             workingWeekdays_ |= 1u << w;
+    listed_.reserve(holidays.size());
+    for (const CalendarDate h : holidays)
+        if (!h.isNull())
+            listed_.push_back(h.serial());
+    std::sort(listed_.begin(), listed_.end());
+    listed_.erase(std::unique(listed_.begin(), listed_.end()), listed_.end());
     // A holiday on a weekend day is a weekend day anyway: only the others
     // take a working day away.
-    holidays_.reserve(holidays.size() + region.holidays.size());
-    const auto take = [this](CalendarDate h) {
-        if (!h.isNull() && (workingWeekdays_ >> WeekdayIndex(h.serial()) & 1u))
-            holidays_.push_back(h.serial());
-    };
-    for (const CalendarDate h : holidays)
-        take(h);
-    for (const RegionHoliday& h : region.holidays)
-        take(h.date);
-    std::sort(holidays_.begin(), holidays_.end());
+    const auto takesADay = [this](CalendarDate::Serial h) { return workingWeekdays_ >> WeekdayIndex(h) & 1u; };
+    const std::span<const RegionHoliday> regionDays = region_.holidays();
+    holidays_.reserve(listed_.size() + regionDays.size());
+    std::copy_if(listed_.begin(), listed_.end(), std::back_inserter(holidays_), takesADay);
+    const auto listedEnd = holidays_.size();
+    for (const RegionHoliday& h : regionDays)
+        if (takesADay(h.date.serial()))
+            holidays_.push_back(h.date.serial());
+    // Both parts are in order already: one merge, and a date on both once.
+    std::inplace_merge(holidays_.begin(), holidays_.begin() + static_cast<std::ptrdiff_t>(listedEnd), holidays_.end());
     holidays_.erase(std::unique(holidays_.begin(), holidays_.end()), holidays_.end());
 }
 
 WorkingCalendar::WorkingCalendar(const CalendarState& state)
-    : WorkingCalendar(state.WeekendDays,
-                      std::span(state.Holidays).subspan(1, static_cast<std::size_t>(std::clamp<int>(
-                                                               state.HolidayCount, 0, kHolidayCapacity))),
-                      state.Region)
+    : WorkingCalendar(state.WeekendDays, ListedHolidays(state), state.Region)
 {
 }
 
-bool WorkingCalendar::isWorkingDay(CalendarDate d) const
+DayStatus WorkingCalendar::status(CalendarDate d) const
 {
-    return !d.isNull() && (workingWeekdays_ >> WeekdayIndex(d.serial()) & 1u) &&
-           !std::binary_search(holidays_.begin(), holidays_.end(), d.serial());
+    if (d.isNull())
+        return {};
+    if (std::binary_search(listed_.begin(), listed_.end(), d.serial()))
+        return {DayKind::Holiday, {}};
+    if (const RegionHoliday* h = region_.find(d))
+        return {DayKind::RegionHoliday, h->joinedNames(), h->observed()};
+    return weekdayStatus(d.weekday());
+}
+
+DayStatus WorkingCalendar::weekdayStatus(int weekday) const
+{
+    return {(workingWeekdays_ >> (weekday - 1) & 1u) ? DayKind::Working : DayKind::Weekend, {}};
 }
 
 std::int64_t WorkingCalendar::workingDaysUpTo(std::int64_t serial) const

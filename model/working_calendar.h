@@ -1,8 +1,9 @@
 #pragma once
 
-#include "calendar_date.h"
-#include "calendar_state.h"
-#include "region_holidays.h"
+#include "model/calendar_date.h"
+#include "model/calendar_state.h"
+#include "model/day_status.h"
+#include "model/region_holidays.h"
 
 #include <array>
 #include <cstdint>
@@ -24,14 +25,22 @@ public:
     // not read).  The holidays may come in any order and with repeats; null
     // dates among them are ignored.
     WorkingCalendar(const std::array<Flag, 8>& weekendDays, std::span<const CalendarDate> holidays,
-                    const RegionCalendar& region = {});
+                    RegionCalendar region = {});
     // The calendar of the window's settings: WeekendDays,
     // Holidays[1..HolidayCount] (a count outside 0..capacity is clamped) and
     // the Region's holidays.
     explicit WorkingCalendar(const CalendarState& state);
 
+    // The kind of day d is: a listed holiday first, then a public holiday of
+    // the region (with its names and whether it is observed), then its
+    // weekday's flag; DayKind::NoDate for the null date.
+    DayStatus status(CalendarDate d) const;
+    // The kind of day the dates of `weekday` (1 = Sunday .. 7 = Saturday) are
+    // when no holiday falls on them: Weekend or Working.
+    DayStatus weekdayStatus(int weekday) const;
+
     // Whether d is a working day; false for the null date.
-    bool isWorkingDay(CalendarDate d) const;
+    bool isWorkingDay(CalendarDate d) const { return status(d).working(); }
 
     // The first working day on or after d.  The null date when d is null,
     // when no weekday works, or when the search passes the last supported
@@ -59,7 +68,10 @@ private:
     std::int64_t nthWorkingDayAfter(std::int64_t base, std::int64_t n) const;
 
     unsigned workingWeekdays_ = 0;               // bit w: weekday w (0 = Sunday) works
-    std::vector<CalendarDate::Serial> holidays_; // holidays on working weekdays, ascending, each once
+    std::vector<CalendarDate::Serial> listed_;   // every listed holiday, ascending, each once
+    RegionCalendar region_;                      // the region's holidays, shared with the state's
+    std::vector<CalendarDate::Serial> holidays_; // listed or region holidays on working weekdays, each once:
+                                                 // the ones that take a day away
 };
 
 } // namespace daytab

@@ -155,7 +155,8 @@ std::optional<RegionCalendar> LoadRegion(QStringView code)
     region.firstYear = p->info.firstYear;
     region.lastYear = p->info.lastYear;
     region.weekendDays = p->info.weekendDays;
-    region.holidays.reserve(static_cast<std::size_t>(text.count('\n')));
+    std::vector<RegionHoliday> holidays;
+    holidays.reserve(static_cast<std::size_t>(text.count('\n')));
     qsizetype start = 0;
     while (start < text.size()) {
         qsizetype end = text.indexOf('\n', start);
@@ -165,14 +166,15 @@ std::optional<RegionCalendar> LoadRegion(QStringView code)
         RegionHolidayName name;
         if (!ReadHolidayLine(QByteArrayView(text).sliced(start, end - start), date, name))
             return std::nullopt;
-        if (!region.holidays.empty() && region.holidays.back().date == date)
-            region.holidays.back().names.push_back(std::move(name));
-        else if (region.holidays.empty() || region.holidays.back().date < date)
-            region.holidays.push_back({date, {std::move(name)}});
+        if (!holidays.empty() && holidays.back().date == date)
+            holidays.back().names.push_back(std::move(name));
+        else if (holidays.empty() || holidays.back().date < date)
+            holidays.push_back({date, {std::move(name)}});
         else
             return std::nullopt;   // out of order
         start = end + 1;
     }
+    region.days = std::make_shared<const std::vector<RegionHoliday>>(std::move(holidays));
     return region;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "region_holidays.h"
+#include "model/region_holidays.h"
 
 #include <QString>
 #include <QStringView>

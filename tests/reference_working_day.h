@@ -15,7 +15,7 @@ inline bool ReferenceWorking(const CalendarState& state, CalendarDate d)
     for (int i = 1; i <= state.HolidayCount; ++i)
         if (state.Holidays[i] == d)
             return false;
-    for (const RegionHoliday& h : state.Region.holidays)
+    for (const RegionHoliday& h : state.Region.holidays())
         if (h.date == d)
             return false;
     return true;

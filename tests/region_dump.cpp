@@ -33,7 +33,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "region_dump: no data for %s\n", qPrintable(code));
             return 1;
         }
-        for (const daytab::RegionHoliday& h : region->holidays)
+        for (const daytab::RegionHoliday& h : region->holidays())
             for (const daytab::RegionHolidayName& n : h.names)
                 std::printf("%s\t%04d-%02d-%02d\t%d\t%s\n", region->code.c_str(), h.date.year(), h.date.month(),
                             h.date.day(), n.observed ? 1 : 0, n.name.c_str());

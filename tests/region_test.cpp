@@ -2,11 +2,11 @@
 // days and the user's own list, and the built-in data as the loader reads
 // it.
 
-#include "calendar.h"
+#include "model/calendar.h"
+#include "model/region_holidays.h"
+#include "model/working_calendar.h"
 #include "region_data.h"
-#include "region_holidays.h"
 #include "test_printers.h"
-#include "working_calendar.h"
 
 #include <gtest/gtest.h>
 
@@ -18,15 +18,24 @@ namespace {
 
 constexpr CalendarDate D(int year, int month, int day) { return CalendarDate::fromYmd(year, month, day); }
 
-RegionCalendar Region(std::vector<CalendarDate> dates, int firstYear = 2024, int lastYear = 2024)
+// A region "XX" of the given holidays, or of the given days each named
+// "Holiday".
+RegionCalendar Region(std::vector<RegionHoliday> holidays, int firstYear = 2024, int lastYear = 2024)
 {
     RegionCalendar region;
     region.code = "XX";
     region.firstYear = firstYear;
     region.lastYear = lastYear;
-    for (const CalendarDate d : dates)
-        region.holidays.push_back({d, {{"Holiday", false}}});
+    region.days = std::make_shared<const std::vector<RegionHoliday>>(std::move(holidays));
     return region;
+}
+
+RegionCalendar Region(const std::vector<CalendarDate>& dates, int firstYear = 2024, int lastYear = 2024)
+{
+    std::vector<RegionHoliday> holidays;
+    for (const CalendarDate d : dates)
+        holidays.push_back({d, {{"Holiday", false}}});
+    return Region(std::move(holidays), firstYear, lastYear);
 }
 
 // Saturday and Sunday off, the list and the region given.
@@ -69,9 +78,13 @@ TEST_P(RegionRule, CountsListRegionAndWeekend)
     EXPECT_EQ(calendar.countWorkingDays(c.start, c.countTo), c.expectedCount);
     for (const CalendarDate d : c.region) {
         EXPECT_FALSE(calendar.isWorkingDay(d)) << ::testing::PrintToString(d);
-        EXPECT_FALSE(IsWorkingDay(state, d)) << ::testing::PrintToString(d);
-        // The region is not the list: nothing of it is listed.
-        EXPECT_EQ(IsHoliday(state, d), std::find(c.list.begin(), c.list.end(), d) != c.list.end());
+        // A listed date is the user's holiday first; the region is not the
+        // list, and nothing of it is listed.
+        const bool listed = std::find(c.list.begin(), c.list.end(), d) != c.list.end();
+        const DayStatus status = DayStatusOf(state, d);
+        EXPECT_EQ(status.kind, listed ? DayKind::Holiday : DayKind::RegionHoliday) << ::testing::PrintToString(d);
+        EXPECT_EQ(status.name, listed ? "" : "Holiday");
+        EXPECT_EQ(IsHoliday(state, d), listed);
     }
     EXPECT_EQ(state.HolidayCount, static_cast<int>(c.list.size()));
 }
@@ -96,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
 // weekend and the list say, and the region tells that its data ends.
 TEST(Regions, AnswersAcrossTheEndOfTheDataCountOnlyWhatIsKnown)
 {
-    RegionCalendar region = Region({D(2023, 12, 25), D(2023, 12, 26)}, 2018, 2023);
+    const RegionCalendar region = Region(std::vector<CalendarDate>{D(2023, 12, 25), D(2023, 12, 26)}, 2018, 2023);
     const CalendarState state = StateWith({D(2024, 1, 2)}, region);
     const WorkingCalendar calendar(state);
     // Fri 22 Dec 2023 + 5: 25, 26 off; 27, 28, 29, 1 Jan (no data: works), 3 (2 Jan listed).
@@ -110,16 +123,23 @@ TEST(Regions, AnswersAcrossTheEndOfTheDataCountOnlyWhatIsKnown)
 
 TEST(Regions, FindBetweenAndNames)
 {
-    RegionCalendar region = Region({D(2024, 1, 1), D(2024, 3, 29), D(2024, 12, 25)});
-    region.holidays[2].names = {{"Christmas Day", false}, {"Boxing Day", true}};
-    region.holidays[1].names = {{"Good Friday", true}};
+    const RegionCalendar region = Region(std::vector<RegionHoliday>{
+        {D(2024, 1, 1), {{"New Year's Day", false}}},
+        {D(2024, 3, 29), {{"Good Friday", true}}},
+        {D(2024, 12, 25), {{"Christmas Day", false}, {"Boxing Day", true}}}});
     ASSERT_NE(region.find(D(2024, 3, 29)), nullptr);
     EXPECT_TRUE(region.find(D(2024, 3, 29))->observed());
     EXPECT_EQ(region.find(D(2024, 3, 28)), nullptr);
     EXPECT_EQ(region.find(CalendarDate()), nullptr);
     EXPECT_FALSE(region.find(D(2024, 12, 25))->observed());   // one of its names is the day itself
+    // The day's status carries the names and the flag.
+    const WorkingCalendar calendar(std::array<Flag, 8>{}, {}, region);
+    EXPECT_EQ(calendar.status(D(2024, 3, 29)), (DayStatus{DayKind::RegionHoliday, "Good Friday", true}));
+    EXPECT_EQ(calendar.status(D(2024, 12, 25)),
+              (DayStatus{DayKind::RegionHoliday, "Christmas Day / Boxing Day", false}));
+    EXPECT_EQ(calendar.status(D(2024, 12, 24)).kind, DayKind::Working);
     EXPECT_EQ(region.find(D(2024, 12, 25))->joinedNames(), "Christmas Day / Boxing Day");
-    const std::vector<RegionHoliday> spring = region.between(D(2024, 1, 2), D(2024, 12, 25));
+    const std::span<const RegionHoliday> spring = region.between(D(2024, 1, 2), D(2024, 12, 25));
     ASSERT_EQ(spring.size(), 2u);
     EXPECT_EQ(spring.front().date, D(2024, 3, 29));
     EXPECT_EQ(spring.back().date, D(2024, 12, 25));
@@ -131,7 +151,7 @@ TEST(Regions, StartupDefaultsHaveNoRegion)
     CalendarState state = StateWith({}, Region({D(2024, 1, 1)}));
     SetStartupDefaults(state, D(2024, 1, 1));
     EXPECT_TRUE(state.Region.isNone());
-    EXPECT_TRUE(IsWorkingDay(state, D(2024, 1, 1)));
+    EXPECT_EQ(DayStatusOf(state, D(2024, 1, 1)).kind, DayKind::Working);
 }
 
 // --- The built-in data ------------------------------------------------------------------

@@ -94,7 +94,7 @@ std::string Describe(const CalendarState& state, CalendarDate start)
     for (int i = 1; i <= state.HolidayCount; ++i)
         os << ' ' << Show(state.Holidays[i]);
     os << " }, region {";
-    for (const RegionHoliday& h : state.Region.holidays)
+    for (const RegionHoliday& h : state.Region.holidays())
         os << ' ' << Show(h.date);
     os << " }, start " << Show(start);
     return os.str();
@@ -442,9 +442,11 @@ TEST(WorkingDays, RandomCalendarsWithARegionSameAsStepping)
         }
         std::sort(dates.begin(), dates.end());
         dates.erase(std::unique(dates.begin(), dates.end()), dates.end());
-        c.state.Region.code = "XX";
+        std::vector<RegionHoliday> holidays;
         for (const CalendarDate d : dates)
-            c.state.Region.holidays.push_back({d, {{"Holiday", false}}});
+            holidays.push_back({d, {{"Holiday", false}}});
+        c.state.Region.code = "XX";
+        c.state.Region.days = std::make_shared<const std::vector<RegionHoliday>>(std::move(holidays));
         std::vector<int> counts{-1, 0, 1, 2, index % 4 == 0 ? 32767 : 600};
         for (int i = 0; i < 10; ++i)
             counts.push_back(uniform(1, 600));
