@@ -4,18 +4,15 @@
 
 #include <QString>
 
-#include <iosfwd>
 #include <optional>
 #include <span>
 #include <variant>
 
 namespace daytab {
 
-// The command line's options about the built-in public holidays.
-
-// --regions: every code, a tab, the English name, a tab and the years with
-// data ("1990-2050"), one calendar a line, ordered by code.
-void PrintRegions(std::ostream& out);
+// The built-in public holidays on the command line; --regions and
+// --set-region themselves are run by RunRegions and RunSetRegion
+// (request.h).
 
 // The value of --region or --set-region: the calendar of a known code (any
 // letter case), no region for "none", else the message why not.
