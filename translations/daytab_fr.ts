@@ -358,8 +358,6 @@
         <translation>Écrire la région CODE dans le fichier de réglages, comme l’écrit « Sauver » dans la fenêtre ; none la retire.</translation>
     </message>
     <message>
-        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
-        <translation>Lister les régions dont les jours fériés sont intégrés : le code, le nom et les années couvertes.</translation>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
         <translation>Avec --import : prend les dates des années A à B au lieu de cette année et de la suivante ; « all » prend toutes les années qu’atteignent les dates du fichier.</translation>
     </message>
@@ -472,10 +470,16 @@
         <translation>Il n’y a pas de jours fériés pour la région %1 ; indiquez un code que liste --regions, par exemple DE-BY, ou none.</translation>
     </message>
     <message>
-        <source>warning: %1; days outside those years are counted without them.</source>
-        <translation>avertissement : %1 ; les jours hors de ces années sont comptés sans eux.</translation>
         <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
         <translation>Ajoute les jours fériés d’un fichier iCalendar au fichier de réglages, tous ou aucun, et indique combien ont été ajoutés, figuraient déjà dans la liste ou ont été ignorés.  Seuls comptent les jours des années A à B, ou de cette année et de la suivante, pour les événements uniques comme pour les répétitifs ; les jours en dehors sont comptés à part.  --years all prend toutes les années qu’atteignent les dates du fichier, un événement répétitif sans fin jusqu’en 2050.  Les propriétés sans date illisibles (comme une DESCRIPTION vide) sont laissées de côté et comptées ; une date endommagée fait refuser le fichier et sa ligne est indiquée.</translation>
+    </message>
+    <message>
+        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
+        <translation>Lister les régions dont les jours fériés sont intégrés : le code, le nom et les années couvertes.</translation>
+    </message>
+    <message>
+        <source>warning: %1; days outside those years are counted without them.</source>
+        <translation>avertissement : %1 ; les jours hors de ces années sont comptés sans eux.</translation>
     </message>
 </context>
 <context>

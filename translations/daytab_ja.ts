@@ -357,8 +357,6 @@
         <translation>地域 CODE を、ウィンドウの「保存」と同じ形で設定ファイルに書き込みます。none を指定すると削除します。</translation>
     </message>
     <message>
-        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
-        <translation>祝日が組み込まれている地域を、コード、名前、データのある年とともに一覧表示します。</translation>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
         <translation>--import と共に: 今年と来年ではなく A 年から B 年の日付を取り込みます。「all」はファイルの日付が及ぶすべての年を取り込みます。</translation>
     </message>
@@ -471,10 +469,16 @@
         <translation>地域 %1 の祝日はありません。--regions が一覧表示するコード（DE-BY など）か none を指定してください。</translation>
     </message>
     <message>
-        <source>warning: %1; days outside those years are counted without them.</source>
-        <translation>警告: %1。その範囲外の年の日は祝日なしで数えます。</translation>
         <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
         <translation>iCalendar ファイルの休日を設定ファイルに追加します（すべてか、まったく追加しないかのどちらか）。追加した数、登録済みだった数、飛ばした数を表示します。  単発の予定でも繰り返しの予定でも、A 年から B 年（または今年と来年）の日だけを数え、範囲外の日は別に数えます。  --years all はファイルの日付が及ぶすべての年を取り込み、終わりのない繰り返しは 2050 年までとします。  日付を含まない読めないプロパティ（空の DESCRIPTION など）は除いて数え、壊れた日付があればファイルを取り込まずにその行を示します。</translation>
+    </message>
+    <message>
+        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
+        <translation>祝日が組み込まれている地域を、コード、名前、データのある年とともに一覧表示します。</translation>
+    </message>
+    <message>
+        <source>warning: %1; days outside those years are counted without them.</source>
+        <translation>警告: %1。その範囲外の年の日は祝日なしで数えます。</translation>
     </message>
 </context>
 <context>

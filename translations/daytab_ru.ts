@@ -359,8 +359,6 @@
         <translation>Записать регион CODE в файл настроек так же, как это делает «Сохранить» в окне; none удаляет его.</translation>
     </message>
     <message>
-        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
-        <translation>Вывести регионы со встроенными государственными праздниками: код, название и годы, за которые есть данные.</translation>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
         <translation>С --import: взять даты за годы с A по B вместо этого и следующего года; «all» берёт все годы, которых достигают даты файла.</translation>
     </message>
@@ -473,10 +471,16 @@
         <translation>Для региона %1 нет государственных праздников; укажите код из списка --regions, например DE-BY, или none.</translation>
     </message>
     <message>
-        <source>warning: %1; days outside those years are counted without them.</source>
-        <translation>предупреждение: %1; дни за пределами этих лет считаются без них.</translation>
         <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
         <translation>Добавляет праздники из файла iCalendar в файл настроек, все или ни одного, и сообщает, сколько добавлено, уже было в списке или пропущено.  Учитываются только дни годов с A по B или этого и следующего года — как у разовых, так и у повторяющихся событий; дни вне этих лет считаются отдельно.  --years all берёт все годы, которых достигают даты файла, а повторяющееся событие без конца — до 2050 года.  Свойства без дат, которые не удаётся прочитать (например, пустой DESCRIPTION), пропускаются и подсчитываются; повреждённая дата приводит к отказу с указанием её строки.</translation>
+    </message>
+    <message>
+        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
+        <translation>Вывести регионы со встроенными государственными праздниками: код, название и годы, за которые есть данные.</translation>
+    </message>
+    <message>
+        <source>warning: %1; days outside those years are counted without them.</source>
+        <translation>предупреждение: %1; дни за пределами этих лет считаются без них.</translation>
     </message>
 </context>
 <context>
