@@ -4,6 +4,7 @@
 #include "date_text.h"
 #include "holiday_name.h"
 #include "number_text.h"
+#include "region_data.h"
 #include "safe_file.h"
 #include "storage_messages.h"
 
@@ -24,6 +25,7 @@ namespace {
 constexpr std::string_view kWeekendHeader = "--- Weekends ----------";
 constexpr std::string_view kHolidayHeader = "--- Holidays ----------";
 constexpr std::string_view kNamesHeader = "--- Names ----------";
+constexpr std::string_view kRegionHeader = "--- Region ----------";
 constexpr std::string_view kLineEnd = "\r\n";
 
 constexpr int kCountLine = 10;
@@ -112,31 +114,62 @@ void WriteNames(const CalendarState& state, QList<QByteArray>& lines)
     }
 }
 
-void ReadName(QByteArrayView line, int lineNumber, CalendarSettings& settings)
+std::optional<CalendarFileProblem> ReadName(QByteArrayView line, int lineNumber, int /*index*/,
+                                            CalendarSettings& settings)
 {
+    if (line.isEmpty())
+        return std::nullopt;   // a blank line names nothing
     const qsizetype tab = line.indexOf('\t');
     const CalendarDate d = tab < 0 ? CalendarDate() : ParseCalendarFileDate(line.first(tab));
     const std::optional<QString> name = tab < 0 ? std::nullopt : ReadHolidayName(line.sliced(tab + 1).trimmed());
     const auto holiday = std::find_if(settings.Holidays.begin(), settings.Holidays.end(),
                                       [d](const Holiday& h) { return h.date == d; });
-    if (!name || d.isNull() || holiday == settings.Holidays.end() || !holiday->name.empty()) {
+    if (!name || d.isNull() || holiday == settings.Holidays.end() || !holiday->name.empty())
         settings.NameLinesLeftOut.push_back(lineNumber);
-        return;
-    }
-    holiday->name = HolidayNameBytes(*name);
+    else
+        holiday->name = HolidayNameBytes(*name);
+    return std::nullopt;
+}
+
+// The region section: one line, the code of the region whose public
+// holidays count.
+void WriteRegion(const CalendarState& state, QList<QByteArray>& lines)
+{
+    if (!state.Region.isNone())
+        lines << QByteArray::fromStdString(state.Region.code);
+}
+
+std::optional<CalendarFileProblem> ReadRegion(QByteArrayView line, int lineNumber, int index,
+                                              CalendarSettings& settings)
+{
+    if (index > 0)
+        return std::nullopt;
+    if (!IsTextLine(line))
+        return CalendarFileProblem{CalendarFileProblem::Kind::NotText, 0};
+    const QString text = QString::fromUtf8(line);
+    const RegionInfo* region = FindRegion(text);
+    if (!region)
+        return CalendarFileProblem{CalendarFileProblem::Kind::UnknownRegion, lineNumber, text};
+    settings.Region = region->code;
+    return std::nullopt;
 }
 
 // The sections that may follow line 10+N, in the order they are written.
 // Each one writes its lines (none: the section and its header are left
-// out) and reads them one by one, up to the next header of the table.
+// out) and reads them one by one, up to the next header; its first
+// `fixedLines` lines are its own whatever they hold, and the file ends too
+// early without them.  A problem that a line gives refuses the file.
 struct Section {
     std::string_view header;
+    int fixedLines;
     void (*write)(const CalendarState& state, QList<QByteArray>& lines);
-    void (*read)(QByteArrayView line, int lineNumber, CalendarSettings& settings);
+    std::optional<CalendarFileProblem> (*read)(QByteArrayView line, int lineNumber, int index,
+                                               CalendarSettings& settings);
 };
 
 constexpr Section kSections[] = {
-    {kNamesHeader, WriteNames, ReadName},
+    {kNamesHeader, 0, WriteNames, ReadName},
+    {kRegionHeader, 1, WriteRegion, ReadRegion},
 };
 
 // Whether a line opens a section: three hyphens, a blank, a word, a blank
@@ -333,15 +366,27 @@ CalendarFileContent ParseCalendarFile(std::string_view bytes, bool wholeFile)
         settings.Holidays.push_back(d);
     }
 
-    // Lines before the first section's header, and those of a section this
-    // program does not know, are passed over.
+    // The sections after the list.  A section's first `fixedLines` lines are
+    // its own whatever they hold; after them a header line opens the next
+    // section.  Lines before the first header, and those of a section this
+    // program does not know, are passed over.  A cut-off start of a longer
+    // file ends where the bytes end.
     const Section* section = nullptr;
+    int index = 0;   // of the line in its section
     while (const auto line = reader.next(true)) {
-        if (IsHeader(*line))
+        const bool fixed = section != nullptr && index < section->fixedLines;
+        if (!fixed && IsHeader(*line)) {
             section = SectionOf(*line);
-        else if (section != nullptr)
-            section->read(*line, reader.lineNumber(), settings);
+            index = 0;
+            continue;
+        }
+        if (section == nullptr)
+            continue;
+        if (std::optional<CalendarFileProblem> problem = section->read(*line, reader.lineNumber(), index++, settings))
+            return *problem;
     }
+    if (section != nullptr && index < section->fixedLines)
+        return reader.problem();
     return settings;
 }
 
@@ -379,6 +424,11 @@ QString DescribeCalendarFileProblem(const CalendarFileProblem& problem)
     case Kind::NoWorkingDay:
         return Damaged(CalendarFile::tr("All seven days of the week are marked as weekend days; at least one "
                                         "must be a working day."));
+    case Kind::UnknownRegion:
+        return Damaged(CalendarFile::tr("Line %1 names the region \"%2\", whose public holidays this program "
+                                        "does not know.")
+                           .arg(problem.line)
+                           .arg(problem.region));
     }
     return {};
 }
@@ -414,6 +464,7 @@ CalendarSettings CalendarSettingsOf(const CalendarState& state)
         settings.WeekendDays[weekday] = state.WeekendDays[weekday] == Flag::kTrue ? Flag::kTrue : Flag::kFalse;
     const int count = std::clamp<int>(state.HolidayCount, 0, kHolidayCapacity);
     settings.Holidays.assign(state.Holidays.begin() + 1, state.Holidays.begin() + 1 + count);
+    settings.Region = QString::fromStdString(state.Region.code);
     return settings;
 }
 
@@ -426,6 +477,7 @@ void ApplyCalendarSettings(CalendarState& state, const CalendarSettings& setting
     state.Holidays.fill(Holiday());
     for (const Holiday& holiday : settings.Holidays)
         AddHoliday(state, holiday.date, holiday.name);
+    state.Region = settings.Region.isEmpty() ? RegionCalendar{} : LoadRegion(settings.Region).value_or(RegionCalendar{});
 }
 
 std::optional<QString> SaveCalendarSettings(const CalendarState& state, const QString& path)

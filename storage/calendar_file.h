@@ -25,18 +25,21 @@ namespace daytab {
 //   line 10       N, the number of holidays
 //   lines 11..10+N  the holidays as month/day/year, e.g. 12/25/1991
 //
-// Sections may follow, each opened by a header line made like the two above
-// and written only when it has something to say:
+// Sections may follow, each a header line made like the two above and its
+// lines, each written only when it has something to say, in this order:
 //
-//   "--- Names ----------"
-//   one line per named holiday, in list order: its date as lines 11..10+N
-//   write it, a tab, and its name in UTF-8, e.g. 12/25/1991<TAB>Christmas Day
+//   "--- Names ----------"    then one line per named holiday, in list order:
+//                             its date as lines 11..10+N write it, a tab, and
+//                             its name in UTF-8, e.g. 12/25/1991<TAB>Christmas Day
+//   "--- Region ----------"   then one line: the ISO code of the region whose
+//                             public holidays count, e.g. DE-BY
 //
-// A program that reads only the first 10+N lines reads such a file the same.
-// Lines 1..10+N are plain ASCII and are read as single bytes.  Any other byte
-// in a weekend line or a date gets the file refused, and so does a file saved
-// as UTF-16 or overwritten with binary data.  A line of a section that cannot
-// be taken costs that line only: the rest of the file is still read.
+// A file without names or region is what the program wrote before either,
+// and a program that reads only the first 10+N lines reads the others the
+// same.  Lines 1..10+N are plain ASCII and are read as single bytes.  Any
+// other byte in a weekend line or a date gets the file refused, and so does
+// a file saved as UTF-16 or overwritten with binary data.  A names line that
+// cannot be taken costs that name only: the rest of the file is still read.
 
 inline constexpr char kCalendarFileName[] = "daytab.dat";
 
@@ -96,6 +99,7 @@ QString CalendarFileToRead(const CalendarFileFolders& folders);
 struct CalendarSettings {
     std::array<Flag, 8> WeekendDays{};        // 1 = Sunday .. 7 = Saturday; 0 unused
     std::vector<Holiday> Holidays;            // as the file lists them, at most kHolidayCapacity
+    QString Region;                           // the region's code as the program spells it; empty: none
     // The lines of the names section that were not taken (a line that is no
     // date, a tab and a name, a date not listed or named before, a name that
     // is too long or no valid UTF-8), in file order.  Their dates are read.
@@ -117,9 +121,11 @@ struct CalendarFileProblem {
         BadCount,        // the holiday count on `line` is missing, below 0, above 100 or not a 16-bit number
         BadDate,         // `line` does not hold a valid date
         NoWorkingDay,    // all seven weekdays are weekend days
+        UnknownRegion,   // `line` names a region, `region`, whose holidays the program does not have
     };
     Kind kind = Kind::Missing;
     int line = 0;
+    QString region = {};   // UnknownRegion: the code as the file gives it
 
     friend bool operator==(const CalendarFileProblem&, const CalendarFileProblem&) = default;
 };
@@ -139,9 +145,10 @@ QByteArray FormatCalendarFile(const CalendarState& state);
 // tab, is NotText.  The holidays come back as the file lists them.  When
 // `wholeFile` is false the bytes are only the start of a longer file: a last
 // line without a line end may be cut and does not count, and a line that is
-// not there is reported as TooLarge instead of EndsEarly.  Nothing after line
-// 10+N is looked at but the sections that follow (see above); their lines
-// never get the file refused.
+// not there is reported as TooLarge instead of EndsEarly.  After line 10+N
+// only the sections above are read, and other lines are passed over; a
+// names line never gets the file refused, a region that the program does
+// not know is UnknownRegion.
 CalendarFileContent ParseCalendarFile(std::string_view bytes, bool wholeFile = true);
 
 // The problem in plain words and what the user can do about it, without the
@@ -158,14 +165,15 @@ QString DescribeNamesLeftOut(const CalendarSettings& settings);
 // when every name was taken.
 QString NamesLeftOutNote(const QString& path, const CalendarSettings& settings);
 
-// The settings of the state: its weekend days and its holiday list.
+// The settings of the state: its weekend days, its holiday list and its
+// region's code.
 CalendarSettings CalendarSettingsOf(const CalendarState& state);
 
 // Copies the settings into the state: WeekendDays[1..7], and the holidays
 // with their names into an emptied list through AddHoliday, so that they
 // stand in order, each date once, in Holidays[1..HolidayCount]; the slots
-// above are cleared.
-// Nothing else of the state is touched.
+// above are cleared; and the region's holidays loaded into Region (none for
+// an empty or unknown code).  Nothing else of the state is touched.
 void ApplyCalendarSettings(CalendarState& state, const CalendarSettings& settings);
 
 // Writes the weekend days and the holiday list to the file at `path` with

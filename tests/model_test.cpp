@@ -795,8 +795,9 @@ TEST_P(HolidayNames, FollowTheirDates)
             result = RemoveHolidaysBefore(state, step.date);
             break;
         }
-        if (step.result >= 0)
+        if (step.result >= 0) {
             EXPECT_EQ(result, step.result) << "step " << i;
+        }
     }
     const std::vector<Holiday> listed(state.Holidays.begin() + 1, state.Holidays.begin() + 1 + state.HolidayCount);
     EXPECT_EQ(listed, c.expected);
@@ -818,7 +819,7 @@ INSTANTIATE_TEST_SUITE_P(HolidayNames, HolidayNames,
                  {{Mar(5), "A"}, {Mar(10), "B"}, {Mar(20), "C"}}},
         NameCase{"RemovingADateTakesItsNameOnly",
                  {{NameStep::Add, Mar(10), "B"}, {NameStep::Add, Mar(5), "A"}, {NameStep::Add, Mar(20), "C"},
-                  {NameStep::Remove, Mar(5)}},
+                  {NameStep::Remove, Mar(5), ""}},
                  {{Mar(10), "B"}, {Mar(20), "C"}}},
         NameCase{"ADateAddedAgainKeepsItsOwnName",
                  {{NameStep::Add, Mar(10), "Own"}, {NameStep::Add, Mar(10), "Other"}}, {{Mar(10), "Own"}}},
@@ -826,7 +827,7 @@ INSTANTIATE_TEST_SUITE_P(HolidayNames, HolidayNames,
                  {{NameStep::Add, Mar(10), "Own"}, {NameStep::Add, Mar(10), ""}}, {{Mar(10), "Own"}}},
         // The slot that fell out of use still holds the old entry.
         NameCase{"ARemovedDateComesBackWithoutItsOldName",
-                 {{NameStep::Add, Mar(5), "A"}, {NameStep::Add, Mar(10), "B"}, {NameStep::Remove, Mar(10)},
+                 {{NameStep::Add, Mar(5), "A"}, {NameStep::Add, Mar(10), "B"}, {NameStep::Remove, Mar(10), ""},
                   {NameStep::Add, Mar(10), ""}},
                  {{Mar(5), "A"}, {Mar(10), ""}}},
         NameCase{"ADateMarkedByHandHasNoName", {{NameStep::Add, Mar(10), ""}}, {{Mar(10), ""}}},
@@ -840,13 +841,13 @@ INSTANTIATE_TEST_SUITE_P(HolidayNames, HolidayNames,
                  {{Mar(10), "B"}}},
         NameCase{"UnicodeNamesKeepEveryByte",
                  {{NameStep::Add, Mar(20), kEmoji}, {NameStep::Add, Mar(10), kArabic}, {NameStep::Add, Mar(1), kJapanese},
-                  {NameStep::Remove, Mar(10)}, {NameStep::Add, Mar(15), kArabic}},
+                  {NameStep::Remove, Mar(10), ""}, {NameStep::Add, Mar(15), kArabic}},
                  {{Mar(1), kJapanese}, {Mar(15), kArabic}, {Mar(20), kEmoji}}},
         NameCase{"AFullListRefusesTheNameWithItsDate",
                  ThenNames(NamedAdds(kHundredEven, "n"), {{NameStep::Add, kHundredEven[10] + days{1}, "late"}}),
                  NamedDays(kHundredEven, "n")},
         NameCase{"AFullListShiftsEveryNameOnARemoval",
-                 ThenNames(NamedAdds(kHundred, "n"), {{NameStep::Remove, kHundred[0]}, {NameStep::Add, D(2029, 1, 1), "first"}}),
+                 ThenNames(NamedAdds(kHundred, "n"), {{NameStep::Remove, kHundred[0], ""}, {NameStep::Add, D(2029, 1, 1), "first"}}),
                  [] {
                      std::vector<Holiday> v{{D(2029, 1, 1), "first"}};
                      const std::vector<Holiday> rest = NamedDays(DaysFrom(kHundred[1], 99), "n", 1);

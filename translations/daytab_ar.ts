@@ -242,6 +242,10 @@
         <translation>%1 و%2 أخرى</translation>
     </message>
     <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>يذكر السطر %1 المنطقة &quot;%2&quot;، ولا يعرف هذا البرنامج عطلاتها الرسمية.</translation>
+    </message>
+    <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
         <translation>تعذّرت قراءة بعض أسماء العطلات. الأسماء المتروكة: %1، في هذه الأسطر: %2. يجب أن يحوي كل سطر منها تاريخًا مُدرجًا بصيغة شهر/يوم/سنة، ثم علامة جدولة، ثم اسمًا لا يزيد على %3 حرفًا بترميز UTF-8. قُرئت التواريخ كلها. يمكنك إصلاح هذه الأسطر في محرر نصوص ثم قراءة الملف مجددًا؛ أما الحفظ فسيكتب الملف دون الأسماء المتروكة.</translation>
     </message>
@@ -364,8 +368,16 @@
         <translation>احذف العطلات السابقة لـ DATE من ملف الإعدادات، كما يكتبه زر الحفظ في النافذة، واذكر عدد ما حُذف.</translation>
     </message>
     <message>
-        <source>DATE</source>
-        <translation>DATE</translation>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>احسب العطلات الرسمية للمنطقة CODE (مثل DE-BY) بدلاً من منطقة ملف الإعدادات؛ وnone لا يحسب أياً منها.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>اكتب المنطقة CODE في ملف الإعدادات كما يكتبها زر &quot;حفظ&quot; في النافذة؛ وnone يزيلها.</translation>
     </message>
     <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
@@ -472,8 +484,20 @@
         <translation>يحذف كل العطلات السابقة لـ DATE، ويحفظ ملف الإعدادات، ويذكر عدد ما حُذف.</translation>
     </message>
     <message>
-        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
-        <translation>يسمّي --import كل تاريخ يضيفه باسم SUMMARY أحداثه (ويحتفظ التاريخ المُدرج من قبل باسمه)، ثم يسرد التواريخ المضافة كما يفعل --list؛ ويكتب --export اسم كل عطلة على أنه SUMMARY حدثها.</translation>
+        <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
+        <translation>يسرد المناطق المضمّنة عطلاتها الرسمية، المأخوذة من python3-workalendar: رمز ISO والاسم والسنوات التي لها بيانات، منطقة في كل سطر.</translation>
+    </message>
+    <message>
+        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
+        <translation>يكتب المنطقة في ملف الإعدادات: فتُحسب عطلاتها الرسمية بعد ذلك أيامَ عطلة، كما في منطقة تُختار في النافذة.  --set-region none يزيلها.  --region CODE يستخدم منطقة لتشغيل واحد بدلاً من منطقة الملف.</translation>
+    </message>
+    <message>
+        <source>--region does not go with %1.</source>
+        <translation>لا يُستخدم --region مع %1.</translation>
+    </message>
+    <message>
+        <source>There are no public holidays for the region %1; give a code that --regions lists, such as DE-BY, or none.</source>
+        <translation>لا توجد عطلات رسمية للمنطقة %1؛ أعطِ رمزاً يسرده --regions، مثل DE-BY، أو none.</translation>
     </message>
     <message>
         <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
@@ -482,6 +506,22 @@
     <message>
         <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
         <translation>لا شيء لفعله: أعطِ --add N أو --count FROM TO، أو --import FILE أو --export FILE، أو --list أو --remove-before DATE.</translation>
+    </message>
+    <message>
+        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
+        <translation>اسرد المناطق المضمّنة عطلاتها الرسمية: الرمز والاسم والسنوات التي لها بيانات.</translation>
+    </message>
+    <message>
+        <source>warning: %1; days outside those years are counted without them.</source>
+        <translation>تحذير: %1؛ تُحسب الأيام خارج تلك السنوات من دونها.</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
+        <translation>يسمّي --import كل تاريخ يضيفه باسم SUMMARY أحداثه (ويحتفظ التاريخ المُدرج من قبل باسمه)، ثم يسرد التواريخ المضافة كما يفعل --list؛ ويكتب --export اسم كل عطلة على أنه SUMMARY حدثها.</translation>
     </message>
     <message>
         <source>Holidays removed: %1, still listed: %2</source>
@@ -830,6 +870,13 @@
         <source>%1: %2</source>
         <extracomment>A holiday&apos;s date in the long form, then its name: &quot;Friday, 25 December 2026: Christmas Day&quot;.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Regions</name>
+    <message>
+        <source>Public holidays of %1 are known for %2–%3 only</source>
+        <translation>العطلات الرسمية لـ %1 معروفة للفترة %2–%3 فقط</translation>
     </message>
 </context>
 </TS>

@@ -242,6 +242,10 @@
         <translation>%1 und %2 weitere</translation>
     </message>
     <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>Zeile %1 nennt die Region „%2“, deren gesetzliche Feiertage dieses Programm nicht kennt.</translation>
+    </message>
+    <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
         <translation>Nicht alle Namen von Feiertagen konnten gelesen werden. Ausgelassene Namen: %1, in diesen Zeilen: %2. Jede solche Zeile muss ein aufgeführtes Datum als Monat/Tag/Jahr, einen Tabulator und einen Namen von höchstens %3 Zeichen in UTF-8 enthalten. Alle Daten wurden gelesen. Sie können diese Zeilen in einem Texteditor berichtigen und die Datei erneut lesen; Speichern würde sie ohne die ausgelassenen Namen schreiben.</translation>
     </message>
@@ -360,8 +364,16 @@
         <translation>Die Feiertage vor DATE aus der Einstellungsdatei entfernen, wie das Speichern des Fensters sie schreibt, und angeben, wie viele entfernt wurden.</translation>
     </message>
     <message>
-        <source>DATE</source>
-        <translation>DATE</translation>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>Die gesetzlichen Feiertage der Region CODE (etwa DE-BY) statt der Region der Einstellungsdatei zählen; none zählt keine.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>Die Region CODE in die Einstellungsdatei schreiben, so wie „Speichern“ im Fenster sie schreibt; none entfernt sie.</translation>
     </message>
     <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
@@ -468,8 +480,20 @@
         <translation>Entfernt alle Feiertage vor DATE, speichert die Einstellungsdatei und gibt an, wie viele entfernt wurden.</translation>
     </message>
     <message>
-        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
-        <translation>--import benennt jedes hinzugefügte Datum nach dem SUMMARY seiner Termine (ein bereits aufgeführtes Datum behält seinen eigenen Namen) und listet die hinzugefügten Daten dann wie --list auf; --export schreibt den Namen jedes Feiertags als SUMMARY seines Termins.</translation>
+        <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
+        <translation>Listet die Regionen auf, deren gesetzliche Feiertage eingebaut sind (aus python3-workalendar): ISO-Code, Name und die Jahre mit Daten, eine Region pro Zeile.</translation>
+    </message>
+    <message>
+        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
+        <translation>Schreibt die Region in die Einstellungsdatei: Ihre gesetzlichen Feiertage zählen dann als arbeitsfreie Tage, wie bei einer im Fenster gewählten Region.  --set-region none entfernt sie.  --region CODE verwendet eine Region für einen Aufruf, anstelle der aus der Datei.</translation>
+    </message>
+    <message>
+        <source>--region does not go with %1.</source>
+        <translation>--region geht nicht mit %1 zusammen.</translation>
+    </message>
+    <message>
+        <source>There are no public holidays for the region %1; give a code that --regions lists, such as DE-BY, or none.</source>
+        <translation>Für die Region %1 gibt es keine gesetzlichen Feiertage; geben Sie einen Code an, den --regions auflistet, etwa DE-BY, oder none.</translation>
     </message>
     <message>
         <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
@@ -478,6 +502,22 @@
     <message>
         <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
         <translation>Nichts zu tun: Geben Sie --add N oder --count FROM TO, --import FILE oder --export FILE, --list oder --remove-before DATE an.</translation>
+    </message>
+    <message>
+        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
+        <translation>Die Regionen auflisten, deren gesetzliche Feiertage eingebaut sind: Code, Name und die Jahre mit Daten.</translation>
+    </message>
+    <message>
+        <source>warning: %1; days outside those years are counted without them.</source>
+        <translation>Warnung: %1; Tage außerhalb dieser Jahre werden ohne sie gezählt.</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
+        <translation>--import benennt jedes hinzugefügte Datum nach dem SUMMARY seiner Termine (ein bereits aufgeführtes Datum behält seinen eigenen Namen) und listet die hinzugefügten Daten dann wie --list auf; --export schreibt den Namen jedes Feiertags als SUMMARY seines Termins.</translation>
     </message>
     <message>
         <source>Holidays removed: %1, still listed: %2</source>
@@ -826,6 +866,13 @@
         <source>%1: %2</source>
         <extracomment>A holiday&apos;s date in the long form, then its name: &quot;Friday, 25 December 2026: Christmas Day&quot;.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Regions</name>
+    <message>
+        <source>Public holidays of %1 are known for %2–%3 only</source>
+        <translation>Gesetzliche Feiertage von %1 sind nur für %2–%3 bekannt</translation>
     </message>
 </context>
 </TS>

@@ -242,6 +242,10 @@
         <translation>%1 y %2 más</translation>
     </message>
     <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>La línea %1 nombra la región «%2», cuyos días festivos este programa no conoce.</translation>
+    </message>
+    <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
         <translation>No se han podido leer todos los nombres de los festivos. Nombres omitidos: %1, en estas líneas: %2. Cada una de esas líneas debe contener una fecha de la lista como mes/día/año, un tabulador y un nombre de %3 caracteres como máximo en UTF-8. Se han leído todas las fechas. Puede corregir esas líneas en un editor de texto y volver a leer el archivo; Guardar lo escribiría sin los nombres omitidos.</translation>
     </message>
@@ -360,8 +364,16 @@
         <translation>Quitar del archivo de configuración los festivos anteriores a DATE, tal como lo escribe Guardar en la ventana, e indicar cuántos se han quitado.</translation>
     </message>
     <message>
-        <source>DATE</source>
-        <translation>DATE</translation>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>Contar los días festivos de la región CODE (por ejemplo DE-BY) en lugar de la región del archivo de configuración; none no cuenta ninguno.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>Escribir la región CODE en el archivo de configuración, tal como lo hace «Guardar» en la ventana; none la quita.</translation>
     </message>
     <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
@@ -468,8 +480,20 @@
         <translation>Quita todos los festivos anteriores a DATE, guarda el archivo de configuración e indica cuántos se han quitado.</translation>
     </message>
     <message>
-        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
-        <translation>--import nombra cada fecha que añade según el SUMMARY de sus eventos (una fecha que ya está en la lista conserva su propio nombre) y después enumera las fechas añadidas como --list; --export escribe el nombre de cada festivo como SUMMARY de su evento.</translation>
+        <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
+        <translation>Lista las regiones cuyos días festivos vienen incluidos, tomados de python3-workalendar: el código ISO, el nombre y los años con datos, una por línea.</translation>
+    </message>
+    <message>
+        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
+        <translation>Escribe la región en el archivo de configuración: sus días festivos cuentan entonces como días no laborables, igual que con una región elegida en la ventana.  --set-region none la quita.  --region CODE usa una región solo en esa llamada, en lugar de la del archivo.</translation>
+    </message>
+    <message>
+        <source>--region does not go with %1.</source>
+        <translation>--region no se puede usar con %1.</translation>
+    </message>
+    <message>
+        <source>There are no public holidays for the region %1; give a code that --regions lists, such as DE-BY, or none.</source>
+        <translation>No hay días festivos para la región %1; indique un código de los que lista --regions, como DE-BY, o none.</translation>
     </message>
     <message>
         <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
@@ -478,6 +502,22 @@
     <message>
         <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
         <translation>Nada que hacer: indique --add N o --count FROM TO, --import FILE o --export FILE, --list o --remove-before DATE.</translation>
+    </message>
+    <message>
+        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
+        <translation>Listar las regiones cuyos días festivos vienen incluidos: el código, el nombre y los años con datos.</translation>
+    </message>
+    <message>
+        <source>warning: %1; days outside those years are counted without them.</source>
+        <translation>aviso: %1; los días fuera de esos años se cuentan sin ellos.</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
+        <translation>--import nombra cada fecha que añade según el SUMMARY de sus eventos (una fecha que ya está en la lista conserva su propio nombre) y después enumera las fechas añadidas como --list; --export escribe el nombre de cada festivo como SUMMARY de su evento.</translation>
     </message>
     <message>
         <source>Holidays removed: %1, still listed: %2</source>
@@ -826,6 +866,13 @@
         <source>%1: %2</source>
         <extracomment>A holiday&apos;s date in the long form, then its name: &quot;Friday, 25 December 2026: Christmas Day&quot;.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Regions</name>
+    <message>
+        <source>Public holidays of %1 are known for %2–%3 only</source>
+        <translation>Los días festivos de %1 solo se conocen para %2–%3</translation>
     </message>
 </context>
 </TS>

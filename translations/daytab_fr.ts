@@ -242,6 +242,10 @@
         <translation>%1 et %2 autres</translation>
     </message>
     <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>La ligne %1 nomme la région « %2 », dont ce programme ne connaît pas les jours fériés.</translation>
+    </message>
+    <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
         <translation>Certains noms de jours fériés n’ont pas pu être lus. Noms laissés de côté : %1, sur ces lignes : %2. Chacune de ces lignes doit contenir une date de la liste au format mois/jour/année, une tabulation et un nom d’au plus %3 caractères en UTF-8. Toutes les dates ont été lues. Vous pouvez corriger ces lignes dans un éditeur de texte et relire le fichier ; Enregistrer l’écrirait sans les noms laissés de côté.</translation>
     </message>
@@ -360,8 +364,16 @@
         <translation>Retirer du fichier de réglages les jours fériés antérieurs à DATE, comme l’écrit Enregistrer dans la fenêtre, et indiquer combien ont été retirés.</translation>
     </message>
     <message>
-        <source>DATE</source>
-        <translation>DATE</translation>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>Compter les jours fériés de la région CODE (par exemple DE-BY) au lieu de la région du fichier de réglages ; none n’en compte aucun.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>Écrire la région CODE dans le fichier de réglages, comme l’écrit « Sauver » dans la fenêtre ; none la retire.</translation>
     </message>
     <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
@@ -468,8 +480,20 @@
         <translation>Retire tous les jours fériés antérieurs à DATE, enregistre le fichier de réglages et indique combien ont été retirés.</translation>
     </message>
     <message>
-        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
-        <translation>--import nomme chaque date ajoutée d’après le SUMMARY de ses événements (une date déjà dans la liste garde son propre nom), puis liste les dates ajoutées comme --list ; --export écrit le nom de chaque jour férié comme SUMMARY de son événement.</translation>
+        <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
+        <translation>Liste les régions dont les jours fériés sont intégrés, tirés de python3-workalendar : le code ISO, le nom et les années couvertes, une par ligne.</translation>
+    </message>
+    <message>
+        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
+        <translation>Écrit la région dans le fichier de réglages : ses jours fériés comptent alors comme jours non travaillés, comme pour une région choisie dans la fenêtre.  --set-region none la retire.  --region CODE utilise une région le temps d’un appel, à la place de celle du fichier.</translation>
+    </message>
+    <message>
+        <source>--region does not go with %1.</source>
+        <translation>--region ne s’emploie pas avec %1.</translation>
+    </message>
+    <message>
+        <source>There are no public holidays for the region %1; give a code that --regions lists, such as DE-BY, or none.</source>
+        <translation>Il n’y a pas de jours fériés pour la région %1 ; indiquez un code que liste --regions, par exemple DE-BY, ou none.</translation>
     </message>
     <message>
         <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
@@ -478,6 +502,22 @@
     <message>
         <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
         <translation>Rien à faire : indiquez --add N ou --count FROM TO, --import FILE ou --export FILE, --list ou --remove-before DATE.</translation>
+    </message>
+    <message>
+        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
+        <translation>Lister les régions dont les jours fériés sont intégrés : le code, le nom et les années couvertes.</translation>
+    </message>
+    <message>
+        <source>warning: %1; days outside those years are counted without them.</source>
+        <translation>avertissement : %1 ; les jours hors de ces années sont comptés sans eux.</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
+        <translation>--import nomme chaque date ajoutée d’après le SUMMARY de ses événements (une date déjà dans la liste garde son propre nom), puis liste les dates ajoutées comme --list ; --export écrit le nom de chaque jour férié comme SUMMARY de son événement.</translation>
     </message>
     <message>
         <source>Holidays removed: %1, still listed: %2</source>
@@ -826,6 +866,13 @@
         <source>%1: %2</source>
         <extracomment>A holiday&apos;s date in the long form, then its name: &quot;Friday, 25 December 2026: Christmas Day&quot;.</extracomment>
         <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Regions</name>
+    <message>
+        <source>Public holidays of %1 are known for %2–%3 only</source>
+        <translation>Les jours fériés de %1 ne sont connus que pour %2–%3</translation>
     </message>
 </context>
 </TS>

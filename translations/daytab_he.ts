@@ -242,6 +242,10 @@
         <translation>%1 ועוד %2</translation>
     </message>
     <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>שורה %1 מציינת את האזור &quot;%2&quot;, שחגיו הרשמיים אינם ידועים לתוכנה זו.</translation>
+    </message>
+    <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
         <translation>לא ניתן היה לקרוא את כל שמות החגים. שמות שהושמטו: %1, בשורות אלה: %2. כל שורה כזו צריכה להכיל תאריך מהרשימה בצורה חודש/יום/שנה, טאב ושם של %3 תווים לכל היותר ב־UTF-8. כל התאריכים נקראו. אפשר לתקן את השורות האלה בעורך טקסט ולקרוא את הקובץ שוב; שמירה תכתוב אותו בלי השמות שהושמטו.</translation>
     </message>
@@ -360,8 +364,16 @@
         <translation>הסרת החגים שלפני DATE מקובץ ההגדרות, כפי שהשמירה בחלון כותבת אותו, ואמירה כמה הוסרו.</translation>
     </message>
     <message>
-        <source>DATE</source>
-        <translation>DATE</translation>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>לספור את החגים הרשמיים של האזור CODE (למשל DE-BY) במקום האזור שבקובץ ההגדרות; none אינו סופר אף אחד.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>לכתוב את האזור CODE לקובץ ההגדרות, כפי ש&quot;שמירה&quot; שבחלון כותבת אותו; none מסיר אותו.</translation>
     </message>
     <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
@@ -468,8 +480,20 @@
         <translation>מסיר את כל החגים שלפני DATE, שומר את קובץ ההגדרות ואומר כמה הוסרו.</translation>
     </message>
     <message>
-        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
-        <translation>--import נותן לכל תאריך שהוא מוסיף את השם שב־SUMMARY של האירועים שלו (תאריך שכבר ברשימה שומר על שמו) ואחר כך מפרט את התאריכים שנוספו כמו ‎--list; ‏--export כותב את שם כל חג כ־SUMMARY של האירוע שלו.</translation>
+        <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
+        <translation>מציג את האזורים שחגיהם הרשמיים מובנים בתוכנה, מתוך python3-workalendar: קוד ה-ISO, השם והשנים שיש עליהן נתונים, אזור בכל שורה.</translation>
+    </message>
+    <message>
+        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
+        <translation>כותב את האזור לקובץ ההגדרות: חגיו הרשמיים נספרים אז כימים שאינם ימי עבודה, כמו באזור שנבחר בחלון.  ‏--set-region none מסיר אותו.  ‏--region CODE משתמש באזור להרצה אחת, במקום האזור שבקובץ.</translation>
+    </message>
+    <message>
+        <source>--region does not go with %1.</source>
+        <translation>‏--region אינו משתלב עם %1.</translation>
+    </message>
+    <message>
+        <source>There are no public holidays for the region %1; give a code that --regions lists, such as DE-BY, or none.</source>
+        <translation>אין חגים רשמיים לאזור %1; יש לתת קוד ש--regions מציג, כגון DE-BY, או none.</translation>
     </message>
     <message>
         <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
@@ -478,6 +502,22 @@
     <message>
         <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
         <translation>אין מה לעשות: יש לתת ‎--add N או ‎--count FROM TO, ‏‎--import FILE או ‎--export FILE, ‏‎--list או ‎--remove-before DATE.</translation>
+    </message>
+    <message>
+        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
+        <translation>להציג את האזורים שחגיהם הרשמיים מובנים בתוכנה: הקוד, השם והשנים שיש עליהן נתונים.</translation>
+    </message>
+    <message>
+        <source>warning: %1; days outside those years are counted without them.</source>
+        <translation>אזהרה: %1; ימים מחוץ לשנים אלה נספרים בלעדיהם.</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
+        <translation>--import נותן לכל תאריך שהוא מוסיף את השם שב־SUMMARY של האירועים שלו (תאריך שכבר ברשימה שומר על שמו) ואחר כך מפרט את התאריכים שנוספו כמו ‎--list; ‏--export כותב את שם כל חג כ־SUMMARY של האירוע שלו.</translation>
     </message>
     <message>
         <source>Holidays removed: %1, still listed: %2</source>
@@ -826,6 +866,13 @@
         <source>%1: %2</source>
         <extracomment>A holiday&apos;s date in the long form, then its name: &quot;Friday, 25 December 2026: Christmas Day&quot;.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Regions</name>
+    <message>
+        <source>Public holidays of %1 are known for %2–%3 only</source>
+        <translation>החגים הרשמיים של %1 ידועים לשנים %2–%3 בלבד</translation>
     </message>
 </context>
 </TS>

@@ -242,6 +242,10 @@
         <translation>%1 e altre %2</translation>
     </message>
     <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>La riga %1 indica la regione «%2», di cui questo programma non conosce i giorni festivi.</translation>
+    </message>
+    <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
         <translation>Non è stato possibile leggere tutti i nomi delle festività. Nomi tralasciati: %1, in queste righe: %2. Ognuna di queste righe deve contenere una data dell’elenco come mese/giorno/anno, una tabulazione e un nome di al massimo %3 caratteri in UTF-8. Tutte le date sono state lette. Può correggere quelle righe in un editor di testo e rileggere il file; Salva lo scriverebbe senza i nomi tralasciati.</translation>
     </message>
@@ -360,8 +364,16 @@
         <translation>Rimuovere dal file delle impostazioni le festività precedenti a DATE, come lo scrive Salva nella finestra, e indicare quante ne sono state rimosse.</translation>
     </message>
     <message>
-        <source>DATE</source>
-        <translation>DATE</translation>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>Contare i giorni festivi della regione CODE (per esempio DE-BY) invece della regione del file delle impostazioni; none non ne conta nessuno.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>Scrivere la regione CODE nel file delle impostazioni, come fa «Salva» nella finestra; none la toglie.</translation>
     </message>
     <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
@@ -468,8 +480,20 @@
         <translation>Rimuove tutte le festività precedenti a DATE, salva il file delle impostazioni e indica quante ne sono state rimosse.</translation>
     </message>
     <message>
-        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
-        <translation>--import dà a ogni data aggiunta il nome del SUMMARY dei suoi eventi (una data già in elenco mantiene il proprio nome) e poi elenca le date aggiunte come --list; --export scrive il nome di ogni festività come SUMMARY del suo evento.</translation>
+        <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
+        <translation>Elenca le regioni di cui i giorni festivi sono inclusi, presi da python3-workalendar: il codice ISO, il nome e gli anni con i dati, una per riga.</translation>
+    </message>
+    <message>
+        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
+        <translation>Scrive la regione nel file delle impostazioni: i suoi giorni festivi contano allora come giorni non lavorativi, come per una regione scelta nella finestra.  --set-region none la toglie.  --region CODE usa una regione per una sola esecuzione, al posto di quella del file.</translation>
+    </message>
+    <message>
+        <source>--region does not go with %1.</source>
+        <translation>--region non si usa con %1.</translation>
+    </message>
+    <message>
+        <source>There are no public holidays for the region %1; give a code that --regions lists, such as DE-BY, or none.</source>
+        <translation>Non ci sono giorni festivi per la regione %1; indicare un codice elencato da --regions, per esempio DE-BY, oppure none.</translation>
     </message>
     <message>
         <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
@@ -478,6 +502,22 @@
     <message>
         <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
         <translation>Niente da fare: indichi --add N o --count FROM TO, --import FILE o --export FILE, --list o --remove-before DATE.</translation>
+    </message>
+    <message>
+        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
+        <translation>Elencare le regioni di cui i giorni festivi sono inclusi: il codice, il nome e gli anni con i dati.</translation>
+    </message>
+    <message>
+        <source>warning: %1; days outside those years are counted without them.</source>
+        <translation>avviso: %1; i giorni fuori da quegli anni sono contati senza di essi.</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
+        <translation>--import dà a ogni data aggiunta il nome del SUMMARY dei suoi eventi (una data già in elenco mantiene il proprio nome) e poi elenca le date aggiunte come --list; --export scrive il nome di ogni festività come SUMMARY del suo evento.</translation>
     </message>
     <message>
         <source>Holidays removed: %1, still listed: %2</source>
@@ -826,6 +866,13 @@
         <source>%1: %2</source>
         <extracomment>A holiday&apos;s date in the long form, then its name: &quot;Friday, 25 December 2026: Christmas Day&quot;.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Regions</name>
+    <message>
+        <source>Public holidays of %1 are known for %2–%3 only</source>
+        <translation>I giorni festivi di %1 sono noti solo per il periodo %2–%3</translation>
     </message>
 </context>
 </TS>

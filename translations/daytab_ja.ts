@@ -242,6 +242,10 @@
         <translation>%1 ほか %2 行</translation>
     </message>
     <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>%1 行目に地域「%2」が指定されていますが、このプログラムはその祝日を知りません。</translation>
+    </message>
+    <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
         <translation>一部の休日の名前を読み込めませんでした。読み込めなかった名前: %1 件 (行: %2)。このような行には、一覧にある日付を 月/日/年 の形式で、タブ、UTF-8 で %3 文字以内の名前の順に書く必要があります。日付はすべて読み込みました。テキスト エディターでこれらの行を直してから、もう一度ファイルを読み込んでください。保存すると、読み込めなかった名前は書き込まれません。</translation>
     </message>
@@ -359,8 +363,16 @@
         <translation>DATE より前の休日を設定ファイルから削除し (ウィンドウの保存と同じ形式で書き込みます)、削除した数を表示します。</translation>
     </message>
     <message>
-        <source>DATE</source>
-        <translation>DATE</translation>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>設定ファイルの地域の代わりに、地域 CODE（DE-BY など）の祝日を数えます。none を指定すると祝日を数えません。</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>地域 CODE を、ウィンドウの「保存」と同じ形で設定ファイルに書き込みます。none を指定すると削除します。</translation>
     </message>
     <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
@@ -467,8 +479,20 @@
         <translation>DATE より前の休日をすべて削除し、設定ファイルを保存して、削除した数を表示します。</translation>
     </message>
     <message>
-        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
-        <translation>--import は、追加する日付にそのイベントの SUMMARY の名前を付け (すでに一覧にある日付は自分の名前のまま)、追加した日付を --list と同じ形式で表示します。--export は、各休日の名前をそのイベントの SUMMARY として書き出します。</translation>
+        <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
+        <translation>python3-workalendar から組み込まれた祝日のある地域を、ISO コード、名前、データのある年とともに 1 行に 1 つずつ一覧表示します。</translation>
+    </message>
+    <message>
+        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
+        <translation>地域を設定ファイルに書き込みます。以後、その祝日はウィンドウで選んだ地域と同じように休業日として数えられます。--set-region none で削除します。--region CODE は、ファイルの地域の代わりにその回だけ別の地域を使います。</translation>
+    </message>
+    <message>
+        <source>--region does not go with %1.</source>
+        <translation>--region は %1 と一緒に使えません。</translation>
+    </message>
+    <message>
+        <source>There are no public holidays for the region %1; give a code that --regions lists, such as DE-BY, or none.</source>
+        <translation>地域 %1 の祝日はありません。--regions が一覧表示するコード（DE-BY など）か none を指定してください。</translation>
     </message>
     <message>
         <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
@@ -477,6 +501,22 @@
     <message>
         <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
         <translation>何もすることがありません: --add N、--count FROM TO、--import FILE、--export FILE、--list、--remove-before DATE のいずれかを指定してください。</translation>
+    </message>
+    <message>
+        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
+        <translation>祝日が組み込まれている地域を、コード、名前、データのある年とともに一覧表示します。</translation>
+    </message>
+    <message>
+        <source>warning: %1; days outside those years are counted without them.</source>
+        <translation>警告: %1。その範囲外の年の日は祝日なしで数えます。</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
+        <translation>--import は、追加する日付にそのイベントの SUMMARY の名前を付け (すでに一覧にある日付は自分の名前のまま)、追加した日付を --list と同じ形式で表示します。--export は、各休日の名前をそのイベントの SUMMARY として書き出します。</translation>
     </message>
     <message>
         <source>Holidays removed: %1, still listed: %2</source>
@@ -825,6 +865,13 @@
         <source>%1: %2</source>
         <extracomment>A holiday&apos;s date in the long form, then its name: &quot;Friday, 25 December 2026: Christmas Day&quot;.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Regions</name>
+    <message>
+        <source>Public holidays of %1 are known for %2–%3 only</source>
+        <translation>%1 の祝日は %2–%3 年の分しかわかりません</translation>
     </message>
 </context>
 </TS>

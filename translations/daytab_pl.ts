@@ -242,6 +242,10 @@
         <translation>%1 i %2 kolejnych</translation>
     </message>
     <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>Wiersz %1 podaje region „%2”, którego dni ustawowo wolnych ten program nie zna.</translation>
+    </message>
+    <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
         <translation>Nie udało się odczytać wszystkich nazw dni świątecznych. Pominięte nazwy: %1, w wierszach: %2. Każdy taki wiersz musi zawierać datę z listy w postaci miesiąc/dzień/rok, tabulator i nazwę o długości najwyżej %3 znaków w UTF-8. Wszystkie daty zostały odczytane. Możesz poprawić te wiersze w edytorze tekstu i ponownie odczytać plik; Zapisz zapisałby go bez pominiętych nazw.</translation>
     </message>
@@ -361,8 +365,16 @@
         <translation>Usuń z pliku ustawień dni świąteczne sprzed DATE, tak jak zapisuje go Zapisz w oknie, i podaj, ile usunięto.</translation>
     </message>
     <message>
-        <source>DATE</source>
-        <translation>DATE</translation>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>Liczyć dni ustawowo wolne regionu CODE (np. DE-BY) zamiast regionu z pliku ustawień; none nie liczy żadnych.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>Zapisać region CODE w pliku ustawień tak, jak zapisuje go „Zapisz” w oknie; none go usuwa.</translation>
     </message>
     <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
@@ -469,8 +481,20 @@
         <translation>Usuwa wszystkie dni świąteczne sprzed DATE, zapisuje plik ustawień i podaje, ile usunięto.</translation>
     </message>
     <message>
-        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
-        <translation>--import nadaje każdej dodanej dacie nazwę z SUMMARY jej wydarzeń (data, która już jest na liście, zachowuje własną nazwę), a potem wypisuje dodane daty tak jak --list; --export zapisuje nazwę każdego dnia świątecznego jako SUMMARY jego wydarzenia.</translation>
+        <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
+        <translation>Wypisuje regiony, których dni ustawowo wolne są wbudowane (z python3-workalendar): kod ISO, nazwę i lata, dla których są dane, po jednym w wierszu.</translation>
+    </message>
+    <message>
+        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
+        <translation>Zapisuje region w pliku ustawień: jego dni ustawowo wolne liczą się wtedy jako dni wolne od pracy, tak jak przy regionie wybranym w oknie.  --set-region none go usuwa.  --region CODE używa regionu tylko w jednym wywołaniu, zamiast regionu z pliku.</translation>
+    </message>
+    <message>
+        <source>--region does not go with %1.</source>
+        <translation>--region nie łączy się z %1.</translation>
+    </message>
+    <message>
+        <source>There are no public holidays for the region %1; give a code that --regions lists, such as DE-BY, or none.</source>
+        <translation>Brak dni ustawowo wolnych dla regionu %1; podaj kod z listy --regions, np. DE-BY, albo none.</translation>
     </message>
     <message>
         <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
@@ -479,6 +503,22 @@
     <message>
         <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
         <translation>Nie ma nic do zrobienia: podaj --add N lub --count FROM TO, --import FILE lub --export FILE, --list lub --remove-before DATE.</translation>
+    </message>
+    <message>
+        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
+        <translation>Wypisać regiony, których dni ustawowo wolne są wbudowane: kod, nazwę i lata, dla których są dane.</translation>
+    </message>
+    <message>
+        <source>warning: %1; days outside those years are counted without them.</source>
+        <translation>ostrzeżenie: %1; dni spoza tych lat są liczone bez nich.</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
+        <translation>--import nadaje każdej dodanej dacie nazwę z SUMMARY jej wydarzeń (data, która już jest na liście, zachowuje własną nazwę), a potem wypisuje dodane daty tak jak --list; --export zapisuje nazwę każdego dnia świątecznego jako SUMMARY jego wydarzenia.</translation>
     </message>
     <message>
         <source>Holidays removed: %1, still listed: %2</source>
@@ -827,6 +867,13 @@
         <source>%1: %2</source>
         <extracomment>A holiday&apos;s date in the long form, then its name: &quot;Friday, 25 December 2026: Christmas Day&quot;.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Regions</name>
+    <message>
+        <source>Public holidays of %1 are known for %2–%3 only</source>
+        <translation>Dni ustawowo wolne dla %1 są znane tylko w latach %2–%3</translation>
     </message>
 </context>
 </TS>

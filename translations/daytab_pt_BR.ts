@@ -242,6 +242,10 @@
         <translation>%1 e mais %2</translation>
     </message>
     <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>A linha %1 indica a região “%2”, cujos feriados este programa não conhece.</translation>
+    </message>
+    <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
         <translation>Nem todos os nomes de feriados puderam ser lidos. Nomes deixados de fora: %1, nestas linhas: %2. Cada uma dessas linhas deve conter uma data da lista como mês/dia/ano, uma tabulação e um nome de no máximo %3 caracteres em UTF-8. Todas as datas foram lidas. Você pode corrigir essas linhas em um editor de texto e ler o arquivo de novo; Salvar o gravaria sem os nomes deixados de fora.</translation>
     </message>
@@ -360,8 +364,16 @@
         <translation>Remover do arquivo de configurações os feriados anteriores a DATE, como o Salvar da janela o grava, e informar quantos foram removidos.</translation>
     </message>
     <message>
-        <source>DATE</source>
-        <translation>DATE</translation>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>Contar os feriados da região CODE (por exemplo DE-BY) em vez da região do arquivo de configurações; none não conta nenhum.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>Gravar a região CODE no arquivo de configurações, como o “Salvar” da janela grava; none a remove.</translation>
     </message>
     <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
@@ -468,8 +480,20 @@
         <translation>Remove todos os feriados anteriores a DATE, salva o arquivo de configurações e informa quantos foram removidos.</translation>
     </message>
     <message>
-        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
-        <translation>--import dá a cada data adicionada o nome do SUMMARY de seus eventos (uma data que já está na lista mantém o próprio nome) e depois lista as datas adicionadas como --list; --export grava o nome de cada feriado como SUMMARY de seu evento.</translation>
+        <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
+        <translation>Lista as regiões cujos feriados vêm embutidos, tirados do python3-workalendar: o código ISO, o nome e os anos com dados, uma por linha.</translation>
+    </message>
+    <message>
+        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
+        <translation>Grava a região no arquivo de configurações: seus feriados passam a contar como dias não úteis, como acontece com uma região escolhida na janela.  --set-region none a remove.  --region CODE usa uma região só nessa execução, no lugar da do arquivo.</translation>
+    </message>
+    <message>
+        <source>--region does not go with %1.</source>
+        <translation>--region não pode ser usado com %1.</translation>
+    </message>
+    <message>
+        <source>There are no public holidays for the region %1; give a code that --regions lists, such as DE-BY, or none.</source>
+        <translation>Não há feriados para a região %1; informe um código listado por --regions, como DE-BY, ou none.</translation>
     </message>
     <message>
         <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
@@ -478,6 +502,22 @@
     <message>
         <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
         <translation>Nada a fazer: informe --add N ou --count FROM TO, --import FILE ou --export FILE, --list ou --remove-before DATE.</translation>
+    </message>
+    <message>
+        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
+        <translation>Listar as regiões cujos feriados vêm embutidos: o código, o nome e os anos com dados.</translation>
+    </message>
+    <message>
+        <source>warning: %1; days outside those years are counted without them.</source>
+        <translation>aviso: %1; os dias fora desses anos são contados sem eles.</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
+        <translation>--import dá a cada data adicionada o nome do SUMMARY de seus eventos (uma data que já está na lista mantém o próprio nome) e depois lista as datas adicionadas como --list; --export grava o nome de cada feriado como SUMMARY de seu evento.</translation>
     </message>
     <message>
         <source>Holidays removed: %1, still listed: %2</source>
@@ -826,6 +866,13 @@
         <source>%1: %2</source>
         <extracomment>A holiday&apos;s date in the long form, then its name: &quot;Friday, 25 December 2026: Christmas Day&quot;.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Regions</name>
+    <message>
+        <source>Public holidays of %1 are known for %2–%3 only</source>
+        <translation>Os feriados de %1 só são conhecidos para %2–%3</translation>
     </message>
 </context>
 </TS>

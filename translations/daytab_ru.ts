@@ -242,6 +242,10 @@
         <translation>%1 и ещё %2</translation>
     </message>
     <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>В строке %1 указан регион «%2», государственные праздники которого этой программе неизвестны.</translation>
+    </message>
+    <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
         <translation>Не все названия праздников удалось прочитать. Пропущено названий: %1, в строках: %2. Каждая такая строка должна содержать дату из списка в виде месяц/день/год, табуляцию и название длиной не более %3 символов в UTF-8. Все даты прочитаны. Эти строки можно исправить в текстовом редакторе и прочитать файл заново; «Сохранить» записало бы его без пропущенных названий.</translation>
     </message>
@@ -361,8 +365,16 @@
         <translation>Удалить из файла настроек праздники до DATE, записав его так же, как «Сохранить» в окне, и сообщить, сколько удалено.</translation>
     </message>
     <message>
-        <source>DATE</source>
-        <translation>DATE</translation>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>Учитывать государственные праздники региона CODE (например, DE-BY) вместо региона из файла настроек; none — не учитывать никаких.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>Записать регион CODE в файл настроек так же, как это делает «Сохранить» в окне; none удаляет его.</translation>
     </message>
     <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
@@ -469,8 +481,20 @@
         <translation>Удаляет все праздники до DATE, сохраняет файл настроек и сообщает, сколько удалено.</translation>
     </message>
     <message>
-        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
-        <translation>--import называет каждую добавленную дату по SUMMARY её событий (дата, которая уже есть в списке, сохраняет своё название) и затем выводит добавленные даты так же, как --list; --export записывает название каждого праздника в SUMMARY его события.</translation>
+        <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
+        <translation>Выводит регионы со встроенными государственными праздниками (из python3-workalendar): код ISO, название и годы, за которые есть данные, по одному в строке.</translation>
+    </message>
+    <message>
+        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
+        <translation>Записывает регион в файл настроек: его государственные праздники тогда считаются нерабочими днями, как при выборе региона в окне.  --set-region none удаляет его.  --region CODE использует регион в одном запуске вместо региона из файла.</translation>
+    </message>
+    <message>
+        <source>--region does not go with %1.</source>
+        <translation>--region не сочетается с %1.</translation>
+    </message>
+    <message>
+        <source>There are no public holidays for the region %1; give a code that --regions lists, such as DE-BY, or none.</source>
+        <translation>Для региона %1 нет государственных праздников; укажите код из списка --regions, например DE-BY, или none.</translation>
     </message>
     <message>
         <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
@@ -479,6 +503,22 @@
     <message>
         <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
         <translation>Нечего делать: укажите --add N или --count FROM TO, --import FILE или --export FILE, --list или --remove-before DATE.</translation>
+    </message>
+    <message>
+        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
+        <translation>Вывести регионы со встроенными государственными праздниками: код, название и годы, за которые есть данные.</translation>
+    </message>
+    <message>
+        <source>warning: %1; days outside those years are counted without them.</source>
+        <translation>предупреждение: %1; дни за пределами этих лет считаются без них.</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
+        <translation>--import называет каждую добавленную дату по SUMMARY её событий (дата, которая уже есть в списке, сохраняет своё название) и затем выводит добавленные даты так же, как --list; --export записывает название каждого праздника в SUMMARY его события.</translation>
     </message>
     <message>
         <source>Holidays removed: %1, still listed: %2</source>
@@ -827,6 +867,13 @@
         <source>%1: %2</source>
         <extracomment>A holiday&apos;s date in the long form, then its name: &quot;Friday, 25 December 2026: Christmas Day&quot;.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Regions</name>
+    <message>
+        <source>Public holidays of %1 are known for %2–%3 only</source>
+        <translation>Государственные праздники %1 известны только за %2–%3 гг.</translation>
     </message>
 </context>
 </TS>

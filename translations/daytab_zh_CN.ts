@@ -242,6 +242,10 @@
         <translation>%1 等，另有 %2 行</translation>
     </message>
     <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>第 %1 行指定了地区“%2”，本程序不知道该地区的公共假日。</translation>
+    </message>
+    <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
         <translation>部分节假日名称无法读取。被略去的名称：%1 个，位于以下行：%2。每一行须包含列表中的日期（月/日/年）、一个制表符和一个不超过 %3 个字符的 UTF-8 名称。所有日期均已读取。您可以在文本编辑器中修正这些行，然后重新读取文件；若保存，文件中将不再含有被略去的名称。</translation>
     </message>
@@ -359,8 +363,16 @@
         <translation>从设置文件中删除 DATE 之前的节假日（按窗口中“保存”的格式写入），并说明删除了多少个。</translation>
     </message>
     <message>
-        <source>DATE</source>
-        <translation>DATE</translation>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>按地区 CODE（例如 DE-BY）的公共假日计算，而不是设置文件中的地区；none 表示不计任何地区假日。</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>将地区 CODE 写入设置文件，写法与窗口中的“保存”相同；none 表示将其删除。</translation>
     </message>
     <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
@@ -467,8 +479,20 @@
         <translation>删除 DATE 之前的所有节假日，保存设置文件，并说明删除了多少个。</translation>
     </message>
     <message>
-        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
-        <translation>--import 以事件的 SUMMARY 为所添加的每个日期命名（已在列表中的日期保留自己的名称），然后像 --list 一样列出所添加的日期；--export 将每个节假日的名称写为其事件的 SUMMARY。</translation>
+        <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
+        <translation>列出内置公共假日（来自 python3-workalendar）的地区：ISO 代码、名称以及有数据的年份，每行一个。</translation>
+    </message>
+    <message>
+        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
+        <translation>将地区写入设置文件：此后其公共假日按非工作日计算，与在窗口中选择地区的效果相同。--set-region none 将其删除。--region CODE 只在本次运行中使用该地区，代替文件中的地区。</translation>
+    </message>
+    <message>
+        <source>--region does not go with %1.</source>
+        <translation>--region 不能与 %1 一起使用。</translation>
+    </message>
+    <message>
+        <source>There are no public holidays for the region %1; give a code that --regions lists, such as DE-BY, or none.</source>
+        <translation>没有地区 %1 的公共假日；请给出 --regions 列出的代码（例如 DE-BY）或 none。</translation>
     </message>
     <message>
         <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
@@ -477,6 +501,22 @@
     <message>
         <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
         <translation>无事可做：请给出 --add N 或 --count FROM TO、--import FILE 或 --export FILE、--list 或 --remove-before DATE。</translation>
+    </message>
+    <message>
+        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
+        <translation>列出内置公共假日的地区：代码、名称以及有数据的年份。</translation>
+    </message>
+    <message>
+        <source>warning: %1; days outside those years are counted without them.</source>
+        <translation>警告：%1；这些年份之外的日期按没有公共假日计算。</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
+        <translation>--import 以事件的 SUMMARY 为所添加的每个日期命名（已在列表中的日期保留自己的名称），然后像 --list 一样列出所添加的日期；--export 将每个节假日的名称写为其事件的 SUMMARY。</translation>
     </message>
     <message>
         <source>Holidays removed: %1, still listed: %2</source>
@@ -825,6 +865,13 @@
         <source>%1: %2</source>
         <extracomment>A holiday&apos;s date in the long form, then its name: &quot;Friday, 25 December 2026: Christmas Day&quot;.</extracomment>
         <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Regions</name>
+    <message>
+        <source>Public holidays of %1 are known for %2–%3 only</source>
+        <translation>%1 的公共假日仅有 %2–%3 年的数据</translation>
     </message>
 </context>
 </TS>
