@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class QMouseEvent;
 class QPainter;
@@ -66,6 +67,11 @@ public:
     // The pixel (in device-independent pixels) that a user position falls on.
     QPoint toPixel(double x, double y) const;
 
+    // Where the image shows printed text inside `area` (both in
+    // device-independent pixels): the bounds of the ink of the texts printed
+    // there since a fill last covered them, or an empty rectangle.
+    QRect printedTextIn(const QRect& area) const;
+
 signals:
     // A mouse button went down at (x, y).
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y);
@@ -102,6 +108,7 @@ private:
     double textX_ = 0;
     double textY_ = 0;
     std::unique_ptr<BatchState> batch_;   // set while a Batch is alive
+    std::vector<QRect> printed_;          // device pixels of the texts' ink on the image
 };
 
 } // namespace daytab
