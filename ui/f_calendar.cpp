@@ -1,10 +1,12 @@
 #include "f_calendar.h"
 
 #include "button_keys.h"
+#include "calculator_marks.h"
 #include "calculator_text.h"
 #include "calendar.h"
 #include "calendar_file.h"
 #include "caption_frame.h"
+#include "choice_label_accessible.h"
 #include "click_label.h"
 #include "date_text.h"
 #include "grid_columns.h"
@@ -92,7 +94,8 @@ F_Calendar::F_Calendar(QWidget* parent)
     : QWidget(parent), state_(std::make_unique<CalendarState>()), storedSettings_(std::make_unique<CalendarSettings>())
 {
     setObjectName(QStringLiteral("F_Calendar"));
-    setWindowTitle(tr("DAYTAB"));
+    // "DAYTAB*" while the settings differ from the file's (setWindowModified).
+    setWindowTitle(tr("DAYTAB") + QStringLiteral("[*]"));
     // When two images have the same size the one added last is used, so the
     // 2-colour one comes first, for displays that cannot show more.  The
     // images are compiled in as XPM arrays: no file to read and no image
@@ -114,7 +117,7 @@ F_Calendar::F_Calendar(QWidget* parent)
     new ButtonKeys(this, {Command1[0], Command1[1], Command1[2], Command1[3], Command2[0], Command2[1], Command2[2]});
     // Calendar files: the month view's context menu, and drops on the window
     // and on every control in it.
-    new HolidayCalendarActions(*this, *Picture2);
+    holidayActions_ = new HolidayCalendarActions(*this, *Picture2);
     // The window opens with the focus on its first tab stop, "<<", so that a
     // key pressed straight after start-up neither saves nor ends anything.
     Command1[0]->setFocus(Qt::OtherFocusReason);
@@ -240,9 +243,11 @@ void F_Calendar::createMakeFrame()
     }
     // The choices' keys, wherever the focus is in the window.
     static const char* const kChoiceKeys[] = {QT_TR_NOOP("Alt+W"), QT_TR_NOOP("Alt+N")};
-    for (std::int16_t i = 0; i < 2; ++i)
-        connect(new QShortcut(QKeySequence(tr(kChoiceKeys[i])), this), &QShortcut::activated, this,
-                [this, i] { Label2_Click(i); });
+    for (std::int16_t i = 0; i < 2; ++i) {
+        const QKeySequence keys(tr(kChoiceKeys[i]));
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [this, i] { Label2_Click(i); });
+        ChoiceLabelAccessible::Install(*Label2[i], keys);
+    }
 }
 
 void F_Calendar::createCalculatorFrame()
@@ -276,6 +281,7 @@ void F_Calendar::createCalculatorFrame()
     // Enter in either box computes; the key still reaches the box.
     connect(Text1, &QLineEdit::returnPressed, this, &F_Calendar::CalculateWorkDays);
     connect(Text2, &QLineEdit::returnPressed, this, &F_Calendar::CalculateWorkDays);
+    calculatorMarks_ = new CalculatorMarks(*Text1, *Text2);
 }
 
 void F_Calendar::setTabOrderOfControls()
@@ -291,12 +297,22 @@ void F_Calendar::InitCalendar(CalendarDate today)
     const AnnounceWhenDone announce(*Picture2);
     monthViewKeys_->setToday(today);
     show();
+    // The focus shows on "<<" from the start, as it would after a Tab: the
+    // style draws it only once the keyboard has moved it in the window, and
+    // showing the window forgets that.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     Picture2->setScale(700, 700);
     SetStartupDefaults(*state_, today);
     markSettingsStored();
     DrawWeekdayHeader();
     BuildMonthGrid(*state_, state_->CurrentMonth);
     DrawMonth(state_->CurrentMonth);
+}
+
+void F_Calendar::ImportAtStart(const QString& path)
+{
+    QMetaObject::invokeMethod(
+        this, [this, path] { holidayActions_->importFile(path); }, Qt::QueuedConnection);
 }
 
 // --- The month view ---------------------------------------------------------
@@ -354,6 +370,8 @@ void F_Calendar::DrawMonth(CalendarDate month)
             DrawCell(c, r, text, back, kBlack, textIndex);
         }
     }
+    // Every change of the weekend days or holidays redraws the month.
+    setWindowModified(hasUnsavedChanges());
 }
 
 // --- Month navigation ---------------------------------------------------------
@@ -433,8 +451,9 @@ void F_Calendar::Picture2_MouseDown(std::int16_t /*button*/, std::int16_t /*shif
     if (d.isNull())
         return;
     showMarker(markerOf(calendar.status(d)));
-    const QString text = ShortDateText(d);
-    setCalculatorTexts(text, QStringLiteral("0"), text);
+    // The answer for the count of 0, as Enter would give it: the date itself
+    // when it is a working day, else the next working day.
+    setCalculatorTexts(ShortDateText(d), QStringLiteral("0"), ShortDateText(NextWorkingDay(*state_, d)));
 }
 
 void F_Calendar::Label2_Click(std::int16_t index)
@@ -506,12 +525,13 @@ void F_Calendar::setCalculatorTexts(const QString& start, const QString& count, 
 
 void F_Calendar::CalculateWorkDays()
 {
-    // A start that names no date is ignored.  No answer (a count outside
-    // -32768..32767, no working day at all, or an answer past the last
-    // supported date) empties the answer box rather than leaving the answer
-    // to an earlier question.
-    if (const std::optional<QString> answer = WorkDayAnswer(*state_, Text1->text(), Text2->text()))
-        Text3->setText(*answer);
+    // A start that names no date, or a count outside -32768..32767, leaves
+    // the answer box as it is and marks its box.  No answer (no working day
+    // at all, or an answer past the last supported date) empties the answer
+    // box rather than leaving the answer to an earlier question.
+    if (!calculatorMarks_->check(state_->CurrentMonth))
+        return;
+    Text3->setText(WorkDayAnswer(*state_, Text1->text(), Text2->text()).value_or(QString()));
 }
 
 // --- Command buttons ------------------------------------------------------------
@@ -552,6 +572,7 @@ bool F_Calendar::hasUnsavedChanges() const
 void F_Calendar::markSettingsStored()
 {
     *storedSettings_ = CalendarSettingsOf(*state_);
+    setWindowModified(false);
 }
 
 void F_Calendar::closeEvent(QCloseEvent* event)

@@ -22,8 +22,10 @@ class CalendarDate;
 struct CalendarFileFolders;
 struct CalendarSettings;
 struct CalendarState;
+class CalculatorMarks;
 class CaptionFrame;
 class ClickLabel;
+class HolidayCalendarActions;
 class MonthViewKeys;
 class PictureBox;
 
@@ -40,6 +42,11 @@ public:
     // Shows the window, sets the month view's 700 by 700 coordinate system,
     // sets the start-up state for `today` and draws the month.
     void InitCalendar(CalendarDate today);
+
+    // Imports the holidays of the calendar file at `path` as a file dropped
+    // on the window would be, once the event loop runs: for a file the
+    // program was started with (a file manager's "Open with").
+    void ImportAtStart(const QString& path);
 
     // Event handlers; each control array passes the member's index.
     // Picture2_MouseDown gets the Qt::MouseButton pressed, the modifier keys
@@ -78,7 +85,8 @@ protected:
 private:
     // Whether the settings differ from the ones last saved or read.
     bool hasUnsavedChanges() const;
-    // Remembers the current settings as the ones the file holds.
+    // Remembers the current settings as the ones the file holds, and takes
+    // the modified mark off the title.
     void markSettingsStored();
 
     // Which "-->" marker shows: the selection's status, or none.
@@ -121,6 +129,8 @@ private:
     QLabel* Label5 = nullptr;
     QLineEdit* Text3 = nullptr;
     MonthViewKeys* monthViewKeys_ = nullptr;   // the keyboard on Picture2
+    HolidayCalendarActions* holidayActions_ = nullptr;
+    CalculatorMarks* calculatorMarks_ = nullptr;   // on Text1 and Text2
 };
 
 } // namespace daytab
