@@ -104,6 +104,11 @@ int CountWeekendDays(const CalendarState& state)
     return n;
 }
 
+bool MayAddWeekendDay(const CalendarState& state)
+{
+    return CountWeekendDays(state) < kMostWeekendDays;
+}
+
 DayStatus DayStatusOf(const CalendarState& state, CalendarDate d)
 {
     return WorkingCalendar(state).status(d);
@@ -119,12 +124,19 @@ CalendarDate AddWorkingDays(const CalendarState& state, CalendarDate d, std::int
     return WorkingCalendar(state).addWorkingDays(d, n);
 }
 
+std::optional<std::int16_t> WorkDayCount(double number)
+{
+    if (!(number >= kMinWorkDayCount && number <= kMaxWorkDayCount))
+        return std::nullopt;
+    return static_cast<std::int16_t>(number);
+}
+
 CalendarDate StepYears(CalendarDate d, int years)
 {
     if (d.isNull())
         return {};
     const std::int64_t wide = std::int64_t{d.year()} + years;   // no overflow for any count
-    if (wide < 1 || wide > 9999)
+    if (!IsCalendarYear(wide))
         return {};
     const std::chrono::year_month_day moved = d.ymd() + std::chrono::years{years};
     // 29 February into a common year becomes the last day of February.

@@ -5,6 +5,8 @@
 #include "model/day_status.h"
 
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <span>
 
 namespace daytab {
@@ -31,6 +33,10 @@ void RemoveHoliday(CalendarState& state, CalendarDate d);
 
 // How many of the seven weekdays are weekend days.
 int CountWeekendDays(const CalendarState& state);
+// At most kMostWeekendDays of them may be made weekend days from the window,
+// so that some day of the week always works: whether one more may.
+inline constexpr int kMostWeekendDays = 6;
+bool MayAddWeekendDay(const CalendarState& state);
 
 // What kind of day d is under the state's weekend days and holiday list
 // (see WorkingCalendar::status): a working day is neither on a weekend
@@ -49,6 +55,14 @@ CalendarDate NextWorkingDay(const CalendarState& state, CalendarDate d);
 // same result as stepping n times to the next working day, at the cost of
 // NextWorkingDay whatever n (see WorkingCalendar::addWorkingDays).
 CalendarDate AddWorkingDays(const CalendarState& state, CalendarDate d, std::int16_t n);
+
+// The calculator's count of working days is a 16-bit signed number:
+// kMinWorkDayCount to kMaxWorkDayCount.
+inline constexpr int kMinWorkDayCount = std::numeric_limits<std::int16_t>::min();
+inline constexpr int kMaxWorkDayCount = std::numeric_limits<std::int16_t>::max();
+// The count a number read from a text gives: its whole part (towards 0), or
+// no count when the number lies outside that range (or is no number).
+std::optional<std::int16_t> WorkDayCount(double number);
 
 // The same day of month `years` years later (earlier for a negative count),
 // moved to the last day of that month when the day does not exist there

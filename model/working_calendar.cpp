@@ -141,6 +141,27 @@ CalendarDate WorkingCalendar::addWorkingDays(CalendarDate d, int n) const
     return CalendarDate::fromSerial(nthWorkingDayAfter(d.serial(), n));
 }
 
+std::int64_t WorkingCalendar::workingDayOfRank(std::int64_t rank) const
+{
+    return rank < 1 ? 0 : nthWorkingDayAfter(0, rank);
+}
+
+CalendarDate WorkingCalendar::previousWorkingDay(CalendarDate d) const
+{
+    if (d.isNull())
+        return {};
+    return CalendarDate::fromSerial(workingDayOfRank(workingDaysUpTo(d.serial())));
+}
+
+CalendarDate WorkingCalendar::subtractWorkingDays(CalendarDate d, int n) const
+{
+    if (n <= 0 || d.isNull())
+        return d;
+    // The working days before d are ranked 1 .. workingDaysUpTo(d - 1); the
+    // n-th of them counted back from d has the rank n - 1 below the last.
+    return CalendarDate::fromSerial(workingDayOfRank(workingDaysUpTo(std::int64_t{d.serial()} - 1) - n + 1));
+}
+
 int WorkingCalendar::countWorkingDays(CalendarDate from, CalendarDate to) const
 {
     if (from.isNull() || to.isNull())

@@ -47,6 +47,16 @@ public:
     // no such day in the supported range (see nextWorkingDay).
     CalendarDate addWorkingDays(CalendarDate d, int n) const;
 
+    // The last working day on or before d: the mirror of nextWorkingDay.  The
+    // null date when d is null, when no weekday works, or when the search
+    // passes the first supported day.
+    CalendarDate previousWorkingDay(CalendarDate d) const;
+
+    // The n-th working day strictly before d for n >= 1, whether or not d
+    // works; d itself for n <= 0.  The null date when d is null or there is
+    // no such day in the supported range.
+    CalendarDate subtractWorkingDays(CalendarDate d, int n) const;
+
     // The number of working days w with from < w <= to; when to < from, the
     // negated number of those with to < w <= from, so that
     // countWorkingDays(a, b) + countWorkingDays(b, c) == countWorkingDays(a, c).
@@ -61,6 +71,9 @@ private:
     // The serial of the n-th working day after serial `base` (n >= 1), or 0
     // when there is none in the range.
     std::int64_t nthWorkingDayAfter(std::int64_t base, std::int64_t n) const;
+    // The serial of the working day that has `rank` working days up to and
+    // including it (workingDaysUpTo of it is `rank`), or 0 when rank < 1.
+    std::int64_t workingDayOfRank(std::int64_t rank) const;
 
     unsigned workingWeekdays_ = 0;               // bit w: weekday w (0 = Sunday) works
     std::vector<CalendarDate::Serial> listed_;   // every listed holiday, ascending, each once

@@ -11,9 +11,7 @@ std::optional<std::int16_t> CountFromText(QStringView text, const QLocale& local
     const std::optional<double> number = LeadingNumber(text, locale);
     if (!number)
         return 0;
-    if (!(*number >= -32768.0 && *number <= 32767.0))
-        return std::nullopt;
-    return static_cast<std::int16_t>(*number);
+    return WorkDayCount(*number);
 }
 
 std::optional<QString> WorkDayAnswer(const CalendarState& state, const QString& startText, const QString& countText,
