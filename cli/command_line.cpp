@@ -4,6 +4,7 @@
 #include "calendar_state.h"
 #include "holiday_calendar.h"
 #include "date_text.h"
+#include "message_text.h"
 #include "number_text.h"
 #include "working_calendar.h"
 
@@ -41,6 +42,7 @@ struct Options {
     QCommandLineOption add{QStringLiteral("add"),
                            CommandLine::tr("Print the date N working days after each DATE, or after each date read "
                                            "from standard input, one a line, when no DATE is given."),
+                           //: The name of --add's value in --help, a count of working days.
                            CommandLine::tr("N")};
     QCommandLineOption count{QStringLiteral("count"),
                              CommandLine::tr("Print the number of working days after FROM up to and including TO "
@@ -48,6 +50,7 @@ struct Options {
     QCommandLineOption settings{QStringLiteral("settings"),
                                 CommandLine::tr("Read the weekend days and holidays from FILE instead of the "
                                                 "file the window's Read reads."),
+                                //: The name of an option's value in --help: a file's name.
                                 CommandLine::tr("FILE")};
     QCommandLineOption localeFormat{QStringLiteral("locale-format"),
                                     CommandLine::tr("Print dates in the locale's short form instead of "
@@ -59,6 +62,7 @@ struct Options {
     QCommandLineOption years{QStringLiteral("years"),
                              CommandLine::tr("With --import: work out repeating events for the years A to B "
                                              "instead of this year and the next."),
+                             //: The name of --years' value in --help: two years.
                              CommandLine::tr("A-B")};
     QCommandLineOption exportFile{QStringLiteral("export"),
                                   CommandLine::tr("Write the holidays of the settings file to the iCalendar file "
@@ -113,6 +117,7 @@ void SetUpParser(QCommandLineParser& parser, const Options& options)
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions(options.all());
+    //: The arguments' name in --help: one date or more.
     parser.addPositionalArgument(CommandLine::tr("DATE..."),
                                  CommandLine::tr("The start dates for --add, or FROM and TO for --count."),
                                  CommandLine::tr("[DATE...]"));
@@ -131,9 +136,18 @@ QStringList Names()
     return names;
 }
 
+// A text the user gave (a date, a count, a file's name), quoted and isolated.
 QString Quoted(QStringView text)
 {
-    return CommandLine::tr("\"%1\"").arg(text);
+    //: Quotation marks around a date, a number or a file's name that was given
+    //: on the command line.
+    return CommandLine::tr("\"%1\"").arg(Isolated(text.toString()));
+}
+
+// A date of the ISO form inside a message.
+QString IsoDate(int year, int month, int day)
+{
+    return Isolated(QDate(year, month, day).toString(Qt::ISODate));
 }
 
 // `text` without the blanks around it.
@@ -191,18 +205,18 @@ GivenDate ReadGivenDate(const QString& text, const QLocale& locale)
 std::optional<QString> DateProblem(const GivenDate& given, QStringView text)
 {
     if (given.outOfRange)
-        return CommandLine::tr("%1 lies outside the calendar, which runs from 0001-01-01 to 9999-12-31.")
-            .arg(Quoted(text));
+        return CommandLine::tr("%1 lies outside the calendar, which runs from %2 to %3.")
+            .arg(Quoted(text), IsoDate(1, 1, 1), IsoDate(9999, 12, 31));
     if (given.date.isNull())
         return CommandLine::tr("%1 is not a date; give it as YYYY-MM-DD or in your locale's short form, "
                                "such as %2.")
-            .arg(Quoted(text), ShortDateText(CalendarDate::fromYmd(2024, 3, 5)));
+            .arg(Quoted(text), Isolated(ShortDateText(CalendarDate::fromYmd(2024, 3, 5))));
     return std::nullopt;
 }
 
 QString NoAnswer(QStringView text)
 {
-    return CommandLine::tr("%1 has no answer: it would lie after 9999-12-31.").arg(Quoted(text));
+    return CommandLine::tr("%1 has no answer: it would lie after %2.").arg(Quoted(text), IsoDate(9999, 12, 31));
 }
 
 void Say(std::ostream& err, const QString& message)
@@ -352,6 +366,7 @@ int AnswerLines(const WorkingCalendar& calendar, const Request& request, const Q
             const std::string_view trimmed = TrimmedBlanks(line);
             const QString text = QString::fromLocal8Bit(trimmed.data(), static_cast<qsizetype>(trimmed.size()));
             const QString problem = given.date.isNull() ? DateProblem(given, text).value_or(QString()) : NoAnswer(text);
+            //: A line of standard input, by its number, and what is wrong with it.
             Say(err, CommandLine::tr("line %1: %2").arg(number).arg(problem));
             status = 1;
         }

@@ -51,6 +51,13 @@ def settings_text(weekend, holidays, count=None):
     return "".join(line + "\r\n" for line in lines)
 
 
+def quoted(text):
+    """A text the user gave, as the messages quote it: isolated from the
+    sentence around it (U+2068 ... U+2069), so that it keeps its own reading
+    order."""
+    return f'"\u2068{text}\u2069"'
+
+
 def write_file(folder, name, text):
     path = os.path.join(folder, name)
     with open(path, "w", newline="") as f:
@@ -266,21 +273,21 @@ class BadInputTest(TempFolderTest):
             "--count with one date": ([*s, "--count", "2024-03-08"], 2, "two dates"),
             "--count with three dates": ([*s, "--count", "2024-03-08", "2024-03-09", "2024-03-10"], 2,
                                          "two dates"),
-            "a count that is a word": ([*s, "--add", "three", "2024-03-08"], 2, '"three"'),
-            "an empty count": ([*s, "--add", "", "2024-03-08"], 2, '""'),
-            "a sign without digits": ([*s, "--add", "-", "2024-03-08"], 2, '"-"'),
-            "a count of a billion": ([*s, "--add", "1e9", "2024-03-08"], 2, '"1e9"'),
-            "a count above 32767": ([*s, "--add", "32768", "2024-03-08"], 2, '"32768"'),
-            "a count below -32768": ([*s, "--add", "-32769", "2024-03-08"], 2, '"-32769"'),
-            "a date Qt cannot read": ([*s, "--add", "1", "tomorrow"], 2, '"tomorrow"'),
-            "an impossible date": ([*s, "--add", "1", "2024-02-30"], 2, '"2024-02-30"'),
-            "a date with a time": ([*s, "--add", "1", "2024-03-08 10:00"], 2, '"2024-03-08 10:00"'),
-            "a US date in the C locale": ([*s, "--add", "1", "3/8/2024"], 2, '"3/8/2024"'),
-            "one bad date among good ones": ([*s, "--add", "1", "2024-03-08", "junk"], 2, '"junk"'),
-            "a bad date for --count": ([*s, "--count", "2024-03-08", "soon"], 2, '"soon"'),
-            "a date before year 1": ([*s, "--add", "1", "0000-12-31"], 2, '"0000-12-31"'),
-            "a date after year 9999": ([*s, "--add", "1", "10000-01-01"], 2, '"10000-01-01"'),
-            "an answer after 9999-12-31": ([*s, "--add", "1", "2024-03-08", "9999-12-31"], 2, '"9999-12-31"'),
+            "a count that is a word": ([*s, "--add", "three", "2024-03-08"], 2, quoted("three")),
+            "an empty count": ([*s, "--add", "", "2024-03-08"], 2, quoted("")),
+            "a sign without digits": ([*s, "--add", "-", "2024-03-08"], 2, quoted("-")),
+            "a count of a billion": ([*s, "--add", "1e9", "2024-03-08"], 2, quoted("1e9")),
+            "a count above 32767": ([*s, "--add", "32768", "2024-03-08"], 2, quoted("32768")),
+            "a count below -32768": ([*s, "--add", "-32769", "2024-03-08"], 2, quoted("-32769")),
+            "a date Qt cannot read": ([*s, "--add", "1", "tomorrow"], 2, quoted("tomorrow")),
+            "an impossible date": ([*s, "--add", "1", "2024-02-30"], 2, quoted("2024-02-30")),
+            "a date with a time": ([*s, "--add", "1", "2024-03-08 10:00"], 2, quoted("2024-03-08 10:00")),
+            "a US date in the C locale": ([*s, "--add", "1", "3/8/2024"], 2, quoted("3/8/2024")),
+            "one bad date among good ones": ([*s, "--add", "1", "2024-03-08", "junk"], 2, quoted("junk")),
+            "a bad date for --count": ([*s, "--count", "2024-03-08", "soon"], 2, quoted("soon")),
+            "a date before year 1": ([*s, "--add", "1", "0000-12-31"], 2, quoted("0000-12-31")),
+            "a date after year 9999": ([*s, "--add", "1", "10000-01-01"], 2, quoted("10000-01-01")),
+            "an answer after 9999-12-31": ([*s, "--add", "1", "2024-03-08", "9999-12-31"], 2, quoted("9999-12-31")),
             "a missing settings file": (["--settings", missing, "--add", "1", "2024-03-08"], 1, missing),
             "a damaged settings file": (["--settings", damaged, "--add", "1", "2024-03-08"], 1, damaged),
             "a file without working days": (["--settings", no_working_day, "--count", "2024-03-08", "2024-03-09"],
@@ -327,7 +334,7 @@ class StdinTest(TempFolderTest):
         problems = err.splitlines()
         self.assertEqual([re.match(r"daytab: line (\d+): ", p).group(1) for p in problems],
                          ["2", "4", "5", "6", "8"])
-        self.assertIn('"someday"', problems[0])
+        self.assertIn(quoted("someday"), problems[0])
         self.assertIn("9999-12-31", problems[3])
 
     def test_only_good_lines(self):
@@ -349,6 +356,45 @@ class StdinTest(TempFolderTest):
                 self.assertEqual(process.wait(timeout=10), 0)
             finally:
                 process.kill()
+
+
+class TranslatedTest(TempFolderTest):
+    """The command line in the user's language: the program's texts, Qt's
+    own and the plural forms."""
+
+    def test_german_help(self):
+        status, out, err = run(["--help"], LANGUAGE="de", LC_ALL="de_DE.UTF-8")
+        self.assertEqual((status, err), (0, ""))
+        lines = out.splitlines()
+        # Qt's own texts, from its German catalogue.
+        self.assertIn("Optionen:", lines)
+        self.assertIn("Argumente:", lines)
+        for option, text in (("-h, --help", "Zeigt Hilfe zu den Kommandozeilenoptionen an."),
+                             ("-v, --version", "Zeigt Versionsinformation an.")):
+            with self.subTest(option):
+                self.assertRegex(out, rf"\n  {re.escape(option)} +{re.escape(text)}\n")
+        # The program's own.
+        self.assertRegex(out, r"\n  --count +Die Anzahl der Arbeitstage nach FROM")
+        self.assertIn("NETTOARBEITSTAGE", out)
+        self.assertNotIn("Displays", out)
+
+    def test_plural_forms(self):
+        # language: {number of dates: the words that must go with it}
+        table = {
+            "ru": {0: "указано 0", 1: "указана 1", 3: "указаны 3", 4: "указаны 4", 5: "указано 5",
+                   11: "указано 11", 21: "указана 21", 22: "указаны 22", 25: "указано 25"},
+            "ar": {0: "لم يُعطَ أي تاريخ", 1: "تاريخ واحد", 3: "3 تواريخ", 11: "11 تاريخًا", 100: "100 تاريخ"},
+        }
+        locales = {"ru": "ru_RU.UTF-8", "ar": "ar_EG.UTF-8"}
+        for language, forms in table.items():
+            for count, words in forms.items():
+                with self.subTest(language=language, count=count):
+                    dates = [(datetime.date(2024, 1, 1) + datetime.timedelta(days=i)).isoformat()
+                             for i in range(count)]
+                    status, out, err = run(["--settings", self.settings, "--count", *dates],
+                                           LANGUAGE=language, LC_ALL=locales[language])
+                    self.assertEqual((status, out), (2, ""))
+                    self.assertIn(words, err.splitlines()[0])
 
 
 class DispatchTest(unittest.TestCase):

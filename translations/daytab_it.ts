@@ -5,10 +5,12 @@
     <name>MonthViewAccessible</name>
     <message>
         <source>No date</source>
+        <extracomment>What a screen reader says for an empty cell of the month view.</extracomment>
         <translation>Nessuna data</translation>
     </message>
     <message>
         <source>non-working day</source>
+        <extracomment>What a screen reader says after a weekday&apos;s name or a date: whether it is a working day. Lower case, as it follows the name.</extracomment>
         <translation>giorno festivo</translation>
     </message>
     <message>
@@ -22,11 +24,6 @@
     <message>
         <source>non-working day, other month</source>
         <translation>giorno festivo, altro mese</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>The month on display: the month&apos;s name, then the year.</extracomment>
-        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -92,10 +89,6 @@
         <translation>Il file è incompleto: termina prima della riga %1.</translation>
     </message>
     <message>
-        <source>The file is too large to be a calendar file: line %1 does not start within its first %2 bytes.</source>
-        <translation>Il file è troppo grande per essere un file del calendario: la riga %1 non inizia entro i suoi primi %2 byte.</translation>
-    </message>
-    <message>
         <source>The file is damaged: line %1 (for %2) must say &quot;true&quot; or &quot;false&quot;.</source>
         <translation>Il file è danneggiato: la riga %1 (per %2) deve riportare «true» o «false».</translation>
     </message>
@@ -133,6 +126,7 @@
     </message>
     <message>
         <source>Details: %1</source>
+        <extracomment>The system&apos;s own words for the cause of a failure, on a line of their own.</extracomment>
         <translation>Dettagli: %1</translation>
     </message>
     <message>
@@ -141,6 +135,7 @@
     </message>
     <message>
         <source>a named pipe (FIFO)</source>
+        <extracomment>Goes into &quot;This is not an ordinary file but %1.&quot;</extracomment>
         <translation>una pipe con nome (FIFO)</translation>
     </message>
     <message>
@@ -161,6 +156,7 @@
     </message>
     <message>
         <source>user number %1</source>
+        <extracomment>Names a user who has no name on this system, by the user&apos;s number.</extracomment>
         <translation>utente numero %1</translation>
     </message>
     <message>
@@ -231,6 +227,13 @@
         <source>The file could not be cut to its new length.</source>
         <translation>Impossibile troncare il file alla nuova lunghezza.</translation>
     </message>
+    <message numerus="yes">
+        <source>The file is too large to be a calendar file: line %1 does not start within its first %n bytes.</source>
+        <translation>
+            <numerusform>Il file è troppo grande per un calendario: la riga %1 non inizia entro il suo primo byte.</numerusform>
+            <numerusform>Il file è troppo grande per un calendario: la riga %1 non inizia entro i suoi primi %n byte.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -240,6 +243,7 @@
     </message>
     <message>
         <source>N</source>
+        <extracomment>The name of --add&apos;s value in --help, a count of working days.</extracomment>
         <translation>N</translation>
     </message>
     <message>
@@ -252,6 +256,7 @@
     </message>
     <message>
         <source>FILE</source>
+        <extracomment>The name of an option&apos;s value in --help: a file&apos;s name.</extracomment>
         <translation>FILE</translation>
     </message>
     <message>
@@ -260,6 +265,7 @@
     </message>
     <message>
         <source>DATE...</source>
+        <extracomment>The arguments&apos; name in --help: one date or more.</extracomment>
         <translation>DATE...</translation>
     </message>
     <message>
@@ -272,19 +278,12 @@
     </message>
     <message>
         <source>&quot;%1&quot;</source>
+        <extracomment>Quotation marks around a date, a number or a file&apos;s name that was given on the command line.</extracomment>
         <translation>«%1»</translation>
-    </message>
-    <message>
-        <source>%1 lies outside the calendar, which runs from 0001-01-01 to 9999-12-31.</source>
-        <translation>%1 è fuori dal calendario, che va dal 0001-01-01 al 9999-12-31.</translation>
     </message>
     <message>
         <source>%1 is not a date; give it as YYYY-MM-DD or in your locale&apos;s short form, such as %2.</source>
         <translation>%1 non è una data; indicarla come YYYY-MM-DD o nella forma breve delle proprie impostazioni locali, ad esempio %2.</translation>
-    </message>
-    <message>
-        <source>%1 has no answer: it would lie after 9999-12-31.</source>
-        <translation>%1 non ha risposta: cadrebbe dopo il 9999-12-31.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -323,6 +322,7 @@
     </message>
     <message>
         <source>line %1: %2</source>
+        <extracomment>A line of standard input, by its number, and what is wrong with it.</extracomment>
         <translation>riga %1: %2</translation>
     </message>
     <message>
@@ -335,6 +335,7 @@
     </message>
     <message>
         <source>A-B</source>
+        <extracomment>The name of --years&apos; value in --help: two years.</extracomment>
         <translation>A-B</translation>
     </message>
     <message>
@@ -399,35 +400,53 @@ Stato di uscita: 0 se ogni domanda ha avuto risposta, 1 se il file di impostazio
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>Nessun file di impostazioni %1; si parte con sabato e domenica liberi e senza festività.</translation>
     </message>
+    <message>
+        <source>%1 lies outside the calendar, which runs from %2 to %3.</source>
+        <translation>%1 è fuori dal calendario, che va dal %2 al %3.</translation>
+    </message>
+    <message>
+        <source>%1 has no answer: it would lie after %2.</source>
+        <translation>%1 non ha risposta: cadrebbe dopo il %2.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::DateText</name>
     <message>
         <source>MMM yyyy</source>
-        <extracomment>The month title above the month view, as a date format: MMM is the abbreviated name of the month, MMMM its full name, M its number and yyyy the year; text in single quotes is shown as it stands. The title must fit in about 170 pixels.</extracomment>
+        <extracomment>The month title above the month view, as a date format: MMM is the abbreviated name of the month, MMMM its full name (both as they stand alone, in the nominative), M its number and yyyy the year; text in single quotes is shown as it stands. The title must fit in about 170 pixels.</extracomment>
         <translation>MMM yyyy</translation>
+    </message>
+    <message>
+        <source>MMMM yyyy</source>
+        <extracomment>The month on display as a screen reader says it, as a date format: MMMM is the full name of the month (as it stands alone, in the nominative), M its number and yyyy the year; text in single quotes is shown as it stands.</extracomment>
+        <translation>MMMM yyyy</translation>
     </message>
 </context>
 <context>
     <name>daytab::F_Calendar</name>
     <message>
         <source>DAYTAB</source>
+        <extracomment>The program&apos;s name in the window&apos;s title bar and the message boxes&apos;.</extracomment>
         <translation>DAYTAB</translation>
     </message>
     <message>
         <source>Done</source>
+        <extracomment>Button: ends the program. Short: the button is about 57 pixels wide.</extracomment>
         <translation>Esci</translation>
     </message>
     <message>
         <source>Save</source>
+        <extracomment>Button: writes the weekend days and holidays to the settings file. Short: the button is about 57 pixels wide.</extracomment>
         <translation>Salva</translation>
     </message>
     <message>
         <source>Read</source>
+        <extracomment>Button: loads the weekend days and holidays from the settings file, in place of those the window shows. Short: the button is about 57 pixels wide.</extracomment>
         <translation>Carica</translation>
     </message>
     <message>
         <source>Previous year</source>
+        <extracomment>What a screen reader says for the buttons &quot;&lt;&lt;&quot;, &quot;&lt;&quot;, &quot;&gt;&quot; and &quot;&gt;&gt;&quot;.</extracomment>
         <translation>Anno precedente</translation>
     </message>
     <message>
@@ -444,6 +463,7 @@ Stato di uscita: 0 se ogni domanda ha avuto risposta, 1 se il file di impostazio
     </message>
     <message>
         <source>Month/Year</source>
+        <extracomment>Stands in the month title only until the first month is shown.</extracomment>
         <translation>Mese/Anno</translation>
     </message>
     <message>
@@ -452,18 +472,22 @@ Stato di uscita: 0 se ogni domanda ha avuto risposta, 1 se il file di impostazio
     </message>
     <message>
         <source>Make</source>
+        <extracomment>Caption of the frame that holds the two choices &quot;Working Day&quot; and &quot;Non-Working Day&quot;: a click on one makes the selected day or weekday that (as in &quot;Make it a working day&quot;). One short word or two.</extracomment>
         <translation>Segna come</translation>
     </message>
     <message>
         <source>Working Day</source>
+        <extracomment>A choice that makes the selected date, or every such weekday, a working day. At most about 89 pixels wide.</extracomment>
         <translation>Giorno lavorativo</translation>
     </message>
     <message>
         <source>Non-Working Day</source>
+        <extracomment>A choice that makes the selected date a holiday, or every such weekday a weekend day. At most about 89 pixels wide.</extracomment>
         <translation>Giorno festivo</translation>
     </message>
     <message>
         <source>Shown as working day</source>
+        <extracomment>What a screen reader says for the arrow that marks the status of the selection.</extracomment>
         <translation>Mostrato come giorno lavorativo</translation>
     </message>
     <message>
@@ -472,6 +496,7 @@ Stato di uscita: 0 se ogni domanda ha avuto risposta, 1 se il file di impostazio
     </message>
     <message>
         <source>WorkDay Calculator</source>
+        <extracomment>Caption of the frame of the calculator: a start date plus a number of working days gives the resulting date. At most about 110 pixels.</extracomment>
         <translation>Calcolo giorni lavorativi</translation>
     </message>
     <message>
@@ -480,6 +505,7 @@ Stato di uscita: 0 se ogni domanda ha avuto risposta, 1 se il file di impostazio
     </message>
     <message>
         <source>Plus</source>
+        <extracomment>Between the start date above it and the number of working days below it: the start date plus that many working days. About 41 pixels.</extracomment>
         <translation>più</translation>
     </message>
     <message>
@@ -488,6 +514,7 @@ Stato di uscita: 0 se ogni domanda ha avuto risposta, 1 se il file di impostazio
     </message>
     <message>
         <source>WorkDays</source>
+        <extracomment>Stands after the box with the number of working days, as the unit of that number (&quot;5 working days&quot;). About 57 pixels.</extracomment>
         <translation>giorni lav.</translation>
     </message>
     <message>
@@ -525,10 +552,12 @@ Stato di uscita: 0 se ogni domanda ha avuto risposta, 1 se il file di impostazio
     </message>
     <message>
         <source>Cannot Add More Holidays</source>
+        <extracomment>The holiday list is full (it holds at most 100 dates).</extracomment>
         <translation>Impossibile aggiungere altre festività.</translation>
     </message>
     <message>
         <source>Warning</source>
+        <extracomment>Title of a message box that reports a problem.</extracomment>
         <translation>Avviso</translation>
     </message>
     <message>
@@ -537,11 +566,15 @@ Stato di uscita: 0 se ogni domanda ha avuto risposta, 1 se il file di impostazio
     </message>
     <message>
         <source>Alt+W</source>
+        <extracomment>The key of the choice &quot;Working Day&quot;: Alt and a letter of its translated caption, not one of the other choice&apos;s key. Where the caption has no letter the keyboard types (Japanese, Chinese), the caption shows the letter in brackets, as in &quot;営業日(W)&quot;.</extracomment>
         <translation>Alt+L</translation>
+        <extra-caption>Working Day</extra-caption>
     </message>
     <message>
         <source>Alt+N</source>
+        <extracomment>The key of the choice &quot;Non-Working Day&quot;: Alt and a letter of its translated caption, not one of the other choice&apos;s key. Where the caption has no letter the keyboard types (Japanese, Chinese), the caption shows the letter in brackets, as in &quot;休業日(N)&quot;.</extracomment>
         <translation>Alt+F</translation>
+        <extra-caption>Non-Working Day</extra-caption>
     </message>
     <message>
         <source>Current status of the selection</source>
@@ -659,10 +692,12 @@ Spazio rimasto nell’elenco delle festività: %3 su %4. Non è stato aggiunto n
     </message>
     <message>
         <source>iCalendar (*.ics)</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;(*.ics)&quot; as it is.</extracomment>
         <translation>File iCalendar (*.ics)</translation>
     </message>
     <message>
         <source>holidays.ics</source>
+        <extracomment>The name the export dialog offers for the new file; keep &quot;.ics&quot;.</extracomment>
         <translation>festivita.ics</translation>
     </message>
     <message>
@@ -675,11 +710,21 @@ Spazio rimasto nell’elenco delle festività: %3 su %4. Non è stato aggiunto n
     </message>
     <message>
         <source>Warning</source>
+        <extracomment>Title of a message box that reports a problem.</extracomment>
         <translation>Avviso</translation>
     </message>
     <message>
         <source>Import holidays</source>
+        <extracomment>Title of the message box that tells how many holidays an import added.</extracomment>
         <translation>Importa festività</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::MessageText</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 </TS>

@@ -140,6 +140,7 @@ QString MonthViewAccessible::cellName(int column, int row) const
     if (row == 1)
         return QLocale().dayName(column == 1 ? 7 : column - 1, QLocale::LongFormat);
     const CalendarDate date = s->MonthGrid[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column)];
+    //: What a screen reader says for an empty cell of the month view.
     return date.isNull() ? tr("No date") : QLocale().toString(ToQDate(date), QLocale::LongFormat);
 }
 
@@ -149,8 +150,11 @@ QString MonthViewAccessible::cellDescription(int column, int row) const
     if (s == nullptr)
         return QString();
     const bool weekend = s->WeekendDays[static_cast<std::size_t>(column)] == Flag::kTrue;
+    //: What a screen reader says after a weekday's name or a date: whether it
+    //: is a working day.  Lower case, as it follows the name.
+    const QString nonWorking = tr("non-working day");
     if (row == 1)
-        return weekend ? tr("non-working day") : tr("working day");
+        return weekend ? nonWorking : tr("working day");
     const CalendarDate date = s->MonthGrid[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column)];
     if (date.isNull())
         return QString();
@@ -158,7 +162,7 @@ QString MonthViewAccessible::cellDescription(int column, int row) const
     // The grey days of the neighbouring months, as the drawing tells them.
     if (date.month() != s->CurrentMonth.month())
         return working ? tr("working day, other month") : tr("non-working day, other month");
-    return working ? tr("working day") : tr("non-working day");
+    return working ? tr("working day") : nonWorking;
 }
 
 bool MonthViewAccessible::cellSelected(int column, int row) const
@@ -243,10 +247,7 @@ QString MonthViewAccessible::text(QAccessible::Text t) const
         const CalendarState* s = calendar();
         if (s == nullptr || s->CurrentMonth.isNull())
             return QString();
-        const QDate month = ToQDate(s->CurrentMonth);
-        //: The month on display: the month's name, then the year.
-        return tr("%1 %2").arg(QLocale().standaloneMonthName(month.month(), QLocale::LongFormat),
-                               QLocale().toString(month, QStringLiteral("yyyy")));
+        return LongMonthTitle(s->CurrentMonth);
     }
     return QAccessibleWidget::text(t);
 }
