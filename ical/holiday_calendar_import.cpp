@@ -101,10 +101,10 @@ QString DescribeHolidayCalendarProblem(const HolidayCalendarProblem& problem)
 HolidayImport ApplyHolidayCalendar(CalendarState& state, const HolidayCalendarDates& dates)
 {
     std::int64_t alreadyListed = 0;
-    for (std::int16_t i = 1; i <= state.HolidayCount; ++i)
-        alreadyListed += InRuns(dates.runs, state.Holidays[i]) ? 1 : 0;
+    for (const CalendarDate listed : ListedHolidays(state))
+        alreadyListed += InRuns(dates.runs, listed) ? 1 : 0;
     const std::int64_t fresh = dates.dateCount - alreadyListed;
-    const int room = std::max(0, state.HolidayCapacity - state.HolidayCount);
+    const int room = HolidayRoom(state);
 
     if (fresh > room) {
         return {false, true,

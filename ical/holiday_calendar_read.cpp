@@ -478,7 +478,7 @@ private:
 YearSpan WindowYearSpan(CalendarDate shown)
 {
     const int year = shown.year();
-    return {year, std::min(year + 1, 9999)};
+    return {year, std::min(year + 1, kLastYear)};
 }
 
 std::optional<YearSpan> ParseYearSpan(const QString& text)
@@ -488,7 +488,7 @@ std::optional<YearSpan> ParseYearSpan(const QString& text)
     if (!match.hasMatch())
         return std::nullopt;
     const YearSpan span{match.captured(1).toInt(), match.captured(2).toInt()};
-    if (span.first < 1 || span.last > 9999 || span.first > span.last)
+    if (!IsCalendarYear(span.first) || !IsCalendarYear(span.last) || span.first > span.last)
         return std::nullopt;
     return span;
 }

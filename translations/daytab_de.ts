@@ -243,7 +243,7 @@
     </message>
     <message>
         <source>N</source>
-        <extracomment>The name of --add&apos;s value in --help, a count of working days.</extracomment>
+        <extracomment>The name of --add&apos;s and --subtract&apos;s value in --help: a count of working days.</extracomment>
         <translation>N</translation>
     </message>
     <message>
@@ -269,10 +269,6 @@
         <translation>DATE...</translation>
     </message>
     <message>
-        <source>The start dates for --add, or FROM and TO for --count.</source>
-        <translation>Die Starttage für --add oder FROM und TO für --count.</translation>
-    </message>
-    <message>
         <source>[DATE...]</source>
         <translation>[DATE...]</translation>
     </message>
@@ -293,20 +289,12 @@
         <source>--settings needs the name of a file.</source>
         <translation>--settings erwartet einen Dateinamen.</translation>
     </message>
-    <message>
-        <source>--add and --count cannot be used together.</source>
-        <translation>--add und --count können nicht zusammen verwendet werden.</translation>
-    </message>
     <message numerus="yes">
         <source>--count needs two dates, FROM and TO, not %n.</source>
         <translation>
             <numerusform>--count erwartet zwei Datumsangaben, FROM und TO, nicht eine.</numerusform>
             <numerusform>--count erwartet zwei Datumsangaben, FROM und TO, nicht %n.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>--add is given more than once.</source>
-        <translation>--add ist mehr als einmal angegeben.</translation>
     </message>
     <message>
         <source>The count %1 is not a number from -32768 to 32767.</source>
@@ -335,46 +323,12 @@
     </message>
     <message>
         <source>A-B</source>
-        <extracomment>The name of --years&apos; value in --help: two years.</extracomment>
+        <extracomment>The name of --years&apos; value in --help: two years, the first and the last.</extracomment>
         <translation>A-B</translation>
     </message>
     <message>
         <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
         <translation>Die Feiertage der Einstellungsdatei in die iCalendar-Datei FILE schreiben.</translation>
-    </message>
-    <message>
-        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
-
-  daytab --add N [DATE...]
-    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
-  daytab --import FILE.ics [--years A-B]
-    Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.
-  daytab --export FILE.ics
-    Writes the holidays as an iCalendar file, one whole-day event each.
-  daytab --count FROM TO
-    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
-
-Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
-
-Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
-        <translation>Beantwortet die Fragen des Arbeitstagerechners im Terminal, mit den Wochenendtagen und Feiertagen der Einstellungsdatei.
-
-  daytab --add N [DATE...]
-    Das Datum, das N Arbeitstage nach jedem DATE liegt, eines je Zeile.  Ein DATE an einem Wochenendtag oder Feiertag zählt ab dem ersten Arbeitstag danach; eine Anzahl von 0 oder weniger ergibt diesen Arbeitstag.  N wird gelesen, wie das Anzahlfeld des Fensters es liest (die Zahl an seinem Anfang, ohne Nachkommastellen), und muss zwischen -32768 und 32767 liegen.
-  daytab --import FILE.ics [--years A-B]
-    Fügt die Feiertage einer iCalendar-Datei der Einstellungsdatei hinzu, alle oder keinen, und meldet, wie viele hinzugefügt wurden, schon eingetragen waren oder übersprungen wurden.  Wiederkehrende Termine zählen in den Jahren A bis B oder in diesem und dem nächsten Jahr.
-  daytab --export FILE.ics
-    Schreibt die Feiertage als iCalendar-Datei, je einen ganztägigen Termin.
-  daytab --count FROM TO
-    Die Anzahl der Arbeitstage nach FROM bis einschließlich TO; FROM selbst zählt nie mit.  NETTOARBEITSTAGE in Tabellenkalkulationen zählt FROM mit, und busday_count von numpy zählt FROM, aber nicht TO; deren Ergebnisse können daher um eins von diesem abweichen.
-
-Datumsangaben werden als YYYY-MM-DD gelesen oder in jeder Form, die das Startfeld des Fensters in Ihrem Gebietsschema liest.  Ohne --settings liest das Programm die Datei, die „Laden“ im Fenster liest; gibt es keine, zählt es mit freiem Samstag und Sonntag und ohne Feiertage und meldet das auf der Standardfehlerausgabe.
-
-Rückgabewert: 0, wenn jede Frage beantwortet wurde, 1, wenn die Einstellungsdatei nicht gelesen werden kann oder eine Zeile der Standardeingabe keine Antwort bekam, 2 bei falschem Gebrauch der Optionen.</translation>
-    </message>
-    <message>
-        <source>Only one of --add, --count, --import and --export can be given.</source>
-        <translation>Von --add, --count, --import und --export kann nur eine Option angegeben werden.</translation>
     </message>
     <message>
         <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
@@ -383,14 +337,6 @@ Rückgabewert: 0, wenn jede Frage beantwortet wurde, 1, wenn die Einstellungsdat
     <message>
         <source>--years goes with --import only.</source>
         <translation>--years gilt nur zusammen mit --import.</translation>
-    </message>
-    <message>
-        <source>--%1 needs the name of one file.</source>
-        <translation>--%1 erwartet genau einen Dateinamen.</translation>
-    </message>
-    <message>
-        <source>--%1 takes no dates: %2.</source>
-        <translation>--%1 erwartet keine Datumsangaben: %2.</translation>
     </message>
     <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
@@ -403,6 +349,102 @@ Rückgabewert: 0, wenn jede Frage beantwortet wurde, 1, wenn die Einstellungsdat
     <message>
         <source>%1 lies outside the calendar, which runs from %2 to %3.</source>
         <translation>%1 liegt außerhalb des Kalenders, der vom %2 bis zum %3 reicht.</translation>
+    </message>
+    <message>
+        <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
+        <translation>Das Datum N Arbeitstage vor jedem DATE ausgeben oder, wenn kein DATE angegeben ist, vor jedem Datum aus der Standardeingabe (eines je Zeile).</translation>
+    </message>
+    <message>
+        <source>The start dates for --add and --subtract, or FROM and TO for --count.</source>
+        <translation>Die Starttage für --add und --subtract oder FROM und TO für --count.</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once.</source>
+        <translation>%1 ist mehr als einmal angegeben.</translation>
+    </message>
+    <message>
+        <source>%1 needs the name of one file.</source>
+        <translation>%1 braucht den Namen einer Datei.</translation>
+    </message>
+    <message>
+        <source>%1 takes no dates: %2.</source>
+        <translation>%1 erwartet keine Datumsangaben: %2.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be used together. Only one of %3 can be given.</source>
+        <translation>%1 und %2 können nicht zusammen verwendet werden. Nur eine der Optionen %3 kann angegeben werden.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to no option. Give --add N or --count FROM TO before the dates, or --import FILE or --export FILE.</source>
+        <translation>%1 gehört zu keiner Option. Geben Sie vor den Datumsangaben --add N oder --count FROM TO an, oder --import FILE oder --export FILE.</translation>
+    </message>
+    <message>
+        <source>%1 is no option. A date that starts with &quot;-&quot; must follow &quot;--&quot;, as in: %2 --add 5 -- %3</source>
+        <translation>%1 ist keine Option. Ein Datum, das mit „-“ beginnt, muss nach „--“ stehen, etwa so: %2 --add 5 -- %3</translation>
+    </message>
+    <message>
+        <source>line %1 is too long: a line may hold at most %2 bytes.</source>
+        <translation>Zeile %1 ist zu lang: Eine Zeile darf höchstens %2 Byte enthalten.</translation>
+    </message>
+    <message>
+        <source>A count of %1 is taken as 0: --add counts forward, from the first working day on or after each date. To count back, use --subtract.</source>
+        <translation>Die Anzahl %1 wird als 0 genommen: --add zählt vorwärts, ab dem ersten Arbeitstag am oder nach dem jeweiligen Datum. Zum Rückwärtszählen verwenden Sie --subtract.</translation>
+    </message>
+    <message>
+        <source>A count of %1 is taken as 0: --subtract counts back, from the last working day on or before each date. To count forward, use --add.</source>
+        <translation>Die Anzahl %1 wird als 0 genommen: --subtract zählt rückwärts, ab dem letzten Arbeitstag am oder vor dem jeweiligen Datum. Zum Vorwärtszählen verwenden Sie --add.</translation>
+    </message>
+    <message>
+        <source>The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.</source>
+        <translation>Das Datum, das N Arbeitstage nach jedem DATE liegt, eines je Zeile.  Ein DATE an einem Wochenendtag oder Feiertag zählt ab dem ersten Arbeitstag danach; eine Anzahl von 0 oder weniger ergibt diesen Arbeitstag.  N wird gelesen, wie das Anzahlfeld des Fensters es liest (die Zahl an seinem Anfang, ohne Nachkommastellen), und muss zwischen -32768 und 32767 liegen.</translation>
+    </message>
+    <message>
+        <source>The date that lies N working days before each DATE, the mirror of --add: a DATE on a weekend day or a holiday counts from the last working day before it.</source>
+        <translation>Das Datum, das N Arbeitstage vor jedem DATE liegt, das Gegenstück zu --add: Ein DATE an einem Wochenendtag oder Feiertag zählt ab dem letzten Arbeitstag davor.</translation>
+    </message>
+    <message>
+        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.</source>
+        <translation>Fügt die Feiertage einer iCalendar-Datei der Einstellungsdatei hinzu, alle oder keinen, und meldet, wie viele hinzugefügt wurden, schon eingetragen waren oder übersprungen wurden.  Wiederkehrende Termine zählen in den Jahren A bis B oder in diesem und dem nächsten Jahr.</translation>
+    </message>
+    <message>
+        <source>Writes the holidays as an iCalendar file, one whole-day event each.</source>
+        <translation>Schreibt die Feiertage als iCalendar-Datei, je einen ganztägigen Termin.</translation>
+    </message>
+    <message>
+        <source>The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.</source>
+        <translation>Die Anzahl der Arbeitstage nach FROM bis einschließlich TO; FROM selbst zählt nie mit.  NETTOARBEITSTAGE in Tabellenkalkulationen zählt FROM mit, und busday_count von numpy zählt FROM, aber nicht TO; deren Ergebnisse können daher um eins von diesem abweichen.</translation>
+    </message>
+    <message>
+        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.</source>
+        <translation>Beantwortet die Fragen des Arbeitstagerechners im Terminal, mit den Wochenendtagen und Feiertagen der Einstellungsdatei.</translation>
+    </message>
+    <message>
+        <source>Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.</source>
+        <translation>Datumsangaben werden als YYYY-MM-DD gelesen oder in jeder Form, die das Startfeld des Fensters in Ihrem Gebietsschema liest.</translation>
+    </message>
+    <message>
+        <source>A date that starts with &quot;-&quot; goes after &quot;--&quot;.</source>
+        <translation>Ein Datum, das mit „-“ beginnt, steht nach „--“.</translation>
+    </message>
+    <message>
+        <source>Without DATE, --add and --subtract read the dates from standard input and write one line for each line read: the answer, or an empty line when there is none, with the reason and the line&apos;s number on standard error.</source>
+        <translation>Ohne DATE lesen --add und --subtract die Datumsangaben von der Standardeingabe und schreiben für jede gelesene Zeile eine Zeile: die Antwort oder, wenn es keine gibt, eine leere Zeile, mit dem Grund und der Zeilennummer auf der Standardfehlerausgabe.</translation>
+    </message>
+    <message>
+        <source>Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.</source>
+        <translation>Ohne --settings liest das Programm die Datei, die „Laden“ im Fenster liest; gibt es keine, zählt es mit freiem Samstag und Sonntag und ohne Feiertage und meldet das auf der Standardfehlerausgabe.</translation>
+    </message>
+    <message>
+        <source>Without options the program opens its window; given only the name of an .ics file, it opens the window and imports the file&apos;s holidays there.</source>
+        <translation>Ohne Optionen öffnet das Programm sein Fenster; mit nur dem Namen einer .ics-Datei öffnet es das Fenster und importiert dort die Feiertage der Datei.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
+        <translation>Rückgabewert: 0, wenn jede Frage beantwortet wurde, 1, wenn die Einstellungsdatei nicht gelesen werden kann oder eine Zeile der Standardeingabe keine Antwort bekam, 2 bei falschem Gebrauch der Optionen.</translation>
+    </message>
+    <message>
+        <source>%1 has no answer: it would lie before %2.</source>
+        <translation>Zu %1 gibt es keine Antwort: Sie läge vor dem %2.</translation>
     </message>
     <message>
         <source>%1 has no answer: it would lie after %2.</source>

@@ -13,6 +13,7 @@
 #include "month_view_accessible.h"
 #include "month_view_keys.h"
 #include "picture_box.h"
+#include "model/working_calendar.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -343,12 +344,21 @@ void F_Calendar::InitCalendar(CalendarDate today)
     Picture2->setScale(700, 700);
     SetStartupDefaults(*state_, today);
     markSettingsStored();
-    DrawWeekdayHeader();
     BuildMonthGrid(*state_, state_->CurrentMonth);
-    DrawMonth(state_->CurrentMonth);
+    RedrawMonthView();
 }
 
 // --- The month view ---------------------------------------------------------
+
+void F_Calendar::RedrawMonthView()
+{
+    {
+        const PictureBox::Batch batch(*Picture2);
+        DrawWeekdayHeader();
+        DrawMonth(state_->CurrentMonth);
+    }
+    MonthViewAccessible::Announce(*Picture2);
+}
 
 void F_Calendar::DrawCell(std::int16_t column, std::int16_t row, const QString& text, PaletteIndex backIndex,
                           PaletteIndex borderIndex, PaletteIndex textIndex)
@@ -390,14 +400,16 @@ void F_Calendar::DrawMonth(CalendarDate month)
     // The day numbers in the locale's digits, like the title and the dates
     // in the calculator.
     const QLocale locale;
+    const WorkingCalendar calendar(*state_);
     const PictureBox::Batch batch(*Picture2);
     for (std::int16_t c = 1; c <= 7; ++c) {
         for (std::int16_t r = 2; r <= 7; ++r) {
             const CalendarDate cell = state_->MonthGrid[r - 1][c];
             const QString text = cell.isNull() ? QString() : locale.toString(cell.day());
             const PaletteIndex textIndex = !cell.isNull() && cell.month() == month.month() ? kBlack : kDarkGrey;
-            const bool nonWorking = state_->WeekendDays[c] == Flag::kTrue || IsHoliday(*state_, cell);
-            const PaletteIndex back = nonWorking ? kLightGrey : kWhite;
+            // A blank cell takes the shade of its weekday column.
+            const DayStatus status = cell.isNull() ? calendar.weekdayStatus(c) : calendar.status(cell);
+            const PaletteIndex back = status.working() ? kWhite : kLightGrey;
             DrawCell(c, r, text, back, kBlack, textIndex);
         }
     }
@@ -433,9 +445,8 @@ void F_Calendar::Command1_Click(std::int16_t index)
     if (!moved.isNull())
         month = moved;
 
-    DrawWeekdayHeader();
     BuildMonthGrid(*state_, month);
-    DrawMonth(month);
+    RedrawMonthView();
     setCalculatorTexts(QString(), QString(), QString());
 }
 
@@ -446,8 +457,7 @@ void F_Calendar::Picture2_MouseDown(std::int16_t /*button*/, std::int16_t /*shif
     const AnnounceWhenDone announce(*Picture2);
     const std::int16_t column = columnAtPlace(CellIndex(x)), row = CellIndex(y);
 
-    DrawWeekdayHeader();
-    DrawMonth(state_->CurrentMonth);
+    RedrawMonthView();
     showMarker(Marker::None);
 
     if (state_->SelectionActive == Flag::kTrue && state_->SelectedColumn == column && state_->SelectedRow == row) {
@@ -458,8 +468,9 @@ void F_Calendar::Picture2_MouseDown(std::int16_t /*button*/, std::int16_t /*shif
     state_->SelectedRow = row;
     state_->SelectionActive = Flag::kTrue;
 
-    const auto weekdayStatus = [this](std::int16_t c) {
-        return state_->WeekendDays[c] == Flag::kTrue ? Marker::NonWorkingDay : Marker::WorkingDay;
+    const WorkingCalendar calendar(*state_);
+    const auto markerOf = [](const DayStatus& status) {
+        return status.working() ? Marker::WorkingDay : Marker::NonWorkingDay;
     };
     const auto drawFrame = [this](double x1, double y1, double x2, double y2) {
         Picture2->setLineWidth(2);
@@ -469,7 +480,7 @@ void F_Calendar::Picture2_MouseDown(std::int16_t /*button*/, std::int16_t /*shif
 
     if (row == 1) {
         drawFrame(cellLeft(column), 100, cellLeft(column) + 100, 700);
-        showMarker(weekdayStatus(column));
+        showMarker(markerOf(calendar.weekdayStatus(column)));
         setCalculatorTexts(QString(), NoWorkingDaysText(), QString());
         return;
     }
@@ -478,7 +489,7 @@ void F_Calendar::Picture2_MouseDown(std::int16_t /*button*/, std::int16_t /*shif
     const CalendarDate d = state_->MonthGrid[row - 1][column];
     if (d.isNull())
         return;
-    showMarker(IsHoliday(*state_, d) ? Marker::NonWorkingDay : weekdayStatus(column));
+    showMarker(markerOf(calendar.status(d)));
     const QString text = ShortDateText(d);
     setCalculatorTexts(text, NoWorkingDaysText(), text);
 }
@@ -501,8 +512,7 @@ void F_Calendar::Label2_Click(std::int16_t index)
         else
             RemoveHoliday(*state_, date);
         showMarker(Marker::WorkingDay);
-        DrawMonth(state_->CurrentMonth);
-        DrawWeekdayHeader();
+        RedrawMonthView();
     } else if (index == 1) {
         if (!Label6[1]->isHidden())
             return;
@@ -511,7 +521,7 @@ void F_Calendar::Label2_Click(std::int16_t index)
                 return;
             state_->WeekendDays[column] = Flag::kTrue;
         } else {
-            if (state_->HolidayCount >= state_->HolidayCapacity) {
+            if (HolidayRoom(*state_) == 0) {
                 //: The holiday list is full (it holds at most 100 dates).
                 showMessage(QMessageBox::NoIcon, tr("Cannot Add More Holidays"));
                 return;
@@ -521,8 +531,7 @@ void F_Calendar::Label2_Click(std::int16_t index)
             AddHoliday(*state_, date);
         }
         showMarker(Marker::NonWorkingDay);
-        DrawMonth(state_->CurrentMonth);
-        DrawWeekdayHeader();
+        RedrawMonthView();
     }
 }
 
@@ -582,8 +591,7 @@ void F_Calendar::Command2_Click(std::int16_t index)
             showFileError(*problem);
         else
             markSettingsStored();
-        DrawWeekdayHeader();
-        DrawMonth(state_->CurrentMonth);
+        RedrawMonthView();
         break;
     }
     default:

@@ -53,7 +53,13 @@ public:
     void Picture2_MouseDown(std::int16_t button, std::int16_t shift, float x, float y);
     void CalculateWorkDays();
 
-    // The month view.
+    // The month view.  RedrawMonthView is the one way to show a change of
+    // the calendar: whatever changed the weekend days, the holidays or the
+    // month grid calls it, and it paints the weekday header and the month
+    // anew (over any selection frame) and tells screen readers what their
+    // table now shows.  The markers and the calculator's boxes are left as
+    // they are.
+    void RedrawMonthView();
     void DrawCell(std::int16_t column, std::int16_t row, const QString& text, PaletteIndex backIndex,
                   PaletteIndex borderIndex, PaletteIndex textIndex);
     void DrawWeekdayHeader();

@@ -154,8 +154,7 @@ void HolidayCalendarActions::importFile(const QString& path)
     folder_ = QFileInfo(path).absolutePath();
     CalendarState& state = window_.calendarState();
     const HolidayImport import = ImportHolidayCalendar(state, path, WindowYearSpan(state.CurrentMonth));
-    window_.DrawWeekdayHeader();
-    window_.DrawMonth(state.CurrentMonth);
+    window_.RedrawMonthView();
     showResult(import.refused, import.message);
 }
 

@@ -1,7 +1,7 @@
 #include "month_view_accessible.h"
 
-#include "calendar.h"
-#include "calendar_state.h"
+#include "model/calendar_state.h"
+#include "model/working_calendar.h"
 #include "date_text.h"
 #include "month_view_keys.h"
 #include "picture_box.h"
@@ -149,16 +149,16 @@ QString MonthViewAccessible::cellDescription(int column, int row) const
     const CalendarState* s = calendar();
     if (s == nullptr)
         return QString();
-    const bool weekend = s->WeekendDays[static_cast<std::size_t>(column)] == Flag::kTrue;
+    const WorkingCalendar rules(*s);
     //: What a screen reader says after a weekday's name or a date: whether it
     //: is a working day.  Lower case, as it follows the name.
     const QString nonWorking = tr("non-working day");
     if (row == 1)
-        return weekend ? nonWorking : tr("working day");
+        return rules.weekdayStatus(column).working() ? tr("working day") : nonWorking;
     const CalendarDate date = s->MonthGrid[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column)];
     if (date.isNull())
         return QString();
-    const bool working = !weekend && !IsHoliday(*s, date);
+    const bool working = rules.status(date).working();
     // The grey days of the neighbouring months, as the drawing tells them.
     if (date.month() != s->CurrentMonth.month())
         return working ? tr("working day, other month") : tr("non-working day, other month");
