@@ -238,6 +238,10 @@
             <numerusform>الملف أكبر من أن يكون ملف تقويم: لا يبدأ السطر %1 ضمن أول %n بايت.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>يذكر السطر %1 المنطقة &quot;%2&quot;، ولا يعرف هذا البرنامج عطلاتها الرسمية.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -457,6 +461,42 @@
     <message>
         <source>%1 has no answer: it would lie after %2.</source>
         <translation>لا جواب لـ%1: فالنتيجة تقع بعد %2.</translation>
+    </message>
+    <message>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>احسب العطلات الرسمية للمنطقة CODE (مثل DE-BY) بدلاً من منطقة ملف الإعدادات؛ وnone لا يحسب أياً منها.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>اكتب المنطقة CODE في ملف الإعدادات كما يكتبها زر &quot;حفظ&quot; في النافذة؛ وnone يزيلها.</translation>
+    </message>
+    <message>
+        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
+        <translation>اسرد المناطق المضمّنة عطلاتها الرسمية: الرمز والاسم والسنوات التي لها بيانات.</translation>
+    </message>
+    <message>
+        <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
+        <translation>يسرد المناطق المضمّنة عطلاتها الرسمية، المأخوذة من python3-workalendar: رمز ISO والاسم والسنوات التي لها بيانات، منطقة في كل سطر.</translation>
+    </message>
+    <message>
+        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
+        <translation>يكتب المنطقة في ملف الإعدادات: فتُحسب عطلاتها الرسمية بعد ذلك أيامَ عطلة، كما في منطقة تُختار في النافذة.  --set-region none يزيلها.  --region CODE يستخدم منطقة لتشغيل واحد بدلاً من منطقة الملف.</translation>
+    </message>
+    <message>
+        <source>--region does not go with %1.</source>
+        <translation>لا يُستخدم --region مع %1.</translation>
+    </message>
+    <message>
+        <source>There are no public holidays for the region %1; give a code that --regions lists, such as DE-BY, or none.</source>
+        <translation>لا توجد عطلات رسمية للمنطقة %1؛ أعطِ رمزاً يسرده --regions، مثل DE-BY، أو none.</translation>
+    </message>
+    <message>
+        <source>warning: %1; days outside those years are counted without them.</source>
+        <translation>تحذير: %1؛ تُحسب الأيام خارج تلك السنوات من دونها.</translation>
     </message>
 </context>
 <context>
@@ -829,6 +869,13 @@
         <source>%1 %2</source>
         <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Regions</name>
+    <message>
+        <source>Public holidays of %1 are known for %2–%3 only</source>
+        <translation>العطلات الرسمية لـ %1 معروفة للفترة %2–%3 فقط</translation>
     </message>
 </context>
 </TS>

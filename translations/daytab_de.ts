@@ -234,6 +234,10 @@
             <numerusform>Die Datei ist zu groß für eine Kalenderdatei: Zeile %1 beginnt nicht innerhalb der ersten %n Bytes.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>Zeile %1 nennt die Region „%2“, deren gesetzliche Feiertage dieses Programm nicht kennt.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -449,6 +453,42 @@
     <message>
         <source>%1 has no answer: it would lie after %2.</source>
         <translation>Zu %1 gibt es keine Antwort: Sie läge nach dem %2.</translation>
+    </message>
+    <message>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>Die gesetzlichen Feiertage der Region CODE (etwa DE-BY) statt der Region der Einstellungsdatei zählen; none zählt keine.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>Die Region CODE in die Einstellungsdatei schreiben, so wie „Speichern“ im Fenster sie schreibt; none entfernt sie.</translation>
+    </message>
+    <message>
+        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
+        <translation>Die Regionen auflisten, deren gesetzliche Feiertage eingebaut sind: Code, Name und die Jahre mit Daten.</translation>
+    </message>
+    <message>
+        <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
+        <translation>Listet die Regionen auf, deren gesetzliche Feiertage eingebaut sind (aus python3-workalendar): ISO-Code, Name und die Jahre mit Daten, eine Region pro Zeile.</translation>
+    </message>
+    <message>
+        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
+        <translation>Schreibt die Region in die Einstellungsdatei: Ihre gesetzlichen Feiertage zählen dann als arbeitsfreie Tage, wie bei einer im Fenster gewählten Region.  --set-region none entfernt sie.  --region CODE verwendet eine Region für einen Aufruf, anstelle der aus der Datei.</translation>
+    </message>
+    <message>
+        <source>--region does not go with %1.</source>
+        <translation>--region geht nicht mit %1 zusammen.</translation>
+    </message>
+    <message>
+        <source>There are no public holidays for the region %1; give a code that --regions lists, such as DE-BY, or none.</source>
+        <translation>Für die Region %1 gibt es keine gesetzlichen Feiertage; geben Sie einen Code an, den --regions auflistet, etwa DE-BY, oder none.</translation>
+    </message>
+    <message>
+        <source>warning: %1; days outside those years are counted without them.</source>
+        <translation>Warnung: %1; Tage außerhalb dieser Jahre werden ohne sie gezählt.</translation>
     </message>
 </context>
 <context>
@@ -821,6 +861,13 @@
         <source>%1 %2</source>
         <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Regions</name>
+    <message>
+        <source>Public holidays of %1 are known for %2–%3 only</source>
+        <translation>Gesetzliche Feiertage von %1 sind nur für %2–%3 bekannt</translation>
     </message>
 </context>
 </TS>

@@ -234,6 +234,10 @@
             <numerusform>הקובץ גדול מכדי להיות קובץ לוח שנה: שורה %1 אינה מתחילה בתוך %n הבתים הראשונים שלו.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>שורה %1 מציינת את האזור &quot;%2&quot;, שחגיו הרשמיים אינם ידועים לתוכנה זו.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -449,6 +453,42 @@
     <message>
         <source>%1 has no answer: it would lie after %2.</source>
         <translation>אין תשובה עבור %1: היא הייתה נופלת אחרי %2.</translation>
+    </message>
+    <message>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>לספור את החגים הרשמיים של האזור CODE (למשל DE-BY) במקום האזור שבקובץ ההגדרות; none אינו סופר אף אחד.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>לכתוב את האזור CODE לקובץ ההגדרות, כפי ש&quot;שמירה&quot; שבחלון כותבת אותו; none מסיר אותו.</translation>
+    </message>
+    <message>
+        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
+        <translation>להציג את האזורים שחגיהם הרשמיים מובנים בתוכנה: הקוד, השם והשנים שיש עליהן נתונים.</translation>
+    </message>
+    <message>
+        <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
+        <translation>מציג את האזורים שחגיהם הרשמיים מובנים בתוכנה, מתוך python3-workalendar: קוד ה-ISO, השם והשנים שיש עליהן נתונים, אזור בכל שורה.</translation>
+    </message>
+    <message>
+        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
+        <translation>כותב את האזור לקובץ ההגדרות: חגיו הרשמיים נספרים אז כימים שאינם ימי עבודה, כמו באזור שנבחר בחלון.  ‏--set-region none מסיר אותו.  ‏--region CODE משתמש באזור להרצה אחת, במקום האזור שבקובץ.</translation>
+    </message>
+    <message>
+        <source>--region does not go with %1.</source>
+        <translation>‏--region אינו משתלב עם %1.</translation>
+    </message>
+    <message>
+        <source>There are no public holidays for the region %1; give a code that --regions lists, such as DE-BY, or none.</source>
+        <translation>אין חגים רשמיים לאזור %1; יש לתת קוד ש--regions מציג, כגון DE-BY, או none.</translation>
+    </message>
+    <message>
+        <source>warning: %1; days outside those years are counted without them.</source>
+        <translation>אזהרה: %1; ימים מחוץ לשנים אלה נספרים בלעדיהם.</translation>
     </message>
 </context>
 <context>
@@ -821,6 +861,13 @@
         <source>%1 %2</source>
         <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Regions</name>
+    <message>
+        <source>Public holidays of %1 are known for %2–%3 only</source>
+        <translation>החגים הרשמיים של %1 ידועים לשנים %2–%3 בלבד</translation>
     </message>
 </context>
 </TS>

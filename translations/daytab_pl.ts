@@ -235,6 +235,10 @@
             <numerusform>Plik jest zbyt duży jak na kalendarz: wiersz %1 nie zaczyna się w pierwszych %n bajtach.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>Wiersz %1 podaje region „%2”, którego dni ustawowo wolnych ten program nie zna.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -451,6 +455,42 @@
     <message>
         <source>%1 has no answer: it would lie after %2.</source>
         <translation>Dla %1 nie ma odpowiedzi: wypadałaby po %2.</translation>
+    </message>
+    <message>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>Liczyć dni ustawowo wolne regionu CODE (np. DE-BY) zamiast regionu z pliku ustawień; none nie liczy żadnych.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>Zapisać region CODE w pliku ustawień tak, jak zapisuje go „Zapisz” w oknie; none go usuwa.</translation>
+    </message>
+    <message>
+        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
+        <translation>Wypisać regiony, których dni ustawowo wolne są wbudowane: kod, nazwę i lata, dla których są dane.</translation>
+    </message>
+    <message>
+        <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
+        <translation>Wypisuje regiony, których dni ustawowo wolne są wbudowane (z python3-workalendar): kod ISO, nazwę i lata, dla których są dane, po jednym w wierszu.</translation>
+    </message>
+    <message>
+        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
+        <translation>Zapisuje region w pliku ustawień: jego dni ustawowo wolne liczą się wtedy jako dni wolne od pracy, tak jak przy regionie wybranym w oknie.  --set-region none go usuwa.  --region CODE używa regionu tylko w jednym wywołaniu, zamiast regionu z pliku.</translation>
+    </message>
+    <message>
+        <source>--region does not go with %1.</source>
+        <translation>--region nie łączy się z %1.</translation>
+    </message>
+    <message>
+        <source>There are no public holidays for the region %1; give a code that --regions lists, such as DE-BY, or none.</source>
+        <translation>Brak dni ustawowo wolnych dla regionu %1; podaj kod z listy --regions, np. DE-BY, albo none.</translation>
+    </message>
+    <message>
+        <source>warning: %1; days outside those years are counted without them.</source>
+        <translation>ostrzeżenie: %1; dni spoza tych lat są liczone bez nich.</translation>
     </message>
 </context>
 <context>
@@ -823,6 +863,13 @@
         <source>%1 %2</source>
         <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Regions</name>
+    <message>
+        <source>Public holidays of %1 are known for %2–%3 only</source>
+        <translation>Dni ustawowo wolne dla %1 są znane tylko w latach %2–%3</translation>
     </message>
 </context>
 </TS>

@@ -235,6 +235,10 @@
             <numerusform>Файл слишком велик для календаря: строка %1 не начинается в пределах первых %n байт.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>В строке %1 указан регион «%2», государственные праздники которого этой программе неизвестны.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -451,6 +455,42 @@
     <message>
         <source>%1 has no answer: it would lie after %2.</source>
         <translation>Для %1 нет ответа: он пришёлся бы на дату после %2.</translation>
+    </message>
+    <message>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>Учитывать государственные праздники региона CODE (например, DE-BY) вместо региона из файла настроек; none — не учитывать никаких.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>Записать регион CODE в файл настроек так же, как это делает «Сохранить» в окне; none удаляет его.</translation>
+    </message>
+    <message>
+        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
+        <translation>Вывести регионы со встроенными государственными праздниками: код, название и годы, за которые есть данные.</translation>
+    </message>
+    <message>
+        <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
+        <translation>Выводит регионы со встроенными государственными праздниками (из python3-workalendar): код ISO, название и годы, за которые есть данные, по одному в строке.</translation>
+    </message>
+    <message>
+        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
+        <translation>Записывает регион в файл настроек: его государственные праздники тогда считаются нерабочими днями, как при выборе региона в окне.  --set-region none удаляет его.  --region CODE использует регион в одном запуске вместо региона из файла.</translation>
+    </message>
+    <message>
+        <source>--region does not go with %1.</source>
+        <translation>--region не сочетается с %1.</translation>
+    </message>
+    <message>
+        <source>There are no public holidays for the region %1; give a code that --regions lists, such as DE-BY, or none.</source>
+        <translation>Для региона %1 нет государственных праздников; укажите код из списка --regions, например DE-BY, или none.</translation>
+    </message>
+    <message>
+        <source>warning: %1; days outside those years are counted without them.</source>
+        <translation>предупреждение: %1; дни за пределами этих лет считаются без них.</translation>
     </message>
 </context>
 <context>
@@ -823,6 +863,13 @@
         <source>%1 %2</source>
         <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Regions</name>
+    <message>
+        <source>Public holidays of %1 are known for %2–%3 only</source>
+        <translation>Государственные праздники %1 известны только за %2–%3 гг.</translation>
     </message>
 </context>
 </TS>
