@@ -22,6 +22,7 @@ import sys
 import tempfile
 import time
 import warnings
+import xml.etree.ElementTree
 
 DEADLINE_SECONDS = 60
 WEEKDAYS = ["Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"]
@@ -118,8 +119,19 @@ def start_session_bus(bus, env, folder):
     return address
 
 
-# The captions of the window's buttons and choices in German.
-GERMAN_CAPTIONS = ["Beenden", "Speichern", "Laden", "Werktag", "Freier Tag"]
+# The captions of the window's buttons and choices, as the German
+# translation gives them.
+CAPTIONS = ["Done", "Save", "Read", "Working Day", "Non-Working Day"]
+
+
+def german_captions():
+    ts = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "translations", "daytab_de.ts")
+    found = {}
+    for message in xml.etree.ElementTree.parse(ts).iter("message"):
+        source = message.findtext("source")
+        if source in CAPTIONS and message.findtext("translation"):
+            found[source] = message.findtext("translation")
+    return [found.get(c, "(%s untranslated)" % c) for c in CAPTIONS]
 
 
 def main(program, german=False):
@@ -251,9 +263,10 @@ def run(program, folder, bus, german):
             for i in range(acc.get_child_count()):
                 collect(acc.get_child_at_index(i), depth + 1)
 
-        pump(1, lambda: find_named(app, GERMAN_CAPTIONS[0]) is not None)
+        wanted = german_captions()
+        pump(1, lambda: find_named(app, wanted[0]) is not None)
         collect(app)
-        missing = [c for c in GERMAN_CAPTIONS if c not in names]
+        missing = [c for c in wanted if c not in names]
         check(not missing, "the copy alone shows its captions in German (missing %r of %r)" % (missing, names[:12]))
         return
 
