@@ -416,7 +416,7 @@ TEST_F(TranslatedWindowTest, ArabicMonthViewRunsFromSundayAtTheRight)
         EXPECT_NEAR(drawn.width(), expected.width(), 1);
         EXPECT_NEAR(drawn.height(), expected.height(), 1);
         const int end = picture()->toPixel(place * 100 - 20, 0).x();
-        const int penEnd = 5 + QFontMetrics(font).horizontalAdvance(name);
+        const int penEnd = kPlainTextMargin.x() + QFontMetrics(font).horizontalAdvance(name);
         EXPECT_NEAR(drawn.right() - end, expected.right() - penEnd, 1);
         EXPECT_EQ(inkOfCell(rightToLeft, place, 1), Ink::Blue);
     }
