@@ -2,6 +2,7 @@
 
 #include "date_text.h"
 #include "iso_date.h"
+#include "message_text.h"
 #include "shell_output.h"
 
 namespace daytab {
@@ -38,16 +39,15 @@ GivenDate ReadGivenDate(std::string_view text, const QLocale& locale)
     return {ParseDateText(FromLocal(t), locale)};
 }
 
-// Why a given date has no answer, or nothing when it has one.
 std::optional<QString> DateProblem(const GivenDate& given, QStringView text)
 {
     if (given.outOfRange)
-        return CommandLine::tr("%1 lies outside the calendar, which runs from 0001-01-01 to 9999-12-31.")
-            .arg(Quoted(text));
+        return CommandLine::tr("%1 lies outside the calendar, which runs from %2 to %3.")
+            .arg(Quoted(text), IsoDateInMessage(kFirstDay), IsoDateInMessage(kLastDay));
     if (given.date.isNull())
         return CommandLine::tr("%1 is not a date; give it as YYYY-MM-DD or in your locale's short form, "
                                "such as %2.")
-            .arg(Quoted(text), ShortDateText(CalendarDate::fromYmd(2024, 3, 5)));
+            .arg(Quoted(text), Isolated(ShortDateText(CalendarDate::fromYmd(2024, 3, 5))));
     return std::nullopt;
 }
 

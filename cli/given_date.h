@@ -13,6 +13,10 @@ namespace daytab {
 
 // Dates given on the command line or on a line of standard input.
 
+// The first and the last day of the calendar.
+inline constexpr CalendarDate kFirstDay = CalendarDate::fromYmd(kFirstYear, 1, 1);
+inline constexpr CalendarDate kLastDay = CalendarDate::fromYmd(kLastYear, 12, 31);
+
 // `text` without the blanks around it.
 std::string_view TrimmedBlanks(std::string_view text);
 

@@ -3,6 +3,7 @@
 #include "date_text.h"
 #include "given_date.h"
 #include "iso_date.h"
+#include "message_text.h"
 #include "region_commands.h"
 #include "request.h"
 #include "shell_output.h"
@@ -62,8 +63,9 @@ public:
     QString noAnswer(QStringView text) const
     {
         if (action_ == Request::Action::Subtract)
-            return CommandLine::tr("%1 has no answer: it would lie before 0001-01-01.").arg(Quoted(text));
-        return CommandLine::tr("%1 has no answer: it would lie after 9999-12-31.").arg(Quoted(text));
+            return CommandLine::tr("%1 has no answer: it would lie before %2.")
+                .arg(Quoted(text), IsoDateInMessage(kFirstDay));
+        return CommandLine::tr("%1 has no answer: it would lie after %2.").arg(Quoted(text), IsoDateInMessage(kLastDay));
     }
 
 private:
@@ -207,6 +209,7 @@ private:
         const QString shown = FromLocal(text);
         const QString problem = given.date.isNull() ? DateProblem(given, shown).value_or(QString())
                                                     : calculator_.noAnswer(shown);
+        //: A line of standard input, by its number, and what is wrong with it.
         fail(CommandLine::tr("line %1: %2").arg(number_).arg(problem));
     }
 
