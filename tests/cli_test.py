@@ -444,6 +444,62 @@ class StdinTest(TempFolderTest):
                 process.kill()
 
 
+class LibrariesTest(TempFolderTest):
+    """The command line loads QtCore without QtGui or QtWidgets; only the window loads them."""
+
+    def loaded(self, args, stdin="", program=None):
+        """The shared objects the dynamic loader opened for one run, from LD_DEBUG=files."""
+        prefix = os.path.join(self.folder, "ld")
+        for name in os.listdir(self.folder):
+            if name.startswith("ld."):
+                os.remove(os.path.join(self.folder, name))
+        done = subprocess.run([program or DAYTAB, *args], input=stdin, capture_output=True, text=True,
+                              env=environment(LD_DEBUG="files", LD_DEBUG_OUTPUT=prefix), timeout=60,
+                              preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_CORE, (0, 0)))
+        opened = set()
+        for name in os.listdir(self.folder):
+            if name.startswith("ld."):
+                with open(os.path.join(self.folder, name)) as f:
+                    opened |= set(re.findall(r"file=(\S+)", f.read()))
+        return done, {os.path.basename(path) for path in opened}
+
+    def test_the_command_line_loads_no_window_libraries(self):
+        christmas = write_file(self.folder, "christmas.ics",
+                               "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\nBEGIN:VEVENT\r\nUID:x\r\n"
+                               "DTSTART;VALUE=DATE:20271225\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
+        settings = write_file(self.folder, "own.dat", settings_text({0, 6}, []))
+        alone = os.path.join(self.folder, "alone")
+        os.mkdir(alone)
+        s = ["--settings", settings]
+        # name: (args, standard input, program)
+        table = {
+            "--add": ([*s, "--add", "10", "2027-01-01"], "", None),
+            "--add from standard input": ([*s, "--add", "10"], "2027-01-01\n", None),
+            "--subtract": ([*s, "--subtract", "3", "2027-01-01"], "", None),
+            "--count": ([*s, "--count", "2027-01-01", "2027-02-01"], "", None),
+            "--list": ([*s, "--list"], "", None),
+            "--import": ([*s, "--import", christmas], "", None),
+            "--export": ([*s, "--export", os.path.join(self.folder, "out.ics")], "", None),
+            "--help": (["--help"], "", None),
+            "--version": (["--version"], "", None),
+            "a wrong use": (["--frobnicate"], "", None),
+            "the window without its library": ([], "", shutil.copy(DAYTAB, alone)),
+        }
+        for name, (args, stdin, program) in table.items():
+            with self.subTest(name):
+                done, opened = self.loaded(args, stdin, program)
+                self.assertIn("libQt6Core.so.6", opened, done.stderr)
+                self.assertFalse({"libQt6Gui.so.6", "libQt6Widgets.so.6"} & opened, sorted(opened))
+                self.assertLess(done.returncode, 128, done.stderr)
+
+    def test_the_window_loads_them(self):
+        # Without a display the window's toolkit gives up, after loading.
+        done, opened = self.loaded([])
+        self.assertNotEqual(done.returncode, 0)
+        self.assertIn("libdaytab-window.so", opened)
+        self.assertLessEqual({"libQt6Gui.so.6", "libQt6Widgets.so.6"}, opened)
+
+
 class DispatchTest(TempFolderTest):
     """Only a bare call opens the window; every other call is the command line's."""
 
