@@ -51,8 +51,9 @@ struct Options {
                                                   "file, as the window's Save writes it."),
                                   CommandLine::tr("FILE")};
     QCommandLineOption years{QStringLiteral("years"),
-                             CommandLine::tr("With --import: work out repeating events for the years A to B "
-                                             "instead of this year and the next."),
+                             CommandLine::tr("With --import: take the dates of the years A to B instead of this "
+                                             "year and the next; \"all\" takes every year the file's dates "
+                                             "reach."),
                              CommandLine::tr("A-B")};
     QCommandLineOption exportFile{QStringLiteral("export"),
                                   CommandLine::tr("Write the holidays of the settings file to the iCalendar file "
@@ -105,10 +106,14 @@ QString HelpDescription()
         {QLatin1StringView("daytab --subtract N [DATE...]"),
          CommandLine::tr("The date that lies N working days before each DATE, the mirror of --add: a DATE on a "
                          "weekend day or a holiday counts from the last working day before it.")},
-        {QLatin1StringView("daytab --import FILE.ics [--years A-B]"),
+        {QLatin1StringView("daytab --import FILE.ics [--years A-B | --years all]"),
          CommandLine::tr("Adds the holidays of an iCalendar file to the settings file, all of them or none, and "
-                         "says how many were added, already listed or skipped.  Repeating events count in the "
-                         "years A to B, or in this year and the next.")},
+                         "says how many were added, already listed or skipped.  Only the days in the years A to B "
+                         "count, or in this year and the next, of single events and repeating ones alike; the days "
+                         "outside are counted apart.  --years all takes every year the file's dates reach, a "
+                         "repeating event without an end up to 2050.  Properties that carry no dates and cannot be "
+                         "read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the "
+                         "file and names its line.")},
         {QLatin1StringView("daytab --export FILE.ics"),
          CommandLine::tr("Writes the holidays as an iCalendar file, one whole-day event each.")},
         {QLatin1StringView("daytab --count FROM TO"),

@@ -104,6 +104,11 @@ int CountWeekendDays(const CalendarState& state)
     return n;
 }
 
+bool MayAddWeekendDay(const CalendarState& state)
+{
+    return CountWeekendDays(state) < kMostWeekendDays;
+}
+
 DayStatus DayStatusOf(const CalendarState& state, CalendarDate d)
 {
     return WorkingCalendar(state).status(d);

@@ -33,6 +33,10 @@ void RemoveHoliday(CalendarState& state, CalendarDate d);
 
 // How many of the seven weekdays are weekend days.
 int CountWeekendDays(const CalendarState& state);
+// At most kMostWeekendDays of them may be made weekend days from the window,
+// so that some day of the week always works: whether one more may.
+inline constexpr int kMostWeekendDays = 6;
+bool MayAddWeekendDay(const CalendarState& state);
 
 // What kind of day d is under the state's weekend days and holiday list
 // (see WorkingCalendar::status): a working day is neither on a weekend

@@ -2,6 +2,7 @@
 // list, the working-day arithmetic and the lenient number reader.
 
 #include "model/calendar.h"
+#include "model/month_turns.h"
 #include "model/working_calendar.h"
 #include "reference_working_day.h"
 #include "test_printers.h"
@@ -910,6 +911,47 @@ INSTANTIATE_TEST_SUITE_P(WorkDayCounts, WorkDayCounts,
         CountCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), std::nullopt},
         CountCase{"Infinite", std::numeric_limits<double>::infinity(), std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// Turning the month
+
+struct TurnCase {
+    const char* name;
+    CalendarDate from;
+    MonthTurn turn;
+    CalendarDate expected;
+};
+
+class MonthTurns : public ::testing::TestWithParam<TurnCase> {};
+
+TEST_P(MonthTurns, StepAndLimits)
+{
+    EXPECT_EQ(TurnMonth(GetParam().from, GetParam().turn), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(MonthTurns, MonthTurns,
+    ::testing::Values(
+        TurnCase{"BackFromThe27thIsFourWeeks", D(2024, 3, 27), MonthTurn::MonthBack, D(2024, 2, 28)},
+        TurnCase{"BackFromThe28thIsFiveWeeks", D(2024, 3, 28), MonthTurn::MonthBack, D(2024, 2, 22)},
+        TurnCase{"ForwardFromThe7thIsFiveWeeks", D(2024, 3, 7), MonthTurn::MonthForward, D(2024, 4, 11)},
+        TurnCase{"ForwardFromThe8thIsFourWeeks", D(2024, 3, 8), MonthTurn::MonthForward, D(2024, 4, 5)},
+        TurnCase{"YearBackFromALeapDay", D(2024, 2, 29), MonthTurn::YearBack, D(2023, 2, 28)},
+        TurnCase{"YearForward", D(2024, 3, 15), MonthTurn::YearForward, D(2025, 3, 15)},
+        TurnCase{"NoTurnBackOnTheLowerLimit", D(1991, 1, 1), MonthTurn::MonthBack, D(1991, 1, 1)},
+        TurnCase{"NoYearBackOnTheLowerLimit", D(1991, 1, 1), MonthTurn::YearBack, D(1991, 1, 1)},
+        TurnCase{"ADayInsideTheLimitStepsPastIt", D(1991, 1, 2), MonthTurn::MonthBack, D(1990, 12, 5)},
+        TurnCase{"NoMonthForwardOnTheUpperLimit", D(2050, 12, 1), MonthTurn::MonthForward, D(2050, 12, 1)},
+        TurnCase{"NoYearForwardOnItsLimit", D(2049, 1, 1), MonthTurn::YearForward, D(2049, 1, 1)},
+        TurnCase{"YearForwardJustInsideItsLimit", D(2048, 12, 31), MonthTurn::YearForward, D(2049, 12, 31)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WeekendDays, ASeventhIsRefused)
+{
+    CalendarState state = StateWith({kSunday, kMonday, kTuesday, kWednesday, kThursday}, {});
+    EXPECT_TRUE(MayAddWeekendDay(state));
+    state.WeekendDays[kFriday] = Flag::kTrue;
+    EXPECT_FALSE(MayAddWeekendDay(state));
+}
 
 // Runs f on a thread of its own and gives its result, or nothing when it has
 // not finished within the limit.  A thread that does not finish is left

@@ -1,5 +1,7 @@
 #include "iso_date.h"
 
+#include <chrono>
+
 namespace daytab {
 
 namespace {
@@ -44,18 +46,37 @@ IsoDateText ReadIsoDate(std::string_view text)
     return {IsoDateText::Form::Date, CalendarDate::fromYmd(year, month, day)};
 }
 
-void WriteIsoDate(CalendarDate d, char* out)
+namespace {
+
+// Writes the year, month and day with four, two and two digits, with
+// `separator` between them unless it is '\0'.
+void WriteFields(CalendarDate d, char* out, char separator)
 {
-    const auto put = [&](std::size_t at, int value, int width) {
+    const auto put = [&out](int value, int width) {
         for (int i = width - 1; i >= 0; --i, value /= 10)
-            out[at + static_cast<std::size_t>(i)] = static_cast<char>('0' + value % 10);
+            out[i] = static_cast<char>('0' + value % 10);
+        out += width;
     };
     const std::chrono::year_month_day ymd = d.ymd();
-    put(0, static_cast<int>(ymd.year()), 4);
-    out[4] = '-';
-    put(5, static_cast<int>(static_cast<unsigned>(ymd.month())), 2);
-    out[7] = '-';
-    put(8, static_cast<int>(static_cast<unsigned>(ymd.day())), 2);
+    put(static_cast<int>(ymd.year()), 4);
+    if (separator != '\0')
+        *out++ = separator;
+    put(static_cast<int>(static_cast<unsigned>(ymd.month())), 2);
+    if (separator != '\0')
+        *out++ = separator;
+    put(static_cast<int>(static_cast<unsigned>(ymd.day())), 2);
+}
+
+} // namespace
+
+void WriteIsoDate(CalendarDate d, char* out)
+{
+    WriteFields(d, out, '-');
+}
+
+void WriteIsoBasicDate(CalendarDate d, char* out)
+{
+    WriteFields(d, out, '\0');
 }
 
 } // namespace daytab

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calendar_date.h"
+#include "model/calendar_date.h"
 
 #include <cstddef>
 #include <string_view>
@@ -9,7 +9,9 @@ namespace daytab {
 
 // The ISO form of a date, YYYY-MM-DD, read and written without Qt or the
 // locale: the command line's answers and the common form of its input, so
-// that a long input costs little per line.
+// that a long input costs little per line, and the ISO form the window's
+// start box reads.  Also the basic form YYYYMMDD, in which calendar files
+// give a whole day.
 
 // What a text in the ISO form holds.
 struct IsoDateText {
@@ -32,5 +34,11 @@ inline constexpr std::size_t kIsoDateLength = 10;
 
 // Writes the date (not null) as YYYY-MM-DD to out[0 .. kIsoDateLength).
 void WriteIsoDate(CalendarDate d, char* out);
+
+// The length of YYYYMMDD.
+inline constexpr std::size_t kIsoBasicDateLength = 8;
+
+// Writes the date (not null) as YYYYMMDD to out[0 .. kIsoBasicDateLength).
+void WriteIsoBasicDate(CalendarDate d, char* out);
 
 } // namespace daytab

@@ -322,10 +322,6 @@
         <translation>أضف عطلات ملف iCalendar المسمّى FILE إلى ملف الإعدادات، كما يكتبه &quot;حفظ&quot; في النافذة.</translation>
     </message>
     <message>
-        <source>With --import: work out repeating events for the years A to B instead of this year and the next.</source>
-        <translation>مع --import: احسب الأحداث المتكررة للسنوات من A إلى B بدلًا من هذه السنة والتي تليها.</translation>
-    </message>
-    <message>
         <source>A-B</source>
         <translation>A-B</translation>
     </message>
@@ -348,6 +344,10 @@
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>لا يوجد ملف إعدادات %1؛ البدء مع عطلة السبت والأحد وبلا عطلات.</translation>
+    </message>
+    <message>
+        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
+        <translation>مع --import: خذ تواريخ السنوات من A إلى B بدلًا من هذه السنة والتي تليها؛ و«all» تأخذ كل سنة تبلغها تواريخ الملف.</translation>
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
@@ -406,10 +406,6 @@
         <translation>التاريخ الذي يسبق كل DATE بعدد N من أيام العمل، عكس --add: إذا وقع DATE في عطلة نهاية الأسبوع أو في عطلة رسمية يبدأ العدّ من آخر يوم عمل قبله.</translation>
     </message>
     <message>
-        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.</source>
-        <translation>يضيف عطلات ملف iCalendar إلى ملف الإعدادات، كلها أو لا شيء منها، ويذكر كم منها أُضيف، وكم كان مدرجًا من قبل، وكم تُخطّي.  تُحسب الأحداث المتكررة في السنوات من A إلى B، أو في هذه السنة والتي تليها.</translation>
-    </message>
-    <message>
         <source>Writes the holidays as an iCalendar file, one whole-day event each.</source>
         <translation>يكتب العطلات في ملف iCalendar، حدثًا ليوم كامل لكل عطلة.</translation>
     </message>
@@ -444,6 +440,10 @@
     <message>
         <source>Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
         <translation>حالة الخروج: 0 إذا أُجيب عن كل سؤال، و1 إذا تعذّرت قراءة ملف الإعدادات أو بقي سطر من الدخل القياسي بلا جواب، و2 عند استخدام الخيارات استخدامًا خاطئًا.</translation>
+    </message>
+    <message>
+        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
+        <translation>يضيف عطلات ملف iCalendar إلى ملف الإعدادات، كلها أو لا شيء منها، ويذكر كم منها أُضيف، وكم كان مدرجًا من قبل، وكم تُخطّي.  لا تُحسب إلا أيام السنوات من A إلى B، أو هذه السنة والتي تليها، للأحداث المفردة والمتكررة على السواء؛ وتُعدّ الأيام خارجها على حدة.  تأخذ --years all كل سنة تبلغها تواريخ الملف، والحدث المتكرر بلا نهاية حتى 2050.  الخصائص التي لا تحمل تواريخ ولا يمكن قراءتها (مثل DESCRIPTION فارغ) تُترك وتُعدّ؛ أما التاريخ التالف فيُرفض الملف بسببه ويُذكر سطره.</translation>
     </message>
 </context>
 <context>
@@ -639,36 +639,6 @@
         <translation>لا يحتوي التقويم في الملف على أحداث، لذا لا توجد تواريخ لاستيرادها.</translation>
     </message>
     <message>
-        <source>Part of the event &quot;%1&quot; cannot be read, so its dates are not certain. Correct the file or export it again.</source>
-        <translation>لا يمكن قراءة جزء من الحدث &quot;%1&quot;، لذا تواريخه غير مؤكدة. صحّح الملف أو صدّره من جديد.</translation>
-    </message>
-    <message>
-        <source>Part of the time zone &quot;%1&quot; cannot be read, so the dates of its events are not certain. Correct the file or export it again.</source>
-        <translation>لا يمكن قراءة جزء من المنطقة الزمنية &quot;%1&quot;، لذا تواريخ أحداثها غير مؤكدة. صحّح الملف أو صدّره من جديد.</translation>
-    </message>
-    <message>
-        <source>The event &quot;%1&quot; names a day or time that does not exist, such as a 13th month or 30 February. Correct the file or export it again.</source>
-        <translation>يذكر الحدث &quot;%1&quot; يومًا أو وقتًا غير موجود، مثل شهر ثالث عشر أو 30 فبراير. صحّح الملف أو صدّره من جديد.</translation>
-    </message>
-    <message>
-        <source>The event &quot;%1&quot; repeats in a way that cannot be imported: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
-        <translation>يتكرر الحدث &quot;%1&quot; بطريقة لا يمكن استيرادها: أكثر من قاعدة، أو قاعدة استثناء (EXRULE)، أو تكرار داخل اليوم، أو فترات إضافية. صدّر التقويم بتواريخ مفردة، أو احذف ذلك الحدث.</translation>
-    </message>
-    <message>
-        <source>The file holds repeating events, and their dates can only be worked out within the years %1 to %2. Choose years within them.</source>
-        <translation>يحتوي الملف على أحداث متكررة لا يمكن حساب تواريخها إلا ضمن السنوات من %1 إلى %2. اختر سنوات ضمنها.</translation>
-    </message>
-    <message>
-        <source>The file&apos;s events repeat too often to be worked out for so many years (the event &quot;%1&quot; is one too many). Choose fewer years, or export fewer events.</source>
-        <translation>تتكرر أحداث الملف كثيرًا جدًا بحيث لا يمكن حسابها لهذا العدد من السنوات (الحدث &quot;%1&quot; زائد عن الحد). اختر سنوات أقل، أو صدّر أحداثًا أقل.</translation>
-    </message>
-    <message>
-        <source>Dates in the file: %1, not listed yet: %2.
-Room left in the holiday list: %3 of %4. Nothing was added.</source>
-        <translation>التواريخ في الملف: %1، غير المدرجة بعد: %2.
-المتبقي في قائمة العطلات: %3 من %4. لم يُضف شيء.</translation>
-    </message>
-    <message>
         <source>Holidays added: %1</source>
         <translation>العطلات المضافة: %1</translation>
     </message>
@@ -691,6 +661,90 @@ Room left in the holiday list: %3 of %4. Nothing was added.</source>
 %2</source>
         <translation>تعذّر تصدير العطلات إلى ملف التقويم &quot;%1&quot;.
 %2</translation>
+    </message>
+    <message>
+        <source>Skipped, events that end before they start: %1</source>
+        <translation>تُخطّي، أحداث تنتهي قبل أن تبدأ: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events with a negative length (DURATION): %1</source>
+        <translation>تُخطّي، أحداث مدتها سالبة (DURATION): %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events and other parts after the end of the calendar (END:VCALENDAR): %1</source>
+        <translation>تُخطّي، أحداث وأجزاء أخرى بعد نهاية التقويم (END:VCALENDAR): %1</translation>
+    </message>
+    <message>
+        <source>Skipped, dates outside %1: %2</source>
+        <translation>تُخطّي، تواريخ خارج %1: %2</translation>
+    </message>
+    <message>
+        <source>Properties that could not be read, ignored: %1</source>
+        <translation>خصائص تعذّرت قراءتها، تُركت: %1</translation>
+    </message>
+    <message>
+        <source>Events that repeat without an end were counted up to %1.</source>
+        <translation>حُسبت الأحداث المتكررة بلا نهاية حتى %1.</translation>
+    </message>
+    <message>
+        <source>%1 on line %2</source>
+        <translation>%1 في السطر %2</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>The reading of the file was stopped.</source>
+        <translation>أُوقفت قراءة الملف.</translation>
+    </message>
+    <message>
+        <source>Part of the event &quot;%1&quot; cannot be read%2, so its dates are not certain. Correct the file or export it again.</source>
+        <translation>تتعذّر قراءة جزء من الحدث «%1»%2، فتواريخه غير مؤكدة. صحّح الملف أو صدّره من جديد.</translation>
+    </message>
+    <message>
+        <source>Part of the time zone &quot;%1&quot; cannot be read%2, so the dates of its events are not certain. Correct the file or export it again.</source>
+        <translation>تتعذّر قراءة جزء من المنطقة الزمنية «%1»%2، فتواريخ أحداثها غير مؤكدة. صحّح الملف أو صدّره من جديد.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; names a day or time that does not exist%2, such as a 13th month or 30 February. Correct the file or export it again.</source>
+        <translation>يذكر الحدث «%1» يومًا أو وقتًا لا وجود له%2، مثل شهر ثالث عشر أو 30 فبراير. صحّح الملف أو صدّره من جديد.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; repeats in a way that cannot be imported%2: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
+        <translation>يتكرر الحدث «%1» بطريقة لا يمكن استيرادها%2: أكثر من قاعدة، أو قاعدة استثناء (EXRULE)، أو تكرار داخل اليوم، أو فترات إضافية. صدّر التقويم بتواريخ مفردة، أو احذف ذلك الحدث.</translation>
+    </message>
+    <message>
+        <source>The file holds repeating events (&quot;%1&quot;%2), and their dates can only be worked out within the years %3 to %4. Choose years within them.</source>
+        <translation>يحوي الملف أحداثًا متكررة («%1»%2)، ولا يمكن حساب تواريخها إلا ضمن السنوات من %3 إلى %4. اختر سنوات ضمنها.</translation>
+    </message>
+    <message>
+        <source>This calendar takes too long to expand: the event &quot;%1&quot;%2 repeats too often to be worked out for so many years. Choose fewer years, or export fewer events.</source>
+        <translation>يستغرق توسيع هذا التقويم وقتًا طويلًا جدًا: الحدث «%1»%2 يتكرر كثيرًا جدًا بحيث لا يمكن حسابه لكل هذه السنوات. اختر سنوات أقل، أو صدّر أحداثًا أقل.</translation>
+    </message>
+    <message>
+        <source>This calendar takes too long to expand: the time zone &quot;%1&quot;%2 changes its clocks far more often than any real time zone. Correct the file or export it again.</source>
+        <translation>يستغرق توسيع هذا التقويم وقتًا طويلًا جدًا: المنطقة الزمنية «%1»%2 تغيّر ساعاتها أكثر بكثير من أي منطقة زمنية حقيقية. صحّح الملف أو صدّره من جديد.</translation>
+    </message>
+    <message>
+        <source>Dates in the file: %1, not listed yet: %2.</source>
+        <translation>التواريخ في الملف: %1، غير المدرجة بعد: %2.</translation>
+    </message>
+    <message>
+        <source>By year: %1.</source>
+        <translation>حسب السنة: %1.</translation>
+    </message>
+    <message>
+        <source>Room left in the holiday list: %1 of %2. Nothing was added.</source>
+        <translation>المتبقي في قائمة العطلات: %1 من %2. لم يُضف شيء.</translation>
+    </message>
+    <message>
+        <source>Fewer years will fit: choose fewer years.</source>
+        <translation>ستتسع سنوات أقل: اختر سنوات أقل.</translation>
+    </message>
+    <message>
+        <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
+        <translation>لا تتسع حتى تواريخ سنة واحدة: احذف عطلات من القائمة أولًا.</translation>
     </message>
 </context>
 <context>

@@ -318,10 +318,6 @@
         <translation>Die Feiertage der iCalendar-Datei FILE der Einstellungsdatei hinzufügen, so wie „Speichern“ im Fenster sie schreibt.</translation>
     </message>
     <message>
-        <source>With --import: work out repeating events for the years A to B instead of this year and the next.</source>
-        <translation>Mit --import: wiederkehrende Termine für die Jahre A bis B statt für dieses und das nächste Jahr ausrechnen.</translation>
-    </message>
-    <message>
         <source>A-B</source>
         <translation>A-B</translation>
     </message>
@@ -344,6 +340,10 @@
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>Keine Einstellungsdatei %1; begonnen wird mit freiem Samstag und Sonntag und ohne Feiertage.</translation>
+    </message>
+    <message>
+        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
+        <translation>Mit --import: die Daten der Jahre A bis B statt dieses und des nächsten Jahres übernehmen; „all“ nimmt jedes Jahr, das die Daten der Datei erreichen.</translation>
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
@@ -402,10 +402,6 @@
         <translation>Das Datum N Werktage vor jedem DATE, das Gegenstück zu --add: Ein DATE an einem Wochenendtag oder Feiertag zählt ab dem letzten Werktag davor.</translation>
     </message>
     <message>
-        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.</source>
-        <translation>Fügt die Feiertage einer iCalendar-Datei der Einstellungsdatei hinzu, alle oder keinen, und meldet, wie viele hinzugefügt wurden, schon eingetragen waren oder übersprungen wurden.  Wiederkehrende Termine zählen in den Jahren A bis B oder in diesem und dem nächsten Jahr.</translation>
-    </message>
-    <message>
         <source>Writes the holidays as an iCalendar file, one whole-day event each.</source>
         <translation>Schreibt die Feiertage als iCalendar-Datei, je einen ganztägigen Termin.</translation>
     </message>
@@ -440,6 +436,10 @@
     <message>
         <source>Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
         <translation>Rückgabewert: 0, wenn jede Frage beantwortet wurde, 1, wenn die Einstellungsdatei nicht gelesen werden kann oder eine Zeile der Standardeingabe keine Antwort bekam, 2 bei falschem Gebrauch der Optionen.</translation>
+    </message>
+    <message>
+        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
+        <translation>Fügt die Feiertage einer iCalendar-Datei der Einstellungsdatei hinzu, alle oder keinen, und meldet, wie viele hinzugefügt wurden, schon eingetragen waren oder übersprungen wurden.  Nur die Tage der Jahre A bis B zählen, oder dieses und des nächsten Jahres, bei einzelnen wie bei wiederkehrenden Terminen; die Tage außerhalb werden eigens gezählt.  --years all nimmt jedes Jahr, das die Daten der Datei erreichen, einen wiederkehrenden Termin ohne Ende bis 2050.  Eigenschaften ohne Daten, die sich nicht lesen lassen (etwa eine leere DESCRIPTION), werden ausgelassen und gezählt; ein beschädigtes Datum weist die Datei zurück und nennt seine Zeile.</translation>
     </message>
 </context>
 <context>
@@ -635,36 +635,6 @@
         <translation>Der Kalender in der Datei enthält keine Termine; es gibt daher keine Daten zu importieren.</translation>
     </message>
     <message>
-        <source>Part of the event &quot;%1&quot; cannot be read, so its dates are not certain. Correct the file or export it again.</source>
-        <translation>Ein Teil des Termins „%1“ kann nicht gelesen werden; seine Daten sind daher nicht sicher. Berichtigen Sie die Datei oder exportieren Sie sie erneut.</translation>
-    </message>
-    <message>
-        <source>Part of the time zone &quot;%1&quot; cannot be read, so the dates of its events are not certain. Correct the file or export it again.</source>
-        <translation>Ein Teil der Zeitzone „%1“ kann nicht gelesen werden; die Daten ihrer Termine sind daher nicht sicher. Berichtigen Sie die Datei oder exportieren Sie sie erneut.</translation>
-    </message>
-    <message>
-        <source>The event &quot;%1&quot; names a day or time that does not exist, such as a 13th month or 30 February. Correct the file or export it again.</source>
-        <translation>Der Termin „%1“ nennt einen Tag oder eine Uhrzeit, die es nicht gibt, etwa einen 13. Monat oder den 30. Februar. Berichtigen Sie die Datei oder exportieren Sie sie erneut.</translation>
-    </message>
-    <message>
-        <source>The event &quot;%1&quot; repeats in a way that cannot be imported: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
-        <translation>Der Termin „%1“ wiederholt sich auf eine Weise, die nicht importiert werden kann: mehr als eine Regel, eine Ausnahmeregel (EXRULE), Wiederholungen innerhalb eines Tages oder zusätzliche Zeiträume. Exportieren Sie den Kalender mit einzelnen Daten, oder entfernen Sie diesen Termin.</translation>
-    </message>
-    <message>
-        <source>The file holds repeating events, and their dates can only be worked out within the years %1 to %2. Choose years within them.</source>
-        <translation>Die Datei enthält wiederkehrende Termine, deren Daten sich nur in den Jahren %1 bis %2 ausrechnen lassen. Wählen Sie Jahre innerhalb dieses Bereichs.</translation>
-    </message>
-    <message>
-        <source>The file&apos;s events repeat too often to be worked out for so many years (the event &quot;%1&quot; is one too many). Choose fewer years, or export fewer events.</source>
-        <translation>Die Termine der Datei wiederholen sich zu oft, um für so viele Jahre ausgerechnet zu werden (der Termin „%1“ ist einer zu viel). Wählen Sie weniger Jahre, oder exportieren Sie weniger Termine.</translation>
-    </message>
-    <message>
-        <source>Dates in the file: %1, not listed yet: %2.
-Room left in the holiday list: %3 of %4. Nothing was added.</source>
-        <translation>Daten in der Datei: %1, noch nicht eingetragen: %2.
-Platz in der Feiertagsliste: %3 von %4. Es wurde nichts hinzugefügt.</translation>
-    </message>
-    <message>
         <source>Holidays added: %1</source>
         <translation>Hinzugefügte Feiertage: %1</translation>
     </message>
@@ -687,6 +657,90 @@ Platz in der Feiertagsliste: %3 von %4. Es wurde nichts hinzugefügt.</translati
 %2</source>
         <translation>Die Feiertage können nicht in die Kalenderdatei „%1“ exportiert werden.
 %2</translation>
+    </message>
+    <message>
+        <source>Skipped, events that end before they start: %1</source>
+        <translation>Übersprungen, Termine, die enden, bevor sie beginnen: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events with a negative length (DURATION): %1</source>
+        <translation>Übersprungen, Termine mit negativer Dauer (DURATION): %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events and other parts after the end of the calendar (END:VCALENDAR): %1</source>
+        <translation>Übersprungen, Termine und andere Teile nach dem Ende des Kalenders (END:VCALENDAR): %1</translation>
+    </message>
+    <message>
+        <source>Skipped, dates outside %1: %2</source>
+        <translation>Übersprungen, Daten außerhalb von %1: %2</translation>
+    </message>
+    <message>
+        <source>Properties that could not be read, ignored: %1</source>
+        <translation>Eigenschaften, die nicht gelesen werden konnten, ausgelassen: %1</translation>
+    </message>
+    <message>
+        <source>Events that repeat without an end were counted up to %1.</source>
+        <translation>Termine, die sich ohne Ende wiederholen, wurden bis %1 gezählt.</translation>
+    </message>
+    <message>
+        <source>%1 on line %2</source>
+        <translation>%1 in Zeile %2</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>The reading of the file was stopped.</source>
+        <translation>Das Lesen der Datei wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Part of the event &quot;%1&quot; cannot be read%2, so its dates are not certain. Correct the file or export it again.</source>
+        <translation>Ein Teil des Termins „%1“ lässt sich nicht lesen%2, daher sind seine Daten nicht sicher. Korrigieren Sie die Datei oder exportieren Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>Part of the time zone &quot;%1&quot; cannot be read%2, so the dates of its events are not certain. Correct the file or export it again.</source>
+        <translation>Ein Teil der Zeitzone „%1“ lässt sich nicht lesen%2, daher sind die Daten ihrer Termine nicht sicher. Korrigieren Sie die Datei oder exportieren Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; names a day or time that does not exist%2, such as a 13th month or 30 February. Correct the file or export it again.</source>
+        <translation>Der Termin „%1“ nennt einen Tag oder eine Uhrzeit, die es nicht gibt%2, etwa einen 13. Monat oder den 30. Februar. Korrigieren Sie die Datei oder exportieren Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; repeats in a way that cannot be imported%2: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
+        <translation>Der Termin „%1“ wiederholt sich auf eine Weise, die sich nicht importieren lässt%2: mehr als eine Regel, eine Ausnahmeregel (EXRULE), Wiederholungen innerhalb eines Tages oder zusätzliche Zeiträume. Exportieren Sie den Kalender mit einzelnen Daten, oder entfernen Sie diesen Termin.</translation>
+    </message>
+    <message>
+        <source>The file holds repeating events (&quot;%1&quot;%2), and their dates can only be worked out within the years %3 to %4. Choose years within them.</source>
+        <translation>Die Datei enthält wiederkehrende Termine („%1“%2), und deren Daten lassen sich nur innerhalb der Jahre %3 bis %4 ausrechnen. Wählen Sie Jahre darin.</translation>
+    </message>
+    <message>
+        <source>This calendar takes too long to expand: the event &quot;%1&quot;%2 repeats too often to be worked out for so many years. Choose fewer years, or export fewer events.</source>
+        <translation>Dieser Kalender braucht zu lange zum Ausrechnen: Der Termin „%1“%2 wiederholt sich zu oft, um für so viele Jahre ausgerechnet zu werden. Wählen Sie weniger Jahre, oder exportieren Sie weniger Termine.</translation>
+    </message>
+    <message>
+        <source>This calendar takes too long to expand: the time zone &quot;%1&quot;%2 changes its clocks far more often than any real time zone. Correct the file or export it again.</source>
+        <translation>Dieser Kalender braucht zu lange zum Ausrechnen: Die Zeitzone „%1“%2 stellt ihre Uhren weit öfter um als jede echte Zeitzone. Korrigieren Sie die Datei oder exportieren Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>Dates in the file: %1, not listed yet: %2.</source>
+        <translation>Daten in der Datei: %1, noch nicht eingetragen: %2.</translation>
+    </message>
+    <message>
+        <source>By year: %1.</source>
+        <translation>Nach Jahren: %1.</translation>
+    </message>
+    <message>
+        <source>Room left in the holiday list: %1 of %2. Nothing was added.</source>
+        <translation>Freie Plätze in der Feiertagsliste: %1 von %2. Es wurde nichts hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Fewer years will fit: choose fewer years.</source>
+        <translation>Weniger Jahre passen hinein: Wählen Sie weniger Jahre.</translation>
+    </message>
+    <message>
+        <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
+        <translation>Nicht einmal die Daten eines Jahres passen hinein: Entfernen Sie zuerst Feiertage aus der Liste.</translation>
     </message>
 </context>
 <context>

@@ -318,10 +318,6 @@
         <translation>הוספת החגים שבקובץ ה־iCalendar  FILE לקובץ ההגדרות, כפי ש&quot;שמירה&quot; שבחלון כותבת אותו.</translation>
     </message>
     <message>
-        <source>With --import: work out repeating events for the years A to B instead of this year and the next.</source>
-        <translation>עם --import: חישוב האירועים החוזרים לשנים A עד B במקום לשנה הזו ולשנה הבאה.</translation>
-    </message>
-    <message>
         <source>A-B</source>
         <translation>A-B</translation>
     </message>
@@ -344,6 +340,10 @@
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>אין קובץ הגדרות %1; מתחילים עם שבת וראשון חופשיים וללא חגים.</translation>
+    </message>
+    <message>
+        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
+        <translation>עם --import: לקחת את התאריכים של השנים A עד B במקום השנה הזו והשנה הבאה; ‏&quot;all&quot; לוקח כל שנה שתאריכי הקובץ מגיעים אליה.</translation>
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
@@ -402,10 +402,6 @@
         <translation>התאריך N ימי עבודה לפני כל DATE, ההפך של --add: DATE שחל בסוף שבוע או בחג נספר מיום העבודה האחרון שלפניו.</translation>
     </message>
     <message>
-        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.</source>
-        <translation>מוסיף את החגים שבקובץ iCalendar לקובץ ההגדרות, את כולם או אף אחד, ומודיע כמה נוספו, כמה כבר היו ברשימה וכמה דולגו.  אירועים חוזרים נספרים בשנים A עד B, או בשנה הזו ובשנה הבאה.</translation>
-    </message>
-    <message>
         <source>Writes the holidays as an iCalendar file, one whole-day event each.</source>
         <translation>כותב את החגים כקובץ iCalendar, אירוע של יום שלם לכל חג.</translation>
     </message>
@@ -440,6 +436,10 @@
     <message>
         <source>Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
         <translation>מצב יציאה: 0 כשכל שאלה נענתה, 1 כשלא ניתן לקרוא את קובץ ההגדרות או ששורה בקלט התקני לא קיבלה תשובה, 2 לשימוש שגוי באפשרויות.</translation>
+    </message>
+    <message>
+        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
+        <translation>מוסיף את החגים שבקובץ iCalendar לקובץ ההגדרות, את כולם או אף אחד, ומודיע כמה נוספו, כמה כבר היו ברשימה וכמה דולגו.  נספרים רק הימים של השנים A עד B, או של השנה הזו והשנה הבאה, באירועים חד־פעמיים ובחוזרים כאחד; הימים שמחוץ להן נספרים בנפרד.  ‏--years all לוקח כל שנה שתאריכי הקובץ מגיעים אליה, ואירוע חוזר ללא סוף עד 2050.  מאפיינים ללא תאריכים שאי אפשר לקרוא (כמו DESCRIPTION ריק) מושמטים ונספרים; תאריך פגום גורם לדחיית הקובץ ומציין את שורתו.</translation>
     </message>
 </context>
 <context>
@@ -635,36 +635,6 @@
         <translation>לוח השנה שבקובץ אינו מכיל אירועים, ולכן אין תאריכים לייבא.</translation>
     </message>
     <message>
-        <source>Part of the event &quot;%1&quot; cannot be read, so its dates are not certain. Correct the file or export it again.</source>
-        <translation>לא ניתן לקרוא חלק מהאירוע &quot;%1&quot;, ולכן התאריכים שלו אינם ודאיים. תקנו את הקובץ או ייצאו אותו שוב.</translation>
-    </message>
-    <message>
-        <source>Part of the time zone &quot;%1&quot; cannot be read, so the dates of its events are not certain. Correct the file or export it again.</source>
-        <translation>לא ניתן לקרוא חלק מאזור הזמן &quot;%1&quot;, ולכן התאריכים של האירועים שלו אינם ודאיים. תקנו את הקובץ או ייצאו אותו שוב.</translation>
-    </message>
-    <message>
-        <source>The event &quot;%1&quot; names a day or time that does not exist, such as a 13th month or 30 February. Correct the file or export it again.</source>
-        <translation>האירוע &quot;%1&quot; מציין יום או שעה שאינם קיימים, כמו חודש 13 או 30 בפברואר. תקנו את הקובץ או ייצאו אותו שוב.</translation>
-    </message>
-    <message>
-        <source>The event &quot;%1&quot; repeats in a way that cannot be imported: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
-        <translation>האירוע &quot;%1&quot; חוזר באופן שאי אפשר לייבא: יותר מכלל אחד, כלל חריגה (EXRULE), חזרות בתוך יום או תקופות נוספות. ייצאו את לוח השנה עם תאריכים בודדים, או הסירו את האירוע הזה.</translation>
-    </message>
-    <message>
-        <source>The file holds repeating events, and their dates can only be worked out within the years %1 to %2. Choose years within them.</source>
-        <translation>הקובץ מכיל אירועים חוזרים, ואת התאריכים שלהם אפשר לחשב רק בשנים %1 עד %2. בחרו שנים בטווח הזה.</translation>
-    </message>
-    <message>
-        <source>The file&apos;s events repeat too often to be worked out for so many years (the event &quot;%1&quot; is one too many). Choose fewer years, or export fewer events.</source>
-        <translation>האירועים שבקובץ חוזרים לעתים קרובות מכדי לחשב אותם לשנים רבות כל כך (האירוע &quot;%1&quot; הוא אחד יותר מדי). בחרו פחות שנים, או ייצאו פחות אירועים.</translation>
-    </message>
-    <message>
-        <source>Dates in the file: %1, not listed yet: %2.
-Room left in the holiday list: %3 of %4. Nothing was added.</source>
-        <translation>תאריכים בקובץ: %1, שעוד לא ברשימה: %2.
-מקום פנוי ברשימת החגים: %3 מתוך %4. דבר לא נוסף.</translation>
-    </message>
-    <message>
         <source>Holidays added: %1</source>
         <translation>חגים שנוספו: %1</translation>
     </message>
@@ -687,6 +657,90 @@ Room left in the holiday list: %3 of %4. Nothing was added.</source>
 %2</source>
         <translation>לא ניתן לייצא את החגים לקובץ לוח השנה &quot;%1&quot;.
 %2</translation>
+    </message>
+    <message>
+        <source>Skipped, events that end before they start: %1</source>
+        <translation>דולגו, אירועים שמסתיימים לפני שהם מתחילים: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events with a negative length (DURATION): %1</source>
+        <translation>דולגו, אירועים באורך שלילי (DURATION): %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events and other parts after the end of the calendar (END:VCALENDAR): %1</source>
+        <translation>דולגו, אירועים וחלקים אחרים אחרי סוף לוח השנה (END:VCALENDAR): %1</translation>
+    </message>
+    <message>
+        <source>Skipped, dates outside %1: %2</source>
+        <translation>דולגו, תאריכים מחוץ ל־%1: %2</translation>
+    </message>
+    <message>
+        <source>Properties that could not be read, ignored: %1</source>
+        <translation>מאפיינים שלא ניתן היה לקרוא, הושמטו: %1</translation>
+    </message>
+    <message>
+        <source>Events that repeat without an end were counted up to %1.</source>
+        <translation>אירועים שחוזרים ללא סוף נספרו עד %1.</translation>
+    </message>
+    <message>
+        <source>%1 on line %2</source>
+        <translation>%1 בשורה %2</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>The reading of the file was stopped.</source>
+        <translation>קריאת הקובץ הופסקה.</translation>
+    </message>
+    <message>
+        <source>Part of the event &quot;%1&quot; cannot be read%2, so its dates are not certain. Correct the file or export it again.</source>
+        <translation>לא ניתן לקרוא חלק מהאירוע &quot;%1&quot;%2, ולכן התאריכים שלו אינם ודאיים. תקנו את הקובץ או ייצאו אותו מחדש.</translation>
+    </message>
+    <message>
+        <source>Part of the time zone &quot;%1&quot; cannot be read%2, so the dates of its events are not certain. Correct the file or export it again.</source>
+        <translation>לא ניתן לקרוא חלק מאזור הזמן &quot;%1&quot;%2, ולכן התאריכים של האירועים שלו אינם ודאיים. תקנו את הקובץ או ייצאו אותו מחדש.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; names a day or time that does not exist%2, such as a 13th month or 30 February. Correct the file or export it again.</source>
+        <translation>האירוע &quot;%1&quot; נוקב ביום או בשעה שאינם קיימים%2, כמו חודש 13 או 30 בפברואר. תקנו את הקובץ או ייצאו אותו מחדש.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; repeats in a way that cannot be imported%2: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
+        <translation>האירוע &quot;%1&quot; חוזר באופן שלא ניתן לייבא%2: יותר מכלל אחד, כלל חריגה (EXRULE), חזרות בתוך יום או תקופות נוספות. ייצאו את לוח השנה עם תאריכים בודדים, או הסירו את האירוע.</translation>
+    </message>
+    <message>
+        <source>The file holds repeating events (&quot;%1&quot;%2), and their dates can only be worked out within the years %3 to %4. Choose years within them.</source>
+        <translation>הקובץ מכיל אירועים חוזרים (&quot;%1&quot;%2), ואת התאריכים שלהם אפשר לחשב רק בתוך השנים %3 עד %4. בחרו שנים בתוכן.</translation>
+    </message>
+    <message>
+        <source>This calendar takes too long to expand: the event &quot;%1&quot;%2 repeats too often to be worked out for so many years. Choose fewer years, or export fewer events.</source>
+        <translation>הרחבת לוח השנה הזה אורכת זמן רב מדי: האירוע &quot;%1&quot;%2 חוזר לעתים קרובות מדי מכדי לחשב אותו לשנים רבות כל כך. בחרו פחות שנים, או ייצאו פחות אירועים.</translation>
+    </message>
+    <message>
+        <source>This calendar takes too long to expand: the time zone &quot;%1&quot;%2 changes its clocks far more often than any real time zone. Correct the file or export it again.</source>
+        <translation>הרחבת לוח השנה הזה אורכת זמן רב מדי: אזור הזמן &quot;%1&quot;%2 מחליף את השעון לעתים קרובות הרבה יותר מכל אזור זמן אמיתי. תקנו את הקובץ או ייצאו אותו מחדש.</translation>
+    </message>
+    <message>
+        <source>Dates in the file: %1, not listed yet: %2.</source>
+        <translation>תאריכים בקובץ: %1, שעדיין אינם ברשימה: %2.</translation>
+    </message>
+    <message>
+        <source>By year: %1.</source>
+        <translation>לפי שנה: %1.</translation>
+    </message>
+    <message>
+        <source>Room left in the holiday list: %1 of %2. Nothing was added.</source>
+        <translation>מקום פנוי ברשימת החגים: %1 מתוך %2. לא נוסף דבר.</translation>
+    </message>
+    <message>
+        <source>Fewer years will fit: choose fewer years.</source>
+        <translation>פחות שנים ייכנסו: בחרו פחות שנים.</translation>
+    </message>
+    <message>
+        <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
+        <translation>אפילו התאריכים של שנה אחת אינם נכנסים: הסירו קודם חגים מהרשימה.</translation>
     </message>
 </context>
 <context>

@@ -318,10 +318,6 @@
         <translation>Aggiunge le festività del file iCalendar FILE al file di impostazioni, così come lo scrive «Salva» nella finestra.</translation>
     </message>
     <message>
-        <source>With --import: work out repeating events for the years A to B instead of this year and the next.</source>
-        <translation>Con --import: calcola gli eventi ricorrenti per gli anni da A a B invece che per quest’anno e il prossimo.</translation>
-    </message>
-    <message>
         <source>A-B</source>
         <translation>A-B</translation>
     </message>
@@ -344,6 +340,10 @@
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>Nessun file di impostazioni %1; si parte con sabato e domenica liberi e senza festività.</translation>
+    </message>
+    <message>
+        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
+        <translation>Con --import: prende le date degli anni da A a B invece che di quest’anno e del prossimo; «all» prende ogni anno raggiunto dalle date del file.</translation>
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
@@ -402,10 +402,6 @@
         <translation>La data N giorni lavorativi prima di ogni DATE, l’inverso di --add: una DATE di fine settimana o festiva conta dall’ultimo giorno lavorativo precedente.</translation>
     </message>
     <message>
-        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.</source>
-        <translation>Aggiunge le festività di un file iCalendar al file di impostazioni, tutte o nessuna, e indica quante sono state aggiunte, erano già nell’elenco o sono state saltate.  Gli eventi ricorrenti contano negli anni da A a B, oppure in quest’anno e nel prossimo.</translation>
-    </message>
-    <message>
         <source>Writes the holidays as an iCalendar file, one whole-day event each.</source>
         <translation>Scrive le festività come file iCalendar, un evento di un giorno intero per ciascuna.</translation>
     </message>
@@ -440,6 +436,10 @@
     <message>
         <source>Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
         <translation>Stato di uscita: 0 se ogni domanda ha avuto risposta, 1 se il file di impostazioni non può essere letto o una riga dello standard input non ha avuto risposta, 2 per un uso errato delle opzioni.</translation>
+    </message>
+    <message>
+        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
+        <translation>Aggiunge le festività di un file iCalendar al file di impostazioni, tutte o nessuna, e indica quante sono state aggiunte, erano già nell’elenco o sono state saltate.  Contano solo i giorni degli anni da A a B, oppure di quest’anno e del prossimo, sia degli eventi singoli sia di quelli ricorrenti; i giorni al di fuori sono contati a parte.  --years all prende ogni anno raggiunto dalle date del file, e un evento ricorrente senza fine fino al 2050.  Le proprietà senza date che non si possono leggere (come una DESCRIPTION vuota) sono tralasciate e contate; una data danneggiata fa rifiutare il file e ne indica la riga.</translation>
     </message>
 </context>
 <context>
@@ -635,36 +635,6 @@
         <translation>Il calendario nel file non contiene eventi, quindi non ci sono date da importare.</translation>
     </message>
     <message>
-        <source>Part of the event &quot;%1&quot; cannot be read, so its dates are not certain. Correct the file or export it again.</source>
-        <translation>Una parte dell’evento «%1» non è leggibile, quindi le sue date non sono certe. Correggere il file o esportarlo di nuovo.</translation>
-    </message>
-    <message>
-        <source>Part of the time zone &quot;%1&quot; cannot be read, so the dates of its events are not certain. Correct the file or export it again.</source>
-        <translation>Una parte del fuso orario «%1» non è leggibile, quindi le date dei suoi eventi non sono certe. Correggere il file o esportarlo di nuovo.</translation>
-    </message>
-    <message>
-        <source>The event &quot;%1&quot; names a day or time that does not exist, such as a 13th month or 30 February. Correct the file or export it again.</source>
-        <translation>L’evento «%1» indica un giorno o un’ora che non esiste, come un tredicesimo mese o il 30 febbraio. Correggere il file o esportarlo di nuovo.</translation>
-    </message>
-    <message>
-        <source>The event &quot;%1&quot; repeats in a way that cannot be imported: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
-        <translation>L’evento «%1» si ripete in un modo che non può essere importato: più di una regola, una regola di eccezione (EXRULE), ripetizioni nell’arco di un giorno o periodi aggiuntivi. Esportare il calendario con date singole oppure rimuovere quell’evento.</translation>
-    </message>
-    <message>
-        <source>The file holds repeating events, and their dates can only be worked out within the years %1 to %2. Choose years within them.</source>
-        <translation>Il file contiene eventi ricorrenti le cui date si possono calcolare solo tra gli anni %1 e %2. Scegliere anni compresi in questo intervallo.</translation>
-    </message>
-    <message>
-        <source>The file&apos;s events repeat too often to be worked out for so many years (the event &quot;%1&quot; is one too many). Choose fewer years, or export fewer events.</source>
-        <translation>Gli eventi del file si ripetono troppo spesso per essere calcolati per così tanti anni (l’evento «%1» è di troppo). Scegliere meno anni o esportare meno eventi.</translation>
-    </message>
-    <message>
-        <source>Dates in the file: %1, not listed yet: %2.
-Room left in the holiday list: %3 of %4. Nothing was added.</source>
-        <translation>Date nel file: %1, non ancora nell’elenco: %2.
-Spazio rimasto nell’elenco delle festività: %3 su %4. Non è stato aggiunto nulla.</translation>
-    </message>
-    <message>
         <source>Holidays added: %1</source>
         <translation>Festività aggiunte: %1</translation>
     </message>
@@ -687,6 +657,90 @@ Spazio rimasto nell’elenco delle festività: %3 su %4. Non è stato aggiunto n
 %2</source>
         <translation>Impossibile esportare le festività nel file di calendario «%1».
 %2</translation>
+    </message>
+    <message>
+        <source>Skipped, events that end before they start: %1</source>
+        <translation>Saltati, eventi che finiscono prima di iniziare: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events with a negative length (DURATION): %1</source>
+        <translation>Saltati, eventi con durata negativa (DURATION): %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events and other parts after the end of the calendar (END:VCALENDAR): %1</source>
+        <translation>Saltati, eventi e altre parti dopo la fine del calendario (END:VCALENDAR): %1</translation>
+    </message>
+    <message>
+        <source>Skipped, dates outside %1: %2</source>
+        <translation>Saltate, date al di fuori di %1: %2</translation>
+    </message>
+    <message>
+        <source>Properties that could not be read, ignored: %1</source>
+        <translation>Proprietà che non si sono potute leggere, tralasciate: %1</translation>
+    </message>
+    <message>
+        <source>Events that repeat without an end were counted up to %1.</source>
+        <translation>Gli eventi ricorrenti senza fine sono stati contati fino al %1.</translation>
+    </message>
+    <message>
+        <source>%1 on line %2</source>
+        <translation>%1 alla riga %2</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>The reading of the file was stopped.</source>
+        <translation>La lettura del file è stata interrotta.</translation>
+    </message>
+    <message>
+        <source>Part of the event &quot;%1&quot; cannot be read%2, so its dates are not certain. Correct the file or export it again.</source>
+        <translation>Una parte dell’evento «%1» non si può leggere%2, quindi le sue date non sono certe. Correggete il file o esportatelo di nuovo.</translation>
+    </message>
+    <message>
+        <source>Part of the time zone &quot;%1&quot; cannot be read%2, so the dates of its events are not certain. Correct the file or export it again.</source>
+        <translation>Una parte del fuso orario «%1» non si può leggere%2, quindi le date dei suoi eventi non sono certe. Correggete il file o esportatelo di nuovo.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; names a day or time that does not exist%2, such as a 13th month or 30 February. Correct the file or export it again.</source>
+        <translation>L’evento «%1» indica un giorno o un’ora che non esiste%2, come un 13º mese o il 30 febbraio. Correggete il file o esportatelo di nuovo.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; repeats in a way that cannot be imported%2: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
+        <translation>L’evento «%1» si ripete in un modo che non si può importare%2: più di una regola, una regola di eccezione (EXRULE), ripetizioni nell’arco di un giorno o periodi aggiuntivi. Esportate il calendario con date singole, oppure togliete quell’evento.</translation>
+    </message>
+    <message>
+        <source>The file holds repeating events (&quot;%1&quot;%2), and their dates can only be worked out within the years %3 to %4. Choose years within them.</source>
+        <translation>Il file contiene eventi ricorrenti («%1»%2), e le loro date si possono calcolare solo negli anni da %3 a %4. Scegliete anni compresi tra questi.</translation>
+    </message>
+    <message>
+        <source>This calendar takes too long to expand: the event &quot;%1&quot;%2 repeats too often to be worked out for so many years. Choose fewer years, or export fewer events.</source>
+        <translation>Questo calendario richiede troppo tempo per essere sviluppato: l’evento «%1»%2 si ripete troppo spesso per essere calcolato su tanti anni. Scegliete meno anni, oppure esportate meno eventi.</translation>
+    </message>
+    <message>
+        <source>This calendar takes too long to expand: the time zone &quot;%1&quot;%2 changes its clocks far more often than any real time zone. Correct the file or export it again.</source>
+        <translation>Questo calendario richiede troppo tempo per essere sviluppato: il fuso orario «%1»%2 cambia l’ora molto più spesso di qualsiasi fuso reale. Correggete il file o esportatelo di nuovo.</translation>
+    </message>
+    <message>
+        <source>Dates in the file: %1, not listed yet: %2.</source>
+        <translation>Date nel file: %1, non ancora nell’elenco: %2.</translation>
+    </message>
+    <message>
+        <source>By year: %1.</source>
+        <translation>Per anno: %1.</translation>
+    </message>
+    <message>
+        <source>Room left in the holiday list: %1 of %2. Nothing was added.</source>
+        <translation>Posti liberi nell’elenco delle festività: %1 su %2. Non è stato aggiunto nulla.</translation>
+    </message>
+    <message>
+        <source>Fewer years will fit: choose fewer years.</source>
+        <translation>Meno anni ci staranno: scegliete meno anni.</translation>
+    </message>
+    <message>
+        <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
+        <translation>Nemmeno le date di un solo anno ci stanno: togliete prima delle festività dall’elenco.</translation>
     </message>
 </context>
 <context>

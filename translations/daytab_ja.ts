@@ -317,10 +317,6 @@
         <translation>iCalendar ファイル FILE の休日を、ウィンドウの「保存」が書き込む設定ファイルに追加します。</translation>
     </message>
     <message>
-        <source>With --import: work out repeating events for the years A to B instead of this year and the next.</source>
-        <translation>--import と共に: 繰り返しの予定を、今年と来年ではなく A 年から B 年について計算します。</translation>
-    </message>
-    <message>
         <source>A-B</source>
         <translation>A-B</translation>
     </message>
@@ -343,6 +339,10 @@
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>設定ファイル %1 がありません。土曜と日曜を休み、休日なしとして始めます。</translation>
+    </message>
+    <message>
+        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
+        <translation>--import と共に: 今年と来年ではなく A 年から B 年の日付を取り込みます。「all」はファイルの日付が及ぶすべての年を取り込みます。</translation>
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
@@ -401,10 +401,6 @@
         <translation>各 DATE の N 稼働日前の日付で、--add の逆です。週末や休日の DATE は、その前の最後の稼働日から数えます。</translation>
     </message>
     <message>
-        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.</source>
-        <translation>iCalendar ファイルの休日を設定ファイルに追加します（すべてか、まったく追加しないかのどちらか）。追加した数、登録済みだった数、飛ばした数を表示します。  繰り返しの予定は A 年から B 年、または今年と来年の分を数えます。</translation>
-    </message>
-    <message>
         <source>Writes the holidays as an iCalendar file, one whole-day event each.</source>
         <translation>休日を iCalendar ファイルに書き出します。1 つの休日につき終日の予定 1 件です。</translation>
     </message>
@@ -439,6 +435,10 @@
     <message>
         <source>Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
         <translation>終了ステータス: すべての問いに答えたら 0、設定ファイルを読めないか標準入力の行に答えられなかったら 1、オプションの使い方が誤っていたら 2。</translation>
+    </message>
+    <message>
+        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
+        <translation>iCalendar ファイルの休日を設定ファイルに追加します（すべてか、まったく追加しないかのどちらか）。追加した数、登録済みだった数、飛ばした数を表示します。  単発の予定でも繰り返しの予定でも、A 年から B 年（または今年と来年）の日だけを数え、範囲外の日は別に数えます。  --years all はファイルの日付が及ぶすべての年を取り込み、終わりのない繰り返しは 2050 年までとします。  日付を含まない読めないプロパティ（空の DESCRIPTION など）は除いて数え、壊れた日付があればファイルを取り込まずにその行を示します。</translation>
     </message>
 </context>
 <context>
@@ -634,36 +634,6 @@
         <translation>ファイルのカレンダーに予定がないため、インポートする日付がありません。</translation>
     </message>
     <message>
-        <source>Part of the event &quot;%1&quot; cannot be read, so its dates are not certain. Correct the file or export it again.</source>
-        <translation>予定「%1」の一部が読み取れないため、その日付は確かではありません。ファイルを修正するか、もう一度書き出してください。</translation>
-    </message>
-    <message>
-        <source>Part of the time zone &quot;%1&quot; cannot be read, so the dates of its events are not certain. Correct the file or export it again.</source>
-        <translation>タイムゾーン「%1」の一部が読み取れないため、その予定の日付は確かではありません。ファイルを修正するか、もう一度書き出してください。</translation>
-    </message>
-    <message>
-        <source>The event &quot;%1&quot; names a day or time that does not exist, such as a 13th month or 30 February. Correct the file or export it again.</source>
-        <translation>予定「%1」に、13 月や 2 月 30 日のような存在しない日付か時刻があります。ファイルを修正するか、もう一度書き出してください。</translation>
-    </message>
-    <message>
-        <source>The event &quot;%1&quot; repeats in a way that cannot be imported: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
-        <translation>予定「%1」の繰り返し方はインポートできません（複数のルール、例外ルール (EXRULE)、1 日の中での繰り返し、追加の期間のいずれか）。カレンダーを個別の日付で書き出すか、その予定を削除してください。</translation>
-    </message>
-    <message>
-        <source>The file holds repeating events, and their dates can only be worked out within the years %1 to %2. Choose years within them.</source>
-        <translation>ファイルには繰り返しの予定があり、その日付は %1 年から %2 年の範囲でしか計算できません。その範囲内の年を選んでください。</translation>
-    </message>
-    <message>
-        <source>The file&apos;s events repeat too often to be worked out for so many years (the event &quot;%1&quot; is one too many). Choose fewer years, or export fewer events.</source>
-        <translation>ファイルの予定の繰り返しが多すぎて、これほど多くの年について計算できません（予定「%1」で上限を超えました）。年数を減らすか、書き出す予定を減らしてください。</translation>
-    </message>
-    <message>
-        <source>Dates in the file: %1, not listed yet: %2.
-Room left in the holiday list: %3 of %4. Nothing was added.</source>
-        <translation>ファイル内の日付: %1、未登録: %2。
-休日リストの空き: %4 のうち %3。何も追加されていません。</translation>
-    </message>
-    <message>
         <source>Holidays added: %1</source>
         <translation>追加した休日: %1</translation>
     </message>
@@ -686,6 +656,90 @@ Room left in the holiday list: %3 of %4. Nothing was added.</source>
 %2</source>
         <translation>カレンダーファイル「%1」に休日を書き出せません。
 %2</translation>
+    </message>
+    <message>
+        <source>Skipped, events that end before they start: %1</source>
+        <translation>飛ばした数（開始より前に終わる予定）: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events with a negative length (DURATION): %1</source>
+        <translation>飛ばした数（長さが負の予定、DURATION）: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events and other parts after the end of the calendar (END:VCALENDAR): %1</source>
+        <translation>飛ばした数（カレンダーの終わり END:VCALENDAR より後の予定などの部分）: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, dates outside %1: %2</source>
+        <translation>飛ばした数（%1 以外の日付）: %2</translation>
+    </message>
+    <message>
+        <source>Properties that could not be read, ignored: %1</source>
+        <translation>読めなかったプロパティ（無視）: %1</translation>
+    </message>
+    <message>
+        <source>Events that repeat without an end were counted up to %1.</source>
+        <translation>終わりのない繰り返しの予定は %1 年まで数えました。</translation>
+    </message>
+    <message>
+        <source>%1 on line %2</source>
+        <translation>%2 行目の %1</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation>（%1）</translation>
+    </message>
+    <message>
+        <source>The reading of the file was stopped.</source>
+        <translation>ファイルの読み込みを中止しました。</translation>
+    </message>
+    <message>
+        <source>Part of the event &quot;%1&quot; cannot be read%2, so its dates are not certain. Correct the file or export it again.</source>
+        <translation>予定「%1」の一部が読めない%2ため、日付が確かではありません。ファイルを直すか、もう一度書き出してください。</translation>
+    </message>
+    <message>
+        <source>Part of the time zone &quot;%1&quot; cannot be read%2, so the dates of its events are not certain. Correct the file or export it again.</source>
+        <translation>タイムゾーン「%1」の一部が読めない%2ため、その予定の日付が確かではありません。ファイルを直すか、もう一度書き出してください。</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; names a day or time that does not exist%2, such as a 13th month or 30 February. Correct the file or export it again.</source>
+        <translation>予定「%1」は、13 月や 2 月 30 日のような存在しない日または時刻を示しています%2。ファイルを直すか、もう一度書き出してください。</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; repeats in a way that cannot be imported%2: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
+        <translation>予定「%1」は取り込めない方法で繰り返しています%2（複数の規則、例外規則 EXRULE、1 日の中での繰り返し、追加の期間のいずれか）。カレンダーを個別の日付で書き出すか、その予定を削除してください。</translation>
+    </message>
+    <message>
+        <source>The file holds repeating events (&quot;%1&quot;%2), and their dates can only be worked out within the years %3 to %4. Choose years within them.</source>
+        <translation>このファイルには繰り返しの予定（「%1」%2）があり、その日付は %3 年から %4 年の範囲でしか計算できません。その範囲内の年を選んでください。</translation>
+    </message>
+    <message>
+        <source>This calendar takes too long to expand: the event &quot;%1&quot;%2 repeats too often to be worked out for so many years. Choose fewer years, or export fewer events.</source>
+        <translation>このカレンダーは展開に時間がかかりすぎます。予定「%1」%2 の繰り返しが多すぎて、これほど多くの年について計算できません。年を減らすか、書き出す予定を減らしてください。</translation>
+    </message>
+    <message>
+        <source>This calendar takes too long to expand: the time zone &quot;%1&quot;%2 changes its clocks far more often than any real time zone. Correct the file or export it again.</source>
+        <translation>このカレンダーは展開に時間がかかりすぎます。タイムゾーン「%1」%2 は実在のどのタイムゾーンよりもはるかに頻繁に時刻を切り替えます。ファイルを直すか、もう一度書き出してください。</translation>
+    </message>
+    <message>
+        <source>Dates in the file: %1, not listed yet: %2.</source>
+        <translation>ファイル内の日付: %1、未登録: %2。</translation>
+    </message>
+    <message>
+        <source>By year: %1.</source>
+        <translation>年ごと: %1。</translation>
+    </message>
+    <message>
+        <source>Room left in the holiday list: %1 of %2. Nothing was added.</source>
+        <translation>休日リストの空き: %2 件中 %1 件。何も追加していません。</translation>
+    </message>
+    <message>
+        <source>Fewer years will fit: choose fewer years.</source>
+        <translation>年を減らせば収まります。年を減らしてください。</translation>
+    </message>
+    <message>
+        <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
+        <translation>1 年分の日付さえ収まりません。先にリストから休日を削除してください。</translation>
     </message>
 </context>
 <context>

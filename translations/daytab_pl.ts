@@ -319,10 +319,6 @@
         <translation>Dodaje dni świąteczne z pliku iCalendar FILE do pliku ustawień, tak jak zapisuje go „Zapisz” w oknie.</translation>
     </message>
     <message>
-        <source>With --import: work out repeating events for the years A to B instead of this year and the next.</source>
-        <translation>Z --import: oblicza wydarzenia cykliczne dla lat od A do B zamiast dla tego i przyszłego roku.</translation>
-    </message>
-    <message>
         <source>A-B</source>
         <translation>A-B</translation>
     </message>
@@ -345,6 +341,10 @@
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>Brak pliku ustawień %1; start z wolną sobotą i niedzielą i bez dni świątecznych.</translation>
+    </message>
+    <message>
+        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
+        <translation>Z --import: bierze daty z lat od A do B zamiast z tego i przyszłego roku; „all” bierze każdy rok, do którego sięgają daty pliku.</translation>
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
@@ -403,10 +403,6 @@
         <translation>Data N dni roboczych przed każdą DATE, odwrotność --add: DATE w weekend lub święto liczy się od ostatniego dnia roboczego przed nią.</translation>
     </message>
     <message>
-        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.</source>
-        <translation>Dodaje dni świąteczne z pliku iCalendar do pliku ustawień, wszystkie albo żadnego, i podaje, ile dodano, ile już było na liście, a ile pominięto.  Wydarzenia cykliczne liczą się w latach od A do B albo w tym i przyszłym roku.</translation>
-    </message>
-    <message>
         <source>Writes the holidays as an iCalendar file, one whole-day event each.</source>
         <translation>Zapisuje dni świąteczne jako plik iCalendar, każdy jako wydarzenie całodniowe.</translation>
     </message>
@@ -441,6 +437,10 @@
     <message>
         <source>Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
         <translation>Kod wyjścia: 0, gdy na każde pytanie udzielono odpowiedzi, 1, gdy nie można odczytać pliku ustawień lub wiersz standardowego wejścia nie dostał odpowiedzi, 2 przy błędnym użyciu opcji.</translation>
+    </message>
+    <message>
+        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
+        <translation>Dodaje dni świąteczne z pliku iCalendar do pliku ustawień, wszystkie albo żadnego, i podaje, ile dodano, ile już było na liście, a ile pominięto.  Liczą się tylko dni z lat od A do B albo z tego i przyszłego roku, zarówno wydarzeń jednorazowych, jak i cyklicznych; dni spoza nich są liczone osobno.  --years all bierze każdy rok, do którego sięgają daty pliku, a wydarzenie cykliczne bez końca do 2050 roku.  Właściwości bez dat, których nie da się odczytać (np. pusty DESCRIPTION), są pomijane i liczone; uszkodzona data powoduje odrzucenie pliku i podanie jej wiersza.</translation>
     </message>
 </context>
 <context>
@@ -636,36 +636,6 @@
         <translation>Kalendarz w pliku nie zawiera wydarzeń, więc nie ma dat do zaimportowania.</translation>
     </message>
     <message>
-        <source>Part of the event &quot;%1&quot; cannot be read, so its dates are not certain. Correct the file or export it again.</source>
-        <translation>Części wydarzenia „%1” nie można odczytać, więc jego daty nie są pewne. Popraw plik lub wyeksportuj go ponownie.</translation>
-    </message>
-    <message>
-        <source>Part of the time zone &quot;%1&quot; cannot be read, so the dates of its events are not certain. Correct the file or export it again.</source>
-        <translation>Części strefy czasowej „%1” nie można odczytać, więc daty jej wydarzeń nie są pewne. Popraw plik lub wyeksportuj go ponownie.</translation>
-    </message>
-    <message>
-        <source>The event &quot;%1&quot; names a day or time that does not exist, such as a 13th month or 30 February. Correct the file or export it again.</source>
-        <translation>Wydarzenie „%1” podaje dzień lub godzinę, które nie istnieją, na przykład 13. miesiąc lub 30 lutego. Popraw plik lub wyeksportuj go ponownie.</translation>
-    </message>
-    <message>
-        <source>The event &quot;%1&quot; repeats in a way that cannot be imported: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
-        <translation>Wydarzenie „%1” powtarza się w sposób, którego nie można zaimportować: więcej niż jedna reguła, reguła wyjątku (EXRULE), powtórzenia w ciągu dnia lub dodatkowe okresy. Wyeksportuj kalendarz z pojedynczymi datami albo usuń to wydarzenie.</translation>
-    </message>
-    <message>
-        <source>The file holds repeating events, and their dates can only be worked out within the years %1 to %2. Choose years within them.</source>
-        <translation>Plik zawiera wydarzenia cykliczne, których daty można obliczyć tylko w latach od %1 do %2. Wybierz lata z tego zakresu.</translation>
-    </message>
-    <message>
-        <source>The file&apos;s events repeat too often to be worked out for so many years (the event &quot;%1&quot; is one too many). Choose fewer years, or export fewer events.</source>
-        <translation>Wydarzenia z pliku powtarzają się zbyt często, aby obliczyć je dla tylu lat (wydarzenie „%1” jest o jedno za dużo). Wybierz mniej lat lub wyeksportuj mniej wydarzeń.</translation>
-    </message>
-    <message>
-        <source>Dates in the file: %1, not listed yet: %2.
-Room left in the holiday list: %3 of %4. Nothing was added.</source>
-        <translation>Daty w pliku: %1, jeszcze niewpisane: %2.
-Wolne miejsce na liście dni świątecznych: %3 z %4. Nic nie dodano.</translation>
-    </message>
-    <message>
         <source>Holidays added: %1</source>
         <translation>Dodane dni świąteczne: %1</translation>
     </message>
@@ -688,6 +658,90 @@ Wolne miejsce na liście dni świątecznych: %3 z %4. Nic nie dodano.</translati
 %2</source>
         <translation>Nie można wyeksportować dni świątecznych do pliku kalendarza „%1”.
 %2</translation>
+    </message>
+    <message>
+        <source>Skipped, events that end before they start: %1</source>
+        <translation>Pominięte, wydarzenia kończące się przed rozpoczęciem: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events with a negative length (DURATION): %1</source>
+        <translation>Pominięte, wydarzenia o ujemnej długości (DURATION): %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events and other parts after the end of the calendar (END:VCALENDAR): %1</source>
+        <translation>Pominięte, wydarzenia i inne części po końcu kalendarza (END:VCALENDAR): %1</translation>
+    </message>
+    <message>
+        <source>Skipped, dates outside %1: %2</source>
+        <translation>Pominięte, daty poza %1: %2</translation>
+    </message>
+    <message>
+        <source>Properties that could not be read, ignored: %1</source>
+        <translation>Właściwości, których nie udało się odczytać, pominięte: %1</translation>
+    </message>
+    <message>
+        <source>Events that repeat without an end were counted up to %1.</source>
+        <translation>Wydarzenia cykliczne bez końca policzono do roku %1.</translation>
+    </message>
+    <message>
+        <source>%1 on line %2</source>
+        <translation>%1 w wierszu %2</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>The reading of the file was stopped.</source>
+        <translation>Odczyt pliku został przerwany.</translation>
+    </message>
+    <message>
+        <source>Part of the event &quot;%1&quot; cannot be read%2, so its dates are not certain. Correct the file or export it again.</source>
+        <translation>Części wydarzenia „%1” nie da się odczytać%2, więc jego daty nie są pewne. Popraw plik lub wyeksportuj go ponownie.</translation>
+    </message>
+    <message>
+        <source>Part of the time zone &quot;%1&quot; cannot be read%2, so the dates of its events are not certain. Correct the file or export it again.</source>
+        <translation>Części strefy czasowej „%1” nie da się odczytać%2, więc daty jej wydarzeń nie są pewne. Popraw plik lub wyeksportuj go ponownie.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; names a day or time that does not exist%2, such as a 13th month or 30 February. Correct the file or export it again.</source>
+        <translation>Wydarzenie „%1” podaje dzień lub godzinę, które nie istnieją%2, np. 13. miesiąc albo 30 lutego. Popraw plik lub wyeksportuj go ponownie.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; repeats in a way that cannot be imported%2: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
+        <translation>Wydarzenie „%1” powtarza się w sposób, którego nie da się zaimportować%2: więcej niż jedna reguła, reguła wyjątku (EXRULE), powtórzenia w ciągu dnia lub dodatkowe okresy. Wyeksportuj kalendarz z pojedynczymi datami albo usuń to wydarzenie.</translation>
+    </message>
+    <message>
+        <source>The file holds repeating events (&quot;%1&quot;%2), and their dates can only be worked out within the years %3 to %4. Choose years within them.</source>
+        <translation>Plik zawiera wydarzenia cykliczne („%1”%2), a ich daty można obliczyć tylko w latach od %3 do %4. Wybierz lata z tego zakresu.</translation>
+    </message>
+    <message>
+        <source>This calendar takes too long to expand: the event &quot;%1&quot;%2 repeats too often to be worked out for so many years. Choose fewer years, or export fewer events.</source>
+        <translation>Rozwinięcie tego kalendarza trwa zbyt długo: wydarzenie „%1”%2 powtarza się zbyt często, by obliczyć je dla tylu lat. Wybierz mniej lat albo wyeksportuj mniej wydarzeń.</translation>
+    </message>
+    <message>
+        <source>This calendar takes too long to expand: the time zone &quot;%1&quot;%2 changes its clocks far more often than any real time zone. Correct the file or export it again.</source>
+        <translation>Rozwinięcie tego kalendarza trwa zbyt długo: strefa czasowa „%1”%2 zmienia czas znacznie częściej niż jakakolwiek prawdziwa strefa. Popraw plik lub wyeksportuj go ponownie.</translation>
+    </message>
+    <message>
+        <source>Dates in the file: %1, not listed yet: %2.</source>
+        <translation>Daty w pliku: %1, jeszcze nie na liście: %2.</translation>
+    </message>
+    <message>
+        <source>By year: %1.</source>
+        <translation>Według lat: %1.</translation>
+    </message>
+    <message>
+        <source>Room left in the holiday list: %1 of %2. Nothing was added.</source>
+        <translation>Wolne miejsca na liście dni świątecznych: %1 z %2. Niczego nie dodano.</translation>
+    </message>
+    <message>
+        <source>Fewer years will fit: choose fewer years.</source>
+        <translation>Mniej lat się zmieści: wybierz mniej lat.</translation>
+    </message>
+    <message>
+        <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
+        <translation>Nie mieszczą się nawet daty jednego roku: najpierw usuń dni świąteczne z listy.</translation>
     </message>
 </context>
 <context>

@@ -318,10 +318,6 @@
         <translation>Adiciona os feriados do arquivo iCalendar FILE ao arquivo de configurações, como “Salvar” da janela o grava.</translation>
     </message>
     <message>
-        <source>With --import: work out repeating events for the years A to B instead of this year and the next.</source>
-        <translation>Com --import: calcula os eventos recorrentes para os anos de A a B em vez deste ano e do próximo.</translation>
-    </message>
-    <message>
         <source>A-B</source>
         <translation>A-B</translation>
     </message>
@@ -344,6 +340,10 @@
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>Nenhum arquivo de configurações %1; começando com sábado e domingo livres e sem feriados.</translation>
+    </message>
+    <message>
+        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
+        <translation>Com --import: usa as datas dos anos de A a B em vez deste ano e do próximo; &quot;all&quot; usa todos os anos que as datas do arquivo alcançam.</translation>
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
@@ -402,10 +402,6 @@
         <translation>A data N dias úteis antes de cada DATE, o inverso de --add: uma DATE em fim de semana ou feriado conta a partir do último dia útil anterior.</translation>
     </message>
     <message>
-        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.</source>
-        <translation>Adiciona os feriados de um arquivo iCalendar ao arquivo de configurações, todos ou nenhum, e informa quantos foram adicionados, já estavam na lista ou foram ignorados.  Eventos recorrentes contam nos anos de A a B, ou neste ano e no próximo.</translation>
-    </message>
-    <message>
         <source>Writes the holidays as an iCalendar file, one whole-day event each.</source>
         <translation>Grava os feriados como arquivo iCalendar, um evento de dia inteiro para cada um.</translation>
     </message>
@@ -440,6 +436,10 @@
     <message>
         <source>Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
         <translation>Status de saída: 0 quando todas as perguntas foram respondidas, 1 quando o arquivo de configurações não pode ser lido ou uma linha da entrada padrão ficou sem resposta, 2 para um uso errado das opções.</translation>
+    </message>
+    <message>
+        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
+        <translation>Adiciona os feriados de um arquivo iCalendar ao arquivo de configurações, todos ou nenhum, e informa quantos foram adicionados, já estavam na lista ou foram ignorados.  Contam apenas os dias dos anos de A a B, ou deste ano e do próximo, tanto de eventos únicos quanto de recorrentes; os dias fora são contados à parte.  --years all usa todos os anos que as datas do arquivo alcançam, e um evento recorrente sem fim até 2050.  Propriedades sem datas que não podem ser lidas (como uma DESCRIPTION vazia) são deixadas de lado e contadas; uma data danificada faz o arquivo ser recusado e indica sua linha.</translation>
     </message>
 </context>
 <context>
@@ -635,36 +635,6 @@
         <translation>O calendário do arquivo não contém eventos, então não há datas para importar.</translation>
     </message>
     <message>
-        <source>Part of the event &quot;%1&quot; cannot be read, so its dates are not certain. Correct the file or export it again.</source>
-        <translation>Parte do evento “%1” não pode ser lida, então suas datas não são certas. Corrija o arquivo ou exporte-o novamente.</translation>
-    </message>
-    <message>
-        <source>Part of the time zone &quot;%1&quot; cannot be read, so the dates of its events are not certain. Correct the file or export it again.</source>
-        <translation>Parte do fuso horário “%1” não pode ser lida, então as datas dos seus eventos não são certas. Corrija o arquivo ou exporte-o novamente.</translation>
-    </message>
-    <message>
-        <source>The event &quot;%1&quot; names a day or time that does not exist, such as a 13th month or 30 February. Correct the file or export it again.</source>
-        <translation>O evento “%1” indica um dia ou horário que não existe, como um 13º mês ou 30 de fevereiro. Corrija o arquivo ou exporte-o novamente.</translation>
-    </message>
-    <message>
-        <source>The event &quot;%1&quot; repeats in a way that cannot be imported: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
-        <translation>O evento “%1” se repete de um modo que não pode ser importado: mais de uma regra, uma regra de exceção (EXRULE), repetições dentro de um dia ou períodos extras. Exporte o calendário com datas avulsas ou remova esse evento.</translation>
-    </message>
-    <message>
-        <source>The file holds repeating events, and their dates can only be worked out within the years %1 to %2. Choose years within them.</source>
-        <translation>O arquivo contém eventos recorrentes cujas datas só podem ser calculadas entre os anos %1 e %2. Escolha anos dentro desse intervalo.</translation>
-    </message>
-    <message>
-        <source>The file&apos;s events repeat too often to be worked out for so many years (the event &quot;%1&quot; is one too many). Choose fewer years, or export fewer events.</source>
-        <translation>Os eventos do arquivo se repetem com frequência demais para serem calculados para tantos anos (o evento “%1” é um a mais). Escolha menos anos ou exporte menos eventos.</translation>
-    </message>
-    <message>
-        <source>Dates in the file: %1, not listed yet: %2.
-Room left in the holiday list: %3 of %4. Nothing was added.</source>
-        <translation>Datas no arquivo: %1, ainda não listadas: %2.
-Espaço livre na lista de feriados: %3 de %4. Nada foi adicionado.</translation>
-    </message>
-    <message>
         <source>Holidays added: %1</source>
         <translation>Feriados adicionados: %1</translation>
     </message>
@@ -687,6 +657,90 @@ Espaço livre na lista de feriados: %3 de %4. Nada foi adicionado.</translation>
 %2</source>
         <translation>Não é possível exportar os feriados para o arquivo de calendário “%1”.
 %2</translation>
+    </message>
+    <message>
+        <source>Skipped, events that end before they start: %1</source>
+        <translation>Ignorados, eventos que terminam antes de começar: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events with a negative length (DURATION): %1</source>
+        <translation>Ignorados, eventos com duração negativa (DURATION): %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events and other parts after the end of the calendar (END:VCALENDAR): %1</source>
+        <translation>Ignorados, eventos e outras partes após o fim do calendário (END:VCALENDAR): %1</translation>
+    </message>
+    <message>
+        <source>Skipped, dates outside %1: %2</source>
+        <translation>Ignoradas, datas fora de %1: %2</translation>
+    </message>
+    <message>
+        <source>Properties that could not be read, ignored: %1</source>
+        <translation>Propriedades que não puderam ser lidas, deixadas de lado: %1</translation>
+    </message>
+    <message>
+        <source>Events that repeat without an end were counted up to %1.</source>
+        <translation>Os eventos recorrentes sem fim foram contados até %1.</translation>
+    </message>
+    <message>
+        <source>%1 on line %2</source>
+        <translation>%1 na linha %2</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>The reading of the file was stopped.</source>
+        <translation>A leitura do arquivo foi interrompida.</translation>
+    </message>
+    <message>
+        <source>Part of the event &quot;%1&quot; cannot be read%2, so its dates are not certain. Correct the file or export it again.</source>
+        <translation>Uma parte do evento &quot;%1&quot; não pode ser lida%2, então suas datas não são certas. Corrija o arquivo ou exporte-o novamente.</translation>
+    </message>
+    <message>
+        <source>Part of the time zone &quot;%1&quot; cannot be read%2, so the dates of its events are not certain. Correct the file or export it again.</source>
+        <translation>Uma parte do fuso horário &quot;%1&quot; não pode ser lida%2, então as datas de seus eventos não são certas. Corrija o arquivo ou exporte-o novamente.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; names a day or time that does not exist%2, such as a 13th month or 30 February. Correct the file or export it again.</source>
+        <translation>O evento &quot;%1&quot; indica um dia ou horário que não existe%2, como um 13º mês ou 30 de fevereiro. Corrija o arquivo ou exporte-o novamente.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; repeats in a way that cannot be imported%2: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
+        <translation>O evento &quot;%1&quot; se repete de um modo que não pode ser importado%2: mais de uma regra, uma regra de exceção (EXRULE), repetições dentro de um dia ou períodos extras. Exporte o calendário com datas avulsas ou remova esse evento.</translation>
+    </message>
+    <message>
+        <source>The file holds repeating events (&quot;%1&quot;%2), and their dates can only be worked out within the years %3 to %4. Choose years within them.</source>
+        <translation>O arquivo contém eventos recorrentes (&quot;%1&quot;%2), e suas datas só podem ser calculadas dentro dos anos de %3 a %4. Escolha anos dentro deles.</translation>
+    </message>
+    <message>
+        <source>This calendar takes too long to expand: the event &quot;%1&quot;%2 repeats too often to be worked out for so many years. Choose fewer years, or export fewer events.</source>
+        <translation>Este calendário demora demais para ser expandido: o evento &quot;%1&quot;%2 se repete com frequência demais para ser calculado em tantos anos. Escolha menos anos ou exporte menos eventos.</translation>
+    </message>
+    <message>
+        <source>This calendar takes too long to expand: the time zone &quot;%1&quot;%2 changes its clocks far more often than any real time zone. Correct the file or export it again.</source>
+        <translation>Este calendário demora demais para ser expandido: o fuso horário &quot;%1&quot;%2 muda os relógios com muito mais frequência que qualquer fuso real. Corrija o arquivo ou exporte-o novamente.</translation>
+    </message>
+    <message>
+        <source>Dates in the file: %1, not listed yet: %2.</source>
+        <translation>Datas no arquivo: %1, ainda não na lista: %2.</translation>
+    </message>
+    <message>
+        <source>By year: %1.</source>
+        <translation>Por ano: %1.</translation>
+    </message>
+    <message>
+        <source>Room left in the holiday list: %1 of %2. Nothing was added.</source>
+        <translation>Espaço livre na lista de feriados: %1 de %2. Nada foi adicionado.</translation>
+    </message>
+    <message>
+        <source>Fewer years will fit: choose fewer years.</source>
+        <translation>Menos anos vão caber: escolha menos anos.</translation>
+    </message>
+    <message>
+        <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
+        <translation>Nem as datas de um só ano cabem: remova primeiro feriados da lista.</translation>
     </message>
 </context>
 <context>

@@ -319,10 +319,6 @@
         <translation>Добавить праздники из файла iCalendar FILE в файл настроек, в том виде, в каком его записывает «Записать» в окне.</translation>
     </message>
     <message>
-        <source>With --import: work out repeating events for the years A to B instead of this year and the next.</source>
-        <translation>С --import: рассчитать повторяющиеся события на годы с A по B вместо этого и следующего года.</translation>
-    </message>
-    <message>
         <source>A-B</source>
         <translation>A-B</translation>
     </message>
@@ -345,6 +341,10 @@
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>Нет файла настроек %1; начинаем с выходными в субботу и воскресенье и без праздников.</translation>
+    </message>
+    <message>
+        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
+        <translation>С --import: взять даты за годы с A по B вместо этого и следующего года; «all» берёт все годы, которых достигают даты файла.</translation>
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
@@ -403,10 +403,6 @@
         <translation>Дата за N рабочих дней до каждой DATE, зеркало --add: DATE в выходной или праздник отсчитывается от последнего рабочего дня перед ней.</translation>
     </message>
     <message>
-        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.</source>
-        <translation>Добавляет праздники из файла iCalendar в файл настроек, все или ни одного, и сообщает, сколько добавлено, уже было в списке или пропущено.  Повторяющиеся события учитываются в годы с A по B или в этом и следующем году.</translation>
-    </message>
-    <message>
         <source>Writes the holidays as an iCalendar file, one whole-day event each.</source>
         <translation>Записывает праздники в файл iCalendar, каждый как событие на целый день.</translation>
     </message>
@@ -441,6 +437,10 @@
     <message>
         <source>Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
         <translation>Код возврата: 0, если на все вопросы получен ответ, 1, если файл настроек не удаётся прочитать или строка стандартного ввода осталась без ответа, 2 при неправильном использовании параметров.</translation>
+    </message>
+    <message>
+        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
+        <translation>Добавляет праздники из файла iCalendar в файл настроек, все или ни одного, и сообщает, сколько добавлено, уже было в списке или пропущено.  Учитываются только дни годов с A по B или этого и следующего года — как у разовых, так и у повторяющихся событий; дни вне этих лет считаются отдельно.  --years all берёт все годы, которых достигают даты файла, а повторяющееся событие без конца — до 2050 года.  Свойства без дат, которые не удаётся прочитать (например, пустой DESCRIPTION), пропускаются и подсчитываются; повреждённая дата приводит к отказу с указанием её строки.</translation>
     </message>
 </context>
 <context>
@@ -636,36 +636,6 @@
         <translation>В календаре в файле нет событий, поэтому импортировать нечего.</translation>
     </message>
     <message>
-        <source>Part of the event &quot;%1&quot; cannot be read, so its dates are not certain. Correct the file or export it again.</source>
-        <translation>Часть события «%1» не удаётся прочитать, поэтому его даты не определены. Исправьте файл или экспортируйте его заново.</translation>
-    </message>
-    <message>
-        <source>Part of the time zone &quot;%1&quot; cannot be read, so the dates of its events are not certain. Correct the file or export it again.</source>
-        <translation>Часть часового пояса «%1» не удаётся прочитать, поэтому даты его событий не определены. Исправьте файл или экспортируйте его заново.</translation>
-    </message>
-    <message>
-        <source>The event &quot;%1&quot; names a day or time that does not exist, such as a 13th month or 30 February. Correct the file or export it again.</source>
-        <translation>В событии «%1» указан несуществующий день или время, например 13-й месяц или 30 февраля. Исправьте файл или экспортируйте его заново.</translation>
-    </message>
-    <message>
-        <source>The event &quot;%1&quot; repeats in a way that cannot be imported: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
-        <translation>Событие «%1» повторяется так, что его нельзя импортировать: больше одного правила, правило исключения (EXRULE), повторы в течение дня или дополнительные периоды. Экспортируйте календарь с отдельными датами или удалите это событие.</translation>
-    </message>
-    <message>
-        <source>The file holds repeating events, and their dates can only be worked out within the years %1 to %2. Choose years within them.</source>
-        <translation>В файле есть повторяющиеся события, даты которых можно рассчитать только в пределах лет с %1 по %2. Выберите годы из этого диапазона.</translation>
-    </message>
-    <message>
-        <source>The file&apos;s events repeat too often to be worked out for so many years (the event &quot;%1&quot; is one too many). Choose fewer years, or export fewer events.</source>
-        <translation>События файла повторяются слишком часто, чтобы рассчитать их на столько лет (событие «%1» уже лишнее). Выберите меньше лет или экспортируйте меньше событий.</translation>
-    </message>
-    <message>
-        <source>Dates in the file: %1, not listed yet: %2.
-Room left in the holiday list: %3 of %4. Nothing was added.</source>
-        <translation>Дат в файле: %1, ещё нет в списке: %2.
-Свободно мест в списке праздников: %3 из %4. Ничего не добавлено.</translation>
-    </message>
-    <message>
         <source>Holidays added: %1</source>
         <translation>Добавлено праздников: %1</translation>
     </message>
@@ -688,6 +658,90 @@ Room left in the holiday list: %3 of %4. Nothing was added.</source>
 %2</source>
         <translation>Не удаётся экспортировать праздники в файл календаря «%1».
 %2</translation>
+    </message>
+    <message>
+        <source>Skipped, events that end before they start: %1</source>
+        <translation>Пропущено, события, которые кончаются раньше, чем начинаются: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events with a negative length (DURATION): %1</source>
+        <translation>Пропущено, события с отрицательной длительностью (DURATION): %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events and other parts after the end of the calendar (END:VCALENDAR): %1</source>
+        <translation>Пропущено, события и другие части после конца календаря (END:VCALENDAR): %1</translation>
+    </message>
+    <message>
+        <source>Skipped, dates outside %1: %2</source>
+        <translation>Пропущено, даты вне %1: %2</translation>
+    </message>
+    <message>
+        <source>Properties that could not be read, ignored: %1</source>
+        <translation>Свойства, которые не удалось прочитать, пропущены: %1</translation>
+    </message>
+    <message>
+        <source>Events that repeat without an end were counted up to %1.</source>
+        <translation>Повторяющиеся события без конца учтены до %1 года.</translation>
+    </message>
+    <message>
+        <source>%1 on line %2</source>
+        <translation>%1 в строке %2</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>The reading of the file was stopped.</source>
+        <translation>Чтение файла прервано.</translation>
+    </message>
+    <message>
+        <source>Part of the event &quot;%1&quot; cannot be read%2, so its dates are not certain. Correct the file or export it again.</source>
+        <translation>Часть события «%1» не удаётся прочитать%2, поэтому его даты не определены. Исправьте файл или экспортируйте его заново.</translation>
+    </message>
+    <message>
+        <source>Part of the time zone &quot;%1&quot; cannot be read%2, so the dates of its events are not certain. Correct the file or export it again.</source>
+        <translation>Часть часового пояса «%1» не удаётся прочитать%2, поэтому даты его событий не определены. Исправьте файл или экспортируйте его заново.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; names a day or time that does not exist%2, such as a 13th month or 30 February. Correct the file or export it again.</source>
+        <translation>Событие «%1» указывает несуществующий день или время%2, например 13-й месяц или 30 февраля. Исправьте файл или экспортируйте его заново.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; repeats in a way that cannot be imported%2: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
+        <translation>Событие «%1» повторяется так, что его нельзя импортировать%2: больше одного правила, правило исключения (EXRULE), повторы в течение дня или дополнительные периоды. Экспортируйте календарь с отдельными датами или удалите это событие.</translation>
+    </message>
+    <message>
+        <source>The file holds repeating events (&quot;%1&quot;%2), and their dates can only be worked out within the years %3 to %4. Choose years within them.</source>
+        <translation>В файле есть повторяющиеся события («%1»%2), а их даты можно рассчитать только в пределах годов с %3 по %4. Выберите годы в этих пределах.</translation>
+    </message>
+    <message>
+        <source>This calendar takes too long to expand: the event &quot;%1&quot;%2 repeats too often to be worked out for so many years. Choose fewer years, or export fewer events.</source>
+        <translation>Этот календарь слишком долго разворачивать: событие «%1»%2 повторяется слишком часто, чтобы рассчитать его на столько лет. Выберите меньше лет или экспортируйте меньше событий.</translation>
+    </message>
+    <message>
+        <source>This calendar takes too long to expand: the time zone &quot;%1&quot;%2 changes its clocks far more often than any real time zone. Correct the file or export it again.</source>
+        <translation>Этот календарь слишком долго разворачивать: часовой пояс «%1»%2 переводит часы гораздо чаще, чем любой настоящий пояс. Исправьте файл или экспортируйте его заново.</translation>
+    </message>
+    <message>
+        <source>Dates in the file: %1, not listed yet: %2.</source>
+        <translation>Дат в файле: %1, ещё не в списке: %2.</translation>
+    </message>
+    <message>
+        <source>By year: %1.</source>
+        <translation>По годам: %1.</translation>
+    </message>
+    <message>
+        <source>Room left in the holiday list: %1 of %2. Nothing was added.</source>
+        <translation>Свободно мест в списке праздников: %1 из %2. Ничего не добавлено.</translation>
+    </message>
+    <message>
+        <source>Fewer years will fit: choose fewer years.</source>
+        <translation>Меньшее число лет поместится: выберите меньше лет.</translation>
+    </message>
+    <message>
+        <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
+        <translation>Не помещаются даже даты одного года: сначала удалите праздники из списка.</translation>
     </message>
 </context>
 <context>

@@ -317,10 +317,6 @@
         <translation>将 iCalendar 文件 FILE 中的节假日添加到设置文件中，格式与窗口中“保存”写入的相同。</translation>
     </message>
     <message>
-        <source>With --import: work out repeating events for the years A to B instead of this year and the next.</source>
-        <translation>与 --import 一起使用：按 A 年到 B 年（而不是今年和明年）计算重复事件。</translation>
-    </message>
-    <message>
         <source>A-B</source>
         <translation>A-B</translation>
     </message>
@@ -343,6 +339,10 @@
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>没有设置文件 %1；以周六、周日休息且无节假日开始。</translation>
+    </message>
+    <message>
+        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
+        <translation>与 --import 一起使用：取 A 年到 B 年（而不是今年和明年）的日期；“all”取文件日期涉及的所有年份。</translation>
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
@@ -401,10 +401,6 @@
         <translation>每个 DATE 之前 N 个工作日的日期，与 --add 相反：落在周末或节假日的 DATE 从它之前的最后一个工作日开始数。</translation>
     </message>
     <message>
-        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.</source>
-        <translation>将 iCalendar 文件中的节假日添加到设置文件中（要么全部添加，要么一个都不添加），并说明添加了多少、已在列表中的有多少、跳过了多少。  重复事件按 A 年到 B 年计算，或按今年和明年计算。</translation>
-    </message>
-    <message>
         <source>Writes the holidays as an iCalendar file, one whole-day event each.</source>
         <translation>将节假日写入 iCalendar 文件，每个节假日为一个全天事件。</translation>
     </message>
@@ -439,6 +435,10 @@
     <message>
         <source>Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
         <translation>退出状态：所有问题都得到回答时为 0，无法读取设置文件或标准输入的某行没有答案时为 1，选项用法错误时为 2。</translation>
+    </message>
+    <message>
+        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
+        <translation>将 iCalendar 文件中的节假日添加到设置文件中（要么全部添加，要么一个都不添加），并说明添加了多少、已在列表中的有多少、跳过了多少。  无论单次事件还是重复事件，都只计 A 年到 B 年（或今年和明年）内的日期；范围之外的日期另行统计。  --years all 取文件日期涉及的所有年份，没有结束的重复事件计到 2050 年。  无法读取且不含日期的属性（例如空的 DESCRIPTION）会被略过并计数；损坏的日期会使文件被拒绝，并指出其所在行。</translation>
     </message>
 </context>
 <context>
@@ -634,36 +634,6 @@
         <translation>文件中的日历没有任何事件，因此没有可导入的日期。</translation>
     </message>
     <message>
-        <source>Part of the event &quot;%1&quot; cannot be read, so its dates are not certain. Correct the file or export it again.</source>
-        <translation>事件“%1”的一部分无法读取，因此其日期不确定。请更正该文件或重新导出。</translation>
-    </message>
-    <message>
-        <source>Part of the time zone &quot;%1&quot; cannot be read, so the dates of its events are not certain. Correct the file or export it again.</source>
-        <translation>时区“%1”的一部分无法读取，因此其事件的日期不确定。请更正该文件或重新导出。</translation>
-    </message>
-    <message>
-        <source>The event &quot;%1&quot; names a day or time that does not exist, such as a 13th month or 30 February. Correct the file or export it again.</source>
-        <translation>事件“%1”指定了不存在的日期或时间，例如第 13 个月或 2 月 30 日。请更正该文件或重新导出。</translation>
-    </message>
-    <message>
-        <source>The event &quot;%1&quot; repeats in a way that cannot be imported: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
-        <translation>事件“%1”的重复方式无法导入：多条规则、例外规则（EXRULE）、一天内重复或额外的时间段。请以单个日期导出日历，或删除该事件。</translation>
-    </message>
-    <message>
-        <source>The file holds repeating events, and their dates can only be worked out within the years %1 to %2. Choose years within them.</source>
-        <translation>该文件包含重复事件，其日期只能在 %1 年到 %2 年之间计算。请选择该范围内的年份。</translation>
-    </message>
-    <message>
-        <source>The file&apos;s events repeat too often to be worked out for so many years (the event &quot;%1&quot; is one too many). Choose fewer years, or export fewer events.</source>
-        <translation>该文件的事件重复过于频繁，无法在这么多年份内计算（事件“%1”超出了限制）。请选择较少的年份，或导出较少的事件。</translation>
-    </message>
-    <message>
-        <source>Dates in the file: %1, not listed yet: %2.
-Room left in the holiday list: %3 of %4. Nothing was added.</source>
-        <translation>文件中的日期：%1，尚未列出：%2。
-节假日列表剩余空间：%3/%4。未添加任何内容。</translation>
-    </message>
-    <message>
         <source>Holidays added: %1</source>
         <translation>已添加的节假日：%1</translation>
     </message>
@@ -686,6 +656,90 @@ Room left in the holiday list: %3 of %4. Nothing was added.</source>
 %2</source>
         <translation>无法将节假日导出到日历文件“%1”。
 %2</translation>
+    </message>
+    <message>
+        <source>Skipped, events that end before they start: %1</source>
+        <translation>已跳过，结束早于开始的事件：%1</translation>
+    </message>
+    <message>
+        <source>Skipped, events with a negative length (DURATION): %1</source>
+        <translation>已跳过，时长为负的事件（DURATION）：%1</translation>
+    </message>
+    <message>
+        <source>Skipped, events and other parts after the end of the calendar (END:VCALENDAR): %1</source>
+        <translation>已跳过，日历结束（END:VCALENDAR）之后的事件和其他部分：%1</translation>
+    </message>
+    <message>
+        <source>Skipped, dates outside %1: %2</source>
+        <translation>已跳过，%1 以外的日期：%2</translation>
+    </message>
+    <message>
+        <source>Properties that could not be read, ignored: %1</source>
+        <translation>无法读取的属性，已忽略：%1</translation>
+    </message>
+    <message>
+        <source>Events that repeat without an end were counted up to %1.</source>
+        <translation>没有结束的重复事件计到 %1 年。</translation>
+    </message>
+    <message>
+        <source>%1 on line %2</source>
+        <translation>第 %2 行的 %1</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation>（%1）</translation>
+    </message>
+    <message>
+        <source>The reading of the file was stopped.</source>
+        <translation>已停止读取文件。</translation>
+    </message>
+    <message>
+        <source>Part of the event &quot;%1&quot; cannot be read%2, so its dates are not certain. Correct the file or export it again.</source>
+        <translation>事件“%1”的一部分无法读取%2，因此其日期不确定。请修正文件或重新导出。</translation>
+    </message>
+    <message>
+        <source>Part of the time zone &quot;%1&quot; cannot be read%2, so the dates of its events are not certain. Correct the file or export it again.</source>
+        <translation>时区“%1”的一部分无法读取%2，因此其事件的日期不确定。请修正文件或重新导出。</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; names a day or time that does not exist%2, such as a 13th month or 30 February. Correct the file or export it again.</source>
+        <translation>事件“%1”给出了不存在的日期或时间%2，例如第 13 个月或 2 月 30 日。请修正文件或重新导出。</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; repeats in a way that cannot be imported%2: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
+        <translation>事件“%1”的重复方式无法导入%2：多条规则、例外规则（EXRULE）、一天之内的重复或额外的时段。请以单个日期导出日历，或删除该事件。</translation>
+    </message>
+    <message>
+        <source>The file holds repeating events (&quot;%1&quot;%2), and their dates can only be worked out within the years %3 to %4. Choose years within them.</source>
+        <translation>文件中含有重复事件（“%1”%2），其日期只能在 %3 年到 %4 年之内计算。请在此范围内选择年份。</translation>
+    </message>
+    <message>
+        <source>This calendar takes too long to expand: the event &quot;%1&quot;%2 repeats too often to be worked out for so many years. Choose fewer years, or export fewer events.</source>
+        <translation>此日历展开所需时间过长：事件“%1”%2 重复过于频繁，无法计算这么多年。请选择更少的年份，或导出更少的事件。</translation>
+    </message>
+    <message>
+        <source>This calendar takes too long to expand: the time zone &quot;%1&quot;%2 changes its clocks far more often than any real time zone. Correct the file or export it again.</source>
+        <translation>此日历展开所需时间过长：时区“%1”%2 调整时钟的频率远高于任何真实时区。请修正文件或重新导出。</translation>
+    </message>
+    <message>
+        <source>Dates in the file: %1, not listed yet: %2.</source>
+        <translation>文件中的日期：%1，尚未列入：%2。</translation>
+    </message>
+    <message>
+        <source>By year: %1.</source>
+        <translation>按年份：%1。</translation>
+    </message>
+    <message>
+        <source>Room left in the holiday list: %1 of %2. Nothing was added.</source>
+        <translation>节假日列表剩余空间：%1 / %2。未添加任何内容。</translation>
+    </message>
+    <message>
+        <source>Fewer years will fit: choose fewer years.</source>
+        <translation>减少年份即可放下：请选择更少的年份。</translation>
+    </message>
+    <message>
+        <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
+        <translation>连一年的日期都放不下：请先从列表中删除节假日。</translation>
     </message>
 </context>
 <context>

@@ -7,13 +7,14 @@
 #include "caption_frame.h"
 #include "click_label.h"
 #include "date_text.h"
-#include "grid_columns.h"
 #include "holiday_calendar_actions.h"
 #include "icons/daytab_icons.h"
 #include "month_view_accessible.h"
+#include "model/month_turns.h"
+#include "model/working_calendar.h"
+#include "month_grid_geometry.h"
 #include "month_view_keys.h"
 #include "picture_box.h"
-#include "model/working_calendar.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -58,17 +59,6 @@ QFont WindowFont(bool bold)
     font.setPointSizeF(8.25);
     font.setBold(bold);
     return font;
-}
-
-// Dates of the navigation limits.
-constexpr CalendarDate kLowerLimit = CalendarDate::fromYmd(1991, 1, 1);
-constexpr CalendarDate kMonthStepUpperLimit = CalendarDate::fromYmd(2050, 12, 1);
-constexpr CalendarDate kYearStepUpperLimit = CalendarDate::fromYmd(2049, 1, 1);
-
-// The column or row (1..7) of a position in the month view's units.
-std::int16_t CellIndex(float v)
-{
-    return static_cast<std::int16_t>(std::clamp(1 + static_cast<int>(std::floor(v / 100.0f)), 1, 7));
 }
 
 constexpr PaletteIndex kBlack = 0, kBlue = 1, kRed = 4, kLightGrey = 7, kDarkGrey = 8, kWhite = 15;
@@ -193,14 +183,15 @@ void F_Calendar::createCalendarPanel()
     // SelectedRow); in another cell it is a press on that cell.
     connect(Picture2, &PictureBox::mouseDoubleClick, this,
             [this, mouseDown](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y) {
-                if (columnAtPlace(CellIndex(x)) != state_->SelectedColumn || CellIndex(y) != state_->SelectedRow)
+                const GridCell cell = geometry().cellAt(x, y);
+                if (cell.column != state_->SelectedColumn || cell.row != state_->SelectedRow)
                     mouseDown(button, modifiers, x, y);
             });
 
     // Space and Enter on the focus cell are a left press at its centre.
     MonthViewKeys::Actions keyActions;
     keyActions.press = [this](float x, float y) { Picture2_MouseDown(Qt::LeftButton, 0, x, y); };
-    keyActions.navigate = [this](std::int16_t index) { Command1_Click(index); };
+    keyActions.navigate = [this](MonthTurn turn) { Command1_Click(static_cast<std::int16_t>(turn)); };
     monthViewKeys_ = new MonthViewKeys(*Picture2, *state_, std::move(keyActions));
     MonthViewAccessible::Install(*Picture2, *monthViewKeys_);
     // Queued: when the view gains the focus, Qt announces the view itself
@@ -313,7 +304,7 @@ void F_Calendar::RedrawMonthView()
 void F_Calendar::DrawCell(std::int16_t column, std::int16_t row, const QString& text, PaletteIndex backIndex,
                           PaletteIndex borderIndex, PaletteIndex textIndex)
 {
-    const double x = cellLeft(column), y = (row - 1) * 100.0;
+    const double x = geometry().cellLeft(column), y = (row - 1) * MonthGridGeometry::kCellSize;
     Picture2->fillRect(x, y, x + 100, y + 100, PaletteColor(backIndex));
     Picture2->drawOutline(x, y, x + 100, y + 100, PaletteColor(borderIndex));
     Picture2->setTextColor(PaletteColor(textIndex));
@@ -323,14 +314,9 @@ void F_Calendar::DrawCell(std::int16_t column, std::int16_t row, const QString& 
     Picture2->print(text);
 }
 
-std::int16_t F_Calendar::columnAtPlace(std::int16_t place) const
+MonthGridGeometry F_Calendar::geometry() const
 {
-    return ColumnPlace(place, Picture2->isRightToLeft());
-}
-
-double F_Calendar::cellLeft(std::int16_t column) const
-{
-    return CellLeft(column, Picture2->isRightToLeft());
+    return MonthGridGeometry(*Picture2, *state_);
 }
 
 void F_Calendar::DrawWeekdayHeader()
@@ -351,10 +337,11 @@ void F_Calendar::DrawMonth(CalendarDate month)
     // in the calculator.
     const QLocale locale;
     const WorkingCalendar calendar(*state_);
+    const MonthGridGeometry grid = geometry();
     const PictureBox::Batch batch(*Picture2);
-    for (std::int16_t c = 1; c <= 7; ++c) {
-        for (std::int16_t r = 2; r <= 7; ++r) {
-            const CalendarDate cell = state_->MonthGrid[r - 1][c];
+    for (std::int16_t c = 1; c <= MonthGridGeometry::kColumns; ++c) {
+        for (std::int16_t r = MonthGridGeometry::kFirstWeekRow; r <= MonthGridGeometry::kLastRow; ++r) {
+            const CalendarDate cell = grid.dateAt({c, r});
             const QString text = cell.isNull() ? QString() : locale.toString(cell.day());
             const PaletteIndex textIndex = !cell.isNull() && cell.month() == month.month() ? kBlack : kDarkGrey;
             // A blank cell takes the shade of its weekday column.
@@ -371,29 +358,8 @@ void F_Calendar::Command1_Click(std::int16_t index)
 {
     const AnnounceWhenDone announce(*Picture2);
     CalendarDate& month = state_->CurrentMonth;
-    CalendarDate moved = month;
-    switch (index) {
-    case 0:
-        if (month > kLowerLimit)
-            moved = StepYears(month, -1);
-        break;
-    case 1:
-        if (month > kLowerLimit)
-            moved = month - std::chrono::weeks{month.day() < 28 ? 4 : 5};
-        break;
-    case 2:
-        if (month < kMonthStepUpperLimit)
-            moved = month + std::chrono::weeks{month.day() > 7 ? 4 : 5};
-        break;
-    case 3:
-        if (month < kYearStepUpperLimit)
-            moved = StepYears(month, 1);
-        break;
-    default:
-        break;
-    }
-    if (!moved.isNull())
-        month = moved;
+    if (index >= 0 && index < static_cast<std::int16_t>(Command1.size()))
+        month = TurnMonth(month, static_cast<MonthTurn>(index));
 
     BuildMonthGrid(*state_, month);
     RedrawMonthView();
@@ -405,7 +371,8 @@ void F_Calendar::Command1_Click(std::int16_t index)
 void F_Calendar::Picture2_MouseDown(std::int16_t /*button*/, std::int16_t /*shift*/, float x, float y)
 {
     const AnnounceWhenDone announce(*Picture2);
-    const std::int16_t column = columnAtPlace(CellIndex(x)), row = CellIndex(y);
+    const MonthGridGeometry grid = geometry();
+    const auto [column, row] = grid.cellAt(x, y);
 
     RedrawMonthView();
     showMarker(Marker::None);
@@ -428,15 +395,17 @@ void F_Calendar::Picture2_MouseDown(std::int16_t /*button*/, std::int16_t /*shif
         Picture2->setLineWidth(1);
     };
 
-    if (row == 1) {
-        drawFrame(cellLeft(column), 100, cellLeft(column) + 100, 700);
+    const QRectF cell = grid.cellArea({column, row});
+    if (row == MonthGridGeometry::kHeaderRow) {
+        // A weekday: its whole column of weeks.
+        drawFrame(cell.left(), cell.bottom(), cell.right(), MonthGridGeometry::kLastRow * MonthGridGeometry::kCellSize);
         showMarker(markerOf(calendar.weekdayStatus(column)));
         setCalculatorTexts(QString(), QStringLiteral("0"), QString());
         return;
     }
 
-    drawFrame(cellLeft(column), (row - 1) * 100.0, cellLeft(column) + 100, row * 100.0);
-    const CalendarDate d = state_->MonthGrid[row - 1][column];
+    drawFrame(cell.left(), cell.top(), cell.right(), cell.bottom());
+    const CalendarDate d = grid.dateAt({column, row});
     if (d.isNull())
         return;
     showMarker(markerOf(calendar.status(d)));
@@ -452,7 +421,7 @@ void F_Calendar::Label2_Click(std::int16_t index)
         return;
     const std::int16_t column = state_->SelectedColumn;
     const bool weekdaySelected = state_->SelectedRow == 1;
-    const CalendarDate date = weekdaySelected ? CalendarDate() : state_->MonthGrid[state_->SelectedRow - 1][column];
+    const CalendarDate date = geometry().dateAt({column, state_->SelectedRow});
 
     if (index == 0) {
         if (!Label6[0]->isHidden())
@@ -467,7 +436,7 @@ void F_Calendar::Label2_Click(std::int16_t index)
         if (!Label6[1]->isHidden())
             return;
         if (weekdaySelected) {
-            if (CountWeekendDays(*state_) >= 6)
+            if (!MayAddWeekendDay(*state_))
                 return;
             state_->WeekendDays[column] = Flag::kTrue;
         } else {

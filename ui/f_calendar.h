@@ -24,6 +24,7 @@ struct CalendarSettings;
 struct CalendarState;
 class CaptionFrame;
 class ClickLabel;
+class MonthGridGeometry;
 class MonthViewKeys;
 class PictureBox;
 
@@ -90,11 +91,8 @@ private:
     // Which "-->" marker shows: the selection's status, or none.
     enum class Marker { None, WorkingDay, NonWorkingDay };
     void showMarker(Marker marker);
-    // The weekday column (1 = Sunday) shown at place `place` from the left
-    // of the month view, and back: ColumnPlace for the view's direction.
-    std::int16_t columnAtPlace(std::int16_t place) const;
-    // The left edge, in the month view's units, of weekday column `column`.
-    double cellLeft(std::int16_t column) const;
+    // Where the cells of the month view are, and their dates.
+    MonthGridGeometry geometry() const;
     // The three boxes of the calculator: start date, count, answer.
     void setCalculatorTexts(const QString& start, const QString& count, const QString& answer);
 
