@@ -274,6 +274,8 @@ class BadInputTest(TempFolderTest):
         christmas = write_file(self.folder, "christmas.ics",
                                "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\nBEGIN:VEVENT\r\nUID:x\r\n"
                                "DTSTART;VALUE=DATE:20271225\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
+        fifo = os.path.join(self.folder, "pipe.ics")
+        os.mkfifo(fifo)
         # Below a plain file: no folder can be made there.
         unwritable = os.path.join(self.settings, "daytab.dat")
         s = ["--settings", self.settings]
@@ -318,6 +320,12 @@ class BadInputTest(TempFolderTest):
                                                       os.path.join(self.folder, "out.ics")], 1, damaged),
             "an export that cannot be written": ([*s, "--export", os.path.join(self.settings, "out.ics")], 1,
                                                  "Cannot export"),
+            "--years in the wrong order": ([*s, "--import", christmas, "--years", "2028-2027"], 2,
+                                           "in the wrong order: give the first year first, as in 2027-2028"),
+            "--years of one year": ([*s, "--import", christmas, "--years", "2027"], 2, "not two years"),
+            "an import from a folder": ([*s, "--import", folder], 1, "not a calendar file. Give the name of an .ics"),
+            "an import from a device": ([*s, "--import", "/dev/null"], 1, "not a calendar file. Give the name of"),
+            "an import from a named pipe": ([*s, "--import", fifo], 1, "not a calendar file. Give the name of"),
             "a stray word": ([*s, "foo"], 2, '"foo" belongs to no option'),
             "a date that starts with a dash": ([*s, "--add", "5", "-2027-01-14"], 2, 'must follow "--"'),
             "a negative date after --": ([*s, "--add", "5", "--", "-2027-01-14"], 2,
@@ -338,6 +346,67 @@ class BadInputTest(TempFolderTest):
                 self.assertIn(want_text, err)
                 self.assertTrue(err.startswith("daytab: "), err)
                 self.assertNotRegex(err, "[\x00-\x09\x0b-\x1f\x7f]")
+                # The command line has no Save or Read to press.
+                self.assertNotRegex(err, r"\b(Save|Read)\b")
+
+    def test_a_long_date_whose_weekday_is_not_its_own(self):
+        # 14 January 2027 is a Thursday.  The messages in English, the dates
+        # in the locale's own words.
+        # name: (locale, the long date, the weekday it is, the weekday named)
+        table = {
+            "US English": ("en_US.UTF-8", "Wednesday, January 14, 2027", "Thursday", "Wednesday"),
+            "German": ("de_DE.UTF-8", "Mittwoch, 14. Januar 2027", "Donnerstag", "Mittwoch"),
+            "French": ("fr_FR.UTF-8", "mercredi 14 janvier 2027", "jeudi", "mercredi"),
+        }
+        for name, (locale, text, actual, named) in table.items():
+            with self.subTest(name):
+                env = {"LC_ALL": locale, "LANGUAGE": "en"}
+                status, out, err = run(["--settings", self.settings, "--add", "1", text], **env)
+                self.assertEqual((status, out), (2, ""))
+                self.assertIn(f"is a {actual}, not a {named}.", err)
+                status, out, err = run(["--settings", self.settings, "--add", "1"], text + "\n", **env)
+                self.assertEqual((status, out), (1, "\n"))
+                self.assertIn(f"line 1: ", err)
+                self.assertIn(f"is a {actual}, not a {named}.", err)
+                # With its own weekday the same text is a date.
+                right = text.replace(named, actual)
+                self.assertEqual(run(["--settings", self.settings, "--add", "0", right], **env)[:2],
+                                 (0, "2027-01-14\n"))
+
+    def test_a_settings_file_that_cannot_be_read_is_no_missing_file(self):
+        # Found by --settings or beside the program, a link that leads
+        # nowhere, a folder or an unreadable file is an error with its
+        # reason, never the defaults.
+        christmas = write_file(self.folder, "christmas.ics",
+                               "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\nBEGIN:VEVENT\r\nUID:x\r\n"
+                               "DTSTART;VALUE=DATE:20271225\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
+        data = os.path.join(self.folder, "data")
+        unreadable = os.geteuid() != 0
+        # name: (how it is made at a path, text the reason holds)
+        kinds = {
+            "a dangling link": (lambda path: os.symlink(path + ".gone", path), "there is no such file"),
+            "a folder": (os.mkdir, "A folder stands where the file should be"),
+        }
+        if unreadable:
+            kinds["an unreadable file"] = (lambda path: (write_file(os.path.dirname(path), os.path.basename(path),
+                                                                    settings_text({0, 6}, [])),
+                                                         os.chmod(path, 0)), "read permission")
+        for kind, (make, reason) in kinds.items():
+            for found in ("--settings", "beside the program"):
+                for args in (["--add", "1", "2024-03-08"], ["--import", christmas], ["--export", christmas + ".out"]):
+                    with self.subTest(kind=kind, found=found, action=args[0]):
+                        folder = tempfile.mkdtemp(dir=self.folder)
+                        path = os.path.join(folder, "daytab.dat")
+                        make(path)
+                        if found == "--settings":
+                            status, out, err = run(["--settings", path, *args], XDG_DATA_HOME=data)
+                        else:
+                            program = shutil.copy(DAYTAB, os.path.join(folder, "daytab"))
+                            status, out, err = run(args, program=program, XDG_DATA_HOME=data)
+                        self.assertEqual((status, out), (1, ""))
+                        self.assertIn(f'Cannot read the settings file "{path}"', err)
+                        self.assertIn(reason, err)
+                        self.assertNotIn("Saturday and Sunday off", err)
 
     def test_a_wrong_option_points_to_the_help(self):
         status, out, err = run(["--add", "1", "--bogus"])

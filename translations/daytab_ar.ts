@@ -40,18 +40,6 @@
 <context>
     <name>daytab::CalendarFile</name>
     <message>
-        <source>Cannot save the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>تعذّر حفظ ملف التقويم &quot;%1&quot;.
-%2</translation>
-    </message>
-    <message>
-        <source>Cannot read the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>تعذّرت قراءة ملف التقويم &quot;%1&quot;.
-%2</translation>
-    </message>
-    <message>
         <source>Sunday</source>
         <translation>الأحد</translation>
     </message>
@@ -90,10 +78,6 @@
     <message>
         <source>The file is incomplete: it ends before line %1.</source>
         <translation>الملف غير مكتمل: ينتهي قبل السطر %1.</translation>
-    </message>
-    <message>
-        <source>The file is too large to be a calendar file: line %1 does not start within its first %2 bytes.</source>
-        <translation>الملف أكبر من أن يكون ملف تقويم: السطر %1 لا يبدأ ضمن أول %2 بايت منه.</translation>
     </message>
     <message>
         <source>The file is damaged: line %1 (for %2) must say &quot;true&quot; or &quot;false&quot;.</source>
@@ -230,6 +214,26 @@
     <message>
         <source>The file could not be cut to its new length.</source>
         <translation>تعذّر قص الملف إلى طوله الجديد.</translation>
+    </message>
+    <message>
+        <source>Cannot save the settings file &quot;%1&quot;.
+%2</source>
+        <translation>تعذّر حفظ ملف الإعدادات &quot;%1&quot;.
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;.
+%2</source>
+        <translation>تعذّرت قراءة ملف الإعدادات &quot;%1&quot;.
+%2</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. Mend it in a text editor, then try again.</source>
+        <translation>تُرك الملف كما هو. أصلحه في محرر نصوص، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a settings file: line %1 does not start within its first %2 bytes.</source>
+        <translation>الملف أكبر من أن يكون ملف إعدادات: السطر %1 لا يبدأ ضمن أول %2 بايت منه.</translation>
     </message>
 </context>
 <context>
@@ -444,6 +448,28 @@
     <message>
         <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
         <translation>يضيف عطلات ملف iCalendar إلى ملف الإعدادات، كلها أو لا شيء منها، ويذكر كم منها أُضيف، وكم كان مدرجًا من قبل، وكم تُخطّي.  لا تُحسب إلا أيام السنوات من A إلى B، أو هذه السنة والتي تليها، للأحداث المفردة والمتكررة على السواء؛ وتُعدّ الأيام خارجها على حدة.  تأخذ --years all كل سنة تبلغها تواريخ الملف، والحدث المتكرر بلا نهاية حتى 2050.  الخصائص التي لا تحمل تواريخ ولا يمكن قراءتها (مثل DESCRIPTION فارغ) تُترك وتُعدّ؛ أما التاريخ التالف فيُرفض الملف بسببه ويُذكر سطره.</translation>
+    </message>
+    <message>
+        <source>The years %1 are in the wrong order: give the first year first, as in %2-%3.</source>
+        <translation>السنتان %1 بترتيب خاطئ: اكتب السنة الأولى أولًا، هكذا: %2-%3.</translation>
+    </message>
+    <message>
+        <source>It has no entry %1: it is not this program&apos;s window library.</source>
+        <translation>لا تحوي نقطة الدخول %1: ليست مكتبة نافذة هذا البرنامج.</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 could not be loaded.
+%2</source>
+        <translation>تعذّر فتح النافذة: تعذّر تحميل مكتبتها %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 is missing. It was looked for as %2. Install the program again, or copy the library beside the program.</source>
+        <translation>تعذّر فتح النافذة: مكتبتها %1 مفقودة. بُحث عنها في %2. أعد تثبيت البرنامج، أو انسخ المكتبة بجانب البرنامج.</translation>
+    </message>
+    <message>
+        <source>%1 is not a date: %2 is a %3, not a %4.</source>
+        <translation>%1 ليس تاريخًا: %2 يوافق %3 وليس %4.</translation>
     </message>
 </context>
 <context>
@@ -745,6 +771,14 @@
     <message>
         <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
         <translation>لا تتسع حتى تواريخ سنة واحدة: احذف عطلات من القائمة أولًا.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>هذا مجلد وليس ملف تقويم. أعطِ بدلًا منه اسم ملف .ics.</translation>
+    </message>
+    <message>
+        <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>هذا أنبوب مسمّى أو جهاز أو مقبس وليس ملف تقويم. أعطِ بدلًا منه اسم ملف .ics.</translation>
     </message>
 </context>
 <context>

@@ -40,18 +40,6 @@
 <context>
     <name>daytab::CalendarFile</name>
     <message>
-        <source>Cannot save the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>No se puede guardar el archivo de calendario «%1».
-%2</translation>
-    </message>
-    <message>
-        <source>Cannot read the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>No se puede leer el archivo de calendario «%1».
-%2</translation>
-    </message>
-    <message>
         <source>Sunday</source>
         <translation>domingo</translation>
     </message>
@@ -90,10 +78,6 @@
     <message>
         <source>The file is incomplete: it ends before line %1.</source>
         <translation>El archivo está incompleto: termina antes de la línea %1.</translation>
-    </message>
-    <message>
-        <source>The file is too large to be a calendar file: line %1 does not start within its first %2 bytes.</source>
-        <translation>El archivo es demasiado grande para ser un archivo de calendario: la línea %1 no empieza dentro de sus primeros %2 bytes.</translation>
     </message>
     <message>
         <source>The file is damaged: line %1 (for %2) must say &quot;true&quot; or &quot;false&quot;.</source>
@@ -230,6 +214,26 @@
     <message>
         <source>The file could not be cut to its new length.</source>
         <translation>No se pudo recortar el archivo a su nueva longitud.</translation>
+    </message>
+    <message>
+        <source>Cannot save the settings file &quot;%1&quot;.
+%2</source>
+        <translation>No se puede guardar el archivo de ajustes «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;.
+%2</source>
+        <translation>No se puede leer el archivo de ajustes «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. Mend it in a text editor, then try again.</source>
+        <translation>El archivo se ha dejado como estaba. Corríjalo en un editor de texto y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a settings file: line %1 does not start within its first %2 bytes.</source>
+        <translation>El archivo es demasiado grande para ser un archivo de ajustes: la línea %1 no empieza dentro de sus primeros %2 bytes.</translation>
     </message>
 </context>
 <context>
@@ -440,6 +444,28 @@
     <message>
         <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
         <translation>Añade los festivos de un archivo iCalendar al archivo de ajustes, todos o ninguno, e indica cuántos se añadieron, ya estaban en la lista o se omitieron.  Solo cuentan los días de los años A a B, o de este año y el siguiente, tanto de los eventos únicos como de los periódicos; los días fuera se cuentan aparte.  --years all toma todos los años que alcanzan las fechas del archivo, y un evento periódico sin fin hasta 2050.  Las propiedades sin fechas que no se pueden leer (como una DESCRIPTION vacía) se omiten y se cuentan; una fecha dañada hace rechazar el archivo e indica su línea.</translation>
+    </message>
+    <message>
+        <source>The years %1 are in the wrong order: give the first year first, as in %2-%3.</source>
+        <translation>Los años %1 están en el orden equivocado: indique primero el primer año, así: %2-%3.</translation>
+    </message>
+    <message>
+        <source>It has no entry %1: it is not this program&apos;s window library.</source>
+        <translation>No tiene el punto de entrada %1: no es la biblioteca de ventana de este programa.</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 could not be loaded.
+%2</source>
+        <translation>No se puede abrir la ventana: no se pudo cargar su biblioteca %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 is missing. It was looked for as %2. Install the program again, or copy the library beside the program.</source>
+        <translation>No se puede abrir la ventana: falta su biblioteca %1. Se buscó como %2. Vuelva a instalar el programa o copie la biblioteca junto al programa.</translation>
+    </message>
+    <message>
+        <source>%1 is not a date: %2 is a %3, not a %4.</source>
+        <translation>%1 no es una fecha: el %2 es %3, no %4.</translation>
     </message>
 </context>
 <context>
@@ -741,6 +767,14 @@
     <message>
         <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
         <translation>Ni siquiera caben las fechas de un año: quite primero festivos de la lista.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>Esto es una carpeta, no un archivo de calendario. Indique en su lugar el nombre de un archivo .ics.</translation>
+    </message>
+    <message>
+        <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>Esto es una tubería con nombre, un dispositivo o un socket, no un archivo de calendario. Indique en su lugar el nombre de un archivo .ics.</translation>
     </message>
 </context>
 <context>

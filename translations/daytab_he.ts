@@ -40,18 +40,6 @@
 <context>
     <name>daytab::CalendarFile</name>
     <message>
-        <source>Cannot save the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>לא ניתן לשמור את קובץ לוח השנה &quot;%1&quot;.
-%2</translation>
-    </message>
-    <message>
-        <source>Cannot read the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>לא ניתן לקרוא את קובץ לוח השנה &quot;%1&quot;.
-%2</translation>
-    </message>
-    <message>
         <source>Sunday</source>
         <translation>יום ראשון</translation>
     </message>
@@ -90,10 +78,6 @@
     <message>
         <source>The file is incomplete: it ends before line %1.</source>
         <translation>הקובץ אינו שלם: הוא מסתיים לפני שורה %1.</translation>
-    </message>
-    <message>
-        <source>The file is too large to be a calendar file: line %1 does not start within its first %2 bytes.</source>
-        <translation>הקובץ גדול מכדי להיות קובץ לוח שנה: שורה %1 אינה מתחילה בתוך %2 הבתים הראשונים שלו.</translation>
     </message>
     <message>
         <source>The file is damaged: line %1 (for %2) must say &quot;true&quot; or &quot;false&quot;.</source>
@@ -230,6 +214,26 @@
     <message>
         <source>The file could not be cut to its new length.</source>
         <translation>לא ניתן היה לקצר את הקובץ לאורכו החדש.</translation>
+    </message>
+    <message>
+        <source>Cannot save the settings file &quot;%1&quot;.
+%2</source>
+        <translation>לא ניתן לשמור את קובץ ההגדרות &quot;%1&quot;.
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;.
+%2</source>
+        <translation>לא ניתן לקרוא את קובץ ההגדרות &quot;%1&quot;.
+%2</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. Mend it in a text editor, then try again.</source>
+        <translation>הקובץ נשאר כפי שהוא. תקנו אותו בעורך טקסט, ואז נסו שוב.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a settings file: line %1 does not start within its first %2 bytes.</source>
+        <translation>הקובץ גדול מכדי להיות קובץ הגדרות: שורה %1 אינה מתחילה בתוך %2 הבתים הראשונים שלו.</translation>
     </message>
 </context>
 <context>
@@ -440,6 +444,28 @@
     <message>
         <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
         <translation>מוסיף את החגים שבקובץ iCalendar לקובץ ההגדרות, את כולם או אף אחד, ומודיע כמה נוספו, כמה כבר היו ברשימה וכמה דולגו.  נספרים רק הימים של השנים A עד B, או של השנה הזו והשנה הבאה, באירועים חד־פעמיים ובחוזרים כאחד; הימים שמחוץ להן נספרים בנפרד.  ‏--years all לוקח כל שנה שתאריכי הקובץ מגיעים אליה, ואירוע חוזר ללא סוף עד 2050.  מאפיינים ללא תאריכים שאי אפשר לקרוא (כמו DESCRIPTION ריק) מושמטים ונספרים; תאריך פגום גורם לדחיית הקובץ ומציין את שורתו.</translation>
+    </message>
+    <message>
+        <source>The years %1 are in the wrong order: give the first year first, as in %2-%3.</source>
+        <translation>השנים %1 בסדר הפוך: תנו קודם את השנה הראשונה, כך: %2-%3.</translation>
+    </message>
+    <message>
+        <source>It has no entry %1: it is not this program&apos;s window library.</source>
+        <translation>אין בה נקודת כניסה %1: היא אינה ספריית החלון של התוכנית הזו.</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 could not be loaded.
+%2</source>
+        <translation>לא ניתן לפתוח את החלון: לא ניתן היה לטעון את הספרייה שלו %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 is missing. It was looked for as %2. Install the program again, or copy the library beside the program.</source>
+        <translation>לא ניתן לפתוח את החלון: הספרייה שלו %1 חסרה. היא חופשה בתור %2. התקינו את התוכנית מחדש, או העתיקו את הספרייה לצד התוכנית.</translation>
+    </message>
+    <message>
+        <source>%1 is not a date: %2 is a %3, not a %4.</source>
+        <translation>%1 אינו תאריך: %2 הוא %3, לא %4.</translation>
     </message>
 </context>
 <context>
@@ -741,6 +767,14 @@
     <message>
         <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
         <translation>אפילו התאריכים של שנה אחת אינם נכנסים: הסירו קודם חגים מהרשימה.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>זוהי תיקייה, לא קובץ לוח שנה. תנו במקומה שם של קובץ .ics.</translation>
+    </message>
+    <message>
+        <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>זהו צינור בעל שם, התקן או שקע, לא קובץ לוח שנה. תנו במקומו שם של קובץ .ics.</translation>
     </message>
 </context>
 <context>

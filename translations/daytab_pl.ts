@@ -40,18 +40,6 @@
 <context>
     <name>daytab::CalendarFile</name>
     <message>
-        <source>Cannot save the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>Nie można zapisać pliku kalendarza „%1”.
-%2</translation>
-    </message>
-    <message>
-        <source>Cannot read the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>Nie można odczytać pliku kalendarza „%1”.
-%2</translation>
-    </message>
-    <message>
         <source>Sunday</source>
         <translation>niedziela</translation>
     </message>
@@ -90,10 +78,6 @@
     <message>
         <source>The file is incomplete: it ends before line %1.</source>
         <translation>Plik jest niekompletny: kończy się przed wierszem %1.</translation>
-    </message>
-    <message>
-        <source>The file is too large to be a calendar file: line %1 does not start within its first %2 bytes.</source>
-        <translation>Plik jest za duży, aby mógł być plikiem kalendarza: wiersz %1 nie zaczyna się w jego pierwszych %2 bajtach.</translation>
     </message>
     <message>
         <source>The file is damaged: line %1 (for %2) must say &quot;true&quot; or &quot;false&quot;.</source>
@@ -230,6 +214,26 @@
     <message>
         <source>The file could not be cut to its new length.</source>
         <translation>Nie udało się przyciąć pliku do nowej długości.</translation>
+    </message>
+    <message>
+        <source>Cannot save the settings file &quot;%1&quot;.
+%2</source>
+        <translation>Nie można zapisać pliku ustawień „%1”.
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;.
+%2</source>
+        <translation>Nie można odczytać pliku ustawień „%1”.
+%2</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. Mend it in a text editor, then try again.</source>
+        <translation>Plik pozostawiono bez zmian. Popraw go w edytorze tekstu, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a settings file: line %1 does not start within its first %2 bytes.</source>
+        <translation>Plik jest za duży jak na plik ustawień: wiersz %1 nie zaczyna się w jego pierwszych %2 bajtach.</translation>
     </message>
 </context>
 <context>
@@ -441,6 +445,28 @@
     <message>
         <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
         <translation>Dodaje dni świąteczne z pliku iCalendar do pliku ustawień, wszystkie albo żadnego, i podaje, ile dodano, ile już było na liście, a ile pominięto.  Liczą się tylko dni z lat od A do B albo z tego i przyszłego roku, zarówno wydarzeń jednorazowych, jak i cyklicznych; dni spoza nich są liczone osobno.  --years all bierze każdy rok, do którego sięgają daty pliku, a wydarzenie cykliczne bez końca do 2050 roku.  Właściwości bez dat, których nie da się odczytać (np. pusty DESCRIPTION), są pomijane i liczone; uszkodzona data powoduje odrzucenie pliku i podanie jej wiersza.</translation>
+    </message>
+    <message>
+        <source>The years %1 are in the wrong order: give the first year first, as in %2-%3.</source>
+        <translation>Lata %1 są w złej kolejności: podaj najpierw pierwszy rok, na przykład %2-%3.</translation>
+    </message>
+    <message>
+        <source>It has no entry %1: it is not this program&apos;s window library.</source>
+        <translation>Brak w niej punktu wejścia %1: to nie jest biblioteka okna tego programu.</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 could not be loaded.
+%2</source>
+        <translation>Nie można otworzyć okna: nie udało się wczytać jego biblioteki %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 is missing. It was looked for as %2. Install the program again, or copy the library beside the program.</source>
+        <translation>Nie można otworzyć okna: brak jego biblioteki %1. Szukano jej jako %2. Zainstaluj program ponownie albo skopiuj bibliotekę obok programu.</translation>
+    </message>
+    <message>
+        <source>%1 is not a date: %2 is a %3, not a %4.</source>
+        <translation>%1 nie jest datą: %2 to %3, nie %4.</translation>
     </message>
 </context>
 <context>
@@ -742,6 +768,14 @@
     <message>
         <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
         <translation>Nie mieszczą się nawet daty jednego roku: najpierw usuń dni świąteczne z listy.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>To jest folder, a nie plik kalendarza. Podaj zamiast niego nazwę pliku .ics.</translation>
+    </message>
+    <message>
+        <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>To jest potok nazwany, urządzenie lub gniazdo, a nie plik kalendarza. Podaj zamiast tego nazwę pliku .ics.</translation>
     </message>
 </context>
 <context>

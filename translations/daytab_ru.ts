@@ -40,18 +40,6 @@
 <context>
     <name>daytab::CalendarFile</name>
     <message>
-        <source>Cannot save the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>Не удаётся сохранить файл календаря «%1».
-%2</translation>
-    </message>
-    <message>
-        <source>Cannot read the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>Не удаётся прочитать файл календаря «%1».
-%2</translation>
-    </message>
-    <message>
         <source>Sunday</source>
         <translation>воскресенье</translation>
     </message>
@@ -90,10 +78,6 @@
     <message>
         <source>The file is incomplete: it ends before line %1.</source>
         <translation>Файл неполон: он заканчивается до строки %1.</translation>
-    </message>
-    <message>
-        <source>The file is too large to be a calendar file: line %1 does not start within its first %2 bytes.</source>
-        <translation>Файл слишком велик для файла календаря: строка %1 не начинается в пределах его первых %2 байт.</translation>
     </message>
     <message>
         <source>The file is damaged: line %1 (for %2) must say &quot;true&quot; or &quot;false&quot;.</source>
@@ -230,6 +214,26 @@
     <message>
         <source>The file could not be cut to its new length.</source>
         <translation>Не удалось обрезать файл до новой длины.</translation>
+    </message>
+    <message>
+        <source>Cannot save the settings file &quot;%1&quot;.
+%2</source>
+        <translation>Не удаётся сохранить файл настроек «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;.
+%2</source>
+        <translation>Не удаётся прочитать файл настроек «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. Mend it in a text editor, then try again.</source>
+        <translation>Файл оставлен как есть. Исправьте его в текстовом редакторе и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a settings file: line %1 does not start within its first %2 bytes.</source>
+        <translation>Файл слишком велик для файла настроек: строка %1 не начинается в пределах первых %2 байт.</translation>
     </message>
 </context>
 <context>
@@ -441,6 +445,28 @@
     <message>
         <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
         <translation>Добавляет праздники из файла iCalendar в файл настроек, все или ни одного, и сообщает, сколько добавлено, уже было в списке или пропущено.  Учитываются только дни годов с A по B или этого и следующего года — как у разовых, так и у повторяющихся событий; дни вне этих лет считаются отдельно.  --years all берёт все годы, которых достигают даты файла, а повторяющееся событие без конца — до 2050 года.  Свойства без дат, которые не удаётся прочитать (например, пустой DESCRIPTION), пропускаются и подсчитываются; повреждённая дата приводит к отказу с указанием её строки.</translation>
+    </message>
+    <message>
+        <source>The years %1 are in the wrong order: give the first year first, as in %2-%3.</source>
+        <translation>Годы %1 указаны в неверном порядке: сначала укажите первый год, например %2-%3.</translation>
+    </message>
+    <message>
+        <source>It has no entry %1: it is not this program&apos;s window library.</source>
+        <translation>В ней нет точки входа %1: это не библиотека окна этой программы.</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 could not be loaded.
+%2</source>
+        <translation>Не удаётся открыть окно: не удалось загрузить его библиотеку %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 is missing. It was looked for as %2. Install the program again, or copy the library beside the program.</source>
+        <translation>Не удаётся открыть окно: нет его библиотеки %1. Её искали как %2. Переустановите программу или скопируйте библиотеку рядом с программой.</translation>
+    </message>
+    <message>
+        <source>%1 is not a date: %2 is a %3, not a %4.</source>
+        <translation>%1 — не дата: %2 — это %3, а не %4.</translation>
     </message>
 </context>
 <context>
@@ -742,6 +768,14 @@
     <message>
         <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
         <translation>Не помещаются даже даты одного года: сначала удалите праздники из списка.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>Это папка, а не файл календаря. Укажите вместо неё имя файла .ics.</translation>
+    </message>
+    <message>
+        <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>Это именованный канал, устройство или сокет, а не файл календаря. Укажите вместо этого имя файла .ics.</translation>
     </message>
 </context>
 <context>
