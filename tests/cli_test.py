@@ -413,7 +413,7 @@ class BadInputTest(TempFolderTest):
                             program = shutil.copy(DAYTAB, os.path.join(folder, "daytab"))
                             status, out, err = run(args, program=program, XDG_DATA_HOME=data)
                         self.assertEqual((status, out), (1, ""))
-                        self.assertIn(f'Cannot read the settings file "{path}"', err)
+                        self.assertIn(f"Cannot read the settings file {quoted(path)}", err)
                         self.assertIn(reason, err)
                         self.assertNotIn("Saturday and Sunday off", err)
 

@@ -40,8 +40,8 @@ without_window() {
   done
 }
 : >"$work/empty.so"
-without_window missing "" "libdaytab-window.so is missing" "\"$work/missing/libdaytab-window.so\""
-without_window broken "$work/empty.so" "\"$work/broken/libdaytab-window.so\" could not be loaded" "file too short"
+without_window missing "" "libdaytab-window.so is missing" "$work/missing/libdaytab-window.so"
+without_window broken "$work/empty.so" "$work/broken/libdaytab-window.so" "could not be loaded" "file too short"
 # A library, but not the window's: it lacks the entry.
 without_window foreign "$(ldconfig -p | awk '/libm\.so\.6 .*x86-64/ { print $NF; exit }')" \
   "could not be loaded" "daytab_run_window"
