@@ -195,7 +195,7 @@ TEST_F(TranslatedWindowTest, ShowsTheTranslatedCaptions)
         SCOPED_TRACE(language.name);
         useLocale(language.locale);
         open(kDecember2026);
-        EXPECT_EQ(window->windowTitle(), QStringLiteral("DAYTAB"));
+        EXPECT_EQ(window->windowHandle()->title(), QStringLiteral("DAYTAB"));
         for (const Caption& caption : language.captions) {
             SCOPED_TRACE(caption.name);
             EXPECT_EQ(captionOf(caption.name), QString::fromUtf8(caption.text));

@@ -36,7 +36,7 @@ TEST_F(WindowTest, OpensOnTheMonthOfToday)
 TEST_F(WindowTest, HasTheFixedClientSizeAndTheTitle)
 {
     open(kMarch2024);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("DAYTAB"));
+    EXPECT_EQ(window->windowHandle()->title(), QStringLiteral("DAYTAB"));
     EXPECT_EQ(window->size(), QSize(446, 276));
     EXPECT_EQ(window->minimumSize(), QSize(446, 276));
     EXPECT_EQ(window->maximumSize(), QSize(446, 276));
