@@ -48,18 +48,6 @@
 <context>
     <name>daytab::CalendarFile</name>
     <message>
-        <source>Cannot save the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>تعذّر حفظ ملف التقويم &quot;%1&quot;.
-%2</translation>
-    </message>
-    <message>
-        <source>Cannot read the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>تعذّرت قراءة ملف التقويم &quot;%1&quot;.
-%2</translation>
-    </message>
-    <message>
         <source>Sunday</source>
         <translation>الأحد</translation>
     </message>
@@ -238,15 +226,35 @@
         <source>The file could not be cut to its new length.</source>
         <translation>تعذّر قص الملف إلى طوله الجديد.</translation>
     </message>
+    <message>
+        <source>Cannot save the settings file &quot;%1&quot;.
+%2</source>
+        <translation>تعذّر حفظ ملف الإعدادات &quot;%1&quot;.
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;.
+%2</source>
+        <translation>تعذّرت قراءة ملف الإعدادات &quot;%1&quot;.
+%2</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. Mend it in a text editor, then try again.</source>
+        <translation>تُرك الملف كما هو. أصلحه في محرر نصوص، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>يذكر السطر %1 المنطقة &quot;%2&quot;، ولا يعرف هذا البرنامج عطلاتها الرسمية.</translation>
+    </message>
     <message numerus="yes">
-        <source>The file is too large to be a calendar file: line %1 does not start within its first %n bytes.</source>
+        <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
         <translation>
-            <numerusform>الملف أكبر من أن يكون ملف تقويم: لا يبدأ السطر %1 ضمن أول %n بايت.</numerusform>
-            <numerusform>الملف أكبر من أن يكون ملف تقويم: لا يبدأ السطر %1 ضمن البايت الأول.</numerusform>
-            <numerusform>الملف أكبر من أن يكون ملف تقويم: لا يبدأ السطر %1 ضمن أول بايتين.</numerusform>
-            <numerusform>الملف أكبر من أن يكون ملف تقويم: لا يبدأ السطر %1 ضمن أول %n بايتات.</numerusform>
-            <numerusform>الملف أكبر من أن يكون ملف تقويم: لا يبدأ السطر %1 ضمن أول %n بايتًا.</numerusform>
-            <numerusform>الملف أكبر من أن يكون ملف تقويم: لا يبدأ السطر %1 ضمن أول %n بايت.</numerusform>
+            <numerusform>الملف أكبر من أن يكون ملف إعدادات: لا يبدأ السطر %1 ضمن أول %n بايت.</numerusform>
+            <numerusform>الملف أكبر من أن يكون ملف إعدادات: لا يبدأ السطر %1 ضمن البايت الأول.</numerusform>
+            <numerusform>الملف أكبر من أن يكون ملف إعدادات: لا يبدأ السطر %1 ضمن أول بايتين.</numerusform>
+            <numerusform>الملف أكبر من أن يكون ملف إعدادات: لا يبدأ السطر %1 ضمن أول %n بايتات.</numerusform>
+            <numerusform>الملف أكبر من أن يكون ملف إعدادات: لا يبدأ السطر %1 ضمن أول %n بايتًا.</numerusform>
+            <numerusform>الملف أكبر من أن يكون ملف إعدادات: لا يبدأ السطر %1 ضمن أول %n بايت.</numerusform>
         </translation>
     </message>
     <message>
@@ -258,10 +266,6 @@
     <message>
         <source>%1 and %2 more</source>
         <translation>%1 و%2 أخرى</translation>
-    </message>
-    <message>
-        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
-        <translation>يذكر السطر %1 المنطقة &quot;%2&quot;، ولا يعرف هذا البرنامج عطلاتها الرسمية.</translation>
     </message>
     <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
@@ -376,26 +380,6 @@
         <translation>لا يوجد ملف إعدادات %1؛ البدء مع عطلة السبت والأحد وبلا عطلات.</translation>
     </message>
     <message>
-        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
-        <translation>اطبع عطلات ملف الإعدادات، واحدة في كل سطر: التاريخ بصيغة YYYY-MM-DD، ثم علامة جدولة، ثم اسم يوم الأسبوع بالإنجليزية، ثم علامة جدولة، ثم الاسم.</translation>
-    </message>
-    <message>
-        <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
-        <translation>احذف العطلات السابقة لـ DATE من ملف الإعدادات، كما يكتبه زر الحفظ في النافذة، واذكر عدد ما حُذف.</translation>
-    </message>
-    <message>
-        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
-        <translation>احسب العطلات الرسمية للمنطقة CODE (مثل DE-BY) بدلاً من منطقة ملف الإعدادات؛ وnone لا يحسب أياً منها.</translation>
-    </message>
-    <message>
-        <source>CODE</source>
-        <translation>CODE</translation>
-    </message>
-    <message>
-        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
-        <translation>اكتب المنطقة CODE في ملف الإعدادات كما يكتبها زر &quot;حفظ&quot; في النافذة؛ وnone يزيلها.</translation>
-    </message>
-    <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
         <translation>مع --import: خذ تواريخ السنوات من A إلى B بدلًا من هذه السنة والتي تليها؛ و«all» تأخذ كل سنة تبلغها تواريخ الملف.</translation>
     </message>
@@ -488,10 +472,6 @@
         <translation>حالة الخروج: 0 إذا أُجيب عن كل سؤال، و1 إذا تعذّرت قراءة ملف الإعدادات أو بقي سطر من الدخل القياسي بلا جواب، و2 عند استخدام الخيارات استخدامًا خاطئًا.</translation>
     </message>
     <message>
-        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.</source>
-        <translation>يطبع العطلات، واحدة في كل سطر: YYYY-MM-DD، ثم علامة جدولة، ثم يوم الأسبوع بالإنجليزية، ثم علامة جدولة، ثم اسم العطلة (فارغًا إن لم يكن لها اسم).  ولا يطبع شيئًا إن لم توجد عطلات.</translation>
-    </message>
-    <message>
         <source>%1 has no answer: it would lie before %2.</source>
         <translation>لا جواب لـ%1: فالنتيجة تقع قبل %2.</translation>
     </message>
@@ -500,12 +480,42 @@
         <translation>يضيف عطلات ملف iCalendar إلى ملف الإعدادات، كلها أو لا شيء منها، ويذكر كم منها أُضيف، وكم كان مدرجًا من قبل، وكم تُخطّي.  لا تُحسب إلا أيام السنوات من A إلى B، أو هذه السنة والتي تليها، للأحداث المفردة والمتكررة على السواء؛ وتُعدّ الأيام خارجها على حدة.  تأخذ --years all كل سنة تبلغها تواريخ الملف، والحدث المتكرر بلا نهاية حتى 2050.  الخصائص التي لا تحمل تواريخ ولا يمكن قراءتها (مثل DESCRIPTION فارغ) تُترك وتُعدّ؛ أما التاريخ التالف فيُرفض الملف بسببه ويُذكر سطره.</translation>
     </message>
     <message>
+        <source>The years %1 are in the wrong order: give the first year first, as in %2-%3.</source>
+        <translation>السنتان %1 بترتيب خاطئ: اكتب السنة الأولى أولًا، هكذا: %2-%3.</translation>
+    </message>
+    <message>
+        <source>It has no entry %1: it is not this program&apos;s window library.</source>
+        <translation>لا تحوي نقطة الدخول %1: ليست مكتبة نافذة هذا البرنامج.</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 could not be loaded.
+%2</source>
+        <translation>تعذّر فتح النافذة: تعذّر تحميل مكتبتها %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 is missing. It was looked for as %2. Install the program again, or copy the library beside the program.</source>
+        <translation>تعذّر فتح النافذة: مكتبتها %1 مفقودة. بُحث عنها في %2. أعد تثبيت البرنامج، أو انسخ المكتبة بجانب البرنامج.</translation>
+    </message>
+    <message>
         <source>%1 lies outside the calendar, which runs from %2 to %3.</source>
         <translation>%1 خارج نطاق التقويم، الذي يمتد من %2 إلى %3.</translation>
     </message>
     <message>
         <source>%1 has no answer: it would lie after %2.</source>
         <translation>لا جواب لـ%1: فالنتيجة تقع بعد %2.</translation>
+    </message>
+    <message>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>احسب العطلات الرسمية للمنطقة CODE (مثل DE-BY) بدلاً من منطقة ملف الإعدادات؛ وnone لا يحسب أياً منها.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>اكتب المنطقة CODE في ملف الإعدادات كما يكتبها زر &quot;حفظ&quot; في النافذة؛ وnone يزيلها.</translation>
     </message>
     <message>
         <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
@@ -528,28 +538,44 @@
         <translation>لا توجد عطلات رسمية للمنطقة %1؛ أعطِ رمزاً يسرده --regions، مثل DE-BY، أو none.</translation>
     </message>
     <message>
-        <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
-        <translation>لا شيء لفعله: أعطِ --add N أو --count FROM TO، أو --import FILE أو --export FILE، أو --list أو --remove-before DATE.</translation>
-    </message>
-    <message>
         <source>warning: %1; days outside those years are counted without them.</source>
         <translation>تحذير: %1؛ تُحسب الأيام خارج تلك السنوات من دونها.</translation>
+    </message>
+    <message>
+        <source>%1 is not a date: %2 is a %3, not a %4.</source>
+        <translation>%1 ليس تاريخًا: %2 يوافق %3 وليس %4.</translation>
+    </message>
+    <message>
+        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
+        <translation>اطبع عطلات ملف الإعدادات، واحدة في كل سطر: التاريخ بصيغة YYYY-MM-DD، ثم علامة جدولة، ثم اسم يوم الأسبوع بالإنجليزية، ثم علامة جدولة، ثم الاسم.</translation>
+    </message>
+    <message>
+        <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
+        <translation>احذف العطلات السابقة لـ DATE من ملف الإعدادات، كما يكتبه زر الحفظ في النافذة، واذكر عدد ما حُذف.</translation>
     </message>
     <message>
         <source>DATE</source>
         <translation>DATE</translation>
     </message>
     <message>
-        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
-        <translation>يسمّي --import كل تاريخ يضيفه باسم SUMMARY أحداثه (ويحتفظ التاريخ المُدرج من قبل باسمه)، ثم يسرد التواريخ المضافة كما يفعل --list؛ ويكتب --export اسم كل عطلة على أنه SUMMARY حدثها.</translation>
-    </message>
-    <message>
-        <source>Holidays removed: %1, still listed: %2</source>
-        <translation>العطلات المحذوفة: %1، والباقية في القائمة: %2</translation>
+        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.</source>
+        <translation>يطبع العطلات، واحدة في كل سطر: YYYY-MM-DD، ثم علامة جدولة، ثم يوم الأسبوع بالإنجليزية، ثم علامة جدولة، ثم اسم العطلة (فارغًا إن لم يكن لها اسم).  ولا يطبع شيئًا إن لم توجد عطلات.</translation>
     </message>
     <message>
         <source>Removes every holiday before DATE, saves the settings file and says how many were removed.</source>
         <translation>يحذف كل العطلات السابقة لـ DATE، ويحفظ ملف الإعدادات، ويذكر عدد ما حُذف.</translation>
+    </message>
+    <message>
+        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
+        <translation>يسمّي --import كل تاريخ يضيفه باسم SUMMARY أحداثه (ويحتفظ التاريخ المُدرج من قبل باسمه)، ثم يسرد التواريخ المضافة كما يفعل --list؛ ويكتب --export اسم كل عطلة على أنه SUMMARY حدثها.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
+        <translation>لا شيء لفعله: أعطِ --add N أو --count FROM TO، أو --import FILE أو --export FILE، أو --list أو --remove-before DATE.</translation>
+    </message>
+    <message>
+        <source>Holidays removed: %1, still listed: %2</source>
+        <translation>العطلات المحذوفة: %1، والباقية في القائمة: %2</translation>
     </message>
 </context>
 <context>
@@ -875,6 +901,14 @@
     <message>
         <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
         <translation>لا تتسع حتى تواريخ سنة واحدة: احذف عطلات من القائمة أولًا.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>هذا مجلد وليس ملف تقويم. أعطِ بدلًا منه اسم ملف .ics.</translation>
+    </message>
+    <message>
+        <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>هذا أنبوب مسمّى أو جهاز أو مقبس وليس ملف تقويم. أعطِ بدلًا منه اسم ملف .ics.</translation>
     </message>
 </context>
 <context>

@@ -48,18 +48,6 @@
 <context>
     <name>daytab::CalendarFile</name>
     <message>
-        <source>Cannot save the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>Die Kalenderdatei „%1“ kann nicht gespeichert werden.
-%2</translation>
-    </message>
-    <message>
-        <source>Cannot read the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>Die Kalenderdatei „%1“ kann nicht gelesen werden.
-%2</translation>
-    </message>
-    <message>
         <source>Sunday</source>
         <translation>Sonntag</translation>
     </message>
@@ -238,11 +226,31 @@
         <source>The file could not be cut to its new length.</source>
         <translation>Die Datei konnte nicht auf ihre neue Länge gekürzt werden.</translation>
     </message>
+    <message>
+        <source>Cannot save the settings file &quot;%1&quot;.
+%2</source>
+        <translation>Die Einstellungsdatei „%1“ kann nicht gespeichert werden.
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;.
+%2</source>
+        <translation>Die Einstellungsdatei „%1“ kann nicht gelesen werden.
+%2</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. Mend it in a text editor, then try again.</source>
+        <translation>Die Datei wurde so belassen, wie sie ist. Berichtigen Sie sie in einem Texteditor, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>Zeile %1 nennt die Region „%2“, deren gesetzliche Feiertage dieses Programm nicht kennt.</translation>
+    </message>
     <message numerus="yes">
-        <source>The file is too large to be a calendar file: line %1 does not start within its first %n bytes.</source>
+        <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
         <translation>
-            <numerusform>Die Datei ist zu groß für eine Kalenderdatei: Zeile %1 beginnt nicht innerhalb des ersten Bytes.</numerusform>
-            <numerusform>Die Datei ist zu groß für eine Kalenderdatei: Zeile %1 beginnt nicht innerhalb der ersten %n Bytes.</numerusform>
+            <numerusform>Die Datei ist zu groß für eine Einstellungsdatei: Zeile %1 beginnt nicht innerhalb des ersten Bytes.</numerusform>
+            <numerusform>Die Datei ist zu groß für eine Einstellungsdatei: Zeile %1 beginnt nicht innerhalb der ersten %n Bytes.</numerusform>
         </translation>
     </message>
     <message>
@@ -254,10 +262,6 @@
     <message>
         <source>%1 and %2 more</source>
         <translation>%1 und %2 weitere</translation>
-    </message>
-    <message>
-        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
-        <translation>Zeile %1 nennt die Region „%2“, deren gesetzliche Feiertage dieses Programm nicht kennt.</translation>
     </message>
     <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
@@ -368,10 +372,6 @@
         <translation>Keine Einstellungsdatei %1; begonnen wird mit freiem Samstag und Sonntag und ohne Feiertage.</translation>
     </message>
     <message>
-        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
-        <translation>Die Feiertage der Einstellungsdatei ausgeben, einen je Zeile: das Datum als YYYY-MM-DD, einen Tabulator, den Wochentag auf Englisch, einen Tabulator und den Namen.</translation>
-    </message>
-    <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
         <translation>Mit --import: die Daten der Jahre A bis B statt dieses und des nächsten Jahres übernehmen; „all“ nimmt jedes Jahr, das die Daten der Datei erreichen.</translation>
     </message>
@@ -472,6 +472,24 @@
         <translation>Fügt die Feiertage einer iCalendar-Datei der Einstellungsdatei hinzu, alle oder keinen, und meldet, wie viele hinzugefügt wurden, schon eingetragen waren oder übersprungen wurden.  Nur die Tage der Jahre A bis B zählen, oder dieses und des nächsten Jahres, bei einzelnen wie bei wiederkehrenden Terminen; die Tage außerhalb werden eigens gezählt.  --years all nimmt jedes Jahr, das die Daten der Datei erreichen, einen wiederkehrenden Termin ohne Ende bis 2050.  Eigenschaften ohne Daten, die sich nicht lesen lassen (etwa eine leere DESCRIPTION), werden ausgelassen und gezählt; ein beschädigtes Datum weist die Datei zurück und nennt seine Zeile.</translation>
     </message>
     <message>
+        <source>The years %1 are in the wrong order: give the first year first, as in %2-%3.</source>
+        <translation>Die Jahre %1 stehen in der falschen Reihenfolge: Geben Sie das erste Jahr zuerst an, etwa %2-%3.</translation>
+    </message>
+    <message>
+        <source>It has no entry %1: it is not this program&apos;s window library.</source>
+        <translation>Ihr fehlt der Einstieg %1: Sie ist nicht die Fensterbibliothek dieses Programms.</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 could not be loaded.
+%2</source>
+        <translation>Das Fenster kann nicht geöffnet werden: Seine Bibliothek %1 konnte nicht geladen werden.
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 is missing. It was looked for as %2. Install the program again, or copy the library beside the program.</source>
+        <translation>Das Fenster kann nicht geöffnet werden: Seine Bibliothek %1 fehlt. Gesucht wurde sie als %2. Installieren Sie das Programm erneut, oder kopieren Sie die Bibliothek neben das Programm.</translation>
+    </message>
+    <message>
         <source>%1 lies outside the calendar, which runs from %2 to %3.</source>
         <translation>%1 liegt außerhalb des Kalenders, der vom %2 bis zum %3 reicht.</translation>
     </message>
@@ -496,14 +514,6 @@
         <translation>Die Regionen auflisten, deren gesetzliche Feiertage eingebaut sind: Code, Name und die Jahre mit Daten.</translation>
     </message>
     <message>
-        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.</source>
-        <translation>Gibt die Feiertage aus, einen je Zeile: YYYY-MM-DD, einen Tabulator, den Wochentag auf Englisch, einen Tabulator und den Namen des Feiertags (leer, wenn er keinen hat).  Gibt nichts aus, wenn es keine gibt.</translation>
-    </message>
-    <message>
-        <source>Removes every holiday before DATE, saves the settings file and says how many were removed.</source>
-        <translation>Entfernt alle Feiertage vor DATE, speichert die Einstellungsdatei und gibt an, wie viele entfernt wurden.</translation>
-    </message>
-    <message>
         <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
         <translation>Listet die Regionen auf, deren gesetzliche Feiertage eingebaut sind (aus python3-workalendar): ISO-Code, Name und die Jahre mit Daten, eine Region pro Zeile.</translation>
     </message>
@@ -520,28 +530,44 @@
         <translation>Für die Region %1 gibt es keine gesetzlichen Feiertage; geben Sie einen Code an, den --regions auflistet, etwa DE-BY, oder none.</translation>
     </message>
     <message>
-        <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
-        <translation>Nichts zu tun: Geben Sie --add N oder --count FROM TO, --import FILE oder --export FILE, --list oder --remove-before DATE an.</translation>
-    </message>
-    <message>
         <source>warning: %1; days outside those years are counted without them.</source>
         <translation>Warnung: %1; Tage außerhalb dieser Jahre werden ohne sie gezählt.</translation>
+    </message>
+    <message>
+        <source>%1 is not a date: %2 is a %3, not a %4.</source>
+        <translation>%1 ist kein Datum: Der %2 ist ein %3, kein %4.</translation>
+    </message>
+    <message>
+        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
+        <translation>Die Feiertage der Einstellungsdatei ausgeben, einen je Zeile: das Datum als YYYY-MM-DD, einen Tabulator, den Wochentag auf Englisch, einen Tabulator und den Namen.</translation>
+    </message>
+    <message>
+        <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
+        <translation>Die Feiertage vor DATE aus der Einstellungsdatei entfernen, wie das Speichern des Fensters sie schreibt, und angeben, wie viele entfernt wurden.</translation>
     </message>
     <message>
         <source>DATE</source>
         <translation>DATE</translation>
     </message>
     <message>
+        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.</source>
+        <translation>Gibt die Feiertage aus, einen je Zeile: YYYY-MM-DD, einen Tabulator, den Wochentag auf Englisch, einen Tabulator und den Namen des Feiertags (leer, wenn er keinen hat).  Gibt nichts aus, wenn es keine gibt.</translation>
+    </message>
+    <message>
+        <source>Removes every holiday before DATE, saves the settings file and says how many were removed.</source>
+        <translation>Entfernt alle Feiertage vor DATE, speichert die Einstellungsdatei und gibt an, wie viele entfernt wurden.</translation>
+    </message>
+    <message>
         <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
         <translation>--import benennt jedes hinzugefügte Datum nach dem SUMMARY seiner Termine (ein bereits aufgeführtes Datum behält seinen eigenen Namen) und listet die hinzugefügten Daten dann wie --list auf; --export schreibt den Namen jedes Feiertags als SUMMARY seines Termins.</translation>
     </message>
     <message>
-        <source>Holidays removed: %1, still listed: %2</source>
-        <translation>Entfernte Feiertage: %1, noch aufgeführt: %2</translation>
+        <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
+        <translation>Nichts zu tun: Geben Sie --add N oder --count FROM TO, --import FILE oder --export FILE, --list oder --remove-before DATE an.</translation>
     </message>
     <message>
-        <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
-        <translation>Die Feiertage vor DATE aus der Einstellungsdatei entfernen, wie das Speichern des Fensters sie schreibt, und angeben, wie viele entfernt wurden.</translation>
+        <source>Holidays removed: %1, still listed: %2</source>
+        <translation>Entfernte Feiertage: %1, noch aufgeführt: %2</translation>
     </message>
 </context>
 <context>
@@ -867,6 +893,14 @@
     <message>
         <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
         <translation>Nicht einmal die Daten eines Jahres passen hinein: Entfernen Sie zuerst Feiertage aus der Liste.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>Dies ist ein Ordner, keine Kalenderdatei. Geben Sie stattdessen den Namen einer .ics-Datei an.</translation>
+    </message>
+    <message>
+        <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>Dies ist eine benannte Pipe, ein Gerät oder ein Socket, keine Kalenderdatei. Geben Sie stattdessen den Namen einer .ics-Datei an.</translation>
     </message>
 </context>
 <context>

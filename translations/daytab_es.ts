@@ -48,18 +48,6 @@
 <context>
     <name>daytab::CalendarFile</name>
     <message>
-        <source>Cannot save the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>No se puede guardar el archivo de calendario «%1».
-%2</translation>
-    </message>
-    <message>
-        <source>Cannot read the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>No se puede leer el archivo de calendario «%1».
-%2</translation>
-    </message>
-    <message>
         <source>Sunday</source>
         <translation>domingo</translation>
     </message>
@@ -238,11 +226,31 @@
         <source>The file could not be cut to its new length.</source>
         <translation>No se pudo recortar el archivo a su nueva longitud.</translation>
     </message>
+    <message>
+        <source>Cannot save the settings file &quot;%1&quot;.
+%2</source>
+        <translation>No se puede guardar el archivo de ajustes «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;.
+%2</source>
+        <translation>No se puede leer el archivo de ajustes «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. Mend it in a text editor, then try again.</source>
+        <translation>El archivo se ha dejado como estaba. Corríjalo en un editor de texto y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>La línea %1 nombra la región «%2», cuyos días festivos este programa no conoce.</translation>
+    </message>
     <message numerus="yes">
-        <source>The file is too large to be a calendar file: line %1 does not start within its first %n bytes.</source>
+        <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
         <translation>
-            <numerusform>El archivo es demasiado grande para un calendario: la línea %1 no empieza en su primer byte.</numerusform>
-            <numerusform>El archivo es demasiado grande para un calendario: la línea %1 no empieza dentro de sus primeros %n bytes.</numerusform>
+            <numerusform>El archivo es demasiado grande para un archivo de ajustes: la línea %1 no empieza en su primer byte.</numerusform>
+            <numerusform>El archivo es demasiado grande para un archivo de ajustes: la línea %1 no empieza dentro de sus primeros %n bytes.</numerusform>
         </translation>
     </message>
     <message>
@@ -254,10 +262,6 @@
     <message>
         <source>%1 and %2 more</source>
         <translation>%1 y %2 más</translation>
-    </message>
-    <message>
-        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
-        <translation>La línea %1 nombra la región «%2», cuyos días festivos este programa no conoce.</translation>
     </message>
     <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
@@ -368,26 +372,6 @@
         <translation>No hay archivo de ajustes %1; se empieza con sábado y domingo libres y sin festivos.</translation>
     </message>
     <message>
-        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
-        <translation>Mostrar los festivos del archivo de configuración, uno por línea: la fecha como YYYY-MM-DD, un tabulador, el día de la semana en inglés, un tabulador y el nombre.</translation>
-    </message>
-    <message>
-        <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
-        <translation>Quitar del archivo de configuración los festivos anteriores a DATE, tal como lo escribe Guardar en la ventana, e indicar cuántos se han quitado.</translation>
-    </message>
-    <message>
-        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
-        <translation>Contar los días festivos de la región CODE (por ejemplo DE-BY) en lugar de la región del archivo de configuración; none no cuenta ninguno.</translation>
-    </message>
-    <message>
-        <source>CODE</source>
-        <translation>CODE</translation>
-    </message>
-    <message>
-        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
-        <translation>Escribir la región CODE en el archivo de configuración, tal como lo hace «Guardar» en la ventana; none la quita.</translation>
-    </message>
-    <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
         <translation>Con --import: toma las fechas de los años A a B en lugar de este año y el siguiente; «all» toma todos los años que alcanzan las fechas del archivo.</translation>
     </message>
@@ -480,10 +464,6 @@
         <translation>Estado de salida: 0 si se respondieron todas las preguntas, 1 si no se puede leer el archivo de ajustes o una línea de la entrada estándar no obtuvo respuesta, 2 si las opciones se usaron mal.</translation>
     </message>
     <message>
-        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.</source>
-        <translation>Muestra los festivos, uno por línea: YYYY-MM-DD, un tabulador, el día de la semana en inglés, un tabulador y el nombre del festivo (vacío si no tiene).  No muestra nada si no hay ninguno.</translation>
-    </message>
-    <message>
         <source>%1 has no answer: it would lie before %2.</source>
         <translation>%1 no tiene respuesta: caería antes del %2.</translation>
     </message>
@@ -492,12 +472,42 @@
         <translation>Añade los festivos de un archivo iCalendar al archivo de ajustes, todos o ninguno, e indica cuántos se añadieron, ya estaban en la lista o se omitieron.  Solo cuentan los días de los años A a B, o de este año y el siguiente, tanto de los eventos únicos como de los periódicos; los días fuera se cuentan aparte.  --years all toma todos los años que alcanzan las fechas del archivo, y un evento periódico sin fin hasta 2050.  Las propiedades sin fechas que no se pueden leer (como una DESCRIPTION vacía) se omiten y se cuentan; una fecha dañada hace rechazar el archivo e indica su línea.</translation>
     </message>
     <message>
+        <source>The years %1 are in the wrong order: give the first year first, as in %2-%3.</source>
+        <translation>Los años %1 están en el orden equivocado: indique primero el primer año, así: %2-%3.</translation>
+    </message>
+    <message>
+        <source>It has no entry %1: it is not this program&apos;s window library.</source>
+        <translation>No tiene el punto de entrada %1: no es la biblioteca de ventana de este programa.</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 could not be loaded.
+%2</source>
+        <translation>No se puede abrir la ventana: no se pudo cargar su biblioteca %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 is missing. It was looked for as %2. Install the program again, or copy the library beside the program.</source>
+        <translation>No se puede abrir la ventana: falta su biblioteca %1. Se buscó como %2. Vuelva a instalar el programa o copie la biblioteca junto al programa.</translation>
+    </message>
+    <message>
         <source>%1 lies outside the calendar, which runs from %2 to %3.</source>
         <translation>%1 está fuera del calendario, que va del %2 al %3.</translation>
     </message>
     <message>
         <source>%1 has no answer: it would lie after %2.</source>
         <translation>%1 no tiene respuesta: caería después del %2.</translation>
+    </message>
+    <message>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>Contar los días festivos de la región CODE (por ejemplo DE-BY) en lugar de la región del archivo de configuración; none no cuenta ninguno.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>Escribir la región CODE en el archivo de configuración, tal como lo hace «Guardar» en la ventana; none la quita.</translation>
     </message>
     <message>
         <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
@@ -520,28 +530,44 @@
         <translation>No hay días festivos para la región %1; indique un código de los que lista --regions, como DE-BY, o none.</translation>
     </message>
     <message>
-        <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
-        <translation>Nada que hacer: indique --add N o --count FROM TO, --import FILE o --export FILE, --list o --remove-before DATE.</translation>
-    </message>
-    <message>
         <source>warning: %1; days outside those years are counted without them.</source>
         <translation>aviso: %1; los días fuera de esos años se cuentan sin ellos.</translation>
+    </message>
+    <message>
+        <source>%1 is not a date: %2 is a %3, not a %4.</source>
+        <translation>%1 no es una fecha: el %2 es %3, no %4.</translation>
+    </message>
+    <message>
+        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
+        <translation>Mostrar los festivos del archivo de configuración, uno por línea: la fecha como YYYY-MM-DD, un tabulador, el día de la semana en inglés, un tabulador y el nombre.</translation>
+    </message>
+    <message>
+        <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
+        <translation>Quitar del archivo de configuración los festivos anteriores a DATE, tal como lo escribe Guardar en la ventana, e indicar cuántos se han quitado.</translation>
     </message>
     <message>
         <source>DATE</source>
         <translation>DATE</translation>
     </message>
     <message>
-        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
-        <translation>--import nombra cada fecha que añade según el SUMMARY de sus eventos (una fecha que ya está en la lista conserva su propio nombre) y después enumera las fechas añadidas como --list; --export escribe el nombre de cada festivo como SUMMARY de su evento.</translation>
-    </message>
-    <message>
-        <source>Holidays removed: %1, still listed: %2</source>
-        <translation>Festivos quitados: %1, aún en la lista: %2</translation>
+        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.</source>
+        <translation>Muestra los festivos, uno por línea: YYYY-MM-DD, un tabulador, el día de la semana en inglés, un tabulador y el nombre del festivo (vacío si no tiene).  No muestra nada si no hay ninguno.</translation>
     </message>
     <message>
         <source>Removes every holiday before DATE, saves the settings file and says how many were removed.</source>
         <translation>Quita todos los festivos anteriores a DATE, guarda el archivo de configuración e indica cuántos se han quitado.</translation>
+    </message>
+    <message>
+        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
+        <translation>--import nombra cada fecha que añade según el SUMMARY de sus eventos (una fecha que ya está en la lista conserva su propio nombre) y después enumera las fechas añadidas como --list; --export escribe el nombre de cada festivo como SUMMARY de su evento.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
+        <translation>Nada que hacer: indique --add N o --count FROM TO, --import FILE o --export FILE, --list o --remove-before DATE.</translation>
+    </message>
+    <message>
+        <source>Holidays removed: %1, still listed: %2</source>
+        <translation>Festivos quitados: %1, aún en la lista: %2</translation>
     </message>
 </context>
 <context>
@@ -867,6 +893,14 @@
     <message>
         <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
         <translation>Ni siquiera caben las fechas de un año: quite primero festivos de la lista.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>Esto es una carpeta, no un archivo de calendario. Indique en su lugar el nombre de un archivo .ics.</translation>
+    </message>
+    <message>
+        <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>Esto es una tubería con nombre, un dispositivo o un socket, no un archivo de calendario. Indique en su lugar el nombre de un archivo .ics.</translation>
     </message>
 </context>
 <context>

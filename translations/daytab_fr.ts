@@ -48,18 +48,6 @@
 <context>
     <name>daytab::CalendarFile</name>
     <message>
-        <source>Cannot save the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>Impossible d’enregistrer le fichier de calendrier « %1 ».
-%2</translation>
-    </message>
-    <message>
-        <source>Cannot read the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>Impossible de lire le fichier de calendrier « %1 ».
-%2</translation>
-    </message>
-    <message>
         <source>Sunday</source>
         <translation>dimanche</translation>
     </message>
@@ -238,11 +226,31 @@
         <source>The file could not be cut to its new length.</source>
         <translation>Le fichier n’a pas pu être ramené à sa nouvelle longueur.</translation>
     </message>
+    <message>
+        <source>Cannot save the settings file &quot;%1&quot;.
+%2</source>
+        <translation>Impossible d’enregistrer le fichier de réglages « %1 ».
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;.
+%2</source>
+        <translation>Impossible de lire le fichier de réglages « %1 ».
+%2</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. Mend it in a text editor, then try again.</source>
+        <translation>Le fichier a été laissé tel quel. Corrigez-le dans un éditeur de texte, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>La ligne %1 nomme la région « %2 », dont ce programme ne connaît pas les jours fériés.</translation>
+    </message>
     <message numerus="yes">
-        <source>The file is too large to be a calendar file: line %1 does not start within its first %n bytes.</source>
+        <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
         <translation>
-            <numerusform>Le fichier est trop volumineux pour un calendrier&#xa0;: la ligne %1 ne commence pas dans son premier octet.</numerusform>
-            <numerusform>Le fichier est trop volumineux pour un calendrier&#xa0;: la ligne %1 ne commence pas dans ses %n premiers octets.</numerusform>
+            <numerusform>Le fichier est trop volumineux pour un fichier de réglages&#xa0;: la ligne %1 ne commence pas dans son premier octet.</numerusform>
+            <numerusform>Le fichier est trop volumineux pour un fichier de réglages&#xa0;: la ligne %1 ne commence pas dans ses %n premiers octets.</numerusform>
         </translation>
     </message>
     <message>
@@ -254,10 +262,6 @@
     <message>
         <source>%1 and %2 more</source>
         <translation>%1 et %2 autres</translation>
-    </message>
-    <message>
-        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
-        <translation>La ligne %1 nomme la région « %2 », dont ce programme ne connaît pas les jours fériés.</translation>
     </message>
     <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
@@ -368,26 +372,6 @@
         <translation>Pas de fichier de réglages %1 ; départ avec le samedi et le dimanche chômés et sans jours fériés.</translation>
     </message>
     <message>
-        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
-        <translation>Afficher les jours fériés du fichier de réglages, un par ligne : la date au format YYYY-MM-DD, une tabulation, le jour de la semaine en anglais, une tabulation et le nom.</translation>
-    </message>
-    <message>
-        <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
-        <translation>Retirer du fichier de réglages les jours fériés antérieurs à DATE, comme l’écrit Enregistrer dans la fenêtre, et indiquer combien ont été retirés.</translation>
-    </message>
-    <message>
-        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
-        <translation>Compter les jours fériés de la région CODE (par exemple DE-BY) au lieu de la région du fichier de réglages ; none n’en compte aucun.</translation>
-    </message>
-    <message>
-        <source>CODE</source>
-        <translation>CODE</translation>
-    </message>
-    <message>
-        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
-        <translation>Écrire la région CODE dans le fichier de réglages, comme l’écrit « Sauver » dans la fenêtre ; none la retire.</translation>
-    </message>
-    <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
         <translation>Avec --import : prend les dates des années A à B au lieu de cette année et de la suivante ; « all » prend toutes les années qu’atteignent les dates du fichier.</translation>
     </message>
@@ -480,10 +464,6 @@
         <translation>Code de retour : 0 si chaque question a reçu une réponse, 1 si le fichier de réglages ne peut pas être lu ou si une ligne de l’entrée standard n’a pas reçu de réponse, 2 en cas de mauvais usage des options.</translation>
     </message>
     <message>
-        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.</source>
-        <translation>Affiche les jours fériés, un par ligne : YYYY-MM-DD, une tabulation, le jour de la semaine en anglais, une tabulation et le nom du jour férié (vide s’il n’en a pas).  N’affiche rien s’il n’y en a aucun.</translation>
-    </message>
-    <message>
         <source>%1 has no answer: it would lie before %2.</source>
         <translation>%1 n’a pas de réponse&#xa0;: elle tomberait avant le %2.</translation>
     </message>
@@ -492,12 +472,42 @@
         <translation>Ajoute les jours fériés d’un fichier iCalendar au fichier de réglages, tous ou aucun, et indique combien ont été ajoutés, figuraient déjà dans la liste ou ont été ignorés.  Seuls comptent les jours des années A à B, ou de cette année et de la suivante, pour les événements uniques comme pour les répétitifs ; les jours en dehors sont comptés à part.  --years all prend toutes les années qu’atteignent les dates du fichier, un événement répétitif sans fin jusqu’en 2050.  Les propriétés sans date illisibles (comme une DESCRIPTION vide) sont laissées de côté et comptées ; une date endommagée fait refuser le fichier et sa ligne est indiquée.</translation>
     </message>
     <message>
+        <source>The years %1 are in the wrong order: give the first year first, as in %2-%3.</source>
+        <translation>Les années %1 sont dans le mauvais ordre : donnez d’abord la première année, par exemple %2-%3.</translation>
+    </message>
+    <message>
+        <source>It has no entry %1: it is not this program&apos;s window library.</source>
+        <translation>Il n’a pas de point d’entrée %1 : ce n’est pas la bibliothèque de fenêtre de ce programme.</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 could not be loaded.
+%2</source>
+        <translation>Impossible d’ouvrir la fenêtre : sa bibliothèque %1 n’a pas pu être chargée.
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 is missing. It was looked for as %2. Install the program again, or copy the library beside the program.</source>
+        <translation>Impossible d’ouvrir la fenêtre : sa bibliothèque %1 est introuvable. Elle a été cherchée sous %2. Réinstallez le programme ou copiez la bibliothèque à côté du programme.</translation>
+    </message>
+    <message>
         <source>%1 lies outside the calendar, which runs from %2 to %3.</source>
         <translation>%1 est en dehors du calendrier, qui va du %2 au %3.</translation>
     </message>
     <message>
         <source>%1 has no answer: it would lie after %2.</source>
         <translation>%1 n’a pas de réponse&#xa0;: elle tomberait après le %2.</translation>
+    </message>
+    <message>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>Compter les jours fériés de la région CODE (par exemple DE-BY) au lieu de la région du fichier de réglages ; none n’en compte aucun.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>Écrire la région CODE dans le fichier de réglages, comme l’écrit « Sauver » dans la fenêtre ; none la retire.</translation>
     </message>
     <message>
         <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
@@ -520,28 +530,44 @@
         <translation>Il n’y a pas de jours fériés pour la région %1 ; indiquez un code que liste --regions, par exemple DE-BY, ou none.</translation>
     </message>
     <message>
-        <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
-        <translation>Rien à faire : indiquez --add N ou --count FROM TO, --import FILE ou --export FILE, --list ou --remove-before DATE.</translation>
-    </message>
-    <message>
         <source>warning: %1; days outside those years are counted without them.</source>
         <translation>avertissement : %1 ; les jours hors de ces années sont comptés sans eux.</translation>
+    </message>
+    <message>
+        <source>%1 is not a date: %2 is a %3, not a %4.</source>
+        <translation>%1 n’est pas une date : le %2 est un %3, pas un %4.</translation>
+    </message>
+    <message>
+        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
+        <translation>Afficher les jours fériés du fichier de réglages, un par ligne : la date au format YYYY-MM-DD, une tabulation, le jour de la semaine en anglais, une tabulation et le nom.</translation>
+    </message>
+    <message>
+        <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
+        <translation>Retirer du fichier de réglages les jours fériés antérieurs à DATE, comme l’écrit Enregistrer dans la fenêtre, et indiquer combien ont été retirés.</translation>
     </message>
     <message>
         <source>DATE</source>
         <translation>DATE</translation>
     </message>
     <message>
-        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
-        <translation>--import nomme chaque date ajoutée d’après le SUMMARY de ses événements (une date déjà dans la liste garde son propre nom), puis liste les dates ajoutées comme --list ; --export écrit le nom de chaque jour férié comme SUMMARY de son événement.</translation>
-    </message>
-    <message>
-        <source>Holidays removed: %1, still listed: %2</source>
-        <translation>Jours fériés retirés : %1, encore dans la liste : %2</translation>
+        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.</source>
+        <translation>Affiche les jours fériés, un par ligne : YYYY-MM-DD, une tabulation, le jour de la semaine en anglais, une tabulation et le nom du jour férié (vide s’il n’en a pas).  N’affiche rien s’il n’y en a aucun.</translation>
     </message>
     <message>
         <source>Removes every holiday before DATE, saves the settings file and says how many were removed.</source>
         <translation>Retire tous les jours fériés antérieurs à DATE, enregistre le fichier de réglages et indique combien ont été retirés.</translation>
+    </message>
+    <message>
+        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
+        <translation>--import nomme chaque date ajoutée d’après le SUMMARY de ses événements (une date déjà dans la liste garde son propre nom), puis liste les dates ajoutées comme --list ; --export écrit le nom de chaque jour férié comme SUMMARY de son événement.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
+        <translation>Rien à faire : indiquez --add N ou --count FROM TO, --import FILE ou --export FILE, --list ou --remove-before DATE.</translation>
+    </message>
+    <message>
+        <source>Holidays removed: %1, still listed: %2</source>
+        <translation>Jours fériés retirés : %1, encore dans la liste : %2</translation>
     </message>
 </context>
 <context>
@@ -867,6 +893,14 @@
     <message>
         <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
         <translation>Même les dates d’une seule année ne tiennent pas : retirez d’abord des jours fériés de la liste.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>Ceci est un dossier, pas un fichier de calendrier. Donnez plutôt le nom d’un fichier .ics.</translation>
+    </message>
+    <message>
+        <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>Ceci est un tube nommé, un périphérique ou une socket, pas un fichier de calendrier. Donnez plutôt le nom d’un fichier .ics.</translation>
     </message>
 </context>
 <context>

@@ -48,18 +48,6 @@
 <context>
     <name>daytab::CalendarFile</name>
     <message>
-        <source>Cannot save the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>לא ניתן לשמור את קובץ לוח השנה &quot;%1&quot;.
-%2</translation>
-    </message>
-    <message>
-        <source>Cannot read the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>לא ניתן לקרוא את קובץ לוח השנה &quot;%1&quot;.
-%2</translation>
-    </message>
-    <message>
         <source>Sunday</source>
         <translation>יום ראשון</translation>
     </message>
@@ -238,11 +226,31 @@
         <source>The file could not be cut to its new length.</source>
         <translation>לא ניתן היה לקצר את הקובץ לאורכו החדש.</translation>
     </message>
+    <message>
+        <source>Cannot save the settings file &quot;%1&quot;.
+%2</source>
+        <translation>לא ניתן לשמור את קובץ ההגדרות &quot;%1&quot;.
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;.
+%2</source>
+        <translation>לא ניתן לקרוא את קובץ ההגדרות &quot;%1&quot;.
+%2</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. Mend it in a text editor, then try again.</source>
+        <translation>הקובץ נשאר כפי שהוא. תקנו אותו בעורך טקסט, ואז נסו שוב.</translation>
+    </message>
+    <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>שורה %1 מציינת את האזור &quot;%2&quot;, שחגיו הרשמיים אינם ידועים לתוכנה זו.</translation>
+    </message>
     <message numerus="yes">
-        <source>The file is too large to be a calendar file: line %1 does not start within its first %n bytes.</source>
+        <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
         <translation>
-            <numerusform>הקובץ גדול מכדי להיות קובץ לוח שנה: שורה %1 אינה מתחילה בבית הראשון שלו.</numerusform>
-            <numerusform>הקובץ גדול מכדי להיות קובץ לוח שנה: שורה %1 אינה מתחילה בתוך %n הבתים הראשונים שלו.</numerusform>
+            <numerusform>הקובץ גדול מכדי להיות קובץ הגדרות: שורה %1 אינה מתחילה בבית הראשון שלו.</numerusform>
+            <numerusform>הקובץ גדול מכדי להיות קובץ הגדרות: שורה %1 אינה מתחילה בתוך %n הבתים הראשונים שלו.</numerusform>
         </translation>
     </message>
     <message>
@@ -254,10 +262,6 @@
     <message>
         <source>%1 and %2 more</source>
         <translation>%1 ועוד %2</translation>
-    </message>
-    <message>
-        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
-        <translation>שורה %1 מציינת את האזור &quot;%2&quot;, שחגיו הרשמיים אינם ידועים לתוכנה זו.</translation>
     </message>
     <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
@@ -368,26 +372,6 @@
         <translation>אין קובץ הגדרות %1; מתחילים עם שבת וראשון חופשיים וללא חגים.</translation>
     </message>
     <message>
-        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
-        <translation>הדפסת החגים שבקובץ ההגדרות, אחד בכל שורה: התאריך בצורה YYYY-MM-DD, טאב, היום בשבוע באנגלית, טאב והשם.</translation>
-    </message>
-    <message>
-        <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
-        <translation>הסרת החגים שלפני DATE מקובץ ההגדרות, כפי שהשמירה בחלון כותבת אותו, ואמירה כמה הוסרו.</translation>
-    </message>
-    <message>
-        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
-        <translation>לספור את החגים הרשמיים של האזור CODE (למשל DE-BY) במקום האזור שבקובץ ההגדרות; none אינו סופר אף אחד.</translation>
-    </message>
-    <message>
-        <source>CODE</source>
-        <translation>CODE</translation>
-    </message>
-    <message>
-        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
-        <translation>לכתוב את האזור CODE לקובץ ההגדרות, כפי ש&quot;שמירה&quot; שבחלון כותבת אותו; none מסיר אותו.</translation>
-    </message>
-    <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
         <translation>עם --import: לקחת את התאריכים של השנים A עד B במקום השנה הזו והשנה הבאה; ‏&quot;all&quot; לוקח כל שנה שתאריכי הקובץ מגיעים אליה.</translation>
     </message>
@@ -480,10 +464,6 @@
         <translation>מצב יציאה: 0 כשכל שאלה נענתה, 1 כשלא ניתן לקרוא את קובץ ההגדרות או ששורה בקלט התקני לא קיבלה תשובה, 2 לשימוש שגוי באפשרויות.</translation>
     </message>
     <message>
-        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.</source>
-        <translation>מדפיס את החגים, אחד בכל שורה: YYYY-MM-DD, טאב, היום בשבוע באנגלית, טאב ושם החג (ריק אם אין לו שם).  אינו מדפיס דבר כשאין חגים.</translation>
-    </message>
-    <message>
         <source>%1 has no answer: it would lie before %2.</source>
         <translation>אין תשובה עבור %1: היא הייתה נופלת לפני %2.</translation>
     </message>
@@ -492,12 +472,42 @@
         <translation>מוסיף את החגים שבקובץ iCalendar לקובץ ההגדרות, את כולם או אף אחד, ומודיע כמה נוספו, כמה כבר היו ברשימה וכמה דולגו.  נספרים רק הימים של השנים A עד B, או של השנה הזו והשנה הבאה, באירועים חד־פעמיים ובחוזרים כאחד; הימים שמחוץ להן נספרים בנפרד.  ‏--years all לוקח כל שנה שתאריכי הקובץ מגיעים אליה, ואירוע חוזר ללא סוף עד 2050.  מאפיינים ללא תאריכים שאי אפשר לקרוא (כמו DESCRIPTION ריק) מושמטים ונספרים; תאריך פגום גורם לדחיית הקובץ ומציין את שורתו.</translation>
     </message>
     <message>
+        <source>The years %1 are in the wrong order: give the first year first, as in %2-%3.</source>
+        <translation>השנים %1 בסדר הפוך: תנו קודם את השנה הראשונה, כך: %2-%3.</translation>
+    </message>
+    <message>
+        <source>It has no entry %1: it is not this program&apos;s window library.</source>
+        <translation>אין בה נקודת כניסה %1: היא אינה ספריית החלון של התוכנית הזו.</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 could not be loaded.
+%2</source>
+        <translation>לא ניתן לפתוח את החלון: לא ניתן היה לטעון את הספרייה שלו %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 is missing. It was looked for as %2. Install the program again, or copy the library beside the program.</source>
+        <translation>לא ניתן לפתוח את החלון: הספרייה שלו %1 חסרה. היא חופשה בתור %2. התקינו את התוכנית מחדש, או העתיקו את הספרייה לצד התוכנית.</translation>
+    </message>
+    <message>
         <source>%1 lies outside the calendar, which runs from %2 to %3.</source>
         <translation>%1 מחוץ ללוח השנה, שמשתרע מ־%2 עד %3.</translation>
     </message>
     <message>
         <source>%1 has no answer: it would lie after %2.</source>
         <translation>אין תשובה עבור %1: היא הייתה נופלת אחרי %2.</translation>
+    </message>
+    <message>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>לספור את החגים הרשמיים של האזור CODE (למשל DE-BY) במקום האזור שבקובץ ההגדרות; none אינו סופר אף אחד.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>לכתוב את האזור CODE לקובץ ההגדרות, כפי ש&quot;שמירה&quot; שבחלון כותבת אותו; none מסיר אותו.</translation>
     </message>
     <message>
         <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
@@ -520,28 +530,44 @@
         <translation>אין חגים רשמיים לאזור %1; יש לתת קוד ש--regions מציג, כגון DE-BY, או none.</translation>
     </message>
     <message>
-        <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
-        <translation>אין מה לעשות: יש לתת ‎--add N או ‎--count FROM TO, ‏‎--import FILE או ‎--export FILE, ‏‎--list או ‎--remove-before DATE.</translation>
-    </message>
-    <message>
         <source>warning: %1; days outside those years are counted without them.</source>
         <translation>אזהרה: %1; ימים מחוץ לשנים אלה נספרים בלעדיהם.</translation>
+    </message>
+    <message>
+        <source>%1 is not a date: %2 is a %3, not a %4.</source>
+        <translation>%1 אינו תאריך: %2 הוא %3, לא %4.</translation>
+    </message>
+    <message>
+        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
+        <translation>הדפסת החגים שבקובץ ההגדרות, אחד בכל שורה: התאריך בצורה YYYY-MM-DD, טאב, היום בשבוע באנגלית, טאב והשם.</translation>
+    </message>
+    <message>
+        <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
+        <translation>הסרת החגים שלפני DATE מקובץ ההגדרות, כפי שהשמירה בחלון כותבת אותו, ואמירה כמה הוסרו.</translation>
     </message>
     <message>
         <source>DATE</source>
         <translation>DATE</translation>
     </message>
     <message>
-        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
-        <translation>--import נותן לכל תאריך שהוא מוסיף את השם שב־SUMMARY של האירועים שלו (תאריך שכבר ברשימה שומר על שמו) ואחר כך מפרט את התאריכים שנוספו כמו ‎--list; ‏--export כותב את שם כל חג כ־SUMMARY של האירוע שלו.</translation>
-    </message>
-    <message>
-        <source>Holidays removed: %1, still listed: %2</source>
-        <translation>חגים שהוסרו: %1, עדיין ברשימה: %2</translation>
+        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.</source>
+        <translation>מדפיס את החגים, אחד בכל שורה: YYYY-MM-DD, טאב, היום בשבוע באנגלית, טאב ושם החג (ריק אם אין לו שם).  אינו מדפיס דבר כשאין חגים.</translation>
     </message>
     <message>
         <source>Removes every holiday before DATE, saves the settings file and says how many were removed.</source>
         <translation>מסיר את כל החגים שלפני DATE, שומר את קובץ ההגדרות ואומר כמה הוסרו.</translation>
+    </message>
+    <message>
+        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
+        <translation>--import נותן לכל תאריך שהוא מוסיף את השם שב־SUMMARY של האירועים שלו (תאריך שכבר ברשימה שומר על שמו) ואחר כך מפרט את התאריכים שנוספו כמו ‎--list; ‏--export כותב את שם כל חג כ־SUMMARY של האירוע שלו.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
+        <translation>אין מה לעשות: יש לתת ‎--add N או ‎--count FROM TO, ‏‎--import FILE או ‎--export FILE, ‏‎--list או ‎--remove-before DATE.</translation>
+    </message>
+    <message>
+        <source>Holidays removed: %1, still listed: %2</source>
+        <translation>חגים שהוסרו: %1, עדיין ברשימה: %2</translation>
     </message>
 </context>
 <context>
@@ -867,6 +893,14 @@
     <message>
         <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
         <translation>אפילו התאריכים של שנה אחת אינם נכנסים: הסירו קודם חגים מהרשימה.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>זוהי תיקייה, לא קובץ לוח שנה. תנו במקומה שם של קובץ .ics.</translation>
+    </message>
+    <message>
+        <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>זהו צינור בעל שם, התקן או שקע, לא קובץ לוח שנה. תנו במקומו שם של קובץ .ics.</translation>
     </message>
 </context>
 <context>

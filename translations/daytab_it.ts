@@ -48,18 +48,6 @@
 <context>
     <name>daytab::CalendarFile</name>
     <message>
-        <source>Cannot save the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>Impossibile salvare il file del calendario «%1».
-%2</translation>
-    </message>
-    <message>
-        <source>Cannot read the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>Impossibile leggere il file del calendario «%1».
-%2</translation>
-    </message>
-    <message>
         <source>Sunday</source>
         <translation>domenica</translation>
     </message>
@@ -238,11 +226,31 @@
         <source>The file could not be cut to its new length.</source>
         <translation>Impossibile troncare il file alla nuova lunghezza.</translation>
     </message>
+    <message>
+        <source>Cannot save the settings file &quot;%1&quot;.
+%2</source>
+        <translation>Impossibile salvare il file delle impostazioni «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;.
+%2</source>
+        <translation>Impossibile leggere il file delle impostazioni «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. Mend it in a text editor, then try again.</source>
+        <translation>Il file è stato lasciato com’è. Correggerlo con un editor di testo, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>La riga %1 indica la regione «%2», di cui questo programma non conosce i giorni festivi.</translation>
+    </message>
     <message numerus="yes">
-        <source>The file is too large to be a calendar file: line %1 does not start within its first %n bytes.</source>
+        <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
         <translation>
-            <numerusform>Il file è troppo grande per un calendario: la riga %1 non inizia entro il suo primo byte.</numerusform>
-            <numerusform>Il file è troppo grande per un calendario: la riga %1 non inizia entro i suoi primi %n byte.</numerusform>
+            <numerusform>Il file è troppo grande per un file delle impostazioni: la riga %1 non inizia entro il suo primo byte.</numerusform>
+            <numerusform>Il file è troppo grande per un file delle impostazioni: la riga %1 non inizia entro i suoi primi %n byte.</numerusform>
         </translation>
     </message>
     <message>
@@ -254,10 +262,6 @@
     <message>
         <source>%1 and %2 more</source>
         <translation>%1 e altre %2</translation>
-    </message>
-    <message>
-        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
-        <translation>La riga %1 indica la regione «%2», di cui questo programma non conosce i giorni festivi.</translation>
     </message>
     <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
@@ -368,26 +372,6 @@
         <translation>Nessun file di impostazioni %1; si parte con sabato e domenica liberi e senza festività.</translation>
     </message>
     <message>
-        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
-        <translation>Stampare le festività del file delle impostazioni, una per riga: la data come YYYY-MM-DD, una tabulazione, il giorno della settimana in inglese, una tabulazione e il nome.</translation>
-    </message>
-    <message>
-        <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
-        <translation>Rimuovere dal file delle impostazioni le festività precedenti a DATE, come lo scrive Salva nella finestra, e indicare quante ne sono state rimosse.</translation>
-    </message>
-    <message>
-        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
-        <translation>Contare i giorni festivi della regione CODE (per esempio DE-BY) invece della regione del file delle impostazioni; none non ne conta nessuno.</translation>
-    </message>
-    <message>
-        <source>CODE</source>
-        <translation>CODE</translation>
-    </message>
-    <message>
-        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
-        <translation>Scrivere la regione CODE nel file delle impostazioni, come fa «Salva» nella finestra; none la toglie.</translation>
-    </message>
-    <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
         <translation>Con --import: prende le date degli anni da A a B invece che di quest’anno e del prossimo; «all» prende ogni anno raggiunto dalle date del file.</translation>
     </message>
@@ -480,10 +464,6 @@
         <translation>Stato di uscita: 0 se ogni domanda ha avuto risposta, 1 se il file di impostazioni non può essere letto o una riga dello standard input non ha avuto risposta, 2 per un uso errato delle opzioni.</translation>
     </message>
     <message>
-        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.</source>
-        <translation>Stampa le festività, una per riga: YYYY-MM-DD, una tabulazione, il giorno della settimana in inglese, una tabulazione e il nome della festività (vuoto se non ne ha).  Non stampa nulla se non ce ne sono.</translation>
-    </message>
-    <message>
         <source>%1 has no answer: it would lie before %2.</source>
         <translation>%1 non ha risposta: cadrebbe prima del %2.</translation>
     </message>
@@ -492,12 +472,42 @@
         <translation>Aggiunge le festività di un file iCalendar al file di impostazioni, tutte o nessuna, e indica quante sono state aggiunte, erano già nell’elenco o sono state saltate.  Contano solo i giorni degli anni da A a B, oppure di quest’anno e del prossimo, sia degli eventi singoli sia di quelli ricorrenti; i giorni al di fuori sono contati a parte.  --years all prende ogni anno raggiunto dalle date del file, e un evento ricorrente senza fine fino al 2050.  Le proprietà senza date che non si possono leggere (come una DESCRIPTION vuota) sono tralasciate e contate; una data danneggiata fa rifiutare il file e ne indica la riga.</translation>
     </message>
     <message>
+        <source>The years %1 are in the wrong order: give the first year first, as in %2-%3.</source>
+        <translation>Gli anni %1 sono nell’ordine sbagliato: indicare prima il primo anno, così: %2-%3.</translation>
+    </message>
+    <message>
+        <source>It has no entry %1: it is not this program&apos;s window library.</source>
+        <translation>Manca il punto di ingresso %1: non è la libreria della finestra di questo programma.</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 could not be loaded.
+%2</source>
+        <translation>Impossibile aprire la finestra: non è stato possibile caricare la sua libreria %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 is missing. It was looked for as %2. Install the program again, or copy the library beside the program.</source>
+        <translation>Impossibile aprire la finestra: manca la sua libreria %1. È stata cercata come %2. Reinstallare il programma o copiare la libreria accanto al programma.</translation>
+    </message>
+    <message>
         <source>%1 lies outside the calendar, which runs from %2 to %3.</source>
         <translation>%1 è fuori dal calendario, che va dal %2 al %3.</translation>
     </message>
     <message>
         <source>%1 has no answer: it would lie after %2.</source>
         <translation>%1 non ha risposta: cadrebbe dopo il %2.</translation>
+    </message>
+    <message>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>Contare i giorni festivi della regione CODE (per esempio DE-BY) invece della regione del file delle impostazioni; none non ne conta nessuno.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>Scrivere la regione CODE nel file delle impostazioni, come fa «Salva» nella finestra; none la toglie.</translation>
     </message>
     <message>
         <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
@@ -520,28 +530,44 @@
         <translation>Non ci sono giorni festivi per la regione %1; indicare un codice elencato da --regions, per esempio DE-BY, oppure none.</translation>
     </message>
     <message>
-        <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
-        <translation>Niente da fare: indichi --add N o --count FROM TO, --import FILE o --export FILE, --list o --remove-before DATE.</translation>
-    </message>
-    <message>
         <source>warning: %1; days outside those years are counted without them.</source>
         <translation>avviso: %1; i giorni fuori da quegli anni sono contati senza di essi.</translation>
+    </message>
+    <message>
+        <source>%1 is not a date: %2 is a %3, not a %4.</source>
+        <translation>%1 non è una data: il %2 è %3, non %4.</translation>
+    </message>
+    <message>
+        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
+        <translation>Stampare le festività del file delle impostazioni, una per riga: la data come YYYY-MM-DD, una tabulazione, il giorno della settimana in inglese, una tabulazione e il nome.</translation>
+    </message>
+    <message>
+        <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
+        <translation>Rimuovere dal file delle impostazioni le festività precedenti a DATE, come lo scrive Salva nella finestra, e indicare quante ne sono state rimosse.</translation>
     </message>
     <message>
         <source>DATE</source>
         <translation>DATE</translation>
     </message>
     <message>
-        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
-        <translation>--import dà a ogni data aggiunta il nome del SUMMARY dei suoi eventi (una data già in elenco mantiene il proprio nome) e poi elenca le date aggiunte come --list; --export scrive il nome di ogni festività come SUMMARY del suo evento.</translation>
-    </message>
-    <message>
-        <source>Holidays removed: %1, still listed: %2</source>
-        <translation>Festività rimosse: %1, ancora in elenco: %2</translation>
+        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.</source>
+        <translation>Stampa le festività, una per riga: YYYY-MM-DD, una tabulazione, il giorno della settimana in inglese, una tabulazione e il nome della festività (vuoto se non ne ha).  Non stampa nulla se non ce ne sono.</translation>
     </message>
     <message>
         <source>Removes every holiday before DATE, saves the settings file and says how many were removed.</source>
         <translation>Rimuove tutte le festività precedenti a DATE, salva il file delle impostazioni e indica quante ne sono state rimosse.</translation>
+    </message>
+    <message>
+        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
+        <translation>--import dà a ogni data aggiunta il nome del SUMMARY dei suoi eventi (una data già in elenco mantiene il proprio nome) e poi elenca le date aggiunte come --list; --export scrive il nome di ogni festività come SUMMARY del suo evento.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
+        <translation>Niente da fare: indichi --add N o --count FROM TO, --import FILE o --export FILE, --list o --remove-before DATE.</translation>
+    </message>
+    <message>
+        <source>Holidays removed: %1, still listed: %2</source>
+        <translation>Festività rimosse: %1, ancora in elenco: %2</translation>
     </message>
 </context>
 <context>
@@ -867,6 +893,14 @@
     <message>
         <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
         <translation>Nemmeno le date di un solo anno ci stanno: togliete prima delle festività dall’elenco.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>Questa è una cartella, non un file di calendario. Indicare invece il nome di un file .ics.</translation>
+    </message>
+    <message>
+        <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>Questa è una pipe con nome, un dispositivo o un socket, non un file di calendario. Indicare invece il nome di un file .ics.</translation>
     </message>
 </context>
 <context>

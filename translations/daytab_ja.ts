@@ -48,18 +48,6 @@
 <context>
     <name>daytab::CalendarFile</name>
     <message>
-        <source>Cannot save the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>カレンダーファイル「%1」を保存できません。
-%2</translation>
-    </message>
-    <message>
-        <source>Cannot read the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>カレンダーファイル「%1」を読み込めません。
-%2</translation>
-    </message>
-    <message>
         <source>Sunday</source>
         <translation>日曜日</translation>
     </message>
@@ -238,10 +226,30 @@
         <source>The file could not be cut to its new length.</source>
         <translation>ファイルを新しい長さに切り詰められませんでした。</translation>
     </message>
+    <message>
+        <source>Cannot save the settings file &quot;%1&quot;.
+%2</source>
+        <translation>設定ファイル「%1」を保存できません。
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;.
+%2</source>
+        <translation>設定ファイル「%1」を読み込めません。
+%2</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. Mend it in a text editor, then try again.</source>
+        <translation>ファイルはそのままにしてあります。テキストエディターで修正してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>%1 行目に地域「%2」が指定されていますが、このプログラムはその祝日を知りません。</translation>
+    </message>
     <message numerus="yes">
-        <source>The file is too large to be a calendar file: line %1 does not start within its first %n bytes.</source>
+        <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
         <translation>
-            <numerusform>カレンダーファイルとしては大きすぎます。%1行目が先頭%nバイト以内で始まっていません。</numerusform>
+            <numerusform>設定ファイルとしては大きすぎます。%1行目が先頭%nバイト以内で始まっていません。</numerusform>
         </translation>
     </message>
     <message>
@@ -253,10 +261,6 @@
     <message>
         <source>%1 and %2 more</source>
         <translation>%1 ほか %2 行</translation>
-    </message>
-    <message>
-        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
-        <translation>%1 行目に地域「%2」が指定されていますが、このプログラムはその祝日を知りません。</translation>
     </message>
     <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
@@ -366,26 +370,6 @@
         <translation>設定ファイル %1 がありません。土曜と日曜を休み、休日なしとして始めます。</translation>
     </message>
     <message>
-        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
-        <translation>設定ファイルの休日を 1 行に 1 つずつ表示します: YYYY-MM-DD 形式の日付、タブ、英語の曜日、タブ、名前。</translation>
-    </message>
-    <message>
-        <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
-        <translation>DATE より前の休日を設定ファイルから削除し (ウィンドウの保存と同じ形式で書き込みます)、削除した数を表示します。</translation>
-    </message>
-    <message>
-        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
-        <translation>設定ファイルの地域の代わりに、地域 CODE（DE-BY など）の祝日を数えます。none を指定すると祝日を数えません。</translation>
-    </message>
-    <message>
-        <source>CODE</source>
-        <translation>CODE</translation>
-    </message>
-    <message>
-        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
-        <translation>地域 CODE を、ウィンドウの「保存」と同じ形で設定ファイルに書き込みます。none を指定すると削除します。</translation>
-    </message>
-    <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
         <translation>--import と共に: 今年と来年ではなく A 年から B 年の日付を取り込みます。「all」はファイルの日付が及ぶすべての年を取り込みます。</translation>
     </message>
@@ -478,10 +462,6 @@
         <translation>終了ステータス: すべての問いに答えたら 0、設定ファイルを読めないか標準入力の行に答えられなかったら 1、オプションの使い方が誤っていたら 2。</translation>
     </message>
     <message>
-        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.</source>
-        <translation>休日を 1 行に 1 つずつ表示します: YYYY-MM-DD、タブ、英語の曜日、タブ、休日の名前 (名前がなければ空)。休日がなければ何も表示しません。</translation>
-    </message>
-    <message>
         <source>%1 has no answer: it would lie before %2.</source>
         <translation>%1には答えがありません。%2より前になります。</translation>
     </message>
@@ -490,12 +470,42 @@
         <translation>iCalendar ファイルの休日を設定ファイルに追加します（すべてか、まったく追加しないかのどちらか）。追加した数、登録済みだった数、飛ばした数を表示します。  単発の予定でも繰り返しの予定でも、A 年から B 年（または今年と来年）の日だけを数え、範囲外の日は別に数えます。  --years all はファイルの日付が及ぶすべての年を取り込み、終わりのない繰り返しは 2050 年までとします。  日付を含まない読めないプロパティ（空の DESCRIPTION など）は除いて数え、壊れた日付があればファイルを取り込まずにその行を示します。</translation>
     </message>
     <message>
+        <source>The years %1 are in the wrong order: give the first year first, as in %2-%3.</source>
+        <translation>年 %1 の順序が逆です: 最初の年を先に、%2-%3 のように指定してください。</translation>
+    </message>
+    <message>
+        <source>It has no entry %1: it is not this program&apos;s window library.</source>
+        <translation>入口 %1 がありません: このプログラムのウィンドウ ライブラリではありません。</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 could not be loaded.
+%2</source>
+        <translation>ウィンドウを開けません: ライブラリ %1 を読み込めませんでした。
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 is missing. It was looked for as %2. Install the program again, or copy the library beside the program.</source>
+        <translation>ウィンドウを開けません: ライブラリ %1 がありません。%2 として探しました。プログラムを再インストールするか、ライブラリをプログラムと同じ場所にコピーしてください。</translation>
+    </message>
+    <message>
         <source>%1 lies outside the calendar, which runs from %2 to %3.</source>
         <translation>%1はカレンダーの範囲（%2～%3）外です。</translation>
     </message>
     <message>
         <source>%1 has no answer: it would lie after %2.</source>
         <translation>%1には答えがありません。%2より後になります。</translation>
+    </message>
+    <message>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>設定ファイルの地域の代わりに、地域 CODE（DE-BY など）の祝日を数えます。none を指定すると祝日を数えません。</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>地域 CODE を、ウィンドウの「保存」と同じ形で設定ファイルに書き込みます。none を指定すると削除します。</translation>
     </message>
     <message>
         <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
@@ -518,28 +528,44 @@
         <translation>地域 %1 の祝日はありません。--regions が一覧表示するコード（DE-BY など）か none を指定してください。</translation>
     </message>
     <message>
-        <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
-        <translation>何もすることがありません: --add N、--count FROM TO、--import FILE、--export FILE、--list、--remove-before DATE のいずれかを指定してください。</translation>
-    </message>
-    <message>
         <source>warning: %1; days outside those years are counted without them.</source>
         <translation>警告: %1。その範囲外の年の日は祝日なしで数えます。</translation>
+    </message>
+    <message>
+        <source>%1 is not a date: %2 is a %3, not a %4.</source>
+        <translation>%1 は日付ではありません: %2 は%3で、%4ではありません。</translation>
+    </message>
+    <message>
+        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
+        <translation>設定ファイルの休日を 1 行に 1 つずつ表示します: YYYY-MM-DD 形式の日付、タブ、英語の曜日、タブ、名前。</translation>
+    </message>
+    <message>
+        <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
+        <translation>DATE より前の休日を設定ファイルから削除し (ウィンドウの保存と同じ形式で書き込みます)、削除した数を表示します。</translation>
     </message>
     <message>
         <source>DATE</source>
         <translation>DATE</translation>
     </message>
     <message>
-        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
-        <translation>--import は、追加する日付にそのイベントの SUMMARY の名前を付け (すでに一覧にある日付は自分の名前のまま)、追加した日付を --list と同じ形式で表示します。--export は、各休日の名前をそのイベントの SUMMARY として書き出します。</translation>
-    </message>
-    <message>
-        <source>Holidays removed: %1, still listed: %2</source>
-        <translation>削除した休日: %1、一覧に残る休日: %2</translation>
+        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.</source>
+        <translation>休日を 1 行に 1 つずつ表示します: YYYY-MM-DD、タブ、英語の曜日、タブ、休日の名前 (名前がなければ空)。休日がなければ何も表示しません。</translation>
     </message>
     <message>
         <source>Removes every holiday before DATE, saves the settings file and says how many were removed.</source>
         <translation>DATE より前の休日をすべて削除し、設定ファイルを保存して、削除した数を表示します。</translation>
+    </message>
+    <message>
+        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
+        <translation>--import は、追加する日付にそのイベントの SUMMARY の名前を付け (すでに一覧にある日付は自分の名前のまま)、追加した日付を --list と同じ形式で表示します。--export は、各休日の名前をそのイベントの SUMMARY として書き出します。</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
+        <translation>何もすることがありません: --add N、--count FROM TO、--import FILE、--export FILE、--list、--remove-before DATE のいずれかを指定してください。</translation>
+    </message>
+    <message>
+        <source>Holidays removed: %1, still listed: %2</source>
+        <translation>削除した休日: %1、一覧に残る休日: %2</translation>
     </message>
 </context>
 <context>
@@ -865,6 +891,14 @@
     <message>
         <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
         <translation>1 年分の日付さえ収まりません。先にリストから休日を削除してください。</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>これはフォルダーで、カレンダーファイルではありません。代わりに .ics ファイルの名前を指定してください。</translation>
+    </message>
+    <message>
+        <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>これは名前付きパイプ、デバイス、またはソケットで、カレンダーファイルではありません。代わりに .ics ファイルの名前を指定してください。</translation>
     </message>
 </context>
 <context>

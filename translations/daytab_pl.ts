@@ -48,18 +48,6 @@
 <context>
     <name>daytab::CalendarFile</name>
     <message>
-        <source>Cannot save the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>Nie można zapisać pliku kalendarza „%1”.
-%2</translation>
-    </message>
-    <message>
-        <source>Cannot read the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>Nie można odczytać pliku kalendarza „%1”.
-%2</translation>
-    </message>
-    <message>
         <source>Sunday</source>
         <translation>niedziela</translation>
     </message>
@@ -238,12 +226,32 @@
         <source>The file could not be cut to its new length.</source>
         <translation>Nie udało się przyciąć pliku do nowej długości.</translation>
     </message>
+    <message>
+        <source>Cannot save the settings file &quot;%1&quot;.
+%2</source>
+        <translation>Nie można zapisać pliku ustawień „%1”.
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;.
+%2</source>
+        <translation>Nie można odczytać pliku ustawień „%1”.
+%2</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. Mend it in a text editor, then try again.</source>
+        <translation>Plik pozostawiono bez zmian. Popraw go w edytorze tekstu, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>Wiersz %1 podaje region „%2”, którego dni ustawowo wolnych ten program nie zna.</translation>
+    </message>
     <message numerus="yes">
-        <source>The file is too large to be a calendar file: line %1 does not start within its first %n bytes.</source>
+        <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
         <translation>
-            <numerusform>Plik jest zbyt duży jak na kalendarz: wiersz %1 nie zaczyna się w pierwszym bajcie.</numerusform>
-            <numerusform>Plik jest zbyt duży jak na kalendarz: wiersz %1 nie zaczyna się w pierwszych %n bajtach.</numerusform>
-            <numerusform>Plik jest zbyt duży jak na kalendarz: wiersz %1 nie zaczyna się w pierwszych %n bajtach.</numerusform>
+            <numerusform>Plik jest zbyt duży jak na plik ustawień: wiersz %1 nie zaczyna się w pierwszym bajcie.</numerusform>
+            <numerusform>Plik jest zbyt duży jak na plik ustawień: wiersz %1 nie zaczyna się w pierwszych %n bajtach.</numerusform>
+            <numerusform>Plik jest zbyt duży jak na plik ustawień: wiersz %1 nie zaczyna się w pierwszych %n bajtach.</numerusform>
         </translation>
     </message>
     <message>
@@ -255,10 +263,6 @@
     <message>
         <source>%1 and %2 more</source>
         <translation>%1 i %2 kolejnych</translation>
-    </message>
-    <message>
-        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
-        <translation>Wiersz %1 podaje region „%2”, którego dni ustawowo wolnych ten program nie zna.</translation>
     </message>
     <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
@@ -370,26 +374,6 @@
         <translation>Brak pliku ustawień %1; start z wolną sobotą i niedzielą i bez dni świątecznych.</translation>
     </message>
     <message>
-        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
-        <translation>Wypisz dni świąteczne z pliku ustawień, po jednym w wierszu: datę jako YYYY-MM-DD, tabulator, dzień tygodnia po angielsku, tabulator i nazwę.</translation>
-    </message>
-    <message>
-        <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
-        <translation>Usuń z pliku ustawień dni świąteczne sprzed DATE, tak jak zapisuje go Zapisz w oknie, i podaj, ile usunięto.</translation>
-    </message>
-    <message>
-        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
-        <translation>Liczyć dni ustawowo wolne regionu CODE (np. DE-BY) zamiast regionu z pliku ustawień; none nie liczy żadnych.</translation>
-    </message>
-    <message>
-        <source>CODE</source>
-        <translation>CODE</translation>
-    </message>
-    <message>
-        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
-        <translation>Zapisać region CODE w pliku ustawień tak, jak zapisuje go „Zapisz” w oknie; none go usuwa.</translation>
-    </message>
-    <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
         <translation>Z --import: bierze daty z lat od A do B zamiast z tego i przyszłego roku; „all” bierze każdy rok, do którego sięgają daty pliku.</translation>
     </message>
@@ -482,10 +466,6 @@
         <translation>Kod wyjścia: 0, gdy na każde pytanie udzielono odpowiedzi, 1, gdy nie można odczytać pliku ustawień lub wiersz standardowego wejścia nie dostał odpowiedzi, 2 przy błędnym użyciu opcji.</translation>
     </message>
     <message>
-        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.</source>
-        <translation>Wypisuje dni świąteczne, po jednym w wierszu: YYYY-MM-DD, tabulator, dzień tygodnia po angielsku, tabulator i nazwę dnia świątecznego (pustą, gdy jej nie ma).  Nie wypisuje nic, gdy nie ma żadnych.</translation>
-    </message>
-    <message>
         <source>%1 has no answer: it would lie before %2.</source>
         <translation>Dla %1 nie ma odpowiedzi: wypadałaby przed %2.</translation>
     </message>
@@ -494,12 +474,42 @@
         <translation>Dodaje dni świąteczne z pliku iCalendar do pliku ustawień, wszystkie albo żadnego, i podaje, ile dodano, ile już było na liście, a ile pominięto.  Liczą się tylko dni z lat od A do B albo z tego i przyszłego roku, zarówno wydarzeń jednorazowych, jak i cyklicznych; dni spoza nich są liczone osobno.  --years all bierze każdy rok, do którego sięgają daty pliku, a wydarzenie cykliczne bez końca do 2050 roku.  Właściwości bez dat, których nie da się odczytać (np. pusty DESCRIPTION), są pomijane i liczone; uszkodzona data powoduje odrzucenie pliku i podanie jej wiersza.</translation>
     </message>
     <message>
+        <source>The years %1 are in the wrong order: give the first year first, as in %2-%3.</source>
+        <translation>Lata %1 są w złej kolejności: podaj najpierw pierwszy rok, na przykład %2-%3.</translation>
+    </message>
+    <message>
+        <source>It has no entry %1: it is not this program&apos;s window library.</source>
+        <translation>Brak w niej punktu wejścia %1: to nie jest biblioteka okna tego programu.</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 could not be loaded.
+%2</source>
+        <translation>Nie można otworzyć okna: nie udało się wczytać jego biblioteki %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 is missing. It was looked for as %2. Install the program again, or copy the library beside the program.</source>
+        <translation>Nie można otworzyć okna: brak jego biblioteki %1. Szukano jej jako %2. Zainstaluj program ponownie albo skopiuj bibliotekę obok programu.</translation>
+    </message>
+    <message>
         <source>%1 lies outside the calendar, which runs from %2 to %3.</source>
         <translation>%1 wykracza poza kalendarz, który obejmuje daty od %2 do %3.</translation>
     </message>
     <message>
         <source>%1 has no answer: it would lie after %2.</source>
         <translation>Dla %1 nie ma odpowiedzi: wypadałaby po %2.</translation>
+    </message>
+    <message>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>Liczyć dni ustawowo wolne regionu CODE (np. DE-BY) zamiast regionu z pliku ustawień; none nie liczy żadnych.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>Zapisać region CODE w pliku ustawień tak, jak zapisuje go „Zapisz” w oknie; none go usuwa.</translation>
     </message>
     <message>
         <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
@@ -522,28 +532,44 @@
         <translation>Brak dni ustawowo wolnych dla regionu %1; podaj kod z listy --regions, np. DE-BY, albo none.</translation>
     </message>
     <message>
-        <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
-        <translation>Nie ma nic do zrobienia: podaj --add N lub --count FROM TO, --import FILE lub --export FILE, --list lub --remove-before DATE.</translation>
-    </message>
-    <message>
         <source>warning: %1; days outside those years are counted without them.</source>
         <translation>ostrzeżenie: %1; dni spoza tych lat są liczone bez nich.</translation>
+    </message>
+    <message>
+        <source>%1 is not a date: %2 is a %3, not a %4.</source>
+        <translation>%1 nie jest datą: %2 to %3, nie %4.</translation>
+    </message>
+    <message>
+        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
+        <translation>Wypisz dni świąteczne z pliku ustawień, po jednym w wierszu: datę jako YYYY-MM-DD, tabulator, dzień tygodnia po angielsku, tabulator i nazwę.</translation>
+    </message>
+    <message>
+        <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
+        <translation>Usuń z pliku ustawień dni świąteczne sprzed DATE, tak jak zapisuje go Zapisz w oknie, i podaj, ile usunięto.</translation>
     </message>
     <message>
         <source>DATE</source>
         <translation>DATE</translation>
     </message>
     <message>
-        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
-        <translation>--import nadaje każdej dodanej dacie nazwę z SUMMARY jej wydarzeń (data, która już jest na liście, zachowuje własną nazwę), a potem wypisuje dodane daty tak jak --list; --export zapisuje nazwę każdego dnia świątecznego jako SUMMARY jego wydarzenia.</translation>
-    </message>
-    <message>
-        <source>Holidays removed: %1, still listed: %2</source>
-        <translation>Usunięte dni świąteczne: %1, nadal na liście: %2</translation>
+        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.</source>
+        <translation>Wypisuje dni świąteczne, po jednym w wierszu: YYYY-MM-DD, tabulator, dzień tygodnia po angielsku, tabulator i nazwę dnia świątecznego (pustą, gdy jej nie ma).  Nie wypisuje nic, gdy nie ma żadnych.</translation>
     </message>
     <message>
         <source>Removes every holiday before DATE, saves the settings file and says how many were removed.</source>
         <translation>Usuwa wszystkie dni świąteczne sprzed DATE, zapisuje plik ustawień i podaje, ile usunięto.</translation>
+    </message>
+    <message>
+        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
+        <translation>--import nadaje każdej dodanej dacie nazwę z SUMMARY jej wydarzeń (data, która już jest na liście, zachowuje własną nazwę), a potem wypisuje dodane daty tak jak --list; --export zapisuje nazwę każdego dnia świątecznego jako SUMMARY jego wydarzenia.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
+        <translation>Nie ma nic do zrobienia: podaj --add N lub --count FROM TO, --import FILE lub --export FILE, --list lub --remove-before DATE.</translation>
+    </message>
+    <message>
+        <source>Holidays removed: %1, still listed: %2</source>
+        <translation>Usunięte dni świąteczne: %1, nadal na liście: %2</translation>
     </message>
 </context>
 <context>
@@ -869,6 +895,14 @@
     <message>
         <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
         <translation>Nie mieszczą się nawet daty jednego roku: najpierw usuń dni świąteczne z listy.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>To jest folder, a nie plik kalendarza. Podaj zamiast niego nazwę pliku .ics.</translation>
+    </message>
+    <message>
+        <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>To jest potok nazwany, urządzenie lub gniazdo, a nie plik kalendarza. Podaj zamiast tego nazwę pliku .ics.</translation>
     </message>
 </context>
 <context>

@@ -48,18 +48,6 @@
 <context>
     <name>daytab::CalendarFile</name>
     <message>
-        <source>Cannot save the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>Não é possível salvar o arquivo de calendário “%1”.
-%2</translation>
-    </message>
-    <message>
-        <source>Cannot read the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>Não é possível ler o arquivo de calendário “%1”.
-%2</translation>
-    </message>
-    <message>
         <source>Sunday</source>
         <translation>domingo</translation>
     </message>
@@ -238,11 +226,31 @@
         <source>The file could not be cut to its new length.</source>
         <translation>Não foi possível cortar o arquivo no novo tamanho.</translation>
     </message>
+    <message>
+        <source>Cannot save the settings file &quot;%1&quot;.
+%2</source>
+        <translation>Não é possível salvar o arquivo de configurações “%1”.
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;.
+%2</source>
+        <translation>Não é possível ler o arquivo de configurações “%1”.
+%2</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. Mend it in a text editor, then try again.</source>
+        <translation>O arquivo foi deixado como estava. Corrija-o em um editor de texto e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>A linha %1 indica a região “%2”, cujos feriados este programa não conhece.</translation>
+    </message>
     <message numerus="yes">
-        <source>The file is too large to be a calendar file: line %1 does not start within its first %n bytes.</source>
+        <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
         <translation>
-            <numerusform>O arquivo é grande demais para um calendário: a linha %1 não começa no seu primeiro byte.</numerusform>
-            <numerusform>O arquivo é grande demais para um calendário: a linha %1 não começa nos seus primeiros %n bytes.</numerusform>
+            <numerusform>O arquivo é grande demais para um arquivo de configurações: a linha %1 não começa no seu primeiro byte.</numerusform>
+            <numerusform>O arquivo é grande demais para um arquivo de configurações: a linha %1 não começa nos seus primeiros %n bytes.</numerusform>
         </translation>
     </message>
     <message>
@@ -254,10 +262,6 @@
     <message>
         <source>%1 and %2 more</source>
         <translation>%1 e mais %2</translation>
-    </message>
-    <message>
-        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
-        <translation>A linha %1 indica a região “%2”, cujos feriados este programa não conhece.</translation>
     </message>
     <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
@@ -368,26 +372,6 @@
         <translation>Nenhum arquivo de configurações %1; começando com sábado e domingo livres e sem feriados.</translation>
     </message>
     <message>
-        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
-        <translation>Mostrar os feriados do arquivo de configurações, um por linha: a data como YYYY-MM-DD, uma tabulação, o dia da semana em inglês, uma tabulação e o nome.</translation>
-    </message>
-    <message>
-        <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
-        <translation>Remover do arquivo de configurações os feriados anteriores a DATE, como o Salvar da janela o grava, e informar quantos foram removidos.</translation>
-    </message>
-    <message>
-        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
-        <translation>Contar os feriados da região CODE (por exemplo DE-BY) em vez da região do arquivo de configurações; none não conta nenhum.</translation>
-    </message>
-    <message>
-        <source>CODE</source>
-        <translation>CODE</translation>
-    </message>
-    <message>
-        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
-        <translation>Gravar a região CODE no arquivo de configurações, como o “Salvar” da janela grava; none a remove.</translation>
-    </message>
-    <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
         <translation>Com --import: usa as datas dos anos de A a B em vez deste ano e do próximo; &quot;all&quot; usa todos os anos que as datas do arquivo alcançam.</translation>
     </message>
@@ -480,10 +464,6 @@
         <translation>Status de saída: 0 quando todas as perguntas foram respondidas, 1 quando o arquivo de configurações não pode ser lido ou uma linha da entrada padrão ficou sem resposta, 2 para um uso errado das opções.</translation>
     </message>
     <message>
-        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.</source>
-        <translation>Mostra os feriados, um por linha: YYYY-MM-DD, uma tabulação, o dia da semana em inglês, uma tabulação e o nome do feriado (vazio quando não tem).  Não mostra nada quando não há nenhum.</translation>
-    </message>
-    <message>
         <source>%1 has no answer: it would lie before %2.</source>
         <translation>%1 não tem resposta: cairia antes de %2.</translation>
     </message>
@@ -492,12 +472,42 @@
         <translation>Adiciona os feriados de um arquivo iCalendar ao arquivo de configurações, todos ou nenhum, e informa quantos foram adicionados, já estavam na lista ou foram ignorados.  Contam apenas os dias dos anos de A a B, ou deste ano e do próximo, tanto de eventos únicos quanto de recorrentes; os dias fora são contados à parte.  --years all usa todos os anos que as datas do arquivo alcançam, e um evento recorrente sem fim até 2050.  Propriedades sem datas que não podem ser lidas (como uma DESCRIPTION vazia) são deixadas de lado e contadas; uma data danificada faz o arquivo ser recusado e indica sua linha.</translation>
     </message>
     <message>
+        <source>The years %1 are in the wrong order: give the first year first, as in %2-%3.</source>
+        <translation>Os anos %1 estão na ordem errada: informe primeiro o primeiro ano, assim: %2-%3.</translation>
+    </message>
+    <message>
+        <source>It has no entry %1: it is not this program&apos;s window library.</source>
+        <translation>Falta o ponto de entrada %1: não é a biblioteca de janela deste programa.</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 could not be loaded.
+%2</source>
+        <translation>Não é possível abrir a janela: não foi possível carregar sua biblioteca %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 is missing. It was looked for as %2. Install the program again, or copy the library beside the program.</source>
+        <translation>Não é possível abrir a janela: falta sua biblioteca %1. Ela foi procurada como %2. Reinstale o programa ou copie a biblioteca para junto do programa.</translation>
+    </message>
+    <message>
         <source>%1 lies outside the calendar, which runs from %2 to %3.</source>
         <translation>%1 está fora do calendário, que vai de %2 a %3.</translation>
     </message>
     <message>
         <source>%1 has no answer: it would lie after %2.</source>
         <translation>%1 não tem resposta: cairia depois de %2.</translation>
+    </message>
+    <message>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>Contar os feriados da região CODE (por exemplo DE-BY) em vez da região do arquivo de configurações; none não conta nenhum.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>Gravar a região CODE no arquivo de configurações, como o “Salvar” da janela grava; none a remove.</translation>
     </message>
     <message>
         <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
@@ -520,28 +530,44 @@
         <translation>Não há feriados para a região %1; informe um código listado por --regions, como DE-BY, ou none.</translation>
     </message>
     <message>
-        <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
-        <translation>Nada a fazer: informe --add N ou --count FROM TO, --import FILE ou --export FILE, --list ou --remove-before DATE.</translation>
-    </message>
-    <message>
         <source>warning: %1; days outside those years are counted without them.</source>
         <translation>aviso: %1; os dias fora desses anos são contados sem eles.</translation>
+    </message>
+    <message>
+        <source>%1 is not a date: %2 is a %3, not a %4.</source>
+        <translation>%1 não é uma data: %2 é %3, não %4.</translation>
+    </message>
+    <message>
+        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
+        <translation>Mostrar os feriados do arquivo de configurações, um por linha: a data como YYYY-MM-DD, uma tabulação, o dia da semana em inglês, uma tabulação e o nome.</translation>
+    </message>
+    <message>
+        <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
+        <translation>Remover do arquivo de configurações os feriados anteriores a DATE, como o Salvar da janela o grava, e informar quantos foram removidos.</translation>
     </message>
     <message>
         <source>DATE</source>
         <translation>DATE</translation>
     </message>
     <message>
-        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
-        <translation>--import dá a cada data adicionada o nome do SUMMARY de seus eventos (uma data que já está na lista mantém o próprio nome) e depois lista as datas adicionadas como --list; --export grava o nome de cada feriado como SUMMARY de seu evento.</translation>
-    </message>
-    <message>
-        <source>Holidays removed: %1, still listed: %2</source>
-        <translation>Feriados removidos: %1, ainda na lista: %2</translation>
+        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.</source>
+        <translation>Mostra os feriados, um por linha: YYYY-MM-DD, uma tabulação, o dia da semana em inglês, uma tabulação e o nome do feriado (vazio quando não tem).  Não mostra nada quando não há nenhum.</translation>
     </message>
     <message>
         <source>Removes every holiday before DATE, saves the settings file and says how many were removed.</source>
         <translation>Remove todos os feriados anteriores a DATE, salva o arquivo de configurações e informa quantos foram removidos.</translation>
+    </message>
+    <message>
+        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
+        <translation>--import dá a cada data adicionada o nome do SUMMARY de seus eventos (uma data que já está na lista mantém o próprio nome) e depois lista as datas adicionadas como --list; --export grava o nome de cada feriado como SUMMARY de seu evento.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
+        <translation>Nada a fazer: informe --add N ou --count FROM TO, --import FILE ou --export FILE, --list ou --remove-before DATE.</translation>
+    </message>
+    <message>
+        <source>Holidays removed: %1, still listed: %2</source>
+        <translation>Feriados removidos: %1, ainda na lista: %2</translation>
     </message>
 </context>
 <context>
@@ -867,6 +893,14 @@
     <message>
         <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
         <translation>Nem as datas de um só ano cabem: remova primeiro feriados da lista.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>Isto é uma pasta, não um arquivo de calendário. Informe o nome de um arquivo .ics em vez dela.</translation>
+    </message>
+    <message>
+        <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>Isto é um pipe nomeado, um dispositivo ou um socket, não um arquivo de calendário. Informe o nome de um arquivo .ics em vez dele.</translation>
     </message>
 </context>
 <context>

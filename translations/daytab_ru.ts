@@ -48,18 +48,6 @@
 <context>
     <name>daytab::CalendarFile</name>
     <message>
-        <source>Cannot save the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>Не удаётся сохранить файл календаря «%1».
-%2</translation>
-    </message>
-    <message>
-        <source>Cannot read the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>Не удаётся прочитать файл календаря «%1».
-%2</translation>
-    </message>
-    <message>
         <source>Sunday</source>
         <translation>воскресенье</translation>
     </message>
@@ -238,12 +226,32 @@
         <source>The file could not be cut to its new length.</source>
         <translation>Не удалось обрезать файл до новой длины.</translation>
     </message>
+    <message>
+        <source>Cannot save the settings file &quot;%1&quot;.
+%2</source>
+        <translation>Не удаётся сохранить файл настроек «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;.
+%2</source>
+        <translation>Не удаётся прочитать файл настроек «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. Mend it in a text editor, then try again.</source>
+        <translation>Файл оставлен как есть. Исправьте его в текстовом редакторе и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>В строке %1 указан регион «%2», государственные праздники которого этой программе неизвестны.</translation>
+    </message>
     <message numerus="yes">
-        <source>The file is too large to be a calendar file: line %1 does not start within its first %n bytes.</source>
+        <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
         <translation>
-            <numerusform>Файл слишком велик для календаря: строка %1 не начинается в пределах первого %n байта.</numerusform>
-            <numerusform>Файл слишком велик для календаря: строка %1 не начинается в пределах первых %n байт.</numerusform>
-            <numerusform>Файл слишком велик для календаря: строка %1 не начинается в пределах первых %n байт.</numerusform>
+            <numerusform>Файл слишком велик для файла настроек: строка %1 не начинается в пределах первого %n байта.</numerusform>
+            <numerusform>Файл слишком велик для файла настроек: строка %1 не начинается в пределах первых %n байт.</numerusform>
+            <numerusform>Файл слишком велик для файла настроек: строка %1 не начинается в пределах первых %n байт.</numerusform>
         </translation>
     </message>
     <message>
@@ -255,10 +263,6 @@
     <message>
         <source>%1 and %2 more</source>
         <translation>%1 и ещё %2</translation>
-    </message>
-    <message>
-        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
-        <translation>В строке %1 указан регион «%2», государственные праздники которого этой программе неизвестны.</translation>
     </message>
     <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
@@ -370,26 +374,6 @@
         <translation>Нет файла настроек %1; начинаем с выходными в субботу и воскресенье и без праздников.</translation>
     </message>
     <message>
-        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
-        <translation>Вывести праздники из файла настроек, по одному в строке: дату в виде YYYY-MM-DD, табуляцию, день недели по-английски, табуляцию и название.</translation>
-    </message>
-    <message>
-        <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
-        <translation>Удалить из файла настроек праздники до DATE, записав его так же, как «Сохранить» в окне, и сообщить, сколько удалено.</translation>
-    </message>
-    <message>
-        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
-        <translation>Учитывать государственные праздники региона CODE (например, DE-BY) вместо региона из файла настроек; none — не учитывать никаких.</translation>
-    </message>
-    <message>
-        <source>CODE</source>
-        <translation>CODE</translation>
-    </message>
-    <message>
-        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
-        <translation>Записать регион CODE в файл настроек так же, как это делает «Сохранить» в окне; none удаляет его.</translation>
-    </message>
-    <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
         <translation>С --import: взять даты за годы с A по B вместо этого и следующего года; «all» берёт все годы, которых достигают даты файла.</translation>
     </message>
@@ -482,10 +466,6 @@
         <translation>Код возврата: 0, если на все вопросы получен ответ, 1, если файл настроек не удаётся прочитать или строка стандартного ввода осталась без ответа, 2 при неправильном использовании параметров.</translation>
     </message>
     <message>
-        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.</source>
-        <translation>Выводит праздники, по одному в строке: YYYY-MM-DD, табуляция, день недели по-английски, табуляция и название праздника (пустое, если его нет).  Ничего не выводит, если праздников нет.</translation>
-    </message>
-    <message>
         <source>%1 has no answer: it would lie before %2.</source>
         <translation>Для %1 нет ответа: он пришёлся бы на дату раньше %2.</translation>
     </message>
@@ -494,12 +474,42 @@
         <translation>Добавляет праздники из файла iCalendar в файл настроек, все или ни одного, и сообщает, сколько добавлено, уже было в списке или пропущено.  Учитываются только дни годов с A по B или этого и следующего года — как у разовых, так и у повторяющихся событий; дни вне этих лет считаются отдельно.  --years all берёт все годы, которых достигают даты файла, а повторяющееся событие без конца — до 2050 года.  Свойства без дат, которые не удаётся прочитать (например, пустой DESCRIPTION), пропускаются и подсчитываются; повреждённая дата приводит к отказу с указанием её строки.</translation>
     </message>
     <message>
+        <source>The years %1 are in the wrong order: give the first year first, as in %2-%3.</source>
+        <translation>Годы %1 указаны в неверном порядке: сначала укажите первый год, например %2-%3.</translation>
+    </message>
+    <message>
+        <source>It has no entry %1: it is not this program&apos;s window library.</source>
+        <translation>В ней нет точки входа %1: это не библиотека окна этой программы.</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 could not be loaded.
+%2</source>
+        <translation>Не удаётся открыть окно: не удалось загрузить его библиотеку %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 is missing. It was looked for as %2. Install the program again, or copy the library beside the program.</source>
+        <translation>Не удаётся открыть окно: нет его библиотеки %1. Её искали как %2. Переустановите программу или скопируйте библиотеку рядом с программой.</translation>
+    </message>
+    <message>
         <source>%1 lies outside the calendar, which runs from %2 to %3.</source>
         <translation>%1 лежит за пределами календаря, который охватывает даты с %2 по %3.</translation>
     </message>
     <message>
         <source>%1 has no answer: it would lie after %2.</source>
         <translation>Для %1 нет ответа: он пришёлся бы на дату после %2.</translation>
+    </message>
+    <message>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>Учитывать государственные праздники региона CODE (например, DE-BY) вместо региона из файла настроек; none — не учитывать никаких.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>Записать регион CODE в файл настроек так же, как это делает «Сохранить» в окне; none удаляет его.</translation>
     </message>
     <message>
         <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
@@ -522,28 +532,44 @@
         <translation>Для региона %1 нет государственных праздников; укажите код из списка --regions, например DE-BY, или none.</translation>
     </message>
     <message>
-        <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
-        <translation>Нечего делать: укажите --add N или --count FROM TO, --import FILE или --export FILE, --list или --remove-before DATE.</translation>
-    </message>
-    <message>
         <source>warning: %1; days outside those years are counted without them.</source>
         <translation>предупреждение: %1; дни за пределами этих лет считаются без них.</translation>
+    </message>
+    <message>
+        <source>%1 is not a date: %2 is a %3, not a %4.</source>
+        <translation>%1 — не дата: %2 — это %3, а не %4.</translation>
+    </message>
+    <message>
+        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
+        <translation>Вывести праздники из файла настроек, по одному в строке: дату в виде YYYY-MM-DD, табуляцию, день недели по-английски, табуляцию и название.</translation>
+    </message>
+    <message>
+        <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
+        <translation>Удалить из файла настроек праздники до DATE, записав его так же, как «Сохранить» в окне, и сообщить, сколько удалено.</translation>
     </message>
     <message>
         <source>DATE</source>
         <translation>DATE</translation>
     </message>
     <message>
-        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
-        <translation>--import называет каждую добавленную дату по SUMMARY её событий (дата, которая уже есть в списке, сохраняет своё название) и затем выводит добавленные даты так же, как --list; --export записывает название каждого праздника в SUMMARY его события.</translation>
-    </message>
-    <message>
-        <source>Holidays removed: %1, still listed: %2</source>
-        <translation>Удалено праздников: %1, осталось в списке: %2</translation>
+        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.</source>
+        <translation>Выводит праздники, по одному в строке: YYYY-MM-DD, табуляция, день недели по-английски, табуляция и название праздника (пустое, если его нет).  Ничего не выводит, если праздников нет.</translation>
     </message>
     <message>
         <source>Removes every holiday before DATE, saves the settings file and says how many were removed.</source>
         <translation>Удаляет все праздники до DATE, сохраняет файл настроек и сообщает, сколько удалено.</translation>
+    </message>
+    <message>
+        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
+        <translation>--import называет каждую добавленную дату по SUMMARY её событий (дата, которая уже есть в списке, сохраняет своё название) и затем выводит добавленные даты так же, как --list; --export записывает название каждого праздника в SUMMARY его события.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
+        <translation>Нечего делать: укажите --add N или --count FROM TO, --import FILE или --export FILE, --list или --remove-before DATE.</translation>
+    </message>
+    <message>
+        <source>Holidays removed: %1, still listed: %2</source>
+        <translation>Удалено праздников: %1, осталось в списке: %2</translation>
     </message>
 </context>
 <context>
@@ -869,6 +895,14 @@
     <message>
         <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
         <translation>Не помещаются даже даты одного года: сначала удалите праздники из списка.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>Это папка, а не файл календаря. Укажите вместо неё имя файла .ics.</translation>
+    </message>
+    <message>
+        <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>Это именованный канал, устройство или сокет, а не файл календаря. Укажите вместо этого имя файла .ics.</translation>
     </message>
 </context>
 <context>

@@ -48,18 +48,6 @@
 <context>
     <name>daytab::CalendarFile</name>
     <message>
-        <source>Cannot save the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>无法保存日历文件“%1”。
-%2</translation>
-    </message>
-    <message>
-        <source>Cannot read the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>无法读取日历文件“%1”。
-%2</translation>
-    </message>
-    <message>
         <source>Sunday</source>
         <translation>星期日</translation>
     </message>
@@ -238,10 +226,30 @@
         <source>The file could not be cut to its new length.</source>
         <translation>无法将文件截断到新的长度。</translation>
     </message>
+    <message>
+        <source>Cannot save the settings file &quot;%1&quot;.
+%2</source>
+        <translation>无法保存设置文件“%1”。
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;.
+%2</source>
+        <translation>无法读取设置文件“%1”。
+%2</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. Mend it in a text editor, then try again.</source>
+        <translation>文件保持原样。请用文本编辑器修正它，然后重试。</translation>
+    </message>
+    <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>第 %1 行指定了地区“%2”，本程序不知道该地区的公共假日。</translation>
+    </message>
     <message numerus="yes">
-        <source>The file is too large to be a calendar file: line %1 does not start within its first %n bytes.</source>
+        <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
         <translation>
-            <numerusform>文件太大，不像日历文件：第 %1 行不在前 %n 个字节内开始。</numerusform>
+            <numerusform>文件太大，不像设置文件：第 %1 行不在前 %n 个字节内开始。</numerusform>
         </translation>
     </message>
     <message>
@@ -253,10 +261,6 @@
     <message>
         <source>%1 and %2 more</source>
         <translation>%1 等，另有 %2 行</translation>
-    </message>
-    <message>
-        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
-        <translation>第 %1 行指定了地区“%2”，本程序不知道该地区的公共假日。</translation>
     </message>
     <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
@@ -366,26 +370,6 @@
         <translation>没有设置文件 %1；以周六、周日休息且无节假日开始。</translation>
     </message>
     <message>
-        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
-        <translation>逐行列出设置文件中的节假日：YYYY-MM-DD 格式的日期、制表符、英文星期名、制表符和名称。</translation>
-    </message>
-    <message>
-        <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
-        <translation>从设置文件中删除 DATE 之前的节假日（按窗口中“保存”的格式写入），并说明删除了多少个。</translation>
-    </message>
-    <message>
-        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
-        <translation>按地区 CODE（例如 DE-BY）的公共假日计算，而不是设置文件中的地区；none 表示不计任何地区假日。</translation>
-    </message>
-    <message>
-        <source>CODE</source>
-        <translation>CODE</translation>
-    </message>
-    <message>
-        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
-        <translation>将地区 CODE 写入设置文件，写法与窗口中的“保存”相同；none 表示将其删除。</translation>
-    </message>
-    <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
         <translation>与 --import 一起使用：取 A 年到 B 年（而不是今年和明年）的日期；“all”取文件日期涉及的所有年份。</translation>
     </message>
@@ -478,10 +462,6 @@
         <translation>退出状态：所有问题都得到回答时为 0，无法读取设置文件或标准输入的某行没有答案时为 1，选项用法错误时为 2。</translation>
     </message>
     <message>
-        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.</source>
-        <translation>逐行列出节假日：YYYY-MM-DD、制表符、英文星期名、制表符和节假日名称（没有名称时为空）。没有节假日时不输出任何内容。</translation>
-    </message>
-    <message>
         <source>%1 has no answer: it would lie before %2.</source>
         <translation>%1 没有答案：结果将早于 %2。</translation>
     </message>
@@ -490,12 +470,42 @@
         <translation>将 iCalendar 文件中的节假日添加到设置文件中（要么全部添加，要么一个都不添加），并说明添加了多少、已在列表中的有多少、跳过了多少。  无论单次事件还是重复事件，都只计 A 年到 B 年（或今年和明年）内的日期；范围之外的日期另行统计。  --years all 取文件日期涉及的所有年份，没有结束的重复事件计到 2050 年。  无法读取且不含日期的属性（例如空的 DESCRIPTION）会被略过并计数；损坏的日期会使文件被拒绝，并指出其所在行。</translation>
     </message>
     <message>
+        <source>The years %1 are in the wrong order: give the first year first, as in %2-%3.</source>
+        <translation>年份 %1 的顺序颠倒了：请先给出第一年，例如 %2-%3。</translation>
+    </message>
+    <message>
+        <source>It has no entry %1: it is not this program&apos;s window library.</source>
+        <translation>它没有入口 %1：不是本程序的窗口库。</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 could not be loaded.
+%2</source>
+        <translation>无法打开窗口：无法加载其库 %1。
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 is missing. It was looked for as %2. Install the program again, or copy the library beside the program.</source>
+        <translation>无法打开窗口：缺少其库 %1。查找位置为 %2。请重新安装程序，或将该库复制到程序旁边。</translation>
+    </message>
+    <message>
         <source>%1 lies outside the calendar, which runs from %2 to %3.</source>
         <translation>%1 超出日历范围（%2 至 %3）。</translation>
     </message>
     <message>
         <source>%1 has no answer: it would lie after %2.</source>
         <translation>%1 没有答案：结果将晚于 %2。</translation>
+    </message>
+    <message>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>按地区 CODE（例如 DE-BY）的公共假日计算，而不是设置文件中的地区；none 表示不计任何地区假日。</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>将地区 CODE 写入设置文件，写法与窗口中的“保存”相同；none 表示将其删除。</translation>
     </message>
     <message>
         <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
@@ -518,28 +528,44 @@
         <translation>没有地区 %1 的公共假日；请给出 --regions 列出的代码（例如 DE-BY）或 none。</translation>
     </message>
     <message>
-        <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
-        <translation>无事可做：请给出 --add N 或 --count FROM TO、--import FILE 或 --export FILE、--list 或 --remove-before DATE。</translation>
-    </message>
-    <message>
         <source>warning: %1; days outside those years are counted without them.</source>
         <translation>警告：%1；这些年份之外的日期按没有公共假日计算。</translation>
+    </message>
+    <message>
+        <source>%1 is not a date: %2 is a %3, not a %4.</source>
+        <translation>%1 不是日期：%2 是%3，不是%4。</translation>
+    </message>
+    <message>
+        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
+        <translation>逐行列出设置文件中的节假日：YYYY-MM-DD 格式的日期、制表符、英文星期名、制表符和名称。</translation>
+    </message>
+    <message>
+        <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
+        <translation>从设置文件中删除 DATE 之前的节假日（按窗口中“保存”的格式写入），并说明删除了多少个。</translation>
     </message>
     <message>
         <source>DATE</source>
         <translation>DATE</translation>
     </message>
     <message>
-        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
-        <translation>--import 以事件的 SUMMARY 为所添加的每个日期命名（已在列表中的日期保留自己的名称），然后像 --list 一样列出所添加的日期；--export 将每个节假日的名称写为其事件的 SUMMARY。</translation>
-    </message>
-    <message>
-        <source>Holidays removed: %1, still listed: %2</source>
-        <translation>已删除的节假日：%1，仍在列表中：%2</translation>
+        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.</source>
+        <translation>逐行列出节假日：YYYY-MM-DD、制表符、英文星期名、制表符和节假日名称（没有名称时为空）。没有节假日时不输出任何内容。</translation>
     </message>
     <message>
         <source>Removes every holiday before DATE, saves the settings file and says how many were removed.</source>
         <translation>删除 DATE 之前的所有节假日，保存设置文件，并说明删除了多少个。</translation>
+    </message>
+    <message>
+        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
+        <translation>--import 以事件的 SUMMARY 为所添加的每个日期命名（已在列表中的日期保留自己的名称），然后像 --list 一样列出所添加的日期；--export 将每个节假日的名称写为其事件的 SUMMARY。</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
+        <translation>无事可做：请给出 --add N 或 --count FROM TO、--import FILE 或 --export FILE、--list 或 --remove-before DATE。</translation>
+    </message>
+    <message>
+        <source>Holidays removed: %1, still listed: %2</source>
+        <translation>已删除的节假日：%1，仍在列表中：%2</translation>
     </message>
 </context>
 <context>
@@ -865,6 +891,14 @@
     <message>
         <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
         <translation>连一年的日期都放不下：请先从列表中删除节假日。</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>这是一个文件夹，不是日历文件。请改为给出 .ics 文件的名称。</translation>
+    </message>
+    <message>
+        <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>这是命名管道、设备或套接字，不是日历文件。请改为给出 .ics 文件的名称。</translation>
     </message>
 </context>
 <context>
