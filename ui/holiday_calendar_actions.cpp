@@ -103,12 +103,18 @@ void HolidayCalendarActions::showMenu(QPoint pos)
 {
     QMenu menu(&grid_);
     menu.setObjectName(QStringLiteral("HolidayCalendarMenu"));
+    QAction* listAction = menu.addAction(tr("Holiday List…"));
+    listAction->setObjectName(QStringLiteral("HolidayList"));
+    listAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    menu.addSeparator();
     QAction* importAction = menu.addAction(tr("Import holidays from calendar file…"));
     importAction->setObjectName(QStringLiteral("ImportHolidays"));
     QAction* exportAction = menu.addAction(tr("Export holidays to calendar file…"));
     exportAction->setObjectName(QStringLiteral("ExportHolidays"));
     QAction* chosen = menu.exec(grid_.mapToGlobal(pos));
-    if (chosen == importAction)
+    if (chosen == listAction)
+        window_.OpenHolidayList();
+    else if (chosen == importAction)
         chooseImportFile();
     else if (chosen == exportAction)
         chooseExportFile();
