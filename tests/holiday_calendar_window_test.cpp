@@ -360,6 +360,21 @@ TEST_F(HolidayCalendarWindowTest, DroppingAnIcsFileImportsIt)
     EXPECT_TRUE(messages[0].text.contains(QStringLiteral("Holidays added: 3")));
 }
 
+// A file the program was started with (a file manager's "Open with", the
+// desktop entry's %f) is imported as a dropped one, once the event loop runs.
+TEST_F(HolidayCalendarWindowTest, FileGivenAtStartIsImportedOnceTheWindowRuns)
+{
+    const QString file = write("closing-days.ics", kClosingDays);
+    window->ImportAtStart(file);
+    EXPECT_EQ(state().HolidayCount, 0) << "imported before the event loop runs";
+    EXPECT_EQ(play([] {}, {messageBox()}), 1u);
+    EXPECT_EQ(state().HolidayCount, 3);
+    EXPECT_EQ(cellColour(Ymd(2027, 3, 12)), kLightGrey);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.contains(QStringLiteral("Holidays added: 3"))) << messages[0].text.toStdString();
+    EXPECT_EQ(window->windowHandle()->title(), QStringLiteral("DAYTAB*")) << "the new holidays are unsaved";
+}
+
 TEST_F(HolidayCalendarWindowTest, DroppingOnATextBoxImportsTooAndLeavesItsText)
 {
     const QString file = write("closing-days.ics", kClosingDays);
