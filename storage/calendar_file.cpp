@@ -2,7 +2,9 @@
 
 #include "calendar.h"
 #include "date_text.h"
+#include "message_text.h"
 #include "number_text.h"
+#include "region_data.h"
 #include "safe_file.h"
 #include "storage_messages.h"
 
@@ -20,6 +22,7 @@ namespace {
 
 constexpr std::string_view kWeekendHeader = "--- Weekends ----------";
 constexpr std::string_view kHolidayHeader = "--- Holidays ----------";
+constexpr std::string_view kRegionHeader = "--- Region ----------";
 constexpr std::string_view kLineEnd = "\r\n";
 
 constexpr int kCountLine = 10;
@@ -93,19 +96,14 @@ private:
     bool notText_ = false;
 };
 
-QString NativePath(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
 QString SaveFailure(const QString& path, const QString& problem)
 {
-    return CalendarFile::tr("Cannot save the calendar file \"%1\".\n%2").arg(NativePath(path), problem);
+    return CalendarFile::tr("Cannot save the calendar file \"%1\".\n%2").arg(IsolatedPath(path), problem);
 }
 
 QString ReadFailure(const QString& path, const QString& problem)
 {
-    return CalendarFile::tr("Cannot read the calendar file \"%1\".\n%2").arg(NativePath(path), problem);
+    return CalendarFile::tr("Cannot read the calendar file \"%1\".\n%2").arg(IsolatedPath(path), problem);
 }
 
 QString WeekdayName(int line)
@@ -122,9 +120,8 @@ QString WeekdayName(int line)
 // user can do about it.
 QString Damaged(const QString& problem)
 {
-    return problem + QLatin1Char(' ') +
-           CalendarFile::tr("The file was left as it is. You can mend it in a text editor; Save would replace it "
-                            "with the settings the window shows now.");
+    return JoinSentences(problem, CalendarFile::tr("The file was left as it is. You can mend it in a text editor; "
+                                                   "Save would replace it with the settings the window shows now."));
 }
 
 }  // namespace
@@ -193,6 +190,10 @@ QByteArray FormatCalendarFile(const CalendarState& state)
     line(QByteArray::number(count));
     for (int i = 1; i <= count; ++i)
         line(FormatCalendarFileDate(state.Holidays[i]));
+    if (!state.Region.isNone()) {
+        line(View(kRegionHeader));
+        line(View(state.Region.code));
+    }
     return out;
 }
 
@@ -246,6 +247,22 @@ CalendarFileContent ParseCalendarFile(std::string_view bytes, bool wholeFile)
             return CalendarFileProblem{Kind::BadDate, kCountLine + i};
         settings.Holidays.push_back(d);
     }
+
+    // The sections after the list.  A cut-off start of a longer file ends
+    // where the bytes end, and the reading ends at a line that is no text;
+    // a section the program does not know is passed over.
+    while (const auto line = reader.next()) {
+        if (*line != View(kRegionHeader))
+            continue;
+        const auto code = reader.next();
+        if (!code)
+            return reader.problem();
+        const QString text = QString::fromUtf8(*code);
+        const RegionInfo* region = FindRegion(text);
+        if (!region)
+            return CalendarFileProblem{Kind::UnknownRegion, reader.lineNumber(), text};
+        settings.Region = region->code;
+    }
     return settings;
 }
 
@@ -264,9 +281,9 @@ QString DescribeCalendarFileProblem(const CalendarFileProblem& problem)
         return Damaged(CalendarFile::tr("The file is incomplete: it ends before line %1.").arg(problem.line));
     case Kind::TooLarge:
         return Damaged(CalendarFile::tr("The file is too large to be a calendar file: line %1 does not start "
-                                        "within its first %2 bytes.")
-                           .arg(problem.line)
-                           .arg(kCalendarFileReadLimit));
+                                        "within its first %n bytes.",
+                                        nullptr, static_cast<int>(kCalendarFileReadLimit))
+                           .arg(problem.line));
     case Kind::BadWeekendLine:
         return Damaged(CalendarFile::tr("The file is damaged: line %1 (for %2) must say \"true\" or \"false\".")
                            .arg(problem.line)
@@ -283,6 +300,11 @@ QString DescribeCalendarFileProblem(const CalendarFileProblem& problem)
     case Kind::NoWorkingDay:
         return Damaged(CalendarFile::tr("All seven days of the week are marked as weekend days; at least one "
                                         "must be a working day."));
+    case Kind::UnknownRegion:
+        return Damaged(CalendarFile::tr("Line %1 names the region \"%2\", whose public holidays this program "
+                                        "does not know.")
+                           .arg(problem.line)
+                           .arg(problem.region));
     }
     return {};
 }
@@ -294,6 +316,7 @@ CalendarSettings CalendarSettingsOf(const CalendarState& state)
         settings.WeekendDays[weekday] = state.WeekendDays[weekday] == Flag::kTrue ? Flag::kTrue : Flag::kFalse;
     const int count = std::clamp<int>(state.HolidayCount, 0, kHolidayCapacity);
     settings.Holidays.assign(state.Holidays.begin() + 1, state.Holidays.begin() + 1 + count);
+    settings.Region = QString::fromStdString(state.Region.code);
     return settings;
 }
 
@@ -306,6 +329,7 @@ void ApplyCalendarSettings(CalendarState& state, const CalendarSettings& setting
     state.Holidays.fill(CalendarDate());
     for (const CalendarDate d : settings.Holidays)
         AddHoliday(state, d);
+    state.Region = settings.Region.isEmpty() ? RegionCalendar{} : LoadRegion(settings.Region).value_or(RegionCalendar{});
 }
 
 std::optional<QString> SaveCalendarSettings(const CalendarState& state, const QString& path)
@@ -315,7 +339,7 @@ std::optional<QString> SaveCalendarSettings(const CalendarState& state, const QS
         return SaveFailure(path, CalendarFile::tr("Its folder \"%1\" could not be created, so nothing was saved. "
                                                   "Check that you may create it and that no file stands in its "
                                                   "place, then save again.")
-                                     .arg(NativePath(folder)));
+                                     .arg(IsolatedPath(folder)));
     }
     if (const auto problem = WriteFileSafely(path, FormatCalendarFile(state)))
         return SaveFailure(path, *problem);
