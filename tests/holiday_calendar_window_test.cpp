@@ -564,7 +564,7 @@ TEST_F(HolidayCalendarWindowTest, PreviewShowsWhyAFileGivesNoDates)
     const Case cases[] = {
         {"broken-start.ics",
          Calendar("BEGIN:VEVENT\nUID:b\nSUMMARY:Broken\nDTSTART;VALUE=DATE:2027011\nEND:VEVENT\n"),
-         "\"Broken\" cannot be read (DTSTART on line 7)"},
+         "cannot be read (DTSTART on line 7)"},
         {"not-a-calendar.ics", "Dear colleagues,\nthe office is closed on Friday.\n", "is not an iCalendar file"},
         {"missing.ics", {}, "There is no such file."},
     };

@@ -900,6 +900,9 @@
     <message>
         <source>Every one of these dates is listed already.</source>
         <translation>كل هذه التواريخ مدرجة من قبل.</translation>
+    </message>
+</context>
+<context>
     <name>daytab::MessageText</name>
     <message>
         <source>%1 %2</source>

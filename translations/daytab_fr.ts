@@ -892,6 +892,9 @@
     <message>
         <source>Every one of these dates is listed already.</source>
         <translation>Toutes ces dates figurent déjà dans la liste.</translation>
+    </message>
+</context>
+<context>
     <name>daytab::MessageText</name>
     <message>
         <source>%1 %2</source>

@@ -892,6 +892,9 @@
     <message>
         <source>Every one of these dates is listed already.</source>
         <translation>כל התאריכים האלה כבר ברשימה.</translation>
+    </message>
+</context>
+<context>
     <name>daytab::MessageText</name>
     <message>
         <source>%1 %2</source>

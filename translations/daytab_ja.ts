@@ -890,6 +890,9 @@
     <message>
         <source>Every one of these dates is listed already.</source>
         <translation>これらの日付はすべて登録済みです。</translation>
+    </message>
+</context>
+<context>
     <name>daytab::MessageText</name>
     <message>
         <source>%1 %2</source>

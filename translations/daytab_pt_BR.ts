@@ -892,6 +892,9 @@
     <message>
         <source>Every one of these dates is listed already.</source>
         <translation>Todas estas datas já estão na lista.</translation>
+    </message>
+</context>
+<context>
     <name>daytab::MessageText</name>
     <message>
         <source>%1 %2</source>

@@ -894,6 +894,9 @@
     <message>
         <source>Every one of these dates is listed already.</source>
         <translation>Все эти даты уже есть в списке.</translation>
+    </message>
+</context>
+<context>
     <name>daytab::MessageText</name>
     <message>
         <source>%1 %2</source>

@@ -890,6 +890,9 @@
     <message>
         <source>Every one of these dates is listed already.</source>
         <translation>这些日期都已列入。</translation>
+    </message>
+</context>
+<context>
     <name>daytab::MessageText</name>
     <message>
         <source>%1 %2</source>
