@@ -7,6 +7,7 @@
 #include "holiday_calendar_actions.h"
 #include "import_preview_dialog.h"
 #include "month_view_keys.h"
+#include "listed_dates.h"
 #include "test_printers.h"
 
 #include <QDir>
@@ -76,7 +77,7 @@ protected:
     }
     std::vector<CalendarDate> listed() const
     {
-        return {state().Holidays.begin() + 1, state().Holidays.begin() + 1 + state().HolidayCount};
+        return ListedDates(state());
     }
 
     // Runs `action` while the steps are played one after the other against
