@@ -48,18 +48,6 @@
 <context>
     <name>daytab::CalendarFile</name>
     <message>
-        <source>Cannot save the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>تعذّر حفظ ملف التقويم «%1».
-%2</translation>
-    </message>
-    <message>
-        <source>Cannot read the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>تعذّرت قراءة ملف التقويم «%1».
-%2</translation>
-    </message>
-    <message>
         <source>Sunday</source>
         <translation>الأحد</translation>
     </message>

@@ -48,18 +48,6 @@
 <context>
     <name>daytab::CalendarFile</name>
     <message>
-        <source>Cannot save the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>Impossible d’enregistrer le fichier de calendrier «&#xa0;%1&#xa0;».
-%2</translation>
-    </message>
-    <message>
-        <source>Cannot read the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>Impossible de lire le fichier de calendrier «&#xa0;%1&#xa0;».
-%2</translation>
-    </message>
-    <message>
         <source>Sunday</source>
         <translation>dimanche</translation>
     </message>
