@@ -360,10 +360,6 @@
         <translation>Écrit les jours fériés du fichier de réglages dans le fichier iCalendar FILE.</translation>
     </message>
     <message>
-        <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
-        <translation>Rien à faire&#xa0;: indiquez --add N ou --count FROM TO, ou bien --import FILE ou --export FILE.</translation>
-    </message>
-    <message>
         <source>--years goes with --import only.</source>
         <translation>--years ne s’emploie qu’avec --import.</translation>
     </message>
