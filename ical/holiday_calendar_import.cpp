@@ -32,8 +32,9 @@ bool InRuns(const std::vector<DateRun>& runs, CalendarDate d)
     return after != runs.begin() && d <= std::prev(after)->last;
 }
 
-// What was skipped, one line for each reason.
-QStringList SkippedLines(const HolidayCalendarDates& dates)
+} // namespace
+
+QStringList DescribeSkipped(const HolidayCalendarDates& dates, bool withOutside)
 {
     QStringList lines;
     if (dates.timedEvents > 0)
@@ -57,7 +58,7 @@ QStringList SkippedLines(const HolidayCalendarDates& dates)
         lines << HolidayCalendar::tr("Skipped, dates before the year 1 or after the year 9999: %1")
                      .arg(dates.outOfRangeDates);
     }
-    if (dates.outsideDates > 0) {
+    if (withOutside && dates.outsideDates > 0) {
         lines << HolidayCalendar::tr("Skipped, dates outside %1: %2")
                      .arg(YearSpanText(dates.span))
                      .arg(dates.outsideDates);
@@ -72,6 +73,8 @@ QStringList SkippedLines(const HolidayCalendarDates& dates)
     }
     return lines;
 }
+
+namespace {
 
 // The days of `run` on weekend days.
 std::int64_t WeekendDaysIn(const CalendarState& state, const DateRun& run)
@@ -239,7 +242,7 @@ HolidayImportPlan PlanHolidayImport(const CalendarState& state, const HolidayCal
         lines << HolidayCalendar::tr("Holidays added: %1").arg(plan.fresh);
         if (plan.alreadyListed > 0)
             lines << HolidayCalendar::tr("Already listed: %1").arg(plan.alreadyListed);
-        lines << SkippedLines(dates);
+        lines << DescribeSkipped(dates);
     }
     plan.message = lines.join(QLatin1Char('\n'));
     return plan;
