@@ -82,11 +82,11 @@ std::int64_t WeekendDaysIn(const CalendarState& state, const DateRun& run)
     const std::int64_t days = run.last.serial() - run.first.serial() + 1;
     std::int64_t perWeek = 0;
     for (int weekday = 1; weekday <= 7; ++weekday)
-        perWeek += state.WeekendDays[weekday] == Flag::kTrue ? 1 : 0;
+        perWeek += IsWeekendFlag(state.WeekendDays[weekday]) ? 1 : 0;
     std::int64_t count = days / 7 * perWeek;
     for (CalendarDate d = run.first + std::chrono::days{days / 7 * 7}; !d.isNull() && d <= run.last;
          d = d + std::chrono::days{1})
-        count += state.WeekendDays[d.weekday()] == Flag::kTrue ? 1 : 0;
+        count += IsWeekendFlag(state.WeekendDays[d.weekday()]) ? 1 : 0;
     return count;
 }
 
@@ -216,7 +216,7 @@ HolidayImportPlan PlanHolidayImport(const CalendarState& state, const HolidayCal
         if (!InRuns(dates.runs, listed))
             continue;
         ++plan.alreadyListed;
-        plan.freshOnWeekends -= state.WeekendDays[listed.weekday()] == Flag::kTrue ? 1 : 0;
+        plan.freshOnWeekends -= IsWeekendFlag(state.WeekendDays[listed.weekday()]) ? 1 : 0;
         const auto year = std::lower_bound(plan.years.begin(), plan.years.end(), listed.year(),
                                            [](const HolidayImportPlan::Year& y, int v) { return y.year < v; });
         if (year != plan.years.end() && year->year == listed.year())
