@@ -15,6 +15,7 @@
 #include "month_grid_geometry.h"
 #include "month_view_keys.h"
 #include "picture_box.h"
+#include "region_notes.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -105,6 +106,7 @@ F_Calendar::F_Calendar(QWidget* parent)
     // Calendar files: the month view's context menu, and drops on the window
     // and on every control in it.
     new HolidayCalendarActions(*this, *Picture2);
+    new RegionNotes(*Picture2, *state_);
     // The window opens with the focus on its first tab stop, "<<", so that a
     // key pressed straight after start-up neither saves nor ends anything.
     Command1[0]->setFocus(Qt::OtherFocusReason);
@@ -486,6 +488,7 @@ void F_Calendar::CalculateWorkDays()
     // to an earlier question.
     if (const std::optional<QString> answer = WorkDayAnswer(*state_, Text1->text(), Text2->text()))
         Text3->setText(*answer);
+    RegionNotes::UpdateAnswerNote(*Text3, *state_, Text1->text());
 }
 
 // --- Command buttons ------------------------------------------------------------
