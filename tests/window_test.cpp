@@ -36,7 +36,7 @@ TEST_F(WindowTest, OpensOnTheMonthOfToday)
 TEST_F(WindowTest, HasTheFixedClientSizeAndTheTitle)
 {
     open(kMarch2024);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("DAYTAB"));
+    EXPECT_EQ(window->windowHandle()->title(), QStringLiteral("DAYTAB"));
     EXPECT_EQ(window->size(), QSize(446, 276));
     EXPECT_EQ(window->minimumSize(), QSize(446, 276));
     EXPECT_EQ(window->maximumSize(), QSize(446, 276));
@@ -339,7 +339,10 @@ TEST_F(WindowTest, TitlesTheMonthInTheUsersLocale)
         {"English March", QLocale(QLocale::English, QLocale::UnitedStates), kMarch2024, "Mar 2024"},
         {"English December", QLocale(QLocale::English, QLocale::UnitedStates), CalendarDate::fromYmd(1990, 12, 31),
          "Dec 1990"},
-        {"German March", QLocale(QLocale::German, QLocale::Germany), CalendarDate::fromYmd(2024, 3, 1), "März 2024"},
+        // The standalone abbreviation, not the "März" of a date.
+        {"German March", QLocale(QLocale::German, QLocale::Germany), CalendarDate::fromYmd(2024, 3, 1), "Mär 2024"},
+        // The nominative, not the "мая" of a date.
+        {"Russian May", QLocale(QLocale::Russian, QLocale::Russia), CalendarDate::fromYmd(2026, 5, 1), "май 2026"},
     };
     for (const Title& t : titles) {
         SCOPED_TRACE(t.name);
@@ -459,8 +462,8 @@ TEST_F(WindowTest, CellTextLooksLikePlainTextAtTheTopLeftOfTheCell)
         EXPECT_NEAR(drawn.height(), expected.height(), 1);
         // 20 units in from the cell's left edge, starting at its top edge.
         const QPoint origin = picture()->toPixel((cell.column - 1) * 100 + 20, (cell.row - 1) * 100);
-        EXPECT_NEAR(drawn.left() - origin.x(), expected.left() - 5, 1);
-        EXPECT_NEAR(drawn.top() - origin.y(), expected.top() - 3, 1);
+        EXPECT_NEAR(drawn.left() - origin.x(), expected.left() - kPlainTextMargin.x(), 1);
+        EXPECT_NEAR(drawn.top() - origin.y(), expected.top() - kPlainTextMargin.y(), 1);
     }
 }
 
