@@ -945,6 +945,14 @@
     </message>
 </context>
 <context>
+    <name>daytab::HolidayNames</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A holiday&apos;s date in the long form, then its name: &quot;Friday, 25 December 2026: Christmas Day&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>daytab::ImportPreviewDialog</name>
     <message>
         <source>Import holidays</source>
@@ -981,11 +989,6 @@
     <message>
         <source>Every one of these dates is listed already.</source>
         <translation>Все эти даты уже есть в списке.</translation>
-    <name>daytab::HolidayNames</name>
-    <message>
-        <source>%1: %2</source>
-        <extracomment>A holiday&apos;s date in the long form, then its name: &quot;Friday, 25 December 2026: Christmas Day&quot;.</extracomment>
-        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
