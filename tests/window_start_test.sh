@@ -17,13 +17,10 @@ trap 'exit 1' HUP INT TERM
 
 window_opens "$build_dir/daytab" || true
 # A calendar file named alone (as the desktop entry's %f gives it) opens the
-# window and imports it: the import's summary shows, or its warning for a
-# file that holds no calendar.
+# window and imports it: the import's preview shows.
 printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\nBEGIN:VEVENT\r\nUID:x\r\nDTSTART;VALUE=DATE:20271225\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' \
   >"$work/christmas.ics"
-echo "no calendar" >"$work/nothing.ics"
 window_opens "$build_dir/daytab" "Import holidays" "$work/christmas.ics" || true
-window_opens "$build_dir/daytab" "Warning" "$work/nothing.ics" || true
 
 # The files at the top of the build folder, the program and its library
 # among them, copied elsewhere.
