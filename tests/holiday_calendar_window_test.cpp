@@ -393,7 +393,13 @@ TEST_F(HolidayCalendarWindowTest, MenuKeyAndShiftF10OpenTheMenuWhileTheGridHasTh
             auto* menu = qobject_cast<QMenu*>(top);
             if (menu == nullptr)
                 return false;
-            opened = menu->objectName() == QLatin1String("HolidayCalendarMenu") && menu->actions().size() == 2;
+            QStringList entries;
+            for (const QAction* action : menu->actions())
+                if (!action->isSeparator())
+                    entries.append(action->objectName());
+            opened = menu->objectName() == QLatin1String("HolidayCalendarMenu") &&
+                     entries == QStringList{QStringLiteral("ImportHolidays"), QStringLiteral("ExportHolidays"),
+                                            QStringLiteral("PublicHolidays")};
             // The menu opens at the focus cell.
             EXPECT_TRUE(focusCell.contains(picture()->mapFromGlobal(menu->pos())));
             QTest::keyClick(menu, Qt::Key_Escape);
@@ -515,6 +521,21 @@ TEST_F(HolidayCalendarWindowTest, DroppingAnIcsFileImportsIt)
     EXPECT_EQ(cellColour(Ymd(2027, 3, 12)), kLightGrey);
     ASSERT_EQ(previews.size(), 1u);
     EXPECT_TRUE(previews[0].counts.contains(QStringLiteral("New: 3")));
+}
+
+// A file the program was started with (a file manager's "Open with", the
+// desktop entry's %f) is imported as a dropped one, once the event loop runs.
+TEST_F(HolidayCalendarWindowTest, FileGivenAtStartIsImportedOnceTheWindowRuns)
+{
+    const QString file = write("closing-days.ics", kClosingDays);
+    window->ImportAtStart(file);
+    EXPECT_EQ(state().HolidayCount, 0) << "imported before the event loop runs";
+    EXPECT_EQ(play([] {}, {preview("ImportButton")}), 1u);
+    EXPECT_EQ(state().HolidayCount, 3);
+    EXPECT_EQ(cellColour(Ymd(2027, 3, 12)), kLightGrey);
+    ASSERT_EQ(previews.size(), 1u);
+    EXPECT_TRUE(previews[0].counts.contains(QStringLiteral("New: 3")));
+    EXPECT_EQ(window->windowHandle()->title(), QStringLiteral("DAYTAB*")) << "the new holidays are unsaved";
 }
 
 TEST_F(HolidayCalendarWindowTest, DroppingOnATextBoxImportsTooAndLeavesItsText)

@@ -11,7 +11,7 @@
     <message>
         <source>non-working day</source>
         <extracomment>What a screen reader says after a weekday&apos;s name or a date: whether it is a working day. Lower case, as it follows the name.</extracomment>
-        <translation>giorno festivo</translation>
+        <translation>giorno non lavorativo</translation>
     </message>
     <message>
         <source>working day</source>
@@ -23,7 +23,7 @@
     </message>
     <message>
         <source>non-working day, other month</source>
-        <translation>giorno festivo, altro mese</translation>
+        <translation>giorno non lavorativo, altro mese</translation>
     </message>
 </context>
 <context>
@@ -499,7 +499,7 @@
     </message>
     <message>
         <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
-        <translation>Contare i giorni festivi della regione CODE (per esempio DE-BY) invece della regione del file delle impostazioni; none non ne conta nessuno.</translation>
+        <translation>Conta i giorni festivi della regione CODE (per esempio DE-BY) invece di quelli della regione del file di impostazioni; none non ne conta nessuno.</translation>
     </message>
     <message>
         <source>CODE</source>
@@ -507,19 +507,19 @@
     </message>
     <message>
         <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
-        <translation>Scrivere la regione CODE nel file delle impostazioni, come fa «Salva» nella finestra; none la toglie.</translation>
+        <translation>Scrive la regione CODE nel file di impostazioni, come fa «Salva» nella finestra; none la toglie.</translation>
     </message>
     <message>
         <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
-        <translation>Elencare le regioni di cui i giorni festivi sono inclusi: il codice, il nome e gli anni con i dati.</translation>
+        <translation>Elenca le regioni i cui giorni festivi sono inclusi: il codice, il nome e gli anni coperti.</translation>
     </message>
     <message>
         <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
-        <translation>Elenca le regioni di cui i giorni festivi sono inclusi, presi da python3-workalendar: il codice ISO, il nome e gli anni con i dati, una per riga.</translation>
+        <translation>Elenca le regioni i cui giorni festivi sono inclusi, presi da python3-workalendar: il codice ISO, il nome e gli anni coperti, una per riga.</translation>
     </message>
     <message>
         <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
-        <translation>Scrive la regione nel file delle impostazioni: i suoi giorni festivi contano allora come giorni non lavorativi, come per una regione scelta nella finestra.  --set-region none la toglie.  --region CODE usa una regione per una sola esecuzione, al posto di quella del file.</translation>
+        <translation>Scrive la regione nel file di impostazioni: i suoi giorni festivi contano allora come giorni non lavorativi, come per una regione scelta nella finestra.  --set-region none la toglie.  --region CODE usa una regione per una sola esecuzione, al posto di quella del file.</translation>
     </message>
     <message>
         <source>--region does not go with %1.</source>
@@ -639,12 +639,12 @@
     <message>
         <source>Working Day</source>
         <extracomment>A choice that makes the selected date, or every such weekday, a working day. At most about 89 pixels wide.</extracomment>
-        <translation>Giorno lavorativo</translation>
+        <translation>Lavorativo</translation>
     </message>
     <message>
         <source>Non-Working Day</source>
         <extracomment>A choice that makes the selected date a holiday, or every such weekday a weekend day. At most about 89 pixels wide.</extracomment>
-        <translation>Giorno festivo</translation>
+        <translation>Non lavorativo</translation>
     </message>
     <message>
         <source>Shown as working day</source>
@@ -653,7 +653,7 @@
     </message>
     <message>
         <source>Shown as non-working day</source>
-        <translation>Mostrato come giorno festivo</translation>
+        <translation>Mostrato come giorno non lavorativo</translation>
     </message>
     <message>
         <source>WorkDay Calculator</source>
@@ -734,7 +734,7 @@
     <message>
         <source>Alt+N</source>
         <extracomment>The key of the choice &quot;Non-Working Day&quot;: Alt and a letter of its translated caption, not one of the other choice&apos;s key. Where the caption has no letter the keyboard types (Japanese, Chinese), the caption shows the letter in brackets, as in &quot;休業日(N)&quot;.</extracomment>
-        <translation>Alt+F</translation>
+        <translation>Alt+N</translation>
         <extra-caption>Non-Working Day</extra-caption>
     </message>
     <message>
@@ -802,7 +802,7 @@
     </message>
     <message>
         <source>Non-working day</source>
-        <translation>Giorno festivo</translation>
+        <translation>Giorno non lavorativo</translation>
     </message>
     <message>
         <source>Cannot export the holidays to the calendar file &quot;%1&quot;.
@@ -941,6 +941,10 @@
         <extracomment>Title of the message box that tells how many holidays an import added.</extracomment>
         <translation>Importa festività</translation>
     </message>
+    <message>
+        <source>Public Holidays…</source>
+        <translation>Giorni festivi…</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayNames</name>
@@ -995,6 +999,83 @@
         <source>%1 %2</source>
         <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionDialog</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 – %2 (%3)</source>
+        <extracomment>A subdivision in the list of public holidays: the country, the subdivision&apos;s English name and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
+        <translation>%1 – %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Public Holidays</source>
+        <translation>Giorni festivi</translation>
+    </message>
+    <message>
+        <source>Search by country, region or code</source>
+        <translation>Cerca per paese, regione o codice</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>Regioni</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Use its weekend days too</source>
+        <translation>Usare anche i suoi giorni di fine settimana</translation>
+    </message>
+    <message>
+        <source>No public holidays are counted; only the weekend days and your own list.</source>
+        <translation>Non si contano giorni festivi; solo i giorni di fine settimana e il proprio elenco.</translation>
+    </message>
+    <message>
+        <source>Years with data: %1–%2</source>
+        <translation>Anni con dati: %1–%2</translation>
+    </message>
+    <message>
+        <source>Public holidays in %1:</source>
+        <translation>Giorni festivi nel %1:</translation>
+    </message>
+    <message>
+        <source>%1 (observed)</source>
+        <translation>%1 (spostato)</translation>
+    </message>
+    <message>
+        <source>Its weekend days: %1</source>
+        <translation>I suoi giorni di fine settimana: %1</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionText</name>
+    <message>
+        <source>%1: %2 (public holiday, observed, %3)</source>
+        <extracomment>A region&apos;s public holiday that stands in for one on another day: the long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
+        <translation>%1: %2 (giorno festivo, spostato, %3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (public holiday, %3)</source>
+        <extracomment>The long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
+        <translation>%1: %2 (giorno festivo, %3)</translation>
     </message>
 </context>
 <context>

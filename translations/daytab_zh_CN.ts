@@ -135,7 +135,7 @@
     <message>
         <source>a named pipe (FIFO)</source>
         <extracomment>Goes into &quot;This is not an ordinary file but %1.&quot;</extracomment>
-        <translation>命名管道 (FIFO)</translation>
+        <translation>命名管道（FIFO）</translation>
     </message>
     <message>
         <source>a device</source>
@@ -383,7 +383,7 @@
     </message>
     <message>
         <source>%1 is given more than once.</source>
-        <translation>%1 给出了不止一次。</translation>
+        <translation>%1 给出了多次。</translation>
     </message>
     <message>
         <source>%1 needs the name of one file.</source>
@@ -419,7 +419,7 @@
     </message>
     <message>
         <source>The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.</source>
-        <translation>每个 DATE 之后第 N 个工作日的日期，每行一个。  落在周末或节假日的 DATE 从其后的第一个工作日开始计算；天数为 0 或更小时，答案就是该工作日。  N 的读取方式与窗口中的天数框相同（取开头的数字，舍去小数部分），且必须在 -32768 到 32767 之间。</translation>
+        <translation>每个 DATE 之后第 N 个工作日的日期，每行一个。落在周末或节假日的 DATE 从其后的第一个工作日开始计算；天数为 0 或更小时，答案就是该工作日。N 的读取方式与窗口中的天数框相同（取开头的数字，舍去小数部分），且必须在 -32768 到 32767 之间。</translation>
     </message>
     <message>
         <source>The date that lies N working days before each DATE, the mirror of --add: a DATE on a weekend day or a holiday counts from the last working day before it.</source>
@@ -431,7 +431,7 @@
     </message>
     <message>
         <source>The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.</source>
-        <translation>FROM 之后直到 TO（含）的工作日天数；FROM 本身从不计入。  电子表格的 NETWORKDAYS 也计入 FROM，而 numpy 的 busday_count 计入 FROM 但不计入 TO，因此它们的结果可能与此相差一。</translation>
+        <translation>FROM 之后直到 TO（含）的工作日天数；FROM 本身从不计入。电子表格的 NETWORKDAYS 也计入 FROM，而 numpy 的 busday_count 计入 FROM 但不计入 TO，因此它们的结果可能与此相差一。</translation>
     </message>
     <message>
         <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.</source>
@@ -467,7 +467,7 @@
     </message>
     <message>
         <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
-        <translation>将 iCalendar 文件中的节假日添加到设置文件中（要么全部添加，要么一个都不添加），并说明添加了多少、已在列表中的有多少、跳过了多少。  无论单次事件还是重复事件，都只计 A 年到 B 年（或今年和明年）内的日期；范围之外的日期另行统计。  --years all 取文件日期涉及的所有年份，没有结束的重复事件计到 2050 年。  无法读取且不含日期的属性（例如空的 DESCRIPTION）会被略过并计数；损坏的日期会使文件被拒绝，并指出其所在行。</translation>
+        <translation>将 iCalendar 文件中的节假日添加到设置文件中（要么全部添加，要么一个都不添加），并说明添加了多少、已在列表中的有多少、跳过了多少。无论单次事件还是重复事件，都只计 A 年到 B 年（或今年和明年）内的日期；范围之外的日期另行统计。--years all 取文件日期涉及的所有年份，没有结束的重复事件计到 2050 年。无法读取且不含日期的属性（例如空的 DESCRIPTION）会被略过并计数；损坏的日期会使文件被拒绝，并指出其所在行。</translation>
     </message>
     <message>
         <source>The years %1 are in the wrong order: give the first year first, as in %2-%3.</source>
@@ -939,6 +939,10 @@
         <extracomment>Title of the message box that tells how many holidays an import added.</extracomment>
         <translation>导入节假日</translation>
     </message>
+    <message>
+        <source>Public Holidays…</source>
+        <translation>公共假日…</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayNames</name>
@@ -993,6 +997,83 @@
         <source>%1 %2</source>
         <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
         <translation>%1%2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionDialog</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>%1 – %2 (%3)</source>
+        <extracomment>A subdivision in the list of public holidays: the country, the subdivision&apos;s English name and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
+        <translation>%1 – %2（%3）</translation>
+    </message>
+    <message>
+        <source>Public Holidays</source>
+        <translation>公共假日</translation>
+    </message>
+    <message>
+        <source>Search by country, region or code</source>
+        <translation>按国家、地区或代码搜索</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>地区</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Use its weekend days too</source>
+        <translation>同时使用其周末日</translation>
+    </message>
+    <message>
+        <source>No public holidays are counted; only the weekend days and your own list.</source>
+        <translation>不计任何公共假日，只计周末日和您自己的列表。</translation>
+    </message>
+    <message>
+        <source>Years with data: %1–%2</source>
+        <translation>有数据的年份：%1–%2</translation>
+    </message>
+    <message>
+        <source>Public holidays in %1:</source>
+        <translation>%1 年的公共假日：</translation>
+    </message>
+    <message>
+        <source>%1 (observed)</source>
+        <translation>%1（调休补假）</translation>
+    </message>
+    <message>
+        <source>Its weekend days: %1</source>
+        <translation>其周末日：%1</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionText</name>
+    <message>
+        <source>%1: %2 (public holiday, observed, %3)</source>
+        <extracomment>A region&apos;s public holiday that stands in for one on another day: the long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
+        <translation>%1：%2（公共假日，补假，%3）</translation>
+    </message>
+    <message>
+        <source>%1: %2 (public holiday, %3)</source>
+        <extracomment>The long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
+        <translation>%1：%2（公共假日，%3）</translation>
     </message>
 </context>
 <context>
