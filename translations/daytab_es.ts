@@ -104,14 +104,6 @@
         <translation>Los siete días de la semana están marcados como fin de semana; al menos uno debe ser laborable.</translation>
     </message>
     <message>
-        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then save again.</source>
-        <translation>No puede escribir en la carpeta del programa y no se conoce ninguna carpeta para sus propios archivos (puede que falte la variable de entorno HOME). Inicie el programa desde su propia cuenta y vuelva a guardar.</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
-        <translation>No se pudo crear su carpeta «%1», así que no se guardó nada. Compruebe que puede crearla y que no hay ningún archivo en su lugar, y vuelva a guardar.</translation>
-    </message>
-    <message>
         <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
         <translation>El archivo se ha dejado como estaba. Puede corregirlo en un editor de texto; «Guardar» lo sustituiría por los ajustes que muestra ahora la ventana.</translation>
     </message>
@@ -266,6 +258,14 @@
     <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
         <translation>No se han podido leer todos los nombres de los festivos. Nombres omitidos: %1, en estas líneas: %2. Cada una de esas líneas debe contener una fecha de la lista como mes/día/año, un tabulador y un nombre de %3 caracteres como máximo en UTF-8. Se han leído todas las fechas. Puede corregir esas líneas en un editor de texto y volver a leer el archivo; Guardar lo escribiría sin los nombres omitidos.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
+        <translation>No se pudo crear su carpeta «%1», así que no se guardó nada. Compruebe que puede crearla y que no hay ningún archivo en su lugar, y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
+        <translation>No puede escribir en la carpeta del programa y no se conoce ninguna carpeta para sus propios archivos (puede que falte la variable de entorno HOME). Inicie el programa desde su propia cuenta y vuelva a intentarlo.</translation>
     </message>
 </context>
 <context>
@@ -941,6 +941,10 @@
         <extracomment>Title of the message box that tells how many holidays an import added.</extracomment>
         <translation>Importar festivos</translation>
     </message>
+    <message>
+        <source>Public Holidays…</source>
+        <translation>Días festivos…</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayNames</name>
@@ -995,6 +999,83 @@
         <source>%1 %2</source>
         <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionDialog</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 – %2 (%3)</source>
+        <extracomment>A subdivision in the list of public holidays: the country, the subdivision&apos;s English name and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
+        <translation>%1 – %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Public Holidays</source>
+        <translation>Días festivos</translation>
+    </message>
+    <message>
+        <source>Search by country, region or code</source>
+        <translation>Buscar por país, región o código</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>Regiones</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Use its weekend days too</source>
+        <translation>Usar también sus días de fin de semana</translation>
+    </message>
+    <message>
+        <source>No public holidays are counted; only the weekend days and your own list.</source>
+        <translation>No se cuenta ningún día festivo; solo los días de fin de semana y su propia lista.</translation>
+    </message>
+    <message>
+        <source>Years with data: %1–%2</source>
+        <translation>Años con datos: %1–%2</translation>
+    </message>
+    <message>
+        <source>Public holidays in %1:</source>
+        <translation>Días festivos de %1:</translation>
+    </message>
+    <message>
+        <source>%1 (observed)</source>
+        <translation>%1 (trasladado)</translation>
+    </message>
+    <message>
+        <source>Its weekend days: %1</source>
+        <translation>Sus días de fin de semana: %1</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionText</name>
+    <message>
+        <source>%1: %2 (public holiday, observed, %3)</source>
+        <extracomment>A region&apos;s public holiday that stands in for one on another day: the long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
+        <translation>%1: %2 (día festivo, trasladado, %3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (public holiday, %3)</source>
+        <extracomment>The long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
+        <translation>%1: %2 (día festivo, %3)</translation>
     </message>
 </context>
 <context>

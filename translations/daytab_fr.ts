@@ -104,14 +104,6 @@
         <translation>Les sept jours de la semaine sont marqués comme jours de week-end&#xa0;; au moins un doit être un jour ouvré.</translation>
     </message>
     <message>
-        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then save again.</source>
-        <translation>Vous ne pouvez pas écrire dans le dossier du programme, et aucun dossier pour vos propres fichiers n’est connu (la variable d’environnement HOME manque peut-être). Lancez le programme depuis votre propre compte, puis enregistrez à nouveau.</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
-        <translation>Son dossier «&#xa0;%1&#xa0;» n’a pas pu être créé, rien n’a donc été enregistré. Vérifiez que vous pouvez le créer et qu’aucun fichier ne se trouve à sa place, puis enregistrez à nouveau.</translation>
-    </message>
-    <message>
         <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
         <translation>Le fichier a été laissé tel quel. Vous pouvez le corriger dans un éditeur de texte&#xa0;; «&#xa0;Enregistrer&#xa0;» le remplacerait par les réglages affichés dans la fenêtre.</translation>
     </message>
@@ -249,7 +241,7 @@
     <message numerus="yes">
         <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
         <translation>
-            <numerusform>Le fichier est trop volumineux pour un fichier de réglages&#xa0;: la ligne %1 ne commence pas dans son premier octet.</numerusform>
+            <numerusform>Le fichier est trop volumineux pour un fichier de réglages&#xa0;: la ligne %1 ne commence pas dans ses %n premiers octets.</numerusform>
             <numerusform>Le fichier est trop volumineux pour un fichier de réglages&#xa0;: la ligne %1 ne commence pas dans ses %n premiers octets.</numerusform>
         </translation>
     </message>
@@ -266,6 +258,14 @@
     <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
         <translation>Certains noms de jours fériés n’ont pas pu être lus. Noms laissés de côté : %1, sur ces lignes : %2. Chacune de ces lignes doit contenir une date de la liste au format mois/jour/année, une tabulation et un nom d’au plus %3 caractères en UTF-8. Toutes les dates ont été lues. Vous pouvez corriger ces lignes dans un éditeur de texte et relire le fichier ; Enregistrer l’écrirait sans les noms laissés de côté.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
+        <translation>Son dossier «&#xa0;%1&#xa0;» n’a pas pu être créé, rien n’a donc été enregistré. Vérifiez que vous pouvez le créer et qu’aucun fichier ne se trouve à sa place, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
+        <translation>Vous ne pouvez pas écrire dans le dossier du programme, et aucun dossier pour vos propres fichiers n’est connu (la variable d’environnement HOME manque peut-être). Lancez le programme depuis votre propre compte, puis réessayez.</translation>
     </message>
 </context>
 <context>
@@ -941,6 +941,10 @@
         <extracomment>Title of the message box that tells how many holidays an import added.</extracomment>
         <translation>Importer des jours fériés</translation>
     </message>
+    <message>
+        <source>Public Holidays…</source>
+        <translation>Jours fériés…</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayNames</name>
@@ -995,6 +999,83 @@
         <source>%1 %2</source>
         <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionDialog</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 – %2 (%3)</source>
+        <extracomment>A subdivision in the list of public holidays: the country, the subdivision&apos;s English name and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
+        <translation>%1 – %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Public Holidays</source>
+        <translation>Jours fériés</translation>
+    </message>
+    <message>
+        <source>Search by country, region or code</source>
+        <translation>Rechercher par pays, région ou code</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Recherche</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>Régions</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Use its weekend days too</source>
+        <translation>Reprendre aussi ses jours de week-end</translation>
+    </message>
+    <message>
+        <source>No public holidays are counted; only the weekend days and your own list.</source>
+        <translation>Aucun jour férié n’est compté ; seulement les jours de week-end et votre propre liste.</translation>
+    </message>
+    <message>
+        <source>Years with data: %1–%2</source>
+        <translation>Années couvertes : %1–%2</translation>
+    </message>
+    <message>
+        <source>Public holidays in %1:</source>
+        <translation>Jours fériés en %1 :</translation>
+    </message>
+    <message>
+        <source>%1 (observed)</source>
+        <translation>%1 (reporté)</translation>
+    </message>
+    <message>
+        <source>Its weekend days: %1</source>
+        <translation>Ses jours de week-end : %1</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionText</name>
+    <message>
+        <source>%1: %2 (public holiday, observed, %3)</source>
+        <extracomment>A region&apos;s public holiday that stands in for one on another day: the long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
+        <translation>%1 : %2 (jour férié, reporté, %3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (public holiday, %3)</source>
+        <extracomment>The long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
+        <translation>%1 : %2 (jour férié, %3)</translation>
     </message>
 </context>
 <context>

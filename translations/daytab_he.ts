@@ -104,14 +104,6 @@
         <translation>כל שבעת ימי השבוע מסומנים כימי סוף שבוע; לפחות אחד מהם חייב להיות יום עבודה.</translation>
     </message>
     <message>
-        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then save again.</source>
-        <translation>אין לכם הרשאה לכתוב לתיקיית התוכנית, ולא ידועה תיקייה לקבצים שלכם (ייתכן שמשתנה הסביבה HOME חסר). הפעילו את התוכנית מהחשבון שלכם, ואז שמרו שוב.</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
-        <translation>לא ניתן היה ליצור את התיקייה שלו &quot;%1&quot;, ולכן דבר לא נשמר. ודאו שמותר לכם ליצור אותה ושאין קובץ במקומה, ואז שמרו שוב.</translation>
-    </message>
-    <message>
         <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
         <translation>הקובץ נשאר כפי שהוא. אפשר לתקן אותו בעורך טקסט; &quot;שמירה&quot; תחליף אותו בהגדרות שמוצגות כעת בחלון.</translation>
     </message>
@@ -266,6 +258,14 @@
     <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
         <translation>לא ניתן היה לקרוא את כל שמות החגים. שמות שהושמטו: %1, בשורות אלה: %2. כל שורה כזו צריכה להכיל תאריך מהרשימה בצורה חודש/יום/שנה, טאב ושם של %3 תווים לכל היותר ב־UTF-8. כל התאריכים נקראו. אפשר לתקן את השורות האלה בעורך טקסט ולקרוא את הקובץ שוב; שמירה תכתוב אותו בלי השמות שהושמטו.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
+        <translation>לא ניתן היה ליצור את התיקייה שלו &quot;%1&quot;, ולכן דבר לא נשמר. ודאו שמותר לכם ליצור אותה ושאין קובץ במקומה, ואז נסו שוב.</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
+        <translation>אין לכם הרשאה לכתוב לתיקיית התוכנית, ולא ידועה תיקייה לקבצים שלכם (ייתכן שמשתנה הסביבה HOME חסר). הפעילו את התוכנית מהחשבון שלכם, ואז נסו שוב.</translation>
     </message>
 </context>
 <context>
@@ -941,6 +941,10 @@
         <extracomment>Title of the message box that tells how many holidays an import added.</extracomment>
         <translation>ייבוא חגים</translation>
     </message>
+    <message>
+        <source>Public Holidays…</source>
+        <translation>חגים רשמיים…</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayNames</name>
@@ -995,6 +999,83 @@
         <source>%1 %2</source>
         <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionDialog</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 – %2 (%3)</source>
+        <extracomment>A subdivision in the list of public holidays: the country, the subdivision&apos;s English name and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
+        <translation>%1 – %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Public Holidays</source>
+        <translation>חגים רשמיים</translation>
+    </message>
+    <message>
+        <source>Search by country, region or code</source>
+        <translation>חיפוש לפי מדינה, אזור או קוד</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>חיפוש</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>אזורים</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>ללא</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>תאריך</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>שם</translation>
+    </message>
+    <message>
+        <source>Use its weekend days too</source>
+        <translation>להשתמש גם בימי סוף השבוע שלו</translation>
+    </message>
+    <message>
+        <source>No public holidays are counted; only the weekend days and your own list.</source>
+        <translation>לא נספרים חגים רשמיים; רק ימי סוף השבוע והרשימה שלך.</translation>
+    </message>
+    <message>
+        <source>Years with data: %1–%2</source>
+        <translation>שנים שיש עליהן נתונים: %1–%2</translation>
+    </message>
+    <message>
+        <source>Public holidays in %1:</source>
+        <translation>חגים רשמיים ב-%1:</translation>
+    </message>
+    <message>
+        <source>%1 (observed)</source>
+        <translation>%1 (יום חלופי)</translation>
+    </message>
+    <message>
+        <source>Its weekend days: %1</source>
+        <translation>ימי סוף השבוע שלו: %1</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionText</name>
+    <message>
+        <source>%1: %2 (public holiday, observed, %3)</source>
+        <extracomment>A region&apos;s public holiday that stands in for one on another day: the long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
+        <translation>%1: %2 (חג רשמי, יום חלופי, %3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (public holiday, %3)</source>
+        <extracomment>The long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
+        <translation>%1: %2 (חג רשמי, %3)</translation>
     </message>
 </context>
 <context>

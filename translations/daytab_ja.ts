@@ -104,14 +104,6 @@
         <translation>週の 7 日すべてが週末に設定されています。少なくとも 1 日は営業日にする必要があります。</translation>
     </message>
     <message>
-        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then save again.</source>
-        <translation>プログラムのフォルダーには書き込めず、あなた自身のファイル用のフォルダーもわかりません（環境変数 HOME がないのかもしれません）。ご自分のアカウントからプログラムを起動し、もう一度保存してください。</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
-        <translation>フォルダー「%1」を作成できなかったため、何も保存されませんでした。作成する権限があり、その場所にファイルがないことを確認してから、もう一度保存してください。</translation>
-    </message>
-    <message>
         <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
         <translation>ファイルはそのままにしてあります。テキストエディターで修正できます。「保存」を使うと、ウィンドウに表示されている設定に置き換わります。</translation>
     </message>
@@ -265,6 +257,14 @@
     <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
         <translation>一部の休日の名前を読み込めませんでした。読み込めなかった名前: %1 件 (行: %2)。このような行には、一覧にある日付を 月/日/年 の形式で、タブ、UTF-8 で %3 文字以内の名前の順に書く必要があります。日付はすべて読み込みました。テキスト エディターでこれらの行を直してから、もう一度ファイルを読み込んでください。保存すると、読み込めなかった名前は書き込まれません。</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
+        <translation>フォルダー「%1」を作成できなかったため、何も保存されませんでした。作成する権限があり、その場所にファイルがないことを確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
+        <translation>プログラムのフォルダーには書き込めず、あなた自身のファイル用のフォルダーもわかりません（環境変数 HOME がないのかもしれません）。ご自分のアカウントからプログラムを起動し、もう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -939,6 +939,10 @@
         <extracomment>Title of the message box that tells how many holidays an import added.</extracomment>
         <translation>休日のインポート</translation>
     </message>
+    <message>
+        <source>Public Holidays…</source>
+        <translation>祝日…</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayNames</name>
@@ -993,6 +997,83 @@
         <source>%1 %2</source>
         <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
         <translation>%1%2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionDialog</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>%1 – %2 (%3)</source>
+        <extracomment>A subdivision in the list of public holidays: the country, the subdivision&apos;s English name and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
+        <translation>%1 – %2（%3）</translation>
+    </message>
+    <message>
+        <source>Public Holidays</source>
+        <translation>祝日</translation>
+    </message>
+    <message>
+        <source>Search by country, region or code</source>
+        <translation>国、地域、コードで検索</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>地域</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Use its weekend days too</source>
+        <translation>その週末の曜日も使う</translation>
+    </message>
+    <message>
+        <source>No public holidays are counted; only the weekend days and your own list.</source>
+        <translation>祝日は数えません。週末の曜日とご自分のリストだけを使います。</translation>
+    </message>
+    <message>
+        <source>Years with data: %1–%2</source>
+        <translation>データのある年: %1–%2</translation>
+    </message>
+    <message>
+        <source>Public holidays in %1:</source>
+        <translation>%1 年の祝日:</translation>
+    </message>
+    <message>
+        <source>%1 (observed)</source>
+        <translation>%1（振替）</translation>
+    </message>
+    <message>
+        <source>Its weekend days: %1</source>
+        <translation>週末の曜日: %1</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionText</name>
+    <message>
+        <source>%1: %2 (public holiday, observed, %3)</source>
+        <extracomment>A region&apos;s public holiday that stands in for one on another day: the long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
+        <translation>%1: %2（祝日・振替、%3）</translation>
+    </message>
+    <message>
+        <source>%1: %2 (public holiday, %3)</source>
+        <extracomment>The long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
+        <translation>%1: %2（祝日、%3）</translation>
     </message>
 </context>
 <context>

@@ -104,14 +104,6 @@
         <translation>Wszystkie siedem dni tygodnia oznaczono jako dni weekendu; co najmniej jeden musi być dniem roboczym.</translation>
     </message>
     <message>
-        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then save again.</source>
-        <translation>Nie możesz zapisywać w folderze programu, a żaden folder na Twoje własne pliki nie jest znany (może brakować zmiennej środowiskowej HOME). Uruchom program z własnego konta, a następnie zapisz ponownie.</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
-        <translation>Nie udało się utworzyć jego folderu „%1”, więc nic nie zapisano. Sprawdź, czy możesz go utworzyć i czy w jego miejscu nie ma pliku, a następnie zapisz ponownie.</translation>
-    </message>
-    <message>
         <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
         <translation>Plik pozostawiono bez zmian. Możesz go poprawić w edytorze tekstu; „Zapisz” zastąpiłoby go ustawieniami widocznymi teraz w oknie.</translation>
     </message>
@@ -267,6 +259,14 @@
     <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
         <translation>Nie udało się odczytać wszystkich nazw dni świątecznych. Pominięte nazwy: %1, w wierszach: %2. Każdy taki wiersz musi zawierać datę z listy w postaci miesiąc/dzień/rok, tabulator i nazwę o długości najwyżej %3 znaków w UTF-8. Wszystkie daty zostały odczytane. Możesz poprawić te wiersze w edytorze tekstu i ponownie odczytać plik; Zapisz zapisałby go bez pominiętych nazw.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
+        <translation>Nie udało się utworzyć jego folderu „%1”, więc nic nie zapisano. Sprawdź, czy możesz go utworzyć i czy w jego miejscu nie ma pliku, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
+        <translation>Nie możesz zapisywać w folderze programu, a żaden folder na Twoje własne pliki nie jest znany (może brakować zmiennej środowiskowej HOME). Uruchom program z własnego konta, a następnie spróbuj ponownie.</translation>
     </message>
 </context>
 <context>
@@ -943,6 +943,10 @@
         <extracomment>Title of the message box that tells how many holidays an import added.</extracomment>
         <translation>Import dni świątecznych</translation>
     </message>
+    <message>
+        <source>Public Holidays…</source>
+        <translation>Dni ustawowo wolne…</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayNames</name>
@@ -997,6 +1001,83 @@
         <source>%1 %2</source>
         <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionDialog</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 – %2 (%3)</source>
+        <extracomment>A subdivision in the list of public holidays: the country, the subdivision&apos;s English name and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
+        <translation>%1 – %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Public Holidays</source>
+        <translation>Dni ustawowo wolne</translation>
+    </message>
+    <message>
+        <source>Search by country, region or code</source>
+        <translation>Szukaj według kraju, regionu lub kodu</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Szukaj</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>Regiony</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Use its weekend days too</source>
+        <translation>Użyj też jego dni weekendu</translation>
+    </message>
+    <message>
+        <source>No public holidays are counted; only the weekend days and your own list.</source>
+        <translation>Nie są liczone żadne dni ustawowo wolne, tylko dni weekendu i Twoja własna lista.</translation>
+    </message>
+    <message>
+        <source>Years with data: %1–%2</source>
+        <translation>Lata z danymi: %1–%2</translation>
+    </message>
+    <message>
+        <source>Public holidays in %1:</source>
+        <translation>Dni ustawowo wolne w %1 r.:</translation>
+    </message>
+    <message>
+        <source>%1 (observed)</source>
+        <translation>%1 (przeniesione)</translation>
+    </message>
+    <message>
+        <source>Its weekend days: %1</source>
+        <translation>Jego dni weekendu: %1</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionText</name>
+    <message>
+        <source>%1: %2 (public holiday, observed, %3)</source>
+        <extracomment>A region&apos;s public holiday that stands in for one on another day: the long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
+        <translation>%1: %2 (dzień ustawowo wolny, przeniesiony, %3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (public holiday, %3)</source>
+        <extracomment>The long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
+        <translation>%1: %2 (dzień ustawowo wolny, %3)</translation>
     </message>
 </context>
 <context>

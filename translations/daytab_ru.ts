@@ -104,14 +104,6 @@
         <translation>Все семь дней недели отмечены как выходные; хотя бы один должен быть рабочим.</translation>
     </message>
     <message>
-        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then save again.</source>
-        <translation>Вы не можете записывать в папку программы, а папка для ваших собственных файлов неизвестна (возможно, не задана переменная окружения HOME). Запустите программу из своей учётной записи и сохраните ещё раз.</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
-        <translation>Не удалось создать его папку «%1», поэтому ничего не сохранено. Проверьте, можете ли вы её создать и не находится ли на её месте файл, и сохраните ещё раз.</translation>
-    </message>
-    <message>
         <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
         <translation>Файл оставлен как есть. Его можно исправить в текстовом редакторе; «Сохранить» заменит его настройками, показанными сейчас в окне.</translation>
     </message>
@@ -267,6 +259,14 @@
     <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
         <translation>Не все названия праздников удалось прочитать. Пропущено названий: %1, в строках: %2. Каждая такая строка должна содержать дату из списка в виде месяц/день/год, табуляцию и название длиной не более %3 символов в UTF-8. Все даты прочитаны. Эти строки можно исправить в текстовом редакторе и прочитать файл заново; «Сохранить» записало бы его без пропущенных названий.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
+        <translation>Не удалось создать его папку «%1», поэтому ничего не сохранено. Проверьте, можете ли вы её создать и не находится ли на её месте файл, и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
+        <translation>Вы не можете записывать в папку программы, а папка для ваших собственных файлов неизвестна (возможно, не задана переменная окружения HOME). Запустите программу из своей учётной записи и повторите попытку.</translation>
     </message>
 </context>
 <context>
@@ -943,6 +943,10 @@
         <extracomment>Title of the message box that tells how many holidays an import added.</extracomment>
         <translation>Импорт праздников</translation>
     </message>
+    <message>
+        <source>Public Holidays…</source>
+        <translation>Государственные праздники…</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayNames</name>
@@ -997,6 +1001,83 @@
         <source>%1 %2</source>
         <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionDialog</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 – %2 (%3)</source>
+        <extracomment>A subdivision in the list of public holidays: the country, the subdivision&apos;s English name and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
+        <translation>%1 — %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Public Holidays</source>
+        <translation>Государственные праздники</translation>
+    </message>
+    <message>
+        <source>Search by country, region or code</source>
+        <translation>Поиск по стране, региону или коду</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>Регионы</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Use its weekend days too</source>
+        <translation>Взять и его выходные дни</translation>
+    </message>
+    <message>
+        <source>No public holidays are counted; only the weekend days and your own list.</source>
+        <translation>Государственные праздники не учитываются — только выходные дни и ваш собственный список.</translation>
+    </message>
+    <message>
+        <source>Years with data: %1–%2</source>
+        <translation>Годы, за которые есть данные: %1–%2</translation>
+    </message>
+    <message>
+        <source>Public holidays in %1:</source>
+        <translation>Государственные праздники в %1 году:</translation>
+    </message>
+    <message>
+        <source>%1 (observed)</source>
+        <translation>%1 (перенос)</translation>
+    </message>
+    <message>
+        <source>Its weekend days: %1</source>
+        <translation>Его выходные дни: %1</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionText</name>
+    <message>
+        <source>%1: %2 (public holiday, observed, %3)</source>
+        <extracomment>A region&apos;s public holiday that stands in for one on another day: the long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
+        <translation>%1: %2 (государственный праздник, перенос, %3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (public holiday, %3)</source>
+        <extracomment>The long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
+        <translation>%1: %2 (государственный праздник, %3)</translation>
     </message>
 </context>
 <context>

@@ -104,14 +104,6 @@
         <translation>一周七天都被标记为周末；至少要有一天是工作日。</translation>
     </message>
     <message>
-        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then save again.</source>
-        <translation>您不能写入程序所在的文件夹，也不知道存放您自己文件的文件夹（可能缺少 HOME 环境变量）。请从您自己的账户启动程序，然后再次保存。</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
-        <translation>无法创建其文件夹“%1”，因此未保存任何内容。请检查您是否可以创建该文件夹，以及该位置是否被某个文件占用，然后再次保存。</translation>
-    </message>
-    <message>
         <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
         <translation>文件保持原样。您可以用文本编辑器修正它；“保存”会将其替换为窗口当前显示的设置。</translation>
     </message>
@@ -265,6 +257,14 @@
     <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
         <translation>部分节假日名称无法读取。被略去的名称：%1 个，位于以下行：%2。每一行须包含列表中的日期（月/日/年）、一个制表符和一个不超过 %3 个字符的 UTF-8 名称。所有日期均已读取。您可以在文本编辑器中修正这些行，然后重新读取文件；若保存，文件中将不再含有被略去的名称。</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
+        <translation>无法创建其文件夹“%1”，因此未保存任何内容。请检查您是否可以创建该文件夹，以及该位置是否被某个文件占用，然后重试。</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
+        <translation>您不能写入程序所在的文件夹，也不知道存放您自己文件的文件夹（可能缺少 HOME 环境变量）。请从您自己的账户启动程序，然后重试。</translation>
     </message>
 </context>
 <context>
@@ -939,6 +939,10 @@
         <extracomment>Title of the message box that tells how many holidays an import added.</extracomment>
         <translation>导入节假日</translation>
     </message>
+    <message>
+        <source>Public Holidays…</source>
+        <translation>公共假日…</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayNames</name>
@@ -993,6 +997,83 @@
         <source>%1 %2</source>
         <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
         <translation>%1%2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionDialog</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>%1 – %2 (%3)</source>
+        <extracomment>A subdivision in the list of public holidays: the country, the subdivision&apos;s English name and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
+        <translation>%1 – %2（%3）</translation>
+    </message>
+    <message>
+        <source>Public Holidays</source>
+        <translation>公共假日</translation>
+    </message>
+    <message>
+        <source>Search by country, region or code</source>
+        <translation>按国家、地区或代码搜索</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>地区</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Use its weekend days too</source>
+        <translation>同时使用其周末日</translation>
+    </message>
+    <message>
+        <source>No public holidays are counted; only the weekend days and your own list.</source>
+        <translation>不计任何公共假日，只计周末日和您自己的列表。</translation>
+    </message>
+    <message>
+        <source>Years with data: %1–%2</source>
+        <translation>有数据的年份：%1–%2</translation>
+    </message>
+    <message>
+        <source>Public holidays in %1:</source>
+        <translation>%1 年的公共假日：</translation>
+    </message>
+    <message>
+        <source>%1 (observed)</source>
+        <translation>%1（调休补假）</translation>
+    </message>
+    <message>
+        <source>Its weekend days: %1</source>
+        <translation>其周末日：%1</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionText</name>
+    <message>
+        <source>%1: %2 (public holiday, observed, %3)</source>
+        <extracomment>A region&apos;s public holiday that stands in for one on another day: the long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
+        <translation>%1：%2（公共假日，补假，%3）</translation>
+    </message>
+    <message>
+        <source>%1: %2 (public holiday, %3)</source>
+        <extracomment>The long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
+        <translation>%1：%2（公共假日，%3）</translation>
     </message>
 </context>
 <context>
