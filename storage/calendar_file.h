@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar_date.h"
+#include "calendar_settings.h"
 #include "calendar_state.h"
 #include "safe_file.h"
 
@@ -69,14 +70,6 @@ QString CalendarFileToSave(const CalendarFileFolders& folders);
 // there is one, is read instead (a shared default that whoever installed the
 // program put there).
 QString CalendarFileToRead(const CalendarFileFolders& folders);
-
-// The settings the file carries.
-struct CalendarSettings {
-    std::array<Flag, 8> WeekendDays{};        // 1 = Sunday .. 7 = Saturday; 0 unused
-    std::vector<CalendarDate> Holidays;       // as the file lists them, at most kHolidayCapacity
-
-    friend bool operator==(const CalendarSettings&, const CalendarSettings&) = default;
-};
 
 // Why a file was not read.  `line` is the 1-based line concerned (0 when the
 // problem is not about one line).

@@ -1,0 +1,167 @@
+// The three-way merge of Save and the account of what a changed file holds,
+// without a window: the base is what the window last read or saved.
+
+#include "settings_merge.h"
+#include "test_printers.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace daytab {
+
+namespace {
+
+// Settings written compactly: the weekend as seven letters, Sunday first, x
+// for a weekend day; the holidays as days of January 2027.
+CalendarSettings Settings(const char* weekend, std::initializer_list<int> januaryDays)
+{
+    CalendarSettings s;
+    for (int weekday = 1; weekday <= 7; ++weekday)
+        s.WeekendDays[weekday] = weekend[weekday - 1] == 'x' ? Flag::kTrue : Flag::kFalse;
+    for (const int day : januaryDays)
+        s.Holidays.push_back(CalendarDate::fromYmd(2027, 1, day));
+    return s;
+}
+
+// `count` holidays, every day from `first` on.
+CalendarSettings ManyHolidays(int count, CalendarDate first)
+{
+    CalendarSettings s = Settings("x.....x", {});
+    for (int i = 0; i < count; ++i)
+        s.Holidays.push_back(first + std::chrono::days{i});
+    return s;
+}
+
+std::string WeekendLetters(const CalendarSettings& s)
+{
+    std::string letters;
+    for (int weekday = 1; weekday <= 7; ++weekday)
+        letters += s.WeekendDays[weekday] == Flag::kTrue ? 'x' : '.';
+    return letters;
+}
+
+struct MergeCase {
+    const char* name;
+    CalendarSettings base, window, file, merged;
+    SettingsMerge::Refusal refusal = SettingsMerge::Refusal::None;
+};
+
+void PrintTo(const MergeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class MergeTest : public ::testing::TestWithParam<MergeCase> {};
+
+TEST_P(MergeTest, MergesAsBothSidesChangedTheBase)
+{
+    const MergeCase& c = GetParam();
+    const SettingsMerge result = MergeSettings(c.base, c.window, c.file);
+    EXPECT_EQ(result.refusal, c.refusal);
+    EXPECT_EQ(WeekendLetters(result.merged), WeekendLetters(c.merged));
+    EXPECT_EQ(result.merged.Holidays, c.merged.Holidays);
+    // The merge is the same whichever side is called the window, as long as
+    // they did not change the same thing in different ways.
+    EXPECT_EQ(MergeSettings(c.base, c.file, c.window).merged, result.merged);
+}
+
+using Refusal = SettingsMerge::Refusal;
+
+INSTANTIATE_TEST_SUITE_P(
+    Model, MergeTest,
+    ::testing::Values(
+        MergeCase{"NothingChangedAnywhere", Settings("x.....x", {1, 6}), Settings("x.....x", {1, 6}),
+                  Settings("x.....x", {1, 6}), Settings("x.....x", {1, 6})},
+        // Save 26 holidays, start again from the defaults, mark one: the file
+        // keeps its 26 and gains the one.
+        MergeCase{"NewUserMarksOneOnTheDefaults", Settings("x.....x", {}), Settings("x.....x", {4}),
+                  Settings("x.....x", {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
+                                       23, 24, 25, 26, 27}),
+                  Settings("x.....x", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
+                                       22, 23, 24, 25, 26, 27})},
+        MergeCase{"WindowAdded", Settings("x.....x", {1}), Settings("x.....x", {1, 3}), Settings("x.....x", {1}),
+                  Settings("x.....x", {1, 3})},
+        MergeCase{"FileAdded", Settings("x.....x", {1}), Settings("x.....x", {1}), Settings("x.....x", {1, 8}),
+                  Settings("x.....x", {1, 8})},
+        MergeCase{"SameDateAddedOnBothSides", Settings("x.....x", {}), Settings("x.....x", {7}),
+                  Settings("x.....x", {7, 9}), Settings("x.....x", {7, 9})},
+        MergeCase{"WindowRemoved", Settings("x.....x", {1, 2}), Settings("x.....x", {1}),
+                  Settings("x.....x", {1, 2}), Settings("x.....x", {1})},
+        MergeCase{"FileRemoved", Settings("x.....x", {1, 2}), Settings("x.....x", {1, 2}),
+                  Settings("x.....x", {2}), Settings("x.....x", {2})},
+        MergeCase{"RemovedOnOneSideAddedOnTheOther", Settings("x.....x", {1, 2}), Settings("x.....x", {2, 9}),
+                  Settings("x.....x", {1, 2, 8}), Settings("x.....x", {2, 8, 9})},
+        MergeCase{"RemovedOnBothSides", Settings("x.....x", {1, 5}), Settings("x.....x", {5}),
+                  Settings("x.....x", {5}), Settings("x.....x", {5})},
+        MergeCase{"RemovedOnOneSideAndReaddedNowhere", Settings("x.....x", {1}), Settings("x.....x", {}),
+                  Settings("x.....x", {1, 20}), Settings("x.....x", {20})},
+        // A hand-edited file lists its dates out of order and twice.
+        MergeCase{"FileOutOfOrderWithARepeat", Settings("x.....x", {3}), Settings("x.....x", {3, 4}),
+                  Settings("x.....x", {9, 3, 9, 2}), Settings("x.....x", {2, 3, 4, 9})},
+        MergeCase{"WeekendChangedInTheWindow", Settings("x.....x", {}), Settings("x....xx", {}),
+                  Settings("x.....x", {}), Settings("x....xx", {})},
+        MergeCase{"WeekendChangedInTheFile", Settings("x.....x", {}), Settings("x.....x", {}),
+                  Settings("......x", {}), Settings("......x", {})},
+        MergeCase{"EachSideChangedAnotherWeekendDay", Settings("x.....x", {}), Settings("x....xx", {2}),
+                  Settings("......x", {}), Settings(".....xx", {2})},
+        MergeCase{"BothSidesChangedTheSameWeekendDay", Settings("x.....x", {}), Settings(".x....x", {}),
+                  Settings(".x....x", {}), Settings(".x....x", {})},
+        MergeCase{"ExactlyAFullList", ManyHolidays(50, CalendarDate::fromYmd(2027, 1, 1)),
+                  ManyHolidays(75, CalendarDate::fromYmd(2027, 1, 1)),
+                  ManyHolidays(75, CalendarDate::fromYmd(2026, 12, 7)),
+                  ManyHolidays(100, CalendarDate::fromYmd(2026, 12, 7))},
+        MergeCase{"MoreThanAFullList", Settings("x.....x", {}), ManyHolidays(60, CalendarDate::fromYmd(2027, 1, 1)),
+                  ManyHolidays(60, CalendarDate::fromYmd(2027, 6, 1)),
+                  [] {
+                      CalendarSettings s = ManyHolidays(60, CalendarDate::fromYmd(2027, 1, 1));
+                      const CalendarSettings june = ManyHolidays(60, CalendarDate::fromYmd(2027, 6, 1));
+                      s.Holidays.insert(s.Holidays.end(), june.Holidays.begin(), june.Holidays.end());
+                      return s;
+                  }(),
+                  Refusal::TooManyHolidays},
+        MergeCase{"SevenWeekendDays", Settings("x.....x", {}), Settings("xxx...x", {}), Settings("x..xxxx", {}),
+                  Settings("xxxxxxx", {}), Refusal::NoWorkingDay}),
+    [](const ::testing::TestParamInfo<MergeCase>& info) { return std::string(info.param.name); });
+
+struct DifferenceCase {
+    const char* name;
+    CalendarSettings base, window, file;
+    SettingsDifference difference;
+};
+
+void PrintTo(const DifferenceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DifferenceTest : public ::testing::TestWithParam<DifferenceCase> {};
+
+TEST_P(DifferenceTest, CountsWhatTheWindowDoesNotShow)
+{
+    const DifferenceCase& c = GetParam();
+    const SettingsDifference d = CompareSettings(c.base, c.window, c.file);
+    EXPECT_EQ(d.holidaysNotShown, c.difference.holidaysNotShown);
+    EXPECT_EQ(d.holidaysDropped, c.difference.holidaysDropped);
+    EXPECT_EQ(d.weekendDiffers, c.difference.weekendDiffers);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Model, DifferenceTest,
+    ::testing::Values(
+        DifferenceCase{"Same", Settings("x.....x", {1}), Settings("x.....x", {1}), Settings("x.....x", {1}),
+                       {0, 0, false}},
+        DifferenceCase{"HolidaysAndAWeekendNotRead", Settings("x.....x", {}), Settings("x.....x", {4}),
+                       Settings("......x", {1, 2, 3, 4, 5}), {4, 0, true}},
+        DifferenceCase{"OnlyTheWindowsOwnMarks", Settings("x.....x", {1}), Settings("x.....x", {1, 2}),
+                       Settings("x.....x", {}), {0, 1, false}},
+        DifferenceCase{"TheFileRepeatsADate", Settings("x.....x", {}), Settings("x.....x", {}),
+                       Settings("x.....x", {6, 6}), {1, 0, false}}),
+    [](const ::testing::TestParamInfo<DifferenceCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+
+} // namespace daytab
