@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include "calendar_file.h"
+#include "calendar_file_lock.h"
 #include "calendar_state.h"
 #include "holiday_calendar.h"
 #include "date_text.h"
@@ -436,6 +437,19 @@ std::variant<WorkingCalendar, QString> ReadCalendar(const QString& settingsFile,
 // summary goes to `out` once the settings file is written.
 int RunImport(const Request& request, std::ostream& out, std::ostream& err)
 {
+    // The read, the change and the write under the lock of the file written,
+    // so that no other Save or import writes in between.
+    const QString target =
+        request.settingsFile.isEmpty() ? CalendarFileToSave(ProgramCalendarFileFolders()) : request.settingsFile;
+    std::optional<CalendarFileLock> lock;
+    if (!target.isEmpty()) {
+        std::variant<CalendarFileLock, QString> taken = CalendarFileLock::Take(target);
+        if (const auto* problem = std::get_if<QString>(&taken)) {
+            Say(err, *problem);
+            return 1;
+        }
+        lock.emplace(std::move(std::get<CalendarFileLock>(taken)));
+    }
     std::variant<CalendarState, QString> read =
         ReadSettingsState(request.settingsFile, true, StartingWithDefaultsNote(), err);
     if (const auto* problem = std::get_if<QString>(&read)) {

@@ -29,6 +29,8 @@ struct SettingsMerge {
     };
     CalendarSettings merged;   // also when refused, so that the refusal can say how many
     Refusal refusal = Refusal::None;
+
+    friend bool operator==(const SettingsMerge&, const SettingsMerge&) = default;
 };
 SettingsMerge MergeSettings(const CalendarSettings& base, const CalendarSettings& window,
                             const CalendarSettings& file);

@@ -314,15 +314,19 @@ std::optional<QString> SaveCalendarSettings(const CalendarState& state, const QS
     return std::nullopt;
 }
 
+QString NowhereToSave(const CalendarFileFolders& folders)
+{
+    return SaveFailure(BuildCalendarFilePath(folders.program),
+                       CalendarFile::tr("You may not write to the program's folder, and no folder for your own "
+                                        "files is known (the HOME environment variable may be missing). Start "
+                                        "the program from your own account, then save again."));
+}
+
 std::optional<QString> SaveCalendar(const CalendarState& state, const CalendarFileFolders& folders)
 {
     const QString path = CalendarFileToSave(folders);
-    if (path.isEmpty()) {
-        return SaveFailure(BuildCalendarFilePath(folders.program),
-                           CalendarFile::tr("You may not write to the program's folder, and no folder for your own "
-                                            "files is known (the HOME environment variable may be missing). Start "
-                                            "the program from your own account, then save again."));
-    }
+    if (path.isEmpty())
+        return NowhereToSave(folders);
     return SaveCalendarSettings(state, path);
 }
 

@@ -140,6 +140,9 @@ std::variant<CalendarSettings, QString> ReadCalendarSettings(const QString& path
 // that has nowhere to go (no writable program folder and no user's folder).
 std::optional<QString> SaveCalendar(const CalendarState& state, const CalendarFileFolders& folders);
 
+// The message for a file that has nowhere to go (CalendarFileToSave is empty).
+QString NowhereToSave(const CalendarFileFolders& folders);
+
 // Replaces the weekend days and the holiday list with those read by
 // ReadCalendarSettings(CalendarFileToRead(folders)).  When the file is
 // refused the state is left exactly as it was and the message is returned.

@@ -5,8 +5,10 @@
 #include "calendar.h"
 #include "calendar_file.h"
 #include "caption_frame.h"
+#include "calendar_save.h"
 #include "click_label.h"
 #include "date_text.h"
+#include "file_questions.h"
 #include "grid_columns.h"
 #include "holiday_calendar_actions.h"
 #include "icons/daytab_icons.h"
@@ -88,7 +90,7 @@ private:
 } // namespace
 
 F_Calendar::F_Calendar(QWidget* parent)
-    : QWidget(parent), state_(std::make_unique<CalendarState>()), storedSettings_(std::make_unique<CalendarSettings>())
+    : QWidget(parent), state_(std::make_unique<CalendarState>())
 {
     setObjectName(QStringLiteral("F_Calendar"));
     setWindowTitle(tr("DAYTAB"));
@@ -520,12 +522,11 @@ void F_Calendar::Command2_Click(std::int16_t index)
             QCoreApplication::quit();
         break;
     case 1:
-        if (const auto problem = SaveCalendar(*state_, fileFolders()))
-            showFileError(*problem);
-        else
-            markSettingsStored();
+        saveSettings();
         break;
     case 2: {
+        if (hasUnsavedChanges() && !FileQuestions::AskBeforeRead(this))
+            break;
         const AnnounceWhenDone announce(*Picture2);
         if (const auto problem = LoadCalendar(*state_, fileFolders()))
             showFileError(*problem);
@@ -542,12 +543,37 @@ void F_Calendar::Command2_Click(std::int16_t index)
 
 bool F_Calendar::hasUnsavedChanges() const
 {
-    return CalendarSettingsOf(*state_) != *storedSettings_;
+    return CalendarSettingsOf(*state_) != lastSeen_;
 }
 
 void F_Calendar::markSettingsStored()
 {
-    *storedSettings_ = CalendarSettingsOf(*state_);
+    lastSeen_ = CalendarSettingsOf(*state_);
+}
+
+bool F_Calendar::saveSettings()
+{
+    const SaveOutcome outcome = SaveLookingFirst(*state_, lastSeen_, fileFolders(), [this](const FileBeforeSave& look) {
+        return FileQuestions::AskBeforeSave(this, look);
+    });
+    switch (outcome.kind) {
+    case SaveOutcome::Kind::Saved:
+        if (outcome.written != CalendarSettingsOf(*state_)) {
+            // A merge: the window shows what was saved.
+            const AnnounceWhenDone announce(*Picture2);
+            ApplyCalendarSettings(*state_, outcome.written);
+            DrawWeekdayHeader();
+            DrawMonth(state_->CurrentMonth);
+        }
+        markSettingsStored();
+        return true;
+    case SaveOutcome::Kind::Failed:
+        showFileError(outcome.problem);
+        return false;
+    case SaveOutcome::Kind::Cancelled:
+        break;
+    }
+    return false;
 }
 
 void F_Calendar::closeEvent(QCloseEvent* event)
@@ -569,14 +595,9 @@ void F_Calendar::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    if (answer == box.button(QMessageBox::Save)) {
-        const auto problem = SaveCalendar(*state_, fileFolders());
-        if (!problem) {
-            markSettingsStored();
-            event->accept();
-            return;
-        }
-        showFileError(*problem);
+    if (answer == box.button(QMessageBox::Save) && saveSettings()) {
+        event->accept();
+        return;
     }
     event->ignore();
 }
