@@ -231,6 +231,18 @@
         <source>The file could not be cut to its new length.</source>
         <translation>Nie udało się przyciąć pliku do nowej długości.</translation>
     </message>
+    <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>Plik %1 jest właśnie zapisywany przez inny program (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>Plik %1 jest właśnie zapisywany przez inny program.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>Niczego nie zapisano. Spróbuj ponownie, gdy inny program zakończy pracę.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -547,6 +559,89 @@ Kod wyjścia: 0, gdy na każde pytanie udzielono odpowiedzi, 1, gdy nie można o
     <message>
         <source>Current status of the selection</source>
         <translation>Bieżący stan zaznaczenia</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::FileQuestions</name>
+    <message>
+        <source>%1 holds 1 holiday and a weekend that this window has not read.</source>
+        <translation>Plik %1 zawiera 1 dzień świąteczny i dni weekendu, których to okno nie wczytało.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays and a weekend that this window has not read.</source>
+        <translation>
+            <numerusform>Plik %1 zawiera %n dzień świąteczny i dni weekendu, których to okno nie wczytało.</numerusform>
+            <numerusform>Plik %1 zawiera %n dni świąteczne i dni weekendu, których to okno nie wczytało.</numerusform>
+            <numerusform>Plik %1 zawiera %n dni świątecznych i dni weekendu, których to okno nie wczytało.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds 1 holiday that this window has not read.</source>
+        <translation>Plik %1 zawiera 1 dzień świąteczny, którego to okno nie wczytało.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays that this window has not read.</source>
+        <translation>
+            <numerusform>Plik %1 zawiera %n dzień świąteczny, którego to okno nie wczytało.</numerusform>
+            <numerusform>Plik %1 zawiera %n dni świąteczne, których to okno nie wczytało.</numerusform>
+            <numerusform>Plik %1 zawiera %n dni świątecznych, których to okno nie wczytało.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds a weekend that this window has not read.</source>
+        <translation>Plik %1 zawiera dni weekendu, których to okno nie wczytało.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 no longer holds %n of the holidays that this window shows.</source>
+        <translation>
+            <numerusform>W pliku %1 nie ma już %n z dni świątecznych widocznych w tym oknie.</numerusform>
+            <numerusform>W pliku %1 nie ma już %n z dni świątecznych widocznych w tym oknie.</numerusform>
+            <numerusform>W pliku %1 nie ma już %n z dni świątecznych widocznych w tym oknie.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has changed since this window last read or saved it.</source>
+        <translation>Plik %1 zmienił się od czasu, gdy to okno ostatnio go wczytało lub zapisało.</translation>
+    </message>
+    <message>
+        <source>Merge and Save keeps the changes of both. Replace writes only what this window shows.</source>
+        <translation>„Scal i zapisz” zachowuje zmiany z obu stron. „Zastąp” zapisuje tylko to, co pokazuje to okno.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <translation>
+            <numerusform>Nie można scalić: razem dałyby %n dzień świąteczny, więcej niż %1, które mieści lista. „Zastąp” zapisuje tylko to, co pokazuje to okno.</numerusform>
+            <numerusform>Nie można scalić: razem dałyby %n dni świąteczne, więcej niż %1, które mieści lista. „Zastąp” zapisuje tylko to, co pokazuje to okno.</numerusform>
+            <numerusform>Nie można scalić: razem dałyby %n dni świątecznych, więcej niż %1, które mieści lista. „Zastąp” zapisuje tylko to, co pokazuje to okno.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The two cannot be merged: together they would make all seven days of the week weekend days. Replace writes only what this window shows.</source>
+        <translation>Nie można scalić: razem wszystkie siedem dni tygodnia byłoby dniami weekendu. „Zastąp” zapisuje tylko to, co pokazuje to okno.</translation>
+    </message>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Replace writes the settings this window shows in its place. Cancel leaves the file as it is.</source>
+        <translation>„Zastąp” zapisuje w jego miejsce ustawienia widoczne w tym oknie. „Anuluj” pozostawia plik bez zmian.</translation>
+    </message>
+    <message>
+        <source>Merge and Save</source>
+        <translation>Scal i zapisz</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Zastąp</translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes and read the file?</source>
+        <translation>Odrzucić niezapisane zmiany i wczytać plik?</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Wczytaj</translation>
     </message>
 </context>
 <context>
