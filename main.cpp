@@ -25,7 +25,8 @@ void NameApplication()
 
 int main(int argc, char* argv[])
 {
-    if (daytab::IsCommandLineCall(argc, argv)) {
+    const daytab::ProgramStart start = daytab::ReadProgramStart(argc, argv);
+    if (!start.window) {
         // No display and no platform plugin: the answers go to the terminal.
         QCoreApplication app(argc, argv);
         NameApplication();
@@ -37,6 +38,9 @@ int main(int argc, char* argv[])
         // is waiting.
         std::ios::sync_with_stdio(false);
         std::cin.tie(nullptr);
+        // Standard input is read in blocks of up to this size.
+        static char inputBuffer[64 * 1024];
+        std::cin.rdbuf()->pubsetbuf(inputBuffer, sizeof inputBuffer);
         return daytab::RunCommandLine(QCoreApplication::arguments(), std::cin, std::cout, std::cerr);
     }
     QApplication app(argc, argv);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 #include <iosfwd>
@@ -8,22 +9,31 @@ namespace daytab {
 
 // The calculator from the shell:
 //   daytab --add N [--settings FILE] [--locale-format] [DATE...]
+//   daytab --subtract N [--settings FILE] [--locale-format] [DATE...]
 //   daytab --count FROM TO [--settings FILE]
 //   daytab --import FILE.ics [--years A-B] [--settings FILE]
 //   daytab --export FILE.ics [--settings FILE]
 //   daytab --help | --version
 
-// Whether the arguments (argv[0] the program) name any option of the command
-// line, so that the program answers in the terminal instead of opening its
-// window.  Qt's own options (-platform and the like) and anything else do
-// not count.  Needs no application object.
-bool IsCommandLineCall(int argc, const char* const* argv);
+// How the program is to start: with its window or on the command line.
+struct ProgramStart {
+    bool window = false;
+    QString calendarFile;   // with the window: an .ics file to import once it shows
+};
+
+// Reads the arguments (argv[0] the program) without an application object.
+// The window opens only for a bare call: no arguments but Qt's own
+// (-platform NAME, -reverse and the like), and at most one other, the name of
+// an existing .ics file, which the window then imports (a file manager opens
+// a calendar file so).  Anything else is for the command line, which answers
+// it or reports a wrong use.
+ProgramStart ReadProgramStart(int argc, const char* const* argv);
 
 // Runs the command line on `arguments` (arguments[0] the program) with `in`
 // as standard input, answers on `out` and messages on `err`.  Needs a
 // QCoreApplication named "daytab", so that the settings file is looked for
 // where the window's Read looks.  Returns the exit status: 0 when every
-// question was answered; 2 for a usage error (an unknown option, a missing or
+// question was answered; 2 for a usage error (an unknown option, a stray or
 // bad argument), with nothing written to `out`; 1 when the settings file
 // cannot be read (nothing written to `out` either), when a line of `in` got
 // no answer, or when `out` cannot be written.  Every message goes to `err`

@@ -1,7 +1,8 @@
-// Feeds arbitrary bytes to the calendar file importer.  libical must never
-// crash or hang on them, and whatever the importer makes of them must be
-// dates the holiday list can take: sorted runs of real days, imported all or
-// nothing, and exported and read back the same.
+// Feeds arbitrary bytes to the calendar file importer, over a span of years
+// chosen by their number (so that the seeds stay calendars).  libical must never crash or hang on them, and
+// whatever the importer makes of them must be dates the holiday list can
+// take: sorted runs of real days within the span, imported all or nothing,
+// and exported and read back the same.
 
 #include "calendar.h"
 #include "holiday_calendar.h"
@@ -9,17 +10,23 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <variant>
 
 using namespace daytab;
 
 namespace {
 
-void CheckDates(const HolidayCalendarDates& dates)
+// The spans the input's size chooses from.
+constexpr YearSpan kSpans[] = {{2027, 2028}, {2027, 2027}, {1, 9999}, kAllYears};
+
+void CheckDates(const HolidayCalendarDates& dates, YearSpan span)
 {
     std::int64_t count = 0;
     for (std::size_t i = 0; i < dates.runs.size(); ++i) {
         const DateRun& run = dates.runs[i];
+        Require(span.all || (run.first.year() >= span.first && run.last.year() <= span.last),
+                "a date outside the span");
         Require(!run.first.isNull() && !run.last.isNull(), "a run with a null date");
         Require(run.first <= run.last, "a run that ends before it starts");
         Require(i == 0 || dates.runs[i - 1].last.serial() + 1 < run.first.serial(), "runs out of order or touching");
@@ -28,6 +35,9 @@ void CheckDates(const HolidayCalendarDates& dates)
     Require(count == dates.dateCount, "the date count is not the days of the runs");
     Require(dates.timedEvents >= 0 && dates.cancelledEvents >= 0 && dates.undatedEvents >= 0 &&
                 dates.outOfRangeDates >= 0,
+            "a negative count");
+    Require(dates.outsideDates >= 0 && dates.unreadableProperties >= 0 && dates.endBeforeStartEvents >= 0 &&
+                dates.negativeLengthEvents >= 0 && dates.outsideComponents >= 0,
             "a negative count");
 }
 
@@ -44,14 +54,15 @@ void CheckList(const CalendarState& state)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    const YearSpan span = kSpans[size % std::size(kSpans)];
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const HolidayCalendarContent content = ReadHolidayCalendar(bytes, {2027, 2028});
+    const HolidayCalendarContent content = ReadHolidayCalendar(bytes, span);
     if (const auto* problem = std::get_if<HolidayCalendarProblem>(&content)) {
         Require(!DescribeHolidayCalendarProblem(*problem).isEmpty(), "a problem without words");
         return 0;
     }
     const auto& dates = std::get<HolidayCalendarDates>(content);
-    CheckDates(dates);
+    CheckDates(dates, span);
 
     CalendarState state;
     SetStartupDefaults(state, CalendarDate::fromYmd(2027, 6, 15));
@@ -70,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The export reads back as the list.
     const HolidayCalendarContent again =
-        ReadHolidayCalendar(FormatHolidayCalendar(state, QDateTime::fromSecsSinceEpoch(0)), {2027, 2028});
+        ReadHolidayCalendar(FormatHolidayCalendar(state, QDateTime::fromSecsSinceEpoch(0)), kAllYears);
     const auto* reread = std::get_if<HolidayCalendarDates>(&again);
     Require(reread != nullptr && reread->dateCount == state.HolidayCount, "the export does not read back");
     CalendarState restored;

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -27,20 +28,31 @@ inline constexpr int kFirstRepeatYear = 2;
 inline constexpr int kLastRepeatYear = 2582;
 
 // Whole years from `first` to `last`, both included; first <= last, both
-// within 1..9999.
+// within 1..9999.  With `all`, every year that the file's dates reach: a
+// repeating event without an end counts up to kOpenRepeatLastYear (or its
+// first year, when that is later).
 struct YearSpan {
     int first = 0;
     int last = 0;
+    bool all = false;
 
     friend bool operator==(const YearSpan&, const YearSpan&) = default;
 };
+
+inline constexpr int kOpenRepeatLastYear = 2050;
+
+// Every year the file's dates reach.
+inline constexpr YearSpan kAllYears{kFirstYear, kLastYear, true};
+
+// "2027–2028", or "2027" for a span of one year.
+QString YearSpanText(YearSpan span);
 
 // The years the window imports for: the year of `shown` and the next (only
 // 9999 when `shown` lies in 9999).
 YearSpan WindowYearSpan(CalendarDate shown);
 
 // Reads "A-B" (two years from 1 to 9999, A <= B, blanks around either
-// allowed) as a span; nothing for any other text.
+// allowed) as a span, and "all" as kAllYears; nothing for any other text.
 std::optional<YearSpan> ParseYearSpan(const QString& text);
 
 // Consecutive days from `first` to `last`, both included.
@@ -55,11 +67,24 @@ struct DateRun {
 struct HolidayCalendarDates {
     std::vector<DateRun> runs;          // ascending, neither overlapping nor touching
     std::int64_t dateCount = 0;         // the days in `runs`
+    // The years the dates were taken for; for all years, the years from the
+    // first date to the last (`all` kept).
+    YearSpan span;
     // What was skipped, by reason.
     int timedEvents = 0;                // events with times of day (meetings)
     int cancelledEvents = 0;            // STATUS:CANCELLED
     int undatedEvents = 0;              // events without a start
+    int endBeforeStartEvents = 0;       // DTEND before DTSTART
+    int negativeLengthEvents = 0;       // a DURATION below zero
+    int outsideComponents = 0;          // components after END:VCALENDAR (or before BEGIN)
     std::int64_t outOfRangeDates = 0;   // days before 1 January 1 or after 31 December 9999
+    std::int64_t outsideDates = 0;      // days of events and occurrences outside `span`
+    // Properties that libical could not read and that give no dates, such as
+    // an empty DESCRIPTION: left out.
+    int unreadableProperties = 0;
+    // With all years: a repeating event without an end was counted up to
+    // kOpenRepeatLastYear only.
+    bool openRepeatsCut = false;
 
     friend bool operator==(const HolidayCalendarDates&, const HolidayCalendarDates&) = default;
 };
@@ -67,6 +92,7 @@ struct HolidayCalendarDates {
 // Why a calendar file gives no dates at all.
 struct HolidayCalendarProblem {
     enum class Kind {
+        Cancelled,           // the caller stopped the reading
         TooLarge,            // more than kHolidayCalendarReadLimit bytes
         NotACalendar,        // libical finds no VCALENDAR in it (also: empty, binary)
         TooDeep,             // components nested more deeply than any calendar's
@@ -77,27 +103,42 @@ struct HolidayCalendarProblem {
         UnsupportedRepeat,   // `event` repeats in a way that is not imported (EXRULE, more than daily, ...)
         RepeatsBeyondYears,  // the span reaches outside kFirstRepeatYear..kLastRepeatYear and the file repeats
         TooManyRepeats,      // expanding the file's repeats over the span would take too long
+        TimeZoneTooLong,     // expanding the changes of the time zone `event` would take too long
     };
     Kind kind = Kind::NotACalendar;
-    QString event;   // the event's SUMMARY, else its UID, else "" (or the time zone's TZID)
+    QString event;      // the event's SUMMARY, else its UID, else "" (or the time zone's TZID)
+    QString property;   // the property at fault, "DTSTART"; "" when none is
+    int line = 0;       // its line in the file, from 1; 0 when not known
 
     friend bool operator==(const HolidayCalendarProblem&, const HolidayCalendarProblem&) = default;
 };
 
 using HolidayCalendarContent = std::variant<HolidayCalendarDates, HolidayCalendarProblem>;
 
-// The dates an iCalendar file's bytes hold.  Each VEVENT that is a whole-day
-// event (DTSTART;VALUE=DATE, or midnight to midnight in its own time zone)
-// gives every day from DTSTART up to but not including DTEND (or DTSTART
-// plus DURATION), or DTSTART alone when it has no end.  An event with RRULE,
-// RDATE or EXDATE gives its occurrences that meet the years of `span`, each
-// with the days of the first; an event that replaces one occurrence
-// (RECURRENCE-ID) stands in for it.  Other events are taken wherever they
-// lie.  Timed and cancelled events are skipped and counted, and so are days
-// outside the calendar's years 1 to 9999.  Every date of the file is checked
-// for being a real day.  Never blocks for long: the size is bounded, and so
-// are the nesting of components and the work of expanding repeats.
-HolidayCalendarContent ReadHolidayCalendar(QByteArrayView bytes, YearSpan span);
+// Told how far the reading has come, `done` of `total` steps; returns false
+// to stop it (the reading then gives Kind::Cancelled).  Called on the
+// reading's own thread.
+using HolidayCalendarProgress = std::function<bool(std::int64_t done, std::int64_t total)>;
+
+// The dates an iCalendar file's bytes hold for the years of `span`.  Each
+// VEVENT that is a whole-day event (DTSTART;VALUE=DATE, or midnight to
+// midnight in its own time zone) gives every day from DTSTART up to but not
+// including DTEND (or DTSTART plus DURATION), or DTSTART alone when it has no
+// end.  An event with RRULE, RDATE or EXDATE gives its occurrences, each with
+// the days of the first; an event that replaces one occurrence
+// (RECURRENCE-ID) stands in for it.  Of every event and occurrence only the
+// days within the span count; those of its days outside are counted apart.
+// Date-times in UTC or without a zone are judged in the calendar's
+// X-WR-TIMEZONE where it names one.  Timed and cancelled events, events that
+// end before they start and components outside the calendar are skipped and
+// counted, and so are days outside the calendar's years 1 to 9999.  A
+// property that libical cannot read refuses the file when it bears the dates
+// of an event that counts, and is counted and left out otherwise.  Every
+// date of the file is checked for being a real day.  Never blocks for long:
+// the size is bounded, and so are the nesting of components and the work of
+// expanding repeats and time-zone changes.
+HolidayCalendarContent ReadHolidayCalendar(QByteArrayView bytes, YearSpan span,
+                                           const HolidayCalendarProgress& progress = {});
 
 // The problem in plain words and what the user can do about it, without the
 // file's name.
@@ -110,11 +151,33 @@ struct HolidayImport {
     QString message;        // the summary, or why nothing was added
 };
 
+// What importing the dates into the holiday list would do, worked out
+// without changing it.
+struct HolidayImportPlan {
+    std::int64_t fresh = 0;           // dates not listed yet
+    std::int64_t alreadyListed = 0;   // dates listed already
+    std::int64_t freshOnWeekends = 0; // new dates on weekend days
+    int room = 0;                     // places left in the list
+    bool fits = false;                // fresh <= room
+    // For each year with dates: the year, its dates, and those not listed yet.
+    struct Year {
+        int year = 0;
+        std::int64_t dates = 0;
+        std::int64_t fresh = 0;
+    };
+    std::vector<Year> years;
+    // The summary, or why the dates do not fit (naming the years, their
+    // counts and the room left).
+    QString message;
+};
+
+HolidayImportPlan PlanHolidayImport(const CalendarState& state, const HolidayCalendarDates& dates);
+
 // Adds the dates that are not listed yet to the holiday list, all of them or
 // none: when they do not fit in the list, nothing is added, the import is
-// refused and the message says how many the file holds and how many still
-// fit.  The message of an
-// import counts the dates added, those already listed and what was skipped.
+// refused and the message says how many the file holds, in which years, and
+// how many still fit.  The message of an import counts the dates added,
+// those already listed and what was skipped.
 HolidayImport ApplyHolidayCalendar(CalendarState& state, const HolidayCalendarDates& dates);
 
 // Reads the file at `path` (at most kHolidayCalendarReadLimit bytes, a longer

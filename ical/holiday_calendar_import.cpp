@@ -36,11 +36,61 @@ QStringList SkippedLines(const HolidayCalendarDates& dates)
         lines << HolidayCalendar::tr("Skipped, cancelled events: %1").arg(dates.cancelledEvents);
     if (dates.undatedEvents > 0)
         lines << HolidayCalendar::tr("Skipped, events without a date: %1").arg(dates.undatedEvents);
+    if (dates.endBeforeStartEvents > 0)
+        lines << HolidayCalendar::tr("Skipped, events that end before they start: %1").arg(dates.endBeforeStartEvents);
+    if (dates.negativeLengthEvents > 0) {
+        lines << HolidayCalendar::tr("Skipped, events with a negative length (DURATION): %1")
+                     .arg(dates.negativeLengthEvents);
+    }
+    if (dates.outsideComponents > 0) {
+        lines << HolidayCalendar::tr("Skipped, events and other parts after the end of the calendar "
+                                     "(END:VCALENDAR): %1")
+                     .arg(dates.outsideComponents);
+    }
     if (dates.outOfRangeDates > 0) {
         lines << HolidayCalendar::tr("Skipped, dates before the year 1 or after the year 9999: %1")
                      .arg(dates.outOfRangeDates);
     }
+    if (dates.outsideDates > 0) {
+        lines << HolidayCalendar::tr("Skipped, dates outside %1: %2")
+                     .arg(YearSpanText(dates.span))
+                     .arg(dates.outsideDates);
+    }
+    if (dates.unreadableProperties > 0) {
+        lines << HolidayCalendar::tr("Properties that could not be read, ignored: %1")
+                     .arg(dates.unreadableProperties);
+    }
+    if (dates.openRepeatsCut) {
+        lines << HolidayCalendar::tr("Events that repeat without an end were counted up to %1.")
+                     .arg(kOpenRepeatLastYear);
+    }
     return lines;
+}
+
+// The days of `run` on weekend days.
+std::int64_t WeekendDaysIn(const CalendarState& state, const DateRun& run)
+{
+    const std::int64_t days = run.last.serial() - run.first.serial() + 1;
+    std::int64_t perWeek = 0;
+    for (int weekday = 1; weekday <= 7; ++weekday)
+        perWeek += state.WeekendDays[weekday] == Flag::kTrue ? 1 : 0;
+    std::int64_t count = days / 7 * perWeek;
+    for (CalendarDate d = run.first + std::chrono::days{days / 7 * 7}; !d.isNull() && d <= run.last;
+         d = d + std::chrono::days{1})
+        count += state.WeekendDays[d.weekday()] == Flag::kTrue ? 1 : 0;
+    return count;
+}
+
+// "2027: 12, 2028: 13", the first years only when there are many.
+QString YearCounts(const std::vector<HolidayImportPlan::Year>& years)
+{
+    constexpr std::size_t kShown = 20;
+    QStringList counts;
+    for (std::size_t i = 0; i < years.size() && i < kShown; ++i)
+        counts << QStringLiteral("%1: %2").arg(years[i].year).arg(years[i].dates);
+    if (years.size() > kShown)
+        counts << QStringLiteral("…");
+    return counts.join(QStringLiteral(", "));
 }
 
 QString ImportFailure(const QString& path, const QString& problem)
@@ -54,7 +104,16 @@ QString ImportFailure(const QString& path, const QString& problem)
 QString DescribeHolidayCalendarProblem(const HolidayCalendarProblem& problem)
 {
     using Kind = HolidayCalendarProblem::Kind;
+    // Where in the file: "DTSTART on line 12".
+    QString where;
+    if (!problem.property.isEmpty() && problem.line > 0)
+        where = HolidayCalendar::tr("%1 on line %2").arg(problem.property).arg(problem.line);
+    else
+        where = problem.property;
+    const QString at = where.isEmpty() ? QString() : HolidayCalendar::tr(" (%1)").arg(where);
     switch (problem.kind) {
+    case Kind::Cancelled:
+        return HolidayCalendar::tr("The reading of the file was stopped.");
     case Kind::TooLarge:
         return HolidayCalendar::tr("The file is larger than %1 MB, too large for a calendar of holidays. Export "
                                    "fewer years from the calendar program, then import that file.")
@@ -68,64 +127,104 @@ QString DescribeHolidayCalendarProblem(const HolidayCalendarProblem& problem)
     case Kind::NoEvents:
         return HolidayCalendar::tr("The calendar in the file holds no events, so there are no dates to import.");
     case Kind::DamagedEvent:
-        return HolidayCalendar::tr("Part of the event \"%1\" cannot be read, so its dates are not certain. Correct "
-                                   "the file or export it again.")
-            .arg(Named(problem.event));
+        return HolidayCalendar::tr("Part of the event \"%1\" cannot be read%2, so its dates are not certain. "
+                                   "Correct the file or export it again.")
+            .arg(Named(problem.event), at);
     case Kind::DamagedTimeZone:
-        return HolidayCalendar::tr("Part of the time zone \"%1\" cannot be read, so the dates of its events are not "
-                                   "certain. Correct the file or export it again.")
-            .arg(Named(problem.event));
+        return HolidayCalendar::tr("Part of the time zone \"%1\" cannot be read%2, so the dates of its events are "
+                                   "not certain. Correct the file or export it again.")
+            .arg(Named(problem.event), at);
     case Kind::ImpossibleDate:
-        return HolidayCalendar::tr("The event \"%1\" names a day or time that does not exist, such as a 13th month "
-                                   "or 30 February. Correct the file or export it again.")
-            .arg(Named(problem.event));
+        return HolidayCalendar::tr("The event \"%1\" names a day or time that does not exist%2, such as a 13th "
+                                   "month or 30 February. Correct the file or export it again.")
+            .arg(Named(problem.event), at);
     case Kind::UnsupportedRepeat:
-        return HolidayCalendar::tr("The event \"%1\" repeats in a way that cannot be imported: more than one rule, "
-                                   "an exception rule (EXRULE), repeats within a day, or extra periods. Export "
-                                   "the calendar with single dates, or remove that event.")
-            .arg(Named(problem.event));
+        return HolidayCalendar::tr("The event \"%1\" repeats in a way that cannot be imported%2: more than one "
+                                   "rule, an exception rule (EXRULE), repeats within a day, or extra periods. "
+                                   "Export the calendar with single dates, or remove that event.")
+            .arg(Named(problem.event), at);
     case Kind::RepeatsBeyondYears:
-        return HolidayCalendar::tr("The file holds repeating events, and their dates can only be worked out "
-                                   "within the years %1 to %2. Choose years within them.")
+        return HolidayCalendar::tr("The file holds repeating events (\"%1\"%2), and their dates can only be "
+                                   "worked out within the years %3 to %4. Choose years within them.")
+            .arg(Named(problem.event), where.isEmpty() ? QString() : QStringLiteral(", ") + where)
             .arg(kFirstRepeatYear)
             .arg(kLastRepeatYear);
     case Kind::TooManyRepeats:
-        return HolidayCalendar::tr("The file's events repeat too often to be worked out for so many years (the "
-                                   "event \"%1\" is one too many). Choose fewer years, or export fewer events.")
-            .arg(Named(problem.event));
+        return HolidayCalendar::tr("This calendar takes too long to expand: the event \"%1\"%2 repeats too often "
+                                   "to be worked out for so many years. Choose fewer years, or export fewer "
+                                   "events.")
+            .arg(Named(problem.event), at);
+    case Kind::TimeZoneTooLong:
+        return HolidayCalendar::tr("This calendar takes too long to expand: the time zone \"%1\"%2 changes its "
+                                   "clocks far more often than any real time zone. Correct the file or export it "
+                                   "again.")
+            .arg(Named(problem.event), at);
     }
     return {};
 }
 
+HolidayImportPlan PlanHolidayImport(const CalendarState& state, const HolidayCalendarDates& dates)
+{
+    HolidayImportPlan plan;
+    for (const DateRun& run : dates.runs) {
+        plan.freshOnWeekends += WeekendDaysIn(state, run);
+        for (int year = run.first.year(); year <= run.last.year(); ++year) {
+            const CalendarDate first = std::max(run.first, CalendarDate::fromYmd(year, 1, 1));
+            const CalendarDate last = std::min(run.last, CalendarDate::fromYmd(year, 12, 31));
+            if (plan.years.empty() || plan.years.back().year != year)
+                plan.years.push_back({year, 0, 0});
+            plan.years.back().dates += last.serial() - first.serial() + 1;
+        }
+    }
+    for (HolidayImportPlan::Year& year : plan.years)
+        year.fresh = year.dates;
+    for (const CalendarDate listed : ListedHolidays(state)) {
+        if (!InRuns(dates.runs, listed))
+            continue;
+        ++plan.alreadyListed;
+        plan.freshOnWeekends -= state.WeekendDays[listed.weekday()] == Flag::kTrue ? 1 : 0;
+        const auto year = std::lower_bound(plan.years.begin(), plan.years.end(), listed.year(),
+                                           [](const HolidayImportPlan::Year& y, int v) { return y.year < v; });
+        if (year != plan.years.end() && year->year == listed.year())
+            --year->fresh;
+    }
+    plan.fresh = dates.dateCount - plan.alreadyListed;
+    plan.room = HolidayRoom(state);
+    plan.fits = plan.fresh <= plan.room;
+
+    QStringList lines;
+    if (!plan.fits) {
+        lines << HolidayCalendar::tr("Dates in the file: %1, not listed yet: %2.").arg(dates.dateCount).arg(plan.fresh);
+        lines << HolidayCalendar::tr("By year: %1.").arg(YearCounts(plan.years));
+        lines << HolidayCalendar::tr("Room left in the holiday list: %1 of %2. Nothing was added.")
+                     .arg(plan.room)
+                     .arg(state.HolidayCapacity);
+        const bool aYearFits = std::any_of(plan.years.begin(), plan.years.end(),
+                                           [&](const HolidayImportPlan::Year& y) { return y.fresh <= plan.room; });
+        lines << (aYearFits ? HolidayCalendar::tr("Fewer years will fit: choose fewer years.")
+                            : HolidayCalendar::tr("Not even one year's dates fit: remove holidays from the list "
+                                                  "first."));
+    } else {
+        lines << HolidayCalendar::tr("Holidays added: %1").arg(plan.fresh);
+        if (plan.alreadyListed > 0)
+            lines << HolidayCalendar::tr("Already listed: %1").arg(plan.alreadyListed);
+        lines << SkippedLines(dates);
+    }
+    plan.message = lines.join(QLatin1Char('\n'));
+    return plan;
+}
+
 HolidayImport ApplyHolidayCalendar(CalendarState& state, const HolidayCalendarDates& dates)
 {
-    std::int64_t alreadyListed = 0;
-    for (std::int16_t i = 1; i <= state.HolidayCount; ++i)
-        alreadyListed += InRuns(dates.runs, state.Holidays[i]) ? 1 : 0;
-    const std::int64_t fresh = dates.dateCount - alreadyListed;
-    const int room = std::max(0, state.HolidayCapacity - state.HolidayCount);
-
-    if (fresh > room) {
-        return {false, true,
-                HolidayCalendar::tr("Dates in the file: %1, not listed yet: %2.\nRoom left in the holiday list: %3 "
-                                    "of %4. Nothing was added.")
-                    .arg(dates.dateCount)
-                    .arg(fresh)
-                    .arg(room)
-                    .arg(state.HolidayCapacity)};
-    }
-
+    const HolidayImportPlan plan = PlanHolidayImport(state, dates);
+    if (!plan.fits)
+        return {false, true, plan.message};
     for (const DateRun& run : dates.runs) {
         // AddHoliday passes over the dates already listed.
         for (CalendarDate d = run.first; !d.isNull() && d <= run.last; d = d + std::chrono::days{1})
             AddHoliday(state, d);
     }
-    QStringList lines;
-    lines << HolidayCalendar::tr("Holidays added: %1").arg(fresh);
-    if (alreadyListed > 0)
-        lines << HolidayCalendar::tr("Already listed: %1").arg(alreadyListed);
-    lines << SkippedLines(dates);
-    return {fresh > 0, false, lines.join(QLatin1Char('\n'))};
+    return {plan.fresh > 0, false, plan.message};
 }
 
 HolidayImport ImportHolidayCalendar(CalendarState& state, const QString& path, YearSpan span)

@@ -1,11 +1,16 @@
 #include "holiday_calendar.h"
+#include "holiday_calendar_lines.h"
 
 #include <libical/ical.h>
 
+#include <QDate>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -23,17 +28,21 @@ constexpr std::int64_t kOccurrenceBudget = 200'000;
 // ... and so many comparisons of an occurrence with an EXDATE.
 constexpr std::int64_t kExclusionBudget = 20'000'000;
 
-// Days numbered as CalendarDate's serials (1 is 1 January 1), for any year:
-// the days of year 0 and earlier, and those after 9999, have numbers too.
-std::int64_t DayNumber(std::int64_t year, int month, int day)
+// The changes of the time zones that the file's events use, as libical
+// works them out from each rule's start up to the years asked for: at most so
+// many in all (libical takes about 5 microseconds and 100 bytes for one).
+constexpr std::int64_t kZoneChangeBudget = 50'000;
+
+constexpr std::chrono::sys_days kDayZero = std::chrono::sys_days{std::chrono::year{1} / 1 / 1} - std::chrono::days{1};
+
+// Days numbered as CalendarDate's serials (1 is 1 January 1), for any year
+// that std::chrono knows: the days of year 0 and earlier, and those after
+// 9999, have numbers too.  `month` and `day` must name a day of the year.
+std::int64_t DayNumber(int year, int month, int day)
 {
-    // Days from civil (H. Hinnant), shifted so that 1 January 1 is day 1.
-    year -= month <= 2 ? 1 : 0;
-    const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
-    const std::int64_t yoe = year - era * 400;
-    const std::int64_t doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468 + 719163;
+    const std::chrono::year_month_day ymd{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+                                          std::chrono::day{static_cast<unsigned>(day)}};
+    return (std::chrono::sys_days{ymd} - kDayZero).count();
 }
 
 std::int64_t DayNumber(const icaltimetype& t)
@@ -41,20 +50,26 @@ std::int64_t DayNumber(const icaltimetype& t)
     return DayNumber(t.year, t.month, t.day);
 }
 
-bool IsLeapYear(int year)
+// The date with day number `day`, for libical.
+icaltimetype DateOfDay(std::int64_t day)
 {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    const std::chrono::year_month_day ymd{kDayZero + std::chrono::days{day}};
+    icaltimetype t = icaltime_null_date();
+    t.year = static_cast<int>(ymd.year());
+    t.month = static_cast<int>(static_cast<unsigned>(ymd.month()));
+    t.day = static_cast<int>(static_cast<unsigned>(ymd.day()));
+    return t;
 }
 
 // Whether libical's fields name a day (and time) that exists.  libical takes
 // 20271301 or 20270230 without complaint.
 bool IsRealTime(const icaltimetype& t)
 {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (t.year < 0 || t.year > 9999 || t.month < 1 || t.month > 12 || t.day < 1)
+    if (t.year < 0 || t.year > 9999 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31)
         return false;
-    const int days = kDays[t.month - 1] + (t.month == 2 && IsLeapYear(t.year) ? 1 : 0);
-    if (t.day > days)
+    const std::chrono::year_month_day ymd{std::chrono::year{t.year}, std::chrono::month{static_cast<unsigned>(t.month)},
+                                          std::chrono::day{static_cast<unsigned>(t.day)}};
+    if (!ymd.ok())
         return false;
     return t.is_date || (t.hour >= 0 && t.hour <= 23 && t.minute >= 0 && t.minute <= 59 && t.second >= 0 &&
                          t.second <= 60);
@@ -63,46 +78,10 @@ bool IsRealTime(const icaltimetype& t)
 // The most components inside one another that a file may have.  Calendars
 // need three (VCALENDAR, VEVENT, VALARM); libical 3.0.16 frees components by
 // recursion, one call per level, and overflows an 8 MB stack near 300,000
-// levels, which fit in a file of 4 MB.
-constexpr int kMostNesting = 64;
-
-// How deeply BEGIN lines nest, counted before libical sees the file: lines
-// end at LF or CR, a line that starts with a blank or a tab continues the
-// one before (as libical unfolds them), and BEGIN and END are found in any
-// letter case before ':' or ';'.  Counting more than libical would only ever
+// levels, which fit in a file of 4 MB.  The file's outline counts the depth
+// before libical sees the file; counting more than libical would only ever
 // refuse a file that no calendar program writes.
-int NestingDepth(QByteArrayView bytes)
-{
-    int depth = 0;
-    int deepest = 0;
-    // The start of the logical line read so far, enough to tell BEGIN and END.
-    QByteArray start;
-    const auto endLine = [&] {
-        const QByteArray name = start.toUpper();
-        if (name.startsWith("BEGIN:") || name.startsWith("BEGIN;"))
-            deepest = std::max(deepest, ++depth);
-        else if ((name.startsWith("END:") || name.startsWith("END;")) && depth > 0)
-            --depth;
-        start.clear();
-    };
-    bool lineStart = true;
-    for (const char c : bytes) {
-        if (c == '\n' || c == '\r') {
-            lineStart = true;
-            continue;
-        }
-        if (lineStart) {
-            lineStart = false;
-            if (c == ' ' || c == '\t')
-                continue;   // a continued line: the blank is dropped
-            endLine();
-        }
-        if (start.size() < 6)
-            start += c;
-    }
-    endLine();
-    return deepest;
-}
+constexpr int kMostNesting = 64;
 
 struct ComponentFree {
     void operator()(icalcomponent* c) const { icalcomponent_free(c); }
@@ -125,10 +104,29 @@ QString EventName(icalcomponent* event)
     return {};
 }
 
+QString ZoneName(icalcomponent* zone)
+{
+    const icalproperty* tzid = icalcomponent_get_first_property(zone, ICAL_TZID_PROPERTY);
+    return tzid != nullptr ? QString::fromUtf8(icalproperty_get_tzid(tzid)) : QString();
+}
+
 std::string Uid(icalcomponent* event)
 {
     const char* uid = icalcomponent_get_uid(event);
     return uid != nullptr ? std::string(uid) : std::string();
+}
+
+std::string Upper(const char* text)
+{
+    std::string upper = text != nullptr ? text : "";
+    for (char& c : upper)
+        c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    return upper;
+}
+
+std::string PropertyName(icalproperty* p)
+{
+    return Upper(icalproperty_get_property_name(p));
 }
 
 int CountProperties(icalcomponent* component, icalproperty_kind kind)
@@ -140,44 +138,165 @@ int CountProperties(icalcomponent* component, icalproperty_kind kind)
     return n;
 }
 
-// Whether libical reported a part of the event it could not read, or the
-// event names its start, end, length, status or replaced occurrence more than
-// once (libical would take the first and drop the others without a word).
-bool IsDamaged(icalcomponent* event)
+// The properties that bear an event's dates (and whether it counts at all).
+bool BearsEventDates(const std::string& name)
 {
-    if (icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY) != nullptr)
-        return true;
+    static const std::set<std::string> kNames = {"DTSTART", "DTEND",  "DURATION",      "RRULE", "RDATE",
+                                                 "EXDATE",  "EXRULE", "RECURRENCE-ID", "STATUS"};
+    return kNames.count(name) != 0;
+}
+
+// The properties that bear a time zone's changes.
+bool BearsZoneChanges(const std::string& name)
+{
+    static const std::set<std::string> kNames = {"TZID", "DTSTART", "RRULE", "RDATE", "TZOFFSETFROM", "TZOFFSETTO"};
+    return kNames.count(name) != 0;
+}
+
+// The property that libical names in the words of an X-LIC-ERROR: "No value
+// for DESCRIPTION property", "Can't parse as DATE value in DTSTART property".
+std::string NamedInError(const char* words)
+{
+    static const QRegularExpression kNamed(QStringLiteral("(?:for|in) ([A-Za-z0-9-]+) property"));
+    const QRegularExpressionMatch match = kNamed.match(QString::fromUtf8(words != nullptr ? words : ""));
+    return match.hasMatch() ? Upper(match.captured(1).toUtf8().constData()) : std::string();
+}
+
+// A property libical could not read, and where it stands in the file.
+struct PropertyFault {
+    std::string name;
+    int line = 0;
+};
+
+// The first property of `component` itself that libical could not read and
+// that `matters` names, found in the file's lines: libical keeps the
+// properties in the file's order and puts an X-LIC-ERROR in place of one it
+// dropped, or after one with a parameter it could not read.  A property of
+// the file that libical dropped without a word is one too.  Faults that do
+// not matter are passed over.
+std::optional<PropertyFault> FindFault(icalcomponent* component, const FileComponent* lines,
+                                       bool (*matters)(const std::string&))
+{
+    static const std::vector<FileProperty> kNone;
+    const std::vector<FileProperty>& file = lines != nullptr ? lines->properties : kNone;
+    std::vector<bool> accounted(file.size(), false);
+    std::size_t next = 0;
+    const auto match = [&](const std::string& name) -> int {
+        for (std::size_t k = next; k < file.size() && !name.empty(); ++k) {
+            if (file[k].name == name) {
+                next = k + 1;
+                accounted[k] = true;
+                return file[k].line;
+            }
+        }
+        return 0;
+    };
+    std::optional<PropertyFault> fault;
+    const auto note = [&](const std::string& name, int line) {
+        if (!fault && matters(name))
+            fault = PropertyFault{name, line};
+    };
+    std::string lastName;
+    int lastLine = 0;
+    for (icalproperty* p = icalcomponent_get_first_property(component, ICAL_ANY_PROPERTY); p != nullptr;
+         p = icalcomponent_get_next_property(component, ICAL_ANY_PROPERTY)) {
+        if (icalproperty_isa(p) != ICAL_XLICERROR_PROPERTY) {
+            lastName = PropertyName(p);
+            lastLine = match(lastName);
+            continue;
+        }
+        icalparameter* type = icalproperty_get_first_parameter(p, ICAL_XLICERRORTYPE_PARAMETER);
+        const icalparameter_xlicerrortype kind =
+            type != nullptr ? icalparameter_get_xlicerrortype(type) : ICAL_XLICERRORTYPE_NONE;
+        if (kind == ICAL_XLICERRORTYPE_PARAMETERNAMEPARSEERROR || kind == ICAL_XLICERRORTYPE_PARAMETERVALUEPARSEERROR) {
+            note(lastName, lastLine);
+            continue;
+        }
+        // A dropped property: named in libical's words, else the file's next.
+        std::string name = NamedInError(icalproperty_get_xlicerror(p));
+        if (name.empty() && next < file.size())
+            name = file[next].name;
+        note(name, match(name));
+    }
+    for (std::size_t k = 0; k < file.size(); ++k) {
+        if (!accounted[k])
+            note(file[k].name, file[k].line);
+    }
+    return fault;
+}
+
+// The line of libical's property `p` of `component`: the file's property of
+// that name with the same place among its namesakes.
+int LineOf(icalcomponent* component, icalproperty* p, const FileComponent* lines)
+{
+    const icalproperty_kind kind = icalproperty_isa(p);
+    int index = 0;
+    for (icalproperty* q = icalcomponent_get_first_property(component, kind); q != nullptr && q != p;
+         q = icalcomponent_get_next_property(component, kind))
+        ++index;
+    return NthPropertyLine(lines, PropertyName(p), index);
+}
+
+// The `index`-th property of `kind`.
+icalproperty* NthProperty(icalcomponent* component, icalproperty_kind kind, int index)
+{
+    icalproperty* p = icalcomponent_get_first_property(component, kind);
+    for (; p != nullptr && index > 0; --index)
+        p = icalcomponent_get_next_property(component, kind);
+    return p;
+}
+
+// A property of the event that stops its import, by kind and place.
+struct EventFault {
+    icalproperty_kind kind;
+    int index = 0;
+};
+
+// A start, end, length, status or replaced occurrence named more than once:
+// libical would take the first and drop the others without a word.
+std::optional<EventFault> RepeatedProperty(icalcomponent* event)
+{
     for (const icalproperty_kind once : {ICAL_DTSTART_PROPERTY, ICAL_DTEND_PROPERTY, ICAL_DURATION_PROPERTY,
                                          ICAL_STATUS_PROPERTY, ICAL_RECURRENCEID_PROPERTY}) {
         if (CountProperties(event, once) > 1)
-            return true;
+            return EventFault{once, 1};
     }
-    return false;
+    return std::nullopt;
 }
 
-// Whether every date and time the event gives, as written, exists.
-bool HasOnlyRealTimes(icalcomponent* event)
+// The first date or time the event gives, as written, that does not exist.
+std::optional<EventFault> ImpossibleTime(icalcomponent* event)
 {
-    const auto check = [event](icalproperty_kind kind, auto get) {
-        for (icalproperty* p = icalcomponent_get_first_property(event, kind); p != nullptr;
-             p = icalcomponent_get_next_property(event, kind)) {
-            if (!get(p))
-                return false;
-        }
-        return true;
-    };
     const auto real = [](const icaltimetype& t) { return icaltime_is_null_time(t) || IsRealTime(t); };
-    return check(ICAL_DTSTART_PROPERTY, [&](icalproperty* p) { return real(icalproperty_get_dtstart(p)); }) &&
-           check(ICAL_DTEND_PROPERTY, [&](icalproperty* p) { return real(icalproperty_get_dtend(p)); }) &&
-           check(ICAL_EXDATE_PROPERTY, [&](icalproperty* p) { return real(icalproperty_get_exdate(p)); }) &&
-           check(ICAL_RECURRENCEID_PROPERTY,
-                 [&](icalproperty* p) { return real(icalproperty_get_recurrenceid(p)); }) &&
-           check(ICAL_RDATE_PROPERTY,
-                 [&](icalproperty* p) {
-                     const icaldatetimeperiodtype v = icalproperty_get_rdate(p);
-                     return real(v.time) && real(v.period.start) && real(v.period.end);
-                 }) &&
-           check(ICAL_RRULE_PROPERTY, [&](icalproperty* p) { return real(icalproperty_get_rrule(p).until); });
+    const auto check = [&](icalproperty_kind kind, auto isReal) -> std::optional<EventFault> {
+        int index = 0;
+        for (icalproperty* p = icalcomponent_get_first_property(event, kind); p != nullptr;
+             p = icalcomponent_get_next_property(event, kind), ++index) {
+            if (!isReal(p))
+                return EventFault{kind, index};
+        }
+        return std::nullopt;
+    };
+    std::optional<EventFault> fault = check(ICAL_DTSTART_PROPERTY, [&](icalproperty* p) {
+        return real(icalproperty_get_dtstart(p));
+    });
+    if (!fault)
+        fault = check(ICAL_DTEND_PROPERTY, [&](icalproperty* p) { return real(icalproperty_get_dtend(p)); });
+    if (!fault)
+        fault = check(ICAL_EXDATE_PROPERTY, [&](icalproperty* p) { return real(icalproperty_get_exdate(p)); });
+    if (!fault) {
+        fault = check(ICAL_RECURRENCEID_PROPERTY,
+                      [&](icalproperty* p) { return real(icalproperty_get_recurrenceid(p)); });
+    }
+    if (!fault) {
+        fault = check(ICAL_RDATE_PROPERTY, [&](icalproperty* p) {
+            const icaldatetimeperiodtype v = icalproperty_get_rdate(p);
+            return real(v.time) && real(v.period.start) && real(v.period.end);
+        });
+    }
+    if (!fault)
+        fault = check(ICAL_RRULE_PROPERTY, [&](icalproperty* p) { return real(icalproperty_get_rrule(p).until); });
+    return fault;
 }
 
 bool IsEmptyList(const short* list)
@@ -185,87 +304,150 @@ bool IsEmptyList(const short* list)
     return list[0] == ICAL_RECURRENCE_ARRAY_MAX;
 }
 
-// Whether libical expands the event's repeats as the file means them.  It
-// would ignore a second RRULE, does not honour EXRULE and does not handle
-// RDATE periods; and a whole-day event cannot repeat within a day.
-bool IsSupportedRepeat(icalcomponent* event)
+// Where libical would not expand the event's repeats as the file means
+// them.  It would ignore a second RRULE, does not honour EXRULE and does not
+// handle RDATE periods; and a whole-day event cannot repeat within a day.
+std::optional<EventFault> UnsupportedRepeat(icalcomponent* event)
 {
-    if (CountProperties(event, ICAL_RRULE_PROPERTY) > 1 || CountProperties(event, ICAL_EXRULE_PROPERTY) > 0)
-        return false;
+    if (CountProperties(event, ICAL_RRULE_PROPERTY) > 1)
+        return EventFault{ICAL_RRULE_PROPERTY, 1};
+    if (CountProperties(event, ICAL_EXRULE_PROPERTY) > 0)
+        return EventFault{ICAL_EXRULE_PROPERTY, 0};
+    int index = 0;
     for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY); p != nullptr;
-         p = icalcomponent_get_next_property(event, ICAL_RDATE_PROPERTY)) {
+         p = icalcomponent_get_next_property(event, ICAL_RDATE_PROPERTY), ++index) {
         if (icaltime_is_null_time(icalproperty_get_rdate(p).time))
-            return false;
+            return EventFault{ICAL_RDATE_PROPERTY, index};
     }
     if (icalproperty* p = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY)) {
         const icalrecurrencetype rule = icalproperty_get_rrule(p);
         if (rule.freq != ICAL_DAILY_RECURRENCE && rule.freq != ICAL_WEEKLY_RECURRENCE &&
             rule.freq != ICAL_MONTHLY_RECURRENCE && rule.freq != ICAL_YEARLY_RECURRENCE)
-            return false;
+            return EventFault{ICAL_RRULE_PROPERTY, 0};
         if (!IsEmptyList(rule.by_hour) || !IsEmptyList(rule.by_minute) || !IsEmptyList(rule.by_second))
-            return false;
+            return EventFault{ICAL_RRULE_PROPERTY, 0};
     }
-    return true;
+    return std::nullopt;
 }
 
-// At most how many occurrences the rule gives in `days` days: one a day, or
-// one a week, month or year for a rule without BY parts.
+int ListSize(const short* list, int most)
+{
+    int n = 0;
+    while (n < most && list[n] != ICAL_RECURRENCE_ARRAY_MAX)
+        ++n;
+    return n;
+}
+
+// At most how many occurrences the rule gives in `days` days: its periods
+// (days, weeks, months or years) times the most days that its BY parts
+// choose in one; more than any budget for a rule that repeats within a day.
 std::int64_t MostOccurrences(const icalrecurrencetype& rule, std::int64_t days)
 {
     if (days <= 0)
         return 0;
-    const bool plain = IsEmptyList(rule.by_day) && IsEmptyList(rule.by_month_day) &&
-                       IsEmptyList(rule.by_year_day) && IsEmptyList(rule.by_week_no) &&
-                       IsEmptyList(rule.by_month) && IsEmptyList(rule.by_set_pos);
-    std::int64_t periods = days;
-    if (plain && rule.freq == ICAL_WEEKLY_RECURRENCE)
-        periods = days / 7 + 1;
-    else if (plain && rule.freq == ICAL_MONTHLY_RECURRENCE)
-        periods = days / 28 + 1;
-    else if (plain && rule.freq == ICAL_YEARLY_RECURRENCE)
-        periods = days / 365 + 1;
-    const std::int64_t interval = std::max<std::int64_t>(1, rule.interval);
-    return periods / interval + 1;
-}
-
-// The work of expanding one event over the days from `spanFirst` to
-// `spanLast`.
-struct RepeatWork {
-    std::int64_t occurrences = 0;
-    std::int64_t exclusions = 0;
-};
-
-RepeatWork EstimateRepeatWork(icalcomponent* event, std::int64_t start, std::int64_t spanFirst,
-                              std::int64_t spanLast)
-{
-    std::int64_t occurrences = CountProperties(event, ICAL_RDATE_PROPERTY);
-    if (icalproperty* p = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY)) {
-        const icalrecurrencetype rule = icalproperty_get_rrule(p);
-        // With COUNT libical walks from DTSTART, else from the span's start.
-        if (rule.count > 0)
-            occurrences += std::min<std::int64_t>(rule.count, MostOccurrences(rule, spanLast - start + 1));
+    constexpr std::int64_t kTooMany = std::int64_t{1} << 40;
+    if (rule.freq == ICAL_SECONDLY_RECURRENCE || rule.freq == ICAL_MINUTELY_RECURRENCE ||
+        rule.freq == ICAL_HOURLY_RECURRENCE || !IsEmptyList(rule.by_hour) || !IsEmptyList(rule.by_minute) ||
+        !IsEmptyList(rule.by_second))
+        return kTooMany;
+    const int byDay = ListSize(rule.by_day, ICAL_BY_DAY_SIZE);
+    const int byMonthDay = ListSize(rule.by_month_day, ICAL_BY_MONTHDAY_SIZE);
+    const int byYearDay = ListSize(rule.by_year_day, ICAL_BY_YEARDAY_SIZE);
+    const int byWeekNo = ListSize(rule.by_week_no, ICAL_BY_WEEKNO_SIZE);
+    const int byMonth = ListSize(rule.by_month, ICAL_BY_MONTH_SIZE);
+    const int bySetPos = ListSize(rule.by_set_pos, ICAL_BY_SETPOS_SIZE);
+    // The days one month can give: a weekday comes at most five times.
+    const std::int64_t inMonth = byMonthDay > 0 ? byMonthDay : (byDay > 0 ? 5 * byDay : 1);
+    std::int64_t periodDays = 1;
+    std::int64_t perPeriod = 1;
+    switch (rule.freq) {
+    case ICAL_WEEKLY_RECURRENCE:
+        periodDays = 7;
+        perPeriod = byDay > 0 ? byDay : 1;
+        break;
+    case ICAL_MONTHLY_RECURRENCE:
+        periodDays = 28;
+        perPeriod = inMonth;
+        break;
+    case ICAL_YEARLY_RECURRENCE:
+        periodDays = 365;
+        if (byYearDay > 0)
+            perPeriod = byYearDay;
+        else if (byWeekNo > 0)
+            perPeriod = 7 * byWeekNo;
+        else if (byMonth > 0)
+            perPeriod = byMonth * inMonth;
         else
-            occurrences += MostOccurrences(rule, spanLast - std::max(start, spanFirst) + 1);
+            perPeriod = byMonthDay > 0 ? 12 * byMonthDay : (byDay > 0 ? 53 * byDay : 1);
+        break;
+    default:
+        break;
     }
-    return {occurrences, occurrences * CountProperties(event, ICAL_EXDATE_PROPERTY)};
+    perPeriod = std::min(perPeriod, periodDays + 1);
+    if (bySetPos > 0)
+        perPeriod = std::min<std::int64_t>(perPeriod, bySetPos);
+    const std::int64_t interval = std::max<std::int64_t>(1, rule.interval);
+    const std::int64_t periods = (days / periodDays + 1) / interval + 1;
+    return std::min(periods * perPeriod, days + 1);
 }
 
-// An event that stands in for one occurrence of a repeating event: its UID
-// and the day of the occurrence it replaces.
-using Replacement = std::pair<std::string, std::int64_t>;
+// The occurrences a rule starting on day `start` gives up to day `last`,
+// at most: with COUNT libical walks from the start; without it, from `from`.
+std::int64_t RuleWork(const icalrecurrencetype& rule, std::int64_t start, std::int64_t from, std::int64_t last)
+{
+    if (!icaltime_is_null_time(rule.until))
+        last = std::min(last, DayNumber(rule.until));
+    if (rule.count > 0)
+        return std::min<std::int64_t>(rule.count, MostOccurrences(rule, last - start + 1));
+    return MostOccurrences(rule, last - std::max(start, from) + 1);
+}
 
-struct Expansion {
-    const icaltimezone* zone;              // of DTSTART; UTC for dates and floating times
-    std::int64_t length;                   // days of each occurrence
-    std::string uid;
-    const std::set<Replacement>* replaced;
-    std::vector<std::pair<std::int64_t, std::int64_t>>* runs;
+// The changes libical works out for the time zone up to the end of
+// `lastYear`, at most, and the rule that gives the most of them.
+struct ZoneWork {
+    std::int64_t changes = 0;
+    icalcomponent* part = nullptr;   // the STANDARD or DAYLIGHT part with the most
+    icalproperty* rule = nullptr;    // its RRULE, if it has one
 };
+
+ZoneWork EstimateZoneWork(icalcomponent* zone, int lastYear)
+{
+    ZoneWork work;
+    std::int64_t most = -1;
+    const std::int64_t last = DayNumber(lastYear, 12, 31);
+    for (icalcomponent* part = icalcomponent_get_first_component(zone, ICAL_ANY_COMPONENT); part != nullptr;
+         part = icalcomponent_get_next_component(zone, ICAL_ANY_COMPONENT)) {
+        const icaltimetype start = icalcomponent_get_dtstart(part);
+        std::int64_t changes = 1 + CountProperties(part, ICAL_RDATE_PROPERTY);
+        icalproperty* biggest = nullptr;
+        for (icalproperty* p = icalcomponent_get_first_property(part, ICAL_RRULE_PROPERTY); p != nullptr;
+             p = icalcomponent_get_next_property(part, ICAL_RRULE_PROPERTY)) {
+            const std::int64_t first = icaltime_is_null_time(start) ? DayNumber(1, 1, 1) : DayNumber(start);
+            changes += RuleWork(icalproperty_get_rrule(p), first, first, last);
+            biggest = p;
+        }
+        work.changes += changes;
+        if (changes > most) {
+            most = changes;
+            work.part = part;
+            work.rule = biggest;
+        }
+    }
+    return work;
+}
 
 // libical hands over each occurrence as a span in UTC; its day is the one
 // of its start in the event's own time zone.  The start is a midnight there;
 // its day is read at noon, which lies on that day whichever way a change of
 // the clocks at midnight was taken.
+struct Expansion {
+    const icaltimezone* zone;              // the days' time zone; UTC for dates and floating times
+    std::int64_t length;                   // days of each occurrence
+    std::string uid;
+    const std::set<std::pair<std::string, std::int64_t>>* replaced;
+    std::function<void(std::int64_t, std::int64_t)> add;   // an occurrence's first and last day
+};
+
 void AddOccurrence(icalcomponent* /*event*/, icaltime_span* span, void* data)
 {
     constexpr time_t kHalfDay = 12 * 60 * 60;
@@ -274,165 +456,432 @@ void AddOccurrence(icalcomponent* /*event*/, icaltime_span* span, void* data)
     const std::int64_t day = DayNumber(local);
     if (expansion->replaced->count({expansion->uid, day}) != 0)
         return;
-    expansion->runs->emplace_back(day, day + expansion->length - 1);
+    expansion->add(day, day + expansion->length - 1);
 }
+
+// The zone that a calendar names in X-WR-TIMEZONE: its own VTIMEZONE of
+// that name, else the system's zone of that name; nothing when it names
+// none or one that is not known.
+icaltimezone* CalendarZone(icalcomponent* calendar, QString* name)
+{
+    for (icalproperty* p = icalcomponent_get_first_property(calendar, ICAL_X_PROPERTY); p != nullptr;
+         p = icalcomponent_get_next_property(calendar, ICAL_X_PROPERTY)) {
+        if (Upper(icalproperty_get_x_name(p)) != "X-WR-TIMEZONE")
+            continue;
+        const char* tzid = icalproperty_get_x(p);
+        if (tzid == nullptr || *tzid == '\0')
+            return nullptr;
+        *name = QString::fromUtf8(tzid).trimmed();
+        const QByteArray id = name->toUtf8();
+        if (icaltimezone* own = icalcomponent_get_timezone(calendar, id.constData()))
+            return own;
+        return icaltimezone_get_builtin_timezone(id.constData());
+    }
+    return nullptr;
+}
+
+// The length of a whole-day event in days, or why it is skipped.
+struct EventLength {
+    enum class Kind { WholeDays, Timed, EndBeforeStart, NegativeDuration } kind = Kind::Timed;
+    std::int64_t days = 0;
+    icaltimetype start{};   // as judged: in the calendar's zone where it is UTC
+};
+
+// One calendar of the file with its lines and its zone.
+struct CalendarPart {
+    icalcomponent* calendar;
+    const FileComponent* lines;
+    icaltimezone* zone;   // from X-WR-TIMEZONE, or nothing
+    QString zoneName;
+};
+
+// An event with what is known of it.
+struct EventPart {
+    icalcomponent* event;
+    const FileComponent* lines;
+    const CalendarPart* calendar;
+};
 
 class CalendarReader {
 public:
-    explicit CalendarReader(YearSpan span)
-        : span_(span), spanFirst_(DayNumber(span.first, 1, 1)), spanLast_(DayNumber(span.last, 12, 31))
+    CalendarReader(YearSpan span, const HolidayCalendarProgress& progress) : span_(span), progress_(progress)
     {
+        if (span.all) {
+            // Nothing lies outside; the days outside the calendar's years
+            // are counted apart.
+            spanFirst_ = DayNumber(-30000, 1, 1);
+            spanLast_ = DayNumber(30000, 12, 31);
+        } else {
+            spanFirst_ = DayNumber(span.first, 1, 1);
+            spanLast_ = DayNumber(span.last, 12, 31);
+        }
     }
 
     HolidayCalendarContent read(QByteArrayView bytes)
     {
+        using Kind = HolidayCalendarProblem::Kind;
         if (bytes.size() > kHolidayCalendarReadLimit)
-            return HolidayCalendarProblem{HolidayCalendarProblem::Kind::TooLarge, {}};
+            return HolidayCalendarProblem{Kind::TooLarge, {}, {}, 0};
         // libical reads a C string: a NUL byte would end the file early.
         if (bytes.contains('\0'))
-            return HolidayCalendarProblem{HolidayCalendarProblem::Kind::NotACalendar, {}};
-        if (NestingDepth(bytes) > kMostNesting)
-            return HolidayCalendarProblem{HolidayCalendarProblem::Kind::TooDeep, {}};
+            return HolidayCalendarProblem{Kind::NotACalendar, {}, {}, 0};
+        outline_ = OutlineCalendarFile(bytes, kMostNesting);
+        if (outline_.depth > kMostNesting)
+            return HolidayCalendarProblem{Kind::TooDeep, {}, {}, 0};
         PrepareLibical();
         const std::string text(bytes.data(), static_cast<std::size_t>(bytes.size()));
         const ComponentPtr root(icalparser_parse_string(text.c_str()));
         if (!root)
-            return HolidayCalendarProblem{HolidayCalendarProblem::Kind::NotACalendar, {}};
+            return HolidayCalendarProblem{Kind::NotACalendar, {}, {}, 0};
 
-        std::vector<icalcomponent*> calendars;
-        if (icalcomponent_isa(root.get()) == ICAL_VCALENDAR_COMPONENT) {
-            calendars.push_back(root.get());
-        } else {
-            for (icalcomponent* c = icalcomponent_get_first_component(root.get(), ICAL_VCALENDAR_COMPONENT);
-                 c != nullptr; c = icalcomponent_get_next_component(root.get(), ICAL_VCALENDAR_COMPONENT))
-                calendars.push_back(c);
-        }
-        if (calendars.empty())
-            return HolidayCalendarProblem{HolidayCalendarProblem::Kind::NotACalendar, {}};
-
-        std::vector<icalcomponent*> events;
-        for (icalcomponent* calendar : calendars) {
-            for (icalcomponent* zone = icalcomponent_get_first_component(calendar, ICAL_VTIMEZONE_COMPONENT);
-                 zone != nullptr; zone = icalcomponent_get_next_component(calendar, ICAL_VTIMEZONE_COMPONENT)) {
-                if (icalcomponent_count_errors(zone) > 0) {
-                    const icalproperty* tzid = icalcomponent_get_first_property(zone, ICAL_TZID_PROPERTY);
-                    return HolidayCalendarProblem{
-                        HolidayCalendarProblem::Kind::DamagedTimeZone,
-                        tzid != nullptr ? QString::fromUtf8(icalproperty_get_tzid(tzid)) : QString()};
-                }
+        // The file's calendars, matched with the outline's in order.
+        const auto fileCalendar = [this](int index) -> const FileComponent* {
+            for (const FileComponent& c : outline_.components) {
+                if (c.name == "VCALENDAR" && index-- == 0)
+                    return &c;
             }
-            for (icalcomponent* e = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); e != nullptr;
-                 e = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT))
-                events.push_back(e);
+            return nullptr;
+        };
+        if (icalcomponent_isa(root.get()) == ICAL_VCALENDAR_COMPONENT) {
+            calendars_.push_back({root.get(), fileCalendar(0), nullptr, {}});
+        } else {
+            for (icalcomponent* c = icalcomponent_get_first_component(root.get(), ICAL_ANY_COMPONENT); c != nullptr;
+                 c = icalcomponent_get_next_component(root.get(), ICAL_ANY_COMPONENT)) {
+                if (icalcomponent_isa(c) == ICAL_VCALENDAR_COMPONENT)
+                    calendars_.push_back({c, fileCalendar(static_cast<int>(calendars_.size())), nullptr, {}});
+                else
+                    ++dates_.outsideComponents;
+            }
         }
-        if (events.empty())
-            return HolidayCalendarProblem{HolidayCalendarProblem::Kind::NoEvents, {}};
+        if (calendars_.empty())
+            return HolidayCalendarProblem{Kind::NotACalendar, {}, {}, 0};
 
-        for (icalcomponent* event : events) {
-            if (IsDamaged(event))
-                return HolidayCalendarProblem{HolidayCalendarProblem::Kind::DamagedEvent, EventName(event)};
-            if (!HasOnlyRealTimes(event))
-                return HolidayCalendarProblem{HolidayCalendarProblem::Kind::ImpossibleDate, EventName(event)};
-            const icaltimetype replaces = icalcomponent_get_recurrenceid(event);
-            if (!icaltime_is_null_time(replaces))
-                replaced_.insert({Uid(event), DayNumber(replaces)});
+        for (CalendarPart& part : calendars_) {
+            int zoneIndex = 0;
+            for (icalcomponent* zone = icalcomponent_get_first_component(part.calendar, ICAL_VTIMEZONE_COMPONENT);
+                 zone != nullptr;
+                 zone = icalcomponent_get_next_component(part.calendar, ICAL_VTIMEZONE_COMPONENT), ++zoneIndex) {
+                if (std::optional<HolidayCalendarProblem> problem =
+                        checkZone(zone, NthComponent(part.lines, "VTIMEZONE", zoneIndex)))
+                    return *std::move(problem);
+            }
+            part.zone = CalendarZone(part.calendar, &part.zoneName);
+            int eventIndex = 0;
+            for (icalcomponent* e = icalcomponent_get_first_component(part.calendar, ICAL_VEVENT_COMPONENT);
+                 e != nullptr; e = icalcomponent_get_next_component(part.calendar, ICAL_VEVENT_COMPONENT))
+                events_.push_back({e, NthComponent(part.lines, "VEVENT", eventIndex++), &part});
+        }
+        if (events_.empty())
+            return HolidayCalendarProblem{Kind::NoEvents, {}, {}, 0};
+
+        // Before anything converts a time between zones: libical works out
+        // a zone's changes at the first conversion.
+        if (std::optional<HolidayCalendarProblem> problem = checkZoneWork())
+            return *std::move(problem);
+
+        for (const EventPart& part : events_) {
+            const icaltimetype replaces = icalcomponent_get_recurrenceid(part.event);
+            if (!icaltime_is_null_time(replaces) && IsRealTime(replaces))
+                replaced_.insert({Uid(part.event), DayNumber(judged(replaces, *part.calendar))});
         }
         // Every event is looked at before any is expanded, so that a file
         // with too many repeats is refused at once.
-        for (icalcomponent* event : events) {
-            if (std::optional<HolidayCalendarProblem> problem = add(event))
+        const std::int64_t steps = 2 * static_cast<std::int64_t>(events_.size());
+        std::int64_t done = 0;
+        for (const EventPart& part : events_) {
+            if (std::optional<HolidayCalendarProblem> problem = add(part))
                 return *std::move(problem);
+            if (progress_ && !progress_(++done, steps))
+                return HolidayCalendarProblem{Kind::Cancelled, {}, {}, 0};
         }
-        for (const Repeating& repeating : repeating_)
+        for (const Repeating& repeating : repeating_) {
             expand(repeating);
+            if (progress_ && !progress_(++done, steps))
+                return HolidayCalendarProblem{Kind::Cancelled, {}, {}, 0};
+        }
+        // Every fault of libical's left by now gives no dates.
+        for (const CalendarPart& part : calendars_)
+            dates_.unreadableProperties += icalcomponent_count_errors(part.calendar);
         return collect();
     }
 
 private:
-    // A whole-day event to be expanded over the span.
+    // A whole-day event to be expanded.
     struct Repeating {
         icalcomponent* event;
-        icaltimetype start;
-        std::int64_t length;   // days of each occurrence
+        const icaltimezone* zone;   // the days' zone
+        std::int64_t length;        // days of each occurrence
+        std::int64_t from;          // the first day that an occurrence may start on
+        std::int64_t to;            // the last day that an occurrence may start on
     };
+
+    static HolidayCalendarProblem eventProblem(HolidayCalendarProblem::Kind kind, const EventPart& part,
+                                               const std::string& property = {}, int line = 0)
+    {
+        return {kind, EventName(part.event), QString::fromStdString(property), line};
+    }
+
+    static HolidayCalendarProblem eventProblem(HolidayCalendarProblem::Kind kind, const EventPart& part,
+                                               EventFault fault)
+    {
+        icalproperty* p = NthProperty(part.event, fault.kind, fault.index);
+        return eventProblem(kind, part, p != nullptr ? PropertyName(p) : std::string(),
+                            p != nullptr ? LineOf(part.event, p, part.lines) : 0);
+    }
+
+    // A time zone whose changes libical could not read refuses the file.
+    static std::optional<HolidayCalendarProblem> checkZone(icalcomponent* zone, const FileComponent* lines)
+    {
+        std::optional<PropertyFault> fault = FindFault(zone, lines, BearsZoneChanges);
+        std::map<std::string, int> seen;
+        for (icalcomponent* part = icalcomponent_get_first_component(zone, ICAL_ANY_COMPONENT);
+             part != nullptr && !fault; part = icalcomponent_get_next_component(zone, ICAL_ANY_COMPONENT)) {
+            const std::string name = Upper(icalcomponent_kind_to_string(icalcomponent_isa(part)));
+            fault = FindFault(part, NthComponent(lines, name, seen[name]++), BearsZoneChanges);
+        }
+        if (!fault)
+            return std::nullopt;
+        return HolidayCalendarProblem{HolidayCalendarProblem::Kind::DamagedTimeZone, ZoneName(zone),
+                                      QString::fromStdString(fault->name), fault->line};
+    }
+
+    // The last year for which libical will work out the changes of a zone:
+    // the span's, or at least this year's, and some years more.
+    int zoneLastYear() const
+    {
+        constexpr int kLibicalExtraYears = 20;
+        const int last = span_.all ? kLastRepeatYear : std::max(span_.last + 1, QDate::currentDate().year());
+        return std::min(last + kLibicalExtraYears, kLastRepeatYear);
+    }
+
+    // The time zones the events name, and the calendars' own, within the
+    // budget of changes.
+    std::optional<HolidayCalendarProblem> checkZoneWork() const
+    {
+        std::set<std::pair<const CalendarPart*, std::string>> used;
+        for (const EventPart& part : events_) {
+            for (icalproperty* p = icalcomponent_get_first_property(part.event, ICAL_ANY_PROPERTY); p != nullptr;
+                 p = icalcomponent_get_next_property(part.event, ICAL_ANY_PROPERTY)) {
+                if (icalparameter* tzid = icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER))
+                    used.insert({part.calendar, icalparameter_get_tzid(tzid) ? icalparameter_get_tzid(tzid) : ""});
+            }
+        }
+        for (const CalendarPart& part : calendars_) {
+            if (!part.zoneName.isEmpty())
+                used.insert({&part, part.zoneName.toStdString()});
+        }
+        std::int64_t changes = 0;
+        for (const CalendarPart& part : calendars_) {
+            int zoneIndex = 0;
+            for (icalcomponent* zone = icalcomponent_get_first_component(part.calendar, ICAL_VTIMEZONE_COMPONENT);
+                 zone != nullptr;
+                 zone = icalcomponent_get_next_component(part.calendar, ICAL_VTIMEZONE_COMPONENT), ++zoneIndex) {
+                if (used.count({&part, ZoneName(zone).toStdString()}) == 0)
+                    continue;
+                const ZoneWork work = EstimateZoneWork(zone, zoneLastYear());
+                changes += work.changes;
+                if (changes <= kZoneChangeBudget)
+                    continue;
+                const FileComponent* lines = NthComponent(part.lines, "VTIMEZONE", zoneIndex);
+                int line = 0;
+                if (work.part != nullptr && work.rule != nullptr) {
+                    const std::string name = Upper(icalcomponent_kind_to_string(icalcomponent_isa(work.part)));
+                    int index = 0;
+                    for (icalcomponent* c = icalcomponent_get_first_component(zone, icalcomponent_isa(work.part));
+                         c != nullptr && c != work.part;
+                         c = icalcomponent_get_next_component(zone, icalcomponent_isa(work.part)))
+                        ++index;
+                    line = LineOf(work.part, work.rule, NthComponent(lines, name, index));
+                }
+                return HolidayCalendarProblem{HolidayCalendarProblem::Kind::TimeZoneTooLong, ZoneName(zone),
+                                              work.rule != nullptr ? QStringLiteral("RRULE") : QString(), line};
+            }
+        }
+        return std::nullopt;
+    }
+
+    // A UTC time in a calendar that names its zone is judged in that zone.
+    static icaltimetype judged(const icaltimetype& t, const CalendarPart& calendar)
+    {
+        if (calendar.zone == nullptr || t.is_date || !icaltime_is_utc(t))
+            return t;
+        return icaltime_convert_to_zone(t, calendar.zone);
+    }
+
+    // The zone in which the days of an event's occurrences are read.
+    static const icaltimezone* daysZone(const icaltimetype& start, const CalendarPart& calendar)
+    {
+        icaltimezone* utc = icaltimezone_get_utc_timezone();
+        if (start.zone != nullptr && start.zone != utc)
+            return start.zone;
+        if (calendar.zone != nullptr && !start.is_date && icaltime_is_utc(start))
+            return calendar.zone;
+        return utc;
+    }
 
     // Adds the days of one event, or notes it for expansion, or says why
     // the file is refused.
-    std::optional<HolidayCalendarProblem> add(icalcomponent* event)
+    std::optional<HolidayCalendarProblem> add(const EventPart& part)
     {
+        using Kind = HolidayCalendarProblem::Kind;
+        icalcomponent* event = part.event;
+        if (const std::optional<PropertyFault> fault = FindFault(event, part.lines, BearsEventDates)) {
+            // Only where the event would count: not when it is cancelled,
+            // nor when it starts at a time of day other than midnight.
+            if (fault->name != "STATUS" && icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED) {
+                ++dates_.cancelledEvents;
+                return std::nullopt;
+            }
+            const icaltimetype start = icalcomponent_get_dtstart(event);
+            if (fault->name != "DTSTART" && !icaltime_is_null_time(start) && !start.is_date && IsRealTime(start)) {
+                const icaltimetype local = judged(start, *part.calendar);
+                if (local.hour != 0 || local.minute != 0 || local.second != 0) {
+                    ++dates_.timedEvents;
+                    return std::nullopt;
+                }
+            }
+            return eventProblem(Kind::DamagedEvent, part, fault->name, fault->line);
+        }
+        if (const std::optional<EventFault> fault = RepeatedProperty(event))
+            return eventProblem(Kind::DamagedEvent, part, *fault);
         if (icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED) {
             ++dates_.cancelledEvents;
             return std::nullopt;
         }
-        const icaltimetype start = icalcomponent_get_dtstart(event);
-        if (icaltime_is_null_time(start)) {
+        if (const std::optional<EventFault> fault = ImpossibleTime(event))
+            return eventProblem(Kind::ImpossibleDate, part, *fault);
+        if (icaltime_is_null_time(icalcomponent_get_dtstart(event))) {
             ++dates_.undatedEvents;
             return std::nullopt;
         }
-        const std::optional<std::int64_t> length = wholeDays(event, start);
-        if (!length) {
+        const EventLength length = wholeDays(part);
+        switch (length.kind) {
+        case EventLength::Kind::Timed:
             ++dates_.timedEvents;
             return std::nullopt;
+        case EventLength::Kind::EndBeforeStart:
+            ++dates_.endBeforeStartEvents;
+            return std::nullopt;
+        case EventLength::Kind::NegativeDuration:
+            ++dates_.negativeLengthEvents;
+            return std::nullopt;
+        case EventLength::Kind::WholeDays:
+            break;
         }
-        const std::int64_t first = DayNumber(start);
+        const std::int64_t first = DayNumber(length.start);
 
         const bool repeats = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY) != nullptr ||
                              icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY) != nullptr ||
                              icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY) != nullptr;
         if (!repeats) {
-            // A stand-in for one occurrence counts where the occurrences do.
-            const bool standsIn = !icaltime_is_null_time(icalcomponent_get_recurrenceid(event));
-            if (!standsIn || (first <= spanLast_ && first + *length - 1 >= spanFirst_))
-                runs_.emplace_back(first, first + *length - 1);
+            addRun(first, first + length.days - 1);
             return std::nullopt;
         }
 
-        if (!IsSupportedRepeat(event))
-            return HolidayCalendarProblem{HolidayCalendarProblem::Kind::UnsupportedRepeat, EventName(event)};
-        if (span_.first < kFirstRepeatYear || span_.last > kLastRepeatYear)
-            return HolidayCalendarProblem{HolidayCalendarProblem::Kind::RepeatsBeyondYears, EventName(event)};
-        const RepeatWork work = EstimateRepeatWork(event, first, spanFirst_, spanLast_);
-        occurrenceWork_ += work.occurrences;
-        exclusionWork_ += work.exclusions;
-        if (occurrenceWork_ > kOccurrenceBudget || exclusionWork_ > kExclusionBudget)
-            return HolidayCalendarProblem{HolidayCalendarProblem::Kind::TooManyRepeats, EventName(event)};
+        if (const std::optional<EventFault> fault = UnsupportedRepeat(event))
+            return eventProblem(Kind::UnsupportedRepeat, part, *fault);
+        icalproperty* rrule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
+        const std::string ruleName = rrule != nullptr ? "RRULE" : "RDATE";
+        const int ruleLine = rrule != nullptr ? LineOf(event, rrule, part.lines) : 0;
 
-        repeating_.push_back({event, start, *length});
+        // The first and last day an occurrence may start on: the span's,
+        // and early enough for one that starts before it and ends in it.
+        std::int64_t from = spanFirst_ - (length.days - 1);
+        std::int64_t to = spanLast_;
+        if (span_.all) {
+            from = first;
+            to = DayNumber(kLastRepeatYear, 12, 31);
+            const icalrecurrencetype rule = rrule != nullptr ? icalproperty_get_rrule(rrule) : icalrecurrencetype{};
+            const bool open = rrule != nullptr && rule.count <= 0 &&
+                              (icaltime_is_null_time(rule.until) || rule.until.year > kLastRepeatYear);
+            if (open) {
+                to = DayNumber(std::max(kOpenRepeatLastYear, length.start.year), 12, 31);
+                dates_.openRepeatsCut = true;
+            }
+        }
+        const std::int64_t libicalFirst = DayNumber(kFirstRepeatYear, 1, 1);
+        const std::int64_t libicalLast = DayNumber(kLastRepeatYear, 12, 31);
+        if ((span_.all && first < libicalFirst) ||
+            (!span_.all && (span_.first < kFirstRepeatYear || span_.last > kLastRepeatYear)))
+            return eventProblem(Kind::RepeatsBeyondYears, part, ruleName, ruleLine);
+        from = std::max(from, libicalFirst);
+        to = std::min(to, libicalLast);
+
+        std::int64_t occurrences = CountProperties(event, ICAL_RDATE_PROPERTY);
+        if (rrule != nullptr)
+            occurrences += RuleWork(icalproperty_get_rrule(rrule), first, from, to);
+        occurrenceWork_ += occurrences;
+        exclusionWork_ += occurrences * CountProperties(event, ICAL_EXDATE_PROPERTY);
+        if (occurrenceWork_ > kOccurrenceBudget || exclusionWork_ > kExclusionBudget)
+            return eventProblem(Kind::TooManyRepeats, part, ruleName, ruleLine);
+
+        repeating_.push_back({event, daysZone(icalcomponent_get_dtstart(event), *part.calendar), length.days, from, to});
         return std::nullopt;
+    }
+
+    // The days of one event or occurrence: those in the span are taken, the
+    // others counted.
+    void addRun(std::int64_t first, std::int64_t last)
+    {
+        const std::int64_t from = std::max(first, spanFirst_);
+        const std::int64_t to = std::min(last, spanLast_);
+        if (from > to) {
+            dates_.outsideDates += last - first + 1;
+            return;
+        }
+        dates_.outsideDates += (from - first) + (last - to);
+        runs_.emplace_back(from, to);
     }
 
     void expand(const Repeating& repeating)
     {
-        Expansion expansion{repeating.start.zone != nullptr ? repeating.start.zone : icaltimezone_get_utc_timezone(),
-                            repeating.length, Uid(repeating.event), &replaced_, &runs_};
-        icaltimetype from = icaltime_null_date();
-        from.year = span_.first;
-        from.month = 1;
-        from.day = 1;
-        icaltimetype to = from;
-        to.year = span_.last + 1;
-        icalcomponent_foreach_recurrence(repeating.event, from, to, AddOccurrence, &expansion);
+        Expansion expansion{repeating.zone, repeating.length, Uid(repeating.event), &replaced_,
+                            [this](std::int64_t first, std::int64_t last) {
+                                // Only occurrences that meet the span count.
+                                if (last >= spanFirst_ && first <= spanLast_)
+                                    addRun(first, last);
+                            }};
+        icalcomponent_foreach_recurrence(repeating.event, DateOfDay(repeating.from), DateOfDay(repeating.to + 1),
+                                         AddOccurrence, &expansion);
     }
 
-    // The number of days of a whole-day event, or nothing for a timed one.
-    static std::optional<std::int64_t> wholeDays(icalcomponent* event, const icaltimetype& start)
+    // The number of days of a whole-day event, or why it has none.
+    static EventLength wholeDays(const EventPart& part)
     {
+        using Length = EventLength::Kind;
+        icalcomponent* event = part.event;
+        const icaltimetype start = icalcomponent_get_dtstart(event);
+        icalproperty* duration = icalcomponent_get_first_property(event, ICAL_DURATION_PROPERTY);
+        if (duration != nullptr && icalproperty_get_duration(duration).is_neg != 0)
+            return {Length::NegativeDuration, 0, start};
+        const bool hasEnd = icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY) != nullptr || duration;
         const icaltimetype end = icalcomponent_get_dtend(event);
         if (start.is_date) {
-            // No end: the day of DTSTART.  An end on or before the start is
-            // taken as the start's day too.
-            const std::int64_t days = icaltime_is_null_time(end) ? 1 : DayNumber(end) - DayNumber(start);
-            return std::max<std::int64_t>(1, days);
+            // No end: the day of DTSTART.  An end on the start is taken as
+            // the start's day too.
+            if (!hasEnd || icaltime_is_null_time(end))
+                return {Length::WholeDays, 1, start};
+            const std::int64_t days = DayNumber(end) - DayNumber(start);
+            if (days < 0)
+                return {Length::EndBeforeStart, 0, start};
+            return {Length::WholeDays, std::max<std::int64_t>(1, days), start};
         }
+        if (!hasEnd || icaltime_is_null_time(end))
+            return {Length::Timed, 0, start};
+        if (icaltime_compare(end, start) < 0)
+            return {Length::EndBeforeStart, 0, start};
         // Times of day: whole days only from midnight to a later midnight,
-        // each in its own time zone, as the file states them.
-        const bool hasEnd = icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY) != nullptr ||
-                            icalcomponent_get_first_property(event, ICAL_DURATION_PROPERTY) != nullptr;
+        // each in its own time zone (or the calendar's), as the file states
+        // them.
+        const icaltimetype from = judged(start, *part.calendar);
+        const icaltimetype until = judged(end, *part.calendar);
         const auto midnight = [](const icaltimetype& t) { return t.hour == 0 && t.minute == 0 && t.second == 0; };
-        if (!hasEnd || icaltime_is_null_time(end) || !midnight(start) || !midnight(end))
-            return std::nullopt;
-        const std::int64_t days = DayNumber(end) - DayNumber(start);
-        return days >= 1 ? std::optional<std::int64_t>(days) : std::nullopt;
+        if (!midnight(from) || !midnight(until))
+            return {Length::Timed, 0, start};
+        const std::int64_t days = DayNumber(until) - DayNumber(from);
+        if (days < 1)
+            return {Length::Timed, 0, start};
+        return {Length::WholeDays, days, from};
     }
 
     // The days gathered so far, merged, sorted and cut to the calendar's
@@ -459,13 +908,20 @@ private:
             dates_.runs.push_back({CalendarDate::fromSerial(first), CalendarDate::fromSerial(last)});
             dates_.dateCount += inRange;
         }
+        dates_.span = span_;
+        if (span_.all && !dates_.runs.empty())
+            dates_.span = {dates_.runs.front().first.year(), dates_.runs.back().last.year(), true};
         return dates_;
     }
 
     YearSpan span_;
-    std::int64_t spanFirst_;
-    std::int64_t spanLast_;
-    std::set<Replacement> replaced_;
+    const HolidayCalendarProgress& progress_;
+    std::int64_t spanFirst_ = 0;
+    std::int64_t spanLast_ = 0;
+    FileOutline outline_;
+    std::vector<CalendarPart> calendars_;   // stable: events point into it
+    std::vector<EventPart> events_;
+    std::set<std::pair<std::string, std::int64_t>> replaced_;   // UID and day of a replaced occurrence
     std::vector<std::pair<std::int64_t, std::int64_t>> runs_;
     std::vector<Repeating> repeating_;
     std::int64_t occurrenceWork_ = 0;
@@ -475,27 +931,37 @@ private:
 
 } // namespace
 
+QString YearSpanText(YearSpan span)
+{
+    if (span.first == span.last)
+        return QString::number(span.first);
+    return QStringLiteral("%1\u2013%2").arg(span.first).arg(span.last);
+}
+
 YearSpan WindowYearSpan(CalendarDate shown)
 {
     const int year = shown.year();
-    return {year, std::min(year + 1, 9999)};
+    return {year, std::min(year + 1, kLastYear)};
 }
 
 std::optional<YearSpan> ParseYearSpan(const QString& text)
 {
+    if (text.trimmed() == QLatin1String("all"))
+        return kAllYears;
     static const QRegularExpression kForm(QStringLiteral("^\\s*([0-9]{1,4})\\s*-\\s*([0-9]{1,4})\\s*$"));
     const QRegularExpressionMatch match = kForm.match(text);
     if (!match.hasMatch())
         return std::nullopt;
     const YearSpan span{match.captured(1).toInt(), match.captured(2).toInt()};
-    if (span.first < 1 || span.last > 9999 || span.first > span.last)
+    if (!IsCalendarYear(span.first) || !IsCalendarYear(span.last) || span.first > span.last)
         return std::nullopt;
     return span;
 }
 
-HolidayCalendarContent ReadHolidayCalendar(QByteArrayView bytes, YearSpan span)
+HolidayCalendarContent ReadHolidayCalendar(QByteArrayView bytes, YearSpan span,
+                                           const HolidayCalendarProgress& progress)
 {
-    return CalendarReader(span).read(bytes);
+    return CalendarReader(span, progress).read(bytes);
 }
 
 } // namespace daytab

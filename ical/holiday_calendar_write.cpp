@@ -1,11 +1,10 @@
 #include "holiday_calendar.h"
 
 #include "holiday_calendar_messages.h"
+#include "iso_date.h"
 #include "safe_file.h"
 
 #include <QDir>
-
-#include <cstdio>
 
 namespace daytab {
 
@@ -48,8 +47,8 @@ void AppendLine(QByteArray& out, const QByteArray& line)
 
 QByteArray DateValue(CalendarDate d)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d%02d%02d", d.year(), d.month(), d.day());
+    QByteArray text(static_cast<qsizetype>(kIsoBasicDateLength), '0');
+    WriteIsoBasicDate(d, text.data());
     return text;
 }
 

@@ -1,6 +1,6 @@
-#include "calendar.h"
+#include "model/calendar.h"
 
-#include "working_calendar.h"
+#include "model/working_calendar.h"
 
 #include <algorithm>
 #include <chrono>
@@ -44,27 +44,35 @@ void BuildMonthGrid(CalendarState& state, CalendarDate month)
 
 namespace {
 
-// Holidays[1..HolidayCount] as a range.
-template <typename State>
-auto holidayRange(State& state)
+// Holidays[1..HolidayCount] as a range of slots that may be written.
+std::pair<CalendarDate*, CalendarDate*> holidayRange(CalendarState& state)
 {
-    const auto begin = state.Holidays.begin() + 1;
-    return std::pair{begin, begin + std::clamp<int>(state.HolidayCount, 0, kHolidayCapacity)};
+    CalendarDate* const begin = state.Holidays.data() + 1;
+    return {begin, begin + ListedHolidays(state).size()};
 }
 
 } // namespace
 
+std::span<const CalendarDate> ListedHolidays(const CalendarState& state)
+{
+    return std::span(state.Holidays).subspan(1, static_cast<std::size_t>(std::clamp<int>(state.HolidayCount, 0, kHolidayCapacity)));
+}
+
+int HolidayRoom(const CalendarState& state)
+{
+    return std::max(0, std::min<int>(state.HolidayCapacity, kHolidayCapacity) - state.HolidayCount);
+}
+
 bool IsHoliday(const CalendarState& state, CalendarDate d)
 {
     // The first entry on or after d decides (the list is in ascending order).
-    const auto [begin, end] = holidayRange(state);
-    const auto it = std::lower_bound(begin, end, d);
-    return it != end && *it == d && !d.isNull();
+    const std::span<const CalendarDate> listed = ListedHolidays(state);
+    return !d.isNull() && std::binary_search(listed.begin(), listed.end(), d);
 }
 
 void AddHoliday(CalendarState& state, CalendarDate d)
 {
-    if (d.isNull() || state.HolidayCount >= kHolidayCapacity || state.HolidayCount < 0)
+    if (d.isNull() || HolidayRoom(state) == 0 || state.HolidayCount < 0)
         return;
     const auto [begin, end] = holidayRange(state);
     const auto at = std::lower_bound(begin, end, d);
@@ -92,13 +100,18 @@ int CountWeekendDays(const CalendarState& state)
 {
     int n = 0;
     for (int i = 1; i <= 7; ++i)
-        n += state.WeekendDays[i] == Flag::kTrue;
+        n += IsWeekendFlag(state.WeekendDays[i]);
     return n;
 }
 
-bool IsWorkingDay(const CalendarState& state, CalendarDate d)
+bool MayAddWeekendDay(const CalendarState& state)
 {
-    return !d.isNull() && state.WeekendDays[d.weekday()] != Flag::kTrue && !IsHoliday(state, d);
+    return CountWeekendDays(state) < kMostWeekendDays;
+}
+
+DayStatus DayStatusOf(const CalendarState& state, CalendarDate d)
+{
+    return WorkingCalendar(state).status(d);
 }
 
 CalendarDate NextWorkingDay(const CalendarState& state, CalendarDate d)
@@ -111,12 +124,19 @@ CalendarDate AddWorkingDays(const CalendarState& state, CalendarDate d, std::int
     return WorkingCalendar(state).addWorkingDays(d, n);
 }
 
+std::optional<std::int16_t> WorkDayCount(double number)
+{
+    if (!(number >= kMinWorkDayCount && number <= kMaxWorkDayCount))
+        return std::nullopt;
+    return static_cast<std::int16_t>(number);
+}
+
 CalendarDate StepYears(CalendarDate d, int years)
 {
     if (d.isNull())
         return {};
     const std::int64_t wide = std::int64_t{d.year()} + years;   // no overflow for any count
-    if (wide < 1 || wide > 9999)
+    if (!IsCalendarYear(wide))
         return {};
     const std::chrono::year_month_day moved = d.ymd() + std::chrono::years{years};
     // 29 February into a common year becomes the last day of February.

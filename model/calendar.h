@@ -1,9 +1,13 @@
 #pragma once
 
-#include "calendar_date.h"
-#include "calendar_state.h"
+#include "model/calendar_date.h"
+#include "model/calendar_state.h"
+#include "model/day_status.h"
 
 #include <cstdint>
+#include <limits>
+#include <optional>
+#include <span>
 
 namespace daytab {
 
@@ -13,7 +17,12 @@ namespace daytab {
 // range are blank too.
 void BuildMonthGrid(CalendarState& state, CalendarDate month);
 
-// The holiday list, Holidays[1..HolidayCount] in ascending order.
+// The holiday list, Holidays[1..HolidayCount] in ascending order (a count
+// outside 0..kHolidayCapacity is taken as the nearest end).
+std::span<const CalendarDate> ListedHolidays(const CalendarState& state);
+// How many more holidays the list takes: HolidayCapacity less HolidayCount,
+// never below 0 and never past the list's kHolidayCapacity slots.
+int HolidayRoom(const CalendarState& state);
 bool IsHoliday(const CalendarState& state, CalendarDate d);
 // Inserts d at its place in the order.  A date is listed once: a date already
 // in the list is ignored, and so are the null date and a call on a full list.
@@ -24,9 +33,16 @@ void RemoveHoliday(CalendarState& state, CalendarDate d);
 
 // How many of the seven weekdays are weekend days.
 int CountWeekendDays(const CalendarState& state);
+// At most kMostWeekendDays of them may be made weekend days from the window,
+// so that some day of the week always works: whether one more may.
+inline constexpr int kMostWeekendDays = 6;
+bool MayAddWeekendDay(const CalendarState& state);
 
-// A working day is neither on a weekend weekday nor in the holiday list.
-bool IsWorkingDay(const CalendarState& state, CalendarDate d);
+// What kind of day d is under the state's weekend days and holiday list
+// (see WorkingCalendar::status): a working day is neither on a weekend
+// weekday nor in the holiday list.  To ask about many days of the same
+// settings, build one WorkingCalendar and keep it.
+DayStatus DayStatusOf(const CalendarState& state, CalendarDate d);
 
 // The first working day on or after d.  The null date when there is none:
 // d is null, all seven weekdays are weekend days, or the search passes the
@@ -39,6 +55,14 @@ CalendarDate NextWorkingDay(const CalendarState& state, CalendarDate d);
 // same result as stepping n times to the next working day, at the cost of
 // NextWorkingDay whatever n (see WorkingCalendar::addWorkingDays).
 CalendarDate AddWorkingDays(const CalendarState& state, CalendarDate d, std::int16_t n);
+
+// The calculator's count of working days is a 16-bit signed number:
+// kMinWorkDayCount to kMaxWorkDayCount.
+inline constexpr int kMinWorkDayCount = std::numeric_limits<std::int16_t>::min();
+inline constexpr int kMaxWorkDayCount = std::numeric_limits<std::int16_t>::max();
+// The count a number read from a text gives: its whole part (towards 0), or
+// no count when the number lies outside that range (or is no number).
+std::optional<std::int16_t> WorkDayCount(double number);
 
 // The same day of month `years` years later (earlier for a negative count),
 // moved to the last day of that month when the day does not exist there

@@ -7,6 +7,11 @@
 
 namespace daytab {
 
+// The calendar's years: every date lies in years kFirstYear to kLastYear.
+inline constexpr int kFirstYear = 1;
+inline constexpr int kLastYear = 9999;
+constexpr bool IsCalendarYear(std::int64_t year) { return year >= kFirstYear && year <= kLastYear; }
+
 // A whole day, stored as a serial number: 1 is 1 January 0001 (proleptic
 // Gregorian), and 0 is the null date that stands for "no date" (a blank grid
 // cell, an unused holiday slot, a calculation without an answer).  Every real
@@ -37,7 +42,7 @@ public:
     }
     static constexpr CalendarDate fromYmd(std::chrono::year_month_day ymd)
     {
-        if (!ymd.ok() || ymd.year() < kFirstYear || ymd.year() > kLastYear)
+        if (!ymd.ok() || !IsCalendarYear(static_cast<int>(ymd.year())))
             return {};
         return CalendarDate(static_cast<Serial>((std::chrono::sys_days{ymd} - kDayZero).count()));
     }
@@ -86,14 +91,12 @@ public:
 private:
     constexpr explicit CalendarDate(Serial s) : serial_(s) {}
 
-    static constexpr std::chrono::year kFirstYear{1};
-    static constexpr std::chrono::year kLastYear{9999};
     // Serial 0: the day before 1 January of the first year.
     static constexpr std::chrono::sys_days kDayZero =
-        std::chrono::sys_days{kFirstYear / std::chrono::January / 1} - std::chrono::days{1};
+        std::chrono::sys_days{std::chrono::year{kFirstYear} / std::chrono::January / 1} - std::chrono::days{1};
     static constexpr Serial kFirstSerial = 1;
     static constexpr Serial kLastSerial =
-        static_cast<Serial>((std::chrono::sys_days{kLastYear / std::chrono::December / std::chrono::last} - kDayZero).count());
+        static_cast<Serial>((std::chrono::sys_days{std::chrono::year{kLastYear} / std::chrono::December / std::chrono::last} - kDayZero).count());
 
     Serial serial_ = 0;
 };

@@ -1,8 +1,11 @@
-#include "working_calendar.h"
+#include "model/working_calendar.h"
+
+#include "model/calendar.h"
 
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <iterator>
 
 namespace daytab {
 
@@ -62,29 +65,37 @@ struct WorkingWeek {
 WorkingCalendar::WorkingCalendar(const std::array<Flag, 8>& weekendDays, std::span<const CalendarDate> holidays)
 {
     for (int w = 0; w < kDaysPerWeek; ++w)
-        if (weekendDays[static_cast<std::size_t>(w) + 1] != Flag::kTrue)
+        if (!IsWeekendFlag(weekendDays[static_cast<std::size_t>(w) + 1]))
             workingWeekdays_ |= 1u << w;
+    listed_.reserve(holidays.size());
+    for (const CalendarDate h : holidays)
+        if (!h.isNull())
+            listed_.push_back(h.serial());
+    std::sort(listed_.begin(), listed_.end());
+    listed_.erase(std::unique(listed_.begin(), listed_.end()), listed_.end());
     // A holiday on a weekend day is a weekend day anyway: only the others
     // take a working day away.
-    holidays_.reserve(holidays.size());
-    for (const CalendarDate h : holidays)
-        if (!h.isNull() && (workingWeekdays_ >> WeekdayIndex(h.serial()) & 1u))
-            holidays_.push_back(h.serial());
-    std::sort(holidays_.begin(), holidays_.end());
-    holidays_.erase(std::unique(holidays_.begin(), holidays_.end()), holidays_.end());
+    std::copy_if(listed_.begin(), listed_.end(), std::back_inserter(holidays_),
+                 [this](CalendarDate::Serial h) { return workingWeekdays_ >> WeekdayIndex(h) & 1u; });
 }
 
 WorkingCalendar::WorkingCalendar(const CalendarState& state)
-    : WorkingCalendar(state.WeekendDays,
-                      std::span(state.Holidays).subspan(1, static_cast<std::size_t>(std::clamp<int>(
-                                                               state.HolidayCount, 0, kHolidayCapacity))))
+    : WorkingCalendar(state.WeekendDays, ListedHolidays(state))
 {
 }
 
-bool WorkingCalendar::isWorkingDay(CalendarDate d) const
+DayStatus WorkingCalendar::status(CalendarDate d) const
 {
-    return !d.isNull() && (workingWeekdays_ >> WeekdayIndex(d.serial()) & 1u) &&
-           !std::binary_search(holidays_.begin(), holidays_.end(), d.serial());
+    if (d.isNull())
+        return {};
+    if (std::binary_search(listed_.begin(), listed_.end(), d.serial()))
+        return {DayKind::Holiday, {}};
+    return weekdayStatus(d.weekday());
+}
+
+DayStatus WorkingCalendar::weekdayStatus(int weekday) const
+{
+    return {(workingWeekdays_ >> (weekday - 1) & 1u) ? DayKind::Working : DayKind::Weekend, {}};
 }
 
 std::int64_t WorkingCalendar::workingDaysUpTo(std::int64_t serial) const
@@ -128,6 +139,27 @@ CalendarDate WorkingCalendar::addWorkingDays(CalendarDate d, int n) const
     if (n <= 0 || d.isNull())
         return d;
     return CalendarDate::fromSerial(nthWorkingDayAfter(d.serial(), n));
+}
+
+std::int64_t WorkingCalendar::workingDayOfRank(std::int64_t rank) const
+{
+    return rank < 1 ? 0 : nthWorkingDayAfter(0, rank);
+}
+
+CalendarDate WorkingCalendar::previousWorkingDay(CalendarDate d) const
+{
+    if (d.isNull())
+        return {};
+    return CalendarDate::fromSerial(workingDayOfRank(workingDaysUpTo(d.serial())));
+}
+
+CalendarDate WorkingCalendar::subtractWorkingDays(CalendarDate d, int n) const
+{
+    if (n <= 0 || d.isNull())
+        return d;
+    // The working days before d are ranked 1 .. workingDaysUpTo(d - 1); the
+    // n-th of them counted back from d has the rank n - 1 below the last.
+    return CalendarDate::fromSerial(workingDayOfRank(workingDaysUpTo(std::int64_t{d.serial()} - 1) - n + 1));
 }
 
 int WorkingCalendar::countWorkingDays(CalendarDate from, CalendarDate to) const

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "calendar_date.h"
-#include "calendar_state.h"
+#include "model/calendar_date.h"
+#include "model/calendar_state.h"
+#include "model/day_status.h"
 
 #include <array>
 #include <cstdint>
@@ -26,8 +27,15 @@ public:
     // Holidays[1..HolidayCount] (a count outside 0..capacity is clamped).
     explicit WorkingCalendar(const CalendarState& state);
 
+    // The kind of day d is: a listed holiday first, then its weekday's flag;
+    // DayKind::NoDate for the null date.
+    DayStatus status(CalendarDate d) const;
+    // The kind of day the dates of `weekday` (1 = Sunday .. 7 = Saturday) are
+    // when no holiday falls on them: Weekend or Working.
+    DayStatus weekdayStatus(int weekday) const;
+
     // Whether d is a working day; false for the null date.
-    bool isWorkingDay(CalendarDate d) const;
+    bool isWorkingDay(CalendarDate d) const { return status(d).working(); }
 
     // The first working day on or after d.  The null date when d is null,
     // when no weekday works, or when the search passes the last supported
@@ -38,6 +46,16 @@ public:
     // works; d itself for n <= 0.  The null date when d is null or there is
     // no such day in the supported range (see nextWorkingDay).
     CalendarDate addWorkingDays(CalendarDate d, int n) const;
+
+    // The last working day on or before d: the mirror of nextWorkingDay.  The
+    // null date when d is null, when no weekday works, or when the search
+    // passes the first supported day.
+    CalendarDate previousWorkingDay(CalendarDate d) const;
+
+    // The n-th working day strictly before d for n >= 1, whether or not d
+    // works; d itself for n <= 0.  The null date when d is null or there is
+    // no such day in the supported range.
+    CalendarDate subtractWorkingDays(CalendarDate d, int n) const;
 
     // The number of working days w with from < w <= to; when to < from, the
     // negated number of those with to < w <= from, so that
@@ -53,9 +71,13 @@ private:
     // The serial of the n-th working day after serial `base` (n >= 1), or 0
     // when there is none in the range.
     std::int64_t nthWorkingDayAfter(std::int64_t base, std::int64_t n) const;
+    // The serial of the working day that has `rank` working days up to and
+    // including it (workingDaysUpTo of it is `rank`), or 0 when rank < 1.
+    std::int64_t workingDayOfRank(std::int64_t rank) const;
 
     unsigned workingWeekdays_ = 0;               // bit w: weekday w (0 = Sunday) works
-    std::vector<CalendarDate::Serial> holidays_; // holidays on working weekdays, ascending, each once
+    std::vector<CalendarDate::Serial> listed_;   // every listed holiday, ascending, each once
+    std::vector<CalendarDate::Serial> holidays_; // those on working weekdays: the ones that take a day away
 };
 
 } // namespace daytab

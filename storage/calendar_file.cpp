@@ -139,18 +139,26 @@ QString UserCalendarFileFolder()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
+bool IsInstalledProgramFolder(const QString& folder)
+{
+    return QFileInfo(QDir(folder).filePath(QStringLiteral(DAYTAB_INSTALLED_MARKER))).isFile();
+}
+
 CalendarFileFolders ProgramCalendarFileFolders()
 {
-    return {QCoreApplication::applicationDirPath(), UserCalendarFileFolder()};
+    const QString program = QCoreApplication::applicationDirPath();
+    return {program, UserCalendarFileFolder(), IsInstalledProgramFolder(program)};
 }
 
 QString CalendarFileToSave(const CalendarFileFolders& folders)
 {
+    const QString userFile = folders.user.isEmpty() ? QString() : BuildCalendarFilePath(folders.user);
+    if (folders.installed)
+        return userFile;
     const QString besideProgram = BuildCalendarFilePath(folders.program);
     const QFileInfo programFolder(folders.program);
     if (programFolder.isDir() && programFolder.isWritable())
         return besideProgram;
-    const QString userFile = folders.user.isEmpty() ? QString() : BuildCalendarFilePath(folders.user);
     if (PathIsTaken(userFile))
         return userFile;
     if (IsWritableOwnFile(besideProgram))

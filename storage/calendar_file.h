@@ -43,6 +43,9 @@ QString BuildCalendarFilePath(const QString& dir);
 struct CalendarFileFolders {
     QString program;   // the folder that holds the program's executable
     QString user;      // the user's own data folder; need not exist yet
+    // The program runs from the folder it was installed to (by its package
+    // or `cmake --install`): it never writes there, whoever runs it.
+    bool installed = false;
 
     friend bool operator==(const CalendarFileFolders&, const CalendarFileFolders&) = default;
 };
@@ -52,12 +55,20 @@ struct CalendarFileFolders {
 // "daytab".  Empty when no such folder is known.
 QString UserCalendarFileFolder();
 
+// Whether `folder` is a program folder that an installation made: the
+// installed desktop entry stands at its place relative to it
+// (../share/applications/daytab.desktop from bin/).  A build tree or a folder
+// the program was copied to has none.
+bool IsInstalledProgramFolder(const QString& folder);
+
 // The running program's folders: QCoreApplication::applicationDirPath() and
-// UserCalendarFileFolder().  Needs the application object.
+// UserCalendarFileFolder(), and whether the program's folder is an installed
+// one.  Needs the application object.
 CalendarFileFolders ProgramCalendarFileFolders();
 
-// The file Save writes.  The one beside the program when the program's folder
-// is writable.  Otherwise the user's own file once it exists (anything
+// The file Save writes.  For an installed program always the user's own file
+// (empty when the user's folder is unknown).  Otherwise the one beside the
+// program when the program's folder is writable.  Otherwise the user's own file once it exists (anything
 // standing there counts, a link that leads nowhere too); before that the file
 // beside the program when it is an ordinary file that the user may write,
 // reached through none but the user's own or root's links (IsWritableOwnFile);

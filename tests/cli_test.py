@@ -93,19 +93,22 @@ class NumpyTest(TempFolderTest):
         for index in range(self.CALENDARS):
             weekend, holidays, busdaycal = self.random_calendar(rng)
             path = write_file(self.folder, f"calendar-{index}.dat", settings_text(weekend, holidays))
-            for run_index in range(self.ADD_RUNS):
-                count = rng.choice([rng.randint(-5, 5), rng.randint(0, 300), rng.randint(0, 2000)])
-                starts = [self.random_day(rng) for _ in range(self.STARTS)]
-                answers = np.busday_offset(np.array(starts, dtype="datetime64[D]"), max(count, 0),
-                                           roll="forward", busdaycal=busdaycal)
-                expected = [str(a) for a in answers]
-                texts = [d.isoformat() for d in starts]
-                # Half the runs give the dates as arguments, half on standard input.
-                if run_index % 2:
-                    jobs.append(("add", index, ["--settings", path, "--add", str(count), *texts], "", expected))
-                else:
-                    jobs.append(("add", index, ["--settings", path, "--add", str(count)],
-                                 "".join(t + "\n" for t in texts), expected))
+            # --add rolls forward and counts on; --subtract, its mirror, rolls
+            # back and counts back, as numpy does with a negative offset.
+            for option, sign, roll in (("--add", 1, "forward"), ("--subtract", -1, "backward")):
+                for run_index in range(self.ADD_RUNS):
+                    count = rng.choice([rng.randint(-5, 5), rng.randint(0, 300), rng.randint(0, 2000)])
+                    starts = [self.random_day(rng) for _ in range(self.STARTS)]
+                    answers = np.busday_offset(np.array(starts, dtype="datetime64[D]"), sign * max(count, 0),
+                                               roll=roll, busdaycal=busdaycal)
+                    expected = [str(a) for a in answers]
+                    texts = [d.isoformat() for d in starts]
+                    # Half the runs give the dates as arguments, half on standard input.
+                    if run_index % 2:
+                        jobs.append((option, index, ["--settings", path, option, str(count), *texts], "", expected))
+                    else:
+                        jobs.append((option, index, ["--settings", path, option, str(count)],
+                                     "".join(t + "\n" for t in texts), expected))
             for _ in range(self.COUNT_RUNS):
                 first, second = self.random_day(rng), self.random_day(rng)
                 # FROM < w <= TO is numpy's begin <= w < end, each a day later.
@@ -122,7 +125,12 @@ class NumpyTest(TempFolderTest):
         with ThreadPoolExecutor(max_workers=4) as pool:
             for (kind, index, args, stdin, expected), status, got, err in pool.map(check, jobs):
                 with self.subTest(kind=kind, calendar=index, args=args[2:6], seed=SEED):
-                    self.assertEqual((status, err), (0, ""))
+                    self.assertEqual(status, 0)
+                    # A count of 0 or less is noted, as taken for 0.
+                    if kind != "count" and int(args[3]) <= 0:
+                        self.assertRegex(err, r"^daytab: A count of -?\d+ is taken as 0: [^\n]*\n$")
+                    else:
+                        self.assertEqual(err, "")
                     self.assertEqual(got, expected)
                 cases += len(expected)
         self.assertGreater(cases, 4000)
@@ -153,12 +161,23 @@ class AnswerTest(TempFolderTest):
     def test_answers(self):
         holiday_monday = write_file(self.folder, "holiday.dat",
                                     settings_text({0, 6}, [datetime.date(2024, 3, 11)]))
-        # name: (args, environment, expected stdout)
+        zero = "is taken as 0"
+        # name: (args, environment, expected stdout[, text standard error must hold, else it stays empty])
         table = {
             "friday plus one": (["--add", "1", "2024-03-08"], {}, "2024-03-11\n"),
-            "saturday plus zero rolls forward": (["--add", "0", "2024-03-09"], {}, "2024-03-11\n"),
+            "saturday plus zero rolls forward": (["--add", "0", "2024-03-09"], {}, "2024-03-11\n", zero),
             "saturday plus one": (["--add", "1", "2024-03-09"], {}, "2024-03-12\n"),
-            "negative count answers the rolled start": (["--add", "-3", "2024-03-10"], {}, "2024-03-11\n"),
+            "negative count answers the rolled start": (["--add", "-3", "2024-03-10"], {}, "2024-03-11\n",
+                                                        "--subtract"),
+            "monday minus one": (["--subtract", "1", "2024-03-11"], {}, "2024-03-08\n"),
+            "sunday minus zero rolls back": (["--subtract", "0", "2024-03-10"], {}, "2024-03-08\n", zero),
+            "sunday minus one": (["--subtract", "1", "2024-03-10"], {}, "2024-03-07\n"),
+            "negative subtract answers the rolled start": (["--subtract", "-2", "2024-03-09"], {}, "2024-03-08\n",
+                                                           "--add"),
+            "minus over a holiday": (["--settings", holiday_monday, "--subtract", "1", "2024-03-12"], {},
+                                     "2024-03-08\n"),
+            "the first day": (["--subtract", "0", "0001-01-01"], {}, "0001-01-01\n", zero),
+            "a date after --": (["--add", "1", "--", "2024-03-08"], {}, "2024-03-11\n"),
             "several dates in order": (["--add", "5", "2024-03-08", "2024-03-01"], {}, "2024-03-15\n2024-03-08\n"),
             "a fraction of the count is cut off": (["--add", "2.7", "2024-03-08"], {}, "2024-03-12\n"),
             "a word after the count": (["--add", "3 days", "2024-03-08"], {}, "2024-03-13\n"),
@@ -169,7 +188,7 @@ class AnswerTest(TempFolderTest):
             "count backwards is negative": (["--count", "2024-03-11", "2024-03-04"], {}, "-5\n"),
             "count of the whole range": (["--count", "0001-01-01", "9999-12-31"], {},
                                          f"{np.busday_count('0001-01-02', '10000-01-01')}\n"),
-            "the last day": (["--add", "0", "9999-12-31"], {}, "9999-12-31\n"),
+            "the last day": (["--add", "0", "9999-12-31"], {}, "9999-12-31\n", zero),
             "a holiday is skipped": (["--settings", holiday_monday, "--add", "1", "2024-03-08"], {},
                                      "2024-03-12\n"),
             "option after the dates": (["2024-03-08", "--add=1"], {}, "2024-03-11\n"),
@@ -183,11 +202,17 @@ class AnswerTest(TempFolderTest):
             "Arabic digits": (["--add", "1", "\u0668/\u0663/\u0662\u0660\u0662\u0664"],
                               {"LC_ALL": "ar_EG.UTF-8"}, "2024-03-11\n"),
         }
-        for name, (args, env, want) in table.items():
+        for name, (args, env, want, *note) in table.items():
             with self.subTest(name):
                 if "--settings" not in args:
                     args = ["--settings", self.settings, *args]
-                self.assertEqual(run(args, **env), (0, want, ""))
+                status, out, err = run(args, **env)
+                self.assertEqual((status, out), (0, want))
+                if note:
+                    self.assertIn(note[0], err)
+                    self.assertEqual(len(err.splitlines()), 1, err)
+                else:
+                    self.assertEqual(err, "")
 
     def test_help_and_version(self):
         status, out, err = run(["--help"])
@@ -293,6 +318,18 @@ class BadInputTest(TempFolderTest):
                                                       os.path.join(self.folder, "out.ics")], 1, damaged),
             "an export that cannot be written": ([*s, "--export", os.path.join(self.settings, "out.ics")], 1,
                                                  "Cannot export"),
+            "a stray word": ([*s, "foo"], 2, '"foo" belongs to no option'),
+            "a date that starts with a dash": ([*s, "--add", "5", "-2027-01-14"], 2, 'must follow "--"'),
+            "a negative date after --": ([*s, "--add", "5", "--", "-2027-01-14"], 2,
+                                         '"-2027-01-14" lies outside the calendar'),
+            "--add and --subtract together": ([*s, "--add", "1", "--subtract", "1", "2024-03-08"], 2,
+                                              "--add and --subtract"),
+            "--subtract without its count": ([*s, "--subtract"], 2, "--subtract"),
+            "--subtract twice": ([*s, "--subtract", "1", "--subtract", "2", "2024-03-08"], 2, "--subtract"),
+            "an answer before 0001-01-01": ([*s, "--subtract", "1", "2024-03-08", "0001-01-01"], 2,
+                                            '"0001-01-01" has no answer'),
+            "control characters in a date": ([*s, "--add", "1", "2024\x1b[31m\x07"], 2, '"2024\\e[31m\\a"'),
+            "control characters in an option": ([*s, "--add", "1", "--\x1b[2J", "2024-03-08"], 2, "\\e[2J"),
         }
         for name, (args, want_status, want_text) in table.items():
             with self.subTest(name):
@@ -300,6 +337,7 @@ class BadInputTest(TempFolderTest):
                 self.assertEqual((status, out), (want_status, ""))
                 self.assertIn(want_text, err)
                 self.assertTrue(err.startswith("daytab: "), err)
+                self.assertNotRegex(err, "[\x00-\x09\x0b-\x1f\x7f]")
 
     def test_a_wrong_option_points_to_the_help(self):
         status, out, err = run(["--add", "1", "--bogus"])
@@ -320,15 +358,70 @@ class StdinTest(TempFolderTest):
 
     def test_good_and_bad_lines_mixed(self):
         lines = ["2024-03-08", "someday\r", "  2024-03-09\r", "", "2024-02-30", "9999-12-31", "2024-03-15",
-                 "0000-01-01"]
+                 "0000-01-01", " \t", "2024-03-11"]
         status, out, err = run(["--settings", self.settings, "--add", "1"], "\n".join(lines))
         self.assertEqual(status, 1)
-        self.assertEqual(out, "2024-03-11\n2024-03-12\n2024-03-18\n")
+        # One line out for each line in, the last one without its line end too.
+        self.assertEqual(out, "2024-03-11\n\n2024-03-12\n\n\n\n2024-03-18\n\n\n2024-03-12\n")
         problems = err.splitlines()
-        self.assertEqual([re.match(r"daytab: line (\d+): ", p).group(1) for p in problems],
-                         ["2", "4", "5", "6", "8"])
+        self.assertEqual([re.match(r"daytab: line (\d+): ", p).group(1) for p in problems], ["2", "5", "6", "8"])
         self.assertIn('"someday"', problems[0])
-        self.assertIn("9999-12-31", problems[3])
+        self.assertIn("9999-12-31", problems[2])
+
+    def test_answers_pair_with_their_rows(self):
+        # cut -f1 plan.tsv | daytab --add 10 | paste plan.tsv -: each answer
+        # beside its own row, whatever rows have none.
+        rng = random.Random(SEED + 2)
+        rows = []
+        for i in range(300):
+            kind = rng.randrange(10)
+            start = datetime.date(2020, 1, 1) + datetime.timedelta(days=rng.randrange(3000))
+            text = {0: "", 1: "not a date", 2: "2024-02-30"}.get(kind, start.isoformat())
+            rows.append((text, f"task {i}"))
+        plan = write_file(self.folder, "plan.tsv", "".join(f"{text}\t{name}\n" for text, name in rows))
+        done = subprocess.run(["bash", "-c", 'cut -f1 "$1" | "$2" --settings "$3" --add 10 | paste "$1" -', "-",
+                               plan, DAYTAB, self.settings], capture_output=True, text=True, env=environment(),
+                              timeout=60)
+        self.assertEqual(done.returncode, 0)   # paste's status
+        got = [line.split("\t") for line in done.stdout.splitlines()]
+        self.assertEqual(len(got), len(rows))
+        for (text, name), (got_text, got_name, answer) in zip(rows, got):
+            with self.subTest(name):
+                self.assertEqual((got_text, got_name), (text, name))
+                if text in ("", "not a date", "2024-02-30"):
+                    self.assertEqual(answer, "")
+                else:
+                    self.assertEqual(answer, str(np.busday_offset(text, 10, roll="forward")))
+        # A reason for each row with a text and no answer; none for an empty one.
+        self.assertEqual(len(done.stderr.splitlines()),
+                         sum(1 for text, _ in rows if text in ("not a date", "2024-02-30")))
+
+    def test_a_line_too_long_is_answered_unkept(self):
+        # 256 MB in one line, with the address space of the program bounded
+        # far below what keeping it would take.
+        limit = 1 << 30
+        line_bytes = 256 << 20
+        feed = (f"printf '2024-03-08\\n'; head -c {line_bytes} /dev/zero | tr '\\0' 7; "
+                "printf '\\n2024-03-11\\n'; head -c 5000 /dev/zero | tr '\\0' x")
+        with subprocess.Popen(["bash", "-c", feed], stdout=subprocess.PIPE) as lines:
+            with subprocess.Popen([DAYTAB, "--settings", self.settings, "--add", "1"], stdin=lines.stdout,
+                                  stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=environment(),
+                                  preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_AS, (limit, limit))) as process:
+                lines.stdout.close()
+                out, err = process.communicate(timeout=120)
+        self.assertEqual(out, b"2024-03-11\n\n2024-03-12\n\n")
+        self.assertEqual(err.decode().splitlines(),
+                         ["daytab: line 2 is too long: a line may hold at most 4096 bytes.",
+                          "daytab: line 4 is too long: a line may hold at most 4096 bytes."])
+        self.assertEqual(process.returncode, 1)
+
+    def test_control_characters_are_shown_escaped(self):
+        status, out, err = run(["--settings", self.settings, "--add", "1"],
+                               "\x1b]0;pwned\x07\x00tail\n\x1b[2Jx\n2024-03-08\n")
+        self.assertEqual((status, out), (1, "\n\n2024-03-11\n"))
+        self.assertNotRegex(err, "[\x00-\x09\x0b-\x1f\x7f]")
+        self.assertIn('"\\e]0;pwned\\a\\0tail"', err)
+        self.assertIn('line 2: "\\e[2Jx"', err)
 
     def test_only_good_lines(self):
         status, out, err = run(["--settings", self.settings, "--add", "2", "--locale-format"],
@@ -351,16 +444,31 @@ class StdinTest(TempFolderTest):
                 process.kill()
 
 
-class DispatchTest(unittest.TestCase):
-    """Without an option of its own the program opens its window."""
+class DispatchTest(TempFolderTest):
+    """Only a bare call opens the window; every other call is the command line's."""
 
     def test_without_options_the_window_needs_a_display(self):
-        for args in ([], ["-platform", "xcb"], ["--bogus"]):
+        calendar = write_file(self.folder, "holidays.ics", "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n")
+        for args in ([], ["-platform", "xcb"], ["-reverse"], [calendar], ["-style=fusion", calendar]):
             with self.subTest(args=args):
                 done = subprocess.run([DAYTAB, *args], capture_output=True, text=True, env=environment(),
                                       timeout=60, preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_CORE, (0, 0)))
                 self.assertNotEqual(done.returncode, 0)
                 self.assertIn("xcb", done.stderr)
+
+    def test_a_wrong_use_never_needs_a_display(self):
+        os.mkdir(os.path.join(self.folder, "folder.ics"))
+        write_file(self.folder, "b.ics", "")
+        for display in (None, ":4242"):
+            extra = {} if display is None else {"DISPLAY": display}
+            for args in (["--frobnicate"], ["foo"], ["-x"], [os.path.join(self.folder, "missing.ics")],
+                         [os.path.join(self.folder, "folder.ics")], ["b.ics", "b.ics"], ["-platform", "xcb", "foo"]):
+                with self.subTest(args=args, display=display):
+                    done = subprocess.run([DAYTAB, *args], capture_output=True, text=True, cwd=self.folder,
+                                          env=environment(**extra), timeout=60)
+                    self.assertEqual((done.returncode, done.stdout), (2, ""))
+                    self.assertTrue(done.stderr.startswith("daytab: "), done.stderr)
+                    self.assertIn("--help", done.stderr.splitlines()[-1])
 
 
 if __name__ == "__main__":

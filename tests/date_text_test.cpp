@@ -3,6 +3,7 @@
 // title.
 
 #include "date_text.h"
+#include "iso_date.h"
 #include "test_printers.h"
 
 #include <QLocale>
@@ -167,5 +168,63 @@ TEST(DateText, UsesTheDefaultLocaleWhenNoneIsGiven)
 }
 
 } // namespace
+
+
+// --- The ISO forms ---------------------------------------------------------------
+
+struct IsoCase {
+    const char* name;
+    const char* text;
+    IsoDateText::Form form;
+    CalendarDate date;
+};
+
+class IsoDates : public testing::TestWithParam<IsoCase> {};
+
+// The command line's reader, and the window's start box through the same
+// reader: both take the date, and only the date.
+TEST_P(IsoDates, ReadAlike)
+{
+    const IsoCase& c = GetParam();
+    const IsoDateText read = ReadIsoDate(c.text);
+    EXPECT_EQ(read.form, c.form);
+    EXPECT_EQ(read.date, c.date);
+    if (std::string_view(c.text).size() == kIsoDateLength && c.form != IsoDateText::Form::NotIso) {
+        EXPECT_EQ(ParseDateText(QString::fromLatin1(c.text), QLocale(QLocale::German, QLocale::Germany)), c.date);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(IsoDates, IsoDates,
+    testing::Values(
+        IsoCase{"Plain", "2024-03-05", IsoDateText::Form::Date, CalendarDate::fromYmd(2024, 3, 5)},
+        IsoCase{"FirstDay", "0001-01-01", IsoDateText::Form::Date, CalendarDate::first()},
+        IsoCase{"LastDay", "9999-12-31", IsoDateText::Form::Date, CalendarDate::last()},
+        IsoCase{"LeapDay", "2024-02-29", IsoDateText::Form::Date, CalendarDate::fromYmd(2024, 2, 29)},
+        IsoCase{"NoLeapDay", "2023-02-29", IsoDateText::Form::Date, CalendarDate()},
+        IsoCase{"YearZero", "0000-12-31", IsoDateText::Form::OutOfRange, CalendarDate()},
+        IsoCase{"FiveDigitYear", "10000-01-01", IsoDateText::Form::OutOfRange, CalendarDate()},
+        IsoCase{"NegativeYear", "-2027-01-14", IsoDateText::Form::OutOfRange, CalendarDate()},
+        IsoCase{"MonthThirteen", "2024-13-01", IsoDateText::Form::NotIso, CalendarDate()},
+        IsoCase{"OneDigitDay", "2024-03-5", IsoDateText::Form::NotIso, CalendarDate()},
+        IsoCase{"Slashes", "2024/03/05", IsoDateText::Form::NotIso, CalendarDate()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(IsoDates, WrittenInBothFormsWithEveryDigit)
+{
+    struct Written {
+        CalendarDate date;
+        const char* extended;
+        const char* basic;
+    };
+    for (const Written w : {Written{CalendarDate::first(), "0001-01-01", "00010101"},
+                            Written{CalendarDate::fromYmd(987, 6, 5), "0987-06-05", "09870605"},
+                            Written{CalendarDate::last(), "9999-12-31", "99991231"}}) {
+        std::string extended(kIsoDateLength, '?'), basic(kIsoBasicDateLength, '?');
+        WriteIsoDate(w.date, extended.data());
+        WriteIsoBasicDate(w.date, basic.data());
+        EXPECT_EQ(extended, w.extended);
+        EXPECT_EQ(basic, w.basic);
+    }
+}
 
 } // namespace daytab

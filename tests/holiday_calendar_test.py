@@ -1,13 +1,15 @@
 #!/usr/bin/python3
 """Calendar files against Python libraries that no one here wrote.
 
-    holiday_calendar_test.py TOOL (workalendar | icalendar | command_line DAYTAB)
+    holiday_calendar_test.py TOOL (workalendar | icalendar | hostile | command_line DAYTAB)
 
 TOOL is holiday_calendar_tool, the program's importer and exporter.
 workalendar: the public holidays of several countries exported by
 workalendar for 2027-2028, imported, and compared with workalendar's own
 holidays(year) lists.  icalendar: an export parsed by python3-icalendar, every
 event whole-day with a UID of its own, and the export imported again.
+hostile: time zones that change their clocks every day since 1601, with one
+rule, 50 and 200, each refused within 2 s of processor time and 200 MB.
 command_line: --import and --export through the real executable DAYTAB,
 without a display, against a settings file.
 Exits 77 (skipped) when the Python module is missing.
@@ -28,8 +30,8 @@ def skip(module):
 
 
 def imported(path, years=YEARS):
-    done = subprocess.run([TOOL, "import", path, f"{years[0]}-{years[1]}"], capture_output=True, text=True,
-                          timeout=60)
+    span = years if isinstance(years, str) else f"{years[0]}-{years[1]}"
+    done = subprocess.run([TOOL, "import", path, span], capture_output=True, text=True, timeout=60)
     if done.returncode != 0:
         raise AssertionError(f"import of {path} failed: {done.stderr}")
     return [datetime.date.fromisoformat(line) for line in done.stdout.split()]
@@ -99,11 +101,55 @@ def icalendar_round_trip(folder):
     if sorted(starts) != days:
         failures += 1
         print(f"FAIL: python3-icalendar reads other days: {sorted(set(starts) ^ set(days))}")
-    again = imported(path)
+    again = imported(path, "all")
     if again != days:
         failures += 1
         print(f"FAIL: the export imports as other days: {sorted(set(again) ^ set(days))}")
     print(f"{len(events)} exported events parsed by python3-icalendar and imported again")
+    return failures
+
+
+def hostile_zone(rules):
+    """A time zone with `rules` parts, each changing the clocks every day since 1601, and one yearly event."""
+    parts = ""
+    for i in range(rules):
+        kind = "STANDARD" if i % 2 == 0 else "DAYLIGHT"
+        parts += (f"BEGIN:{kind}\r\nDTSTART:16010101T{i % 24:02d}0000\r\nRRULE:FREQ=DAILY\r\n"
+                  f"TZOFFSETFROM:+0{i % 2}00\r\nTZOFFSETTO:+0{(i + 1) % 2}00\r\nEND:{kind}\r\n")
+    return ("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\nBEGIN:VTIMEZONE\r\nTZID:Hostile/Zone\r\n"
+            + parts + "END:VTIMEZONE\r\nBEGIN:VEVENT\r\nUID:y\r\nSUMMARY:Yearly\r\n"
+            "DTSTART;TZID=Hostile/Zone:20200101T000000\r\nDTEND;TZID=Hostile/Zone:20200102T000000\r\n"
+            "RRULE:FREQ=YEARLY\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
+
+
+def hostile(folder):
+    """Each file refused, measured by the processor time and the peak memory of its own process."""
+    import resource
+    failures = 0
+    for rules in (1, 50, 200):
+        path = os.path.join(folder, f"hostile-{rules}.ics")
+        with open(path, "w", newline="") as f:
+            f.write(hostile_zone(rules))
+        for years in ("2025-2026", "all"):
+            # A run that goes wrong is stopped after 20 s of processor time
+            # rather than taking the machine with it.  The process is reaped
+            # here, with its own figures.
+            with tempfile.TemporaryFile() as errors:
+                child = subprocess.Popen([TOOL, "import", path, years], stdout=subprocess.DEVNULL, stderr=errors,
+                                         preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_CPU, (20, 20)))
+                _, status, usage = os.wait4(child.pid, 0)
+                child.returncode = os.waitstatus_to_exitcode(status)
+                errors.seek(0)
+                err = errors.read()
+            seconds = usage.ru_utime + usage.ru_stime
+            megabytes = usage.ru_maxrss / 1024
+            print(f"{rules} rules, {years}: {seconds:.2f} s, {megabytes:.0f} MB: {err.decode().strip()}")
+            if child.returncode != 1 or b"takes too long to expand" not in err or b"Hostile/Zone" not in err:
+                failures += 1
+                print(f"FAIL: {rules} rules, {years}: exit {child.returncode}, not refused as too long to expand")
+            if seconds > 2 or megabytes > 200:
+                failures += 1
+                print(f"FAIL: {rules} rules, {years}: {seconds:.2f} s and {megabytes:.0f} MB")
     return failures
 
 
@@ -159,7 +205,7 @@ def command_line(folder):
     status, out, err = run_daytab("--settings", settings, "--export", exported)
     check(status == 0 and out == "", f"--export exits {status}, says {out!r} {err!r}")
     copy = os.path.join(folder, "copy.dat")
-    status, out, err = run_daytab("--settings", copy, "--import", exported)
+    status, out, err = run_daytab("--settings", copy, "--import", exported, "--years", "all")
     check(status == 0, f"--import of the export exits {status}: {err}")
     check(settings_holidays(copy) == expected, "the export imports as other days")
 
@@ -175,13 +221,33 @@ def command_line(folder):
     check(settings_holidays(fresh) == [datetime.date(this_year, 3, 1), datetime.date(this_year + 1, 3, 1)],
           f"without --years: {settings_holidays(fresh)}")
 
+    # Only the days of the chosen years count, one-off or repeating; the
+    # others are counted apart.
+    status, out, err = run_daytab("--settings", os.path.join(folder, "one-year.dat"), "--import", holidays,
+                                  "--years", "2028-2028")
+    in_2028 = [d for d in expected if d.year == 2028]
+    check(status == 0 and f"Holidays added: {len(in_2028)}\n" in out, f"--years 2028-2028 says {out!r} {err!r}")
+    check(f"Skipped, dates outside 2028: {len(expected) - len(in_2028)}" in out, f"--years 2028-2028 says {out!r}")
+    check(settings_holidays(os.path.join(folder, "one-year.dat")) == in_2028, "--years 2028-2028 lists others")
+
+    # All years of an endless rule: up to 2050, and said so.
+    status, out, err = run_daytab("--settings", os.path.join(folder, "all.dat"), "--import", yearly, "--years", "all")
+    check(status == 0 and "Holidays added: 51\n" in out and "counted up to 2050" in out,
+          f"--years all says {out!r} {err!r}")
+
     # Refused imports leave the settings file as it was.
+    broken = os.path.join(folder, "broken.ics")
+    with open(broken, "w", newline="") as f:
+        f.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\nBEGIN:VEVENT\r\nUID:b\r\n"
+                "SUMMARY:Broken\r\nDTSTART;VALUE=DATE:2027011\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
     daily = os.path.join(folder, "daily.ics")
     with open(daily, "w", newline="") as f:
         f.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\nBEGIN:VEVENT\r\nUID:d\r\n"
                 "DTSTART;VALUE=DATE:20000101\r\nRRULE:FREQ=DAILY\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
     for args, code, says in [
         (["--import", daily, "--years", "2027-2028"], 1, "Dates in the file: 731"),
+        (["--import", daily, "--years", "2027-2028"], 1, "By year: 2027: 365, 2028: 366."),
+        (["--import", broken], 1, "\"Broken\" cannot be read (DTSTART on line 7)"),
         (["--import", os.path.join(folder, "missing.ics")], 1, "missing.ics"),
         (["--import", holidays, "--years", "2028-2027"], 2, "2028-2027"),
         (["--import", holidays, "--years", "2027"], 2, "2027"),
@@ -198,7 +264,8 @@ def command_line(folder):
 
 
 def main():
-    modes = {"workalendar": workalendar_countries, "icalendar": icalendar_round_trip, "command_line": command_line}
+    modes = {"workalendar": workalendar_countries, "icalendar": icalendar_round_trip, "hostile": hostile,
+             "command_line": command_line}
     with tempfile.TemporaryDirectory() as folder:
         failures = modes[sys.argv[2]](folder)
     sys.exit(1 if failures else 0)

@@ -303,7 +303,7 @@ TEST_F(HolidayCalendarWindowTest, ContextMenuExportsTheListToTheChosenFile)
 
     QFile written(file);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    const HolidayCalendarContent content = ReadHolidayCalendar(written.readAll(), {2027, 2028});
+    const HolidayCalendarContent content = ReadHolidayCalendar(written.readAll(), kAllYears);
     ASSERT_TRUE(std::holds_alternative<HolidayCalendarDates>(content));
     EXPECT_EQ(std::get<HolidayCalendarDates>(content).runs,
               (std::vector<DateRun>{{Ymd(2027, 1, 1), Ymd(2027, 1, 1)},

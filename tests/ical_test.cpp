@@ -94,6 +94,12 @@ struct ShapeCase {
     int cancelled = 0;
     int undated = 0;
     std::int64_t outOfRange = 0;
+    std::int64_t outside = 0;   // days outside the span
+    int unreadable = 0;         // properties libical could not read, left out
+    int endBeforeStart = 0;
+    int negativeLength = 0;
+    int outsideComponents = 0;
+    YearSpan span = k2027To2028;
 };
 
 void PrintTo(const ShapeCase& c, std::ostream* os)
@@ -123,6 +129,17 @@ QByteArray Nested(int depth, const char* begin, const char* end = "END:X\n")
     for (int i = 0; i < depth; ++i)
         text += end;
     return "BEGIN:VCALENDAR\nVERSION:2.0\n" + text + "END:VCALENDAR\n";
+}
+
+// One-off New Year's Days from `first` to `last`, one event each.
+QByteArray OneOffNewYears(int first, int last)
+{
+    std::string body;
+    for (int year = first; year <= last; ++year) {
+        body += "BEGIN:VEVENT\nUID:ny" + std::to_string(year) + "\nSUMMARY:New Year\nDTSTART;VALUE=DATE:" +
+                std::to_string(year) + "0101\nEND:VEVENT\n";
+    }
+    return Calendar(body);
 }
 
 std::vector<ShapeCase> ShapeCases()
@@ -198,7 +215,7 @@ std::vector<ShapeCase> ShapeCases()
                   "END:VEVENT\nBEGIN:VEVENT\nUID:x\nRECURRENCE-ID;VALUE=DATE:20271225\n"
                   "DTSTART;VALUE=DATE:20271227\nEND:VEVENT\nBEGIN:VEVENT\nUID:x\nRECURRENCE-ID;VALUE=DATE:20191225\n"
                   "DTSTART;VALUE=DATE:20191227\nEND:VEVENT\n"),
-         {"2027-12-27", "2028-12-25"}},
+         {"2027-12-27", "2028-12-25"}, 0, 0, 0, 0, /* the stand-in of 2019 */ 1},
         {"WeeklyRuleWithCount",
          Event("SUMMARY:Fridays\nDTSTART;VALUE=DATE:20270101\nRRULE:FREQ=WEEKLY;BYDAY=FR,MO;COUNT=4\n"),
          {"2027-01-01", "2027-01-04", "2027-01-08", "2027-01-11"}},
@@ -208,16 +225,21 @@ std::vector<ShapeCase> ShapeCases()
         {"ExtraDates", Event("SUMMARY:Days\nDTSTART;VALUE=DATE:20270105\nRDATE;VALUE=DATE:20270401,20270301\n"),
          {"2027-01-05", "2027-03-01", "2027-04-01"}},
         {"RuleOutsideTheYears", Event("SUMMARY:Old\nDTSTART;VALUE=DATE:20100101\nRRULE:FREQ=YEARLY;COUNT=3\n"), {}},
-        {"SingleDateOutsideTheYearsIsTaken", Event("SUMMARY:Later\nDTSTART;VALUE=DATE:20300315\n"), {"2030-03-15"}},
+        {.name = "SingleDateOutsideTheYearsIsCountedApart",
+         .file = Event("SUMMARY:Later\nDTSTART;VALUE=DATE:20300315\n"),
+         .days = {},
+         .outside = 1},
         {"OverlappingEventsGiveEachDayOnce",
          Calendar("BEGIN:VEVENT\nUID:a\nDTSTART;VALUE=DATE:20270101\nDTEND;VALUE=DATE:20270104\nEND:VEVENT\n"
                   "BEGIN:VEVENT\nUID:b\nDTSTART;VALUE=DATE:20270102\nEND:VEVENT\n"
                   "BEGIN:VEVENT\nUID:c\nDTSTART;VALUE=DATE:20270104\nEND:VEVENT\n"),
          {"2027-01-01", "2027-01-02", "2027-01-03", "2027-01-04"}},
         {"EventWithoutStart", Event("SUMMARY:Someday\n"), {}, 0, 0, 1},
-        {"DaysBeforeTheYearOne",
-         Event("SUMMARY:Long ago\nDTSTART;VALUE=DATE:00001230\nDTEND;VALUE=DATE:00010103\n"),
-         {"0001-01-01", "0001-01-02"}, 0, 0, 0, 2},
+        {.name = "DaysBeforeTheYearOne",
+         .file = Event("SUMMARY:Long ago\nDTSTART;VALUE=DATE:00001230\nDTEND;VALUE=DATE:00010103\n"),
+         .days = {"0001-01-01", "0001-01-02"},
+         .outOfRange = 2,
+         .span = kAllYears},
         {"EventWithAlarm",
          Event("SUMMARY:Holiday\nDTSTART;VALUE=DATE:20270501\nBEGIN:VALARM\nACTION:DISPLAY\nDESCRIPTION:Off\n"
                "TRIGGER:-PT15M\nEND:VALARM\n"),
@@ -225,6 +247,104 @@ std::vector<ShapeCase> ShapeCases()
         {"TwoCalendarsInOneFile",
          kChristmas + Calendar("BEGIN:VEVENT\nUID:n\nDTSTART;VALUE=DATE:20280101\nEND:VEVENT\n"),
          {"2027-12-25", "2028-01-01"}},
+        // --- The span applies to every event.
+        {.name = "OneOffListOverTenYearsForOneYear",
+         .file = OneOffNewYears(2020, 2029),
+         .days = {"2027-01-01"},
+         .outside = 9,
+         .span = {2027, 2027}},
+        {.name = "OneOffAcrossTheSpansStart",
+         .file = Event("SUMMARY:Break\nDTSTART;VALUE=DATE:20261230\nDTEND;VALUE=DATE:20270103\n"),
+         .days = {"2027-01-01", "2027-01-02"},
+         .outside = 2},
+        // Each occurrence runs from 31 December to 2 January: the one that
+        // starts before the span gives its days in it.
+        {.name = "YearlyBreakAcrossTheNewYear",
+         .file = Event("SUMMARY:Break\nDTSTART;VALUE=DATE:20201231\nDTEND;VALUE=DATE:20210103\nRRULE:FREQ=YEARLY\n"),
+         .days = {"2027-01-01", "2027-01-02", "2027-12-31", "2028-01-01", "2028-01-02", "2028-12-31"},
+         .outside = 3},
+        {.name = "MovedOccurrenceOutsideTheSpan",
+         .file = Calendar("BEGIN:VEVENT\nUID:x\nSUMMARY:Christmas\nDTSTART;VALUE=DATE:20201225\nRRULE:FREQ=YEARLY\n"
+                          "END:VEVENT\nBEGIN:VEVENT\nUID:x\nRECURRENCE-ID;VALUE=DATE:20281225\n"
+                          "DTSTART;VALUE=DATE:20290102\nEND:VEVENT\n"),
+         .days = {"2027-12-25"},
+         .outside = 1},
+        // --- Flaws that bear no dates.
+        {.name = "EmptyTextsAndADateStamp",
+         .file = Calendar("BEGIN:VEVENT\nUID:g\nDTSTAMP;VALUE=DATE:20250101\nSUMMARY:Holiday\nDESCRIPTION:\n"
+                          "LOCATION:\nDTSTART;VALUE=DATE:20270501\nDTEND;VALUE=DATE:20270502\nEND:VEVENT\n"),
+         .days = {"2027-05-01"},
+         .unreadable = 3},
+        {.name = "EmptyAlarmText",
+         .file = Event("SUMMARY:Holiday\nDTSTART;VALUE=DATE:20270501\nBEGIN:VALARM\nACTION:DISPLAY\nDESCRIPTION:\n"
+                       "TRIGGER:-PT15M\nEND:VALARM\n"),
+         .days = {"2027-05-01"},
+         .unreadable = 1},
+        {.name = "UnreadableParameterOfANameProperty",
+         .file = Event("SUMMARY;LANGUAGE=de;=x:Feiertag\nX-FOO;BAR:baz\nDTSTART;VALUE=DATE:20270501\n"),
+         .days = {"2027-05-01"},
+         .unreadable = 2},
+        // A broken date of an event that does not count refuses nothing.
+        {.name = "BrokenDateOfACancelledEvent",
+         .file = Calendar("BEGIN:VEVENT\nUID:a\nSTATUS:CANCELLED\nDTSTART;VALUE=DATE:2027011\nEND:VEVENT\n"
+                          "BEGIN:VEVENT\nUID:b\nDTSTART;VALUE=DATE:20270103\nEND:VEVENT\n"),
+         .days = {"2027-01-03"},
+         .cancelled = 1,
+         .unreadable = 1},
+        {.name = "BrokenExdateOfAMeeting",
+         .file = Event("SUMMARY:Meeting\nDTSTART:20270310T090000Z\nDTEND:20270310T100000Z\nRRULE:FREQ=WEEKLY\n"
+                       "EXDATE:garbage\n"),
+         .days = {},
+         .timed = 1,
+         .unreadable = 1},
+        // --- X-WR-TIMEZONE: UTC times judged in the calendar's zone.
+        {.name = "CalendarZoneMakesUtcTimesWholeDays",
+         .file = Calendar("X-WR-TIMEZONE:Europe/Berlin\nBEGIN:VEVENT\nUID:a\nSUMMARY:Christmas\n"
+                          "DTSTART:20271224T230000Z\nDTEND:20271225T230000Z\nEND:VEVENT\nBEGIN:VEVENT\nUID:b\n"
+                          "SUMMARY:One to one\nDTSTART:20270501T000000Z\nDTEND:20270502T000000Z\nEND:VEVENT\n"),
+         .days = {"2027-12-25"},
+         .timed = 1},
+        {.name = "CalendarZoneInSummerTimeAndYearly",
+         .file = Calendar("X-WR-TIMEZONE:Europe/Berlin\nBEGIN:VEVENT\nUID:a\nSUMMARY:Summer\n"
+                          "DTSTART:20200630T220000Z\nDTEND:20200701T220000Z\nRRULE:FREQ=YEARLY\nEND:VEVENT\n"),
+         .days = {"2027-07-01", "2028-07-01"}},
+        {.name = "CalendarZoneFromItsOwnTimeZone",
+         .file = Calendar("X-WR-TIMEZONE:Europe/Berlin\n" + kBerlinZone +
+                          "BEGIN:VEVENT\nUID:a\nDTSTART:20271224T230000Z\nDTEND:20271226T230000Z\nEND:VEVENT\n"),
+         .days = {"2027-12-25", "2027-12-26"}},
+        {.name = "TzidComesBeforeTheCalendarZone",
+         .file = Calendar("X-WR-TIMEZONE:America/New_York\n" + kBerlinZone +
+                          "BEGIN:VEVENT\nUID:b\nDTSTART;TZID=Europe/Berlin:20271227T000000\n"
+                          "DTEND;TZID=Europe/Berlin:20271228T000000\nEND:VEVENT\n"),
+         .days = {"2027-12-27"}},
+        {.name = "FloatingMidnightsUnderACalendarZone",
+         .file = Calendar("X-WR-TIMEZONE:Pacific/Kiritimati\nBEGIN:VEVENT\nUID:a\nDTSTART:20250704T000000\n"
+                          "DTEND:20250705T000000\nRRULE:FREQ=YEARLY\nEND:VEVENT\n"),
+         .days = {"2027-07-04", "2028-07-04"}},
+        // --- Nothing quiet.
+        {.name = "NegativeDuration",
+         .file = Event("SUMMARY:Back\nDTSTART;VALUE=DATE:20270501\nDURATION:-P5D\n"),
+         .days = {},
+         .negativeLength = 1},
+        {.name = "EndBeforeStart",
+         .file = Event("SUMMARY:Back\nDTSTART;VALUE=DATE:20270505\nDTEND;VALUE=DATE:20270501\n"),
+         .days = {},
+         .endBeforeStart = 1},
+        {.name = "TimedEndBeforeStart",
+         .file = Event("SUMMARY:Back\nDTSTART:20270505T000000Z\nDTEND:20270504T000000Z\n"),
+         .days = {},
+         .endBeforeStart = 1},
+        {.name = "EventAfterTheEndOfTheCalendar",
+         .file = kChristmas + "BEGIN:VEVENT\r\nUID:late\r\nDTSTART;VALUE=DATE:20270101\r\nEND:VEVENT\r\n",
+         .days = {"2027-12-25"},
+         .outsideComponents = 1},
+        // --- Every year the file's dates reach.
+        {.name = "AllYearsOfOneOffsAndABoundedRule",
+         .file = Calendar("BEGIN:VEVENT\nUID:a\nDTSTART;VALUE=DATE:19991231\nEND:VEVENT\nBEGIN:VEVENT\nUID:b\n"
+                          "DTSTART;VALUE=DATE:21000101\nEND:VEVENT\nBEGIN:VEVENT\nUID:c\n"
+                          "DTSTART;VALUE=DATE:20300601\nRRULE:FREQ=YEARLY;COUNT=2\nEND:VEVENT\n"),
+         .days = {"1999-12-31", "2030-06-01", "2031-06-01", "2100-01-01"},
+         .span = kAllYears},
     };
 }
 
@@ -233,13 +353,18 @@ class ShapeTest : public testing::TestWithParam<ShapeCase> {};
 TEST_P(ShapeTest, GivesTheDaysOfItsWholeDayEvents)
 {
     const ShapeCase& c = GetParam();
-    const HolidayCalendarDates dates = ReadDates(c.file);
+    const HolidayCalendarDates dates = ReadDates(c.file, c.span);
     EXPECT_EQ(Days(dates), c.days);
     EXPECT_EQ(dates.dateCount, static_cast<std::int64_t>(c.days.size()));
     EXPECT_EQ(dates.timedEvents, c.timed);
     EXPECT_EQ(dates.cancelledEvents, c.cancelled);
     EXPECT_EQ(dates.undatedEvents, c.undated);
     EXPECT_EQ(dates.outOfRangeDates, c.outOfRange);
+    EXPECT_EQ(dates.outsideDates, c.outside);
+    EXPECT_EQ(dates.unreadableProperties, c.unreadable);
+    EXPECT_EQ(dates.endBeforeStartEvents, c.endBeforeStart);
+    EXPECT_EQ(dates.negativeLengthEvents, c.negativeLength);
+    EXPECT_EQ(dates.outsideComponents, c.outsideComponents);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ShapeTest, testing::ValuesIn(ShapeCases()),
@@ -284,7 +409,8 @@ TEST(YearSpanTest, ParsesTwoYearsInOrder)
         {"2027-2028", YearSpan{2027, 2028}}, {" 1 - 9999 ", YearSpan{1, 9999}}, {"2027-2027", YearSpan{2027, 2027}},
         {"2028-2027", std::nullopt},        {"0-2027", std::nullopt},          {"2027-10000", std::nullopt},
         {"2027", std::nullopt},             {"2027-", std::nullopt},           {"-2027-2028", std::nullopt},
-        {"2027..2028", std::nullopt},       {"", std::nullopt},
+        {"2027..2028", std::nullopt},       {"", std::nullopt},                {"all", kAllYears},
+        {" all ", kAllYears},               {"ALL", std::nullopt},             {"all-2027", std::nullopt},
         {"\u0662\u0660\u0662\u0667-2028", std::nullopt},
     };
     for (const Case& c : cases) {
@@ -303,6 +429,9 @@ struct RefusedCase {
     QByteArray file;
     Kind kind;
     std::optional<QString> event;   // nothing: not checked
+    const char* property = nullptr; // with its line: where the fault lies; nothing: not checked
+    int line = 0;
+    YearSpan span = k2027To2028;
 };
 
 void PrintTo(const RefusedCase& c, std::ostream* os)
@@ -318,6 +447,22 @@ QByteArray ManyEvents(int count, const std::string& lines)
     return Calendar(body);
 }
 
+// A time zone with `rules` parts that each change the clocks every day
+// since 1601, and one yearly event in it.
+QByteArray HostileZoneFile(int rules)
+{
+    std::string zone = "BEGIN:VTIMEZONE\nTZID:Hostile/Zone\n";
+    for (int i = 0; i < rules; ++i) {
+        const char* part = i % 2 == 0 ? "STANDARD" : "DAYLIGHT";
+        zone += std::string("BEGIN:") + part + "\nDTSTART:16010101T0" + std::to_string(i % 10) +
+                "0000\nRRULE:FREQ=DAILY\nTZOFFSETFROM:+0100\nTZOFFSETTO:+0" + (i % 2 == 0 ? "1" : "2") +
+                "00\nEND:" + part + "\n";
+    }
+    zone += "END:VTIMEZONE\n";
+    return Calendar(zone + "BEGIN:VEVENT\nUID:y\nSUMMARY:Yearly\nDTSTART;TZID=Hostile/Zone:20200101T000000\n"
+                           "DTEND;TZID=Hostile/Zone:20200102T000000\nRRULE:FREQ=YEARLY\nEND:VEVENT\n");
+}
+
 std::vector<RefusedCase> RefusedCases()
 {
     return {
@@ -330,29 +475,30 @@ std::vector<RefusedCase> RefusedCases()
          Calendar("BEGIN:VTODO\nUID:t\nSUMMARY:Buy milk\nDTSTART;VALUE=DATE:20270101\nEND:VTODO\n"),
          Kind::NoEvents, {}},
         {"Month13", Event("SUMMARY:Thirteenth\nDTSTART;VALUE=DATE:20271301\n"), Kind::ImpossibleDate,
-         "Thirteenth"},
+         "Thirteenth", "DTSTART", 8},
         {"February30InExdate",
          Event("SUMMARY:Monthly\nDTSTART;VALUE=DATE:20270130\nRRULE:FREQ=MONTHLY\nEXDATE;VALUE=DATE:20270230\n"),
-         Kind::ImpossibleDate, "Monthly"},
+         Kind::ImpossibleDate, "Monthly", "EXDATE", 10},
         {"Hour25", Event("DTSTART:20270101T250000\nDTEND:20270102T000000\n"), Kind::ImpossibleDate, "test-event"},
-        {"UnreadableStart", Event("SUMMARY:Broken\nDTSTART;VALUE=DATE:2027011\n"), Kind::DamagedEvent, "Broken"},
+        {"UnreadableStart", Event("SUMMARY:Broken\nDTSTART;VALUE=DATE:2027011\n"), Kind::DamagedEvent, "Broken",
+         "DTSTART", 8},
         {"TwoStarts",
          Event("SUMMARY:Twice\nDTSTART;VALUE=DATE:20270101\nDTSTART;VALUE=DATE:20270105\n"), Kind::DamagedEvent,
-         "Twice"},
+         "Twice", "DTSTART", 9},
         {"UnreadableRule",
          Event("SUMMARY:Broken rule\nDTSTART;VALUE=DATE:20270101\nRRULE:FREQ=SOMETIMES\n"), Kind::DamagedEvent,
-         "Broken rule"},
+         "Broken rule", "RRULE", 9},
         {"UnreadableTimeZone",
          Calendar("BEGIN:VTIMEZONE\nTZID:Broken/Zone\nBEGIN:STANDARD\nDTSTART:1970010\nTZOFFSETFROM:+0100\n"
                   "TZOFFSETTO:+0100\nEND:STANDARD\nEND:VTIMEZONE\nBEGIN:VEVENT\nUID:z\n"
                   "DTSTART;TZID=Broken/Zone:20270101T000000\nDTEND;TZID=Broken/Zone:20270102T000000\nEND:VEVENT\n"),
-         Kind::DamagedTimeZone, "Broken/Zone"},
+         Kind::DamagedTimeZone, "Broken/Zone", "DTSTART", 7},
         {"ExceptionRule",
          Event("SUMMARY:Weekdays\nDTSTART;VALUE=DATE:20270101\nRRULE:FREQ=DAILY\nEXRULE:FREQ=WEEKLY;BYDAY=SA,SU\n"),
-         Kind::UnsupportedRepeat, "Weekdays"},
+         Kind::UnsupportedRepeat, "Weekdays", "EXRULE", 10},
         {"TwoRules",
          Event("SUMMARY:Two\nDTSTART;VALUE=DATE:20270101\nRRULE:FREQ=YEARLY\nRRULE:FREQ=MONTHLY\n"),
-         Kind::UnsupportedRepeat, "Two"},
+         Kind::UnsupportedRepeat, "Two", "RRULE", 10},
         {"HourlyRule", Event("SUMMARY:Hourly\nDTSTART;VALUE=DATE:20270101\nRRULE:FREQ=HOURLY\n"),
          Kind::UnsupportedRepeat, "Hourly"},
         {"RuleByHour",
@@ -368,6 +514,28 @@ std::vector<RefusedCase> RefusedCases()
         {"CountWalkedFromLongAgo",
          Event("SUMMARY:Counted\nDTSTART;VALUE=DATE:00020101\nRRULE:FREQ=DAILY;COUNT=2000000000\n"),
          Kind::TooManyRepeats, "Counted"},
+        // The second event's start is damaged, on line 13 of a file with
+        // empty texts that are ignored.
+        {"UnreadableStartAmongIgnoredFlaws",
+         Calendar("BEGIN:VEVENT\nUID:a\nDESCRIPTION:\nDTSTART;VALUE=DATE:20270101\nEND:VEVENT\n"
+                  "BEGIN:VEVENT\nUID:b\nSUMMARY:Second\nLOCATION:\nDTSTART;VALUE=DATE:2027010\nEND:VEVENT\n"),
+         Kind::DamagedEvent, "Second", "DTSTART", 13},
+        {"UnreadableEndParameter",
+         Event("SUMMARY:Odd end\nDTSTART;VALUE=DATE:20270101\nDTEND;VALUE=SOMEDAY:20270102\n"), Kind::DamagedEvent,
+         "Odd end", "DTEND", 9},
+        {"UnreadableStatus", Event("SUMMARY:Unsure\nSTATUS:\nDTSTART;VALUE=DATE:20270101\n"), Kind::DamagedEvent,
+         "Unsure", "STATUS", 8},
+        {"UnreadableDurationInFoldedLines",
+         Event("SUMMARY:Folded\nDTSTART;VALUE=DATE:20270101\nDUR\n ATION:P2X\n"), Kind::DamagedEvent, "Folded",
+         "DURATION", 9},
+        // A time zone that changes its clocks every day since 1601 (libical
+        // would take minutes and gigabytes over it), with one rule and with
+        // 50.
+        {"DailyTimeZoneChanges", HostileZoneFile(1), Kind::TimeZoneTooLong, "Hostile/Zone", "RRULE", 8},
+        {"FiftyDailyTimeZoneRules", HostileZoneFile(50), Kind::TimeZoneTooLong, "Hostile/Zone", "RRULE"},
+        {"RepeatFromTheYearOneForAllYears",
+         Event("SUMMARY:Ancient\nDTSTART;VALUE=DATE:00010101\nRRULE:FREQ=YEARLY\n"), Kind::RepeatsBeyondYears,
+         "Ancient", "RRULE", 9, kAllYears},
         {"Oversized", QByteArray(kHolidayCalendarReadLimit + 1, ' '), Kind::TooLarge, {}},
         // libical frees components by recursion: about 300,000 levels inside
         // 4 MB overflow its stack (fuzz/findings/libical_deep_nesting.ics.gz).
@@ -386,7 +554,7 @@ class RefusedTest : public testing::TestWithParam<RefusedCase> {};
 TEST_P(RefusedTest, GivesAProblemInsteadOfDates)
 {
     const RefusedCase& c = GetParam();
-    const HolidayCalendarContent content = ReadHolidayCalendar(c.file, k2027To2028);
+    const HolidayCalendarContent content = ReadHolidayCalendar(c.file, c.span);
     ASSERT_TRUE(std::holds_alternative<HolidayCalendarProblem>(content))
         << Days(std::get<HolidayCalendarDates>(content)).size() << " dates";
     const auto& problem = std::get<HolidayCalendarProblem>(content);
@@ -398,6 +566,14 @@ TEST_P(RefusedTest, GivesAProblemInsteadOfDates)
         if (!c.event->isEmpty()) {
             EXPECT_TRUE(words.contains(*c.event)) << words.toStdString();
         }
+    }
+    if (c.property != nullptr) {
+        EXPECT_EQ(problem.property, QString::fromLatin1(c.property));
+        EXPECT_TRUE(words.contains(QString::fromLatin1(c.property))) << words.toStdString();
+    }
+    if (c.line > 0) {
+        EXPECT_EQ(problem.line, c.line);
+        EXPECT_TRUE(words.contains(QStringLiteral("line %1").arg(c.line))) << words.toStdString();
     }
 }
 
@@ -502,6 +678,110 @@ TEST_F(ImportTest, FillsTheListToTheLastPlaceButNotBeyond)
     EXPECT_TRUE(IsHoliday(state, Ymd(2027, 6, 1)) && IsHoliday(state, Ymd(2027, 6, 3)));
 }
 
+// A list of one-off dates over ten years: too many for all years, and the
+// message names the years with their counts; the one year chosen fits.
+TEST_F(ImportTest, DatesThatDoNotFitAreCountedByYear)
+{
+    std::string body;
+    for (int year = 2020; year <= 2029; ++year) {
+        for (int month = 1; month <= 12; ++month) {
+            body += "BEGIN:VEVENT\nUID:d" + std::to_string(year * 100 + month) + "\nDTSTART;VALUE=DATE:" +
+                    std::to_string(year * 10000 + month * 100 + 1) + "\nEND:VEVENT\n";
+        }
+    }
+    const QString path = write("ten-years.ics", Calendar(body));
+    AddHoliday(state, Ymd(2027, 1, 1));
+    fill(80, Ymd(2030, 1, 2));
+    const CalendarState before = state;
+
+    const HolidayImport all = ImportHolidayCalendar(state, path, kAllYears);
+    EXPECT_TRUE(all.refused);
+    EXPECT_EQ(state, before);
+    const std::string message = all.message.toStdString();
+    EXPECT_NE(message.find("Dates in the file: 120, not listed yet: 119."), std::string::npos) << message;
+    EXPECT_NE(message.find("By year: 2020: 12, 2021: 12, 2022: 12, 2023: 12, 2024: 12, 2025: 12, 2026: 12, "
+                           "2027: 12, 2028: 12, 2029: 12."),
+              std::string::npos)
+        << message;
+    EXPECT_NE(message.find("Room left in the holiday list: 19 of 100."), std::string::npos) << message;
+    EXPECT_NE(message.find("Fewer years will fit"), std::string::npos) << message;
+
+    const HolidayImport one = ImportHolidayCalendar(state, path, {2027, 2027});
+    EXPECT_FALSE(one.refused) << one.message.toStdString();
+    EXPECT_EQ(state.HolidayCount, 81 + 11);
+    EXPECT_TRUE(one.message.contains(QStringLiteral("Holidays added: 11\nAlready listed: 1\n")))
+        << one.message.toStdString();
+    EXPECT_TRUE(one.message.contains(QStringLiteral("Skipped, dates outside 2027: 108"))) << one.message.toStdString();
+
+    // With 7 places left not even a year fits.
+    const HolidayImport none = ImportHolidayCalendar(state, path, {2028, 2029});
+    EXPECT_TRUE(none.refused);
+    EXPECT_TRUE(none.message.contains(QStringLiteral("By year: 2028: 12, 2029: 12."))) << none.message.toStdString();
+    EXPECT_TRUE(none.message.contains(QStringLiteral("Not even one year's dates fit"))) << none.message.toStdString();
+}
+
+TEST_F(ImportTest, PlanCountsNewListedAndWeekendDatesWithoutChangingTheList)
+{
+    // 1 to 9 January 2028: Saturday the 1st to Sunday the 9th.  Monday the
+    // 3rd is listed already, and is no new weekend day when Mondays are
+    // weekend days.
+    const QByteArray file = Event("DTSTART;VALUE=DATE:20280101\nDTEND;VALUE=DATE:20280110\n");
+    const HolidayCalendarDates dates = ReadDates(file, {2028, 2028});
+    AddHoliday(state, Ymd(2028, 1, 3));
+    AddHoliday(state, Ymd(2028, 5, 1));
+    struct Case {
+        const char* name;
+        std::vector<int> weekend;   // weekday numbers, 1 = Sunday
+        std::int64_t freshOnWeekends;
+    };
+    const Case cases[] = {
+        {"Sunday and Saturday", {1, 7}, 4},
+        {"no weekend days", {}, 0},
+        {"with the listed Monday", {1, 2, 7}, 4},
+        {"every day", {1, 2, 3, 4, 5, 6, 7}, 8},
+    };
+    for (const Case& c : cases) {
+        state.WeekendDays.fill(Flag::kFalse);
+        for (const int day : c.weekend)
+            state.WeekendDays[day] = Flag::kTrue;
+        const CalendarState before = state;
+        const HolidayImportPlan plan = PlanHolidayImport(state, dates);
+        EXPECT_EQ(state, before) << c.name;
+        EXPECT_EQ(plan.fresh, 8) << c.name;
+        EXPECT_EQ(plan.alreadyListed, 1) << c.name;
+        EXPECT_EQ(plan.freshOnWeekends, c.freshOnWeekends) << c.name;
+        EXPECT_EQ(plan.room, 98) << c.name;
+        EXPECT_TRUE(plan.fits) << c.name;
+        ASSERT_EQ(plan.years.size(), 1u) << c.name;
+        EXPECT_EQ(plan.years[0].year, 2028);
+        EXPECT_EQ(plan.years[0].dates, 9);
+        EXPECT_EQ(plan.years[0].fresh, 8);
+    }
+}
+
+// The reading tells its progress and stops when told to.
+TEST(ReadProgressTest, ReportsEachStepAndStopsWhenAsked)
+{
+    const QByteArray file = OneOffNewYears(2020, 2029);
+    std::vector<std::int64_t> steps;
+    const HolidayCalendarContent whole = ReadHolidayCalendar(file, kAllYears, [&](std::int64_t done, std::int64_t total) {
+        EXPECT_EQ(total, 20);
+        steps.push_back(done);
+        return true;
+    });
+    ASSERT_TRUE(std::holds_alternative<HolidayCalendarDates>(whole));
+    EXPECT_EQ(std::get<HolidayCalendarDates>(whole).dateCount, 10);
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.back(), 10);   // no repeats: nothing to expand
+
+    int calls = 0;
+    const HolidayCalendarContent stopped =
+        ReadHolidayCalendar(file, kAllYears, [&](std::int64_t, std::int64_t) { return ++calls < 3; });
+    ASSERT_TRUE(std::holds_alternative<HolidayCalendarProblem>(stopped));
+    EXPECT_EQ(std::get<HolidayCalendarProblem>(stopped).kind, Kind::Cancelled);
+    EXPECT_EQ(calls, 3);
+}
+
 // Each bad file leaves the list as it was and says what is wrong with it.
 TEST_F(ImportTest, BadFilesLeaveTheListUnchanged)
 {
@@ -590,7 +870,7 @@ TEST_F(ImportTest, ExportIsAWholeDayEventPerHolidayAndReadsBackTheSame)
     const std::vector<CalendarDate> exported = listed();
     CalendarState again;
     SetStartupDefaults(again, Ymd(2027, 3, 15));
-    const HolidayCalendarContent content = ReadHolidayCalendar(bytes, WindowYearSpan(again.CurrentMonth));
+    const HolidayCalendarContent content = ReadHolidayCalendar(bytes, kAllYears);
     ASSERT_TRUE(std::holds_alternative<HolidayCalendarDates>(content));
     EXPECT_TRUE(ApplyHolidayCalendar(again, std::get<HolidayCalendarDates>(content)).changed);
     EXPECT_EQ(std::vector<CalendarDate>(again.Holidays.begin() + 1, again.Holidays.begin() + 1 + again.HolidayCount),

@@ -26,6 +26,9 @@ if ! "$cmake" --install "$build_dir" --prefix "$prefix"; then
 fi
 
 check_installed_tree "$prefix"
+user=$(mktemp -d "${TMPDIR:-/tmp}/daytab-install-user.XXXXXX")
+trap 'rm -rf "$prefix" "$user"' EXIT
+check_writes_under_xdg_only "$prefix" "$user"
 check_metainfo "$prefix" "$version"
 for file in share/man/man1/daytab.1.gz share/doc/daytab/copyright share/doc/daytab/changelog.gz; do
   [ -s "$prefix/$file" ] || fail "missing or empty: $prefix/$file"

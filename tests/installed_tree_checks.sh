@@ -41,23 +41,19 @@ png_size() {
                         (($5 * 256 + $6) * 256 + $7) * 256 + $8 }'
 }
 
-# check_installed_tree PREFIX: the program in bin/, its translations in
-# share/daytab/translations, its icon at every size in share/icons/hicolor,
-# and a valid desktop entry in share/applications whose command and icon are
-# the installed ones.
+# check_installed_tree PREFIX: the program in bin/, with its translations
+# built in (no folder of them installed), its icon at every size in
+# share/icons/hicolor, and a valid desktop entry in share/applications whose
+# command and icon are the installed ones.
 check_installed_tree() {
-  local prefix=$1 size file actual entry exec_line command_name icon_name language
+  local prefix=$1 size file actual entry exec_line command_name icon_name help language key value
   if ! { [ -f "$prefix/bin/daytab" ] && [ -x "$prefix/bin/daytab" ]; }; then
     fail "missing or not executable: $prefix/bin/daytab"
   fi
-  [ ${#TRANSLATION_LANGUAGES[@]} -gt 0 ] || fail "no translations/daytab_*.ts beside the tests"
-  for language in "${TRANSLATION_LANGUAGES[@]}"; do
-    file=$prefix/share/daytab/translations/daytab_$language.qm
-    # A .qm file starts with the magic number 3c b8 64 18.
-    if [ "$(od -An -tx1 -N4 "$file" 2>/dev/null | tr -d ' \n')" != 3cb86418 ]; then
-      fail "missing or not a Qt translation: $file"
-    fi
-  done
+  [ ! -e "$prefix/share/daytab" ] || fail "$prefix/share/daytab is installed; the translations are in the program"
+  help=$(LANGUAGE=de LC_ALL=de_DE.UTF-8 "$prefix/bin/daytab" --help 2>&1) || true
+  grep -q 'Die Anzahl der Werktage nach FROM' <<<"$help" ||
+    fail "the installed program's help is not in German with LANGUAGE=de: ${help:0:200}"
 
   for size in "${ICON_SIZES[@]}"; do
     file=$prefix/share/icons/hicolor/${size}x${size}/apps/daytab.png
@@ -85,6 +81,21 @@ check_installed_tree() {
   if ! { [ -n "$command_name" ] && [ -x "$prefix/bin/$command_name" ]; }; then
     fail "Exec=$exec_line does not name a program in bin/"
   fi
+  # A calendar file opened with the program from a file manager comes as its
+  # one argument.
+  [ "$exec_line" = "daytab %f" ] || fail "Exec=$exec_line, not 'daytab %f'"
+  grep -qx 'MimeType=\(.*;\)\?text/calendar;.*' "$entry" ||
+    fail "the entry does not offer to open text/calendar: $(grep '^MimeType=' "$entry")"
+  # The menu's texts in every language the program speaks; the comment in
+  # the language's own words.
+  [ ${#TRANSLATION_LANGUAGES[@]} -gt 0 ] || fail "no translations/daytab_*.ts beside the tests"
+  for language in "${TRANSLATION_LANGUAGES[@]}"; do
+    for key in Name GenericName Comment; do
+      value=$(sed -n "s/^$key\[$language\]=//p" "$entry")
+      [ -n "$value" ] || fail "the desktop entry has no $key[$language]"
+    done
+    [ "$value" != "$(sed -n 's/^Comment=//p' "$entry")" ] || fail "Comment[$language] is the English one"
+  done
   icon_name=$(sed -n 's/^Icon=//p' "$entry")
   for size in "${ICON_SIZES[@]}"; do
     if ! { [ -n "$icon_name" ] &&
@@ -113,5 +124,30 @@ check_metainfo() {
   release=$(sed -n 's:.*<release version="\([^"]*\)".*:\1:p' "$file" | head -n 1)
   if [ "$release" != "$version" ]; then
     fail "the metainfo's latest release is '$release', the program's version $version"
+  fi
+}
+
+# check_writes_under_xdg_only PREFIX WORK: the installed program, run from
+# PREFIX/bin by whoever runs the test (root too, who may write anywhere),
+# saves its settings into the user's file under XDG_DATA_HOME and never
+# beside itself.  WORK is an empty folder for the user's home.
+check_writes_under_xdg_only() {
+  local prefix=$1 work=$2 data out
+  data=$work/xdg-data
+  mkdir -p "$work/home"
+  printf '%s\r\n' BEGIN:VCALENDAR VERSION:2.0 PRODID:-//Test//Test//EN BEGIN:VEVENT UID:closed \
+    DTSTAMP:20260101T000000Z SUMMARY:Closed 'DTSTART;VALUE=DATE:20271224' END:VEVENT END:VCALENDAR \
+    >"$work/closed.ics"
+  if ! out=$(cd "$work" && env -u XDG_CONFIG_HOME HOME="$work/home" XDG_DATA_HOME="$data" LANGUAGE=en \
+               "$prefix/bin/daytab" --import "$work/closed.ics" 2>&1); then
+    fail "the installed program's --import failed (uid $(id -u)): $out"
+  fi
+  [ -f "$data/daytab/daytab.dat" ] && grep -q '^12/24/2027' "$data/daytab/daytab.dat" ||
+    fail "the installed program (uid $(id -u)) did not save to \$XDG_DATA_HOME/daytab/daytab.dat: $out"
+  if find "$prefix" -name daytab.dat | grep .; then
+    fail "the installed program (uid $(id -u)) wrote the file(s) above beside itself"
+  fi
+  if find "$work/home" -mindepth 1 | grep .; then
+    fail "the installed program wrote the above into the home folder instead of XDG_DATA_HOME"
   fi
 }

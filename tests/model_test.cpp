@@ -1,7 +1,9 @@
 // Tests of the calendar model: the date type, the month grid, the holiday
 // list, the working-day arithmetic and the lenient number reader.
 
-#include "calendar.h"
+#include "model/calendar.h"
+#include "model/month_turns.h"
+#include "model/working_calendar.h"
 #include "reference_working_day.h"
 #include "test_printers.h"
 
@@ -784,7 +786,7 @@ TEST_P(WorkingDays, Arithmetic)
     const CalendarDate got = c.call == Call::Next ? NextWorkingDay(state, c.start) : AddWorkingDays(state, c.start, c.count);
     EXPECT_EQ(got, c.expected);
     if (!got.isNull() && (c.call == Call::Next || c.count > 0)) {
-        EXPECT_TRUE(IsWorkingDay(state, got));
+        EXPECT_TRUE(DayStatusOf(state, got).working());
     }
 }
 
@@ -831,6 +833,126 @@ INSTANTIATE_TEST_SUITE_P(WorkingDays, WorkingDays,
         WorkCase{"AddToNull", kSatSun, {}, Call::Add, CalendarDate(), 5, CalendarDate()}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// ---------------------------------------------------------------------------
+// A day's status
+
+struct StatusCase {
+    const char* name;
+    std::vector<int> weekend;
+    std::vector<CalendarDate> holidays;
+    CalendarDate day;
+    DayKind expected;
+};
+
+class DayStatuses : public ::testing::TestWithParam<StatusCase> {};
+
+TEST_P(DayStatuses, KindOfTheDay)
+{
+    const StatusCase& c = GetParam();
+    const CalendarState state = StateWith(c.weekend, c.holidays);
+    const DayStatus status = DayStatusOf(state, c.day);
+    EXPECT_EQ(status.kind, c.expected);
+    EXPECT_EQ(status.working(), c.expected == DayKind::Working);
+    EXPECT_EQ(WorkingCalendar(state).isWorkingDay(c.day), c.expected == DayKind::Working);
+}
+
+INSTANTIATE_TEST_SUITE_P(DayStatuses, DayStatuses,
+    ::testing::Values(
+        StatusCase{"FridayWorks", kSatSun, {}, Jan(5), DayKind::Working},
+        StatusCase{"SaturdayIsWeekend", kSatSun, {}, Jan(6), DayKind::Weekend},
+        StatusCase{"SundayIsWeekend", kSatSun, {}, Jan(7), DayKind::Weekend},
+        StatusCase{"ListedMondayIsHoliday", kSatSun, {Jan(8)}, Jan(8), DayKind::Holiday},
+        StatusCase{"DayAfterAHolidayWorks", kSatSun, {Jan(8)}, Jan(9), DayKind::Working},
+        // Listed, a weekend date is told as the holiday it was listed as.
+        StatusCase{"ListedSaturdayIsHoliday", kSatSun, {Jan(6)}, Jan(6), DayKind::Holiday},
+        StatusCase{"NoWeekendSaturdayWorks", {}, {}, Jan(6), DayKind::Working},
+        StatusCase{"WednesdayWeekend", {kWednesday}, {}, Jan(10), DayKind::Weekend},
+        StatusCase{"LastDayListed", kSatSun, {kLast}, kLast, DayKind::Holiday},
+        StatusCase{"FirstDayWorks", kSatSun, {}, kFirst, DayKind::Working},
+        StatusCase{"NullIsNoDate", kSatSun, {Jan(8)}, CalendarDate(), DayKind::NoDate}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Only a set flag makes a weekend: a stray value read from somewhere leaves
+// the weekday working, in the status and in the arithmetic alike.
+TEST(DayStatuses, OnlyASetFlagMakesAWeekendDay)
+{
+    CalendarState state = StateWith(kSatSun, {});
+    state.WeekendDays[kWednesday] = static_cast<Flag>(1);
+    const WorkingCalendar calendar(state);
+    EXPECT_EQ(calendar.weekdayStatus(kWednesday).kind, DayKind::Working);
+    EXPECT_EQ(calendar.weekdayStatus(kSaturday).kind, DayKind::Weekend);
+    EXPECT_EQ(DayStatusOf(state, Jan(10)).kind, DayKind::Working);
+    EXPECT_EQ(calendar.nextWorkingDay(Jan(10)), Jan(10));
+}
+
+// The count's range, as the window's calculator and the command line take it.
+struct CountCase {
+    const char* name;
+    double number;
+    std::optional<std::int16_t> expected;
+};
+
+class WorkDayCounts : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(WorkDayCounts, RangeAndWholePart)
+{
+    EXPECT_EQ(WorkDayCount(GetParam().number), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkDayCounts, WorkDayCounts,
+    ::testing::Values(
+        CountCase{"Zero", 0.0, 0},
+        CountCase{"Largest", 32767.0, 32767},
+        CountCase{"FractionAboveTheLargest", 32767.5, std::nullopt},
+        CountCase{"OnePastTheLargest", 32768.0, std::nullopt},
+        CountCase{"Smallest", -32768.0, -32768},
+        CountCase{"FractionBelowTheSmallest", -32768.5, std::nullopt},
+        CountCase{"FractionTowardsZero", -2.7, -2},
+        CountCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), std::nullopt},
+        CountCase{"Infinite", std::numeric_limits<double>::infinity(), std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// Turning the month
+
+struct TurnCase {
+    const char* name;
+    CalendarDate from;
+    MonthTurn turn;
+    CalendarDate expected;
+};
+
+class MonthTurns : public ::testing::TestWithParam<TurnCase> {};
+
+TEST_P(MonthTurns, StepAndLimits)
+{
+    EXPECT_EQ(TurnMonth(GetParam().from, GetParam().turn), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(MonthTurns, MonthTurns,
+    ::testing::Values(
+        TurnCase{"BackFromThe27thIsFourWeeks", D(2024, 3, 27), MonthTurn::MonthBack, D(2024, 2, 28)},
+        TurnCase{"BackFromThe28thIsFiveWeeks", D(2024, 3, 28), MonthTurn::MonthBack, D(2024, 2, 22)},
+        TurnCase{"ForwardFromThe7thIsFiveWeeks", D(2024, 3, 7), MonthTurn::MonthForward, D(2024, 4, 11)},
+        TurnCase{"ForwardFromThe8thIsFourWeeks", D(2024, 3, 8), MonthTurn::MonthForward, D(2024, 4, 5)},
+        TurnCase{"YearBackFromALeapDay", D(2024, 2, 29), MonthTurn::YearBack, D(2023, 2, 28)},
+        TurnCase{"YearForward", D(2024, 3, 15), MonthTurn::YearForward, D(2025, 3, 15)},
+        TurnCase{"NoTurnBackOnTheLowerLimit", D(1991, 1, 1), MonthTurn::MonthBack, D(1991, 1, 1)},
+        TurnCase{"NoYearBackOnTheLowerLimit", D(1991, 1, 1), MonthTurn::YearBack, D(1991, 1, 1)},
+        TurnCase{"ADayInsideTheLimitStepsPastIt", D(1991, 1, 2), MonthTurn::MonthBack, D(1990, 12, 5)},
+        TurnCase{"NoMonthForwardOnTheUpperLimit", D(2050, 12, 1), MonthTurn::MonthForward, D(2050, 12, 1)},
+        TurnCase{"NoYearForwardOnItsLimit", D(2049, 1, 1), MonthTurn::YearForward, D(2049, 1, 1)},
+        TurnCase{"YearForwardJustInsideItsLimit", D(2048, 12, 31), MonthTurn::YearForward, D(2049, 12, 31)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WeekendDays, ASeventhIsRefused)
+{
+    CalendarState state = StateWith({kSunday, kMonday, kTuesday, kWednesday, kThursday}, {});
+    EXPECT_TRUE(MayAddWeekendDay(state));
+    state.WeekendDays[kFriday] = Flag::kTrue;
+    EXPECT_FALSE(MayAddWeekendDay(state));
+}
+
 // Runs f on a thread of its own and gives its result, or nothing when it has
 // not finished within the limit.  A thread that does not finish is left
 // behind; the test process ends it.
@@ -857,7 +979,7 @@ TEST(WorkingDays, SevenWeekendDaysGiveNoDateAndDoNotHang)
     const auto added = FinishedWithin(std::chrono::seconds(10), [state, start] { return AddWorkingDays(state, start, 32767); });
     ASSERT_TRUE(added.has_value()) << "AddWorkingDays did not return";
     EXPECT_TRUE(added->isNull()) << Show(*added);
-    EXPECT_FALSE(IsWorkingDay(state, start));
+    EXPECT_FALSE(DayStatusOf(state, start).working());
 }
 
 std::string DescribeCase(std::uint32_t seed, int index, const CalendarState& state, CalendarDate start, int n)
@@ -914,12 +1036,12 @@ TEST(WorkingDays, RandomCalendarsCountExactly)
         ASSERT_FALSE(result.isNull()) << what;
         ASSERT_GE(result, moved) << what;
         ASSERT_TRUE(ReferenceWorking(state, result)) << what << ", result " << Show(result);
-        ASSERT_TRUE(IsWorkingDay(state, result)) << what << ", result " << Show(result);
+        ASSERT_TRUE(DayStatusOf(state, result).working()) << what << ", result " << Show(result);
 
         int counted = 0;
         for (CalendarDate d = moved + days{1}; d <= result; d = d + days{1}) {
             const bool working = ReferenceWorking(state, d);
-            ASSERT_EQ(IsWorkingDay(state, d), working) << what << ", day " << Show(d);
+            ASSERT_EQ(DayStatusOf(state, d).working(), working) << what << ", day " << Show(d);
             counted += working;
         }
         ASSERT_EQ(counted, n) << what << ", result " << Show(result);

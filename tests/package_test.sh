@@ -45,10 +45,6 @@ for size in "${ICON_SIZES[@]}"; do
   expected_files+="
 -rw-r--r-- root/root ./usr/share/icons/hicolor/${size}x${size}/apps/daytab.png"
 done
-for language in "${TRANSLATION_LANGUAGES[@]}"; do
-  expected_files+="
--rw-r--r-- root/root ./usr/share/daytab/translations/daytab_$language.qm"
-done
 expected_files+="
 -rw-r--r-- root/root ./usr/share/man/man1/daytab.1.gz
 -rw-r--r-- root/root ./usr/share/metainfo/daytab.metainfo.xml"
@@ -75,6 +71,10 @@ done
 recommends_names=$(field Recommends | tr ',' '\n' | awk '{ print $1 }')
 grep -Fxq qt6-translations-l10n <<<"$recommends_names" ||
   fail "Recommends does not name qt6-translations-l10n: $(field Recommends)"
+# A font for the Japanese and Chinese texts: the first of the alternatives is
+# the one apt installs.
+grep -Fxq fonts-noto-cjk <<<"$recommends_names" ||
+  fail "Recommends does not start with fonts-noto-cjk for the CJK texts: $(field Recommends)"
 control_members=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's:^\./::' | grep . | sort | tr '\n' ' ')
 [ "$control_members" = "control md5sums " ] ||
   fail "control archive holds more than control and md5sums (maintainer scripts?): $control_members"
@@ -82,6 +82,8 @@ control_members=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's:^\./::' | gre
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 check_installed_tree "$root/usr"
+mkdir "$work/user"
+check_writes_under_xdg_only "$root/usr" "$work/user"
 check_metainfo "$root/usr" "$version"
 changelog_head=$(gzip -dc "$root/usr/share/doc/daytab/changelog.gz" | head -n 1)
 case "$changelog_head" in

@@ -673,6 +673,55 @@ TEST(CalendarFileParse, StartOfALongerFileNeedsEveryLineComplete)
 }
 
 // ---------------------------------------------------------------------------
+// An installed program
+
+// An installed program writes only the user's own file, even where it could
+// write beside itself (as root can), and reads that file back; a shared
+// default beside it is still read until the user's file exists.
+TEST_F(CalendarFileTest, InstalledProgramNeverWritesBesideItself)
+{
+    const CalendarFileFolders installed{dir(), QDir(dir()).filePath(QStringLiteral("user")), true};
+    const QString userFile = QDir(installed.user).filePath(QStringLiteral("daytab.dat"));
+    ASSERT_TRUE(QFileInfo(dir()).isWritable());
+    EXPECT_EQ(CalendarFileToSave(installed), userFile);
+
+    writeFile(FileWith("1", {"12/25/1991"}));
+    CalendarState s = BusyState();
+    ASSERT_EQ(LoadCalendar(s, installed), std::nullopt);
+    EXPECT_EQ(HolidayList(s), std::vector<CalendarDate>{Ymd(1991, 12, 25)});
+
+    const CalendarState saved = BusyState();
+    ASSERT_EQ(SaveCalendar(saved, installed), std::nullopt);
+    EXPECT_EQ(readFile(), FileWith("1", {"12/25/1991"})) << "the file beside the program was written";
+    QFile user(userFile);
+    ASSERT_TRUE(user.open(QIODevice::ReadOnly));
+    EXPECT_EQ(user.readAll(), FormatCalendarFile(saved));
+    EXPECT_EQ(CalendarFileToRead(installed), userFile);
+
+    // No user's folder known: nothing to save to, rather than the program's folder.
+    EXPECT_EQ(CalendarFileToSave({dir(), QString(), true}), QString());
+}
+
+// The installed desktop entry at its place from bin/ marks an installed
+// program's folder; a build or a copy has none.
+TEST_F(CalendarFileTest, InstalledProgramFolderIsKnownByTheInstalledDesktopEntry)
+{
+    const QDir root(dir());
+    ASSERT_TRUE(root.mkpath(QStringLiteral("usr/bin")));
+    ASSERT_TRUE(root.mkpath(QStringLiteral("usr/share/applications")));
+    const QString bin = root.filePath(QStringLiteral("usr/bin"));
+    EXPECT_FALSE(IsInstalledProgramFolder(bin));
+    ASSERT_TRUE(root.mkpath(QStringLiteral("usr/share/applications/daytab.desktop")));
+    EXPECT_FALSE(IsInstalledProgramFolder(bin)) << "a folder of that name is no desktop entry";
+    ASSERT_TRUE(root.rmdir(QStringLiteral("usr/share/applications/daytab.desktop")));
+    QFile entry(root.filePath(QStringLiteral("usr/share/applications/daytab.desktop")));
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.close();
+    EXPECT_TRUE(IsInstalledProgramFolder(bin));
+    EXPECT_FALSE(IsInstalledProgramFolder(root.path())) << "the folder above the prefix";
+}
+
+// ---------------------------------------------------------------------------
 // Failed saves
 
 // A program folder that is not there cannot be written either, so the file

@@ -54,15 +54,27 @@ CalendarDate ReferenceNext(const CalendarState& state, CalendarDate d)
     return d;
 }
 
+// The same backwards: step to the day before while the day is not a working
+// day.
+CalendarDate ReferencePrevious(const CalendarState& state, CalendarDate d)
+{
+    if (ReferenceAllWeekend(state))
+        return {};
+    while (!d.isNull() && !ReferenceWorking(state, d))
+        d = d - days{1};
+    return d;
+}
+
 // The answers of AddWorkingDays(start, n) for n = 0 .. maxCount, by n steps
-// of ReferenceNext(d + 1), all in one walk.
-std::vector<CalendarDate> ReferenceAnswers(const CalendarState& state, CalendarDate start, int maxCount)
+// of ReferenceNext(d + 1), all in one walk; with `step` -1 those of
+// subtractWorkingDays, by steps of ReferencePrevious(d - 1).
+std::vector<CalendarDate> ReferenceAnswers(const CalendarState& state, CalendarDate start, int maxCount, int step = 1)
 {
     std::vector<CalendarDate> answers{start};
     CalendarDate d = start;
     for (int n = 1; n <= maxCount; ++n) {
         if (!d.isNull())
-            d = ReferenceNext(state, d + days{1});
+            d = step > 0 ? ReferenceNext(state, d + days{1}) : ReferencePrevious(state, d - days{1});
         answers.push_back(d);
     }
     return answers;
@@ -105,9 +117,11 @@ void ExpectSameAsDefinition(const CalendarState& state, CalendarDate start, cons
 {
     const int maxCount = std::max(0, *std::max_element(counts.begin(), counts.end()));
     const std::vector<CalendarDate> reference = ReferenceAnswers(state, start, maxCount);
+    const std::vector<CalendarDate> backwards = ReferenceAnswers(state, start, maxCount, -1);
     const WorkingCalendar calendar(state);
     ASSERT_EQ(NextWorkingDay(state, start), ReferenceNext(state, start)) << Describe(state, start);
     ASSERT_EQ(calendar.nextWorkingDay(start), ReferenceNext(state, start)) << Describe(state, start);
+    ASSERT_EQ(calendar.previousWorkingDay(start), ReferencePrevious(state, start)) << Describe(state, start);
     if (!start.isNull()) {
         ASSERT_EQ(calendar.isWorkingDay(start), ReferenceWorking(state, start)) << Describe(state, start);
     }
@@ -117,6 +131,9 @@ void ExpectSameAsDefinition(const CalendarState& state, CalendarDate start, cons
             << Describe(state, start) << ", count " << n << ": expected " << Show(expected);
         ASSERT_EQ(calendar.addWorkingDays(start, n), expected)
             << Describe(state, start) << ", count " << n << ": expected " << Show(expected);
+        const CalendarDate back = n <= 0 ? start : backwards[static_cast<std::size_t>(n)];
+        ASSERT_EQ(calendar.subtractWorkingDays(start, n), back)
+            << Describe(state, start) << ", back by " << n << ": expected " << Show(back);
         if (n > 0 && !expected.isNull()) {
             ASSERT_EQ(calendar.countWorkingDays(start, expected), n) << Describe(state, start) << " to " << Show(expected);
             ASSERT_EQ(calendar.countWorkingDays(expected, start), -n) << Describe(state, start) << " to " << Show(expected);

@@ -1,7 +1,7 @@
 #include "calculator_text.h"
 
-#include "working_calendar.h"
 #include "date_text.h"
+#include "model/calendar.h"
 #include "number_text.h"
 
 namespace daytab {
@@ -11,9 +11,7 @@ std::optional<std::int16_t> CountFromText(QStringView text, const QLocale& local
     const std::optional<double> number = LeadingNumber(text, locale);
     if (!number)
         return 0;
-    if (!(*number >= -32768.0 && *number <= 32767.0))
-        return std::nullopt;
-    return static_cast<std::int16_t>(*number);
+    return WorkDayCount(*number);
 }
 
 std::optional<QString> WorkDayAnswer(const CalendarState& state, const QString& startText, const QString& countText,
@@ -22,10 +20,9 @@ std::optional<QString> WorkDayAnswer(const CalendarState& state, const QString& 
     const CalendarDate typed = ParseDateText(startText, locale);
     if (typed.isNull())
         return std::nullopt;
-    const WorkingCalendar calendar(state);
-    const CalendarDate start = calendar.nextWorkingDay(typed);
+    const CalendarDate start = NextWorkingDay(state, typed);
     const std::optional<std::int16_t> count = CountFromText(countText, locale);
-    const CalendarDate answer = count ? calendar.addWorkingDays(start, *count) : CalendarDate();
+    const CalendarDate answer = count ? AddWorkingDays(state, start, *count) : CalendarDate();
     return ShortDateText(answer, locale);
 }
 

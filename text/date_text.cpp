@@ -1,5 +1,6 @@
 #include "date_text.h"
 
+#include "iso_date.h"
 #include "typed_text.h"
 
 #include <QChar>
@@ -10,6 +11,7 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <string_view>
 
 namespace daytab {
 
@@ -368,8 +370,11 @@ CalendarDate ParseDateText(const QString& text, const QLocale& locale)
     const QList<DigitRun> runs = DigitRuns(typed);
     const bool iso = typed.size() == 10 && runs.size() == 3 && runs[0].length == 4 && runs[1].length == 2 &&
                      runs[2].length == 2 && typed[4] == u'-' && typed[7] == u'-';
-    if (iso)
-        return ReadWithFormat(QLocale::c(), typed, QStringLiteral("yyyy-MM-dd"));
+    if (iso) {
+        const QByteArray latin1 = typed.toLatin1();
+        const IsoDateText read = ReadIsoDate(std::string_view(latin1.constData(), static_cast<std::size_t>(latin1.size())));
+        return read.form == IsoDateText::Form::Date ? read.date : CalendarDate();
+    }
 
     const ShortFormat format = ShortFormatOf(locale);
     // Every number of the format is a run of digits in the text: a text with

@@ -1,8 +1,6 @@
 #include "translations.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QStringList>
 
@@ -38,11 +36,7 @@ Translations::Translations(const QLocale& locale, const QString& folder)
 
 QString ProgramTranslationsFolder()
 {
-    const QDir program(QCoreApplication::applicationDirPath());
-    const QString beside = program.filePath(QStringLiteral("translations"));
-    if (QFileInfo(beside).isDir())
-        return beside;
-    return QDir::cleanPath(program.filePath(QStringLiteral("../share/daytab/translations")));
+    return QStringLiteral(":/i18n");
 }
 
 } // namespace daytab

@@ -40,9 +40,9 @@ private:
     bool hasQtTranslation_ = false;
 };
 
-// The folder of the program's translations: "translations" beside the
-// program in a build tree, otherwise ../share/daytab/translations from the
-// program's folder, where they are installed.  Needs a QCoreApplication.
+// The folder of the program's translations: the resource folder :/i18n,
+// which the daytab executable carries in itself, so that a copy of it
+// anywhere finds them.  Only that executable has it.
 QString ProgramTranslationsFolder();
 
 } // namespace daytab

@@ -275,10 +275,6 @@
         <translation>DATE...</translation>
     </message>
     <message>
-        <source>The start dates for --add, or FROM and TO for --count.</source>
-        <translation>تواريخ البدء لـ --add، أو FROM و TO لـ --count.</translation>
-    </message>
-    <message>
         <source>[DATE...]</source>
         <translation>[DATE...]</translation>
     </message>
@@ -306,10 +302,6 @@
         <source>--settings needs the name of a file.</source>
         <translation>يحتاج --settings إلى اسم ملف.</translation>
     </message>
-    <message>
-        <source>--add and --count cannot be used together.</source>
-        <translation>لا يمكن استخدام --add و --count معًا.</translation>
-    </message>
     <message numerus="yes">
         <source>--count needs two dates, FROM and TO, not %n.</source>
         <translation>
@@ -320,10 +312,6 @@
             <numerusform>يحتاج --count إلى تاريخين، FROM و TO، لا إلى %n.</numerusform>
             <numerusform>يحتاج --count إلى تاريخين، FROM و TO، لا إلى %n.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>--add is given more than once.</source>
-        <translation>أُعطي --add أكثر من مرة.</translation>
     </message>
     <message>
         <source>The count %1 is not a number from -32768 to 32767.</source>
@@ -346,50 +334,12 @@
         <translation>أضف عطلات ملف iCalendar المسمّى FILE إلى ملف الإعدادات، كما يكتبه &quot;حفظ&quot; في النافذة.</translation>
     </message>
     <message>
-        <source>With --import: work out repeating events for the years A to B instead of this year and the next.</source>
-        <translation>مع --import: احسب الأحداث المتكررة للسنوات من A إلى B بدلًا من هذه السنة والتي تليها.</translation>
-    </message>
-    <message>
         <source>A-B</source>
         <translation>A-B</translation>
     </message>
     <message>
         <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
         <translation>اكتب عطلات ملف الإعدادات في ملف iCalendar المسمّى FILE.</translation>
-    </message>
-    <message>
-        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
-
-  daytab --add N [DATE...]
-    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
-  daytab --import FILE.ics [--years A-B]
-    Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.
-  daytab --export FILE.ics
-    Writes the holidays as an iCalendar file, one whole-day event each.
-  daytab --count FROM TO
-    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
-
-Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
-
-Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
-        <translation>يجيب في الطرفية عن سؤال حاسبة أيام العمل، بأيام العطلة الأسبوعية والعطلات الموجودة في ملف الإعدادات.
-
-  daytab --add N [DATE...]
-    التاريخ الواقع بعد N يوم عمل من كل DATE، تاريخًا في كل سطر.  يُعدّ DATE الواقع في عطلة أسبوعية أو عطلة من أول يوم عمل بعده؛ والعدد 0 أو أقل يعطي يوم العمل ذاك.  يُقرأ N كما يقرؤه مربع العدد في النافذة (الرقم في بدايته، مع حذف الكسر) ويجب أن يقع بين -32768 و 32767.
-  daytab --import FILE.ics [--years A-B]
-    يضيف عطلات ملف iCalendar إلى ملف الإعدادات، كلها أو لا شيء منها، ويذكر كم منها أُضيف، وكم كان مدرجًا من قبل، وكم تُخطّي.  تُحسب الأحداث المتكررة في السنوات من A إلى B، أو في هذه السنة والتي تليها.
-  daytab --export FILE.ics
-    يكتب العطلات في ملف iCalendar، حدثًا ليوم كامل لكل عطلة.
-  daytab --count FROM TO
-    عدد أيام العمل بعد FROM حتى TO بما فيه؛ ولا يُعدّ FROM نفسه أبدًا.  تعدّ دالة NETWORKDAYS في جداول البيانات FROM أيضًا، وتعدّ busday_count في numpy اليوم FROM دون TO، لذا قد تختلف أرقامها عن هذا الرقم بواحد.
-
-تُقرأ التواريخ بالصيغة YYYY-MM-DD أو بأي صيغة يقرؤها مربع تاريخ البدء في النافذة حسب إعداداتك المحلية.  من دون --settings يقرأ البرنامج الملف الذي يقرؤه &quot;قراءة&quot; في النافذة؛ وإن لم يوجد، يعدّ مع عطلة السبت والأحد وبلا عطلات، ويذكر ذلك في الخطأ القياسي.
-
-حالة الخروج: 0 إذا أُجيب عن كل سؤال، و1 إذا تعذّرت قراءة ملف الإعدادات أو بقي سطر من الدخل القياسي بلا جواب، و2 عند استخدام الخيارات استخدامًا خاطئًا.</translation>
-    </message>
-    <message>
-        <source>Only one of --add, --count, --import and --export can be given.</source>
-        <translation>لا يمكن إعطاء سوى واحد من --add و --count و --import و --export.</translation>
     </message>
     <message>
         <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
@@ -400,20 +350,112 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
         <translation>لا يُستخدم --years إلا مع --import.</translation>
     </message>
     <message>
-        <source>--%1 needs the name of one file.</source>
-        <translation>يحتاج --%1 إلى اسم ملف واحد.</translation>
-    </message>
-    <message>
-        <source>--%1 takes no dates: %2.</source>
-        <translation>لا يقبل --%1 تواريخ: %2.</translation>
-    </message>
-    <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
         <translation>السنوات %1 ليست سنتين من 1 إلى 9999 مثل 2027-2028.</translation>
     </message>
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>لا يوجد ملف إعدادات %1؛ البدء مع عطلة السبت والأحد وبلا عطلات.</translation>
+    </message>
+    <message>
+        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
+        <translation>مع --import: خذ تواريخ السنوات من A إلى B بدلًا من هذه السنة والتي تليها؛ و«all» تأخذ كل سنة تبلغها تواريخ الملف.</translation>
+    </message>
+    <message>
+        <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
+        <translation>يطبع التاريخ الذي يسبق كل DATE بعدد N من أيام العمل، أو الذي يسبق كل تاريخ يُقرأ من الدخل القياسي، تاريخًا في كل سطر، إن لم يُعطَ أي DATE.</translation>
+    </message>
+    <message>
+        <source>The start dates for --add and --subtract, or FROM and TO for --count.</source>
+        <translation>تواريخ البدء لـ --add و--subtract، أو FROM وTO لـ --count.</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once.</source>
+        <translation>أُعطي %1 أكثر من مرة.</translation>
+    </message>
+    <message>
+        <source>%1 needs the name of one file.</source>
+        <translation>يحتاج %1 إلى اسم ملف واحد.</translation>
+    </message>
+    <message>
+        <source>%1 takes no dates: %2.</source>
+        <translation>لا يقبل %1 تواريخ: %2.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be used together. Only one of %3 can be given.</source>
+        <translation>لا يمكن استخدام %1 و%2 معًا. يمكن إعطاء خيار واحد فقط من %3.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to no option. Give --add N or --count FROM TO before the dates, or --import FILE or --export FILE.</source>
+        <translation>%1 لا ينتمي إلى أي خيار. أعطِ --add N أو --count FROM TO قبل التواريخ، أو --import FILE أو --export FILE.</translation>
+    </message>
+    <message>
+        <source>%1 is no option. A date that starts with &quot;-&quot; must follow &quot;--&quot;, as in: %2 --add 5 -- %3</source>
+        <translation>%1 ليس خيارًا. التاريخ الذي يبدأ بـ &quot;-&quot; يجب أن يأتي بعد &quot;--&quot;، هكذا: %2 --add 5 -- %3</translation>
+    </message>
+    <message>
+        <source>%1 has no answer: it would lie before 0001-01-01.</source>
+        <translation>لا جواب لـ %1: سيقع قبل 0001-01-01.</translation>
+    </message>
+    <message>
+        <source>line %1 is too long: a line may hold at most %2 bytes.</source>
+        <translation>السطر %1 طويل جدًا: يتسع السطر لـ %2 بايت على الأكثر.</translation>
+    </message>
+    <message>
+        <source>A count of %1 is taken as 0: --add counts forward, from the first working day on or after each date. To count back, use --subtract.</source>
+        <translation>يُعدّ العدد %1 صفرًا: يعدّ --add إلى الأمام، من أول يوم عمل في كل تاريخ أو بعده. للعدّ إلى الوراء استخدم --subtract.</translation>
+    </message>
+    <message>
+        <source>A count of %1 is taken as 0: --subtract counts back, from the last working day on or before each date. To count forward, use --add.</source>
+        <translation>يُعدّ العدد %1 صفرًا: يعدّ --subtract إلى الوراء، من آخر يوم عمل في كل تاريخ أو قبله. للعدّ إلى الأمام استخدم --add.</translation>
+    </message>
+    <message>
+        <source>The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.</source>
+        <translation>التاريخ الواقع بعد N يوم عمل من كل DATE، تاريخًا في كل سطر.  يُعدّ DATE الواقع في عطلة أسبوعية أو عطلة من أول يوم عمل بعده؛ والعدد 0 أو أقل يعطي يوم العمل ذاك.  يُقرأ N كما يقرؤه مربع العدد في النافذة (الرقم في بدايته، مع حذف الكسر) ويجب أن يقع بين -32768 و 32767.</translation>
+    </message>
+    <message>
+        <source>The date that lies N working days before each DATE, the mirror of --add: a DATE on a weekend day or a holiday counts from the last working day before it.</source>
+        <translation>التاريخ الذي يسبق كل DATE بعدد N من أيام العمل، عكس --add: إذا وقع DATE في عطلة نهاية الأسبوع أو في عطلة رسمية يبدأ العدّ من آخر يوم عمل قبله.</translation>
+    </message>
+    <message>
+        <source>Writes the holidays as an iCalendar file, one whole-day event each.</source>
+        <translation>يكتب العطلات في ملف iCalendar، حدثًا ليوم كامل لكل عطلة.</translation>
+    </message>
+    <message>
+        <source>The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.</source>
+        <translation>عدد أيام العمل بعد FROM حتى TO بما فيه؛ ولا يُعدّ FROM نفسه أبدًا.  تعدّ دالة NETWORKDAYS في جداول البيانات FROM أيضًا، وتعدّ busday_count في numpy اليوم FROM دون TO، لذا قد تختلف أرقامها عن هذا الرقم بواحد.</translation>
+    </message>
+    <message>
+        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.</source>
+        <translation>يجيب في الطرفية عن سؤال حاسبة أيام العمل، بأيام العطلة الأسبوعية والعطلات الموجودة في ملف الإعدادات.</translation>
+    </message>
+    <message>
+        <source>Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.</source>
+        <translation>تُقرأ التواريخ بالصيغة YYYY-MM-DD أو بأي صيغة يقرؤها مربع تاريخ البدء في النافذة حسب إعداداتك المحلية.</translation>
+    </message>
+    <message>
+        <source>A date that starts with &quot;-&quot; goes after &quot;--&quot;.</source>
+        <translation>التاريخ الذي يبدأ بـ &quot;-&quot; يأتي بعد &quot;--&quot;.</translation>
+    </message>
+    <message>
+        <source>Without DATE, --add and --subtract read the dates from standard input and write one line for each line read: the answer, or an empty line when there is none, with the reason and the line&apos;s number on standard error.</source>
+        <translation>من دون DATE يقرأ --add و--subtract التواريخ من الدخل القياسي ويكتبان سطرًا لكل سطر مقروء: الجواب، أو سطرًا فارغًا إن لم يوجد جواب، مع السبب ورقم السطر في الخطأ القياسي.</translation>
+    </message>
+    <message>
+        <source>Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.</source>
+        <translation>من دون --settings يقرأ البرنامج الملف الذي يقرؤه &quot;قراءة&quot; في النافذة؛ وإن لم يوجد، يعدّ مع عطلة السبت والأحد وبلا عطلات، ويذكر ذلك في الخطأ القياسي.</translation>
+    </message>
+    <message>
+        <source>Without options the program opens its window; given only the name of an .ics file, it opens the window and imports the file&apos;s holidays there.</source>
+        <translation>من دون خيارات يفتح البرنامج نافذته؛ وإذا أُعطي اسم ملف .ics وحده، يفتح النافذة ويستورد فيها عطلات الملف.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
+        <translation>حالة الخروج: 0 إذا أُجيب عن كل سؤال، و1 إذا تعذّرت قراءة ملف الإعدادات أو بقي سطر من الدخل القياسي بلا جواب، و2 عند استخدام الخيارات استخدامًا خاطئًا.</translation>
+    </message>
+    <message>
+        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
+        <translation>يضيف عطلات ملف iCalendar إلى ملف الإعدادات، كلها أو لا شيء منها، ويذكر كم منها أُضيف، وكم كان مدرجًا من قبل، وكم تُخطّي.  لا تُحسب إلا أيام السنوات من A إلى B، أو هذه السنة والتي تليها، للأحداث المفردة والمتكررة على السواء؛ وتُعدّ الأيام خارجها على حدة.  تأخذ --years all كل سنة تبلغها تواريخ الملف، والحدث المتكرر بلا نهاية حتى 2050.  الخصائص التي لا تحمل تواريخ ولا يمكن قراءتها (مثل DESCRIPTION فارغ) تُترك وتُعدّ؛ أما التاريخ التالف فيُرفض الملف بسببه ويُذكر سطره.</translation>
     </message>
 </context>
 <context>
@@ -704,36 +746,6 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
         <translation>لا يحتوي التقويم في الملف على أحداث، لذا لا توجد تواريخ لاستيرادها.</translation>
     </message>
     <message>
-        <source>Part of the event &quot;%1&quot; cannot be read, so its dates are not certain. Correct the file or export it again.</source>
-        <translation>لا يمكن قراءة جزء من الحدث &quot;%1&quot;، لذا تواريخه غير مؤكدة. صحّح الملف أو صدّره من جديد.</translation>
-    </message>
-    <message>
-        <source>Part of the time zone &quot;%1&quot; cannot be read, so the dates of its events are not certain. Correct the file or export it again.</source>
-        <translation>لا يمكن قراءة جزء من المنطقة الزمنية &quot;%1&quot;، لذا تواريخ أحداثها غير مؤكدة. صحّح الملف أو صدّره من جديد.</translation>
-    </message>
-    <message>
-        <source>The event &quot;%1&quot; names a day or time that does not exist, such as a 13th month or 30 February. Correct the file or export it again.</source>
-        <translation>يذكر الحدث &quot;%1&quot; يومًا أو وقتًا غير موجود، مثل شهر ثالث عشر أو 30 فبراير. صحّح الملف أو صدّره من جديد.</translation>
-    </message>
-    <message>
-        <source>The event &quot;%1&quot; repeats in a way that cannot be imported: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
-        <translation>يتكرر الحدث &quot;%1&quot; بطريقة لا يمكن استيرادها: أكثر من قاعدة، أو قاعدة استثناء (EXRULE)، أو تكرار داخل اليوم، أو فترات إضافية. صدّر التقويم بتواريخ مفردة، أو احذف ذلك الحدث.</translation>
-    </message>
-    <message>
-        <source>The file holds repeating events, and their dates can only be worked out within the years %1 to %2. Choose years within them.</source>
-        <translation>يحتوي الملف على أحداث متكررة لا يمكن حساب تواريخها إلا ضمن السنوات من %1 إلى %2. اختر سنوات ضمنها.</translation>
-    </message>
-    <message>
-        <source>The file&apos;s events repeat too often to be worked out for so many years (the event &quot;%1&quot; is one too many). Choose fewer years, or export fewer events.</source>
-        <translation>تتكرر أحداث الملف كثيرًا جدًا بحيث لا يمكن حسابها لهذا العدد من السنوات (الحدث &quot;%1&quot; زائد عن الحد). اختر سنوات أقل، أو صدّر أحداثًا أقل.</translation>
-    </message>
-    <message>
-        <source>Dates in the file: %1, not listed yet: %2.
-Room left in the holiday list: %3 of %4. Nothing was added.</source>
-        <translation>التواريخ في الملف: %1، غير المدرجة بعد: %2.
-المتبقي في قائمة العطلات: %3 من %4. لم يُضف شيء.</translation>
-    </message>
-    <message>
         <source>Holidays added: %1</source>
         <translation>العطلات المضافة: %1</translation>
     </message>
@@ -756,6 +768,90 @@ Room left in the holiday list: %3 of %4. Nothing was added.</source>
 %2</source>
         <translation>تعذّر تصدير العطلات إلى ملف التقويم &quot;%1&quot;.
 %2</translation>
+    </message>
+    <message>
+        <source>Skipped, events that end before they start: %1</source>
+        <translation>تُخطّي، أحداث تنتهي قبل أن تبدأ: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events with a negative length (DURATION): %1</source>
+        <translation>تُخطّي، أحداث مدتها سالبة (DURATION): %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events and other parts after the end of the calendar (END:VCALENDAR): %1</source>
+        <translation>تُخطّي، أحداث وأجزاء أخرى بعد نهاية التقويم (END:VCALENDAR): %1</translation>
+    </message>
+    <message>
+        <source>Skipped, dates outside %1: %2</source>
+        <translation>تُخطّي، تواريخ خارج %1: %2</translation>
+    </message>
+    <message>
+        <source>Properties that could not be read, ignored: %1</source>
+        <translation>خصائص تعذّرت قراءتها، تُركت: %1</translation>
+    </message>
+    <message>
+        <source>Events that repeat without an end were counted up to %1.</source>
+        <translation>حُسبت الأحداث المتكررة بلا نهاية حتى %1.</translation>
+    </message>
+    <message>
+        <source>%1 on line %2</source>
+        <translation>%1 في السطر %2</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>The reading of the file was stopped.</source>
+        <translation>أُوقفت قراءة الملف.</translation>
+    </message>
+    <message>
+        <source>Part of the event &quot;%1&quot; cannot be read%2, so its dates are not certain. Correct the file or export it again.</source>
+        <translation>تتعذّر قراءة جزء من الحدث «%1»%2، فتواريخه غير مؤكدة. صحّح الملف أو صدّره من جديد.</translation>
+    </message>
+    <message>
+        <source>Part of the time zone &quot;%1&quot; cannot be read%2, so the dates of its events are not certain. Correct the file or export it again.</source>
+        <translation>تتعذّر قراءة جزء من المنطقة الزمنية «%1»%2، فتواريخ أحداثها غير مؤكدة. صحّح الملف أو صدّره من جديد.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; names a day or time that does not exist%2, such as a 13th month or 30 February. Correct the file or export it again.</source>
+        <translation>يذكر الحدث «%1» يومًا أو وقتًا لا وجود له%2، مثل شهر ثالث عشر أو 30 فبراير. صحّح الملف أو صدّره من جديد.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; repeats in a way that cannot be imported%2: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
+        <translation>يتكرر الحدث «%1» بطريقة لا يمكن استيرادها%2: أكثر من قاعدة، أو قاعدة استثناء (EXRULE)، أو تكرار داخل اليوم، أو فترات إضافية. صدّر التقويم بتواريخ مفردة، أو احذف ذلك الحدث.</translation>
+    </message>
+    <message>
+        <source>The file holds repeating events (&quot;%1&quot;%2), and their dates can only be worked out within the years %3 to %4. Choose years within them.</source>
+        <translation>يحوي الملف أحداثًا متكررة («%1»%2)، ولا يمكن حساب تواريخها إلا ضمن السنوات من %3 إلى %4. اختر سنوات ضمنها.</translation>
+    </message>
+    <message>
+        <source>This calendar takes too long to expand: the event &quot;%1&quot;%2 repeats too often to be worked out for so many years. Choose fewer years, or export fewer events.</source>
+        <translation>يستغرق توسيع هذا التقويم وقتًا طويلًا جدًا: الحدث «%1»%2 يتكرر كثيرًا جدًا بحيث لا يمكن حسابه لكل هذه السنوات. اختر سنوات أقل، أو صدّر أحداثًا أقل.</translation>
+    </message>
+    <message>
+        <source>This calendar takes too long to expand: the time zone &quot;%1&quot;%2 changes its clocks far more often than any real time zone. Correct the file or export it again.</source>
+        <translation>يستغرق توسيع هذا التقويم وقتًا طويلًا جدًا: المنطقة الزمنية «%1»%2 تغيّر ساعاتها أكثر بكثير من أي منطقة زمنية حقيقية. صحّح الملف أو صدّره من جديد.</translation>
+    </message>
+    <message>
+        <source>Dates in the file: %1, not listed yet: %2.</source>
+        <translation>التواريخ في الملف: %1، غير المدرجة بعد: %2.</translation>
+    </message>
+    <message>
+        <source>By year: %1.</source>
+        <translation>حسب السنة: %1.</translation>
+    </message>
+    <message>
+        <source>Room left in the holiday list: %1 of %2. Nothing was added.</source>
+        <translation>المتبقي في قائمة العطلات: %1 من %2. لم يُضف شيء.</translation>
+    </message>
+    <message>
+        <source>Fewer years will fit: choose fewer years.</source>
+        <translation>ستتسع سنوات أقل: اختر سنوات أقل.</translation>
+    </message>
+    <message>
+        <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
+        <translation>لا تتسع حتى تواريخ سنة واحدة: احذف عطلات من القائمة أولًا.</translation>
     </message>
 </context>
 <context>

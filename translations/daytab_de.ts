@@ -275,10 +275,6 @@
         <translation>DATE...</translation>
     </message>
     <message>
-        <source>The start dates for --add, or FROM and TO for --count.</source>
-        <translation>Die Startdaten für --add, oder FROM und TO für --count.</translation>
-    </message>
-    <message>
         <source>[DATE...]</source>
         <translation>[DATE...]</translation>
     </message>
@@ -306,20 +302,12 @@
         <source>--settings needs the name of a file.</source>
         <translation>--settings braucht den Namen einer Datei.</translation>
     </message>
-    <message>
-        <source>--add and --count cannot be used together.</source>
-        <translation>--add und --count können nicht zusammen verwendet werden.</translation>
-    </message>
     <message numerus="yes">
         <source>--count needs two dates, FROM and TO, not %n.</source>
         <translation>
             <numerusform>--count braucht zwei Daten, FROM und TO, nicht %n.</numerusform>
             <numerusform>--count braucht zwei Daten, FROM und TO, nicht %n.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>--add is given more than once.</source>
-        <translation>--add ist mehr als einmal angegeben.</translation>
     </message>
     <message>
         <source>The count %1 is not a number from -32768 to 32767.</source>
@@ -342,50 +330,12 @@
         <translation>Die Feiertage der iCalendar-Datei FILE der Einstellungsdatei hinzufügen, so wie „Speichern“ im Fenster sie schreibt.</translation>
     </message>
     <message>
-        <source>With --import: work out repeating events for the years A to B instead of this year and the next.</source>
-        <translation>Mit --import: wiederkehrende Termine für die Jahre A bis B statt für dieses und das nächste Jahr ausrechnen.</translation>
-    </message>
-    <message>
         <source>A-B</source>
         <translation>A-B</translation>
     </message>
     <message>
         <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
         <translation>Die Feiertage der Einstellungsdatei in die iCalendar-Datei FILE schreiben.</translation>
-    </message>
-    <message>
-        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
-
-  daytab --add N [DATE...]
-    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
-  daytab --import FILE.ics [--years A-B]
-    Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.
-  daytab --export FILE.ics
-    Writes the holidays as an iCalendar file, one whole-day event each.
-  daytab --count FROM TO
-    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
-
-Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
-
-Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
-        <translation>Beantwortet die Frage des Werktagsrechners im Terminal, mit den Wochenendtagen und Feiertagen der Einstellungsdatei.
-
-  daytab --add N [DATE...]
-    Das Datum N Werktage nach jedem DATE, eines je Zeile.  Ein DATE an einem Wochenendtag oder Feiertag zählt ab dem ersten Werktag danach; eine Anzahl von 0 oder weniger ergibt diesen Werktag.  N wird gelesen wie das Anzahlfeld des Fensters (die Zahl an seinem Anfang, ohne Nachkommastellen) und muss zwischen -32768 und 32767 liegen.
-  daytab --import FILE.ics [--years A-B]
-    Fügt die Feiertage einer iCalendar-Datei der Einstellungsdatei hinzu, alle oder keinen, und meldet, wie viele hinzugefügt wurden, schon eingetragen waren oder übersprungen wurden.  Wiederkehrende Termine zählen in den Jahren A bis B oder in diesem und dem nächsten Jahr.
-  daytab --export FILE.ics
-    Schreibt die Feiertage als iCalendar-Datei, je einen ganztägigen Termin.
-  daytab --count FROM TO
-    Die Anzahl der Werktage nach FROM bis einschließlich TO; FROM selbst zählt nie mit.  NETWORKDAYS in Tabellenkalkulationen zählt FROM mit, und numpys busday_count zählt FROM, aber nicht TO; ihre Zahlen können daher um eins von dieser abweichen.
-
-Daten werden als YYYY-MM-DD gelesen oder in jeder Form, die das Startfeld des Fensters in Ihrem Gebietsschema liest.  Ohne --settings liest das Programm die Datei, die „Laden“ im Fenster liest; gibt es keine, zählt es mit freiem Samstag und Sonntag und ohne Feiertage und meldet das auf der Standardfehlerausgabe.
-
-Rückgabewert: 0, wenn jede Frage beantwortet wurde, 1, wenn die Einstellungsdatei nicht gelesen werden kann oder eine Zeile der Standardeingabe keine Antwort bekam, 2 bei falschem Gebrauch der Optionen.</translation>
-    </message>
-    <message>
-        <source>Only one of --add, --count, --import and --export can be given.</source>
-        <translation>Nur eine der Optionen --add, --count, --import und --export kann angegeben werden.</translation>
     </message>
     <message>
         <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
@@ -396,20 +346,112 @@ Rückgabewert: 0, wenn jede Frage beantwortet wurde, 1, wenn die Einstellungsdat
         <translation>--years gehört nur zu --import.</translation>
     </message>
     <message>
-        <source>--%1 needs the name of one file.</source>
-        <translation>--%1 braucht den Namen einer Datei.</translation>
-    </message>
-    <message>
-        <source>--%1 takes no dates: %2.</source>
-        <translation>--%1 nimmt keine Daten: %2.</translation>
-    </message>
-    <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
         <translation>Die Jahre %1 sind nicht zwei Jahre von 1 bis 9999 wie 2027-2028.</translation>
     </message>
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>Keine Einstellungsdatei %1; begonnen wird mit freiem Samstag und Sonntag und ohne Feiertage.</translation>
+    </message>
+    <message>
+        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
+        <translation>Mit --import: die Daten der Jahre A bis B statt dieses und des nächsten Jahres übernehmen; „all“ nimmt jedes Jahr, das die Daten der Datei erreichen.</translation>
+    </message>
+    <message>
+        <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
+        <translation>Gibt das Datum N Werktage vor jedem DATE aus, oder vor jedem Datum der Standardeingabe, eines je Zeile, wenn kein DATE angegeben ist.</translation>
+    </message>
+    <message>
+        <source>The start dates for --add and --subtract, or FROM and TO for --count.</source>
+        <translation>Die Startdaten für --add und --subtract, oder FROM und TO für --count.</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once.</source>
+        <translation>%1 ist mehr als einmal angegeben.</translation>
+    </message>
+    <message>
+        <source>%1 needs the name of one file.</source>
+        <translation>%1 braucht den Namen einer Datei.</translation>
+    </message>
+    <message>
+        <source>%1 takes no dates: %2.</source>
+        <translation>%1 nimmt keine Daten: %2.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be used together. Only one of %3 can be given.</source>
+        <translation>%1 und %2 können nicht zusammen verwendet werden. Nur eine der Optionen %3 kann angegeben werden.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to no option. Give --add N or --count FROM TO before the dates, or --import FILE or --export FILE.</source>
+        <translation>%1 gehört zu keiner Option. Geben Sie vor den Daten --add N oder --count FROM TO an, oder --import FILE oder --export FILE.</translation>
+    </message>
+    <message>
+        <source>%1 is no option. A date that starts with &quot;-&quot; must follow &quot;--&quot;, as in: %2 --add 5 -- %3</source>
+        <translation>%1 ist keine Option. Ein Datum, das mit „-“ beginnt, muss nach „--“ stehen, etwa so: %2 --add 5 -- %3</translation>
+    </message>
+    <message>
+        <source>%1 has no answer: it would lie before 0001-01-01.</source>
+        <translation>%1 hat keine Antwort: Sie läge vor dem 0001-01-01.</translation>
+    </message>
+    <message>
+        <source>line %1 is too long: a line may hold at most %2 bytes.</source>
+        <translation>Zeile %1 ist zu lang: Eine Zeile darf höchstens %2 Byte enthalten.</translation>
+    </message>
+    <message>
+        <source>A count of %1 is taken as 0: --add counts forward, from the first working day on or after each date. To count back, use --subtract.</source>
+        <translation>Die Anzahl %1 wird als 0 genommen: --add zählt vorwärts, ab dem ersten Werktag an oder nach jedem Datum. Zum Rückwärtszählen verwenden Sie --subtract.</translation>
+    </message>
+    <message>
+        <source>A count of %1 is taken as 0: --subtract counts back, from the last working day on or before each date. To count forward, use --add.</source>
+        <translation>Die Anzahl %1 wird als 0 genommen: --subtract zählt rückwärts, ab dem letzten Werktag an oder vor jedem Datum. Zum Vorwärtszählen verwenden Sie --add.</translation>
+    </message>
+    <message>
+        <source>The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.</source>
+        <translation>Das Datum N Werktage nach jedem DATE, eines je Zeile.  Ein DATE an einem Wochenendtag oder Feiertag zählt ab dem ersten Werktag danach; eine Anzahl von 0 oder weniger ergibt diesen Werktag.  N wird gelesen wie das Anzahlfeld des Fensters (die Zahl an seinem Anfang, ohne Nachkommastellen) und muss zwischen -32768 und 32767 liegen.</translation>
+    </message>
+    <message>
+        <source>The date that lies N working days before each DATE, the mirror of --add: a DATE on a weekend day or a holiday counts from the last working day before it.</source>
+        <translation>Das Datum N Werktage vor jedem DATE, das Gegenstück zu --add: Ein DATE an einem Wochenendtag oder Feiertag zählt ab dem letzten Werktag davor.</translation>
+    </message>
+    <message>
+        <source>Writes the holidays as an iCalendar file, one whole-day event each.</source>
+        <translation>Schreibt die Feiertage als iCalendar-Datei, je einen ganztägigen Termin.</translation>
+    </message>
+    <message>
+        <source>The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.</source>
+        <translation>Die Anzahl der Werktage nach FROM bis einschließlich TO; FROM selbst zählt nie mit.  NETWORKDAYS in Tabellenkalkulationen zählt FROM mit, und numpys busday_count zählt FROM, aber nicht TO; ihre Zahlen können daher um eins von dieser abweichen.</translation>
+    </message>
+    <message>
+        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.</source>
+        <translation>Beantwortet die Frage des Werktagsrechners im Terminal, mit den Wochenendtagen und Feiertagen der Einstellungsdatei.</translation>
+    </message>
+    <message>
+        <source>Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.</source>
+        <translation>Daten werden als YYYY-MM-DD gelesen oder in jeder Form, die das Startfeld des Fensters in Ihrem Gebietsschema liest.</translation>
+    </message>
+    <message>
+        <source>A date that starts with &quot;-&quot; goes after &quot;--&quot;.</source>
+        <translation>Ein Datum, das mit „-“ beginnt, steht nach „--“.</translation>
+    </message>
+    <message>
+        <source>Without DATE, --add and --subtract read the dates from standard input and write one line for each line read: the answer, or an empty line when there is none, with the reason and the line&apos;s number on standard error.</source>
+        <translation>Ohne DATE lesen --add und --subtract die Daten von der Standardeingabe und schreiben für jede gelesene Zeile eine Zeile: die Antwort, oder eine leere Zeile, wenn es keine gibt, mit dem Grund und der Zeilennummer auf der Standardfehlerausgabe.</translation>
+    </message>
+    <message>
+        <source>Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.</source>
+        <translation>Ohne --settings liest das Programm die Datei, die „Laden“ im Fenster liest; gibt es keine, zählt es mit freiem Samstag und Sonntag und ohne Feiertage und meldet das auf der Standardfehlerausgabe.</translation>
+    </message>
+    <message>
+        <source>Without options the program opens its window; given only the name of an .ics file, it opens the window and imports the file&apos;s holidays there.</source>
+        <translation>Ohne Optionen öffnet das Programm sein Fenster; mit nur dem Namen einer .ics-Datei öffnet es das Fenster und importiert dort die Feiertage der Datei.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
+        <translation>Rückgabewert: 0, wenn jede Frage beantwortet wurde, 1, wenn die Einstellungsdatei nicht gelesen werden kann oder eine Zeile der Standardeingabe keine Antwort bekam, 2 bei falschem Gebrauch der Optionen.</translation>
+    </message>
+    <message>
+        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
+        <translation>Fügt die Feiertage einer iCalendar-Datei der Einstellungsdatei hinzu, alle oder keinen, und meldet, wie viele hinzugefügt wurden, schon eingetragen waren oder übersprungen wurden.  Nur die Tage der Jahre A bis B zählen, oder dieses und des nächsten Jahres, bei einzelnen wie bei wiederkehrenden Terminen; die Tage außerhalb werden eigens gezählt.  --years all nimmt jedes Jahr, das die Daten der Datei erreichen, einen wiederkehrenden Termin ohne Ende bis 2050.  Eigenschaften ohne Daten, die sich nicht lesen lassen (etwa eine leere DESCRIPTION), werden ausgelassen und gezählt; ein beschädigtes Datum weist die Datei zurück und nennt seine Zeile.</translation>
     </message>
 </context>
 <context>
@@ -684,36 +726,6 @@ Rückgabewert: 0, wenn jede Frage beantwortet wurde, 1, wenn die Einstellungsdat
         <translation>Der Kalender in der Datei enthält keine Termine; es gibt daher keine Daten zu importieren.</translation>
     </message>
     <message>
-        <source>Part of the event &quot;%1&quot; cannot be read, so its dates are not certain. Correct the file or export it again.</source>
-        <translation>Ein Teil des Termins „%1“ kann nicht gelesen werden; seine Daten sind daher nicht sicher. Berichtigen Sie die Datei oder exportieren Sie sie erneut.</translation>
-    </message>
-    <message>
-        <source>Part of the time zone &quot;%1&quot; cannot be read, so the dates of its events are not certain. Correct the file or export it again.</source>
-        <translation>Ein Teil der Zeitzone „%1“ kann nicht gelesen werden; die Daten ihrer Termine sind daher nicht sicher. Berichtigen Sie die Datei oder exportieren Sie sie erneut.</translation>
-    </message>
-    <message>
-        <source>The event &quot;%1&quot; names a day or time that does not exist, such as a 13th month or 30 February. Correct the file or export it again.</source>
-        <translation>Der Termin „%1“ nennt einen Tag oder eine Uhrzeit, die es nicht gibt, etwa einen 13. Monat oder den 30. Februar. Berichtigen Sie die Datei oder exportieren Sie sie erneut.</translation>
-    </message>
-    <message>
-        <source>The event &quot;%1&quot; repeats in a way that cannot be imported: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
-        <translation>Der Termin „%1“ wiederholt sich auf eine Weise, die nicht importiert werden kann: mehr als eine Regel, eine Ausnahmeregel (EXRULE), Wiederholungen innerhalb eines Tages oder zusätzliche Zeiträume. Exportieren Sie den Kalender mit einzelnen Daten, oder entfernen Sie diesen Termin.</translation>
-    </message>
-    <message>
-        <source>The file holds repeating events, and their dates can only be worked out within the years %1 to %2. Choose years within them.</source>
-        <translation>Die Datei enthält wiederkehrende Termine, deren Daten sich nur in den Jahren %1 bis %2 ausrechnen lassen. Wählen Sie Jahre innerhalb dieses Bereichs.</translation>
-    </message>
-    <message>
-        <source>The file&apos;s events repeat too often to be worked out for so many years (the event &quot;%1&quot; is one too many). Choose fewer years, or export fewer events.</source>
-        <translation>Die Termine der Datei wiederholen sich zu oft, um für so viele Jahre ausgerechnet zu werden (der Termin „%1“ ist einer zu viel). Wählen Sie weniger Jahre, oder exportieren Sie weniger Termine.</translation>
-    </message>
-    <message>
-        <source>Dates in the file: %1, not listed yet: %2.
-Room left in the holiday list: %3 of %4. Nothing was added.</source>
-        <translation>Daten in der Datei: %1, noch nicht eingetragen: %2.
-Platz in der Feiertagsliste: %3 von %4. Es wurde nichts hinzugefügt.</translation>
-    </message>
-    <message>
         <source>Holidays added: %1</source>
         <translation>Hinzugefügte Feiertage: %1</translation>
     </message>
@@ -736,6 +748,90 @@ Platz in der Feiertagsliste: %3 von %4. Es wurde nichts hinzugefügt.</translati
 %2</source>
         <translation>Die Feiertage können nicht in die Kalenderdatei „%1“ exportiert werden.
 %2</translation>
+    </message>
+    <message>
+        <source>Skipped, events that end before they start: %1</source>
+        <translation>Übersprungen, Termine, die enden, bevor sie beginnen: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events with a negative length (DURATION): %1</source>
+        <translation>Übersprungen, Termine mit negativer Dauer (DURATION): %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events and other parts after the end of the calendar (END:VCALENDAR): %1</source>
+        <translation>Übersprungen, Termine und andere Teile nach dem Ende des Kalenders (END:VCALENDAR): %1</translation>
+    </message>
+    <message>
+        <source>Skipped, dates outside %1: %2</source>
+        <translation>Übersprungen, Daten außerhalb von %1: %2</translation>
+    </message>
+    <message>
+        <source>Properties that could not be read, ignored: %1</source>
+        <translation>Eigenschaften, die nicht gelesen werden konnten, ausgelassen: %1</translation>
+    </message>
+    <message>
+        <source>Events that repeat without an end were counted up to %1.</source>
+        <translation>Termine, die sich ohne Ende wiederholen, wurden bis %1 gezählt.</translation>
+    </message>
+    <message>
+        <source>%1 on line %2</source>
+        <translation>%1 in Zeile %2</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>The reading of the file was stopped.</source>
+        <translation>Das Lesen der Datei wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Part of the event &quot;%1&quot; cannot be read%2, so its dates are not certain. Correct the file or export it again.</source>
+        <translation>Ein Teil des Termins „%1“ lässt sich nicht lesen%2, daher sind seine Daten nicht sicher. Korrigieren Sie die Datei oder exportieren Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>Part of the time zone &quot;%1&quot; cannot be read%2, so the dates of its events are not certain. Correct the file or export it again.</source>
+        <translation>Ein Teil der Zeitzone „%1“ lässt sich nicht lesen%2, daher sind die Daten ihrer Termine nicht sicher. Korrigieren Sie die Datei oder exportieren Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; names a day or time that does not exist%2, such as a 13th month or 30 February. Correct the file or export it again.</source>
+        <translation>Der Termin „%1“ nennt einen Tag oder eine Uhrzeit, die es nicht gibt%2, etwa einen 13. Monat oder den 30. Februar. Korrigieren Sie die Datei oder exportieren Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; repeats in a way that cannot be imported%2: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
+        <translation>Der Termin „%1“ wiederholt sich auf eine Weise, die sich nicht importieren lässt%2: mehr als eine Regel, eine Ausnahmeregel (EXRULE), Wiederholungen innerhalb eines Tages oder zusätzliche Zeiträume. Exportieren Sie den Kalender mit einzelnen Daten, oder entfernen Sie diesen Termin.</translation>
+    </message>
+    <message>
+        <source>The file holds repeating events (&quot;%1&quot;%2), and their dates can only be worked out within the years %3 to %4. Choose years within them.</source>
+        <translation>Die Datei enthält wiederkehrende Termine („%1“%2), und deren Daten lassen sich nur innerhalb der Jahre %3 bis %4 ausrechnen. Wählen Sie Jahre darin.</translation>
+    </message>
+    <message>
+        <source>This calendar takes too long to expand: the event &quot;%1&quot;%2 repeats too often to be worked out for so many years. Choose fewer years, or export fewer events.</source>
+        <translation>Dieser Kalender braucht zu lange zum Ausrechnen: Der Termin „%1“%2 wiederholt sich zu oft, um für so viele Jahre ausgerechnet zu werden. Wählen Sie weniger Jahre, oder exportieren Sie weniger Termine.</translation>
+    </message>
+    <message>
+        <source>This calendar takes too long to expand: the time zone &quot;%1&quot;%2 changes its clocks far more often than any real time zone. Correct the file or export it again.</source>
+        <translation>Dieser Kalender braucht zu lange zum Ausrechnen: Die Zeitzone „%1“%2 stellt ihre Uhren weit öfter um als jede echte Zeitzone. Korrigieren Sie die Datei oder exportieren Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>Dates in the file: %1, not listed yet: %2.</source>
+        <translation>Daten in der Datei: %1, noch nicht eingetragen: %2.</translation>
+    </message>
+    <message>
+        <source>By year: %1.</source>
+        <translation>Nach Jahren: %1.</translation>
+    </message>
+    <message>
+        <source>Room left in the holiday list: %1 of %2. Nothing was added.</source>
+        <translation>Freie Plätze in der Feiertagsliste: %1 von %2. Es wurde nichts hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Fewer years will fit: choose fewer years.</source>
+        <translation>Weniger Jahre passen hinein: Wählen Sie weniger Jahre.</translation>
+    </message>
+    <message>
+        <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
+        <translation>Nicht einmal die Daten eines Jahres passen hinein: Entfernen Sie zuerst Feiertage aus der Liste.</translation>
     </message>
 </context>
 <context>

@@ -275,10 +275,6 @@
         <translation>DATE...</translation>
     </message>
     <message>
-        <source>The start dates for --add, or FROM and TO for --count.</source>
-        <translation>Las fechas de inicio para --add, o FROM y TO para --count.</translation>
-    </message>
-    <message>
         <source>[DATE...]</source>
         <translation>[DATE...]</translation>
     </message>
@@ -306,20 +302,12 @@
         <source>--settings needs the name of a file.</source>
         <translation>--settings necesita el nombre de un archivo.</translation>
     </message>
-    <message>
-        <source>--add and --count cannot be used together.</source>
-        <translation>--add y --count no se pueden usar juntos.</translation>
-    </message>
     <message numerus="yes">
         <source>--count needs two dates, FROM and TO, not %n.</source>
         <translation>
             <numerusform>--count necesita dos fechas, FROM y TO, no %n.</numerusform>
             <numerusform>--count necesita dos fechas, FROM y TO, no %n.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>--add is given more than once.</source>
-        <translation>--add se ha indicado más de una vez.</translation>
     </message>
     <message>
         <source>The count %1 is not a number from -32768 to 32767.</source>
@@ -342,50 +330,12 @@
         <translation>Añade los festivos del archivo iCalendar FILE al archivo de ajustes, tal como lo escribe «Guardar» en la ventana.</translation>
     </message>
     <message>
-        <source>With --import: work out repeating events for the years A to B instead of this year and the next.</source>
-        <translation>Con --import: calcula los eventos periódicos para los años A a B en lugar de este año y el siguiente.</translation>
-    </message>
-    <message>
         <source>A-B</source>
         <translation>A-B</translation>
     </message>
     <message>
         <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
         <translation>Escribe los festivos del archivo de ajustes en el archivo iCalendar FILE.</translation>
-    </message>
-    <message>
-        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
-
-  daytab --add N [DATE...]
-    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
-  daytab --import FILE.ics [--years A-B]
-    Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.
-  daytab --export FILE.ics
-    Writes the holidays as an iCalendar file, one whole-day event each.
-  daytab --count FROM TO
-    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
-
-Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
-
-Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
-        <translation>Responde en el terminal a la pregunta del cálculo de días laborables, con los días de fin de semana y los festivos del archivo de ajustes.
-
-  daytab --add N [DATE...]
-    La fecha que queda N días laborables después de cada DATE, una por línea.  Una DATE en fin de semana o festivo cuenta desde el primer día laborable posterior; una cantidad de 0 o menos da ese día laborable.  N se lee como lo lee la casilla de cantidad de la ventana (el número de su principio, sin la parte decimal) y debe estar entre -32768 y 32767.
-  daytab --import FILE.ics [--years A-B]
-    Añade los festivos de un archivo iCalendar al archivo de ajustes, todos o ninguno, e indica cuántos se añadieron, ya estaban en la lista o se omitieron.  Los eventos periódicos cuentan en los años A a B, o en este año y el siguiente.
-  daytab --export FILE.ics
-    Escribe los festivos como archivo iCalendar, un evento de día completo por cada uno.
-  daytab --count FROM TO
-    El número de días laborables después de FROM hasta TO inclusive; FROM nunca se cuenta.  DIAS.LAB de las hojas de cálculo también cuenta FROM, y busday_count de numpy cuenta FROM pero no TO, así que sus números pueden diferir de este en uno.
-
-Las fechas se leen como YYYY-MM-DD o en cualquier forma que la casilla de inicio de la ventana lea en su configuración regional.  Sin --settings, el programa lee el archivo que lee «Cargar» en la ventana; si no hay ninguno, cuenta con sábado y domingo libres y sin festivos, y lo indica en la salida de error estándar.
-
-Estado de salida: 0 si se respondieron todas las preguntas, 1 si no se puede leer el archivo de ajustes o una línea de la entrada estándar no obtuvo respuesta, 2 si las opciones se usaron mal.</translation>
-    </message>
-    <message>
-        <source>Only one of --add, --count, --import and --export can be given.</source>
-        <translation>Solo se puede indicar una de las opciones --add, --count, --import y --export.</translation>
     </message>
     <message>
         <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
@@ -396,20 +346,112 @@ Estado de salida: 0 si se respondieron todas las preguntas, 1 si no se puede lee
         <translation>--years solo va con --import.</translation>
     </message>
     <message>
-        <source>--%1 needs the name of one file.</source>
-        <translation>--%1 necesita el nombre de un archivo.</translation>
-    </message>
-    <message>
-        <source>--%1 takes no dates: %2.</source>
-        <translation>--%1 no admite fechas: %2.</translation>
-    </message>
-    <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
         <translation>Los años %1 no son dos años de 1 a 9999 como 2027-2028.</translation>
     </message>
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>No hay archivo de ajustes %1; se empieza con sábado y domingo libres y sin festivos.</translation>
+    </message>
+    <message>
+        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
+        <translation>Con --import: toma las fechas de los años A a B en lugar de este año y el siguiente; «all» toma todos los años que alcanzan las fechas del archivo.</translation>
+    </message>
+    <message>
+        <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
+        <translation>Muestra la fecha N días laborables antes de cada DATE, o antes de cada fecha leída de la entrada estándar, una por línea, si no se da ninguna DATE.</translation>
+    </message>
+    <message>
+        <source>The start dates for --add and --subtract, or FROM and TO for --count.</source>
+        <translation>Las fechas de inicio para --add y --subtract, o FROM y TO para --count.</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once.</source>
+        <translation>%1 se ha indicado más de una vez.</translation>
+    </message>
+    <message>
+        <source>%1 needs the name of one file.</source>
+        <translation>%1 necesita el nombre de un archivo.</translation>
+    </message>
+    <message>
+        <source>%1 takes no dates: %2.</source>
+        <translation>%1 no admite fechas: %2.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be used together. Only one of %3 can be given.</source>
+        <translation>%1 y %2 no pueden usarse juntas. Solo puede darse una de las opciones %3.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to no option. Give --add N or --count FROM TO before the dates, or --import FILE or --export FILE.</source>
+        <translation>%1 no pertenece a ninguna opción. Indique --add N o --count FROM TO antes de las fechas, o --import FILE o --export FILE.</translation>
+    </message>
+    <message>
+        <source>%1 is no option. A date that starts with &quot;-&quot; must follow &quot;--&quot;, as in: %2 --add 5 -- %3</source>
+        <translation>%1 no es una opción. Una fecha que empieza por «-» debe ir después de «--», así: %2 --add 5 -- %3</translation>
+    </message>
+    <message>
+        <source>%1 has no answer: it would lie before 0001-01-01.</source>
+        <translation>%1 no tiene respuesta: caería antes del 0001-01-01.</translation>
+    </message>
+    <message>
+        <source>line %1 is too long: a line may hold at most %2 bytes.</source>
+        <translation>la línea %1 es demasiado larga: una línea puede tener como mucho %2 bytes.</translation>
+    </message>
+    <message>
+        <source>A count of %1 is taken as 0: --add counts forward, from the first working day on or after each date. To count back, use --subtract.</source>
+        <translation>La cantidad %1 se toma como 0: --add cuenta hacia delante, desde el primer día laborable en o después de cada fecha. Para contar hacia atrás, use --subtract.</translation>
+    </message>
+    <message>
+        <source>A count of %1 is taken as 0: --subtract counts back, from the last working day on or before each date. To count forward, use --add.</source>
+        <translation>La cantidad %1 se toma como 0: --subtract cuenta hacia atrás, desde el último día laborable en o antes de cada fecha. Para contar hacia delante, use --add.</translation>
+    </message>
+    <message>
+        <source>The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.</source>
+        <translation>La fecha que queda N días laborables después de cada DATE, una por línea.  Una DATE en fin de semana o festivo cuenta desde el primer día laborable posterior; una cantidad de 0 o menos da ese día laborable.  N se lee como lo lee la casilla de cantidad de la ventana (el número de su principio, sin la parte decimal) y debe estar entre -32768 y 32767.</translation>
+    </message>
+    <message>
+        <source>The date that lies N working days before each DATE, the mirror of --add: a DATE on a weekend day or a holiday counts from the last working day before it.</source>
+        <translation>La fecha N días laborables antes de cada DATE, lo inverso de --add: una DATE en fin de semana o festivo cuenta desde el último día laborable anterior.</translation>
+    </message>
+    <message>
+        <source>Writes the holidays as an iCalendar file, one whole-day event each.</source>
+        <translation>Escribe los festivos como archivo iCalendar, un evento de día completo por cada uno.</translation>
+    </message>
+    <message>
+        <source>The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.</source>
+        <translation>El número de días laborables después de FROM hasta TO inclusive; FROM nunca se cuenta.  DIAS.LAB de las hojas de cálculo también cuenta FROM, y busday_count de numpy cuenta FROM pero no TO, así que sus números pueden diferir de este en uno.</translation>
+    </message>
+    <message>
+        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.</source>
+        <translation>Responde en el terminal a la pregunta del cálculo de días laborables, con los días de fin de semana y los festivos del archivo de ajustes.</translation>
+    </message>
+    <message>
+        <source>Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.</source>
+        <translation>Las fechas se leen como YYYY-MM-DD o en cualquier forma que la casilla de inicio de la ventana lea en su configuración regional.</translation>
+    </message>
+    <message>
+        <source>A date that starts with &quot;-&quot; goes after &quot;--&quot;.</source>
+        <translation>Una fecha que empieza por «-» va después de «--».</translation>
+    </message>
+    <message>
+        <source>Without DATE, --add and --subtract read the dates from standard input and write one line for each line read: the answer, or an empty line when there is none, with the reason and the line&apos;s number on standard error.</source>
+        <translation>Sin DATE, --add y --subtract leen las fechas de la entrada estándar y escriben una línea por cada línea leída: la respuesta, o una línea vacía cuando no la hay, con el motivo y el número de línea en la salida de error estándar.</translation>
+    </message>
+    <message>
+        <source>Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.</source>
+        <translation>Sin --settings, el programa lee el archivo que lee «Cargar» en la ventana; si no hay ninguno, cuenta con sábado y domingo libres y sin festivos, y lo indica en la salida de error estándar.</translation>
+    </message>
+    <message>
+        <source>Without options the program opens its window; given only the name of an .ics file, it opens the window and imports the file&apos;s holidays there.</source>
+        <translation>Sin opciones, el programa abre su ventana; con solo el nombre de un archivo .ics, abre la ventana e importa allí los festivos del archivo.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
+        <translation>Estado de salida: 0 si se respondieron todas las preguntas, 1 si no se puede leer el archivo de ajustes o una línea de la entrada estándar no obtuvo respuesta, 2 si las opciones se usaron mal.</translation>
+    </message>
+    <message>
+        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
+        <translation>Añade los festivos de un archivo iCalendar al archivo de ajustes, todos o ninguno, e indica cuántos se añadieron, ya estaban en la lista o se omitieron.  Solo cuentan los días de los años A a B, o de este año y el siguiente, tanto de los eventos únicos como de los periódicos; los días fuera se cuentan aparte.  --years all toma todos los años que alcanzan las fechas del archivo, y un evento periódico sin fin hasta 2050.  Las propiedades sin fechas que no se pueden leer (como una DESCRIPTION vacía) se omiten y se cuentan; una fecha dañada hace rechazar el archivo e indica su línea.</translation>
     </message>
 </context>
 <context>
@@ -684,36 +726,6 @@ Estado de salida: 0 si se respondieron todas las preguntas, 1 si no se puede lee
         <translation>El calendario del archivo no contiene eventos, así que no hay fechas que importar.</translation>
     </message>
     <message>
-        <source>Part of the event &quot;%1&quot; cannot be read, so its dates are not certain. Correct the file or export it again.</source>
-        <translation>Parte del evento «%1» no se puede leer, así que sus fechas no son seguras. Corrija el archivo o expórtelo de nuevo.</translation>
-    </message>
-    <message>
-        <source>Part of the time zone &quot;%1&quot; cannot be read, so the dates of its events are not certain. Correct the file or export it again.</source>
-        <translation>Parte de la zona horaria «%1» no se puede leer, así que las fechas de sus eventos no son seguras. Corrija el archivo o expórtelo de nuevo.</translation>
-    </message>
-    <message>
-        <source>The event &quot;%1&quot; names a day or time that does not exist, such as a 13th month or 30 February. Correct the file or export it again.</source>
-        <translation>El evento «%1» indica un día o una hora que no existe, como un mes 13 o un 30 de febrero. Corrija el archivo o expórtelo de nuevo.</translation>
-    </message>
-    <message>
-        <source>The event &quot;%1&quot; repeats in a way that cannot be imported: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
-        <translation>El evento «%1» se repite de una forma que no se puede importar: más de una regla, una regla de excepción (EXRULE), repeticiones dentro de un día o periodos adicionales. Exporte el calendario con fechas sueltas o elimine ese evento.</translation>
-    </message>
-    <message>
-        <source>The file holds repeating events, and their dates can only be worked out within the years %1 to %2. Choose years within them.</source>
-        <translation>El archivo contiene eventos periódicos cuyas fechas solo se pueden calcular entre los años %1 y %2. Elija años dentro de ese intervalo.</translation>
-    </message>
-    <message>
-        <source>The file&apos;s events repeat too often to be worked out for so many years (the event &quot;%1&quot; is one too many). Choose fewer years, or export fewer events.</source>
-        <translation>Los eventos del archivo se repiten demasiado para calcularlos en tantos años (el evento «%1» es uno de más). Elija menos años o exporte menos eventos.</translation>
-    </message>
-    <message>
-        <source>Dates in the file: %1, not listed yet: %2.
-Room left in the holiday list: %3 of %4. Nothing was added.</source>
-        <translation>Fechas en el archivo: %1, aún no en la lista: %2.
-Espacio libre en la lista de festivos: %3 de %4. No se ha añadido nada.</translation>
-    </message>
-    <message>
         <source>Holidays added: %1</source>
         <translation>Festivos añadidos: %1</translation>
     </message>
@@ -736,6 +748,90 @@ Espacio libre en la lista de festivos: %3 de %4. No se ha añadido nada.</transl
 %2</source>
         <translation>No se pueden exportar los festivos al archivo de calendario «%1».
 %2</translation>
+    </message>
+    <message>
+        <source>Skipped, events that end before they start: %1</source>
+        <translation>Omitidos, eventos que terminan antes de empezar: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events with a negative length (DURATION): %1</source>
+        <translation>Omitidos, eventos con duración negativa (DURATION): %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events and other parts after the end of the calendar (END:VCALENDAR): %1</source>
+        <translation>Omitidos, eventos y otras partes tras el final del calendario (END:VCALENDAR): %1</translation>
+    </message>
+    <message>
+        <source>Skipped, dates outside %1: %2</source>
+        <translation>Omitidas, fechas fuera de %1: %2</translation>
+    </message>
+    <message>
+        <source>Properties that could not be read, ignored: %1</source>
+        <translation>Propiedades que no se pudieron leer, omitidas: %1</translation>
+    </message>
+    <message>
+        <source>Events that repeat without an end were counted up to %1.</source>
+        <translation>Los eventos periódicos sin fin se contaron hasta %1.</translation>
+    </message>
+    <message>
+        <source>%1 on line %2</source>
+        <translation>%1 en la línea %2</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>The reading of the file was stopped.</source>
+        <translation>Se detuvo la lectura del archivo.</translation>
+    </message>
+    <message>
+        <source>Part of the event &quot;%1&quot; cannot be read%2, so its dates are not certain. Correct the file or export it again.</source>
+        <translation>Una parte del evento «%1» no se puede leer%2, así que sus fechas no son seguras. Corrija el archivo o expórtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Part of the time zone &quot;%1&quot; cannot be read%2, so the dates of its events are not certain. Correct the file or export it again.</source>
+        <translation>Una parte de la zona horaria «%1» no se puede leer%2, así que las fechas de sus eventos no son seguras. Corrija el archivo o expórtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; names a day or time that does not exist%2, such as a 13th month or 30 February. Correct the file or export it again.</source>
+        <translation>El evento «%1» indica un día o una hora que no existe%2, como un mes 13 o el 30 de febrero. Corrija el archivo o expórtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; repeats in a way that cannot be imported%2: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
+        <translation>El evento «%1» se repite de una forma que no se puede importar%2: más de una regla, una regla de excepción (EXRULE), repeticiones dentro de un día o periodos adicionales. Exporte el calendario con fechas sueltas o quite ese evento.</translation>
+    </message>
+    <message>
+        <source>The file holds repeating events (&quot;%1&quot;%2), and their dates can only be worked out within the years %3 to %4. Choose years within them.</source>
+        <translation>El archivo contiene eventos periódicos («%1»%2), y sus fechas solo se pueden calcular dentro de los años %3 a %4. Elija años dentro de ellos.</translation>
+    </message>
+    <message>
+        <source>This calendar takes too long to expand: the event &quot;%1&quot;%2 repeats too often to be worked out for so many years. Choose fewer years, or export fewer events.</source>
+        <translation>Este calendario tarda demasiado en desarrollarse: el evento «%1»%2 se repite demasiado a menudo para calcularlo en tantos años. Elija menos años o exporte menos eventos.</translation>
+    </message>
+    <message>
+        <source>This calendar takes too long to expand: the time zone &quot;%1&quot;%2 changes its clocks far more often than any real time zone. Correct the file or export it again.</source>
+        <translation>Este calendario tarda demasiado en desarrollarse: la zona horaria «%1»%2 cambia la hora mucho más a menudo que cualquier zona real. Corrija el archivo o expórtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Dates in the file: %1, not listed yet: %2.</source>
+        <translation>Fechas en el archivo: %1, aún no en la lista: %2.</translation>
+    </message>
+    <message>
+        <source>By year: %1.</source>
+        <translation>Por año: %1.</translation>
+    </message>
+    <message>
+        <source>Room left in the holiday list: %1 of %2. Nothing was added.</source>
+        <translation>Espacio libre en la lista de festivos: %1 de %2. No se añadió nada.</translation>
+    </message>
+    <message>
+        <source>Fewer years will fit: choose fewer years.</source>
+        <translation>Menos años cabrán: elija menos años.</translation>
+    </message>
+    <message>
+        <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
+        <translation>Ni siquiera caben las fechas de un año: quite primero festivos de la lista.</translation>
     </message>
 </context>
 <context>

@@ -275,10 +275,6 @@
         <translation>DATE...</translation>
     </message>
     <message>
-        <source>The start dates for --add, or FROM and TO for --count.</source>
-        <translation>Les dates de départ pour --add, ou FROM et TO pour --count.</translation>
-    </message>
-    <message>
         <source>[DATE...]</source>
         <translation>[DATE...]</translation>
     </message>
@@ -306,20 +302,12 @@
         <source>--settings needs the name of a file.</source>
         <translation>--settings demande un nom de fichier.</translation>
     </message>
-    <message>
-        <source>--add and --count cannot be used together.</source>
-        <translation>--add et --count ne peuvent pas être utilisés ensemble.</translation>
-    </message>
     <message numerus="yes">
         <source>--count needs two dates, FROM and TO, not %n.</source>
         <translation>
             <numerusform>--count demande deux dates, FROM et TO, et non %n.</numerusform>
             <numerusform>--count demande deux dates, FROM et TO, et non %n.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>--add is given more than once.</source>
-        <translation>--add est indiqué plus d’une fois.</translation>
     </message>
     <message>
         <source>The count %1 is not a number from -32768 to 32767.</source>
@@ -342,50 +330,12 @@
         <translation>Ajoute les jours fériés du fichier iCalendar FILE au fichier de réglages, tel que l’écrit « Sauver » dans la fenêtre.</translation>
     </message>
     <message>
-        <source>With --import: work out repeating events for the years A to B instead of this year and the next.</source>
-        <translation>Avec --import : calcule les événements répétitifs pour les années A à B au lieu de cette année et de la suivante.</translation>
-    </message>
-    <message>
         <source>A-B</source>
         <translation>A-B</translation>
     </message>
     <message>
         <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
         <translation>Écrit les jours fériés du fichier de réglages dans le fichier iCalendar FILE.</translation>
-    </message>
-    <message>
-        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
-
-  daytab --add N [DATE...]
-    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
-  daytab --import FILE.ics [--years A-B]
-    Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.
-  daytab --export FILE.ics
-    Writes the holidays as an iCalendar file, one whole-day event each.
-  daytab --count FROM TO
-    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
-
-Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
-
-Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
-        <translation>Répond dans le terminal à la question du calcul des jours ouvrés, avec les jours de week-end et les jours fériés du fichier de réglages.
-
-  daytab --add N [DATE...]
-    La date située N jours ouvrés après chaque DATE, une par ligne.  Une DATE tombant un jour de week-end ou un jour férié compte à partir du premier jour ouvré qui suit ; un nombre de 0 ou moins donne ce jour ouvré.  N est lu comme le lit la case du nombre dans la fenêtre (le nombre à son début, sans la partie décimale) et doit être compris entre -32768 et 32767.
-  daytab --import FILE.ics [--years A-B]
-    Ajoute les jours fériés d’un fichier iCalendar au fichier de réglages, tous ou aucun, et indique combien ont été ajoutés, figuraient déjà dans la liste ou ont été ignorés.  Les événements répétitifs comptent pour les années A à B, ou pour cette année et la suivante.
-  daytab --export FILE.ics
-    Écrit les jours fériés dans un fichier iCalendar, un événement d’une journée entière pour chacun.
-  daytab --count FROM TO
-    Le nombre de jours ouvrés après FROM jusqu’à TO inclus ; FROM lui-même n’est jamais compté.  NB.JOURS.OUVRES des tableurs compte aussi FROM, et busday_count de numpy compte FROM mais pas TO ; leurs nombres peuvent donc différer de celui-ci d’une unité.
-
-Les dates sont lues sous la forme YYYY-MM-DD ou sous toute forme que la case de départ de la fenêtre lit dans vos paramètres régionaux.  Sans --settings, le programme lit le fichier que lit « Charger » dans la fenêtre ; s’il n’y en a pas, il compte avec le samedi et le dimanche chômés et sans jours fériés, et le signale sur la sortie d’erreur standard.
-
-Code de retour : 0 si chaque question a reçu une réponse, 1 si le fichier de réglages ne peut pas être lu ou si une ligne de l’entrée standard n’a pas reçu de réponse, 2 en cas de mauvais usage des options.</translation>
-    </message>
-    <message>
-        <source>Only one of --add, --count, --import and --export can be given.</source>
-        <translation>Une seule des options --add, --count, --import et --export peut être indiquée.</translation>
     </message>
     <message>
         <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
@@ -396,20 +346,112 @@ Code de retour : 0 si chaque question a reçu une réponse, 1 si le fichier de r
         <translation>--years ne s’emploie qu’avec --import.</translation>
     </message>
     <message>
-        <source>--%1 needs the name of one file.</source>
-        <translation>--%1 demande le nom d’un fichier.</translation>
-    </message>
-    <message>
-        <source>--%1 takes no dates: %2.</source>
-        <translation>--%1 n’accepte pas de dates : %2.</translation>
-    </message>
-    <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
         <translation>Les années %1 ne sont pas deux années de 1 à 9999 comme 2027-2028.</translation>
     </message>
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>Pas de fichier de réglages %1 ; départ avec le samedi et le dimanche chômés et sans jours fériés.</translation>
+    </message>
+    <message>
+        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
+        <translation>Avec --import : prend les dates des années A à B au lieu de cette année et de la suivante ; « all » prend toutes les années qu’atteignent les dates du fichier.</translation>
+    </message>
+    <message>
+        <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
+        <translation>Affiche la date N jours ouvrés avant chaque DATE, ou avant chaque date lue sur l’entrée standard, une par ligne, si aucune DATE n’est donnée.</translation>
+    </message>
+    <message>
+        <source>The start dates for --add and --subtract, or FROM and TO for --count.</source>
+        <translation>Les dates de départ de --add et --subtract, ou FROM et TO pour --count.</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once.</source>
+        <translation>%1 est indiqué plus d’une fois.</translation>
+    </message>
+    <message>
+        <source>%1 needs the name of one file.</source>
+        <translation>%1 demande le nom d’un fichier.</translation>
+    </message>
+    <message>
+        <source>%1 takes no dates: %2.</source>
+        <translation>%1 n’accepte pas de dates : %2.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be used together. Only one of %3 can be given.</source>
+        <translation>%1 et %2 ne peuvent pas être utilisées ensemble. Une seule des options %3 peut être donnée.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to no option. Give --add N or --count FROM TO before the dates, or --import FILE or --export FILE.</source>
+        <translation>%1 n’appartient à aucune option. Donnez --add N ou --count FROM TO avant les dates, ou --import FILE ou --export FILE.</translation>
+    </message>
+    <message>
+        <source>%1 is no option. A date that starts with &quot;-&quot; must follow &quot;--&quot;, as in: %2 --add 5 -- %3</source>
+        <translation>%1 n’est pas une option. Une date qui commence par « - » doit suivre « -- », par exemple : %2 --add 5 -- %3</translation>
+    </message>
+    <message>
+        <source>%1 has no answer: it would lie before 0001-01-01.</source>
+        <translation>%1 n’a pas de réponse : elle tomberait avant le 0001-01-01.</translation>
+    </message>
+    <message>
+        <source>line %1 is too long: a line may hold at most %2 bytes.</source>
+        <translation>la ligne %1 est trop longue : une ligne peut contenir au plus %2 octets.</translation>
+    </message>
+    <message>
+        <source>A count of %1 is taken as 0: --add counts forward, from the first working day on or after each date. To count back, use --subtract.</source>
+        <translation>Le nombre %1 est pris pour 0 : --add compte en avant, à partir du premier jour ouvré à partir de chaque date. Pour compter en arrière, utilisez --subtract.</translation>
+    </message>
+    <message>
+        <source>A count of %1 is taken as 0: --subtract counts back, from the last working day on or before each date. To count forward, use --add.</source>
+        <translation>Le nombre %1 est pris pour 0 : --subtract compte en arrière, à partir du dernier jour ouvré jusqu’à chaque date. Pour compter en avant, utilisez --add.</translation>
+    </message>
+    <message>
+        <source>The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.</source>
+        <translation>La date située N jours ouvrés après chaque DATE, une par ligne.  Une DATE tombant un jour de week-end ou un jour férié compte à partir du premier jour ouvré qui suit ; un nombre de 0 ou moins donne ce jour ouvré.  N est lu comme le lit la case du nombre dans la fenêtre (le nombre à son début, sans la partie décimale) et doit être compris entre -32768 et 32767.</translation>
+    </message>
+    <message>
+        <source>The date that lies N working days before each DATE, the mirror of --add: a DATE on a weekend day or a holiday counts from the last working day before it.</source>
+        <translation>La date N jours ouvrés avant chaque DATE, l’inverse de --add : une DATE qui tombe un jour de week-end ou un jour férié compte à partir du dernier jour ouvré qui la précède.</translation>
+    </message>
+    <message>
+        <source>Writes the holidays as an iCalendar file, one whole-day event each.</source>
+        <translation>Écrit les jours fériés dans un fichier iCalendar, un événement d’une journée entière pour chacun.</translation>
+    </message>
+    <message>
+        <source>The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.</source>
+        <translation>Le nombre de jours ouvrés après FROM jusqu’à TO inclus ; FROM lui-même n’est jamais compté.  NB.JOURS.OUVRES des tableurs compte aussi FROM, et busday_count de numpy compte FROM mais pas TO ; leurs nombres peuvent donc différer de celui-ci d’une unité.</translation>
+    </message>
+    <message>
+        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.</source>
+        <translation>Répond dans le terminal à la question du calcul des jours ouvrés, avec les jours de week-end et les jours fériés du fichier de réglages.</translation>
+    </message>
+    <message>
+        <source>Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.</source>
+        <translation>Les dates sont lues sous la forme YYYY-MM-DD ou sous toute forme que la case de départ de la fenêtre lit dans vos paramètres régionaux.</translation>
+    </message>
+    <message>
+        <source>A date that starts with &quot;-&quot; goes after &quot;--&quot;.</source>
+        <translation>Une date qui commence par « - » se place après « -- ».</translation>
+    </message>
+    <message>
+        <source>Without DATE, --add and --subtract read the dates from standard input and write one line for each line read: the answer, or an empty line when there is none, with the reason and the line&apos;s number on standard error.</source>
+        <translation>Sans DATE, --add et --subtract lisent les dates sur l’entrée standard et écrivent une ligne pour chaque ligne lue : la réponse, ou une ligne vide s’il n’y en a pas, avec la raison et le numéro de la ligne sur la sortie d’erreur standard.</translation>
+    </message>
+    <message>
+        <source>Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.</source>
+        <translation>Sans --settings, le programme lit le fichier que lit « Charger » dans la fenêtre ; s’il n’y en a pas, il compte avec le samedi et le dimanche chômés et sans jours fériés, et le signale sur la sortie d’erreur standard.</translation>
+    </message>
+    <message>
+        <source>Without options the program opens its window; given only the name of an .ics file, it opens the window and imports the file&apos;s holidays there.</source>
+        <translation>Sans option, le programme ouvre sa fenêtre ; avec le seul nom d’un fichier .ics, il ouvre la fenêtre et y importe les jours fériés du fichier.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
+        <translation>Code de retour : 0 si chaque question a reçu une réponse, 1 si le fichier de réglages ne peut pas être lu ou si une ligne de l’entrée standard n’a pas reçu de réponse, 2 en cas de mauvais usage des options.</translation>
+    </message>
+    <message>
+        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
+        <translation>Ajoute les jours fériés d’un fichier iCalendar au fichier de réglages, tous ou aucun, et indique combien ont été ajoutés, figuraient déjà dans la liste ou ont été ignorés.  Seuls comptent les jours des années A à B, ou de cette année et de la suivante, pour les événements uniques comme pour les répétitifs ; les jours en dehors sont comptés à part.  --years all prend toutes les années qu’atteignent les dates du fichier, un événement répétitif sans fin jusqu’en 2050.  Les propriétés sans date illisibles (comme une DESCRIPTION vide) sont laissées de côté et comptées ; une date endommagée fait refuser le fichier et sa ligne est indiquée.</translation>
     </message>
 </context>
 <context>
@@ -684,36 +726,6 @@ Code de retour : 0 si chaque question a reçu une réponse, 1 si le fichier de r
         <translation>Le calendrier du fichier ne contient aucun événement ; il n’y a donc aucune date à importer.</translation>
     </message>
     <message>
-        <source>Part of the event &quot;%1&quot; cannot be read, so its dates are not certain. Correct the file or export it again.</source>
-        <translation>Une partie de l’événement « %1 » est illisible ; ses dates ne sont donc pas sûres. Corrigez le fichier ou exportez-le à nouveau.</translation>
-    </message>
-    <message>
-        <source>Part of the time zone &quot;%1&quot; cannot be read, so the dates of its events are not certain. Correct the file or export it again.</source>
-        <translation>Une partie du fuseau horaire « %1 » est illisible ; les dates de ses événements ne sont donc pas sûres. Corrigez le fichier ou exportez-le à nouveau.</translation>
-    </message>
-    <message>
-        <source>The event &quot;%1&quot; names a day or time that does not exist, such as a 13th month or 30 February. Correct the file or export it again.</source>
-        <translation>L’événement « %1 » indique un jour ou une heure qui n’existe pas, comme un 13e mois ou un 30 février. Corrigez le fichier ou exportez-le à nouveau.</translation>
-    </message>
-    <message>
-        <source>The event &quot;%1&quot; repeats in a way that cannot be imported: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
-        <translation>L’événement « %1 » se répète d’une manière qui ne peut pas être importée : plus d’une règle, une règle d’exception (EXRULE), des répétitions dans la journée ou des périodes supplémentaires. Exportez le calendrier avec des dates uniques, ou supprimez cet événement.</translation>
-    </message>
-    <message>
-        <source>The file holds repeating events, and their dates can only be worked out within the years %1 to %2. Choose years within them.</source>
-        <translation>Le fichier contient des événements répétitifs dont les dates ne peuvent être calculées qu’entre les années %1 et %2. Choisissez des années dans cet intervalle.</translation>
-    </message>
-    <message>
-        <source>The file&apos;s events repeat too often to be worked out for so many years (the event &quot;%1&quot; is one too many). Choose fewer years, or export fewer events.</source>
-        <translation>Les événements du fichier se répètent trop souvent pour être calculés sur autant d’années (l’événement « %1 » est de trop). Choisissez moins d’années, ou exportez moins d’événements.</translation>
-    </message>
-    <message>
-        <source>Dates in the file: %1, not listed yet: %2.
-Room left in the holiday list: %3 of %4. Nothing was added.</source>
-        <translation>Dates dans le fichier : %1, pas encore dans la liste : %2.
-Place restante dans la liste des jours fériés : %3 sur %4. Rien n’a été ajouté.</translation>
-    </message>
-    <message>
         <source>Holidays added: %1</source>
         <translation>Jours fériés ajoutés : %1</translation>
     </message>
@@ -736,6 +748,90 @@ Place restante dans la liste des jours fériés : %3 sur %4. Rien n’a été aj
 %2</source>
         <translation>Impossible d’exporter les jours fériés vers le fichier de calendrier « %1 ».
 %2</translation>
+    </message>
+    <message>
+        <source>Skipped, events that end before they start: %1</source>
+        <translation>Ignorés, événements qui finissent avant de commencer : %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events with a negative length (DURATION): %1</source>
+        <translation>Ignorés, événements de durée négative (DURATION) : %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events and other parts after the end of the calendar (END:VCALENDAR): %1</source>
+        <translation>Ignorés, événements et autres parties après la fin du calendrier (END:VCALENDAR) : %1</translation>
+    </message>
+    <message>
+        <source>Skipped, dates outside %1: %2</source>
+        <translation>Ignorées, dates en dehors de %1 : %2</translation>
+    </message>
+    <message>
+        <source>Properties that could not be read, ignored: %1</source>
+        <translation>Propriétés illisibles, laissées de côté : %1</translation>
+    </message>
+    <message>
+        <source>Events that repeat without an end were counted up to %1.</source>
+        <translation>Les événements répétitifs sans fin ont été comptés jusqu’en %1.</translation>
+    </message>
+    <message>
+        <source>%1 on line %2</source>
+        <translation>%1 à la ligne %2</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>The reading of the file was stopped.</source>
+        <translation>La lecture du fichier a été interrompue.</translation>
+    </message>
+    <message>
+        <source>Part of the event &quot;%1&quot; cannot be read%2, so its dates are not certain. Correct the file or export it again.</source>
+        <translation>Une partie de l’événement « %1 » est illisible%2 : ses dates ne sont donc pas sûres. Corrigez le fichier ou exportez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>Part of the time zone &quot;%1&quot; cannot be read%2, so the dates of its events are not certain. Correct the file or export it again.</source>
+        <translation>Une partie du fuseau horaire « %1 » est illisible%2 : les dates de ses événements ne sont donc pas sûres. Corrigez le fichier ou exportez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; names a day or time that does not exist%2, such as a 13th month or 30 February. Correct the file or export it again.</source>
+        <translation>L’événement « %1 » indique un jour ou une heure qui n’existe pas%2, comme un 13e mois ou le 30 février. Corrigez le fichier ou exportez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; repeats in a way that cannot be imported%2: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
+        <translation>L’événement « %1 » se répète d’une façon qui ne peut pas être importée%2 : plus d’une règle, une règle d’exception (EXRULE), des répétitions dans la journée ou des périodes supplémentaires. Exportez le calendrier avec des dates uniques, ou supprimez cet événement.</translation>
+    </message>
+    <message>
+        <source>The file holds repeating events (&quot;%1&quot;%2), and their dates can only be worked out within the years %3 to %4. Choose years within them.</source>
+        <translation>Le fichier contient des événements répétitifs (« %1 »%2), dont les dates ne peuvent être calculées que pour les années %3 à %4. Choisissez des années dans cet intervalle.</translation>
+    </message>
+    <message>
+        <source>This calendar takes too long to expand: the event &quot;%1&quot;%2 repeats too often to be worked out for so many years. Choose fewer years, or export fewer events.</source>
+        <translation>Ce calendrier prend trop de temps à développer : l’événement « %1 »%2 se répète trop souvent pour être calculé sur autant d’années. Choisissez moins d’années, ou exportez moins d’événements.</translation>
+    </message>
+    <message>
+        <source>This calendar takes too long to expand: the time zone &quot;%1&quot;%2 changes its clocks far more often than any real time zone. Correct the file or export it again.</source>
+        <translation>Ce calendrier prend trop de temps à développer : le fuseau horaire « %1 »%2 change d’heure bien plus souvent que tout fuseau réel. Corrigez le fichier ou exportez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>Dates in the file: %1, not listed yet: %2.</source>
+        <translation>Dates dans le fichier : %1, pas encore dans la liste : %2.</translation>
+    </message>
+    <message>
+        <source>By year: %1.</source>
+        <translation>Par année : %1.</translation>
+    </message>
+    <message>
+        <source>Room left in the holiday list: %1 of %2. Nothing was added.</source>
+        <translation>Places libres dans la liste des jours fériés : %1 sur %2. Rien n’a été ajouté.</translation>
+    </message>
+    <message>
+        <source>Fewer years will fit: choose fewer years.</source>
+        <translation>Moins d’années tiendront : choisissez moins d’années.</translation>
+    </message>
+    <message>
+        <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
+        <translation>Même les dates d’une seule année ne tiennent pas : retirez d’abord des jours fériés de la liste.</translation>
     </message>
 </context>
 <context>

@@ -275,10 +275,6 @@
         <translation>DATE...</translation>
     </message>
     <message>
-        <source>The start dates for --add, or FROM and TO for --count.</source>
-        <translation>תאריכי ההתחלה ל־--add, או FROM ו־TO ל־--count.</translation>
-    </message>
-    <message>
         <source>[DATE...]</source>
         <translation>[DATE...]</translation>
     </message>
@@ -306,20 +302,12 @@
         <source>--settings needs the name of a file.</source>
         <translation>--settings דורש שם של קובץ.</translation>
     </message>
-    <message>
-        <source>--add and --count cannot be used together.</source>
-        <translation>אי אפשר להשתמש ב־--add וב־--count יחד.</translation>
-    </message>
     <message numerus="yes">
         <source>--count needs two dates, FROM and TO, not %n.</source>
         <translation>
             <numerusform>--count דורש שני תאריכים, FROM ו־TO, ולא %n.</numerusform>
             <numerusform>--count דורש שני תאריכים, FROM ו־TO, ולא %n.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>--add is given more than once.</source>
-        <translation>--add ניתן יותר מפעם אחת.</translation>
     </message>
     <message>
         <source>The count %1 is not a number from -32768 to 32767.</source>
@@ -342,50 +330,12 @@
         <translation>הוספת החגים שבקובץ ה־iCalendar  FILE לקובץ ההגדרות, כפי ש&quot;שמירה&quot; שבחלון כותבת אותו.</translation>
     </message>
     <message>
-        <source>With --import: work out repeating events for the years A to B instead of this year and the next.</source>
-        <translation>עם --import: חישוב האירועים החוזרים לשנים A עד B במקום לשנה הזו ולשנה הבאה.</translation>
-    </message>
-    <message>
         <source>A-B</source>
         <translation>A-B</translation>
     </message>
     <message>
         <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
         <translation>כתיבת החגים שבקובץ ההגדרות לקובץ ה־iCalendar FILE.</translation>
-    </message>
-    <message>
-        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
-
-  daytab --add N [DATE...]
-    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
-  daytab --import FILE.ics [--years A-B]
-    Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.
-  daytab --export FILE.ics
-    Writes the holidays as an iCalendar file, one whole-day event each.
-  daytab --count FROM TO
-    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
-
-Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
-
-Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
-        <translation>עונה בטרמינל על השאלה של מחשבון ימי העבודה, עם ימי סוף השבוע והחגים שבקובץ ההגדרות.
-
-  daytab --add N [DATE...]
-    התאריך שחל N ימי עבודה אחרי כל DATE, תאריך אחד בכל שורה.  DATE שחל בסוף שבוע או בחג נספר מיום העבודה הראשון שאחריו; ספירה של 0 או פחות נותנת את יום העבודה הזה.  N נקרא כפי שתיבת הספירה שבחלון קוראת אותו (המספר שבתחילתה, בלי השבר) והוא חייב להיות בין -32768 ל־32767.
-  daytab --import FILE.ics [--years A-B]
-    מוסיף את החגים שבקובץ iCalendar לקובץ ההגדרות, את כולם או אף אחד, ומודיע כמה נוספו, כמה כבר היו ברשימה וכמה דולגו.  אירועים חוזרים נספרים בשנים A עד B, או בשנה הזו ובשנה הבאה.
-  daytab --export FILE.ics
-    כותב את החגים כקובץ iCalendar, אירוע של יום שלם לכל חג.
-  daytab --count FROM TO
-    מספר ימי העבודה אחרי FROM ועד TO כולל; FROM עצמו לעולם אינו נספר.  NETWORKDAYS בגיליונות אלקטרוניים סופרת גם את FROM, ו־busday_count של numpy סופרת את FROM אך לא את TO, ולכן המספרים שלהן עשויים להיות שונים מזה באחד.
-
-תאריכים נקראים כ־YYYY-MM-DD או בכל צורה שתיבת תאריך ההתחלה בחלון קוראת באזור שלכם.  בלי --settings התוכנית קוראת את הקובץ ש&quot;טעינה&quot; שבחלון קוראת; כשאין כזה, היא סופרת עם שבת וראשון חופשיים וללא חגים, ומודיעה על כך בפלט השגיאות התקני.
-
-מצב יציאה: 0 כשכל שאלה נענתה, 1 כשלא ניתן לקרוא את קובץ ההגדרות או ששורה בקלט התקני לא קיבלה תשובה, 2 לשימוש שגוי באפשרויות.</translation>
-    </message>
-    <message>
-        <source>Only one of --add, --count, --import and --export can be given.</source>
-        <translation>אפשר לתת רק אחת מהאפשרויות --add, --count, --import ו־--export.</translation>
     </message>
     <message>
         <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
@@ -396,20 +346,112 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
         <translation>את --years אפשר לתת רק עם --import.</translation>
     </message>
     <message>
-        <source>--%1 needs the name of one file.</source>
-        <translation>האפשרות --%1 דורשת שם של קובץ אחד.</translation>
-    </message>
-    <message>
-        <source>--%1 takes no dates: %2.</source>
-        <translation>האפשרות --%1 אינה מקבלת תאריכים: %2.</translation>
-    </message>
-    <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
         <translation>השנים %1 אינן שתי שנים מ־1 עד 9999 כמו 2027-2028.</translation>
     </message>
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>אין קובץ הגדרות %1; מתחילים עם שבת וראשון חופשיים וללא חגים.</translation>
+    </message>
+    <message>
+        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
+        <translation>עם --import: לקחת את התאריכים של השנים A עד B במקום השנה הזו והשנה הבאה; ‏&quot;all&quot; לוקח כל שנה שתאריכי הקובץ מגיעים אליה.</translation>
+    </message>
+    <message>
+        <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
+        <translation>מדפיסה את התאריך N ימי עבודה לפני כל DATE, או לפני כל תאריך שנקרא מהקלט התקני, אחד בכל שורה, כשלא ניתן DATE.</translation>
+    </message>
+    <message>
+        <source>The start dates for --add and --subtract, or FROM and TO for --count.</source>
+        <translation>תאריכי ההתחלה עבור --add ו־--subtract, או FROM ו־TO עבור --count.</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once.</source>
+        <translation>%1 ניתן יותר מפעם אחת.</translation>
+    </message>
+    <message>
+        <source>%1 needs the name of one file.</source>
+        <translation>האפשרות %1 דורשת שם של קובץ אחד.</translation>
+    </message>
+    <message>
+        <source>%1 takes no dates: %2.</source>
+        <translation>האפשרות %1 אינה מקבלת תאריכים: %2.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be used together. Only one of %3 can be given.</source>
+        <translation>אי אפשר להשתמש ב־%1 וב־%2 יחד. אפשר לתת רק אחת מהאפשרויות %3.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to no option. Give --add N or --count FROM TO before the dates, or --import FILE or --export FILE.</source>
+        <translation>%1 אינו שייך לאף אפשרות. יש לתת --add N או --count FROM TO לפני התאריכים, או --import FILE או --export FILE.</translation>
+    </message>
+    <message>
+        <source>%1 is no option. A date that starts with &quot;-&quot; must follow &quot;--&quot;, as in: %2 --add 5 -- %3</source>
+        <translation>%1 אינו אפשרות. תאריך שמתחיל ב־&quot;-&quot; חייב לבוא אחרי &quot;--&quot;, כך: %2 --add 5 -- %3</translation>
+    </message>
+    <message>
+        <source>%1 has no answer: it would lie before 0001-01-01.</source>
+        <translation>ל־%1 אין תשובה: היא הייתה נופלת לפני 0001-01-01.</translation>
+    </message>
+    <message>
+        <source>line %1 is too long: a line may hold at most %2 bytes.</source>
+        <translation>שורה %1 ארוכה מדי: שורה יכולה להכיל לכל היותר %2 בתים.</translation>
+    </message>
+    <message>
+        <source>A count of %1 is taken as 0: --add counts forward, from the first working day on or after each date. To count back, use --subtract.</source>
+        <translation>המספר %1 נחשב כ־0: --add סופרת קדימה, מיום העבודה הראשון בתאריך או אחריו. כדי לספור אחורה, השתמשו ב־--subtract.</translation>
+    </message>
+    <message>
+        <source>A count of %1 is taken as 0: --subtract counts back, from the last working day on or before each date. To count forward, use --add.</source>
+        <translation>המספר %1 נחשב כ־0: --subtract סופרת אחורה, מיום העבודה האחרון בתאריך או לפניו. כדי לספור קדימה, השתמשו ב־--add.</translation>
+    </message>
+    <message>
+        <source>The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.</source>
+        <translation>התאריך שחל N ימי עבודה אחרי כל DATE, תאריך אחד בכל שורה.  DATE שחל בסוף שבוע או בחג נספר מיום העבודה הראשון שאחריו; ספירה של 0 או פחות נותנת את יום העבודה הזה.  N נקרא כפי שתיבת הספירה שבחלון קוראת אותו (המספר שבתחילתה, בלי השבר) והוא חייב להיות בין -32768 ל־32767.</translation>
+    </message>
+    <message>
+        <source>The date that lies N working days before each DATE, the mirror of --add: a DATE on a weekend day or a holiday counts from the last working day before it.</source>
+        <translation>התאריך N ימי עבודה לפני כל DATE, ההפך של --add: DATE שחל בסוף שבוע או בחג נספר מיום העבודה האחרון שלפניו.</translation>
+    </message>
+    <message>
+        <source>Writes the holidays as an iCalendar file, one whole-day event each.</source>
+        <translation>כותב את החגים כקובץ iCalendar, אירוע של יום שלם לכל חג.</translation>
+    </message>
+    <message>
+        <source>The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.</source>
+        <translation>מספר ימי העבודה אחרי FROM ועד TO כולל; FROM עצמו לעולם אינו נספר.  NETWORKDAYS בגיליונות אלקטרוניים סופרת גם את FROM, ו־busday_count של numpy סופרת את FROM אך לא את TO, ולכן המספרים שלהן עשויים להיות שונים מזה באחד.</translation>
+    </message>
+    <message>
+        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.</source>
+        <translation>עונה בטרמינל על השאלה של מחשבון ימי העבודה, עם ימי סוף השבוע והחגים שבקובץ ההגדרות.</translation>
+    </message>
+    <message>
+        <source>Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.</source>
+        <translation>תאריכים נקראים כ־YYYY-MM-DD או בכל צורה שתיבת תאריך ההתחלה בחלון קוראת באזור שלכם.</translation>
+    </message>
+    <message>
+        <source>A date that starts with &quot;-&quot; goes after &quot;--&quot;.</source>
+        <translation>תאריך שמתחיל ב־&quot;-&quot; בא אחרי &quot;--&quot;.</translation>
+    </message>
+    <message>
+        <source>Without DATE, --add and --subtract read the dates from standard input and write one line for each line read: the answer, or an empty line when there is none, with the reason and the line&apos;s number on standard error.</source>
+        <translation>בלי DATE, --add ו־--subtract קוראות את התאריכים מהקלט התקני וכותבות שורה אחת לכל שורה שנקראה: התשובה, או שורה ריקה כשאין תשובה, עם הסיבה ומספר השורה בפלט השגיאות התקני.</translation>
+    </message>
+    <message>
+        <source>Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.</source>
+        <translation>בלי --settings התוכנית קוראת את הקובץ ש&quot;טעינה&quot; שבחלון קוראת; כשאין כזה, היא סופרת עם שבת וראשון חופשיים וללא חגים, ומודיעה על כך בפלט השגיאות התקני.</translation>
+    </message>
+    <message>
+        <source>Without options the program opens its window; given only the name of an .ics file, it opens the window and imports the file&apos;s holidays there.</source>
+        <translation>בלי אפשרויות התוכנית פותחת את החלון שלה; עם שם של קובץ .ics בלבד, היא פותחת את החלון ומייבאת בו את החגים שבקובץ.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
+        <translation>מצב יציאה: 0 כשכל שאלה נענתה, 1 כשלא ניתן לקרוא את קובץ ההגדרות או ששורה בקלט התקני לא קיבלה תשובה, 2 לשימוש שגוי באפשרויות.</translation>
+    </message>
+    <message>
+        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
+        <translation>מוסיף את החגים שבקובץ iCalendar לקובץ ההגדרות, את כולם או אף אחד, ומודיע כמה נוספו, כמה כבר היו ברשימה וכמה דולגו.  נספרים רק הימים של השנים A עד B, או של השנה הזו והשנה הבאה, באירועים חד־פעמיים ובחוזרים כאחד; הימים שמחוץ להן נספרים בנפרד.  ‏--years all לוקח כל שנה שתאריכי הקובץ מגיעים אליה, ואירוע חוזר ללא סוף עד 2050.  מאפיינים ללא תאריכים שאי אפשר לקרוא (כמו DESCRIPTION ריק) מושמטים ונספרים; תאריך פגום גורם לדחיית הקובץ ומציין את שורתו.</translation>
     </message>
 </context>
 <context>
@@ -684,36 +726,6 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
         <translation>לוח השנה שבקובץ אינו מכיל אירועים, ולכן אין תאריכים לייבא.</translation>
     </message>
     <message>
-        <source>Part of the event &quot;%1&quot; cannot be read, so its dates are not certain. Correct the file or export it again.</source>
-        <translation>לא ניתן לקרוא חלק מהאירוע &quot;%1&quot;, ולכן התאריכים שלו אינם ודאיים. תקנו את הקובץ או ייצאו אותו שוב.</translation>
-    </message>
-    <message>
-        <source>Part of the time zone &quot;%1&quot; cannot be read, so the dates of its events are not certain. Correct the file or export it again.</source>
-        <translation>לא ניתן לקרוא חלק מאזור הזמן &quot;%1&quot;, ולכן התאריכים של האירועים שלו אינם ודאיים. תקנו את הקובץ או ייצאו אותו שוב.</translation>
-    </message>
-    <message>
-        <source>The event &quot;%1&quot; names a day or time that does not exist, such as a 13th month or 30 February. Correct the file or export it again.</source>
-        <translation>האירוע &quot;%1&quot; מציין יום או שעה שאינם קיימים, כמו חודש 13 או 30 בפברואר. תקנו את הקובץ או ייצאו אותו שוב.</translation>
-    </message>
-    <message>
-        <source>The event &quot;%1&quot; repeats in a way that cannot be imported: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
-        <translation>האירוע &quot;%1&quot; חוזר באופן שאי אפשר לייבא: יותר מכלל אחד, כלל חריגה (EXRULE), חזרות בתוך יום או תקופות נוספות. ייצאו את לוח השנה עם תאריכים בודדים, או הסירו את האירוע הזה.</translation>
-    </message>
-    <message>
-        <source>The file holds repeating events, and their dates can only be worked out within the years %1 to %2. Choose years within them.</source>
-        <translation>הקובץ מכיל אירועים חוזרים, ואת התאריכים שלהם אפשר לחשב רק בשנים %1 עד %2. בחרו שנים בטווח הזה.</translation>
-    </message>
-    <message>
-        <source>The file&apos;s events repeat too often to be worked out for so many years (the event &quot;%1&quot; is one too many). Choose fewer years, or export fewer events.</source>
-        <translation>האירועים שבקובץ חוזרים לעתים קרובות מכדי לחשב אותם לשנים רבות כל כך (האירוע &quot;%1&quot; הוא אחד יותר מדי). בחרו פחות שנים, או ייצאו פחות אירועים.</translation>
-    </message>
-    <message>
-        <source>Dates in the file: %1, not listed yet: %2.
-Room left in the holiday list: %3 of %4. Nothing was added.</source>
-        <translation>תאריכים בקובץ: %1, שעוד לא ברשימה: %2.
-מקום פנוי ברשימת החגים: %3 מתוך %4. דבר לא נוסף.</translation>
-    </message>
-    <message>
         <source>Holidays added: %1</source>
         <translation>חגים שנוספו: %1</translation>
     </message>
@@ -736,6 +748,90 @@ Room left in the holiday list: %3 of %4. Nothing was added.</source>
 %2</source>
         <translation>לא ניתן לייצא את החגים לקובץ לוח השנה &quot;%1&quot;.
 %2</translation>
+    </message>
+    <message>
+        <source>Skipped, events that end before they start: %1</source>
+        <translation>דולגו, אירועים שמסתיימים לפני שהם מתחילים: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events with a negative length (DURATION): %1</source>
+        <translation>דולגו, אירועים באורך שלילי (DURATION): %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events and other parts after the end of the calendar (END:VCALENDAR): %1</source>
+        <translation>דולגו, אירועים וחלקים אחרים אחרי סוף לוח השנה (END:VCALENDAR): %1</translation>
+    </message>
+    <message>
+        <source>Skipped, dates outside %1: %2</source>
+        <translation>דולגו, תאריכים מחוץ ל־%1: %2</translation>
+    </message>
+    <message>
+        <source>Properties that could not be read, ignored: %1</source>
+        <translation>מאפיינים שלא ניתן היה לקרוא, הושמטו: %1</translation>
+    </message>
+    <message>
+        <source>Events that repeat without an end were counted up to %1.</source>
+        <translation>אירועים שחוזרים ללא סוף נספרו עד %1.</translation>
+    </message>
+    <message>
+        <source>%1 on line %2</source>
+        <translation>%1 בשורה %2</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>The reading of the file was stopped.</source>
+        <translation>קריאת הקובץ הופסקה.</translation>
+    </message>
+    <message>
+        <source>Part of the event &quot;%1&quot; cannot be read%2, so its dates are not certain. Correct the file or export it again.</source>
+        <translation>לא ניתן לקרוא חלק מהאירוע &quot;%1&quot;%2, ולכן התאריכים שלו אינם ודאיים. תקנו את הקובץ או ייצאו אותו מחדש.</translation>
+    </message>
+    <message>
+        <source>Part of the time zone &quot;%1&quot; cannot be read%2, so the dates of its events are not certain. Correct the file or export it again.</source>
+        <translation>לא ניתן לקרוא חלק מאזור הזמן &quot;%1&quot;%2, ולכן התאריכים של האירועים שלו אינם ודאיים. תקנו את הקובץ או ייצאו אותו מחדש.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; names a day or time that does not exist%2, such as a 13th month or 30 February. Correct the file or export it again.</source>
+        <translation>האירוע &quot;%1&quot; נוקב ביום או בשעה שאינם קיימים%2, כמו חודש 13 או 30 בפברואר. תקנו את הקובץ או ייצאו אותו מחדש.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; repeats in a way that cannot be imported%2: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
+        <translation>האירוע &quot;%1&quot; חוזר באופן שלא ניתן לייבא%2: יותר מכלל אחד, כלל חריגה (EXRULE), חזרות בתוך יום או תקופות נוספות. ייצאו את לוח השנה עם תאריכים בודדים, או הסירו את האירוע.</translation>
+    </message>
+    <message>
+        <source>The file holds repeating events (&quot;%1&quot;%2), and their dates can only be worked out within the years %3 to %4. Choose years within them.</source>
+        <translation>הקובץ מכיל אירועים חוזרים (&quot;%1&quot;%2), ואת התאריכים שלהם אפשר לחשב רק בתוך השנים %3 עד %4. בחרו שנים בתוכן.</translation>
+    </message>
+    <message>
+        <source>This calendar takes too long to expand: the event &quot;%1&quot;%2 repeats too often to be worked out for so many years. Choose fewer years, or export fewer events.</source>
+        <translation>הרחבת לוח השנה הזה אורכת זמן רב מדי: האירוע &quot;%1&quot;%2 חוזר לעתים קרובות מדי מכדי לחשב אותו לשנים רבות כל כך. בחרו פחות שנים, או ייצאו פחות אירועים.</translation>
+    </message>
+    <message>
+        <source>This calendar takes too long to expand: the time zone &quot;%1&quot;%2 changes its clocks far more often than any real time zone. Correct the file or export it again.</source>
+        <translation>הרחבת לוח השנה הזה אורכת זמן רב מדי: אזור הזמן &quot;%1&quot;%2 מחליף את השעון לעתים קרובות הרבה יותר מכל אזור זמן אמיתי. תקנו את הקובץ או ייצאו אותו מחדש.</translation>
+    </message>
+    <message>
+        <source>Dates in the file: %1, not listed yet: %2.</source>
+        <translation>תאריכים בקובץ: %1, שעדיין אינם ברשימה: %2.</translation>
+    </message>
+    <message>
+        <source>By year: %1.</source>
+        <translation>לפי שנה: %1.</translation>
+    </message>
+    <message>
+        <source>Room left in the holiday list: %1 of %2. Nothing was added.</source>
+        <translation>מקום פנוי ברשימת החגים: %1 מתוך %2. לא נוסף דבר.</translation>
+    </message>
+    <message>
+        <source>Fewer years will fit: choose fewer years.</source>
+        <translation>פחות שנים ייכנסו: בחרו פחות שנים.</translation>
+    </message>
+    <message>
+        <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
+        <translation>אפילו התאריכים של שנה אחת אינם נכנסים: הסירו קודם חגים מהרשימה.</translation>
     </message>
 </context>
 <context>

@@ -275,10 +275,6 @@
         <translation>DATE...</translation>
     </message>
     <message>
-        <source>The start dates for --add, or FROM and TO for --count.</source>
-        <translation>Le date di partenza per --add, oppure FROM e TO per --count.</translation>
-    </message>
-    <message>
         <source>[DATE...]</source>
         <translation>[DATE...]</translation>
     </message>
@@ -306,20 +302,12 @@
         <source>--settings needs the name of a file.</source>
         <translation>--settings richiede il nome di un file.</translation>
     </message>
-    <message>
-        <source>--add and --count cannot be used together.</source>
-        <translation>--add e --count non possono essere usati insieme.</translation>
-    </message>
     <message numerus="yes">
         <source>--count needs two dates, FROM and TO, not %n.</source>
         <translation>
             <numerusform>--count richiede due date, FROM e TO, non %n.</numerusform>
             <numerusform>--count richiede due date, FROM e TO, non %n.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>--add is given more than once.</source>
-        <translation>--add è indicato più di una volta.</translation>
     </message>
     <message>
         <source>The count %1 is not a number from -32768 to 32767.</source>
@@ -342,50 +330,12 @@
         <translation>Aggiunge le festività del file iCalendar FILE al file di impostazioni, così come lo scrive «Salva» nella finestra.</translation>
     </message>
     <message>
-        <source>With --import: work out repeating events for the years A to B instead of this year and the next.</source>
-        <translation>Con --import: calcola gli eventi ricorrenti per gli anni da A a B invece che per quest’anno e il prossimo.</translation>
-    </message>
-    <message>
         <source>A-B</source>
         <translation>A-B</translation>
     </message>
     <message>
         <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
         <translation>Scrive le festività del file di impostazioni nel file iCalendar FILE.</translation>
-    </message>
-    <message>
-        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
-
-  daytab --add N [DATE...]
-    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
-  daytab --import FILE.ics [--years A-B]
-    Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.
-  daytab --export FILE.ics
-    Writes the holidays as an iCalendar file, one whole-day event each.
-  daytab --count FROM TO
-    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
-
-Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
-
-Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
-        <translation>Risponde nel terminale alla domanda del calcolo dei giorni lavorativi, con i giorni di fine settimana e le festività del file di impostazioni.
-
-  daytab --add N [DATE...]
-    La data che cade N giorni lavorativi dopo ogni DATE, una per riga.  Una DATE in un giorno di fine settimana o festivo conta dal primo giorno lavorativo successivo; un conteggio di 0 o meno dà quel giorno lavorativo.  N viene letto come lo legge la casella del conteggio nella finestra (il numero all’inizio, senza la parte decimale) e deve essere compreso tra -32768 e 32767.
-  daytab --import FILE.ics [--years A-B]
-    Aggiunge le festività di un file iCalendar al file di impostazioni, tutte o nessuna, e indica quante sono state aggiunte, erano già nell’elenco o sono state saltate.  Gli eventi ricorrenti contano negli anni da A a B, oppure in quest’anno e nel prossimo.
-  daytab --export FILE.ics
-    Scrive le festività come file iCalendar, un evento di un giorno intero per ciascuna.
-  daytab --count FROM TO
-    Il numero di giorni lavorativi dopo FROM fino a TO compreso; FROM non viene mai contato.  GIORNI.LAVORATIVI.TOT dei fogli di calcolo conta anche FROM, e busday_count di numpy conta FROM ma non TO, quindi i loro numeri possono differire da questo di uno.
-
-Le date si leggono come YYYY-MM-DD o in qualsiasi forma che la casella della data di inizio legge nelle proprie impostazioni locali.  Senza --settings il programma legge il file letto da «Carica» nella finestra; se non c’è, conta con sabato e domenica liberi e senza festività, e lo segnala sullo standard error.
-
-Stato di uscita: 0 se ogni domanda ha avuto risposta, 1 se il file di impostazioni non può essere letto o una riga dello standard input non ha avuto risposta, 2 per un uso errato delle opzioni.</translation>
-    </message>
-    <message>
-        <source>Only one of --add, --count, --import and --export can be given.</source>
-        <translation>Si può indicare solo una delle opzioni --add, --count, --import e --export.</translation>
     </message>
     <message>
         <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
@@ -396,20 +346,112 @@ Stato di uscita: 0 se ogni domanda ha avuto risposta, 1 se il file di impostazio
         <translation>--years si usa solo con --import.</translation>
     </message>
     <message>
-        <source>--%1 needs the name of one file.</source>
-        <translation>--%1 richiede il nome di un file.</translation>
-    </message>
-    <message>
-        <source>--%1 takes no dates: %2.</source>
-        <translation>--%1 non accetta date: %2.</translation>
-    </message>
-    <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
         <translation>Gli anni %1 non sono due anni da 1 a 9999 come 2027-2028.</translation>
     </message>
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>Nessun file di impostazioni %1; si parte con sabato e domenica liberi e senza festività.</translation>
+    </message>
+    <message>
+        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
+        <translation>Con --import: prende le date degli anni da A a B invece che di quest’anno e del prossimo; «all» prende ogni anno raggiunto dalle date del file.</translation>
+    </message>
+    <message>
+        <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
+        <translation>Stampa la data N giorni lavorativi prima di ogni DATE, o prima di ogni data letta dallo standard input, una per riga, se non è data alcuna DATE.</translation>
+    </message>
+    <message>
+        <source>The start dates for --add and --subtract, or FROM and TO for --count.</source>
+        <translation>Le date di inizio per --add e --subtract, oppure FROM e TO per --count.</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once.</source>
+        <translation>%1 è indicato più di una volta.</translation>
+    </message>
+    <message>
+        <source>%1 needs the name of one file.</source>
+        <translation>%1 richiede il nome di un file.</translation>
+    </message>
+    <message>
+        <source>%1 takes no dates: %2.</source>
+        <translation>%1 non accetta date: %2.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be used together. Only one of %3 can be given.</source>
+        <translation>%1 e %2 non si possono usare insieme. Si può indicare solo una delle opzioni %3.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to no option. Give --add N or --count FROM TO before the dates, or --import FILE or --export FILE.</source>
+        <translation>%1 non appartiene a nessuna opzione. Indicare --add N o --count FROM TO prima delle date, oppure --import FILE o --export FILE.</translation>
+    </message>
+    <message>
+        <source>%1 is no option. A date that starts with &quot;-&quot; must follow &quot;--&quot;, as in: %2 --add 5 -- %3</source>
+        <translation>%1 non è un’opzione. Una data che comincia con «-» deve seguire «--», così: %2 --add 5 -- %3</translation>
+    </message>
+    <message>
+        <source>%1 has no answer: it would lie before 0001-01-01.</source>
+        <translation>%1 non ha risposta: cadrebbe prima del 0001-01-01.</translation>
+    </message>
+    <message>
+        <source>line %1 is too long: a line may hold at most %2 bytes.</source>
+        <translation>la riga %1 è troppo lunga: una riga può contenere al massimo %2 byte.</translation>
+    </message>
+    <message>
+        <source>A count of %1 is taken as 0: --add counts forward, from the first working day on or after each date. To count back, use --subtract.</source>
+        <translation>Il numero %1 vale come 0: --add conta in avanti, dal primo giorno lavorativo in o dopo ogni data. Per contare all’indietro, usare --subtract.</translation>
+    </message>
+    <message>
+        <source>A count of %1 is taken as 0: --subtract counts back, from the last working day on or before each date. To count forward, use --add.</source>
+        <translation>Il numero %1 vale come 0: --subtract conta all’indietro, dall’ultimo giorno lavorativo in o prima di ogni data. Per contare in avanti, usare --add.</translation>
+    </message>
+    <message>
+        <source>The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.</source>
+        <translation>La data che cade N giorni lavorativi dopo ogni DATE, una per riga.  Una DATE in un giorno di fine settimana o festivo conta dal primo giorno lavorativo successivo; un conteggio di 0 o meno dà quel giorno lavorativo.  N viene letto come lo legge la casella del conteggio nella finestra (il numero all’inizio, senza la parte decimale) e deve essere compreso tra -32768 e 32767.</translation>
+    </message>
+    <message>
+        <source>The date that lies N working days before each DATE, the mirror of --add: a DATE on a weekend day or a holiday counts from the last working day before it.</source>
+        <translation>La data N giorni lavorativi prima di ogni DATE, l’inverso di --add: una DATE di fine settimana o festiva conta dall’ultimo giorno lavorativo precedente.</translation>
+    </message>
+    <message>
+        <source>Writes the holidays as an iCalendar file, one whole-day event each.</source>
+        <translation>Scrive le festività come file iCalendar, un evento di un giorno intero per ciascuna.</translation>
+    </message>
+    <message>
+        <source>The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.</source>
+        <translation>Il numero di giorni lavorativi dopo FROM fino a TO compreso; FROM non viene mai contato.  GIORNI.LAVORATIVI.TOT dei fogli di calcolo conta anche FROM, e busday_count di numpy conta FROM ma non TO, quindi i loro numeri possono differire da questo di uno.</translation>
+    </message>
+    <message>
+        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.</source>
+        <translation>Risponde nel terminale alla domanda del calcolo dei giorni lavorativi, con i giorni di fine settimana e le festività del file di impostazioni.</translation>
+    </message>
+    <message>
+        <source>Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.</source>
+        <translation>Le date si leggono come YYYY-MM-DD o in qualsiasi forma che la casella della data di inizio legge nelle proprie impostazioni locali.</translation>
+    </message>
+    <message>
+        <source>A date that starts with &quot;-&quot; goes after &quot;--&quot;.</source>
+        <translation>Una data che comincia con «-» va dopo «--».</translation>
+    </message>
+    <message>
+        <source>Without DATE, --add and --subtract read the dates from standard input and write one line for each line read: the answer, or an empty line when there is none, with the reason and the line&apos;s number on standard error.</source>
+        <translation>Senza DATE, --add e --subtract leggono le date dallo standard input e scrivono una riga per ogni riga letta: la risposta, o una riga vuota quando non c’è, con il motivo e il numero della riga sullo standard error.</translation>
+    </message>
+    <message>
+        <source>Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.</source>
+        <translation>Senza --settings il programma legge il file letto da «Carica» nella finestra; se non c’è, conta con sabato e domenica liberi e senza festività, e lo segnala sullo standard error.</translation>
+    </message>
+    <message>
+        <source>Without options the program opens its window; given only the name of an .ics file, it opens the window and imports the file&apos;s holidays there.</source>
+        <translation>Senza opzioni il programma apre la sua finestra; con il solo nome di un file .ics apre la finestra e vi importa le festività del file.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
+        <translation>Stato di uscita: 0 se ogni domanda ha avuto risposta, 1 se il file di impostazioni non può essere letto o una riga dello standard input non ha avuto risposta, 2 per un uso errato delle opzioni.</translation>
+    </message>
+    <message>
+        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
+        <translation>Aggiunge le festività di un file iCalendar al file di impostazioni, tutte o nessuna, e indica quante sono state aggiunte, erano già nell’elenco o sono state saltate.  Contano solo i giorni degli anni da A a B, oppure di quest’anno e del prossimo, sia degli eventi singoli sia di quelli ricorrenti; i giorni al di fuori sono contati a parte.  --years all prende ogni anno raggiunto dalle date del file, e un evento ricorrente senza fine fino al 2050.  Le proprietà senza date che non si possono leggere (come una DESCRIPTION vuota) sono tralasciate e contate; una data danneggiata fa rifiutare il file e ne indica la riga.</translation>
     </message>
 </context>
 <context>
@@ -684,36 +726,6 @@ Stato di uscita: 0 se ogni domanda ha avuto risposta, 1 se il file di impostazio
         <translation>Il calendario nel file non contiene eventi, quindi non ci sono date da importare.</translation>
     </message>
     <message>
-        <source>Part of the event &quot;%1&quot; cannot be read, so its dates are not certain. Correct the file or export it again.</source>
-        <translation>Una parte dell’evento «%1» non è leggibile, quindi le sue date non sono certe. Correggere il file o esportarlo di nuovo.</translation>
-    </message>
-    <message>
-        <source>Part of the time zone &quot;%1&quot; cannot be read, so the dates of its events are not certain. Correct the file or export it again.</source>
-        <translation>Una parte del fuso orario «%1» non è leggibile, quindi le date dei suoi eventi non sono certe. Correggere il file o esportarlo di nuovo.</translation>
-    </message>
-    <message>
-        <source>The event &quot;%1&quot; names a day or time that does not exist, such as a 13th month or 30 February. Correct the file or export it again.</source>
-        <translation>L’evento «%1» indica un giorno o un’ora che non esiste, come un tredicesimo mese o il 30 febbraio. Correggere il file o esportarlo di nuovo.</translation>
-    </message>
-    <message>
-        <source>The event &quot;%1&quot; repeats in a way that cannot be imported: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
-        <translation>L’evento «%1» si ripete in un modo che non può essere importato: più di una regola, una regola di eccezione (EXRULE), ripetizioni nell’arco di un giorno o periodi aggiuntivi. Esportare il calendario con date singole oppure rimuovere quell’evento.</translation>
-    </message>
-    <message>
-        <source>The file holds repeating events, and their dates can only be worked out within the years %1 to %2. Choose years within them.</source>
-        <translation>Il file contiene eventi ricorrenti le cui date si possono calcolare solo tra gli anni %1 e %2. Scegliere anni compresi in questo intervallo.</translation>
-    </message>
-    <message>
-        <source>The file&apos;s events repeat too often to be worked out for so many years (the event &quot;%1&quot; is one too many). Choose fewer years, or export fewer events.</source>
-        <translation>Gli eventi del file si ripetono troppo spesso per essere calcolati per così tanti anni (l’evento «%1» è di troppo). Scegliere meno anni o esportare meno eventi.</translation>
-    </message>
-    <message>
-        <source>Dates in the file: %1, not listed yet: %2.
-Room left in the holiday list: %3 of %4. Nothing was added.</source>
-        <translation>Date nel file: %1, non ancora nell’elenco: %2.
-Spazio rimasto nell’elenco delle festività: %3 su %4. Non è stato aggiunto nulla.</translation>
-    </message>
-    <message>
         <source>Holidays added: %1</source>
         <translation>Festività aggiunte: %1</translation>
     </message>
@@ -736,6 +748,90 @@ Spazio rimasto nell’elenco delle festività: %3 su %4. Non è stato aggiunto n
 %2</source>
         <translation>Impossibile esportare le festività nel file di calendario «%1».
 %2</translation>
+    </message>
+    <message>
+        <source>Skipped, events that end before they start: %1</source>
+        <translation>Saltati, eventi che finiscono prima di iniziare: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events with a negative length (DURATION): %1</source>
+        <translation>Saltati, eventi con durata negativa (DURATION): %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events and other parts after the end of the calendar (END:VCALENDAR): %1</source>
+        <translation>Saltati, eventi e altre parti dopo la fine del calendario (END:VCALENDAR): %1</translation>
+    </message>
+    <message>
+        <source>Skipped, dates outside %1: %2</source>
+        <translation>Saltate, date al di fuori di %1: %2</translation>
+    </message>
+    <message>
+        <source>Properties that could not be read, ignored: %1</source>
+        <translation>Proprietà che non si sono potute leggere, tralasciate: %1</translation>
+    </message>
+    <message>
+        <source>Events that repeat without an end were counted up to %1.</source>
+        <translation>Gli eventi ricorrenti senza fine sono stati contati fino al %1.</translation>
+    </message>
+    <message>
+        <source>%1 on line %2</source>
+        <translation>%1 alla riga %2</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>The reading of the file was stopped.</source>
+        <translation>La lettura del file è stata interrotta.</translation>
+    </message>
+    <message>
+        <source>Part of the event &quot;%1&quot; cannot be read%2, so its dates are not certain. Correct the file or export it again.</source>
+        <translation>Una parte dell’evento «%1» non si può leggere%2, quindi le sue date non sono certe. Correggete il file o esportatelo di nuovo.</translation>
+    </message>
+    <message>
+        <source>Part of the time zone &quot;%1&quot; cannot be read%2, so the dates of its events are not certain. Correct the file or export it again.</source>
+        <translation>Una parte del fuso orario «%1» non si può leggere%2, quindi le date dei suoi eventi non sono certe. Correggete il file o esportatelo di nuovo.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; names a day or time that does not exist%2, such as a 13th month or 30 February. Correct the file or export it again.</source>
+        <translation>L’evento «%1» indica un giorno o un’ora che non esiste%2, come un 13º mese o il 30 febbraio. Correggete il file o esportatelo di nuovo.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; repeats in a way that cannot be imported%2: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
+        <translation>L’evento «%1» si ripete in un modo che non si può importare%2: più di una regola, una regola di eccezione (EXRULE), ripetizioni nell’arco di un giorno o periodi aggiuntivi. Esportate il calendario con date singole, oppure togliete quell’evento.</translation>
+    </message>
+    <message>
+        <source>The file holds repeating events (&quot;%1&quot;%2), and their dates can only be worked out within the years %3 to %4. Choose years within them.</source>
+        <translation>Il file contiene eventi ricorrenti («%1»%2), e le loro date si possono calcolare solo negli anni da %3 a %4. Scegliete anni compresi tra questi.</translation>
+    </message>
+    <message>
+        <source>This calendar takes too long to expand: the event &quot;%1&quot;%2 repeats too often to be worked out for so many years. Choose fewer years, or export fewer events.</source>
+        <translation>Questo calendario richiede troppo tempo per essere sviluppato: l’evento «%1»%2 si ripete troppo spesso per essere calcolato su tanti anni. Scegliete meno anni, oppure esportate meno eventi.</translation>
+    </message>
+    <message>
+        <source>This calendar takes too long to expand: the time zone &quot;%1&quot;%2 changes its clocks far more often than any real time zone. Correct the file or export it again.</source>
+        <translation>Questo calendario richiede troppo tempo per essere sviluppato: il fuso orario «%1»%2 cambia l’ora molto più spesso di qualsiasi fuso reale. Correggete il file o esportatelo di nuovo.</translation>
+    </message>
+    <message>
+        <source>Dates in the file: %1, not listed yet: %2.</source>
+        <translation>Date nel file: %1, non ancora nell’elenco: %2.</translation>
+    </message>
+    <message>
+        <source>By year: %1.</source>
+        <translation>Per anno: %1.</translation>
+    </message>
+    <message>
+        <source>Room left in the holiday list: %1 of %2. Nothing was added.</source>
+        <translation>Posti liberi nell’elenco delle festività: %1 su %2. Non è stato aggiunto nulla.</translation>
+    </message>
+    <message>
+        <source>Fewer years will fit: choose fewer years.</source>
+        <translation>Meno anni ci staranno: scegliete meno anni.</translation>
+    </message>
+    <message>
+        <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
+        <translation>Nemmeno le date di un solo anno ci stanno: togliete prima delle festività dall’elenco.</translation>
     </message>
 </context>
 <context>

@@ -275,10 +275,6 @@
         <translation>DATE...</translation>
     </message>
     <message>
-        <source>The start dates for --add, or FROM and TO for --count.</source>
-        <translation>--add の開始日、または --count の FROM と TO。</translation>
-    </message>
-    <message>
         <source>[DATE...]</source>
         <translation>[DATE...]</translation>
     </message>
@@ -306,19 +302,11 @@
         <source>--settings needs the name of a file.</source>
         <translation>--settings にはファイル名が必要です。</translation>
     </message>
-    <message>
-        <source>--add and --count cannot be used together.</source>
-        <translation>--add と --count は同時に使えません。</translation>
-    </message>
     <message numerus="yes">
         <source>--count needs two dates, FROM and TO, not %n.</source>
         <translation>
             <numerusform>--count には FROM と TO の 2 つの日付が必要です（%n 個ではありません）。</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>--add is given more than once.</source>
-        <translation>--add が 2 回以上指定されています。</translation>
     </message>
     <message>
         <source>The count %1 is not a number from -32768 to 32767.</source>
@@ -341,50 +329,12 @@
         <translation>iCalendar ファイル FILE の休日を、ウィンドウの「保存」が書き込む設定ファイルに追加します。</translation>
     </message>
     <message>
-        <source>With --import: work out repeating events for the years A to B instead of this year and the next.</source>
-        <translation>--import と共に: 繰り返しの予定を、今年と来年ではなく A 年から B 年について計算します。</translation>
-    </message>
-    <message>
         <source>A-B</source>
         <translation>A-B</translation>
     </message>
     <message>
         <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
         <translation>設定ファイルの休日を iCalendar ファイル FILE に書き出します。</translation>
-    </message>
-    <message>
-        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
-
-  daytab --add N [DATE...]
-    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
-  daytab --import FILE.ics [--years A-B]
-    Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.
-  daytab --export FILE.ics
-    Writes the holidays as an iCalendar file, one whole-day event each.
-  daytab --count FROM TO
-    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
-
-Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
-
-Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
-        <translation>設定ファイルの週末と休日を使い、営業日計算の問いにターミナルで答えます。
-
-  daytab --add N [DATE...]
-    各 DATE の N 営業日後の日付を 1 行に 1 つずつ。  週末や休日にあたる DATE は、その後の最初の営業日から数えます。日数が 0 以下なら、その営業日が答えです。  N はウィンドウの日数欄と同じように読み取られ（先頭の数、小数部は切り捨て）、-32768～32767 でなければなりません。
-  daytab --import FILE.ics [--years A-B]
-    iCalendar ファイルの休日を設定ファイルに追加します（すべてか、まったく追加しないかのどちらか）。追加した数、登録済みだった数、飛ばした数を表示します。  繰り返しの予定は A 年から B 年、または今年と来年の分を数えます。
-  daytab --export FILE.ics
-    休日を iCalendar ファイルに書き出します。1 つの休日につき終日の予定 1 件です。
-  daytab --count FROM TO
-    FROM の翌日から TO まで（TO を含む）の営業日数。FROM 自体は数えません。  表計算ソフトの NETWORKDAYS は FROM も数え、numpy の busday_count は FROM を数えて TO を数えないため、この数と 1 つずれることがあります。
-
-日付は YYYY-MM-DD か、ウィンドウの開始日欄がお使いのロケールで読み取れる形式で指定します。  --settings がなければ、ウィンドウの「読み込み」が読むファイルを読みます。そのファイルがなければ、土曜と日曜を休み、休日なしとして数え、そのことを標準エラー出力に表示します。
-
-終了ステータス: すべての問いに答えたら 0、設定ファイルを読めないか標準入力の行に答えられなかったら 1、オプションの使い方が誤っていたら 2。</translation>
-    </message>
-    <message>
-        <source>Only one of --add, --count, --import and --export can be given.</source>
-        <translation>--add、--count、--import、--export のうち指定できるのは 1 つだけです。</translation>
     </message>
     <message>
         <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
@@ -395,20 +345,112 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
         <translation>--years は --import とだけ使えます。</translation>
     </message>
     <message>
-        <source>--%1 needs the name of one file.</source>
-        <translation>--%1 には 1 つのファイル名が必要です。</translation>
-    </message>
-    <message>
-        <source>--%1 takes no dates: %2.</source>
-        <translation>--%1 には日付を指定できません: %2。</translation>
-    </message>
-    <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
         <translation>年 %1 が、2027-2028 のような 1～9999 の 2 つの年ではありません。</translation>
     </message>
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>設定ファイル %1 がありません。土曜と日曜を休み、休日なしとして始めます。</translation>
+    </message>
+    <message>
+        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
+        <translation>--import と共に: 今年と来年ではなく A 年から B 年の日付を取り込みます。「all」はファイルの日付が及ぶすべての年を取り込みます。</translation>
+    </message>
+    <message>
+        <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
+        <translation>各 DATE の N 稼働日前の日付を表示します。DATE がなければ、標準入力から 1 行に 1 つずつ読んだ各日付について表示します。</translation>
+    </message>
+    <message>
+        <source>The start dates for --add and --subtract, or FROM and TO for --count.</source>
+        <translation>--add と --subtract の開始日、または --count の FROM と TO。</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once.</source>
+        <translation>%1 が 2 回以上指定されています。</translation>
+    </message>
+    <message>
+        <source>%1 needs the name of one file.</source>
+        <translation>%1 には 1 つのファイル名が必要です。</translation>
+    </message>
+    <message>
+        <source>%1 takes no dates: %2.</source>
+        <translation>%1 には日付を指定できません: %2。</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be used together. Only one of %3 can be given.</source>
+        <translation>%1 と %2 は同時に使えません。%3 のうち 1 つだけを指定してください。</translation>
+    </message>
+    <message>
+        <source>%1 belongs to no option. Give --add N or --count FROM TO before the dates, or --import FILE or --export FILE.</source>
+        <translation>%1 はどのオプションにも属しません。日付の前に --add N か --count FROM TO を、または --import FILE か --export FILE を指定してください。</translation>
+    </message>
+    <message>
+        <source>%1 is no option. A date that starts with &quot;-&quot; must follow &quot;--&quot;, as in: %2 --add 5 -- %3</source>
+        <translation>%1 はオプションではありません。「-」で始まる日付は「--」の後に置いてください。例: %2 --add 5 -- %3</translation>
+    </message>
+    <message>
+        <source>%1 has no answer: it would lie before 0001-01-01.</source>
+        <translation>%1 には答えがありません: 0001-01-01 より前になります。</translation>
+    </message>
+    <message>
+        <source>line %1 is too long: a line may hold at most %2 bytes.</source>
+        <translation>%1 行目が長すぎます: 1 行は最大 %2 バイトです。</translation>
+    </message>
+    <message>
+        <source>A count of %1 is taken as 0: --add counts forward, from the first working day on or after each date. To count back, use --subtract.</source>
+        <translation>数 %1 は 0 として扱います: --add は前へ数え、各日付当日以降の最初の稼働日から数えます。さかのぼって数えるには --subtract を使ってください。</translation>
+    </message>
+    <message>
+        <source>A count of %1 is taken as 0: --subtract counts back, from the last working day on or before each date. To count forward, use --add.</source>
+        <translation>数 %1 は 0 として扱います: --subtract はさかのぼって数え、各日付当日以前の最後の稼働日から数えます。先へ数えるには --add を使ってください。</translation>
+    </message>
+    <message>
+        <source>The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.</source>
+        <translation>各 DATE の N 営業日後の日付を 1 行に 1 つずつ。  週末や休日にあたる DATE は、その後の最初の営業日から数えます。日数が 0 以下なら、その営業日が答えです。  N はウィンドウの日数欄と同じように読み取られ（先頭の数、小数部は切り捨て）、-32768～32767 でなければなりません。</translation>
+    </message>
+    <message>
+        <source>The date that lies N working days before each DATE, the mirror of --add: a DATE on a weekend day or a holiday counts from the last working day before it.</source>
+        <translation>各 DATE の N 稼働日前の日付で、--add の逆です。週末や休日の DATE は、その前の最後の稼働日から数えます。</translation>
+    </message>
+    <message>
+        <source>Writes the holidays as an iCalendar file, one whole-day event each.</source>
+        <translation>休日を iCalendar ファイルに書き出します。1 つの休日につき終日の予定 1 件です。</translation>
+    </message>
+    <message>
+        <source>The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.</source>
+        <translation>FROM の翌日から TO まで（TO を含む）の営業日数。FROM 自体は数えません。  表計算ソフトの NETWORKDAYS は FROM も数え、numpy の busday_count は FROM を数えて TO を数えないため、この数と 1 つずれることがあります。</translation>
+    </message>
+    <message>
+        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.</source>
+        <translation>設定ファイルの週末と休日を使い、営業日計算の問いにターミナルで答えます。</translation>
+    </message>
+    <message>
+        <source>Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.</source>
+        <translation>日付は YYYY-MM-DD か、ウィンドウの開始日欄がお使いのロケールで読み取れる形式で指定します。</translation>
+    </message>
+    <message>
+        <source>A date that starts with &quot;-&quot; goes after &quot;--&quot;.</source>
+        <translation>「-」で始まる日付は「--」の後に置きます。</translation>
+    </message>
+    <message>
+        <source>Without DATE, --add and --subtract read the dates from standard input and write one line for each line read: the answer, or an empty line when there is none, with the reason and the line&apos;s number on standard error.</source>
+        <translation>DATE がなければ、--add と --subtract は標準入力から日付を読み、読んだ 1 行ごとに 1 行を書きます。答え、または答えがなければ空行で、その理由と行番号は標準エラー出力に出ます。</translation>
+    </message>
+    <message>
+        <source>Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.</source>
+        <translation>--settings がなければ、ウィンドウの「読み込み」が読むファイルを読みます。そのファイルがなければ、土曜と日曜を休み、休日なしとして数え、そのことを標準エラー出力に表示します。</translation>
+    </message>
+    <message>
+        <source>Without options the program opens its window; given only the name of an .ics file, it opens the window and imports the file&apos;s holidays there.</source>
+        <translation>オプションがなければウィンドウを開きます。.ics ファイルの名前だけを指定すると、ウィンドウを開いてそのファイルの休日を取り込みます。</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
+        <translation>終了ステータス: すべての問いに答えたら 0、設定ファイルを読めないか標準入力の行に答えられなかったら 1、オプションの使い方が誤っていたら 2。</translation>
+    </message>
+    <message>
+        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
+        <translation>iCalendar ファイルの休日を設定ファイルに追加します（すべてか、まったく追加しないかのどちらか）。追加した数、登録済みだった数、飛ばした数を表示します。  単発の予定でも繰り返しの予定でも、A 年から B 年（または今年と来年）の日だけを数え、範囲外の日は別に数えます。  --years all はファイルの日付が及ぶすべての年を取り込み、終わりのない繰り返しは 2050 年までとします。  日付を含まない読めないプロパティ（空の DESCRIPTION など）は除いて数え、壊れた日付があればファイルを取り込まずにその行を示します。</translation>
     </message>
 </context>
 <context>
@@ -679,36 +721,6 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
         <translation>ファイルのカレンダーに予定がないため、インポートする日付がありません。</translation>
     </message>
     <message>
-        <source>Part of the event &quot;%1&quot; cannot be read, so its dates are not certain. Correct the file or export it again.</source>
-        <translation>予定「%1」の一部が読み取れないため、その日付は確かではありません。ファイルを修正するか、もう一度書き出してください。</translation>
-    </message>
-    <message>
-        <source>Part of the time zone &quot;%1&quot; cannot be read, so the dates of its events are not certain. Correct the file or export it again.</source>
-        <translation>タイムゾーン「%1」の一部が読み取れないため、その予定の日付は確かではありません。ファイルを修正するか、もう一度書き出してください。</translation>
-    </message>
-    <message>
-        <source>The event &quot;%1&quot; names a day or time that does not exist, such as a 13th month or 30 February. Correct the file or export it again.</source>
-        <translation>予定「%1」に、13 月や 2 月 30 日のような存在しない日付か時刻があります。ファイルを修正するか、もう一度書き出してください。</translation>
-    </message>
-    <message>
-        <source>The event &quot;%1&quot; repeats in a way that cannot be imported: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
-        <translation>予定「%1」の繰り返し方はインポートできません（複数のルール、例外ルール (EXRULE)、1 日の中での繰り返し、追加の期間のいずれか）。カレンダーを個別の日付で書き出すか、その予定を削除してください。</translation>
-    </message>
-    <message>
-        <source>The file holds repeating events, and their dates can only be worked out within the years %1 to %2. Choose years within them.</source>
-        <translation>ファイルには繰り返しの予定があり、その日付は %1 年から %2 年の範囲でしか計算できません。その範囲内の年を選んでください。</translation>
-    </message>
-    <message>
-        <source>The file&apos;s events repeat too often to be worked out for so many years (the event &quot;%1&quot; is one too many). Choose fewer years, or export fewer events.</source>
-        <translation>ファイルの予定の繰り返しが多すぎて、これほど多くの年について計算できません（予定「%1」で上限を超えました）。年数を減らすか、書き出す予定を減らしてください。</translation>
-    </message>
-    <message>
-        <source>Dates in the file: %1, not listed yet: %2.
-Room left in the holiday list: %3 of %4. Nothing was added.</source>
-        <translation>ファイル内の日付: %1、未登録: %2。
-休日リストの空き: %4 のうち %3。何も追加されていません。</translation>
-    </message>
-    <message>
         <source>Holidays added: %1</source>
         <translation>追加した休日: %1</translation>
     </message>
@@ -731,6 +743,90 @@ Room left in the holiday list: %3 of %4. Nothing was added.</source>
 %2</source>
         <translation>カレンダーファイル「%1」に休日を書き出せません。
 %2</translation>
+    </message>
+    <message>
+        <source>Skipped, events that end before they start: %1</source>
+        <translation>飛ばした数（開始より前に終わる予定）: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events with a negative length (DURATION): %1</source>
+        <translation>飛ばした数（長さが負の予定、DURATION）: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events and other parts after the end of the calendar (END:VCALENDAR): %1</source>
+        <translation>飛ばした数（カレンダーの終わり END:VCALENDAR より後の予定などの部分）: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, dates outside %1: %2</source>
+        <translation>飛ばした数（%1 以外の日付）: %2</translation>
+    </message>
+    <message>
+        <source>Properties that could not be read, ignored: %1</source>
+        <translation>読めなかったプロパティ（無視）: %1</translation>
+    </message>
+    <message>
+        <source>Events that repeat without an end were counted up to %1.</source>
+        <translation>終わりのない繰り返しの予定は %1 年まで数えました。</translation>
+    </message>
+    <message>
+        <source>%1 on line %2</source>
+        <translation>%2 行目の %1</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation>（%1）</translation>
+    </message>
+    <message>
+        <source>The reading of the file was stopped.</source>
+        <translation>ファイルの読み込みを中止しました。</translation>
+    </message>
+    <message>
+        <source>Part of the event &quot;%1&quot; cannot be read%2, so its dates are not certain. Correct the file or export it again.</source>
+        <translation>予定「%1」の一部が読めない%2ため、日付が確かではありません。ファイルを直すか、もう一度書き出してください。</translation>
+    </message>
+    <message>
+        <source>Part of the time zone &quot;%1&quot; cannot be read%2, so the dates of its events are not certain. Correct the file or export it again.</source>
+        <translation>タイムゾーン「%1」の一部が読めない%2ため、その予定の日付が確かではありません。ファイルを直すか、もう一度書き出してください。</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; names a day or time that does not exist%2, such as a 13th month or 30 February. Correct the file or export it again.</source>
+        <translation>予定「%1」は、13 月や 2 月 30 日のような存在しない日または時刻を示しています%2。ファイルを直すか、もう一度書き出してください。</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; repeats in a way that cannot be imported%2: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
+        <translation>予定「%1」は取り込めない方法で繰り返しています%2（複数の規則、例外規則 EXRULE、1 日の中での繰り返し、追加の期間のいずれか）。カレンダーを個別の日付で書き出すか、その予定を削除してください。</translation>
+    </message>
+    <message>
+        <source>The file holds repeating events (&quot;%1&quot;%2), and their dates can only be worked out within the years %3 to %4. Choose years within them.</source>
+        <translation>このファイルには繰り返しの予定（「%1」%2）があり、その日付は %3 年から %4 年の範囲でしか計算できません。その範囲内の年を選んでください。</translation>
+    </message>
+    <message>
+        <source>This calendar takes too long to expand: the event &quot;%1&quot;%2 repeats too often to be worked out for so many years. Choose fewer years, or export fewer events.</source>
+        <translation>このカレンダーは展開に時間がかかりすぎます。予定「%1」%2 の繰り返しが多すぎて、これほど多くの年について計算できません。年を減らすか、書き出す予定を減らしてください。</translation>
+    </message>
+    <message>
+        <source>This calendar takes too long to expand: the time zone &quot;%1&quot;%2 changes its clocks far more often than any real time zone. Correct the file or export it again.</source>
+        <translation>このカレンダーは展開に時間がかかりすぎます。タイムゾーン「%1」%2 は実在のどのタイムゾーンよりもはるかに頻繁に時刻を切り替えます。ファイルを直すか、もう一度書き出してください。</translation>
+    </message>
+    <message>
+        <source>Dates in the file: %1, not listed yet: %2.</source>
+        <translation>ファイル内の日付: %1、未登録: %2。</translation>
+    </message>
+    <message>
+        <source>By year: %1.</source>
+        <translation>年ごと: %1。</translation>
+    </message>
+    <message>
+        <source>Room left in the holiday list: %1 of %2. Nothing was added.</source>
+        <translation>休日リストの空き: %2 件中 %1 件。何も追加していません。</translation>
+    </message>
+    <message>
+        <source>Fewer years will fit: choose fewer years.</source>
+        <translation>年を減らせば収まります。年を減らしてください。</translation>
+    </message>
+    <message>
+        <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
+        <translation>1 年分の日付さえ収まりません。先にリストから休日を削除してください。</translation>
     </message>
 </context>
 <context>

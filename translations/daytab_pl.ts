@@ -275,10 +275,6 @@
         <translation>DATE...</translation>
     </message>
     <message>
-        <source>The start dates for --add, or FROM and TO for --count.</source>
-        <translation>Daty początkowe dla --add albo FROM i TO dla --count.</translation>
-    </message>
-    <message>
         <source>[DATE...]</source>
         <translation>[DATE...]</translation>
     </message>
@@ -306,10 +302,6 @@
         <source>--settings needs the name of a file.</source>
         <translation>--settings wymaga nazwy pliku.</translation>
     </message>
-    <message>
-        <source>--add and --count cannot be used together.</source>
-        <translation>Nie można używać razem --add i --count.</translation>
-    </message>
     <message numerus="yes">
         <source>--count needs two dates, FROM and TO, not %n.</source>
         <translation>
@@ -317,10 +309,6 @@
             <numerusform>--count wymaga dwóch dat, FROM i TO, a podano %n.</numerusform>
             <numerusform>--count wymaga dwóch dat, FROM i TO, a podano %n.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>--add is given more than once.</source>
-        <translation>--add podano więcej niż raz.</translation>
     </message>
     <message>
         <source>The count %1 is not a number from -32768 to 32767.</source>
@@ -343,50 +331,12 @@
         <translation>Dodaje dni świąteczne z pliku iCalendar FILE do pliku ustawień, tak jak zapisuje go „Zapisz” w oknie.</translation>
     </message>
     <message>
-        <source>With --import: work out repeating events for the years A to B instead of this year and the next.</source>
-        <translation>Z --import: oblicza wydarzenia cykliczne dla lat od A do B zamiast dla tego i przyszłego roku.</translation>
-    </message>
-    <message>
         <source>A-B</source>
         <translation>A-B</translation>
     </message>
     <message>
         <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
         <translation>Zapisuje dni świąteczne z pliku ustawień do pliku iCalendar FILE.</translation>
-    </message>
-    <message>
-        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
-
-  daytab --add N [DATE...]
-    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
-  daytab --import FILE.ics [--years A-B]
-    Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.
-  daytab --export FILE.ics
-    Writes the holidays as an iCalendar file, one whole-day event each.
-  daytab --count FROM TO
-    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
-
-Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
-
-Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
-        <translation>Odpowiada w terminalu na pytanie kalkulatora dni pracy, z dniami weekendu i dniami świątecznymi z pliku ustawień.
-
-  daytab --add N [DATE...]
-    Data przypadająca N dni roboczych po każdej dacie DATE, po jednej w wierszu.  DATE w dzień weekendu lub święto liczy się od pierwszego następnego dnia roboczego; liczba 0 lub mniejsza daje ten dzień roboczy.  N jest odczytywane tak, jak odczytuje je pole liczby w oknie (liczba z jego początku, bez części ułamkowej), i musi mieścić się w przedziale od -32768 do 32767.
-  daytab --import FILE.ics [--years A-B]
-    Dodaje dni świąteczne z pliku iCalendar do pliku ustawień, wszystkie albo żadnego, i podaje, ile dodano, ile już było na liście, a ile pominięto.  Wydarzenia cykliczne liczą się w latach od A do B albo w tym i przyszłym roku.
-  daytab --export FILE.ics
-    Zapisuje dni świąteczne jako plik iCalendar, każdy jako wydarzenie całodniowe.
-  daytab --count FROM TO
-    Liczba dni roboczych po FROM aż do TO włącznie; samo FROM nigdy nie jest liczone.  DNI.ROBOCZE w arkuszach kalkulacyjnych liczy także FROM, a busday_count z numpy liczy FROM, ale nie TO, więc ich wyniki mogą różnić się od tego o jeden.
-
-Daty są odczytywane jako YYYY-MM-DD lub w dowolnej postaci, którą pole daty początkowej w oknie odczytuje w Twoich ustawieniach regionalnych.  Bez --settings program wczytuje plik, który wczytuje „Wczytaj” w oknie; gdy go nie ma, liczy z wolną sobotą i niedzielą i bez dni świątecznych, i informuje o tym na standardowym wyjściu błędów.
-
-Kod wyjścia: 0, gdy na każde pytanie udzielono odpowiedzi, 1, gdy nie można odczytać pliku ustawień lub wiersz standardowego wejścia nie dostał odpowiedzi, 2 przy błędnym użyciu opcji.</translation>
-    </message>
-    <message>
-        <source>Only one of --add, --count, --import and --export can be given.</source>
-        <translation>Można podać tylko jedną z opcji --add, --count, --import i --export.</translation>
     </message>
     <message>
         <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
@@ -397,20 +347,112 @@ Kod wyjścia: 0, gdy na każde pytanie udzielono odpowiedzi, 1, gdy nie można o
         <translation>--years działa tylko z --import.</translation>
     </message>
     <message>
-        <source>--%1 needs the name of one file.</source>
-        <translation>--%1 wymaga nazwy jednego pliku.</translation>
-    </message>
-    <message>
-        <source>--%1 takes no dates: %2.</source>
-        <translation>--%1 nie przyjmuje dat: %2.</translation>
-    </message>
-    <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
         <translation>Lata %1 nie są dwoma latami od 1 do 9999, jak 2027-2028.</translation>
     </message>
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>Brak pliku ustawień %1; start z wolną sobotą i niedzielą i bez dni świątecznych.</translation>
+    </message>
+    <message>
+        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
+        <translation>Z --import: bierze daty z lat od A do B zamiast z tego i przyszłego roku; „all” bierze każdy rok, do którego sięgają daty pliku.</translation>
+    </message>
+    <message>
+        <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
+        <translation>Wypisuje datę N dni roboczych przed każdą DATE albo przed każdą datą odczytaną ze standardowego wejścia, po jednej w wierszu, gdy nie podano DATE.</translation>
+    </message>
+    <message>
+        <source>The start dates for --add and --subtract, or FROM and TO for --count.</source>
+        <translation>Daty początkowe dla --add i --subtract albo FROM i TO dla --count.</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once.</source>
+        <translation>%1 podano więcej niż raz.</translation>
+    </message>
+    <message>
+        <source>%1 needs the name of one file.</source>
+        <translation>%1 wymaga nazwy jednego pliku.</translation>
+    </message>
+    <message>
+        <source>%1 takes no dates: %2.</source>
+        <translation>%1 nie przyjmuje dat: %2.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be used together. Only one of %3 can be given.</source>
+        <translation>%1 i %2 nie mogą być użyte razem. Można podać tylko jedną z opcji %3.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to no option. Give --add N or --count FROM TO before the dates, or --import FILE or --export FILE.</source>
+        <translation>%1 nie należy do żadnej opcji. Podaj --add N albo --count FROM TO przed datami albo --import FILE lub --export FILE.</translation>
+    </message>
+    <message>
+        <source>%1 is no option. A date that starts with &quot;-&quot; must follow &quot;--&quot;, as in: %2 --add 5 -- %3</source>
+        <translation>%1 nie jest opcją. Data zaczynająca się od „-” musi stać po „--”, na przykład: %2 --add 5 -- %3</translation>
+    </message>
+    <message>
+        <source>%1 has no answer: it would lie before 0001-01-01.</source>
+        <translation>%1 nie ma odpowiedzi: wypadałaby przed 0001-01-01.</translation>
+    </message>
+    <message>
+        <source>line %1 is too long: a line may hold at most %2 bytes.</source>
+        <translation>wiersz %1 jest za długi: wiersz może mieć najwyżej %2 bajtów.</translation>
+    </message>
+    <message>
+        <source>A count of %1 is taken as 0: --add counts forward, from the first working day on or after each date. To count back, use --subtract.</source>
+        <translation>Liczba %1 jest traktowana jak 0: --add liczy do przodu, od pierwszego dnia roboczego w dniu daty lub po nim. Aby liczyć wstecz, użyj --subtract.</translation>
+    </message>
+    <message>
+        <source>A count of %1 is taken as 0: --subtract counts back, from the last working day on or before each date. To count forward, use --add.</source>
+        <translation>Liczba %1 jest traktowana jak 0: --subtract liczy wstecz, od ostatniego dnia roboczego w dniu daty lub przed nim. Aby liczyć do przodu, użyj --add.</translation>
+    </message>
+    <message>
+        <source>The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.</source>
+        <translation>Data przypadająca N dni roboczych po każdej dacie DATE, po jednej w wierszu.  DATE w dzień weekendu lub święto liczy się od pierwszego następnego dnia roboczego; liczba 0 lub mniejsza daje ten dzień roboczy.  N jest odczytywane tak, jak odczytuje je pole liczby w oknie (liczba z jego początku, bez części ułamkowej), i musi mieścić się w przedziale od -32768 do 32767.</translation>
+    </message>
+    <message>
+        <source>The date that lies N working days before each DATE, the mirror of --add: a DATE on a weekend day or a holiday counts from the last working day before it.</source>
+        <translation>Data N dni roboczych przed każdą DATE, odwrotność --add: DATE w weekend lub święto liczy się od ostatniego dnia roboczego przed nią.</translation>
+    </message>
+    <message>
+        <source>Writes the holidays as an iCalendar file, one whole-day event each.</source>
+        <translation>Zapisuje dni świąteczne jako plik iCalendar, każdy jako wydarzenie całodniowe.</translation>
+    </message>
+    <message>
+        <source>The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.</source>
+        <translation>Liczba dni roboczych po FROM aż do TO włącznie; samo FROM nigdy nie jest liczone.  DNI.ROBOCZE w arkuszach kalkulacyjnych liczy także FROM, a busday_count z numpy liczy FROM, ale nie TO, więc ich wyniki mogą różnić się od tego o jeden.</translation>
+    </message>
+    <message>
+        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.</source>
+        <translation>Odpowiada w terminalu na pytanie kalkulatora dni pracy, z dniami weekendu i dniami świątecznymi z pliku ustawień.</translation>
+    </message>
+    <message>
+        <source>Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.</source>
+        <translation>Daty są odczytywane jako YYYY-MM-DD lub w dowolnej postaci, którą pole daty początkowej w oknie odczytuje w Twoich ustawieniach regionalnych.</translation>
+    </message>
+    <message>
+        <source>A date that starts with &quot;-&quot; goes after &quot;--&quot;.</source>
+        <translation>Data zaczynająca się od „-” stoi po „--”.</translation>
+    </message>
+    <message>
+        <source>Without DATE, --add and --subtract read the dates from standard input and write one line for each line read: the answer, or an empty line when there is none, with the reason and the line&apos;s number on standard error.</source>
+        <translation>Bez DATE --add i --subtract czytają daty ze standardowego wejścia i wypisują jeden wiersz na każdy odczytany wiersz: odpowiedź albo pusty wiersz, gdy jej nie ma, a powód i numer wiersza na standardowym wyjściu błędów.</translation>
+    </message>
+    <message>
+        <source>Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.</source>
+        <translation>Bez --settings program wczytuje plik, który wczytuje „Wczytaj” w oknie; gdy go nie ma, liczy z wolną sobotą i niedzielą i bez dni świątecznych, i informuje o tym na standardowym wyjściu błędów.</translation>
+    </message>
+    <message>
+        <source>Without options the program opens its window; given only the name of an .ics file, it opens the window and imports the file&apos;s holidays there.</source>
+        <translation>Bez opcji program otwiera swoje okno; z samą nazwą pliku .ics otwiera okno i importuje w nim święta z tego pliku.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
+        <translation>Kod wyjścia: 0, gdy na każde pytanie udzielono odpowiedzi, 1, gdy nie można odczytać pliku ustawień lub wiersz standardowego wejścia nie dostał odpowiedzi, 2 przy błędnym użyciu opcji.</translation>
+    </message>
+    <message>
+        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
+        <translation>Dodaje dni świąteczne z pliku iCalendar do pliku ustawień, wszystkie albo żadnego, i podaje, ile dodano, ile już było na liście, a ile pominięto.  Liczą się tylko dni z lat od A do B albo z tego i przyszłego roku, zarówno wydarzeń jednorazowych, jak i cyklicznych; dni spoza nich są liczone osobno.  --years all bierze każdy rok, do którego sięgają daty pliku, a wydarzenie cykliczne bez końca do 2050 roku.  Właściwości bez dat, których nie da się odczytać (np. pusty DESCRIPTION), są pomijane i liczone; uszkodzona data powoduje odrzucenie pliku i podanie jej wiersza.</translation>
     </message>
 </context>
 <context>
@@ -689,36 +731,6 @@ Kod wyjścia: 0, gdy na każde pytanie udzielono odpowiedzi, 1, gdy nie można o
         <translation>Kalendarz w pliku nie zawiera wydarzeń, więc nie ma dat do zaimportowania.</translation>
     </message>
     <message>
-        <source>Part of the event &quot;%1&quot; cannot be read, so its dates are not certain. Correct the file or export it again.</source>
-        <translation>Części wydarzenia „%1” nie można odczytać, więc jego daty nie są pewne. Popraw plik lub wyeksportuj go ponownie.</translation>
-    </message>
-    <message>
-        <source>Part of the time zone &quot;%1&quot; cannot be read, so the dates of its events are not certain. Correct the file or export it again.</source>
-        <translation>Części strefy czasowej „%1” nie można odczytać, więc daty jej wydarzeń nie są pewne. Popraw plik lub wyeksportuj go ponownie.</translation>
-    </message>
-    <message>
-        <source>The event &quot;%1&quot; names a day or time that does not exist, such as a 13th month or 30 February. Correct the file or export it again.</source>
-        <translation>Wydarzenie „%1” podaje dzień lub godzinę, które nie istnieją, na przykład 13. miesiąc lub 30 lutego. Popraw plik lub wyeksportuj go ponownie.</translation>
-    </message>
-    <message>
-        <source>The event &quot;%1&quot; repeats in a way that cannot be imported: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
-        <translation>Wydarzenie „%1” powtarza się w sposób, którego nie można zaimportować: więcej niż jedna reguła, reguła wyjątku (EXRULE), powtórzenia w ciągu dnia lub dodatkowe okresy. Wyeksportuj kalendarz z pojedynczymi datami albo usuń to wydarzenie.</translation>
-    </message>
-    <message>
-        <source>The file holds repeating events, and their dates can only be worked out within the years %1 to %2. Choose years within them.</source>
-        <translation>Plik zawiera wydarzenia cykliczne, których daty można obliczyć tylko w latach od %1 do %2. Wybierz lata z tego zakresu.</translation>
-    </message>
-    <message>
-        <source>The file&apos;s events repeat too often to be worked out for so many years (the event &quot;%1&quot; is one too many). Choose fewer years, or export fewer events.</source>
-        <translation>Wydarzenia z pliku powtarzają się zbyt często, aby obliczyć je dla tylu lat (wydarzenie „%1” jest o jedno za dużo). Wybierz mniej lat lub wyeksportuj mniej wydarzeń.</translation>
-    </message>
-    <message>
-        <source>Dates in the file: %1, not listed yet: %2.
-Room left in the holiday list: %3 of %4. Nothing was added.</source>
-        <translation>Daty w pliku: %1, jeszcze niewpisane: %2.
-Wolne miejsce na liście dni świątecznych: %3 z %4. Nic nie dodano.</translation>
-    </message>
-    <message>
         <source>Holidays added: %1</source>
         <translation>Dodane dni świąteczne: %1</translation>
     </message>
@@ -741,6 +753,90 @@ Wolne miejsce na liście dni świątecznych: %3 z %4. Nic nie dodano.</translati
 %2</source>
         <translation>Nie można wyeksportować dni świątecznych do pliku kalendarza „%1”.
 %2</translation>
+    </message>
+    <message>
+        <source>Skipped, events that end before they start: %1</source>
+        <translation>Pominięte, wydarzenia kończące się przed rozpoczęciem: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events with a negative length (DURATION): %1</source>
+        <translation>Pominięte, wydarzenia o ujemnej długości (DURATION): %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events and other parts after the end of the calendar (END:VCALENDAR): %1</source>
+        <translation>Pominięte, wydarzenia i inne części po końcu kalendarza (END:VCALENDAR): %1</translation>
+    </message>
+    <message>
+        <source>Skipped, dates outside %1: %2</source>
+        <translation>Pominięte, daty poza %1: %2</translation>
+    </message>
+    <message>
+        <source>Properties that could not be read, ignored: %1</source>
+        <translation>Właściwości, których nie udało się odczytać, pominięte: %1</translation>
+    </message>
+    <message>
+        <source>Events that repeat without an end were counted up to %1.</source>
+        <translation>Wydarzenia cykliczne bez końca policzono do roku %1.</translation>
+    </message>
+    <message>
+        <source>%1 on line %2</source>
+        <translation>%1 w wierszu %2</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>The reading of the file was stopped.</source>
+        <translation>Odczyt pliku został przerwany.</translation>
+    </message>
+    <message>
+        <source>Part of the event &quot;%1&quot; cannot be read%2, so its dates are not certain. Correct the file or export it again.</source>
+        <translation>Części wydarzenia „%1” nie da się odczytać%2, więc jego daty nie są pewne. Popraw plik lub wyeksportuj go ponownie.</translation>
+    </message>
+    <message>
+        <source>Part of the time zone &quot;%1&quot; cannot be read%2, so the dates of its events are not certain. Correct the file or export it again.</source>
+        <translation>Części strefy czasowej „%1” nie da się odczytać%2, więc daty jej wydarzeń nie są pewne. Popraw plik lub wyeksportuj go ponownie.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; names a day or time that does not exist%2, such as a 13th month or 30 February. Correct the file or export it again.</source>
+        <translation>Wydarzenie „%1” podaje dzień lub godzinę, które nie istnieją%2, np. 13. miesiąc albo 30 lutego. Popraw plik lub wyeksportuj go ponownie.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; repeats in a way that cannot be imported%2: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
+        <translation>Wydarzenie „%1” powtarza się w sposób, którego nie da się zaimportować%2: więcej niż jedna reguła, reguła wyjątku (EXRULE), powtórzenia w ciągu dnia lub dodatkowe okresy. Wyeksportuj kalendarz z pojedynczymi datami albo usuń to wydarzenie.</translation>
+    </message>
+    <message>
+        <source>The file holds repeating events (&quot;%1&quot;%2), and their dates can only be worked out within the years %3 to %4. Choose years within them.</source>
+        <translation>Plik zawiera wydarzenia cykliczne („%1”%2), a ich daty można obliczyć tylko w latach od %3 do %4. Wybierz lata z tego zakresu.</translation>
+    </message>
+    <message>
+        <source>This calendar takes too long to expand: the event &quot;%1&quot;%2 repeats too often to be worked out for so many years. Choose fewer years, or export fewer events.</source>
+        <translation>Rozwinięcie tego kalendarza trwa zbyt długo: wydarzenie „%1”%2 powtarza się zbyt często, by obliczyć je dla tylu lat. Wybierz mniej lat albo wyeksportuj mniej wydarzeń.</translation>
+    </message>
+    <message>
+        <source>This calendar takes too long to expand: the time zone &quot;%1&quot;%2 changes its clocks far more often than any real time zone. Correct the file or export it again.</source>
+        <translation>Rozwinięcie tego kalendarza trwa zbyt długo: strefa czasowa „%1”%2 zmienia czas znacznie częściej niż jakakolwiek prawdziwa strefa. Popraw plik lub wyeksportuj go ponownie.</translation>
+    </message>
+    <message>
+        <source>Dates in the file: %1, not listed yet: %2.</source>
+        <translation>Daty w pliku: %1, jeszcze nie na liście: %2.</translation>
+    </message>
+    <message>
+        <source>By year: %1.</source>
+        <translation>Według lat: %1.</translation>
+    </message>
+    <message>
+        <source>Room left in the holiday list: %1 of %2. Nothing was added.</source>
+        <translation>Wolne miejsca na liście dni świątecznych: %1 z %2. Niczego nie dodano.</translation>
+    </message>
+    <message>
+        <source>Fewer years will fit: choose fewer years.</source>
+        <translation>Mniej lat się zmieści: wybierz mniej lat.</translation>
+    </message>
+    <message>
+        <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
+        <translation>Nie mieszczą się nawet daty jednego roku: najpierw usuń dni świąteczne z listy.</translation>
     </message>
 </context>
 <context>

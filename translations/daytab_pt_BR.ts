@@ -275,10 +275,6 @@
         <translation>DATE...</translation>
     </message>
     <message>
-        <source>The start dates for --add, or FROM and TO for --count.</source>
-        <translation>As datas iniciais para --add, ou FROM e TO para --count.</translation>
-    </message>
-    <message>
         <source>[DATE...]</source>
         <translation>[DATE...]</translation>
     </message>
@@ -306,20 +302,12 @@
         <source>--settings needs the name of a file.</source>
         <translation>--settings precisa do nome de um arquivo.</translation>
     </message>
-    <message>
-        <source>--add and --count cannot be used together.</source>
-        <translation>--add e --count não podem ser usados juntos.</translation>
-    </message>
     <message numerus="yes">
         <source>--count needs two dates, FROM and TO, not %n.</source>
         <translation>
             <numerusform>--count precisa de duas datas, FROM e TO, não %n.</numerusform>
             <numerusform>--count precisa de duas datas, FROM e TO, não %n.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>--add is given more than once.</source>
-        <translation>--add foi informado mais de uma vez.</translation>
     </message>
     <message>
         <source>The count %1 is not a number from -32768 to 32767.</source>
@@ -342,50 +330,12 @@
         <translation>Adiciona os feriados do arquivo iCalendar FILE ao arquivo de configurações, como “Salvar” da janela o grava.</translation>
     </message>
     <message>
-        <source>With --import: work out repeating events for the years A to B instead of this year and the next.</source>
-        <translation>Com --import: calcula os eventos recorrentes para os anos de A a B em vez deste ano e do próximo.</translation>
-    </message>
-    <message>
         <source>A-B</source>
         <translation>A-B</translation>
     </message>
     <message>
         <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
         <translation>Grava os feriados do arquivo de configurações no arquivo iCalendar FILE.</translation>
-    </message>
-    <message>
-        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
-
-  daytab --add N [DATE...]
-    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
-  daytab --import FILE.ics [--years A-B]
-    Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.
-  daytab --export FILE.ics
-    Writes the holidays as an iCalendar file, one whole-day event each.
-  daytab --count FROM TO
-    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
-
-Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
-
-Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
-        <translation>Responde no terminal à pergunta do cálculo de dias úteis, com os dias de fim de semana e os feriados do arquivo de configurações.
-
-  daytab --add N [DATE...]
-    A data que fica N dias úteis depois de cada DATE, uma por linha.  Uma DATE em fim de semana ou feriado conta a partir do primeiro dia útil seguinte; uma contagem de 0 ou menos dá esse dia útil.  N é lido como a caixa de contagem da janela o lê (o número no seu início, sem a parte decimal) e deve ficar entre -32768 e 32767.
-  daytab --import FILE.ics [--years A-B]
-    Adiciona os feriados de um arquivo iCalendar ao arquivo de configurações, todos ou nenhum, e informa quantos foram adicionados, já estavam na lista ou foram ignorados.  Eventos recorrentes contam nos anos de A a B, ou neste ano e no próximo.
-  daytab --export FILE.ics
-    Grava os feriados como arquivo iCalendar, um evento de dia inteiro para cada um.
-  daytab --count FROM TO
-    O número de dias úteis depois de FROM até TO, inclusive; o próprio FROM nunca é contado.  DIATRABALHOTOTAL das planilhas também conta FROM, e busday_count do numpy conta FROM mas não TO, então os números deles podem diferir deste em um.
-
-As datas são lidas como YYYY-MM-DD ou em qualquer forma que a caixa de data inicial da janela leia na sua localidade.  Sem --settings, o programa lê o arquivo que “Carregar” lê na janela; quando não há nenhum, conta com sábado e domingo livres e sem feriados, e avisa isso na saída de erro padrão.
-
-Status de saída: 0 quando todas as perguntas foram respondidas, 1 quando o arquivo de configurações não pode ser lido ou uma linha da entrada padrão ficou sem resposta, 2 para um uso errado das opções.</translation>
-    </message>
-    <message>
-        <source>Only one of --add, --count, --import and --export can be given.</source>
-        <translation>Só uma das opções --add, --count, --import e --export pode ser informada.</translation>
     </message>
     <message>
         <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
@@ -396,20 +346,112 @@ Status de saída: 0 quando todas as perguntas foram respondidas, 1 quando o arqu
         <translation>--years só pode ser usado com --import.</translation>
     </message>
     <message>
-        <source>--%1 needs the name of one file.</source>
-        <translation>--%1 precisa do nome de um arquivo.</translation>
-    </message>
-    <message>
-        <source>--%1 takes no dates: %2.</source>
-        <translation>--%1 não aceita datas: %2.</translation>
-    </message>
-    <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
         <translation>Os anos %1 não são dois anos de 1 a 9999, como 2027-2028.</translation>
     </message>
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>Nenhum arquivo de configurações %1; começando com sábado e domingo livres e sem feriados.</translation>
+    </message>
+    <message>
+        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
+        <translation>Com --import: usa as datas dos anos de A a B em vez deste ano e do próximo; &quot;all&quot; usa todos os anos que as datas do arquivo alcançam.</translation>
+    </message>
+    <message>
+        <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
+        <translation>Mostra a data N dias úteis antes de cada DATE, ou antes de cada data lida da entrada padrão, uma por linha, quando nenhuma DATE é dada.</translation>
+    </message>
+    <message>
+        <source>The start dates for --add and --subtract, or FROM and TO for --count.</source>
+        <translation>As datas iniciais para --add e --subtract, ou FROM e TO para --count.</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once.</source>
+        <translation>%1 foi informado mais de uma vez.</translation>
+    </message>
+    <message>
+        <source>%1 needs the name of one file.</source>
+        <translation>%1 precisa do nome de um arquivo.</translation>
+    </message>
+    <message>
+        <source>%1 takes no dates: %2.</source>
+        <translation>%1 não aceita datas: %2.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be used together. Only one of %3 can be given.</source>
+        <translation>%1 e %2 não podem ser usadas juntas. Só uma das opções %3 pode ser dada.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to no option. Give --add N or --count FROM TO before the dates, or --import FILE or --export FILE.</source>
+        <translation>%1 não pertence a nenhuma opção. Informe --add N ou --count FROM TO antes das datas, ou --import FILE ou --export FILE.</translation>
+    </message>
+    <message>
+        <source>%1 is no option. A date that starts with &quot;-&quot; must follow &quot;--&quot;, as in: %2 --add 5 -- %3</source>
+        <translation>%1 não é uma opção. Uma data que começa com “-” deve vir depois de “--”, assim: %2 --add 5 -- %3</translation>
+    </message>
+    <message>
+        <source>%1 has no answer: it would lie before 0001-01-01.</source>
+        <translation>%1 não tem resposta: ela cairia antes de 0001-01-01.</translation>
+    </message>
+    <message>
+        <source>line %1 is too long: a line may hold at most %2 bytes.</source>
+        <translation>a linha %1 é longa demais: uma linha pode ter no máximo %2 bytes.</translation>
+    </message>
+    <message>
+        <source>A count of %1 is taken as 0: --add counts forward, from the first working day on or after each date. To count back, use --subtract.</source>
+        <translation>A quantidade %1 é tomada como 0: --add conta para a frente, a partir do primeiro dia útil em ou depois de cada data. Para contar para trás, use --subtract.</translation>
+    </message>
+    <message>
+        <source>A count of %1 is taken as 0: --subtract counts back, from the last working day on or before each date. To count forward, use --add.</source>
+        <translation>A quantidade %1 é tomada como 0: --subtract conta para trás, a partir do último dia útil em ou antes de cada data. Para contar para a frente, use --add.</translation>
+    </message>
+    <message>
+        <source>The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.</source>
+        <translation>A data que fica N dias úteis depois de cada DATE, uma por linha.  Uma DATE em fim de semana ou feriado conta a partir do primeiro dia útil seguinte; uma contagem de 0 ou menos dá esse dia útil.  N é lido como a caixa de contagem da janela o lê (o número no seu início, sem a parte decimal) e deve ficar entre -32768 e 32767.</translation>
+    </message>
+    <message>
+        <source>The date that lies N working days before each DATE, the mirror of --add: a DATE on a weekend day or a holiday counts from the last working day before it.</source>
+        <translation>A data N dias úteis antes de cada DATE, o inverso de --add: uma DATE em fim de semana ou feriado conta a partir do último dia útil anterior.</translation>
+    </message>
+    <message>
+        <source>Writes the holidays as an iCalendar file, one whole-day event each.</source>
+        <translation>Grava os feriados como arquivo iCalendar, um evento de dia inteiro para cada um.</translation>
+    </message>
+    <message>
+        <source>The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.</source>
+        <translation>O número de dias úteis depois de FROM até TO, inclusive; o próprio FROM nunca é contado.  DIATRABALHOTOTAL das planilhas também conta FROM, e busday_count do numpy conta FROM mas não TO, então os números deles podem diferir deste em um.</translation>
+    </message>
+    <message>
+        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.</source>
+        <translation>Responde no terminal à pergunta do cálculo de dias úteis, com os dias de fim de semana e os feriados do arquivo de configurações.</translation>
+    </message>
+    <message>
+        <source>Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.</source>
+        <translation>As datas são lidas como YYYY-MM-DD ou em qualquer forma que a caixa de data inicial da janela leia na sua localidade.</translation>
+    </message>
+    <message>
+        <source>A date that starts with &quot;-&quot; goes after &quot;--&quot;.</source>
+        <translation>Uma data que começa com “-” vem depois de “--”.</translation>
+    </message>
+    <message>
+        <source>Without DATE, --add and --subtract read the dates from standard input and write one line for each line read: the answer, or an empty line when there is none, with the reason and the line&apos;s number on standard error.</source>
+        <translation>Sem DATE, --add e --subtract leem as datas da entrada padrão e escrevem uma linha para cada linha lida: a resposta, ou uma linha vazia quando não há, com o motivo e o número da linha na saída de erro padrão.</translation>
+    </message>
+    <message>
+        <source>Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.</source>
+        <translation>Sem --settings, o programa lê o arquivo que “Carregar” lê na janela; quando não há nenhum, conta com sábado e domingo livres e sem feriados, e avisa isso na saída de erro padrão.</translation>
+    </message>
+    <message>
+        <source>Without options the program opens its window; given only the name of an .ics file, it opens the window and imports the file&apos;s holidays there.</source>
+        <translation>Sem opções, o programa abre sua janela; com apenas o nome de um arquivo .ics, abre a janela e importa ali os feriados do arquivo.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
+        <translation>Status de saída: 0 quando todas as perguntas foram respondidas, 1 quando o arquivo de configurações não pode ser lido ou uma linha da entrada padrão ficou sem resposta, 2 para um uso errado das opções.</translation>
+    </message>
+    <message>
+        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
+        <translation>Adiciona os feriados de um arquivo iCalendar ao arquivo de configurações, todos ou nenhum, e informa quantos foram adicionados, já estavam na lista ou foram ignorados.  Contam apenas os dias dos anos de A a B, ou deste ano e do próximo, tanto de eventos únicos quanto de recorrentes; os dias fora são contados à parte.  --years all usa todos os anos que as datas do arquivo alcançam, e um evento recorrente sem fim até 2050.  Propriedades sem datas que não podem ser lidas (como uma DESCRIPTION vazia) são deixadas de lado e contadas; uma data danificada faz o arquivo ser recusado e indica sua linha.</translation>
     </message>
 </context>
 <context>
@@ -684,36 +726,6 @@ Status de saída: 0 quando todas as perguntas foram respondidas, 1 quando o arqu
         <translation>O calendário do arquivo não contém eventos, então não há datas para importar.</translation>
     </message>
     <message>
-        <source>Part of the event &quot;%1&quot; cannot be read, so its dates are not certain. Correct the file or export it again.</source>
-        <translation>Parte do evento “%1” não pode ser lida, então suas datas não são certas. Corrija o arquivo ou exporte-o novamente.</translation>
-    </message>
-    <message>
-        <source>Part of the time zone &quot;%1&quot; cannot be read, so the dates of its events are not certain. Correct the file or export it again.</source>
-        <translation>Parte do fuso horário “%1” não pode ser lida, então as datas dos seus eventos não são certas. Corrija o arquivo ou exporte-o novamente.</translation>
-    </message>
-    <message>
-        <source>The event &quot;%1&quot; names a day or time that does not exist, such as a 13th month or 30 February. Correct the file or export it again.</source>
-        <translation>O evento “%1” indica um dia ou horário que não existe, como um 13º mês ou 30 de fevereiro. Corrija o arquivo ou exporte-o novamente.</translation>
-    </message>
-    <message>
-        <source>The event &quot;%1&quot; repeats in a way that cannot be imported: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
-        <translation>O evento “%1” se repete de um modo que não pode ser importado: mais de uma regra, uma regra de exceção (EXRULE), repetições dentro de um dia ou períodos extras. Exporte o calendário com datas avulsas ou remova esse evento.</translation>
-    </message>
-    <message>
-        <source>The file holds repeating events, and their dates can only be worked out within the years %1 to %2. Choose years within them.</source>
-        <translation>O arquivo contém eventos recorrentes cujas datas só podem ser calculadas entre os anos %1 e %2. Escolha anos dentro desse intervalo.</translation>
-    </message>
-    <message>
-        <source>The file&apos;s events repeat too often to be worked out for so many years (the event &quot;%1&quot; is one too many). Choose fewer years, or export fewer events.</source>
-        <translation>Os eventos do arquivo se repetem com frequência demais para serem calculados para tantos anos (o evento “%1” é um a mais). Escolha menos anos ou exporte menos eventos.</translation>
-    </message>
-    <message>
-        <source>Dates in the file: %1, not listed yet: %2.
-Room left in the holiday list: %3 of %4. Nothing was added.</source>
-        <translation>Datas no arquivo: %1, ainda não listadas: %2.
-Espaço livre na lista de feriados: %3 de %4. Nada foi adicionado.</translation>
-    </message>
-    <message>
         <source>Holidays added: %1</source>
         <translation>Feriados adicionados: %1</translation>
     </message>
@@ -736,6 +748,90 @@ Espaço livre na lista de feriados: %3 de %4. Nada foi adicionado.</translation>
 %2</source>
         <translation>Não é possível exportar os feriados para o arquivo de calendário “%1”.
 %2</translation>
+    </message>
+    <message>
+        <source>Skipped, events that end before they start: %1</source>
+        <translation>Ignorados, eventos que terminam antes de começar: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events with a negative length (DURATION): %1</source>
+        <translation>Ignorados, eventos com duração negativa (DURATION): %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events and other parts after the end of the calendar (END:VCALENDAR): %1</source>
+        <translation>Ignorados, eventos e outras partes após o fim do calendário (END:VCALENDAR): %1</translation>
+    </message>
+    <message>
+        <source>Skipped, dates outside %1: %2</source>
+        <translation>Ignoradas, datas fora de %1: %2</translation>
+    </message>
+    <message>
+        <source>Properties that could not be read, ignored: %1</source>
+        <translation>Propriedades que não puderam ser lidas, deixadas de lado: %1</translation>
+    </message>
+    <message>
+        <source>Events that repeat without an end were counted up to %1.</source>
+        <translation>Os eventos recorrentes sem fim foram contados até %1.</translation>
+    </message>
+    <message>
+        <source>%1 on line %2</source>
+        <translation>%1 na linha %2</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>The reading of the file was stopped.</source>
+        <translation>A leitura do arquivo foi interrompida.</translation>
+    </message>
+    <message>
+        <source>Part of the event &quot;%1&quot; cannot be read%2, so its dates are not certain. Correct the file or export it again.</source>
+        <translation>Uma parte do evento &quot;%1&quot; não pode ser lida%2, então suas datas não são certas. Corrija o arquivo ou exporte-o novamente.</translation>
+    </message>
+    <message>
+        <source>Part of the time zone &quot;%1&quot; cannot be read%2, so the dates of its events are not certain. Correct the file or export it again.</source>
+        <translation>Uma parte do fuso horário &quot;%1&quot; não pode ser lida%2, então as datas de seus eventos não são certas. Corrija o arquivo ou exporte-o novamente.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; names a day or time that does not exist%2, such as a 13th month or 30 February. Correct the file or export it again.</source>
+        <translation>O evento &quot;%1&quot; indica um dia ou horário que não existe%2, como um 13º mês ou 30 de fevereiro. Corrija o arquivo ou exporte-o novamente.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; repeats in a way that cannot be imported%2: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
+        <translation>O evento &quot;%1&quot; se repete de um modo que não pode ser importado%2: mais de uma regra, uma regra de exceção (EXRULE), repetições dentro de um dia ou períodos extras. Exporte o calendário com datas avulsas ou remova esse evento.</translation>
+    </message>
+    <message>
+        <source>The file holds repeating events (&quot;%1&quot;%2), and their dates can only be worked out within the years %3 to %4. Choose years within them.</source>
+        <translation>O arquivo contém eventos recorrentes (&quot;%1&quot;%2), e suas datas só podem ser calculadas dentro dos anos de %3 a %4. Escolha anos dentro deles.</translation>
+    </message>
+    <message>
+        <source>This calendar takes too long to expand: the event &quot;%1&quot;%2 repeats too often to be worked out for so many years. Choose fewer years, or export fewer events.</source>
+        <translation>Este calendário demora demais para ser expandido: o evento &quot;%1&quot;%2 se repete com frequência demais para ser calculado em tantos anos. Escolha menos anos ou exporte menos eventos.</translation>
+    </message>
+    <message>
+        <source>This calendar takes too long to expand: the time zone &quot;%1&quot;%2 changes its clocks far more often than any real time zone. Correct the file or export it again.</source>
+        <translation>Este calendário demora demais para ser expandido: o fuso horário &quot;%1&quot;%2 muda os relógios com muito mais frequência que qualquer fuso real. Corrija o arquivo ou exporte-o novamente.</translation>
+    </message>
+    <message>
+        <source>Dates in the file: %1, not listed yet: %2.</source>
+        <translation>Datas no arquivo: %1, ainda não na lista: %2.</translation>
+    </message>
+    <message>
+        <source>By year: %1.</source>
+        <translation>Por ano: %1.</translation>
+    </message>
+    <message>
+        <source>Room left in the holiday list: %1 of %2. Nothing was added.</source>
+        <translation>Espaço livre na lista de feriados: %1 de %2. Nada foi adicionado.</translation>
+    </message>
+    <message>
+        <source>Fewer years will fit: choose fewer years.</source>
+        <translation>Menos anos vão caber: escolha menos anos.</translation>
+    </message>
+    <message>
+        <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
+        <translation>Nem as datas de um só ano cabem: remova primeiro feriados da lista.</translation>
     </message>
 </context>
 <context>

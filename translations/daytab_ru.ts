@@ -275,10 +275,6 @@
         <translation>DATE...</translation>
     </message>
     <message>
-        <source>The start dates for --add, or FROM and TO for --count.</source>
-        <translation>Начальные даты для --add или FROM и TO для --count.</translation>
-    </message>
-    <message>
         <source>[DATE...]</source>
         <translation>[DATE...]</translation>
     </message>
@@ -306,10 +302,6 @@
         <source>--settings needs the name of a file.</source>
         <translation>Для --settings нужно имя файла.</translation>
     </message>
-    <message>
-        <source>--add and --count cannot be used together.</source>
-        <translation>--add и --count нельзя использовать вместе.</translation>
-    </message>
     <message numerus="yes">
         <source>--count needs two dates, FROM and TO, not %n.</source>
         <translation>
@@ -317,10 +309,6 @@
             <numerusform>Для --count нужны две даты, FROM и TO, а дано %n.</numerusform>
             <numerusform>Для --count нужны две даты, FROM и TO, а дано %n.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>--add is given more than once.</source>
-        <translation>--add указан более одного раза.</translation>
     </message>
     <message>
         <source>The count %1 is not a number from -32768 to 32767.</source>
@@ -343,50 +331,12 @@
         <translation>Добавить праздники из файла iCalendar FILE в файл настроек, в том виде, в каком его записывает «Записать» в окне.</translation>
     </message>
     <message>
-        <source>With --import: work out repeating events for the years A to B instead of this year and the next.</source>
-        <translation>С --import: рассчитать повторяющиеся события на годы с A по B вместо этого и следующего года.</translation>
-    </message>
-    <message>
         <source>A-B</source>
         <translation>A-B</translation>
     </message>
     <message>
         <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
         <translation>Записать праздники из файла настроек в файл iCalendar FILE.</translation>
-    </message>
-    <message>
-        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
-
-  daytab --add N [DATE...]
-    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
-  daytab --import FILE.ics [--years A-B]
-    Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.
-  daytab --export FILE.ics
-    Writes the holidays as an iCalendar file, one whole-day event each.
-  daytab --count FROM TO
-    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
-
-Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
-
-Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
-        <translation>Отвечает в терминале на вопрос расчёта рабочих дней, с выходными и праздничными днями из файла настроек.
-
-  daytab --add N [DATE...]
-    Дата через N рабочих дней после каждой DATE, по одной в строке.  DATE, приходящаяся на выходной или праздник, отсчитывается от первого рабочего дня после неё; количество 0 или меньше даёт этот рабочий день.  N читается так же, как его читает поле количества в окне (число в начале, без дробной части), и должно лежать в пределах от -32768 до 32767.
-  daytab --import FILE.ics [--years A-B]
-    Добавляет праздники из файла iCalendar в файл настроек, все или ни одного, и сообщает, сколько добавлено, уже было в списке или пропущено.  Повторяющиеся события учитываются в годы с A по B или в этом и следующем году.
-  daytab --export FILE.ics
-    Записывает праздники в файл iCalendar, каждый как событие на целый день.
-  daytab --count FROM TO
-    Число рабочих дней после FROM по TO включительно; сам FROM никогда не считается.  ЧИСТРАБДНИ в электронных таблицах считает и FROM, а busday_count из numpy считает FROM, но не TO, поэтому их результаты могут отличаться от этого на единицу.
-
-Даты читаются в виде YYYY-MM-DD или в любой форме, которую поле начальной даты в окне читает в вашей локали.  Без --settings программа читает файл, который читает «Загрузить» в окне; если его нет, она считает с выходными в субботу и воскресенье и без праздников и сообщает об этом в стандартный поток ошибок.
-
-Код возврата: 0, если на все вопросы получен ответ, 1, если файл настроек не удаётся прочитать или строка стандартного ввода осталась без ответа, 2 при неправильном использовании параметров.</translation>
-    </message>
-    <message>
-        <source>Only one of --add, --count, --import and --export can be given.</source>
-        <translation>Можно указать только один из параметров --add, --count, --import и --export.</translation>
     </message>
     <message>
         <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
@@ -397,20 +347,112 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
         <translation>--years используется только с --import.</translation>
     </message>
     <message>
-        <source>--%1 needs the name of one file.</source>
-        <translation>Для --%1 нужно имя одного файла.</translation>
-    </message>
-    <message>
-        <source>--%1 takes no dates: %2.</source>
-        <translation>--%1 не принимает даты: %2.</translation>
-    </message>
-    <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
         <translation>Годы %1 — это не два года от 1 до 9999, например 2027-2028.</translation>
     </message>
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>Нет файла настроек %1; начинаем с выходными в субботу и воскресенье и без праздников.</translation>
+    </message>
+    <message>
+        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
+        <translation>С --import: взять даты за годы с A по B вместо этого и следующего года; «all» берёт все годы, которых достигают даты файла.</translation>
+    </message>
+    <message>
+        <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
+        <translation>Выводит дату за N рабочих дней до каждой DATE или до каждой даты со стандартного ввода, по одной в строке, если DATE не задана.</translation>
+    </message>
+    <message>
+        <source>The start dates for --add and --subtract, or FROM and TO for --count.</source>
+        <translation>Начальные даты для --add и --subtract или FROM и TO для --count.</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once.</source>
+        <translation>%1 указан более одного раза.</translation>
+    </message>
+    <message>
+        <source>%1 needs the name of one file.</source>
+        <translation>Для %1 нужно имя одного файла.</translation>
+    </message>
+    <message>
+        <source>%1 takes no dates: %2.</source>
+        <translation>%1 не принимает даты: %2.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be used together. Only one of %3 can be given.</source>
+        <translation>%1 и %2 нельзя использовать вместе. Можно задать только одну из опций %3.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to no option. Give --add N or --count FROM TO before the dates, or --import FILE or --export FILE.</source>
+        <translation>%1 не относится ни к одной опции. Укажите --add N или --count FROM TO перед датами либо --import FILE или --export FILE.</translation>
+    </message>
+    <message>
+        <source>%1 is no option. A date that starts with &quot;-&quot; must follow &quot;--&quot;, as in: %2 --add 5 -- %3</source>
+        <translation>%1 — не опция. Дата, начинающаяся с «-», должна стоять после «--», например: %2 --add 5 -- %3</translation>
+    </message>
+    <message>
+        <source>%1 has no answer: it would lie before 0001-01-01.</source>
+        <translation>У %1 нет ответа: он пришёлся бы раньше 0001-01-01.</translation>
+    </message>
+    <message>
+        <source>line %1 is too long: a line may hold at most %2 bytes.</source>
+        <translation>строка %1 слишком длинная: строка может содержать не более %2 байт.</translation>
+    </message>
+    <message>
+        <source>A count of %1 is taken as 0: --add counts forward, from the first working day on or after each date. To count back, use --subtract.</source>
+        <translation>Число %1 принимается за 0: --add считает вперёд, от первого рабочего дня в день даты или после него. Чтобы считать назад, используйте --subtract.</translation>
+    </message>
+    <message>
+        <source>A count of %1 is taken as 0: --subtract counts back, from the last working day on or before each date. To count forward, use --add.</source>
+        <translation>Число %1 принимается за 0: --subtract считает назад, от последнего рабочего дня в день даты или до него. Чтобы считать вперёд, используйте --add.</translation>
+    </message>
+    <message>
+        <source>The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.</source>
+        <translation>Дата через N рабочих дней после каждой DATE, по одной в строке.  DATE, приходящаяся на выходной или праздник, отсчитывается от первого рабочего дня после неё; количество 0 или меньше даёт этот рабочий день.  N читается так же, как его читает поле количества в окне (число в начале, без дробной части), и должно лежать в пределах от -32768 до 32767.</translation>
+    </message>
+    <message>
+        <source>The date that lies N working days before each DATE, the mirror of --add: a DATE on a weekend day or a holiday counts from the last working day before it.</source>
+        <translation>Дата за N рабочих дней до каждой DATE, зеркало --add: DATE в выходной или праздник отсчитывается от последнего рабочего дня перед ней.</translation>
+    </message>
+    <message>
+        <source>Writes the holidays as an iCalendar file, one whole-day event each.</source>
+        <translation>Записывает праздники в файл iCalendar, каждый как событие на целый день.</translation>
+    </message>
+    <message>
+        <source>The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.</source>
+        <translation>Число рабочих дней после FROM по TO включительно; сам FROM никогда не считается.  ЧИСТРАБДНИ в электронных таблицах считает и FROM, а busday_count из numpy считает FROM, но не TO, поэтому их результаты могут отличаться от этого на единицу.</translation>
+    </message>
+    <message>
+        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.</source>
+        <translation>Отвечает в терминале на вопрос расчёта рабочих дней, с выходными и праздничными днями из файла настроек.</translation>
+    </message>
+    <message>
+        <source>Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.</source>
+        <translation>Даты читаются в виде YYYY-MM-DD или в любой форме, которую поле начальной даты в окне читает в вашей локали.</translation>
+    </message>
+    <message>
+        <source>A date that starts with &quot;-&quot; goes after &quot;--&quot;.</source>
+        <translation>Дата, начинающаяся с «-», ставится после «--».</translation>
+    </message>
+    <message>
+        <source>Without DATE, --add and --subtract read the dates from standard input and write one line for each line read: the answer, or an empty line when there is none, with the reason and the line&apos;s number on standard error.</source>
+        <translation>Без DATE опции --add и --subtract читают даты со стандартного ввода и выводят по строке на каждую прочитанную строку: ответ или пустую строку, если ответа нет, а причину и номер строки — в стандартный поток ошибок.</translation>
+    </message>
+    <message>
+        <source>Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.</source>
+        <translation>Без --settings программа читает файл, который читает «Загрузить» в окне; если его нет, она считает с выходными в субботу и воскресенье и без праздников и сообщает об этом в стандартный поток ошибок.</translation>
+    </message>
+    <message>
+        <source>Without options the program opens its window; given only the name of an .ics file, it opens the window and imports the file&apos;s holidays there.</source>
+        <translation>Без опций программа открывает своё окно; если указано только имя файла .ics, она открывает окно и импортирует в нём праздники из этого файла.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
+        <translation>Код возврата: 0, если на все вопросы получен ответ, 1, если файл настроек не удаётся прочитать или строка стандартного ввода осталась без ответа, 2 при неправильном использовании параметров.</translation>
+    </message>
+    <message>
+        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
+        <translation>Добавляет праздники из файла iCalendar в файл настроек, все или ни одного, и сообщает, сколько добавлено, уже было в списке или пропущено.  Учитываются только дни годов с A по B или этого и следующего года — как у разовых, так и у повторяющихся событий; дни вне этих лет считаются отдельно.  --years all берёт все годы, которых достигают даты файла, а повторяющееся событие без конца — до 2050 года.  Свойства без дат, которые не удаётся прочитать (например, пустой DESCRIPTION), пропускаются и подсчитываются; повреждённая дата приводит к отказу с указанием её строки.</translation>
     </message>
 </context>
 <context>
@@ -689,36 +731,6 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
         <translation>В календаре в файле нет событий, поэтому импортировать нечего.</translation>
     </message>
     <message>
-        <source>Part of the event &quot;%1&quot; cannot be read, so its dates are not certain. Correct the file or export it again.</source>
-        <translation>Часть события «%1» не удаётся прочитать, поэтому его даты не определены. Исправьте файл или экспортируйте его заново.</translation>
-    </message>
-    <message>
-        <source>Part of the time zone &quot;%1&quot; cannot be read, so the dates of its events are not certain. Correct the file or export it again.</source>
-        <translation>Часть часового пояса «%1» не удаётся прочитать, поэтому даты его событий не определены. Исправьте файл или экспортируйте его заново.</translation>
-    </message>
-    <message>
-        <source>The event &quot;%1&quot; names a day or time that does not exist, such as a 13th month or 30 February. Correct the file or export it again.</source>
-        <translation>В событии «%1» указан несуществующий день или время, например 13-й месяц или 30 февраля. Исправьте файл или экспортируйте его заново.</translation>
-    </message>
-    <message>
-        <source>The event &quot;%1&quot; repeats in a way that cannot be imported: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
-        <translation>Событие «%1» повторяется так, что его нельзя импортировать: больше одного правила, правило исключения (EXRULE), повторы в течение дня или дополнительные периоды. Экспортируйте календарь с отдельными датами или удалите это событие.</translation>
-    </message>
-    <message>
-        <source>The file holds repeating events, and their dates can only be worked out within the years %1 to %2. Choose years within them.</source>
-        <translation>В файле есть повторяющиеся события, даты которых можно рассчитать только в пределах лет с %1 по %2. Выберите годы из этого диапазона.</translation>
-    </message>
-    <message>
-        <source>The file&apos;s events repeat too often to be worked out for so many years (the event &quot;%1&quot; is one too many). Choose fewer years, or export fewer events.</source>
-        <translation>События файла повторяются слишком часто, чтобы рассчитать их на столько лет (событие «%1» уже лишнее). Выберите меньше лет или экспортируйте меньше событий.</translation>
-    </message>
-    <message>
-        <source>Dates in the file: %1, not listed yet: %2.
-Room left in the holiday list: %3 of %4. Nothing was added.</source>
-        <translation>Дат в файле: %1, ещё нет в списке: %2.
-Свободно мест в списке праздников: %3 из %4. Ничего не добавлено.</translation>
-    </message>
-    <message>
         <source>Holidays added: %1</source>
         <translation>Добавлено праздников: %1</translation>
     </message>
@@ -741,6 +753,90 @@ Room left in the holiday list: %3 of %4. Nothing was added.</source>
 %2</source>
         <translation>Не удаётся экспортировать праздники в файл календаря «%1».
 %2</translation>
+    </message>
+    <message>
+        <source>Skipped, events that end before they start: %1</source>
+        <translation>Пропущено, события, которые кончаются раньше, чем начинаются: %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events with a negative length (DURATION): %1</source>
+        <translation>Пропущено, события с отрицательной длительностью (DURATION): %1</translation>
+    </message>
+    <message>
+        <source>Skipped, events and other parts after the end of the calendar (END:VCALENDAR): %1</source>
+        <translation>Пропущено, события и другие части после конца календаря (END:VCALENDAR): %1</translation>
+    </message>
+    <message>
+        <source>Skipped, dates outside %1: %2</source>
+        <translation>Пропущено, даты вне %1: %2</translation>
+    </message>
+    <message>
+        <source>Properties that could not be read, ignored: %1</source>
+        <translation>Свойства, которые не удалось прочитать, пропущены: %1</translation>
+    </message>
+    <message>
+        <source>Events that repeat without an end were counted up to %1.</source>
+        <translation>Повторяющиеся события без конца учтены до %1 года.</translation>
+    </message>
+    <message>
+        <source>%1 on line %2</source>
+        <translation>%1 в строке %2</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>The reading of the file was stopped.</source>
+        <translation>Чтение файла прервано.</translation>
+    </message>
+    <message>
+        <source>Part of the event &quot;%1&quot; cannot be read%2, so its dates are not certain. Correct the file or export it again.</source>
+        <translation>Часть события «%1» не удаётся прочитать%2, поэтому его даты не определены. Исправьте файл или экспортируйте его заново.</translation>
+    </message>
+    <message>
+        <source>Part of the time zone &quot;%1&quot; cannot be read%2, so the dates of its events are not certain. Correct the file or export it again.</source>
+        <translation>Часть часового пояса «%1» не удаётся прочитать%2, поэтому даты его событий не определены. Исправьте файл или экспортируйте его заново.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; names a day or time that does not exist%2, such as a 13th month or 30 February. Correct the file or export it again.</source>
+        <translation>Событие «%1» указывает несуществующий день или время%2, например 13-й месяц или 30 февраля. Исправьте файл или экспортируйте его заново.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; repeats in a way that cannot be imported%2: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
+        <translation>Событие «%1» повторяется так, что его нельзя импортировать%2: больше одного правила, правило исключения (EXRULE), повторы в течение дня или дополнительные периоды. Экспортируйте календарь с отдельными датами или удалите это событие.</translation>
+    </message>
+    <message>
+        <source>The file holds repeating events (&quot;%1&quot;%2), and their dates can only be worked out within the years %3 to %4. Choose years within them.</source>
+        <translation>В файле есть повторяющиеся события («%1»%2), а их даты можно рассчитать только в пределах годов с %3 по %4. Выберите годы в этих пределах.</translation>
+    </message>
+    <message>
+        <source>This calendar takes too long to expand: the event &quot;%1&quot;%2 repeats too often to be worked out for so many years. Choose fewer years, or export fewer events.</source>
+        <translation>Этот календарь слишком долго разворачивать: событие «%1»%2 повторяется слишком часто, чтобы рассчитать его на столько лет. Выберите меньше лет или экспортируйте меньше событий.</translation>
+    </message>
+    <message>
+        <source>This calendar takes too long to expand: the time zone &quot;%1&quot;%2 changes its clocks far more often than any real time zone. Correct the file or export it again.</source>
+        <translation>Этот календарь слишком долго разворачивать: часовой пояс «%1»%2 переводит часы гораздо чаще, чем любой настоящий пояс. Исправьте файл или экспортируйте его заново.</translation>
+    </message>
+    <message>
+        <source>Dates in the file: %1, not listed yet: %2.</source>
+        <translation>Дат в файле: %1, ещё не в списке: %2.</translation>
+    </message>
+    <message>
+        <source>By year: %1.</source>
+        <translation>По годам: %1.</translation>
+    </message>
+    <message>
+        <source>Room left in the holiday list: %1 of %2. Nothing was added.</source>
+        <translation>Свободно мест в списке праздников: %1 из %2. Ничего не добавлено.</translation>
+    </message>
+    <message>
+        <source>Fewer years will fit: choose fewer years.</source>
+        <translation>Меньшее число лет поместится: выберите меньше лет.</translation>
+    </message>
+    <message>
+        <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
+        <translation>Не помещаются даже даты одного года: сначала удалите праздники из списка.</translation>
     </message>
 </context>
 <context>

@@ -275,10 +275,6 @@
         <translation>DATE...</translation>
     </message>
     <message>
-        <source>The start dates for --add, or FROM and TO for --count.</source>
-        <translation>--add 的起始日期，或 --count 的 FROM 和 TO。</translation>
-    </message>
-    <message>
         <source>[DATE...]</source>
         <translation>[DATE...]</translation>
     </message>
@@ -306,19 +302,11 @@
         <source>--settings needs the name of a file.</source>
         <translation>--settings 需要一个文件名。</translation>
     </message>
-    <message>
-        <source>--add and --count cannot be used together.</source>
-        <translation>--add 和 --count 不能同时使用。</translation>
-    </message>
     <message numerus="yes">
         <source>--count needs two dates, FROM and TO, not %n.</source>
         <translation>
             <numerusform>--count 需要两个日期 FROM 和 TO，而不是 %n 个。</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>--add is given more than once.</source>
-        <translation>--add 给出了不止一次。</translation>
     </message>
     <message>
         <source>The count %1 is not a number from -32768 to 32767.</source>
@@ -341,50 +329,12 @@
         <translation>将 iCalendar 文件 FILE 中的节假日添加到设置文件中，格式与窗口中“保存”写入的相同。</translation>
     </message>
     <message>
-        <source>With --import: work out repeating events for the years A to B instead of this year and the next.</source>
-        <translation>与 --import 一起使用：按 A 年到 B 年（而不是今年和明年）计算重复事件。</translation>
-    </message>
-    <message>
         <source>A-B</source>
         <translation>A-B</translation>
     </message>
     <message>
         <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
         <translation>将设置文件中的节假日写入 iCalendar 文件 FILE。</translation>
-    </message>
-    <message>
-        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.
-
-  daytab --add N [DATE...]
-    The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.
-  daytab --import FILE.ics [--years A-B]
-    Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Repeating events count in the years A to B, or in this year and the next.
-  daytab --export FILE.ics
-    Writes the holidays as an iCalendar file, one whole-day event each.
-  daytab --count FROM TO
-    The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.
-
-Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.  Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.
-
-Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
-        <translation>使用设置文件中的周末和节假日，在终端中回答工作日计算器的问题。
-
-  daytab --add N [DATE...]
-    每个 DATE 之后第 N 个工作日的日期，每行一个。  落在周末或节假日的 DATE 从其后的第一个工作日开始计算；天数为 0 或更小时，答案就是该工作日。  N 的读取方式与窗口中的天数框相同（取开头的数字，舍去小数部分），且必须在 -32768 到 32767 之间。
-  daytab --import FILE.ics [--years A-B]
-    将 iCalendar 文件中的节假日添加到设置文件中（要么全部添加，要么一个都不添加），并说明添加了多少、已在列表中的有多少、跳过了多少。  重复事件按 A 年到 B 年计算，或按今年和明年计算。
-  daytab --export FILE.ics
-    将节假日写入 iCalendar 文件，每个节假日为一个全天事件。
-  daytab --count FROM TO
-    FROM 之后直到 TO（含）的工作日天数；FROM 本身从不计入。  电子表格的 NETWORKDAYS 也计入 FROM，而 numpy 的 busday_count 计入 FROM 但不计入 TO，因此它们的结果可能与此相差一。
-
-日期按 YYYY-MM-DD 读取，或按窗口的起始日期框在您的区域设置下能读取的任何格式读取。  不带 --settings 时，程序读取窗口中“读取”所读的文件；没有该文件时，按周六、周日休息且无节假日计算，并在标准错误输出中说明。
-
-退出状态：所有问题都得到回答时为 0，无法读取设置文件或标准输入的某行没有答案时为 1，选项用法错误时为 2。</translation>
-    </message>
-    <message>
-        <source>Only one of --add, --count, --import and --export can be given.</source>
-        <translation>--add、--count、--import 和 --export 只能给出其中一个。</translation>
     </message>
     <message>
         <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
@@ -395,20 +345,112 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
         <translation>--years 只能与 --import 一起使用。</translation>
     </message>
     <message>
-        <source>--%1 needs the name of one file.</source>
-        <translation>--%1 需要一个文件名。</translation>
-    </message>
-    <message>
-        <source>--%1 takes no dates: %2.</source>
-        <translation>--%1 不接受日期：%2。</translation>
-    </message>
-    <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
         <translation>年份 %1 不是 1 到 9999 之间的两个年份（例如 2027-2028）。</translation>
     </message>
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>没有设置文件 %1；以周六、周日休息且无节假日开始。</translation>
+    </message>
+    <message>
+        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
+        <translation>与 --import 一起使用：取 A 年到 B 年（而不是今年和明年）的日期；“all”取文件日期涉及的所有年份。</translation>
+    </message>
+    <message>
+        <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
+        <translation>输出每个 DATE 之前 N 个工作日的日期；未给出 DATE 时，对从标准输入逐行读取的每个日期输出。</translation>
+    </message>
+    <message>
+        <source>The start dates for --add and --subtract, or FROM and TO for --count.</source>
+        <translation>--add 和 --subtract 的起始日期，或 --count 的 FROM 和 TO。</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once.</source>
+        <translation>%1 给出了不止一次。</translation>
+    </message>
+    <message>
+        <source>%1 needs the name of one file.</source>
+        <translation>%1 需要一个文件名。</translation>
+    </message>
+    <message>
+        <source>%1 takes no dates: %2.</source>
+        <translation>%1 不接受日期：%2。</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be used together. Only one of %3 can be given.</source>
+        <translation>%1 和 %2 不能同时使用。%3 中只能给出一个。</translation>
+    </message>
+    <message>
+        <source>%1 belongs to no option. Give --add N or --count FROM TO before the dates, or --import FILE or --export FILE.</source>
+        <translation>%1 不属于任何选项。请在日期前给出 --add N 或 --count FROM TO，或给出 --import FILE 或 --export FILE。</translation>
+    </message>
+    <message>
+        <source>%1 is no option. A date that starts with &quot;-&quot; must follow &quot;--&quot;, as in: %2 --add 5 -- %3</source>
+        <translation>%1 不是选项。以“-”开头的日期必须放在“--”之后，例如：%2 --add 5 -- %3</translation>
+    </message>
+    <message>
+        <source>%1 has no answer: it would lie before 0001-01-01.</source>
+        <translation>%1 没有答案：结果会早于 0001-01-01。</translation>
+    </message>
+    <message>
+        <source>line %1 is too long: a line may hold at most %2 bytes.</source>
+        <translation>第 %1 行太长：一行最多 %2 字节。</translation>
+    </message>
+    <message>
+        <source>A count of %1 is taken as 0: --add counts forward, from the first working day on or after each date. To count back, use --subtract.</source>
+        <translation>数量 %1 按 0 处理：--add 向后数，从每个日期当天或之后的第一个工作日开始。要向前倒数，请使用 --subtract。</translation>
+    </message>
+    <message>
+        <source>A count of %1 is taken as 0: --subtract counts back, from the last working day on or before each date. To count forward, use --add.</source>
+        <translation>数量 %1 按 0 处理：--subtract 向前倒数，从每个日期当天或之前的最后一个工作日开始。要向后数，请使用 --add。</translation>
+    </message>
+    <message>
+        <source>The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.</source>
+        <translation>每个 DATE 之后第 N 个工作日的日期，每行一个。  落在周末或节假日的 DATE 从其后的第一个工作日开始计算；天数为 0 或更小时，答案就是该工作日。  N 的读取方式与窗口中的天数框相同（取开头的数字，舍去小数部分），且必须在 -32768 到 32767 之间。</translation>
+    </message>
+    <message>
+        <source>The date that lies N working days before each DATE, the mirror of --add: a DATE on a weekend day or a holiday counts from the last working day before it.</source>
+        <translation>每个 DATE 之前 N 个工作日的日期，与 --add 相反：落在周末或节假日的 DATE 从它之前的最后一个工作日开始数。</translation>
+    </message>
+    <message>
+        <source>Writes the holidays as an iCalendar file, one whole-day event each.</source>
+        <translation>将节假日写入 iCalendar 文件，每个节假日为一个全天事件。</translation>
+    </message>
+    <message>
+        <source>The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.</source>
+        <translation>FROM 之后直到 TO（含）的工作日天数；FROM 本身从不计入。  电子表格的 NETWORKDAYS 也计入 FROM，而 numpy 的 busday_count 计入 FROM 但不计入 TO，因此它们的结果可能与此相差一。</translation>
+    </message>
+    <message>
+        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.</source>
+        <translation>使用设置文件中的周末和节假日，在终端中回答工作日计算器的问题。</translation>
+    </message>
+    <message>
+        <source>Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.</source>
+        <translation>日期按 YYYY-MM-DD 读取，或按窗口的起始日期框在您的区域设置下能读取的任何格式读取。</translation>
+    </message>
+    <message>
+        <source>A date that starts with &quot;-&quot; goes after &quot;--&quot;.</source>
+        <translation>以“-”开头的日期放在“--”之后。</translation>
+    </message>
+    <message>
+        <source>Without DATE, --add and --subtract read the dates from standard input and write one line for each line read: the answer, or an empty line when there is none, with the reason and the line&apos;s number on standard error.</source>
+        <translation>未给出 DATE 时，--add 和 --subtract 从标准输入读取日期，每读一行就写一行：答案，或没有答案时写空行，原因和行号写到标准错误输出。</translation>
+    </message>
+    <message>
+        <source>Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.</source>
+        <translation>不带 --settings 时，程序读取窗口中“读取”所读的文件；没有该文件时，按周六、周日休息且无节假日计算，并在标准错误输出中说明。</translation>
+    </message>
+    <message>
+        <source>Without options the program opens its window; given only the name of an .ics file, it opens the window and imports the file&apos;s holidays there.</source>
+        <translation>不带选项时程序打开其窗口；只给出一个 .ics 文件名时，程序打开窗口并在其中导入该文件的节假日。</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
+        <translation>退出状态：所有问题都得到回答时为 0，无法读取设置文件或标准输入的某行没有答案时为 1，选项用法错误时为 2。</translation>
+    </message>
+    <message>
+        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
+        <translation>将 iCalendar 文件中的节假日添加到设置文件中（要么全部添加，要么一个都不添加），并说明添加了多少、已在列表中的有多少、跳过了多少。  无论单次事件还是重复事件，都只计 A 年到 B 年（或今年和明年）内的日期；范围之外的日期另行统计。  --years all 取文件日期涉及的所有年份，没有结束的重复事件计到 2050 年。  无法读取且不含日期的属性（例如空的 DESCRIPTION）会被略过并计数；损坏的日期会使文件被拒绝，并指出其所在行。</translation>
     </message>
 </context>
 <context>
@@ -679,36 +721,6 @@ Exit status: 0 when every question was answered, 1 when the settings file cannot
         <translation>文件中的日历没有任何事件，因此没有可导入的日期。</translation>
     </message>
     <message>
-        <source>Part of the event &quot;%1&quot; cannot be read, so its dates are not certain. Correct the file or export it again.</source>
-        <translation>事件“%1”的一部分无法读取，因此其日期不确定。请更正该文件或重新导出。</translation>
-    </message>
-    <message>
-        <source>Part of the time zone &quot;%1&quot; cannot be read, so the dates of its events are not certain. Correct the file or export it again.</source>
-        <translation>时区“%1”的一部分无法读取，因此其事件的日期不确定。请更正该文件或重新导出。</translation>
-    </message>
-    <message>
-        <source>The event &quot;%1&quot; names a day or time that does not exist, such as a 13th month or 30 February. Correct the file or export it again.</source>
-        <translation>事件“%1”指定了不存在的日期或时间，例如第 13 个月或 2 月 30 日。请更正该文件或重新导出。</translation>
-    </message>
-    <message>
-        <source>The event &quot;%1&quot; repeats in a way that cannot be imported: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
-        <translation>事件“%1”的重复方式无法导入：多条规则、例外规则（EXRULE）、一天内重复或额外的时间段。请以单个日期导出日历，或删除该事件。</translation>
-    </message>
-    <message>
-        <source>The file holds repeating events, and their dates can only be worked out within the years %1 to %2. Choose years within them.</source>
-        <translation>该文件包含重复事件，其日期只能在 %1 年到 %2 年之间计算。请选择该范围内的年份。</translation>
-    </message>
-    <message>
-        <source>The file&apos;s events repeat too often to be worked out for so many years (the event &quot;%1&quot; is one too many). Choose fewer years, or export fewer events.</source>
-        <translation>该文件的事件重复过于频繁，无法在这么多年份内计算（事件“%1”超出了限制）。请选择较少的年份，或导出较少的事件。</translation>
-    </message>
-    <message>
-        <source>Dates in the file: %1, not listed yet: %2.
-Room left in the holiday list: %3 of %4. Nothing was added.</source>
-        <translation>文件中的日期：%1，尚未列出：%2。
-节假日列表剩余空间：%3/%4。未添加任何内容。</translation>
-    </message>
-    <message>
         <source>Holidays added: %1</source>
         <translation>已添加的节假日：%1</translation>
     </message>
@@ -731,6 +743,90 @@ Room left in the holiday list: %3 of %4. Nothing was added.</source>
 %2</source>
         <translation>无法将节假日导出到日历文件“%1”。
 %2</translation>
+    </message>
+    <message>
+        <source>Skipped, events that end before they start: %1</source>
+        <translation>已跳过，结束早于开始的事件：%1</translation>
+    </message>
+    <message>
+        <source>Skipped, events with a negative length (DURATION): %1</source>
+        <translation>已跳过，时长为负的事件（DURATION）：%1</translation>
+    </message>
+    <message>
+        <source>Skipped, events and other parts after the end of the calendar (END:VCALENDAR): %1</source>
+        <translation>已跳过，日历结束（END:VCALENDAR）之后的事件和其他部分：%1</translation>
+    </message>
+    <message>
+        <source>Skipped, dates outside %1: %2</source>
+        <translation>已跳过，%1 以外的日期：%2</translation>
+    </message>
+    <message>
+        <source>Properties that could not be read, ignored: %1</source>
+        <translation>无法读取的属性，已忽略：%1</translation>
+    </message>
+    <message>
+        <source>Events that repeat without an end were counted up to %1.</source>
+        <translation>没有结束的重复事件计到 %1 年。</translation>
+    </message>
+    <message>
+        <source>%1 on line %2</source>
+        <translation>第 %2 行的 %1</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation>（%1）</translation>
+    </message>
+    <message>
+        <source>The reading of the file was stopped.</source>
+        <translation>已停止读取文件。</translation>
+    </message>
+    <message>
+        <source>Part of the event &quot;%1&quot; cannot be read%2, so its dates are not certain. Correct the file or export it again.</source>
+        <translation>事件“%1”的一部分无法读取%2，因此其日期不确定。请修正文件或重新导出。</translation>
+    </message>
+    <message>
+        <source>Part of the time zone &quot;%1&quot; cannot be read%2, so the dates of its events are not certain. Correct the file or export it again.</source>
+        <translation>时区“%1”的一部分无法读取%2，因此其事件的日期不确定。请修正文件或重新导出。</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; names a day or time that does not exist%2, such as a 13th month or 30 February. Correct the file or export it again.</source>
+        <translation>事件“%1”给出了不存在的日期或时间%2，例如第 13 个月或 2 月 30 日。请修正文件或重新导出。</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; repeats in a way that cannot be imported%2: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
+        <translation>事件“%1”的重复方式无法导入%2：多条规则、例外规则（EXRULE）、一天之内的重复或额外的时段。请以单个日期导出日历，或删除该事件。</translation>
+    </message>
+    <message>
+        <source>The file holds repeating events (&quot;%1&quot;%2), and their dates can only be worked out within the years %3 to %4. Choose years within them.</source>
+        <translation>文件中含有重复事件（“%1”%2），其日期只能在 %3 年到 %4 年之内计算。请在此范围内选择年份。</translation>
+    </message>
+    <message>
+        <source>This calendar takes too long to expand: the event &quot;%1&quot;%2 repeats too often to be worked out for so many years. Choose fewer years, or export fewer events.</source>
+        <translation>此日历展开所需时间过长：事件“%1”%2 重复过于频繁，无法计算这么多年。请选择更少的年份，或导出更少的事件。</translation>
+    </message>
+    <message>
+        <source>This calendar takes too long to expand: the time zone &quot;%1&quot;%2 changes its clocks far more often than any real time zone. Correct the file or export it again.</source>
+        <translation>此日历展开所需时间过长：时区“%1”%2 调整时钟的频率远高于任何真实时区。请修正文件或重新导出。</translation>
+    </message>
+    <message>
+        <source>Dates in the file: %1, not listed yet: %2.</source>
+        <translation>文件中的日期：%1，尚未列入：%2。</translation>
+    </message>
+    <message>
+        <source>By year: %1.</source>
+        <translation>按年份：%1。</translation>
+    </message>
+    <message>
+        <source>Room left in the holiday list: %1 of %2. Nothing was added.</source>
+        <translation>节假日列表剩余空间：%1 / %2。未添加任何内容。</translation>
+    </message>
+    <message>
+        <source>Fewer years will fit: choose fewer years.</source>
+        <translation>减少年份即可放下：请选择更少的年份。</translation>
+    </message>
+    <message>
+        <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
+        <translation>连一年的日期都放不下：请先从列表中删除节假日。</translation>
     </message>
 </context>
 <context>

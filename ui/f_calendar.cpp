@@ -9,10 +9,12 @@
 #include "click_label.h"
 #include "date_text.h"
 #include "file_questions.h"
-#include "grid_columns.h"
 #include "holiday_calendar_actions.h"
 #include "icons/daytab_icons.h"
 #include "month_view_accessible.h"
+#include "model/month_turns.h"
+#include "model/working_calendar.h"
+#include "month_grid_geometry.h"
 #include "month_view_keys.h"
 #include "picture_box.h"
 
@@ -59,17 +61,6 @@ QFont WindowFont(bool bold)
     font.setPointSizeF(8.25);
     font.setBold(bold);
     return font;
-}
-
-// Dates of the navigation limits.
-constexpr CalendarDate kLowerLimit = CalendarDate::fromYmd(1991, 1, 1);
-constexpr CalendarDate kMonthStepUpperLimit = CalendarDate::fromYmd(2050, 12, 1);
-constexpr CalendarDate kYearStepUpperLimit = CalendarDate::fromYmd(2049, 1, 1);
-
-// The column or row (1..7) of a position in the month view's units.
-std::int16_t CellIndex(float v)
-{
-    return static_cast<std::int16_t>(std::clamp(1 + static_cast<int>(std::floor(v / 100.0f)), 1, 7));
 }
 
 constexpr PaletteIndex kBlack = 0, kBlue = 1, kRed = 4, kLightGrey = 7, kDarkGrey = 8, kWhite = 15;
@@ -194,14 +185,15 @@ void F_Calendar::createCalendarPanel()
     // SelectedRow); in another cell it is a press on that cell.
     connect(Picture2, &PictureBox::mouseDoubleClick, this,
             [this, mouseDown](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y) {
-                if (columnAtPlace(CellIndex(x)) != state_->SelectedColumn || CellIndex(y) != state_->SelectedRow)
+                const GridCell cell = geometry().cellAt(x, y);
+                if (cell.column != state_->SelectedColumn || cell.row != state_->SelectedRow)
                     mouseDown(button, modifiers, x, y);
             });
 
     // Space and Enter on the focus cell are a left press at its centre.
     MonthViewKeys::Actions keyActions;
     keyActions.press = [this](float x, float y) { Picture2_MouseDown(Qt::LeftButton, 0, x, y); };
-    keyActions.navigate = [this](std::int16_t index) { Command1_Click(index); };
+    keyActions.navigate = [this](MonthTurn turn) { Command1_Click(static_cast<std::int16_t>(turn)); };
     monthViewKeys_ = new MonthViewKeys(*Picture2, *state_, std::move(keyActions));
     MonthViewAccessible::Install(*Picture2, *monthViewKeys_);
     // Queued: when the view gains the focus, Qt announces the view itself
@@ -295,17 +287,26 @@ void F_Calendar::InitCalendar(CalendarDate today)
     Picture2->setScale(700, 700);
     SetStartupDefaults(*state_, today);
     markSettingsStored();
-    DrawWeekdayHeader();
     BuildMonthGrid(*state_, state_->CurrentMonth);
-    DrawMonth(state_->CurrentMonth);
+    RedrawMonthView();
 }
 
 // --- The month view ---------------------------------------------------------
 
+void F_Calendar::RedrawMonthView()
+{
+    {
+        const PictureBox::Batch batch(*Picture2);
+        DrawWeekdayHeader();
+        DrawMonth(state_->CurrentMonth);
+    }
+    MonthViewAccessible::Announce(*Picture2);
+}
+
 void F_Calendar::DrawCell(std::int16_t column, std::int16_t row, const QString& text, PaletteIndex backIndex,
                           PaletteIndex borderIndex, PaletteIndex textIndex)
 {
-    const double x = cellLeft(column), y = (row - 1) * 100.0;
+    const double x = geometry().cellLeft(column), y = (row - 1) * MonthGridGeometry::kCellSize;
     Picture2->fillRect(x, y, x + 100, y + 100, PaletteColor(backIndex));
     Picture2->drawOutline(x, y, x + 100, y + 100, PaletteColor(borderIndex));
     Picture2->setTextColor(PaletteColor(textIndex));
@@ -315,14 +316,9 @@ void F_Calendar::DrawCell(std::int16_t column, std::int16_t row, const QString& 
     Picture2->print(text);
 }
 
-std::int16_t F_Calendar::columnAtPlace(std::int16_t place) const
+MonthGridGeometry F_Calendar::geometry() const
 {
-    return ColumnPlace(place, Picture2->isRightToLeft());
-}
-
-double F_Calendar::cellLeft(std::int16_t column) const
-{
-    return CellLeft(column, Picture2->isRightToLeft());
+    return MonthGridGeometry(*Picture2, *state_);
 }
 
 void F_Calendar::DrawWeekdayHeader()
@@ -342,14 +338,17 @@ void F_Calendar::DrawMonth(CalendarDate month)
     // The day numbers in the locale's digits, like the title and the dates
     // in the calculator.
     const QLocale locale;
+    const WorkingCalendar calendar(*state_);
+    const MonthGridGeometry grid = geometry();
     const PictureBox::Batch batch(*Picture2);
-    for (std::int16_t c = 1; c <= 7; ++c) {
-        for (std::int16_t r = 2; r <= 7; ++r) {
-            const CalendarDate cell = state_->MonthGrid[r - 1][c];
+    for (std::int16_t c = 1; c <= MonthGridGeometry::kColumns; ++c) {
+        for (std::int16_t r = MonthGridGeometry::kFirstWeekRow; r <= MonthGridGeometry::kLastRow; ++r) {
+            const CalendarDate cell = grid.dateAt({c, r});
             const QString text = cell.isNull() ? QString() : locale.toString(cell.day());
             const PaletteIndex textIndex = !cell.isNull() && cell.month() == month.month() ? kBlack : kDarkGrey;
-            const bool nonWorking = state_->WeekendDays[c] == Flag::kTrue || IsHoliday(*state_, cell);
-            const PaletteIndex back = nonWorking ? kLightGrey : kWhite;
+            // A blank cell takes the shade of its weekday column.
+            const DayStatus status = cell.isNull() ? calendar.weekdayStatus(c) : calendar.status(cell);
+            const PaletteIndex back = status.working() ? kWhite : kLightGrey;
             DrawCell(c, r, text, back, kBlack, textIndex);
         }
     }
@@ -361,33 +360,11 @@ void F_Calendar::Command1_Click(std::int16_t index)
 {
     const AnnounceWhenDone announce(*Picture2);
     CalendarDate& month = state_->CurrentMonth;
-    CalendarDate moved = month;
-    switch (index) {
-    case 0:
-        if (month > kLowerLimit)
-            moved = StepYears(month, -1);
-        break;
-    case 1:
-        if (month > kLowerLimit)
-            moved = month - std::chrono::weeks{month.day() < 28 ? 4 : 5};
-        break;
-    case 2:
-        if (month < kMonthStepUpperLimit)
-            moved = month + std::chrono::weeks{month.day() > 7 ? 4 : 5};
-        break;
-    case 3:
-        if (month < kYearStepUpperLimit)
-            moved = StepYears(month, 1);
-        break;
-    default:
-        break;
-    }
-    if (!moved.isNull())
-        month = moved;
+    if (index >= 0 && index < static_cast<std::int16_t>(Command1.size()))
+        month = TurnMonth(month, static_cast<MonthTurn>(index));
 
-    DrawWeekdayHeader();
     BuildMonthGrid(*state_, month);
-    DrawMonth(month);
+    RedrawMonthView();
     setCalculatorTexts(QString(), QString(), QString());
 }
 
@@ -396,10 +373,10 @@ void F_Calendar::Command1_Click(std::int16_t index)
 void F_Calendar::Picture2_MouseDown(std::int16_t /*button*/, std::int16_t /*shift*/, float x, float y)
 {
     const AnnounceWhenDone announce(*Picture2);
-    const std::int16_t column = columnAtPlace(CellIndex(x)), row = CellIndex(y);
+    const MonthGridGeometry grid = geometry();
+    const auto [column, row] = grid.cellAt(x, y);
 
-    DrawWeekdayHeader();
-    DrawMonth(state_->CurrentMonth);
+    RedrawMonthView();
     showMarker(Marker::None);
 
     if (state_->SelectionActive == Flag::kTrue && state_->SelectedColumn == column && state_->SelectedRow == row) {
@@ -410,8 +387,9 @@ void F_Calendar::Picture2_MouseDown(std::int16_t /*button*/, std::int16_t /*shif
     state_->SelectedRow = row;
     state_->SelectionActive = Flag::kTrue;
 
-    const auto weekdayStatus = [this](std::int16_t c) {
-        return state_->WeekendDays[c] == Flag::kTrue ? Marker::NonWorkingDay : Marker::WorkingDay;
+    const WorkingCalendar calendar(*state_);
+    const auto markerOf = [](const DayStatus& status) {
+        return status.working() ? Marker::WorkingDay : Marker::NonWorkingDay;
     };
     const auto drawFrame = [this](double x1, double y1, double x2, double y2) {
         Picture2->setLineWidth(2);
@@ -419,18 +397,20 @@ void F_Calendar::Picture2_MouseDown(std::int16_t /*button*/, std::int16_t /*shif
         Picture2->setLineWidth(1);
     };
 
-    if (row == 1) {
-        drawFrame(cellLeft(column), 100, cellLeft(column) + 100, 700);
-        showMarker(weekdayStatus(column));
+    const QRectF cell = grid.cellArea({column, row});
+    if (row == MonthGridGeometry::kHeaderRow) {
+        // A weekday: its whole column of weeks.
+        drawFrame(cell.left(), cell.bottom(), cell.right(), MonthGridGeometry::kLastRow * MonthGridGeometry::kCellSize);
+        showMarker(markerOf(calendar.weekdayStatus(column)));
         setCalculatorTexts(QString(), QStringLiteral("0"), QString());
         return;
     }
 
-    drawFrame(cellLeft(column), (row - 1) * 100.0, cellLeft(column) + 100, row * 100.0);
-    const CalendarDate d = state_->MonthGrid[row - 1][column];
+    drawFrame(cell.left(), cell.top(), cell.right(), cell.bottom());
+    const CalendarDate d = grid.dateAt({column, row});
     if (d.isNull())
         return;
-    showMarker(IsHoliday(*state_, d) ? Marker::NonWorkingDay : weekdayStatus(column));
+    showMarker(markerOf(calendar.status(d)));
     const QString text = ShortDateText(d);
     setCalculatorTexts(text, QStringLiteral("0"), text);
 }
@@ -443,7 +423,7 @@ void F_Calendar::Label2_Click(std::int16_t index)
         return;
     const std::int16_t column = state_->SelectedColumn;
     const bool weekdaySelected = state_->SelectedRow == 1;
-    const CalendarDate date = weekdaySelected ? CalendarDate() : state_->MonthGrid[state_->SelectedRow - 1][column];
+    const CalendarDate date = geometry().dateAt({column, state_->SelectedRow});
 
     if (index == 0) {
         if (!Label6[0]->isHidden())
@@ -453,17 +433,16 @@ void F_Calendar::Label2_Click(std::int16_t index)
         else
             RemoveHoliday(*state_, date);
         showMarker(Marker::WorkingDay);
-        DrawMonth(state_->CurrentMonth);
-        DrawWeekdayHeader();
+        RedrawMonthView();
     } else if (index == 1) {
         if (!Label6[1]->isHidden())
             return;
         if (weekdaySelected) {
-            if (CountWeekendDays(*state_) >= 6)
+            if (!MayAddWeekendDay(*state_))
                 return;
             state_->WeekendDays[column] = Flag::kTrue;
         } else {
-            if (state_->HolidayCount >= state_->HolidayCapacity) {
+            if (HolidayRoom(*state_) == 0) {
                 showMessage(QMessageBox::NoIcon, tr("Cannot Add More Holidays"));
                 return;
             }
@@ -472,8 +451,7 @@ void F_Calendar::Label2_Click(std::int16_t index)
             AddHoliday(*state_, date);
         }
         showMarker(Marker::NonWorkingDay);
-        DrawMonth(state_->CurrentMonth);
-        DrawWeekdayHeader();
+        RedrawMonthView();
     }
 }
 
@@ -532,8 +510,7 @@ void F_Calendar::Command2_Click(std::int16_t index)
             showFileError(*problem);
         else
             markSettingsStored();
-        DrawWeekdayHeader();
-        DrawMonth(state_->CurrentMonth);
+        RedrawMonthView();
         break;
     }
     default:
@@ -560,10 +537,8 @@ bool F_Calendar::saveSettings()
     case SaveOutcome::Kind::Saved:
         if (outcome.written != CalendarSettingsOf(*state_)) {
             // A merge: the window shows what was saved.
-            const AnnounceWhenDone announce(*Picture2);
             ApplyCalendarSettings(*state_, outcome.written);
-            DrawWeekdayHeader();
-            DrawMonth(state_->CurrentMonth);
+            RedrawMonthView();
         }
         markSettingsStored();
         return true;

@@ -26,6 +26,7 @@ struct CalendarFileFolders;
 struct CalendarState;
 class CaptionFrame;
 class ClickLabel;
+class MonthGridGeometry;
 class MonthViewKeys;
 class PictureBox;
 
@@ -55,7 +56,13 @@ public:
     void Picture2_MouseDown(std::int16_t button, std::int16_t shift, float x, float y);
     void CalculateWorkDays();
 
-    // The month view.
+    // The month view.  RedrawMonthView is the one way to show a change of
+    // the calendar: whatever changed the weekend days, the holidays or the
+    // month grid calls it, and it paints the weekday header and the month
+    // anew (over any selection frame) and tells screen readers what their
+    // table now shows.  The markers and the calculator's boxes are left as
+    // they are.
+    void RedrawMonthView();
     void DrawCell(std::int16_t column, std::int16_t row, const QString& text, PaletteIndex backIndex,
                   PaletteIndex borderIndex, PaletteIndex textIndex);
     void DrawWeekdayHeader();
@@ -94,11 +101,8 @@ private:
     // Which "-->" marker shows: the selection's status, or none.
     enum class Marker { None, WorkingDay, NonWorkingDay };
     void showMarker(Marker marker);
-    // The weekday column (1 = Sunday) shown at place `place` from the left
-    // of the month view, and back: ColumnPlace for the view's direction.
-    std::int16_t columnAtPlace(std::int16_t place) const;
-    // The left edge, in the month view's units, of weekday column `column`.
-    double cellLeft(std::int16_t column) const;
+    // Where the cells of the month view are, and their dates.
+    MonthGridGeometry geometry() const;
     // The three boxes of the calculator: start date, count, answer.
     void setCalculatorTexts(const QString& start, const QString& count, const QString& answer);
 

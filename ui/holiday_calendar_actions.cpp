@@ -2,8 +2,8 @@
 
 #include "calendar_state.h"
 #include "f_calendar.h"
-#include "grid_columns.h"
 #include "holiday_calendar.h"
+#include "month_grid_geometry.h"
 #include "month_view_keys.h"
 #include "picture_box.h"
 
@@ -88,12 +88,14 @@ QString HolidayCalendarActions::DroppedCalendarFile(const QEvent* event)
 
 QPoint HolidayCalendarActions::keyboardMenuPosition() const
 {
+    const MonthGridGeometry grid(grid_, window_.calendarState());
     if (const auto* keys = grid_.findChild<const MonthViewKeys*>(); keys != nullptr && keys->active())
-        return keys->cellPixels(keys->column(), keys->row()).center();
+        return grid.cellPixels({keys->column(), keys->row()}).center();
     const CalendarState& state = window_.calendarState();
-    if (state.SelectionActive == Flag::kTrue && state.SelectedColumn >= 1 && state.SelectedRow >= 1)
-        return grid_.toPixel(CellLeft(state.SelectedColumn, grid_.isRightToLeft()) + 50,
-                             (state.SelectedRow - 1) * 100 + 50);
+    if (state.SelectionActive == Flag::kTrue && state.SelectedColumn >= 1 && state.SelectedRow >= 1) {
+        const QPointF centre = grid.cellArea({state.SelectedColumn, state.SelectedRow}).center();
+        return grid_.toPixel(centre.x(), centre.y());
+    }
     return grid_.rect().center();
 }
 
@@ -152,8 +154,7 @@ void HolidayCalendarActions::importFile(const QString& path)
     folder_ = QFileInfo(path).absolutePath();
     CalendarState& state = window_.calendarState();
     const HolidayImport import = ImportHolidayCalendar(state, path, WindowYearSpan(state.CurrentMonth));
-    window_.DrawWeekdayHeader();
-    window_.DrawMonth(state.CurrentMonth);
+    window_.RedrawMonthView();
     showResult(import.refused, import.message);
 }
 

@@ -1,8 +1,9 @@
 #include "month_view_accessible.h"
 
-#include "calendar.h"
-#include "calendar_state.h"
+#include "model/calendar_state.h"
+#include "model/working_calendar.h"
 #include "date_text.h"
+#include "month_grid_geometry.h"
 #include "month_view_keys.h"
 #include "picture_box.h"
 
@@ -139,7 +140,7 @@ QString MonthViewAccessible::cellName(int column, int row) const
         return QString();
     if (row == 1)
         return QLocale().dayName(column == 1 ? 7 : column - 1, QLocale::LongFormat);
-    const CalendarDate date = s->MonthGrid[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column)];
+    const CalendarDate date = keys_->geometry().dateAt({static_cast<std::int16_t>(column), static_cast<std::int16_t>(row)});
     return date.isNull() ? tr("No date") : QLocale().toString(ToQDate(date), QLocale::LongFormat);
 }
 
@@ -148,13 +149,13 @@ QString MonthViewAccessible::cellDescription(int column, int row) const
     const CalendarState* s = calendar();
     if (s == nullptr)
         return QString();
-    const bool weekend = s->WeekendDays[static_cast<std::size_t>(column)] == Flag::kTrue;
+    const WorkingCalendar rules(*s);
     if (row == 1)
-        return weekend ? tr("non-working day") : tr("working day");
-    const CalendarDate date = s->MonthGrid[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column)];
+        return rules.weekdayStatus(column).working() ? tr("working day") : tr("non-working day");
+    const CalendarDate date = keys_->geometry().dateAt({static_cast<std::int16_t>(column), static_cast<std::int16_t>(row)});
     if (date.isNull())
         return QString();
-    const bool working = !weekend && !IsHoliday(*s, date);
+    const bool working = rules.status(date).working();
     // The grey days of the neighbouring months, as the drawing tells them.
     if (date.month() != s->CurrentMonth.month())
         return working ? tr("working day, other month") : tr("non-working day, other month");
@@ -179,7 +180,7 @@ QRect MonthViewAccessible::cellRect(int column, int row) const
 {
     if (!keys_)
         return QRect();
-    const QRect pixels = keys_->cellPixels(column, row);
+    const QRect pixels = keys_->geometry().cellPixels({static_cast<std::int16_t>(column), static_cast<std::int16_t>(row)});
     return QRect(widget()->mapToGlobal(pixels.topLeft()), pixels.size());
 }
 

@@ -1,8 +1,8 @@
 #include "month_view_keys.h"
 
 #include "button_keys.h"
-#include "calendar_state.h"
-#include "grid_columns.h"
+#include "model/calendar_state.h"
+#include "month_grid_geometry.h"
 #include "picture_box.h"
 
 #include <QEvent>
@@ -18,13 +18,8 @@ namespace daytab {
 
 namespace {
 
-// Cells of the grid: 7 columns, the header row 1 and the week rows 2..7.
-constexpr int kColumns = 7, kFirstWeekRow = 2, kLastRow = 7;
-constexpr int kWeekCells = kColumns * (kLastRow - kFirstWeekRow + 1);
-
-// The position of a week-row cell counted from the first week's Sunday, and
-// back.
-int CellNumber(int column, int row) { return (row - kFirstWeekRow) * kColumns + (column - 1); }
+constexpr int kColumns = MonthGridGeometry::kColumns, kFirstWeekRow = MonthGridGeometry::kFirstWeekRow,
+              kLastRow = MonthGridGeometry::kLastRow, kWeekCells = MonthGridGeometry::kWeekCells;
 
 // Day `day` of the month that holds `month`, or that month's last day when
 // it is shorter.
@@ -162,7 +157,8 @@ bool MonthViewKeys::keyPressed(const QKeyEvent& key)
             return false;
         const bool back = key.key() == Qt::Key_PageUp;
         const bool year = modifiers == Qt::ControlModifier;
-        turnMonth(static_cast<std::int16_t>(back ? (year ? 0 : 1) : (year ? 3 : 2)));
+        turnMonth(back ? (year ? MonthTurn::YearBack : MonthTurn::MonthBack)
+                       : (year ? MonthTurn::YearForward : MonthTurn::MonthForward));
         return true;
     }
     case Qt::Key_Home:
@@ -179,7 +175,7 @@ bool MonthViewKeys::keyPressed(const QKeyEvent& key)
         if (!plain)
             return false;
         if (!key.isAutoRepeat()) {
-            const QPointF centre = cellArea(column_, row_).center();
+            const QPointF centre = geometry().cellArea({column_, row_}).center();
             actions_.press(static_cast<float>(centre.x()), static_cast<float>(centre.y()));
         }
         return true;
@@ -188,15 +184,14 @@ bool MonthViewKeys::keyPressed(const QKeyEvent& key)
     }
 }
 
-QRectF MonthViewKeys::cellArea(int column, int row) const
+MonthGridGeometry MonthViewKeys::geometry() const
 {
-    return QRectF(CellLeft(static_cast<std::int16_t>(column), view_.isRightToLeft()), (row - 1) * 100.0, 100.0, 100.0);
+    return MonthGridGeometry(view_, state_);
 }
 
 QRect MonthViewKeys::cellPixels(int column, int row) const
 {
-    const QRectF area = cellArea(column, row);
-    return QRect(view_.toPixel(area.left(), area.top()), view_.toPixel(area.right(), area.bottom()) - QPoint(1, 1));
+    return geometry().cellPixels({static_cast<std::int16_t>(column), static_cast<std::int16_t>(row)});
 }
 
 void MonthViewKeys::startCell()
@@ -215,48 +210,40 @@ void MonthViewKeys::startCell()
     }
 }
 
-CalendarDate MonthViewKeys::dateAt(int column, int row) const
-{
-    const CalendarDate first = state_.MonthGrid[1][1];
-    return first.isNull() ? CalendarDate() : first + std::chrono::days{CellNumber(column, row)};
-}
-
 bool MonthViewKeys::focusDate(CalendarDate d)
 {
-    const CalendarDate first = state_.MonthGrid[1][1];
-    if (d.isNull() || first.isNull())
+    const std::optional<GridCell> cell = geometry().cellOf(d);
+    if (!cell)
         return false;
-    const auto n = (d.serial() - first.serial());
-    if (n < 0 || n >= kWeekCells || state_.MonthGrid[kFirstWeekRow - 1 + n / kColumns][1 + n % kColumns] != d)
-        return false;
-    setCell(static_cast<std::int16_t>(1 + n % kColumns), static_cast<std::int16_t>(kFirstWeekRow + n / kColumns));
+    setCell(cell->column, cell->row);
     return true;
 }
 
 void MonthViewKeys::moveByDays(int days)
 {
-    const int n = CellNumber(column_, row_) + days;
-    const auto column = static_cast<std::int16_t>(1 + n % kColumns);
-    const auto row = static_cast<std::int16_t>(kFirstWeekRow + n / kColumns);
+    const MonthGridGeometry grid = geometry();
+    const int n = MonthGridGeometry::WeekCellNumber({column_, row_}) + days;
     // A blank cell shows no day: a move onto one goes on into the month
     // that holds its day, as a move past the grid does.
-    if (n >= 0 && n < kWeekCells && !state_.MonthGrid[row - 1][column].isNull()) {
-        setCell(column, row);
-        return;
+    if (n >= 0 && n < kWeekCells) {
+        if (const GridCell cell = MonthGridGeometry::WeekCell(n); !grid.dateAt(cell).isNull()) {
+            setCell(cell.column, cell.row);
+            return;
+        }
     }
     // Past the shown weeks: the neighbouring month, as far as its button goes.
-    const CalendarDate target = dateAt(column_, row_) + std::chrono::days{days};
+    const CalendarDate target = grid.dayAt({column_, row_}) + std::chrono::days{days};
     const CalendarDate before = state_.MonthGrid[1][1];
-    actions_.navigate(static_cast<std::int16_t>(days > 0 ? 2 : 1));
+    actions_.navigate(days > 0 ? MonthTurn::MonthForward : MonthTurn::MonthBack);
     if (state_.MonthGrid[1][1] != before)
         focusDate(target);
 }
 
-void MonthViewKeys::turnMonth(std::int16_t index)
+void MonthViewKeys::turnMonth(MonthTurn turn)
 {
     const CalendarDate before = state_.MonthGrid[1][1];
-    const CalendarDate focused = row_ >= kFirstWeekRow ? state_.MonthGrid[row_ - 1][column_] : CalendarDate();
-    actions_.navigate(index);
+    const CalendarDate focused = geometry().dateAt({column_, row_});
+    actions_.navigate(turn);
     if (state_.MonthGrid[1][1] != before && !focused.isNull())
         focusDate(DayOfMonth(state_.CurrentMonth, static_cast<unsigned>(focused.day())));
 }

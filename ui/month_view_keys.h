@@ -3,7 +3,8 @@
 // moc cannot parse the C++20 headers that the date includes, and needs no
 // more than the name of the type.
 #ifndef Q_MOC_RUN
-#include "calendar_date.h"
+#include "model/calendar_date.h"
+#include "model/month_turns.h"
 #endif
 
 #include <QObject>
@@ -19,6 +20,7 @@ class QKeyEvent;
 namespace daytab {
 
 struct CalendarState;
+class MonthGridGeometry;
 class PictureBox;
 
 // The keyboard on the month view.  While the view has the keyboard focus one
@@ -32,11 +34,10 @@ class MonthViewKeys : public QObject {
 
 public:
     // What the keys do to the window: a left press at (x, y) in the view's
-    // units, and a click on the navigation button `index` (0 "<<", 1 "<",
-    // 2 ">", 3 ">>").
+    // units, and a click on the navigation button of the turn.
     struct Actions {
         std::function<void(float x, float y)> press;
-        std::function<void(std::int16_t index)> navigate;
+        std::function<void(MonthTurn turn)> navigate;
     };
 
     // Watches `view`'s focus and keys, reading the grid and the selection
@@ -60,12 +61,10 @@ public:
     std::int16_t column() const { return column_; }
     std::int16_t row() const { return row_; }
 
-    // The cell in weekday column `column`, `row` (1..7 each) as the view
-    // draws it, at the right for Sunday in a view laid out right to left: in
-    // the view's units, and in the view's pixels (edges included).  The keys
-    // press at the centre of the one, the focus ring and the accessible cells
-    // take the other.
-    QRectF cellArea(int column, int row) const;
+    // The geometry of the view and the month it shows.
+    MonthGridGeometry geometry() const;
+    // The pixels of the cell in weekday column `column`, `row` (1..7 each),
+    // edges included: where the focus ring is drawn.
     QRect cellPixels(int column, int row) const;
 
 signals:
@@ -86,15 +85,11 @@ private:
     // Moves the focus cell by `days` days, turning the month when the move
     // leaves the shown weeks.
     void moveByDays(int days);
-    // Turns the month with navigation button `index` and puts the focus cell
-    // on the same day of the month newly shown (its last day when that day
-    // does not exist there).
-    void turnMonth(std::int16_t index);
+    // Turns the month and puts the focus cell on the same day of the month
+    // newly shown (its last day when that day does not exist there).
+    void turnMonth(MonthTurn turn);
     // Puts the focus cell on `d` if the grid shows it; false otherwise.
     bool focusDate(CalendarDate d);
-    // The date a week-row cell stands for: its own, or for a blank cell the
-    // day it would hold; null when the grid has no dates.
-    CalendarDate dateAt(int column, int row) const;
     // Moves the focus cell; false when it is there already.
     bool setCell(std::int16_t column, std::int16_t row);
 

@@ -1,0 +1,83 @@
+// --import and --export: holidays from and to iCalendar files.
+#include "calendar_file.h"
+#include "calendar_file_lock.h"
+#include "holiday_calendar.h"
+#include "request.h"
+#include "shell_output.h"
+#include "shell_settings.h"
+
+#include <optional>
+#include <ostream>
+
+namespace daytab {
+
+namespace {
+
+QString StartingWithDefaultsNote()
+{
+    return CommandLine::tr("No settings file %1; starting with Saturday and Sunday off and no holidays.");
+}
+
+} // namespace
+
+// The holidays added to the settings, which are then saved; the summary goes
+// to standard output once the settings file is written.
+int RunImport(const Request& request, const Streams& streams)
+{
+    // The read, the change and the write under the lock of the file written,
+    // so that no other Save or import writes in between.
+    const QString target =
+        request.settingsFile.isEmpty() ? CalendarFileToSave(ProgramCalendarFileFolders()) : request.settingsFile;
+    std::optional<CalendarFileLock> lock;
+    if (!target.isEmpty()) {
+        std::variant<CalendarFileLock, QString> taken = CalendarFileLock::Take(target);
+        if (const auto* problem = std::get_if<QString>(&taken)) {
+            Say(streams.err, *problem);
+            return 1;
+        }
+        lock.emplace(std::move(std::get<CalendarFileLock>(taken)));
+    }
+    std::variant<CalendarState, QString> read =
+        ReadSettingsState(request.settingsFile, true, StartingWithDefaultsNote(), streams.err);
+    if (const auto* problem = std::get_if<QString>(&read)) {
+        Say(streams.err, *problem);
+        return 1;
+    }
+    CalendarState& state = std::get<CalendarState>(read);
+    const HolidayImport import = ImportHolidayCalendar(state, request.calendarFile, request.years);
+    if (import.refused) {
+        Say(streams.err, import.message);
+        return 1;
+    }
+    if (import.changed) {
+        const std::optional<QString> problem = request.settingsFile.isEmpty()
+                                                   ? SaveCalendar(state, ProgramCalendarFileFolders())
+                                                   : SaveCalendarSettings(state, request.settingsFile);
+        if (problem) {
+            Say(streams.err, *problem);
+            return 1;
+        }
+    }
+    streams.out << Escaped(import.message, true).toLocal8Bit().constData() << '\n';
+    return Finish(streams.out, streams.err, 0);
+}
+
+// The holidays of the settings written to the calendar file.
+int RunExport(const Request& request, const Streams& streams)
+{
+    const std::variant<CalendarState, QString> read =
+        ReadSettingsState(request.settingsFile, false, StartingWithDefaultsNote(), streams.err);
+    if (const auto* problem = std::get_if<QString>(&read)) {
+        Say(streams.err, *problem);
+        return 1;
+    }
+    const std::optional<QString> problem =
+        ExportHolidayCalendar(std::get<CalendarState>(read), request.calendarFile);
+    if (problem) {
+        Say(streams.err, *problem);
+        return 1;
+    }
+    return Finish(streams.out, streams.err, 0);
+}
+
+} // namespace daytab

@@ -1,0 +1,70 @@
+#include "command_line.h"
+
+#include <QFileInfo>
+
+#include <array>
+#include <string_view>
+
+namespace daytab {
+
+namespace {
+
+// The options QGuiApplication and QApplication take for themselves (with one
+// dash or two), and whether the next argument is their value.
+struct QtOption {
+    std::string_view name;
+    bool takesValue;
+};
+constexpr std::array kQtOptions{
+    QtOption{"platform", true},   QtOption{"platformpluginpath", true}, QtOption{"platformtheme", true},
+    QtOption{"plugin", true},     QtOption{"qwindowgeometry", true},    QtOption{"qwindowicon", true},
+    QtOption{"qwindowtitle", true}, QtOption{"session", true},          QtOption{"display", true},
+    QtOption{"geometry", true},   QtOption{"name", true},               QtOption{"title", true},
+    QtOption{"style", true},      QtOption{"stylesheet", true},         QtOption{"qmljsdebugger", true},
+    QtOption{"reverse", false},   QtOption{"widgetcount", false},       QtOption{"nograb", false},
+    QtOption{"dograb", false},    QtOption{"sync", false},
+};
+
+// The Qt option `argument` names ("-style=fusion" carries its value), or
+// nothing when it names none.
+const QtOption* QtOptionOf(std::string_view argument)
+{
+    if (!argument.starts_with('-'))
+        return nullptr;
+    argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
+    const std::string_view name = argument.substr(0, argument.find('='));
+    for (const QtOption& option : kQtOptions)
+        if (option.name == name)
+            return &option;
+    return nullptr;
+}
+
+bool IsCalendarFile(std::string_view argument)
+{
+    const QString path = QString::fromLocal8Bit(argument.data(), static_cast<qsizetype>(argument.size()));
+    return !argument.starts_with('-') && path.endsWith(QLatin1StringView(".ics"), Qt::CaseInsensitive) &&
+           QFileInfo(path).isFile();
+}
+
+} // namespace
+
+ProgramStart ReadProgramStart(int argc, const char* const* argv)
+{
+    std::vector<std::string_view> others;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (const QtOption* option = QtOptionOf(argument)) {
+            if (option->takesValue && argument.find('=') == std::string_view::npos)
+                ++i;
+            continue;
+        }
+        others.push_back(argument);
+    }
+    if (others.empty())
+        return {true, {}};
+    if (others.size() == 1 && IsCalendarFile(others.front()))
+        return {true, QString::fromLocal8Bit(others.front().data(), static_cast<qsizetype>(others.front().size()))};
+    return {};
+}
+
+} // namespace daytab

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "holiday_calendar.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <iosfwd>
+
+namespace daytab {
+
+// What the arguments ask for, as the option parser has read them.
+struct Request {
+    enum class Action { Add, Subtract, Count, Import, Export } action = Action::Add;
+    int count = 0;                 // --add N, --subtract N
+    QString calendarFile;          // --import FILE, --export FILE
+    YearSpan years;                // --years A-B, or this year and the next
+    QStringList dates;             // the DATE arguments
+    QString settingsFile;          // --settings FILE; empty: the window's file
+    bool localeFormat = false;
+};
+
+// The standard streams of one run.
+struct Streams {
+    std::istream& in;
+    std::ostream& out;
+    std::ostream& err;
+};
+
+// The runs of the actions, each in a file of its own.  Each returns the exit
+// status (see RunCommandLine).
+int RunWorkingDayAnswers(const Request& request, const Streams& streams);   // --add, --subtract, --count
+int RunImport(const Request& request, const Streams& streams);
+int RunExport(const Request& request, const Streams& streams);
+
+} // namespace daytab

@@ -1,0 +1,61 @@
+#include "shell_output.h"
+
+#include <ostream>
+
+namespace daytab {
+
+QString Escaped(QStringView text, bool keepLineEnds)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'\n' && keepLineEnds)
+            escaped += c;
+        else if (u == 0x1B)
+            escaped += QLatin1StringView("\\e");
+        else if (u == 0x07)
+            escaped += QLatin1StringView("\\a");
+        else if (u == 0)
+            escaped += QLatin1StringView("\\0");
+        else if (u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0))
+            escaped += QStringLiteral("\\x%1").arg(static_cast<int>(u), 2, 16, QLatin1Char('0'));
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+QString Quoted(QStringView text)
+{
+    return CommandLine::tr("\"%1\"").arg(Escaped(text));
+}
+
+void Say(std::ostream& err, const QString& message)
+{
+    err << QCoreApplication::applicationName().toLocal8Bit().constData() << ": "
+        << Escaped(message, true).toLocal8Bit().constData() << '\n';
+}
+
+int UsageError(std::ostream& err, const QString& message)
+{
+    Say(err, message);
+    err << CommandLine::tr("Try '%1 --help' for more information.")
+               .arg(QCoreApplication::applicationName())
+               .toLocal8Bit()
+               .constData()
+        << '\n';
+    return 2;
+}
+
+int Finish(std::ostream& out, std::ostream& err, int status)
+{
+    out.flush();
+    if (!out) {
+        Say(err, CommandLine::tr("Cannot write the answers to standard output."));
+        return 1;
+    }
+    return status;
+}
+
+} // namespace daytab

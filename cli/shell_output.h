@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringView>
+
+#include <iosfwd>
+
+namespace daytab {
+
+// The context of the command line's texts for translators.
+class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(daytab::CommandLine)
+};
+
+// `text` as a message shows a text the user gave: control characters (an
+// escape, a bell, a NUL, a line end) written as \e, \a, \0 or \xHH, so that
+// they neither reach the terminal raw nor cut the message short.  With
+// `keepLineEnds` a line feed stays as it is.
+QString Escaped(QStringView text, bool keepLineEnds = false);
+
+// `text` escaped and in quotation marks.
+QString Quoted(QStringView text);
+
+// Writes "daytab: " and the message, ended by a line end, to `err`; any
+// control character in it but a line feed escaped (a file's name may hold
+// one).
+void Say(std::ostream& err, const QString& message);
+
+// Says the message and points to --help; returns 2, the status of a wrong use.
+int UsageError(std::ostream& err, const QString& message);
+
+// Flushes `out` and returns `status`, or 1 with a message when something did
+// not reach it.
+int Finish(std::ostream& out, std::ostream& err, int status);
+
+} // namespace daytab

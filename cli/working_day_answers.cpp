@@ -1,0 +1,346 @@
+// --add, --subtract and --count: the working-day calculator's answers, for
+// dates given as arguments or read line by line from standard input.
+#include "date_text.h"
+#include "iso_date.h"
+#include "request.h"
+#include "shell_output.h"
+#include "shell_settings.h"
+#include "working_calendar.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace daytab {
+
+namespace {
+
+// The longest line of standard input that is read; the rest of a longer one
+// is passed over unkept.
+constexpr std::size_t kLineLimit = 4096;
+// The size of the blocks standard input is read in, and of the answers
+// written at once.
+constexpr std::size_t kBlockSize = 64 * 1024;
+
+// `text` without the blanks around it.
+std::string_view TrimmedBlanks(std::string_view text)
+{
+    constexpr std::string_view kBlanks = " \t\r\n\v\f";
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+QString FromLocal(std::string_view text)
+{
+    return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A date given on the command line or on a line of input.
+struct GivenDate {
+    CalendarDate date;         // null: not a date
+    bool outOfRange = false;   // a YYYY-MM-DD date before year 1 or after 9999
+};
+
+// YYYY-MM-DD, read without Qt as every line of a long input goes this way,
+// or any form the window's start box reads in `locale`.
+GivenDate ReadGivenDate(std::string_view text, const QLocale& locale)
+{
+    const std::string_view t = TrimmedBlanks(text);
+    const IsoDateText iso = ReadIsoDate(t);
+    switch (iso.form) {
+    case IsoDateText::Form::Date:
+        return {iso.date};
+    case IsoDateText::Form::OutOfRange:
+        return {CalendarDate(), true};
+    case IsoDateText::Form::NotIso:
+        break;
+    }
+    return {ParseDateText(FromLocal(t), locale)};
+}
+
+// Why a given date has no answer, or nothing when it has one.
+std::optional<QString> DateProblem(const GivenDate& given, QStringView text)
+{
+    if (given.outOfRange)
+        return CommandLine::tr("%1 lies outside the calendar, which runs from 0001-01-01 to 9999-12-31.")
+            .arg(Quoted(text));
+    if (given.date.isNull())
+        return CommandLine::tr("%1 is not a date; give it as YYYY-MM-DD or in your locale's short form, "
+                               "such as %2.")
+            .arg(Quoted(text), ShortDateText(CalendarDate::fromYmd(2024, 3, 5)));
+    return std::nullopt;
+}
+
+// The answers to one request, date by date.
+class Calculator {
+public:
+    Calculator(const WorkingCalendar& calendar, const Request& request)
+        : calendar_(calendar), action_(request.action), count_(request.count)
+    {
+    }
+
+    // The answer for a start date: null when there is none.
+    CalendarDate answer(CalendarDate start) const
+    {
+        if (action_ == Request::Action::Subtract)
+            return calendar_.subtractWorkingDays(calendar_.previousWorkingDay(start), count_);
+        return calendar_.addWorkingDays(calendar_.nextWorkingDay(start), count_);
+    }
+
+    QString noAnswer(QStringView text) const
+    {
+        if (action_ == Request::Action::Subtract)
+            return CommandLine::tr("%1 has no answer: it would lie before 0001-01-01.").arg(Quoted(text));
+        return CommandLine::tr("%1 has no answer: it would lie after 9999-12-31.").arg(Quoted(text));
+    }
+
+private:
+    const WorkingCalendar& calendar_;
+    Request::Action action_;
+    int count_;
+};
+
+// Appends a date as the answers show it, and its line end.
+class AnswerWriter {
+public:
+    AnswerWriter(bool localeFormat, const QLocale& locale) : localeFormat_(localeFormat), locale_(locale) {}
+
+    void write(std::string& out, CalendarDate d) const
+    {
+        if (localeFormat_) {
+            out += ShortDateText(d, locale_).toLocal8Bit().toStdString();
+        } else {
+            const std::size_t at = out.size();
+            out.resize(at + kIsoDateLength);
+            WriteIsoDate(d, out.data() + at);
+        }
+        out += '\n';
+    }
+
+private:
+    bool localeFormat_;
+    const QLocale& locale_;
+};
+
+// --add and --subtract with no DATE: one output line for each line of `in`,
+// the answer, or an empty line with the reason on `err` when there is none
+// (a blank line gets a blank line and no reason).  Standard input is read in
+// blocks of what is waiting and the answers of each block are written at
+// once, so that a long input goes in large writes and a line typed by hand
+// is answered at once.
+class LineAnswers {
+public:
+    LineAnswers(const Calculator& calculator, const AnswerWriter& writer, const QLocale& locale,
+                const Streams& streams)
+        : calculator_(calculator), writer_(writer), locale_(locale), streams_(streams)
+    {
+        answers_.reserve(kBlockSize + kLineLimit);
+    }
+
+    int run()
+    {
+        std::vector<char> block(kBlockSize);
+        while (streams_.in.peek() != std::istream::traits_type::eof()) {
+            const std::streamsize got = streams_.in.readsome(block.data(), static_cast<std::streamsize>(block.size()));
+            if (got <= 0)
+                break;
+            take(std::string_view(block.data(), static_cast<std::size_t>(got)));
+            if (answers_.size() >= kBlockSize || streams_.in.rdbuf()->in_avail() <= 0) {
+                if (!writeAnswers())
+                    return Finish(streams_.out, streams_.err, 1);
+            }
+        }
+        if (!pending_.empty() || tooLong_)
+            endLine({});
+        writeAnswers();
+        return Finish(streams_.out, streams_.err, status_);
+    }
+
+private:
+    // The lines in `bytes`; the last one may go on in the next block.
+    void take(std::string_view bytes)
+    {
+        while (!bytes.empty()) {
+            const std::size_t end = bytes.find('\n');
+            const std::string_view part = bytes.substr(0, end);
+            if (end == std::string_view::npos) {
+                keep(part);
+                return;
+            }
+            endLine(part);
+            bytes.remove_prefix(end + 1);
+        }
+    }
+
+    // Keeps the start of a line that goes on, up to the limit.
+    void keep(std::string_view part)
+    {
+        if (tooLong_)
+            return;
+        if (pending_.size() + part.size() > kLineLimit) {
+            tooLong_ = true;
+            pending_.clear();
+            return;
+        }
+        pending_ += part;
+    }
+
+    // Answers the line that ends with `last` after what was kept of it.
+    void endLine(std::string_view last)
+    {
+        ++number_;
+        if (!tooLong_ && !pending_.empty()) {
+            keep(last);
+            if (!tooLong_)
+                answer(pending_);
+        } else if (!tooLong_ && last.size() > kLineLimit) {
+            tooLong_ = true;
+        } else if (!tooLong_) {
+            answer(last);
+        }
+        if (tooLong_)
+            fail(CommandLine::tr("line %1 is too long: a line may hold at most %2 bytes.")
+                     .arg(number_)
+                     .arg(kLineLimit));
+        pending_.clear();
+        tooLong_ = false;
+    }
+
+    void answer(std::string_view line)
+    {
+        const std::string_view text = TrimmedBlanks(line);
+        if (text.empty()) {
+            answers_ += '\n';
+            return;
+        }
+        const GivenDate given = ReadGivenDate(text, locale_);
+        const CalendarDate answer = given.date.isNull() ? CalendarDate() : calculator_.answer(given.date);
+        if (!answer.isNull()) {
+            writer_.write(answers_, answer);
+            return;
+        }
+        const QString shown = FromLocal(text);
+        const QString problem = given.date.isNull() ? DateProblem(given, shown).value_or(QString())
+                                                    : calculator_.noAnswer(shown);
+        fail(CommandLine::tr("line %1: %2").arg(number_).arg(problem));
+    }
+
+    // An empty answer line, and the reason on standard error.  The answers
+    // before it go out first, so that both streams on one terminal stay in
+    // order.
+    void fail(const QString& message)
+    {
+        answers_ += '\n';
+        writeAnswers();
+        Say(streams_.err, message);
+        status_ = 1;
+    }
+
+    bool writeAnswers()
+    {
+        streams_.out.write(answers_.data(), static_cast<std::streamsize>(answers_.size()));
+        streams_.out.flush();
+        answers_.clear();
+        return static_cast<bool>(streams_.out);
+    }
+
+    const Calculator& calculator_;
+    const AnswerWriter& writer_;
+    const QLocale& locale_;
+    const Streams& streams_;
+    std::string answers_;
+    std::string pending_;   // the start of a line that goes on in the next block
+    bool tooLong_ = false;  // the line being read has passed the limit
+    long long number_ = 0;  // the number of the last line ended
+    int status_ = 0;
+};
+
+// The answers to dates given as arguments.  Every answer is worked out
+// before the first is written: nothing goes to standard output when one of
+// them fails.
+int AnswerArguments(const Request& request, const std::vector<CalendarDate>& dates, const WorkingCalendar& calendar,
+                    const AnswerWriter& writer, const Streams& streams)
+{
+    std::string out;
+    if (request.action == Request::Action::Count) {
+        out = std::to_string(calendar.countWorkingDays(dates[0], dates[1])) + '\n';
+    } else {
+        const Calculator calculator(calendar, request);
+        bool failed = false;
+        for (std::size_t i = 0; i < dates.size(); ++i) {
+            const CalendarDate answer = calculator.answer(dates[i]);
+            if (answer.isNull()) {
+                Say(streams.err, calculator.noAnswer(request.dates[static_cast<qsizetype>(i)]));
+                failed = true;
+            } else {
+                writer.write(out, answer);
+            }
+        }
+        if (failed)
+            return 2;
+    }
+    streams.out.write(out.data(), static_cast<std::streamsize>(out.size()));
+    return Finish(streams.out, streams.err, 0);
+}
+
+// The note for a count that does not count: the answer is the working day
+// the count starts from.
+void NoteCountTakenAsZero(const Request& request, std::ostream& err)
+{
+    if (request.action == Request::Action::Add)
+        Say(err, CommandLine::tr("A count of %1 is taken as 0: --add counts forward, from the first working day on "
+                                 "or after each date. To count back, use --subtract.")
+                     .arg(request.count));
+    else
+        Say(err, CommandLine::tr("A count of %1 is taken as 0: --subtract counts back, from the last working day on "
+                                 "or before each date. To count forward, use --add.")
+                     .arg(request.count));
+}
+
+} // namespace
+
+int RunWorkingDayAnswers(const Request& request, const Streams& streams)
+{
+    const QLocale locale;
+    std::vector<CalendarDate> dates;
+    bool badDate = false;
+    for (const QString& text : request.dates) {
+        const QByteArray bytes = text.toLocal8Bit();
+        const GivenDate given = ReadGivenDate(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                                              locale);
+        if (const std::optional<QString> problem = DateProblem(given, text)) {
+            Say(streams.err, *problem);
+            badDate = true;
+        }
+        dates.push_back(given.date);
+    }
+    if (badDate)
+        return 2;
+
+    std::variant<CalendarState, QString> read = ReadSettingsState(
+        request.settingsFile, false,
+        CommandLine::tr("No settings file %1; counting with Saturday and Sunday off and no holidays."), streams.err);
+    if (const auto* problem = std::get_if<QString>(&read)) {
+        Say(streams.err, *problem);
+        return 1;
+    }
+    const WorkingCalendar calendar(std::get<CalendarState>(read));
+    if (request.action != Request::Action::Count && request.count <= 0)
+        NoteCountTakenAsZero(request, streams.err);
+    const AnswerWriter writer(request.localeFormat, locale);
+    if (request.action != Request::Action::Count && dates.empty()) {
+        const Calculator calculator(calendar, request);
+        return LineAnswers(calculator, writer, locale, streams).run();
+    }
+    return AnswerArguments(request, dates, calendar, writer, streams);
+}
+
+} // namespace daytab
