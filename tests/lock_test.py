@@ -86,7 +86,7 @@ class LockTest(unittest.TestCase):
         return run
 
     def importing(self, name, **env):
-        return self.start(["--import", os.path.join(self.folder.name, name)], **env)
+        return self.start(["--import", os.path.join(self.folder.name, name), "--years", "2027-2027"], **env)
 
     def test_simultaneous_imports_keep_both_files(self):
         failures = []

@@ -195,7 +195,8 @@ TEST_F(SaveMergeTest, ImportByAnotherProgramMeanwhileIsMergedAndShown)
     }
     QProcess import;
     import.start(QStringLiteral(DAYTAB_PROGRAM),
-                 {QStringLiteral("--settings"), filePath(), QStringLiteral("--import"), ics});
+                 {QStringLiteral("--settings"), filePath(), QStringLiteral("--import"), ics, QStringLiteral("--years"),
+                  QStringLiteral("2024-2024")});
     ASSERT_TRUE(import.waitForFinished(60000));
     ASSERT_EQ(import.exitCode(), 0) << import.readAllStandardError().toStdString();
     ASSERT_EQ(fileHolidays(), 3);
