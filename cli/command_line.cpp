@@ -3,6 +3,7 @@
 #include "date_text.h"
 #include "model/calendar.h"
 #include "number_text.h"
+#include "region_commands.h"
 #include "request.h"
 #include "shell_output.h"
 
@@ -59,10 +60,21 @@ struct Options {
                                   CommandLine::tr("Write the holidays of the settings file to the iCalendar file "
                                                   "FILE."),
                                   CommandLine::tr("FILE")};
+    QCommandLineOption region{QStringLiteral("region"),
+                              CommandLine::tr("Count the public holidays of the region CODE (such as DE-BY) "
+                                              "instead of the settings file's region; none counts none."),
+                              CommandLine::tr("CODE")};
+    QCommandLineOption setRegion{QStringLiteral("set-region"),
+                                 CommandLine::tr("Write the region CODE into the settings file, as the window's "
+                                                 "Save writes it; none removes it."),
+                                 CommandLine::tr("CODE")};
+    QCommandLineOption regions{QStringLiteral("regions"),
+                               CommandLine::tr("List the regions whose public holidays are built in: the code, "
+                                               "the name and the years with data.")};
 
     QList<QCommandLineOption> all() const
     {
-        return {add, subtract, count, settings, localeFormat, importFile, years, exportFile};
+        return {add, subtract, count, settings, localeFormat, importFile, years, exportFile, region, setRegion, regions};
     }
 
     // The options that each ask for one thing to be done; one of them must
@@ -78,7 +90,9 @@ struct Options {
                 {subtract, Action::Subtract},
                 {count, Action::Count},
                 {importFile, Action::Import},
-                {exportFile, Action::Export}};
+                {exportFile, Action::Export},
+                {regions, Action::Regions},
+                {setRegion, Action::SetRegion}};
     }
 };
 
@@ -116,6 +130,13 @@ QString HelpDescription()
                          "file and names its line.")},
         {QLatin1StringView("daytab --export FILE.ics"),
          CommandLine::tr("Writes the holidays as an iCalendar file, one whole-day event each.")},
+        {QLatin1StringView("daytab --regions"),
+         CommandLine::tr("Lists the regions whose public holidays are built in, from python3-workalendar: the ISO "
+                         "code, the name and the years with data, one a line.")},
+        {QLatin1StringView("daytab --set-region CODE"),
+         CommandLine::tr("Writes the region into the settings file: its public holidays then count as non-working "
+                         "days, as a region chosen in the window does.  --set-region none removes it.  --region "
+                         "CODE uses a region for one run, in place of the file's.")},
         {QLatin1StringView("daytab --count FROM TO"),
          CommandLine::tr("The number of working days after FROM up to and including TO; FROM itself is never "
                          "counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy's busday_count counts "
@@ -211,6 +232,30 @@ std::optional<QString> ReadCalendarFile(const QCommandLineParser& parser, const 
     return std::nullopt;
 }
 
+// --region CODE and --set-region CODE: the region, and where --region may
+// go.
+std::optional<QString> ReadRegion(const QCommandLineParser& parser, const Options& options, Request& request)
+{
+    using Action = Request::Action;
+    const bool setting = request.action == Action::SetRegion;
+    if (!setting && !parser.isSet(options.region))
+        return std::nullopt;
+    if (!setting && (request.action == Action::Import || request.action == Action::Regions))
+        return CommandLine::tr("--region does not go with %1.")
+            .arg(OptionName(request.action == Action::Import ? options.importFile : options.regions));
+    if (setting && parser.isSet(options.region))
+        return CommandLine::tr("--region does not go with %1.").arg(OptionName(options.setRegion));
+    const QCommandLineOption& option = setting ? options.setRegion : options.region;
+    const QStringList codes = parser.values(option);
+    if (codes.size() > 1)
+        return CommandLine::tr("%1 is given more than once.").arg(OptionName(option));
+    std::variant<RegionCalendar, QString> region = ReadRegionArgument(codes.front());
+    if (const auto* problem = std::get_if<QString>(&region))
+        return *problem;
+    request.region = std::move(std::get<RegionCalendar>(region));
+    return std::nullopt;
+}
+
 // The request, or the usage error's message.
 std::variant<Request, QString> ReadRequest(const QCommandLineParser& parser, const Options& options)
 {
@@ -242,6 +287,8 @@ std::variant<Request, QString> ReadRequest(const QCommandLineParser& parser, con
     request.action = given.front().action;
     if (parser.isSet(options.years) && request.action != Request::Action::Import)
         return CommandLine::tr("--years goes with --import only.");
+    if (const std::optional<QString> problem = ReadRegion(parser, options, request))
+        return *problem;
 
     std::optional<QString> problem;
     switch (request.action) {
@@ -253,6 +300,12 @@ std::variant<Request, QString> ReadRequest(const QCommandLineParser& parser, con
         if (request.dates.size() != 2)
             problem = CommandLine::tr("--count needs two dates, FROM and TO, not %n.", nullptr,
                                       static_cast<int>(request.dates.size()));
+        break;
+    case Request::Action::Regions:
+    case Request::Action::SetRegion:
+        if (!request.dates.isEmpty())
+            problem = CommandLine::tr("%1 takes no dates: %2.")
+                          .arg(OptionName(given.front().option), Quoted(request.dates.front()));
         break;
     case Request::Action::Import:
     case Request::Action::Export:
@@ -309,6 +362,10 @@ int RunCommandLine(const QStringList& arguments, std::istream& in, std::ostream&
         return RunImport(request, streams);
     case Request::Action::Export:
         return RunExport(request, streams);
+    case Request::Action::Regions:
+        return RunRegions(request, streams);
+    case Request::Action::SetRegion:
+        return RunSetRegion(request, streams);
     case Request::Action::Add:
     case Request::Action::Subtract:
     case Request::Action::Count:

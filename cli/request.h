@@ -1,23 +1,26 @@
 #pragma once
 
 #include "holiday_calendar.h"
+#include "model/region_holidays.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <iosfwd>
+#include <optional>
 
 namespace daytab {
 
 // What the arguments ask for, as the option parser has read them.
 struct Request {
-    enum class Action { Add, Subtract, Count, Import, Export } action = Action::Add;
+    enum class Action { Add, Subtract, Count, Import, Export, Regions, SetRegion } action = Action::Add;
     int count = 0;                 // --add N, --subtract N
     QString calendarFile;          // --import FILE, --export FILE
     YearSpan years;                // --years A-B, or this year and the next
     QStringList dates;             // the DATE arguments
     QString settingsFile;          // --settings FILE; empty: the window's file
     bool localeFormat = false;
+    std::optional<RegionCalendar> region;   // --region CODE, in place of the file's; --set-region CODE
 };
 
 // The standard streams of one run.
@@ -32,5 +35,7 @@ struct Streams {
 int RunWorkingDayAnswers(const Request& request, const Streams& streams);   // --add, --subtract, --count
 int RunImport(const Request& request, const Streams& streams);
 int RunExport(const Request& request, const Streams& streams);
+int RunRegions(const Request& request, const Streams& streams);     // --regions
+int RunSetRegion(const Request& request, const Streams& streams);   // --set-region
 
 } // namespace daytab

@@ -2,6 +2,7 @@
 // dates given as arguments or read line by line from standard input.
 #include "date_text.h"
 #include "iso_date.h"
+#include "region_commands.h"
 #include "request.h"
 #include "shell_output.h"
 #include "shell_settings.h"
@@ -10,6 +11,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <array>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -79,20 +81,32 @@ std::optional<QString> DateProblem(const GivenDate& given, QStringView text)
     return std::nullopt;
 }
 
-// The answers to one request, date by date.
+// The answers to one request, date by date.  The first answer whose start
+// or end lies outside the region's years gets a warning on standard error,
+// once for the whole run.
 class Calculator {
 public:
-    Calculator(const WorkingCalendar& calendar, const Request& request)
-        : calendar_(calendar), action_(request.action), count_(request.count)
+    Calculator(const WorkingCalendar& calendar, const RegionCalendar& region, const Request& request,
+               std::ostream& err)
+        : calendar_(calendar), region_(region), action_(request.action), count_(request.count), err_(err)
     {
     }
 
     // The answer for a start date: null when there is none.
     CalendarDate answer(CalendarDate start) const
     {
-        if (action_ == Request::Action::Subtract)
-            return calendar_.subtractWorkingDays(calendar_.previousWorkingDay(start), count_);
-        return calendar_.addWorkingDays(calendar_.nextWorkingDay(start), count_);
+        const CalendarDate answer = action_ == Request::Action::Subtract
+                                        ? calendar_.subtractWorkingDays(calendar_.previousWorkingDay(start), count_)
+                                        : calendar_.addWorkingDays(calendar_.nextWorkingDay(start), count_);
+        warnPastTheRegion({start, answer});
+        return answer;
+    }
+
+    // The number of working days for --count.
+    int count(CalendarDate from, CalendarDate to) const
+    {
+        warnPastTheRegion({from, to});
+        return calendar_.countWorkingDays(from, to);
     }
 
     QString noAnswer(QStringView text) const
@@ -103,9 +117,22 @@ public:
     }
 
 private:
+    void warnPastTheRegion(const std::array<CalendarDate, 2>& span) const
+    {
+        if (warned_)
+            return;
+        if (const std::optional<QString> warning = RegionYearsWarning(region_, span)) {
+            Say(err_, *warning);
+            warned_ = true;
+        }
+    }
+
     const WorkingCalendar& calendar_;
+    const RegionCalendar& region_;
     Request::Action action_;
     int count_;
+    std::ostream& err_;
+    mutable bool warned_ = false;
 };
 
 // Appends a date as the answers show it, and its line end.
@@ -266,14 +293,13 @@ private:
 // The answers to dates given as arguments.  Every answer is worked out
 // before the first is written: nothing goes to standard output when one of
 // them fails.
-int AnswerArguments(const Request& request, const std::vector<CalendarDate>& dates, const WorkingCalendar& calendar,
+int AnswerArguments(const Request& request, const std::vector<CalendarDate>& dates, const Calculator& calculator,
                     const AnswerWriter& writer, const Streams& streams)
 {
     std::string out;
     if (request.action == Request::Action::Count) {
-        out = std::to_string(calendar.countWorkingDays(dates[0], dates[1])) + '\n';
+        out = std::to_string(calculator.count(dates[0], dates[1])) + '\n';
     } else {
-        const Calculator calculator(calendar, request);
         bool failed = false;
         for (std::size_t i = 0; i < dates.size(); ++i) {
             const CalendarDate answer = calculator.answer(dates[i]);
@@ -332,15 +358,17 @@ int RunWorkingDayAnswers(const Request& request, const Streams& streams)
         Say(streams.err, *problem);
         return 1;
     }
-    const WorkingCalendar calendar(std::get<CalendarState>(read));
+    CalendarState& state = std::get<CalendarState>(read);
+    if (request.region)
+        state.Region = *request.region;
+    const WorkingCalendar calendar(state);
     if (request.action != Request::Action::Count && request.count <= 0)
         NoteCountTakenAsZero(request, streams.err);
     const AnswerWriter writer(request.localeFormat, locale);
-    if (request.action != Request::Action::Count && dates.empty()) {
-        const Calculator calculator(calendar, request);
+    const Calculator calculator(calendar, state.Region, request, streams.err);
+    if (request.action != Request::Action::Count && dates.empty())
         return LineAnswers(calculator, writer, locale, streams).run();
-    }
-    return AnswerArguments(request, dates, calendar, writer, streams);
+    return AnswerArguments(request, dates, calculator, writer, streams);
 }
 
 } // namespace daytab

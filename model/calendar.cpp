@@ -17,6 +17,7 @@ void SetStartupDefaults(CalendarState& state, CalendarDate today)
     state.HolidayCount = 0;
     state.HolidayCapacity = kHolidayCapacity;
     state.Holidays.fill(CalendarDate());
+    state.Region = {};
 }
 
 void BuildMonthGrid(CalendarState& state, CalendarDate month)

@@ -4,6 +4,7 @@
 #include "calendar_state.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace daytab {
@@ -12,6 +13,7 @@ namespace daytab {
 struct CalendarSettings {
     std::array<Flag, 8> WeekendDays{};        // 1 = Sunday .. 7 = Saturday; 0 unused
     std::vector<CalendarDate> Holidays;       // as the file lists them, at most kHolidayCapacity
+    std::string Region;                       // the region's code as the program spells it; empty: none
 
     friend bool operator==(const CalendarSettings&, const CalendarSettings&) = default;
 };

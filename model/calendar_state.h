@@ -1,18 +1,13 @@
 #pragma once
 
 #include "model/calendar_date.h"
+#include "model/flag.h"
+#include "model/region_holidays.h"
 
 #include <array>
 #include <cstdint>
 
 namespace daytab {
-
-// A 16-bit flag: set is -1, clear is 0.
-enum class Flag : std::int16_t { kFalse = 0, kTrue = -1 };
-
-// Only a set flag makes a weekday a weekend day: any other value, read from
-// a file or left in memory, leaves it a working weekday.
-constexpr bool IsWeekendFlag(Flag f) { return f == Flag::kTrue; }
 
 inline constexpr std::int16_t kHolidayCapacity = 100;
 
@@ -31,6 +26,7 @@ struct CalendarState {
     std::int16_t HolidayCount = 0;                               // 0..HolidayCapacity
     std::int16_t HolidayCapacity = kHolidayCapacity;
     std::array<CalendarDate, kHolidayCapacity + 1> Holidays{};   // slot 0 unused
+    RegionCalendar Region;                                       // the public holidays counted besides the list; none by default
 
     friend bool operator==(const CalendarState&, const CalendarState&) = default;
 };

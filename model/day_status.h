@@ -20,7 +20,8 @@ enum class DayKind : std::uint8_t {
 // the screen reader's cells and the calculators all ask it.
 struct DayStatus {
     DayKind kind = DayKind::NoDate;
-    std::string name;   // the holiday's name, when it has one (UTF-8)
+    std::string name;        // the holiday's name, when it has one (UTF-8)
+    bool observed = false;   // a region holiday that stands in for one on another day
 
     bool working() const { return kind == DayKind::Working; }
 

@@ -41,6 +41,7 @@ SettingsMerge MergeSettings(const CalendarSettings& base, const CalendarSettings
         const bool windowChanged = w.WeekendDays[weekday] != b.WeekendDays[weekday];
         result.merged.WeekendDays[weekday] = windowChanged ? w.WeekendDays[weekday] : f.WeekendDays[weekday];
     }
+    result.merged.Region = w.Region != b.Region ? w.Region : f.Region;
 
     std::vector<CalendarDate> all;
     std::set_union(w.Holidays.begin(), w.Holidays.end(), f.Holidays.begin(), f.Holidays.end(),
@@ -66,6 +67,7 @@ SettingsDifference CompareSettings(const CalendarSettings& base, const CalendarS
                            f = NormalizedSettings(file);
     SettingsDifference difference;
     difference.weekendDiffers = w.WeekendDays != f.WeekendDays;
+    difference.regionDiffers = w.Region != f.Region;
     for (const CalendarDate d : f.Holidays)
         difference.holidaysNotShown += Listed(w.Holidays, d) ? 0 : 1;
     for (const CalendarDate d : w.Holidays)

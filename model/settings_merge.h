@@ -20,7 +20,8 @@ CalendarSettings NormalizedSettings(CalendarSettings settings);
 // The three-way merge.  A holiday is kept when the window or the file added
 // it since the base, or when it was in the base and neither removed it.
 // Each weekend flag comes from the side that changed it since the base (both
-// sides can only have changed it the same way).
+// sides can only have changed it the same way); so does the region, the
+// window's where both sides changed it.
 struct SettingsMerge {
     enum class Refusal {
         None,
@@ -40,6 +41,7 @@ struct SettingsDifference {
     std::size_t holidaysNotShown = 0;   // listed in the file, not in the window
     std::size_t holidaysDropped = 0;    // in the base and the window, gone from the file
     bool weekendDiffers = false;        // the file's weekend days are not the window's
+    bool regionDiffers = false;         // nor its region
 
     friend bool operator==(const SettingsDifference&, const SettingsDifference&) = default;
 };

@@ -62,7 +62,9 @@ struct WorkingWeek {
 
 } // namespace
 
-WorkingCalendar::WorkingCalendar(const std::array<Flag, 8>& weekendDays, std::span<const CalendarDate> holidays)
+WorkingCalendar::WorkingCalendar(const std::array<Flag, 8>& weekendDays, std::span<const CalendarDate> holidays,
+                                 RegionCalendar region)
+    : region_(std::move(region))
 {
     for (int w = 0; w < kDaysPerWeek; ++w)
         if (!IsWeekendFlag(weekendDays[static_cast<std::size_t>(w) + 1]))
@@ -75,12 +77,21 @@ WorkingCalendar::WorkingCalendar(const std::array<Flag, 8>& weekendDays, std::sp
     listed_.erase(std::unique(listed_.begin(), listed_.end()), listed_.end());
     // A holiday on a weekend day is a weekend day anyway: only the others
     // take a working day away.
-    std::copy_if(listed_.begin(), listed_.end(), std::back_inserter(holidays_),
-                 [this](CalendarDate::Serial h) { return workingWeekdays_ >> WeekdayIndex(h) & 1u; });
+    const auto takesADay = [this](CalendarDate::Serial h) { return workingWeekdays_ >> WeekdayIndex(h) & 1u; };
+    const std::span<const RegionHoliday> regionDays = region_.holidays();
+    holidays_.reserve(listed_.size() + regionDays.size());
+    std::copy_if(listed_.begin(), listed_.end(), std::back_inserter(holidays_), takesADay);
+    const auto listedEnd = holidays_.size();
+    for (const RegionHoliday& h : regionDays)
+        if (takesADay(h.date.serial()))
+            holidays_.push_back(h.date.serial());
+    // Both parts are in order already: one merge, and a date on both once.
+    std::inplace_merge(holidays_.begin(), holidays_.begin() + static_cast<std::ptrdiff_t>(listedEnd), holidays_.end());
+    holidays_.erase(std::unique(holidays_.begin(), holidays_.end()), holidays_.end());
 }
 
 WorkingCalendar::WorkingCalendar(const CalendarState& state)
-    : WorkingCalendar(state.WeekendDays, ListedHolidays(state))
+    : WorkingCalendar(state.WeekendDays, ListedHolidays(state), state.Region)
 {
 }
 
@@ -90,6 +101,8 @@ DayStatus WorkingCalendar::status(CalendarDate d) const
         return {};
     if (std::binary_search(listed_.begin(), listed_.end(), d.serial()))
         return {DayKind::Holiday, {}};
+    if (const RegionHoliday* h = region_.find(d))
+        return {DayKind::RegionHoliday, h->joinedNames(), h->observed()};
     return weekdayStatus(d.weekday());
 }
 

@@ -3,6 +3,7 @@
 #include "model/calendar_date.h"
 #include "model/calendar_state.h"
 #include "model/day_status.h"
+#include "model/region_holidays.h"
 
 #include <array>
 #include <cstdint>
@@ -11,24 +12,28 @@
 
 namespace daytab {
 
-// The working-day rules of one set of weekend days and one holiday list,
-// worked out once and kept as a value: build one, ask it as often as needed,
-// and build a new one when the settings change.  A working day is a day
-// whose weekday is not a weekend day (only Flag::kTrue marks one) and that
-// is not a holiday.  Every answer costs a few binary searches in the list of
+// The working-day rules of one set of weekend days, one holiday list and one
+// region's public holidays, worked out once and kept as a value: build one,
+// ask it as often as needed, and build a new one when the settings change.
+// A working day is a day whose weekday is not a weekend day (only
+// Flag::kTrue marks one), that is not on the list and that is not a public
+// holiday of the region.  Every answer costs a few binary searches in the list of
 // holidays that fall on working weekdays, whatever the distance.
 class WorkingCalendar {
 public:
     // The weekend flags are indexed 1 = Sunday .. 7 = Saturday (index 0 is
     // not read).  The holidays may come in any order and with repeats; null
     // dates among them are ignored.
-    WorkingCalendar(const std::array<Flag, 8>& weekendDays, std::span<const CalendarDate> holidays);
-    // The calendar of the window's settings: WeekendDays and
-    // Holidays[1..HolidayCount] (a count outside 0..capacity is clamped).
+    WorkingCalendar(const std::array<Flag, 8>& weekendDays, std::span<const CalendarDate> holidays,
+                    RegionCalendar region = {});
+    // The calendar of the window's settings: WeekendDays,
+    // Holidays[1..HolidayCount] (a count outside 0..capacity is clamped) and
+    // the Region's holidays.
     explicit WorkingCalendar(const CalendarState& state);
 
-    // The kind of day d is: a listed holiday first, then its weekday's flag;
-    // DayKind::NoDate for the null date.
+    // The kind of day d is: a listed holiday first, then a public holiday of
+    // the region (with its names and whether it is observed), then its
+    // weekday's flag; DayKind::NoDate for the null date.
     DayStatus status(CalendarDate d) const;
     // The kind of day the dates of `weekday` (1 = Sunday .. 7 = Saturday) are
     // when no holiday falls on them: Weekend or Working.
@@ -77,7 +82,9 @@ private:
 
     unsigned workingWeekdays_ = 0;               // bit w: weekday w (0 = Sunday) works
     std::vector<CalendarDate::Serial> listed_;   // every listed holiday, ascending, each once
-    std::vector<CalendarDate::Serial> holidays_; // those on working weekdays: the ones that take a day away
+    RegionCalendar region_;                      // the region's holidays, shared with the state's
+    std::vector<CalendarDate::Serial> holidays_; // listed or region holidays on working weekdays, each once:
+                                                 // the ones that take a day away
 };
 
 } // namespace daytab

@@ -3,6 +3,7 @@
 #include "calendar.h"
 #include "date_text.h"
 #include "number_text.h"
+#include "region_data.h"
 #include "safe_file.h"
 #include "storage_messages.h"
 
@@ -20,6 +21,7 @@ namespace {
 
 constexpr std::string_view kWeekendHeader = "--- Weekends ----------";
 constexpr std::string_view kHolidayHeader = "--- Holidays ----------";
+constexpr std::string_view kRegionHeader = "--- Region ----------";
 constexpr std::string_view kLineEnd = "\r\n";
 
 constexpr int kCountLine = 10;
@@ -193,6 +195,10 @@ QByteArray FormatCalendarFile(const CalendarState& state)
     line(QByteArray::number(count));
     for (int i = 1; i <= count; ++i)
         line(FormatCalendarFileDate(state.Holidays[i]));
+    if (!state.Region.isNone()) {
+        line(View(kRegionHeader));
+        line(View(state.Region.code));
+    }
     return out;
 }
 
@@ -246,6 +252,22 @@ CalendarFileContent ParseCalendarFile(std::string_view bytes, bool wholeFile)
             return CalendarFileProblem{Kind::BadDate, kCountLine + i};
         settings.Holidays.push_back(d);
     }
+
+    // The sections after the list.  A cut-off start of a longer file ends
+    // where the bytes end, and the reading ends at a line that is no text;
+    // a section the program does not know is passed over.
+    while (const auto line = reader.next()) {
+        if (*line != View(kRegionHeader))
+            continue;
+        const auto code = reader.next();
+        if (!code)
+            return reader.problem();
+        const QString text = QString::fromUtf8(*code);
+        const RegionInfo* region = FindRegion(text);
+        if (!region)
+            return CalendarFileProblem{Kind::UnknownRegion, reader.lineNumber(), text};
+        settings.Region = region->code.toStdString();
+    }
     return settings;
 }
 
@@ -283,6 +305,11 @@ QString DescribeCalendarFileProblem(const CalendarFileProblem& problem)
     case Kind::NoWorkingDay:
         return Damaged(CalendarFile::tr("All seven days of the week are marked as weekend days; at least one "
                                         "must be a working day."));
+    case Kind::UnknownRegion:
+        return Damaged(CalendarFile::tr("Line %1 names the region \"%2\", whose public holidays this program "
+                                        "does not know.")
+                           .arg(problem.line)
+                           .arg(problem.region));
     }
     return {};
 }
@@ -294,6 +321,7 @@ CalendarSettings CalendarSettingsOf(const CalendarState& state)
         settings.WeekendDays[weekday] = state.WeekendDays[weekday] == Flag::kTrue ? Flag::kTrue : Flag::kFalse;
     const int count = std::clamp<int>(state.HolidayCount, 0, kHolidayCapacity);
     settings.Holidays.assign(state.Holidays.begin() + 1, state.Holidays.begin() + 1 + count);
+    settings.Region = state.Region.code;
     return settings;
 }
 
@@ -306,6 +334,8 @@ void ApplyCalendarSettings(CalendarState& state, const CalendarSettings& setting
     state.Holidays.fill(CalendarDate());
     for (const CalendarDate d : settings.Holidays)
         AddHoliday(state, d);
+    state.Region = settings.Region.empty() ? RegionCalendar{}
+                                           : LoadRegion(QString::fromStdString(settings.Region)).value_or(RegionCalendar{});
 }
 
 std::optional<QString> SaveCalendarSettings(const CalendarState& state, const QString& path)

@@ -26,6 +26,14 @@ namespace daytab {
 //   line 10       N, the number of holidays
 //   lines 11..10+N  the holidays as month/day/year, e.g. 12/25/1991
 //
+// Sections may follow, each a header line made like the two above and its
+// lines.  One is known:
+//
+//   "--- Region ----------"   then one line: the ISO code of the region whose
+//                             public holidays count, e.g. DE-BY
+//
+// Save writes it only when a region is set, so that a file without one is
+// what the program wrote before regions.
 // The file is plain ASCII and is read as single bytes.  Any other byte in a
 // weekend line or a date gets the file refused, and so does a file saved as
 // UTF-16 or overwritten with binary data.
@@ -95,9 +103,11 @@ struct CalendarFileProblem {
         BadCount,        // the holiday count on `line` is missing, below 0, above 100 or not a 16-bit number
         BadDate,         // `line` does not hold a valid date
         NoWorkingDay,    // all seven weekdays are weekend days
+        UnknownRegion,   // `line` names a region, `region`, whose holidays the program does not have
     };
     Kind kind = Kind::Missing;
     int line = 0;
+    QString region = {};   // UnknownRegion: the code as the file gives it
 
     friend bool operator==(const CalendarFileProblem&, const CalendarFileProblem&) = default;
 };
@@ -117,8 +127,9 @@ QByteArray FormatCalendarFile(const CalendarState& state);
 // tab, is NotText.  The holidays come back as the file lists them.  When
 // `wholeFile` is false the bytes are only the start of a longer file: a last
 // line without a line end may be cut and does not count, and a line that is
-// not there is reported as TooLarge instead of EndsEarly.  Nothing after line
-// 10+N is looked at.
+// not there is reported as TooLarge instead of EndsEarly.  After line 10+N
+// only the region section is read, and other lines are passed over; a
+// region that the program does not know is UnknownRegion.
 CalendarFileContent ParseCalendarFile(std::string_view bytes, bool wholeFile = true);
 
 // The problem in plain words and what the user can do about it, without the
@@ -126,13 +137,15 @@ CalendarFileContent ParseCalendarFile(std::string_view bytes, bool wholeFile = t
 // a text editor, and that Save would replace it with the window's settings.
 QString DescribeCalendarFileProblem(const CalendarFileProblem& problem);
 
-// The settings of the state: its weekend days and its holiday list.
+// The settings of the state: its weekend days, its holiday list and its
+// region's code.
 CalendarSettings CalendarSettingsOf(const CalendarState& state);
 
 // Copies the settings into the state: WeekendDays[1..7], and the holidays
 // into an emptied list through AddHoliday, so that they stand in order, each
-// date once, in Holidays[1..HolidayCount]; the slots above are cleared.
-// Nothing else of the state is touched.
+// date once, in Holidays[1..HolidayCount]; the slots above are cleared; and
+// the region's holidays loaded into Region (none for an empty or unknown
+// code).  Nothing else of the state is touched.
 void ApplyCalendarSettings(CalendarState& state, const CalendarSettings& settings);
 
 // Writes the weekend days and the holiday list to the file at `path` with

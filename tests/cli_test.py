@@ -444,6 +444,141 @@ class StdinTest(TempFolderTest):
                 process.kill()
 
 
+class RegionTest(TempFolderTest):
+    """The built-in public holidays: --regions, and --add and --count with
+    --region, against python3-workalendar's holidays through numpy."""
+
+    def setUp(self):
+        super().setUp()
+        try:
+            from workalendar.registry import registry
+        except ImportError:
+            self.skipTest("python3-workalendar is missing")
+        self.registry = registry.get_calendars(include_subregions=True)
+
+    def library_holidays(self, code, first, last):
+        calendar = self.registry[code]()
+        return {day for year in range(first, last + 1) for day, _ in calendar.holidays(year)}
+
+    def test_regions_lists_every_calendar_of_the_library(self):
+        status, out, err = run(["--regions"])
+        self.assertEqual((status, err), (0, ""))
+        rows = [line.split("\t") for line in out.splitlines()]
+        self.assertTrue(all(len(row) == 3 for row in rows), rows[:3])
+        self.assertEqual([row[0] for row in rows], sorted(self.registry))
+        names = {row[0]: row[1] for row in rows}
+        years = {row[0]: row[2] for row in rows}
+        for code in ("DE-BY", "US", "CN", "IL"):
+            self.assertEqual(names[code], self.registry[code].name)
+        self.assertEqual(years["CN"], "2018-2023")
+        self.assertEqual(years["DE-BY"], "1990-2050")
+
+    def test_answers_agree_with_numpy_given_the_librarys_holidays(self):
+        rng = random.Random(SEED + 30)
+        listed = [datetime.date(2027, 3, 30), datetime.date(2027, 12, 24), datetime.date(2027, 3, 29)]
+        path = write_file(self.folder, "listed.dat", settings_text({0, 6}, listed))
+        for code in ("DE-BY", "GB", "JP", "IL", "BR"):
+            holidays = self.library_holidays(code, 2020, 2040) | set(listed)
+            busdaycal = np.busdaycalendar(weekmask="1111100", holidays=sorted(holidays))
+            starts = [datetime.date(2024, 1, 1) + datetime.timedelta(days=rng.randrange(365 * 10))
+                      for _ in range(40)]
+            for option, sign, roll in (("--add", 1, "forward"), ("--subtract", -1, "backward")):
+                for count in (1, rng.randint(2, 40), rng.randint(100, 1000)):
+                    want = np.busday_offset(np.array(starts, dtype="datetime64[D]"), sign * count, roll=roll,
+                                            busdaycal=busdaycal)
+                    with self.subTest(code=code, option=option, count=count, seed=SEED):
+                        self.assertEqual(run(["--settings", path, "--region", code.lower(), option, str(count),
+                                              *(d.isoformat() for d in starts)]),
+                                         (0, "".join(f"{a}\n" for a in want), ""))
+            first, second = sorted(rng.sample(starts, 2))
+            want = np.busday_count(np.datetime64(first) + 1, np.datetime64(second) + 1, busdaycal=busdaycal)
+            with self.subTest(code=code, count=(first, second), seed=SEED):
+                self.assertEqual(run(["--settings", path, "--region", code, "--count", first.isoformat(),
+                                      second.isoformat()]), (0, f"{want}\n", ""))
+
+    def test_easter_monday_in_bavaria_and_none(self):
+        # Thursday 25 March 2027; Good Friday the 26th, Easter Monday the 29th.
+        table = {
+            "the region's days are skipped": (["--region", "DE-BY", "--add", "1", "2027-03-25"], "2027-03-30\n"),
+            "none counts none": (["--region", "none", "--add", "1", "2027-03-25"], "2027-03-26\n"),
+            "counted across": (["--region", "DE-BY", "--count", "2027-03-24", "2027-03-31"], "3\n"),
+            "an observed day counts": (["--region", "US", "--add", "1", "2027-07-02"], "2027-07-06\n"),
+        }
+        for name, (args, want) in table.items():
+            with self.subTest(name):
+                self.assertEqual(run(["--settings", self.settings, *args]), (0, want, ""))
+
+    def test_a_warning_when_answers_pass_the_years_with_data(self):
+        note = "Public holidays of CN are known for 2018\u20132023 only"
+        # name: (args, stdin, whether the warning is due)
+        table = {
+            "within the data": (["--add", "3", "2021-05-03"], "", False),
+            "the answer past the end": (["--add", "30", "2023-12-20"], "", True),
+            "the start before the start": (["--add", "1", "2017-12-29"], "", True),
+            "a count across the end": (["--count", "2023-06-01", "2024-06-01"], "", True),
+            "a count within": (["--count", "2019-06-01", "2020-06-01"], "", False),
+            "standard input, once for all lines": (["--add", "1"], "2024-01-02\n2025-01-02\n2019-01-02\n", True),
+            "subtract back before the start": (["--subtract", "10", "2018-01-05"], "", True),
+        }
+        for name, (args, stdin, due) in table.items():
+            with self.subTest(name):
+                status, out, err = run(["--settings", self.settings, "--region", "CN", *args], stdin)
+                self.assertEqual(status, 0, err)
+                self.assertTrue(out)
+                self.assertEqual(err.count(note), 1 if due else 0, err)
+
+    def test_set_region_writes_the_file_as_save_does(self):
+        listed = [datetime.date(2027, 3, 30)]
+        before = settings_text({0, 6}, listed)
+        path = write_file(self.folder, "region.dat", before)
+        self.assertEqual(run(["--settings", path, "--set-region", "de-by"]), (0, "", ""))
+        with open(path, newline="") as f:
+            self.assertEqual(f.read(), before + "--- Region ----------\r\nDE-BY\r\n")
+        # The file's region counts from now on, and --region still overrides it.
+        self.assertEqual(run(["--settings", path, "--add", "1", "2027-03-26"]), (0, "2027-04-01\n", ""))
+        self.assertEqual(run(["--settings", path, "--region", "none", "--add", "1", "2027-03-26"]),
+                         (0, "2027-03-29\n", ""))
+        self.assertEqual(run(["--settings", path, "--set-region", "none"]), (0, "", ""))
+        with open(path, newline="") as f:
+            self.assertEqual(f.read(), before)
+        # A new file is made with the start-up settings and the region.
+        new = os.path.join(self.folder, "new", "daytab.dat")
+        status, out, err = run(["--settings", new, "--set-region", "US"])
+        self.assertEqual((status, out), (0, ""))
+        with open(new, newline="") as f:
+            self.assertEqual(f.read(), settings_text({0, 6}, []) + "--- Region ----------\r\nUS\r\n")
+
+    def test_a_file_with_an_unknown_region_is_refused(self):
+        path = write_file(self.folder, "unknown.dat",
+                          settings_text({0, 6}, []) + "--- Region ----------\r\nZZ-9\r\n")
+        for args in (["--add", "1", "2027-03-26"], ["--set-region", "DE"], ["--region", "DE", "--count",
+                                                                              "2027-01-01", "2027-02-01"]):
+            with self.subTest(args=args):
+                status, out, err = run(["--settings", path, *args])
+                self.assertEqual((status, out), (1, ""))
+                self.assertIn('"ZZ-9"', err)
+                self.assertIn(path, err)
+
+    def test_wrong_uses(self):
+        # name: (args, text the message must hold)
+        table = {
+            "an unknown code": (["--region", "XX", "--add", "1", "2027-01-04"], '"XX"'),
+            "a code twice": (["--region", "DE", "--region", "FR", "--add", "1", "2027-01-04"], "more than once"),
+            "regions with a date": (["--regions", "2027-01-04"], "2027-01-04"),
+            "regions with add": (["--regions", "--add", "1", "2027-01-04"], "--regions"),
+            "regions with region": (["--regions", "--region", "DE"], "--regions"),
+            "set-region with region": (["--set-region", "DE", "--region", "FR"], "--set-region"),
+            "set-region twice": (["--set-region", "DE", "--set-region", "FR"], "more than once"),
+            "region with import": (["--region", "DE", "--import", "x.ics"], "--import"),
+            "set-region of an unknown code": (["--set-region", "DE-XX"], '"DE-XX"'),
+        }
+        for name, (args, text) in table.items():
+            with self.subTest(name):
+                status, out, err = run(["--settings", self.settings, *args])
+                self.assertEqual((status, out), (2, ""))
+                self.assertIn(text, err)
+
+
 class DispatchTest(TempFolderTest):
     """Only a bare call opens the window; every other call is the command line's."""
 

@@ -2,7 +2,7 @@
 
 // The working-day test written out on its own, for tests that check the fast
 // arithmetic against it: the weekday's flag, then a plain scan of the listed
-// holidays.
+// holidays and of the region's.
 
 #include "calendar_state.h"
 
@@ -14,6 +14,9 @@ inline bool ReferenceWorking(const CalendarState& state, CalendarDate d)
         return false;
     for (int i = 1; i <= state.HolidayCount; ++i)
         if (state.Holidays[i] == d)
+            return false;
+    for (const RegionHoliday& h : state.Region.holidays())
+        if (h.date == d)
             return false;
     return true;
 }

@@ -225,23 +225,37 @@ TEST_F(SaveMergeTest, QuestionSaysWhatTheFileHoldsAndOffersWhatCanBeDone)
                       "--- Holidays ----------\r\n100\r\n";
     for (int i = 0; i < 100; ++i)
         full += FormatCalendarFileDate(CalendarDate::fromYmd(2030, 1, 1) + std::chrono::days{i}) + "\r\n";
+    const QByteArray inBavaria = "--- Weekends ----------\r\ntrue\r\nfalse\r\nfalse\r\nfalse\r\nfalse\r\nfalse\r\n"
+                                 "true\r\n--- Holidays ----------\r\n0\r\n--- Region ----------\r\nDE-BY\r\n";
     const struct {
         const char* name;
         QByteArray file;
         QString text;          // the question's text, or a part of it
         QString informative;   // a part of the informative text
         QStringList buttons;
+        std::function<void(const CalendarState&)> merged;   // checks the window after a merge
     } rows[] = {
         {"holidays and a weekend", otherWeekend,
          QStringLiteral("daytab.dat holds 1 holiday and a weekend that this window has not read."),
          QStringLiteral("Merge and Save keeps the changes of both."),
-         {QStringLiteral("Merge and Save"), QStringLiteral("Replace"), QStringLiteral("Cancel")}},
+         {QStringLiteral("Merge and Save"), QStringLiteral("Replace"), QStringLiteral("Cancel")},
+         [](const CalendarState& s) {
+             EXPECT_EQ(s.HolidayCount, 2);
+             EXPECT_EQ(s.WeekendDays[2], Flag::kTrue);   // the file's Monday
+         }},
+        {"a region", inBavaria, QStringLiteral("daytab.dat holds the region DE-BY, which this window has not read."),
+         QStringLiteral("Merge and Save keeps the changes of both."),
+         {QStringLiteral("Merge and Save"), QStringLiteral("Replace"), QStringLiteral("Cancel")},
+         [](const CalendarState& s) {
+             EXPECT_EQ(s.HolidayCount, 1);
+             EXPECT_EQ(s.Region.code, "DE-BY");
+         }},
         {"a merge past the list's end", full,
          QStringLiteral("daytab.dat holds 100 holidays that this window has not read."),
          QStringLiteral("together they would list 101 holidays, more than the 100 the list can hold"),
-         {QStringLiteral("Replace"), QStringLiteral("Cancel")}},
+         {QStringLiteral("Replace"), QStringLiteral("Cancel")}, {}},
         {"a damaged file", damaged, QStringLiteral("line 3 (for Monday) must say \"true\" or \"false\""),
-         QStringLiteral("Cancel leaves the file as it is."), {QStringLiteral("Replace"), QStringLiteral("Cancel")}},
+         QStringLiteral("Cancel leaves the file as it is."), {QStringLiteral("Replace"), QStringLiteral("Cancel")}, {}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -269,8 +283,10 @@ TEST_F(SaveMergeTest, QuestionSaysWhatTheFileHoldsAndOffersWhatCanBeDone)
             ASSERT_EQ(save(Click("replaceButton")).size(), 1u);
             EXPECT_EQ(fileHolidays(), 1);
         } else {
-            EXPECT_EQ(fileHolidays(), 2);
-            EXPECT_EQ(state().WeekendDays[2], Flag::kTrue);   // the file's Monday
+            row.merged(state());
+            const auto read = ReadCalendarSettings(filePath());
+            ASSERT_TRUE(std::holds_alternative<CalendarSettings>(read));
+            EXPECT_EQ(std::get<CalendarSettings>(read), CalendarSettingsOf(state()));
         }
     }
 }

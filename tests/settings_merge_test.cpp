@@ -48,7 +48,15 @@ struct MergeCase {
     const char* name;
     CalendarSettings base, window, file, merged;
     SettingsMerge::Refusal refusal = SettingsMerge::Refusal::None;
+    bool windowWins = false;   // the two sides changed the same thing in different ways
 };
+
+// The settings with a region.
+CalendarSettings InRegion(CalendarSettings s, const char* code)
+{
+    s.Region = code;
+    return s;
+}
 
 void PrintTo(const MergeCase& c, std::ostream* os)
 {
@@ -64,9 +72,11 @@ TEST_P(MergeTest, MergesAsBothSidesChangedTheBase)
     EXPECT_EQ(result.refusal, c.refusal);
     EXPECT_EQ(WeekendLetters(result.merged), WeekendLetters(c.merged));
     EXPECT_EQ(result.merged.Holidays, c.merged.Holidays);
+    EXPECT_EQ(result.merged.Region, c.merged.Region);
     // The merge is the same whichever side is called the window, as long as
     // they did not change the same thing in different ways.
-    EXPECT_EQ(MergeSettings(c.base, c.file, c.window).merged, result.merged);
+    if (!c.windowWins)
+        EXPECT_EQ(MergeSettings(c.base, c.file, c.window).merged, result.merged);
 }
 
 using Refusal = SettingsMerge::Refusal;
@@ -110,6 +120,13 @@ INSTANTIATE_TEST_SUITE_P(
                   Settings("......x", {}), Settings(".....xx", {2})},
         MergeCase{"BothSidesChangedTheSameWeekendDay", Settings("x.....x", {}), Settings(".x....x", {}),
                   Settings(".x....x", {}), Settings(".x....x", {})},
+        MergeCase{"RegionChangedInTheWindow", Settings("x.....x", {1}), InRegion(Settings("x.....x", {1}), "DE-BY"),
+                  Settings("x.....x", {1, 2}), InRegion(Settings("x.....x", {1, 2}), "DE-BY")},
+        MergeCase{"RegionRemovedInTheFile", InRegion(Settings("x.....x", {}), "FR"),
+                  InRegion(Settings("x.....x", {3}), "FR"), Settings("x.....x", {}), Settings("x.....x", {3})},
+        MergeCase{"RegionChangedOnBothSides", InRegion(Settings("x.....x", {}), "FR"),
+                  InRegion(Settings("x.....x", {}), "DE"), InRegion(Settings("x.....x", {}), "US-CA"),
+                  InRegion(Settings("x.....x", {}), "DE"), SettingsMerge::Refusal::None, true},
         MergeCase{"ExactlyAFullList", ManyHolidays(50, CalendarDate::fromYmd(2027, 1, 1)),
                   ManyHolidays(75, CalendarDate::fromYmd(2027, 1, 1)),
                   ManyHolidays(75, CalendarDate::fromYmd(2026, 12, 7)),
@@ -147,6 +164,7 @@ TEST_P(DifferenceTest, CountsWhatTheWindowDoesNotShow)
     EXPECT_EQ(d.holidaysNotShown, c.difference.holidaysNotShown);
     EXPECT_EQ(d.holidaysDropped, c.difference.holidaysDropped);
     EXPECT_EQ(d.weekendDiffers, c.difference.weekendDiffers);
+    EXPECT_EQ(d.regionDiffers, c.difference.regionDiffers);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -159,7 +177,9 @@ INSTANTIATE_TEST_SUITE_P(
         DifferenceCase{"OnlyTheWindowsOwnMarks", Settings("x.....x", {1}), Settings("x.....x", {1, 2}),
                        Settings("x.....x", {}), {0, 1, false}},
         DifferenceCase{"TheFileRepeatsADate", Settings("x.....x", {}), Settings("x.....x", {}),
-                       Settings("x.....x", {6, 6}), {1, 0, false}}),
+                       Settings("x.....x", {6, 6}), {1, 0, false}},
+        DifferenceCase{"ARegionNotRead", Settings("x.....x", {}), Settings("x.....x", {}),
+                       InRegion(Settings("x.....x", {}), "DE"), {0, 0, false, true}}),
     [](const ::testing::TestParamInfo<DifferenceCase>& info) { return std::string(info.param.name); });
 
 } // namespace

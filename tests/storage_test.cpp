@@ -1,5 +1,6 @@
 #include "calendar.h"
 #include "calendar_file.h"
+#include "region_data.h"
 #include "date_text.h"
 #include "file_test_helpers.h"
 #include "test_printers.h"
@@ -543,8 +544,95 @@ INSTANTIATE_TEST_SUITE_P(
                 Kind::NoWorkingDay, 0},
         BadFile{"SevenWeekendDaysInOtherSpellings",
                 FileWithWeekend({"TRUE", " true", "True ", "true", "tRUE", "\ttrue", "true"}), Kind::NoWorkingDay,
-                0}),
+                0},
+        BadFile{"UnknownRegion", FileWith("1", {"1/5/2024"}) + Join({"--- Region ----------", "QQ"}),
+                Kind::UnknownRegion, 13},
+        BadFile{"RegionCodeWithAnUnderscore", FileWith("0") + Join({"--- Region ----------", "DE_BY"}),
+                Kind::UnknownRegion, 12},
+        BadFile{"EmptyRegionLine", FileWith("0") + Join({"--- Region ----------", ""}), Kind::UnknownRegion, 12},
+        BadFile{"EndsAfterTheRegionHeader", FileWith("0") + Join({"--- Region ----------"}), Kind::EndsEarly, 12},
+        BadFile{"SecondRegionUnknown",
+                FileWith("0") + Join({"--- Region ----------", "DE", "--- Region ----------", "XX-1"}),
+                Kind::UnknownRegion, 14}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// The region section
+
+// Saturday and Sunday off, one holiday and the region of `code`.
+CalendarState StateWithRegion(const char* code)
+{
+    CalendarState s;
+    SetStartupDefaults(s, Ymd(2027, 3, 15));
+    AddHoliday(s, Ymd(2027, 3, 30));
+    if (*code)
+        s.Region = LoadRegion(QString::fromLatin1(code)).value();
+    return s;
+}
+
+TEST_F(CalendarFileTest, RegionIsSavedAfterTheListAndReadBack)
+{
+    const CalendarState saved = StateWithRegion("DE-BY");
+    ASSERT_EQ(SaveCalendar(saved, folders()), std::nullopt);
+    EXPECT_EQ(readFile(), FileWith("1", {"3/30/2027"}) + Join({"--- Region ----------", "DE-BY"}));
+
+    CalendarState loaded = BusyState();
+    ASSERT_EQ(LoadCalendar(loaded, folders()), std::nullopt);
+    EXPECT_EQ(loaded.Region, saved.Region);
+    ASSERT_NE(loaded.Region.find(Ymd(2027, 3, 29)), nullptr);   // Easter Monday
+    EXPECT_EQ(HolidayList(loaded), std::vector<CalendarDate>{Ymd(2027, 3, 30)});
+    // The region's days stay out of the list.
+    EXPECT_EQ(loaded.HolidayCount, 1);
+
+    // A file without a region takes the region away again.
+    writeFile(FileWith("0"));
+    ASSERT_EQ(LoadCalendar(loaded, folders()), std::nullopt);
+    EXPECT_TRUE(loaded.Region.isNone());
+}
+
+TEST_F(CalendarFileTest, WithoutARegionTheFileIsWhatItWasBeforeRegions)
+{
+    CalendarState s = StateWithRegion("US");
+    s.Region = {};
+    ASSERT_EQ(SaveCalendar(s, folders()), std::nullopt);
+    EXPECT_EQ(readFile(), FileWith("1", {"3/30/2027"}));
+    EXPECT_EQ(FormatCalendarFile(BusyState()).toStdString().find("Region"), std::string::npos);
+}
+
+struct RegionFile {
+    const char* name;
+    std::string tail;        // the lines after a list of no holidays
+    const char* region;      // the code read; "" for none
+};
+
+void PrintTo(const RegionFile& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class RegionFileTest : public CalendarFileTest, public ::testing::WithParamInterface<RegionFile> {};
+
+TEST_P(RegionFileTest, ReadsTheRegionOfHandWrittenFiles)
+{
+    const RegionFile& row = GetParam();
+    writeFile(FileWith("0") + row.tail);
+    CalendarState s = BusyState();
+    const std::optional<QString> error = LoadCalendar(s, folders());
+    ASSERT_EQ(error, std::nullopt) << error->toStdString();
+    EXPECT_EQ(s.Region.code, row.region);
+    EXPECT_EQ(s.Region.holidays().empty(), !*row.region);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CalendarFile, RegionFileTest,
+    ::testing::Values(RegionFile{"LowerCaseCode", Join({"--- Region ----------", "de-by"}), "DE-BY"},
+                      RegionFile{"BlanksAndLfLineEnds", Join({"--- Region ----------", "  GB  "}, "\n"), "GB"},
+                      RegionFile{"AfterASectionNotKnownHere",
+                                 Join({"--- Names ----------", "1/5/2024\tNew Year", "--- Region ----------", "JP"}),
+                                 "JP"},
+                      RegionFile{"NoLineEndAfterTheCode", Join({"--- Region ----------"}) + "CN", "CN"},
+                      RegionFile{"OtherLinesOnly", Join({"# a note", "--- Regions ----------", "FR"}), ""}),
+    [](const ::testing::TestParamInfo<RegionFile>& info) { return std::string(info.param.name); });
 
 TEST_F(CalendarFileTest, MissingFileIsReportedAndChangesNothing)
 {

@@ -105,6 +105,9 @@ std::string Describe(const CalendarState& state, CalendarDate start)
     os << " }, holidays {";
     for (int i = 1; i <= state.HolidayCount; ++i)
         os << ' ' << Show(state.Holidays[i]);
+    os << " }, region {";
+    for (const RegionHoliday& h : state.Region.holidays())
+        os << ' ' << Show(h.date);
     os << " }, start " << Show(start);
     return os.str();
 }
@@ -424,6 +427,46 @@ TEST(WorkingDays, RandomCalendarsSameAsStepping)
         std::vector<int> counts{-32768, -1, 0, 1, 2, largest};
         for (int i = 0; i < 20; ++i)
             counts.push_back(uniform(-100, largest));
+        SCOPED_TRACE("seed " + std::to_string(kSeed) + ", calendar " + std::to_string(index));
+        ExpectSameAsDefinition(c.state, c.start, counts);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+// The same with a region's holidays besides the list: runs of them beside
+// the list's days, some on the very dates of the list and some on weekend
+// days, so that a date counted twice or a region day that falls on a weekend
+// shows in the answers.
+TEST(WorkingDays, RandomCalendarsWithARegionSameAsStepping)
+{
+    constexpr std::uint32_t kSeed = 30;
+    std::mt19937 random(kSeed);
+    const auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    constexpr int kCalendars = 200;
+    for (int index = 0; index < kCalendars; ++index) {
+        RandomCalendar c = MakeRandomCalendar(random);
+        std::vector<CalendarDate> dates;
+        for (int i = 1; i <= c.state.HolidayCount; ++i)
+            if (uniform(0, 2) == 0)
+                dates.push_back(c.state.Holidays[i]);
+        const int total = uniform(0, 800);
+        while (static_cast<int>(dates.size()) < total) {
+            const int centre = uniform(-20, 4000), run = uniform(1, 5);
+            for (int i = 0; i < run; ++i)
+                if (const CalendarDate h = c.start + days{centre + i}; !h.isNull())
+                    dates.push_back(h);
+        }
+        std::sort(dates.begin(), dates.end());
+        dates.erase(std::unique(dates.begin(), dates.end()), dates.end());
+        std::vector<RegionHoliday> holidays;
+        for (const CalendarDate d : dates)
+            holidays.push_back({d, {{"Holiday", false}}});
+        c.state.Region.code = "XX";
+        c.state.Region.days = std::make_shared<const std::vector<RegionHoliday>>(std::move(holidays));
+        std::vector<int> counts{-1, 0, 1, 2, index % 4 == 0 ? 32767 : 600};
+        for (int i = 0; i < 10; ++i)
+            counts.push_back(uniform(1, 600));
         SCOPED_TRACE("seed " + std::to_string(kSeed) + ", calendar " + std::to_string(index));
         ExpectSameAsDefinition(c.state, c.start, counts);
         if (HasFatalFailure())

@@ -240,6 +240,10 @@
         <translation>يحفظ برنامج آخر الملف %1 الآن.</translation>
     </message>
     <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>يذكر السطر %1 المنطقة &quot;%2&quot;، ولا يعرف هذا البرنامج عطلاتها الرسمية.</translation>
+    </message>
+    <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>لم يُكتب شيء. حاول مرة أخرى بعد أن ينتهي البرنامج الآخر.</translation>
     </message>
@@ -358,6 +362,18 @@
         <translation>لا يوجد ملف إعدادات %1؛ البدء مع عطلة السبت والأحد وبلا عطلات.</translation>
     </message>
     <message>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>احسب العطلات الرسمية للمنطقة CODE (مثل DE-BY) بدلاً من منطقة ملف الإعدادات؛ وnone لا يحسب أياً منها.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>اكتب المنطقة CODE في ملف الإعدادات كما يكتبها زر &quot;حفظ&quot; في النافذة؛ وnone يزيلها.</translation>
+    </message>
+    <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
         <translation>مع --import: خذ تواريخ السنوات من A إلى B بدلًا من هذه السنة والتي تليها؛ و«all» تأخذ كل سنة تبلغها تواريخ الملف.</translation>
     </message>
@@ -454,8 +470,32 @@
         <translation>حالة الخروج: 0 إذا أُجيب عن كل سؤال، و1 إذا تعذّرت قراءة ملف الإعدادات أو بقي سطر من الدخل القياسي بلا جواب، و2 عند استخدام الخيارات استخدامًا خاطئًا.</translation>
     </message>
     <message>
+        <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
+        <translation>يسرد المناطق المضمّنة عطلاتها الرسمية، المأخوذة من python3-workalendar: رمز ISO والاسم والسنوات التي لها بيانات، منطقة في كل سطر.</translation>
+    </message>
+    <message>
+        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
+        <translation>يكتب المنطقة في ملف الإعدادات: فتُحسب عطلاتها الرسمية بعد ذلك أيامَ عطلة، كما في منطقة تُختار في النافذة.  --set-region none يزيلها.  --region CODE يستخدم منطقة لتشغيل واحد بدلاً من منطقة الملف.</translation>
+    </message>
+    <message>
+        <source>--region does not go with %1.</source>
+        <translation>لا يُستخدم --region مع %1.</translation>
+    </message>
+    <message>
+        <source>There are no public holidays for the region %1; give a code that --regions lists, such as DE-BY, or none.</source>
+        <translation>لا توجد عطلات رسمية للمنطقة %1؛ أعطِ رمزاً يسرده --regions، مثل DE-BY، أو none.</translation>
+    </message>
+    <message>
         <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
         <translation>يضيف عطلات ملف iCalendar إلى ملف الإعدادات، كلها أو لا شيء منها، ويذكر كم منها أُضيف، وكم كان مدرجًا من قبل، وكم تُخطّي.  لا تُحسب إلا أيام السنوات من A إلى B، أو هذه السنة والتي تليها، للأحداث المفردة والمتكررة على السواء؛ وتُعدّ الأيام خارجها على حدة.  تأخذ --years all كل سنة تبلغها تواريخ الملف، والحدث المتكرر بلا نهاية حتى 2050.  الخصائص التي لا تحمل تواريخ ولا يمكن قراءتها (مثل DESCRIPTION فارغ) تُترك وتُعدّ؛ أما التاريخ التالف فيُرفض الملف بسببه ويُذكر سطره.</translation>
+    </message>
+    <message>
+        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
+        <translation>اسرد المناطق المضمّنة عطلاتها الرسمية: الرمز والاسم والسنوات التي لها بيانات.</translation>
+    </message>
+    <message>
+        <source>warning: %1; days outside those years are counted without them.</source>
+        <translation>تحذير: %1؛ تُحسب الأيام خارج تلك السنوات من دونها.</translation>
     </message>
 </context>
 <context>
@@ -700,6 +740,14 @@
         <source>Read</source>
         <translation>قراءة</translation>
     </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>لا يحتوي الملف %1 على منطقة، على خلاف هذه النافذة.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>يحتوي الملف %1 على المنطقة %2 التي لم تقرأها هذه النافذة.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -887,6 +935,13 @@
     <message>
         <source>Import holidays</source>
         <translation>استيراد العطلات</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Regions</name>
+    <message>
+        <source>Public holidays of %1 are known for %2–%3 only</source>
+        <translation>العطلات الرسمية لـ %1 معروفة للفترة %2–%3 فقط</translation>
     </message>
 </context>
 </TS>

@@ -240,6 +240,10 @@
         <translation>%1 wird gerade von einem anderen Programm gespeichert.</translation>
     </message>
     <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>Zeile %1 nennt die Region „%2“, deren gesetzliche Feiertage dieses Programm nicht kennt.</translation>
+    </message>
+    <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>Es wurde nichts geschrieben. Versuchen Sie es erneut, sobald das andere Programm fertig ist.</translation>
     </message>
@@ -354,6 +358,18 @@
         <translation>Keine Einstellungsdatei %1; begonnen wird mit freiem Samstag und Sonntag und ohne Feiertage.</translation>
     </message>
     <message>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>Die gesetzlichen Feiertage der Region CODE (etwa DE-BY) statt der Region der Einstellungsdatei zählen; none zählt keine.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>Die Region CODE in die Einstellungsdatei schreiben, so wie „Speichern“ im Fenster sie schreibt; none entfernt sie.</translation>
+    </message>
+    <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
         <translation>Mit --import: die Daten der Jahre A bis B statt dieses und des nächsten Jahres übernehmen; „all“ nimmt jedes Jahr, das die Daten der Datei erreichen.</translation>
     </message>
@@ -450,8 +466,32 @@
         <translation>Rückgabewert: 0, wenn jede Frage beantwortet wurde, 1, wenn die Einstellungsdatei nicht gelesen werden kann oder eine Zeile der Standardeingabe keine Antwort bekam, 2 bei falschem Gebrauch der Optionen.</translation>
     </message>
     <message>
+        <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
+        <translation>Listet die Regionen auf, deren gesetzliche Feiertage eingebaut sind (aus python3-workalendar): ISO-Code, Name und die Jahre mit Daten, eine Region pro Zeile.</translation>
+    </message>
+    <message>
+        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
+        <translation>Schreibt die Region in die Einstellungsdatei: Ihre gesetzlichen Feiertage zählen dann als arbeitsfreie Tage, wie bei einer im Fenster gewählten Region.  --set-region none entfernt sie.  --region CODE verwendet eine Region für einen Aufruf, anstelle der aus der Datei.</translation>
+    </message>
+    <message>
+        <source>--region does not go with %1.</source>
+        <translation>--region geht nicht mit %1 zusammen.</translation>
+    </message>
+    <message>
+        <source>There are no public holidays for the region %1; give a code that --regions lists, such as DE-BY, or none.</source>
+        <translation>Für die Region %1 gibt es keine gesetzlichen Feiertage; geben Sie einen Code an, den --regions auflistet, etwa DE-BY, oder none.</translation>
+    </message>
+    <message>
         <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
         <translation>Fügt die Feiertage einer iCalendar-Datei der Einstellungsdatei hinzu, alle oder keinen, und meldet, wie viele hinzugefügt wurden, schon eingetragen waren oder übersprungen wurden.  Nur die Tage der Jahre A bis B zählen, oder dieses und des nächsten Jahres, bei einzelnen wie bei wiederkehrenden Terminen; die Tage außerhalb werden eigens gezählt.  --years all nimmt jedes Jahr, das die Daten der Datei erreichen, einen wiederkehrenden Termin ohne Ende bis 2050.  Eigenschaften ohne Daten, die sich nicht lesen lassen (etwa eine leere DESCRIPTION), werden ausgelassen und gezählt; ein beschädigtes Datum weist die Datei zurück und nennt seine Zeile.</translation>
+    </message>
+    <message>
+        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
+        <translation>Die Regionen auflisten, deren gesetzliche Feiertage eingebaut sind: Code, Name und die Jahre mit Daten.</translation>
+    </message>
+    <message>
+        <source>warning: %1; days outside those years are counted without them.</source>
+        <translation>Warnung: %1; Tage außerhalb dieser Jahre werden ohne sie gezählt.</translation>
     </message>
 </context>
 <context>
@@ -680,6 +720,14 @@
         <source>Read</source>
         <translation>Laden</translation>
     </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>%1 enthält keine Region, anders als dieses Fenster.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>%1 enthält die Region %2, die dieses Fenster nicht geladen hat.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -867,6 +915,13 @@
     <message>
         <source>Import holidays</source>
         <translation>Feiertage importieren</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Regions</name>
+    <message>
+        <source>Public holidays of %1 are known for %2–%3 only</source>
+        <translation>Gesetzliche Feiertage von %1 sind nur für %2–%3 bekannt</translation>
     </message>
 </context>
 </TS>

@@ -240,6 +240,10 @@
         <translation>Otro programa está guardando %1.</translation>
     </message>
     <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>La línea %1 nombra la región «%2», cuyos días festivos este programa no conoce.</translation>
+    </message>
+    <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>No se ha escrito nada. Vuelva a intentarlo cuando el otro programa haya terminado.</translation>
     </message>
@@ -354,6 +358,18 @@
         <translation>No hay archivo de ajustes %1; se empieza con sábado y domingo libres y sin festivos.</translation>
     </message>
     <message>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>Contar los días festivos de la región CODE (por ejemplo DE-BY) en lugar de la región del archivo de configuración; none no cuenta ninguno.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>Escribir la región CODE en el archivo de configuración, tal como lo hace «Guardar» en la ventana; none la quita.</translation>
+    </message>
+    <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
         <translation>Con --import: toma las fechas de los años A a B en lugar de este año y el siguiente; «all» toma todos los años que alcanzan las fechas del archivo.</translation>
     </message>
@@ -450,8 +466,32 @@
         <translation>Estado de salida: 0 si se respondieron todas las preguntas, 1 si no se puede leer el archivo de ajustes o una línea de la entrada estándar no obtuvo respuesta, 2 si las opciones se usaron mal.</translation>
     </message>
     <message>
+        <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
+        <translation>Lista las regiones cuyos días festivos vienen incluidos, tomados de python3-workalendar: el código ISO, el nombre y los años con datos, una por línea.</translation>
+    </message>
+    <message>
+        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
+        <translation>Escribe la región en el archivo de configuración: sus días festivos cuentan entonces como días no laborables, igual que con una región elegida en la ventana.  --set-region none la quita.  --region CODE usa una región solo en esa llamada, en lugar de la del archivo.</translation>
+    </message>
+    <message>
+        <source>--region does not go with %1.</source>
+        <translation>--region no se puede usar con %1.</translation>
+    </message>
+    <message>
+        <source>There are no public holidays for the region %1; give a code that --regions lists, such as DE-BY, or none.</source>
+        <translation>No hay días festivos para la región %1; indique un código de los que lista --regions, como DE-BY, o none.</translation>
+    </message>
+    <message>
         <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
         <translation>Añade los festivos de un archivo iCalendar al archivo de ajustes, todos o ninguno, e indica cuántos se añadieron, ya estaban en la lista o se omitieron.  Solo cuentan los días de los años A a B, o de este año y el siguiente, tanto de los eventos únicos como de los periódicos; los días fuera se cuentan aparte.  --years all toma todos los años que alcanzan las fechas del archivo, y un evento periódico sin fin hasta 2050.  Las propiedades sin fechas que no se pueden leer (como una DESCRIPTION vacía) se omiten y se cuentan; una fecha dañada hace rechazar el archivo e indica su línea.</translation>
+    </message>
+    <message>
+        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
+        <translation>Listar las regiones cuyos días festivos vienen incluidos: el código, el nombre y los años con datos.</translation>
+    </message>
+    <message>
+        <source>warning: %1; days outside those years are counted without them.</source>
+        <translation>aviso: %1; los días fuera de esos años se cuentan sin ellos.</translation>
     </message>
 </context>
 <context>
@@ -680,6 +720,14 @@
         <source>Read</source>
         <translation>Cargar</translation>
     </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>%1 no contiene ninguna región, a diferencia de esta ventana.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>%1 contiene la región %2, que esta ventana no ha cargado.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -867,6 +915,13 @@
     <message>
         <source>Import holidays</source>
         <translation>Importar festivos</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Regions</name>
+    <message>
+        <source>Public holidays of %1 are known for %2–%3 only</source>
+        <translation>Los días festivos de %1 solo se conocen para %2–%3</translation>
     </message>
 </context>
 </TS>

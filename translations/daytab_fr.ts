@@ -240,6 +240,10 @@
         <translation>%1 est en cours d’enregistrement par un autre programme.</translation>
     </message>
     <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>La ligne %1 nomme la région « %2 », dont ce programme ne connaît pas les jours fériés.</translation>
+    </message>
+    <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>Rien n’a été écrit. Réessayez quand l’autre programme aura terminé.</translation>
     </message>
@@ -354,6 +358,18 @@
         <translation>Pas de fichier de réglages %1 ; départ avec le samedi et le dimanche chômés et sans jours fériés.</translation>
     </message>
     <message>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>Compter les jours fériés de la région CODE (par exemple DE-BY) au lieu de la région du fichier de réglages ; none n’en compte aucun.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>Écrire la région CODE dans le fichier de réglages, comme l’écrit « Sauver » dans la fenêtre ; none la retire.</translation>
+    </message>
+    <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
         <translation>Avec --import : prend les dates des années A à B au lieu de cette année et de la suivante ; « all » prend toutes les années qu’atteignent les dates du fichier.</translation>
     </message>
@@ -450,8 +466,32 @@
         <translation>Code de retour : 0 si chaque question a reçu une réponse, 1 si le fichier de réglages ne peut pas être lu ou si une ligne de l’entrée standard n’a pas reçu de réponse, 2 en cas de mauvais usage des options.</translation>
     </message>
     <message>
+        <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
+        <translation>Liste les régions dont les jours fériés sont intégrés, tirés de python3-workalendar : le code ISO, le nom et les années couvertes, une par ligne.</translation>
+    </message>
+    <message>
+        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
+        <translation>Écrit la région dans le fichier de réglages : ses jours fériés comptent alors comme jours non travaillés, comme pour une région choisie dans la fenêtre.  --set-region none la retire.  --region CODE utilise une région le temps d’un appel, à la place de celle du fichier.</translation>
+    </message>
+    <message>
+        <source>--region does not go with %1.</source>
+        <translation>--region ne s’emploie pas avec %1.</translation>
+    </message>
+    <message>
+        <source>There are no public holidays for the region %1; give a code that --regions lists, such as DE-BY, or none.</source>
+        <translation>Il n’y a pas de jours fériés pour la région %1 ; indiquez un code que liste --regions, par exemple DE-BY, ou none.</translation>
+    </message>
+    <message>
         <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
         <translation>Ajoute les jours fériés d’un fichier iCalendar au fichier de réglages, tous ou aucun, et indique combien ont été ajoutés, figuraient déjà dans la liste ou ont été ignorés.  Seuls comptent les jours des années A à B, ou de cette année et de la suivante, pour les événements uniques comme pour les répétitifs ; les jours en dehors sont comptés à part.  --years all prend toutes les années qu’atteignent les dates du fichier, un événement répétitif sans fin jusqu’en 2050.  Les propriétés sans date illisibles (comme une DESCRIPTION vide) sont laissées de côté et comptées ; une date endommagée fait refuser le fichier et sa ligne est indiquée.</translation>
+    </message>
+    <message>
+        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
+        <translation>Lister les régions dont les jours fériés sont intégrés : le code, le nom et les années couvertes.</translation>
+    </message>
+    <message>
+        <source>warning: %1; days outside those years are counted without them.</source>
+        <translation>avertissement : %1 ; les jours hors de ces années sont comptés sans eux.</translation>
     </message>
 </context>
 <context>
@@ -680,6 +720,14 @@
         <source>Read</source>
         <translation>Charger</translation>
     </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>%1 ne contient pas de région, contrairement à cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>%1 contient la région %2, que cette fenêtre n’a pas chargée.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -867,6 +915,13 @@
     <message>
         <source>Import holidays</source>
         <translation>Importer des jours fériés</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Regions</name>
+    <message>
+        <source>Public holidays of %1 are known for %2–%3 only</source>
+        <translation>Les jours fériés de %1 ne sont connus que pour %2–%3</translation>
     </message>
 </context>
 </TS>

@@ -240,6 +240,10 @@
         <translation>תוכנית אחרת שומרת כעת את %1.</translation>
     </message>
     <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>שורה %1 מציינת את האזור &quot;%2&quot;, שחגיו הרשמיים אינם ידועים לתוכנה זו.</translation>
+    </message>
+    <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>דבר לא נכתב. נסו שוב כשהתוכנית האחרת תסיים.</translation>
     </message>
@@ -354,6 +358,18 @@
         <translation>אין קובץ הגדרות %1; מתחילים עם שבת וראשון חופשיים וללא חגים.</translation>
     </message>
     <message>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>לספור את החגים הרשמיים של האזור CODE (למשל DE-BY) במקום האזור שבקובץ ההגדרות; none אינו סופר אף אחד.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>לכתוב את האזור CODE לקובץ ההגדרות, כפי ש&quot;שמירה&quot; שבחלון כותבת אותו; none מסיר אותו.</translation>
+    </message>
+    <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
         <translation>עם --import: לקחת את התאריכים של השנים A עד B במקום השנה הזו והשנה הבאה; ‏&quot;all&quot; לוקח כל שנה שתאריכי הקובץ מגיעים אליה.</translation>
     </message>
@@ -450,8 +466,32 @@
         <translation>מצב יציאה: 0 כשכל שאלה נענתה, 1 כשלא ניתן לקרוא את קובץ ההגדרות או ששורה בקלט התקני לא קיבלה תשובה, 2 לשימוש שגוי באפשרויות.</translation>
     </message>
     <message>
+        <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
+        <translation>מציג את האזורים שחגיהם הרשמיים מובנים בתוכנה, מתוך python3-workalendar: קוד ה-ISO, השם והשנים שיש עליהן נתונים, אזור בכל שורה.</translation>
+    </message>
+    <message>
+        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
+        <translation>כותב את האזור לקובץ ההגדרות: חגיו הרשמיים נספרים אז כימים שאינם ימי עבודה, כמו באזור שנבחר בחלון.  ‏--set-region none מסיר אותו.  ‏--region CODE משתמש באזור להרצה אחת, במקום האזור שבקובץ.</translation>
+    </message>
+    <message>
+        <source>--region does not go with %1.</source>
+        <translation>‏--region אינו משתלב עם %1.</translation>
+    </message>
+    <message>
+        <source>There are no public holidays for the region %1; give a code that --regions lists, such as DE-BY, or none.</source>
+        <translation>אין חגים רשמיים לאזור %1; יש לתת קוד ש--regions מציג, כגון DE-BY, או none.</translation>
+    </message>
+    <message>
         <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
         <translation>מוסיף את החגים שבקובץ iCalendar לקובץ ההגדרות, את כולם או אף אחד, ומודיע כמה נוספו, כמה כבר היו ברשימה וכמה דולגו.  נספרים רק הימים של השנים A עד B, או של השנה הזו והשנה הבאה, באירועים חד־פעמיים ובחוזרים כאחד; הימים שמחוץ להן נספרים בנפרד.  ‏--years all לוקח כל שנה שתאריכי הקובץ מגיעים אליה, ואירוע חוזר ללא סוף עד 2050.  מאפיינים ללא תאריכים שאי אפשר לקרוא (כמו DESCRIPTION ריק) מושמטים ונספרים; תאריך פגום גורם לדחיית הקובץ ומציין את שורתו.</translation>
+    </message>
+    <message>
+        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
+        <translation>להציג את האזורים שחגיהם הרשמיים מובנים בתוכנה: הקוד, השם והשנים שיש עליהן נתונים.</translation>
+    </message>
+    <message>
+        <source>warning: %1; days outside those years are counted without them.</source>
+        <translation>אזהרה: %1; ימים מחוץ לשנים אלה נספרים בלעדיהם.</translation>
     </message>
 </context>
 <context>
@@ -680,6 +720,14 @@
         <source>Read</source>
         <translation>טעינה</translation>
     </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>הקובץ %1 לא מכיל אזור, בשונה מהחלון הזה.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>הקובץ %1 מכיל את האזור %2, שהחלון הזה לא טען.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -867,6 +915,13 @@
     <message>
         <source>Import holidays</source>
         <translation>ייבוא חגים</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Regions</name>
+    <message>
+        <source>Public holidays of %1 are known for %2–%3 only</source>
+        <translation>החגים הרשמיים של %1 ידועים לשנים %2–%3 בלבד</translation>
     </message>
 </context>
 </TS>

@@ -240,6 +240,10 @@
         <translation>%1 è in fase di salvataggio da parte di un altro programma.</translation>
     </message>
     <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>La riga %1 indica la regione «%2», di cui questo programma non conosce i giorni festivi.</translation>
+    </message>
+    <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>Non è stato scritto nulla. Riprovare quando l’altro programma avrà terminato.</translation>
     </message>
@@ -354,6 +358,18 @@
         <translation>Nessun file di impostazioni %1; si parte con sabato e domenica liberi e senza festività.</translation>
     </message>
     <message>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>Contare i giorni festivi della regione CODE (per esempio DE-BY) invece della regione del file delle impostazioni; none non ne conta nessuno.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>Scrivere la regione CODE nel file delle impostazioni, come fa «Salva» nella finestra; none la toglie.</translation>
+    </message>
+    <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
         <translation>Con --import: prende le date degli anni da A a B invece che di quest’anno e del prossimo; «all» prende ogni anno raggiunto dalle date del file.</translation>
     </message>
@@ -450,8 +466,32 @@
         <translation>Stato di uscita: 0 se ogni domanda ha avuto risposta, 1 se il file di impostazioni non può essere letto o una riga dello standard input non ha avuto risposta, 2 per un uso errato delle opzioni.</translation>
     </message>
     <message>
+        <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
+        <translation>Elenca le regioni di cui i giorni festivi sono inclusi, presi da python3-workalendar: il codice ISO, il nome e gli anni con i dati, una per riga.</translation>
+    </message>
+    <message>
+        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
+        <translation>Scrive la regione nel file delle impostazioni: i suoi giorni festivi contano allora come giorni non lavorativi, come per una regione scelta nella finestra.  --set-region none la toglie.  --region CODE usa una regione per una sola esecuzione, al posto di quella del file.</translation>
+    </message>
+    <message>
+        <source>--region does not go with %1.</source>
+        <translation>--region non si usa con %1.</translation>
+    </message>
+    <message>
+        <source>There are no public holidays for the region %1; give a code that --regions lists, such as DE-BY, or none.</source>
+        <translation>Non ci sono giorni festivi per la regione %1; indicare un codice elencato da --regions, per esempio DE-BY, oppure none.</translation>
+    </message>
+    <message>
         <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
         <translation>Aggiunge le festività di un file iCalendar al file di impostazioni, tutte o nessuna, e indica quante sono state aggiunte, erano già nell’elenco o sono state saltate.  Contano solo i giorni degli anni da A a B, oppure di quest’anno e del prossimo, sia degli eventi singoli sia di quelli ricorrenti; i giorni al di fuori sono contati a parte.  --years all prende ogni anno raggiunto dalle date del file, e un evento ricorrente senza fine fino al 2050.  Le proprietà senza date che non si possono leggere (come una DESCRIPTION vuota) sono tralasciate e contate; una data danneggiata fa rifiutare il file e ne indica la riga.</translation>
+    </message>
+    <message>
+        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
+        <translation>Elencare le regioni di cui i giorni festivi sono inclusi: il codice, il nome e gli anni con i dati.</translation>
+    </message>
+    <message>
+        <source>warning: %1; days outside those years are counted without them.</source>
+        <translation>avviso: %1; i giorni fuori da quegli anni sono contati senza di essi.</translation>
     </message>
 </context>
 <context>
@@ -680,6 +720,14 @@
         <source>Read</source>
         <translation>Carica</translation>
     </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>%1 non contiene alcuna regione, a differenza di questa finestra.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>%1 contiene la regione %2, che questa finestra non ha caricato.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -867,6 +915,13 @@
     <message>
         <source>Import holidays</source>
         <translation>Importa festività</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Regions</name>
+    <message>
+        <source>Public holidays of %1 are known for %2–%3 only</source>
+        <translation>I giorni festivi di %1 sono noti solo per il periodo %2–%3</translation>
     </message>
 </context>
 </TS>

@@ -240,6 +240,10 @@
         <translation>%1 は別のプログラムが保存中です。</translation>
     </message>
     <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>%1 行目に地域「%2」が指定されていますが、このプログラムはその祝日を知りません。</translation>
+    </message>
+    <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>何も書き込まれていません。別のプログラムの処理が終わってから、もう一度お試しください。</translation>
     </message>
@@ -353,6 +357,18 @@
         <translation>設定ファイル %1 がありません。土曜と日曜を休み、休日なしとして始めます。</translation>
     </message>
     <message>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>設定ファイルの地域の代わりに、地域 CODE（DE-BY など）の祝日を数えます。none を指定すると祝日を数えません。</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>地域 CODE を、ウィンドウの「保存」と同じ形で設定ファイルに書き込みます。none を指定すると削除します。</translation>
+    </message>
+    <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
         <translation>--import と共に: 今年と来年ではなく A 年から B 年の日付を取り込みます。「all」はファイルの日付が及ぶすべての年を取り込みます。</translation>
     </message>
@@ -449,8 +465,32 @@
         <translation>終了ステータス: すべての問いに答えたら 0、設定ファイルを読めないか標準入力の行に答えられなかったら 1、オプションの使い方が誤っていたら 2。</translation>
     </message>
     <message>
+        <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
+        <translation>python3-workalendar から組み込まれた祝日のある地域を、ISO コード、名前、データのある年とともに 1 行に 1 つずつ一覧表示します。</translation>
+    </message>
+    <message>
+        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
+        <translation>地域を設定ファイルに書き込みます。以後、その祝日はウィンドウで選んだ地域と同じように休業日として数えられます。--set-region none で削除します。--region CODE は、ファイルの地域の代わりにその回だけ別の地域を使います。</translation>
+    </message>
+    <message>
+        <source>--region does not go with %1.</source>
+        <translation>--region は %1 と一緒に使えません。</translation>
+    </message>
+    <message>
+        <source>There are no public holidays for the region %1; give a code that --regions lists, such as DE-BY, or none.</source>
+        <translation>地域 %1 の祝日はありません。--regions が一覧表示するコード（DE-BY など）か none を指定してください。</translation>
+    </message>
+    <message>
         <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
         <translation>iCalendar ファイルの休日を設定ファイルに追加します（すべてか、まったく追加しないかのどちらか）。追加した数、登録済みだった数、飛ばした数を表示します。  単発の予定でも繰り返しの予定でも、A 年から B 年（または今年と来年）の日だけを数え、範囲外の日は別に数えます。  --years all はファイルの日付が及ぶすべての年を取り込み、終わりのない繰り返しは 2050 年までとします。  日付を含まない読めないプロパティ（空の DESCRIPTION など）は除いて数え、壊れた日付があればファイルを取り込まずにその行を示します。</translation>
+    </message>
+    <message>
+        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
+        <translation>祝日が組み込まれている地域を、コード、名前、データのある年とともに一覧表示します。</translation>
+    </message>
+    <message>
+        <source>warning: %1; days outside those years are counted without them.</source>
+        <translation>警告: %1。その範囲外の年の日は祝日なしで数えます。</translation>
     </message>
 </context>
 <context>
@@ -675,6 +715,14 @@
         <source>Read</source>
         <translation>読み込み</translation>
     </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>%1 には、このウィンドウと違って地域の設定がありません。</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>%1 には、このウィンドウが読み込んでいない地域 %2 が設定されています。</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -862,6 +910,13 @@
     <message>
         <source>Import holidays</source>
         <translation>休日のインポート</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Regions</name>
+    <message>
+        <source>Public holidays of %1 are known for %2–%3 only</source>
+        <translation>%1 の祝日は %2–%3 年の分しかわかりません</translation>
     </message>
 </context>
 </TS>

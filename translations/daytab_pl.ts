@@ -240,6 +240,10 @@
         <translation>Plik %1 jest właśnie zapisywany przez inny program.</translation>
     </message>
     <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>Wiersz %1 podaje region „%2”, którego dni ustawowo wolnych ten program nie zna.</translation>
+    </message>
+    <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>Niczego nie zapisano. Spróbuj ponownie, gdy inny program zakończy pracę.</translation>
     </message>
@@ -355,6 +359,18 @@
         <translation>Brak pliku ustawień %1; start z wolną sobotą i niedzielą i bez dni świątecznych.</translation>
     </message>
     <message>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>Liczyć dni ustawowo wolne regionu CODE (np. DE-BY) zamiast regionu z pliku ustawień; none nie liczy żadnych.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>Zapisać region CODE w pliku ustawień tak, jak zapisuje go „Zapisz” w oknie; none go usuwa.</translation>
+    </message>
+    <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
         <translation>Z --import: bierze daty z lat od A do B zamiast z tego i przyszłego roku; „all” bierze każdy rok, do którego sięgają daty pliku.</translation>
     </message>
@@ -451,8 +467,32 @@
         <translation>Kod wyjścia: 0, gdy na każde pytanie udzielono odpowiedzi, 1, gdy nie można odczytać pliku ustawień lub wiersz standardowego wejścia nie dostał odpowiedzi, 2 przy błędnym użyciu opcji.</translation>
     </message>
     <message>
+        <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
+        <translation>Wypisuje regiony, których dni ustawowo wolne są wbudowane (z python3-workalendar): kod ISO, nazwę i lata, dla których są dane, po jednym w wierszu.</translation>
+    </message>
+    <message>
+        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
+        <translation>Zapisuje region w pliku ustawień: jego dni ustawowo wolne liczą się wtedy jako dni wolne od pracy, tak jak przy regionie wybranym w oknie.  --set-region none go usuwa.  --region CODE używa regionu tylko w jednym wywołaniu, zamiast regionu z pliku.</translation>
+    </message>
+    <message>
+        <source>--region does not go with %1.</source>
+        <translation>--region nie łączy się z %1.</translation>
+    </message>
+    <message>
+        <source>There are no public holidays for the region %1; give a code that --regions lists, such as DE-BY, or none.</source>
+        <translation>Brak dni ustawowo wolnych dla regionu %1; podaj kod z listy --regions, np. DE-BY, albo none.</translation>
+    </message>
+    <message>
         <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
         <translation>Dodaje dni świąteczne z pliku iCalendar do pliku ustawień, wszystkie albo żadnego, i podaje, ile dodano, ile już było na liście, a ile pominięto.  Liczą się tylko dni z lat od A do B albo z tego i przyszłego roku, zarówno wydarzeń jednorazowych, jak i cyklicznych; dni spoza nich są liczone osobno.  --years all bierze każdy rok, do którego sięgają daty pliku, a wydarzenie cykliczne bez końca do 2050 roku.  Właściwości bez dat, których nie da się odczytać (np. pusty DESCRIPTION), są pomijane i liczone; uszkodzona data powoduje odrzucenie pliku i podanie jej wiersza.</translation>
+    </message>
+    <message>
+        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
+        <translation>Wypisać regiony, których dni ustawowo wolne są wbudowane: kod, nazwę i lata, dla których są dane.</translation>
+    </message>
+    <message>
+        <source>warning: %1; days outside those years are counted without them.</source>
+        <translation>ostrzeżenie: %1; dni spoza tych lat są liczone bez nich.</translation>
     </message>
 </context>
 <context>
@@ -685,6 +725,14 @@
         <source>Read</source>
         <translation>Wczytaj</translation>
     </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>Plik %1 nie zawiera regionu, w przeciwieństwie do tego okna.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>Plik %1 zawiera region %2, którego to okno nie wczytało.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -872,6 +920,13 @@
     <message>
         <source>Import holidays</source>
         <translation>Import dni świątecznych</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Regions</name>
+    <message>
+        <source>Public holidays of %1 are known for %2–%3 only</source>
+        <translation>Dni ustawowo wolne dla %1 są znane tylko w latach %2–%3</translation>
     </message>
 </context>
 </TS>

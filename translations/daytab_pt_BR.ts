@@ -240,6 +240,10 @@
         <translation>%1 está sendo salvo por outro programa.</translation>
     </message>
     <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>A linha %1 indica a região “%2”, cujos feriados este programa não conhece.</translation>
+    </message>
+    <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>Nada foi gravado. Tente novamente quando o outro programa terminar.</translation>
     </message>
@@ -354,6 +358,18 @@
         <translation>Nenhum arquivo de configurações %1; começando com sábado e domingo livres e sem feriados.</translation>
     </message>
     <message>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>Contar os feriados da região CODE (por exemplo DE-BY) em vez da região do arquivo de configurações; none não conta nenhum.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>Gravar a região CODE no arquivo de configurações, como o “Salvar” da janela grava; none a remove.</translation>
+    </message>
+    <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
         <translation>Com --import: usa as datas dos anos de A a B em vez deste ano e do próximo; &quot;all&quot; usa todos os anos que as datas do arquivo alcançam.</translation>
     </message>
@@ -450,8 +466,32 @@
         <translation>Status de saída: 0 quando todas as perguntas foram respondidas, 1 quando o arquivo de configurações não pode ser lido ou uma linha da entrada padrão ficou sem resposta, 2 para um uso errado das opções.</translation>
     </message>
     <message>
+        <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
+        <translation>Lista as regiões cujos feriados vêm embutidos, tirados do python3-workalendar: o código ISO, o nome e os anos com dados, uma por linha.</translation>
+    </message>
+    <message>
+        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
+        <translation>Grava a região no arquivo de configurações: seus feriados passam a contar como dias não úteis, como acontece com uma região escolhida na janela.  --set-region none a remove.  --region CODE usa uma região só nessa execução, no lugar da do arquivo.</translation>
+    </message>
+    <message>
+        <source>--region does not go with %1.</source>
+        <translation>--region não pode ser usado com %1.</translation>
+    </message>
+    <message>
+        <source>There are no public holidays for the region %1; give a code that --regions lists, such as DE-BY, or none.</source>
+        <translation>Não há feriados para a região %1; informe um código listado por --regions, como DE-BY, ou none.</translation>
+    </message>
+    <message>
         <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
         <translation>Adiciona os feriados de um arquivo iCalendar ao arquivo de configurações, todos ou nenhum, e informa quantos foram adicionados, já estavam na lista ou foram ignorados.  Contam apenas os dias dos anos de A a B, ou deste ano e do próximo, tanto de eventos únicos quanto de recorrentes; os dias fora são contados à parte.  --years all usa todos os anos que as datas do arquivo alcançam, e um evento recorrente sem fim até 2050.  Propriedades sem datas que não podem ser lidas (como uma DESCRIPTION vazia) são deixadas de lado e contadas; uma data danificada faz o arquivo ser recusado e indica sua linha.</translation>
+    </message>
+    <message>
+        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
+        <translation>Listar as regiões cujos feriados vêm embutidos: o código, o nome e os anos com dados.</translation>
+    </message>
+    <message>
+        <source>warning: %1; days outside those years are counted without them.</source>
+        <translation>aviso: %1; os dias fora desses anos são contados sem eles.</translation>
     </message>
 </context>
 <context>
@@ -680,6 +720,14 @@
         <source>Read</source>
         <translation>Carregar</translation>
     </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>%1 não contém nenhuma região, ao contrário desta janela.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>%1 contém a região %2, que esta janela não carregou.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -867,6 +915,13 @@
     <message>
         <source>Import holidays</source>
         <translation>Importar feriados</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Regions</name>
+    <message>
+        <source>Public holidays of %1 are known for %2–%3 only</source>
+        <translation>Os feriados de %1 só são conhecidos para %2–%3</translation>
     </message>
 </context>
 </TS>

@@ -240,6 +240,10 @@
         <translation>Файл %1 сейчас записывает другая программа.</translation>
     </message>
     <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>В строке %1 указан регион «%2», государственные праздники которого этой программе неизвестны.</translation>
+    </message>
+    <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>Ничего не записано. Повторите попытку, когда другая программа закончит работу.</translation>
     </message>
@@ -355,6 +359,18 @@
         <translation>Нет файла настроек %1; начинаем с выходными в субботу и воскресенье и без праздников.</translation>
     </message>
     <message>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>Учитывать государственные праздники региона CODE (например, DE-BY) вместо региона из файла настроек; none — не учитывать никаких.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>Записать регион CODE в файл настроек так же, как это делает «Сохранить» в окне; none удаляет его.</translation>
+    </message>
+    <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
         <translation>С --import: взять даты за годы с A по B вместо этого и следующего года; «all» берёт все годы, которых достигают даты файла.</translation>
     </message>
@@ -451,8 +467,32 @@
         <translation>Код возврата: 0, если на все вопросы получен ответ, 1, если файл настроек не удаётся прочитать или строка стандартного ввода осталась без ответа, 2 при неправильном использовании параметров.</translation>
     </message>
     <message>
+        <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
+        <translation>Выводит регионы со встроенными государственными праздниками (из python3-workalendar): код ISO, название и годы, за которые есть данные, по одному в строке.</translation>
+    </message>
+    <message>
+        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
+        <translation>Записывает регион в файл настроек: его государственные праздники тогда считаются нерабочими днями, как при выборе региона в окне.  --set-region none удаляет его.  --region CODE использует регион в одном запуске вместо региона из файла.</translation>
+    </message>
+    <message>
+        <source>--region does not go with %1.</source>
+        <translation>--region не сочетается с %1.</translation>
+    </message>
+    <message>
+        <source>There are no public holidays for the region %1; give a code that --regions lists, such as DE-BY, or none.</source>
+        <translation>Для региона %1 нет государственных праздников; укажите код из списка --regions, например DE-BY, или none.</translation>
+    </message>
+    <message>
         <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
         <translation>Добавляет праздники из файла iCalendar в файл настроек, все или ни одного, и сообщает, сколько добавлено, уже было в списке или пропущено.  Учитываются только дни годов с A по B или этого и следующего года — как у разовых, так и у повторяющихся событий; дни вне этих лет считаются отдельно.  --years all берёт все годы, которых достигают даты файла, а повторяющееся событие без конца — до 2050 года.  Свойства без дат, которые не удаётся прочитать (например, пустой DESCRIPTION), пропускаются и подсчитываются; повреждённая дата приводит к отказу с указанием её строки.</translation>
+    </message>
+    <message>
+        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
+        <translation>Вывести регионы со встроенными государственными праздниками: код, название и годы, за которые есть данные.</translation>
+    </message>
+    <message>
+        <source>warning: %1; days outside those years are counted without them.</source>
+        <translation>предупреждение: %1; дни за пределами этих лет считаются без них.</translation>
     </message>
 </context>
 <context>
@@ -685,6 +725,14 @@
         <source>Read</source>
         <translation>Загрузить</translation>
     </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>В файле %1 нет региона, в отличие от этого окна.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>Файл %1 содержит регион %2, который это окно не загружало.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -872,6 +920,13 @@
     <message>
         <source>Import holidays</source>
         <translation>Импорт праздников</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Regions</name>
+    <message>
+        <source>Public holidays of %1 are known for %2–%3 only</source>
+        <translation>Государственные праздники %1 известны только за %2–%3 гг.</translation>
     </message>
 </context>
 </TS>

@@ -240,6 +240,10 @@
         <translation>另一个程序正在保存 %1。</translation>
     </message>
     <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>第 %1 行指定了地区“%2”，本程序不知道该地区的公共假日。</translation>
+    </message>
+    <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>未写入任何内容。请等另一个程序完成后再试。</translation>
     </message>
@@ -353,6 +357,18 @@
         <translation>没有设置文件 %1；以周六、周日休息且无节假日开始。</translation>
     </message>
     <message>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>按地区 CODE（例如 DE-BY）的公共假日计算，而不是设置文件中的地区；none 表示不计任何地区假日。</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>将地区 CODE 写入设置文件，写法与窗口中的“保存”相同；none 表示将其删除。</translation>
+    </message>
+    <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
         <translation>与 --import 一起使用：取 A 年到 B 年（而不是今年和明年）的日期；“all”取文件日期涉及的所有年份。</translation>
     </message>
@@ -449,8 +465,32 @@
         <translation>退出状态：所有问题都得到回答时为 0，无法读取设置文件或标准输入的某行没有答案时为 1，选项用法错误时为 2。</translation>
     </message>
     <message>
+        <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
+        <translation>列出内置公共假日（来自 python3-workalendar）的地区：ISO 代码、名称以及有数据的年份，每行一个。</translation>
+    </message>
+    <message>
+        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
+        <translation>将地区写入设置文件：此后其公共假日按非工作日计算，与在窗口中选择地区的效果相同。--set-region none 将其删除。--region CODE 只在本次运行中使用该地区，代替文件中的地区。</translation>
+    </message>
+    <message>
+        <source>--region does not go with %1.</source>
+        <translation>--region 不能与 %1 一起使用。</translation>
+    </message>
+    <message>
+        <source>There are no public holidays for the region %1; give a code that --regions lists, such as DE-BY, or none.</source>
+        <translation>没有地区 %1 的公共假日；请给出 --regions 列出的代码（例如 DE-BY）或 none。</translation>
+    </message>
+    <message>
         <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
         <translation>将 iCalendar 文件中的节假日添加到设置文件中（要么全部添加，要么一个都不添加），并说明添加了多少、已在列表中的有多少、跳过了多少。  无论单次事件还是重复事件，都只计 A 年到 B 年（或今年和明年）内的日期；范围之外的日期另行统计。  --years all 取文件日期涉及的所有年份，没有结束的重复事件计到 2050 年。  无法读取且不含日期的属性（例如空的 DESCRIPTION）会被略过并计数；损坏的日期会使文件被拒绝，并指出其所在行。</translation>
+    </message>
+    <message>
+        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
+        <translation>列出内置公共假日的地区：代码、名称以及有数据的年份。</translation>
+    </message>
+    <message>
+        <source>warning: %1; days outside those years are counted without them.</source>
+        <translation>警告：%1；这些年份之外的日期按没有公共假日计算。</translation>
     </message>
 </context>
 <context>
@@ -675,6 +715,14 @@
         <source>Read</source>
         <translation>读取</translation>
     </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>%1 中没有设置地区，与此窗口不同。</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>%1 中设置了此窗口尚未读取的地区 %2。</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -862,6 +910,13 @@
     <message>
         <source>Import holidays</source>
         <translation>导入节假日</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Regions</name>
+    <message>
+        <source>Public holidays of %1 are known for %2–%3 only</source>
+        <translation>%1 的公共假日仅有 %2–%3 年的数据</translation>
     </message>
 </context>
 </TS>

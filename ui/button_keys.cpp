@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <qdrawutil.h>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleFactory>
@@ -38,12 +39,7 @@ void DrawFocusRing(QPainter& painter, const QRect& rect, const QPalette& palette
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const QColor colour = palette.color(QPalette::Highlight);
-    const int w = ButtonKeys::kRingWidth;
-    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), w), colour);
-    painter.fillRect(QRect(rect.left(), rect.bottom() - w + 1, rect.width(), w), colour);
-    painter.fillRect(QRect(rect.left(), rect.top(), w, rect.height()), colour);
-    painter.fillRect(QRect(rect.right() - w + 1, rect.top(), w, rect.height()), colour);
+    qDrawPlainRect(&painter, rect, palette.color(QPalette::Highlight), ButtonKeys::kRingWidth);
     painter.restore();
 }
 

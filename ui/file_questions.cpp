@@ -31,6 +31,11 @@ QString WhatTheFileHolds(const FileBeforeSave& look)
                          .arg(name);
     else if (look.difference.weekendDiffers)
         sentences << FileQuestions::tr("%1 holds a weekend that this window has not read.").arg(name);
+    if (look.difference.regionDiffers && look.file.Region.empty())
+        sentences << FileQuestions::tr("%1 holds no region, unlike this window.").arg(name);
+    else if (look.difference.regionDiffers)
+        sentences << FileQuestions::tr("%1 holds the region %2, which this window has not read.")
+                         .arg(name, QString::fromStdString(look.file.Region));
     if (dropped > 0)
         sentences << FileQuestions::tr("%1 no longer holds %n of the holidays that this window shows.", nullptr,
                                        dropped)

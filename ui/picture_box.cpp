@@ -13,7 +13,7 @@
 
 namespace daytab {
 
-// A batch's painter, opened on the image by its first text, how many
+// A batch's painter, opened on the image by its first drawing, how many
 // batches are alive, and the image's device pixels drawn since the outermost
 // one began.
 struct PictureBox::BatchState {
@@ -93,39 +93,34 @@ QRect PictureBox::deviceRect(double x1, double y1, double x2, double y2) const
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+QPainter& PictureBox::openPainter(std::optional<QPainter>& painter)
+{
+    if (!painter) {
+        painter.emplace(&image_);
+        // Text is drawn in device-independent pixels, scaled only by the
+        // device pixel ratio, so that the unequal scale of the user units
+        // does not stretch it.
+        painter->scale(ratio_, ratio_);
+        painter->setFont(font());
+        painter->setLayoutDirection(layoutDirection());
+    }
+    return *painter;
+}
+
 void PictureBox::fillDeviceRect(const QRect& r, const QColor& colour)
 {
     const QRect area = r.intersected(image_.rect());
     if (area.isEmpty())
         return;
     changed(area);
-    if (batch_ && batch_->painter) {
-        // The image belongs to the open painter: fill through it, in device
-        // pixels rather than the text's scale.
-        QPainter& painter = *batch_->painter;
-        const QTransform textScale = painter.transform();
-        painter.resetTransform();
-        painter.fillRect(area, colour);
-        painter.setTransform(textScale);
-        return;
-    }
-    if (colour.alpha() != 255) {
-        QPainter painter(&image_);
-        painter.fillRect(area, colour);
-        return;
-    }
-    // Opaque colour on a 32-bit image with no painter open: the same pixels
-    // as QPainter::fillRect, written straight into the rows (a painter per
-    // rectangle would cost more than the filling).  The bits are fetched
-    // once: each fetch of a writable row checks whether the image must be
-    // copied first.
-    const QRgb pixel = colour.rgb();
-    uchar* const bits = image_.bits();
-    const qsizetype stride = image_.bytesPerLine();
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
-        std::fill(row + area.left(), row + area.right() + 1, pixel);
-    }
+    // Through the batch's painter, or one of its own, in device pixels
+    // rather than the text's scale.
+    std::optional<QPainter> own;
+    QPainter& painter = openPainter(batch_ ? batch_->painter : own);
+    const QTransform textScale = painter.transform();
+    painter.resetTransform();
+    painter.fillRect(area, colour);
+    painter.setTransform(textScale);
 }
 
 void PictureBox::fillRect(double x1, double y1, double x2, double y2, const QColor& colour)
@@ -149,23 +144,14 @@ void PictureBox::print(const QString& text)
     // An empty text draws nothing; it only moves the position on.
     if (!text.isEmpty()) {
         std::optional<QPainter> own;
-        std::optional<QPainter>& painter = batch_ ? batch_->painter : own;
-        if (!painter) {
-            painter.emplace(&image_);
-            // Text is drawn in device-independent pixels, scaled only by the
-            // device pixel ratio, so that the unequal scale of the user units
-            // does not stretch it.
-            painter->scale(ratio_, ratio_);
-            painter->setFont(font());
-            painter->setLayoutDirection(layoutDirection());
-        }
-        painter->setPen(textColour_);
+        QPainter& painter = openPainter(batch_ ? batch_->painter : own);
+        painter.setPen(textColour_);
         const QPointF corner(std::round(deviceX(textX_)) / ratio_, std::round(deviceY(textY_)) / ratio_);
         const qreal left = isRightToLeft() ? corner.x() - metrics.horizontalAdvance(text) : corner.x();
         // At the baseline one ascent below the top: what a top-aligned single
         // line gives, without the layout work of drawing into a rectangle.
         const QPointF baseline(left, corner.y() + metrics.ascent());
-        painter->drawText(baseline, text);
+        painter.drawText(baseline, text);
         // The glyphs' ink may reach past the advance and the line height
         // (italics, accents); a pixel more on every side covers the
         // antialiasing.

@@ -2,15 +2,16 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QMouseEvent;
-class QPainter;
 class QString;
 
 namespace daytab {
@@ -81,6 +82,9 @@ protected:
 private:
     // Device pixels of the image that a user rectangle covers, edges included.
     QRect deviceRect(double x1, double y1, double x2, double y2) const;
+    // The painter in `painter`, opened on the image for text first if it is
+    // not open yet: the batch's, or one for a single call.
+    QPainter& openPainter(std::optional<QPainter>& painter);
     // Fills a rectangle of device pixels of the image.
     void fillDeviceRect(const QRect& r, const QColor& colour);
     double deviceX(double x) const;

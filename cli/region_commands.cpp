@@ -1,0 +1,64 @@
+// --regions, --set-region and --region: the built-in public holidays.
+#include "region_commands.h"
+
+#include "calendar_file.h"
+#include "region_data.h"
+#include "request.h"
+#include "shell_output.h"
+#include "shell_settings.h"
+
+#include <algorithm>
+#include <ostream>
+
+namespace daytab {
+
+int RunRegions(const Request&, const Streams& streams)
+{
+    for (const RegionInfo& info : KnownRegions())
+        streams.out << info.code.toStdString() << '\t' << info.name.toStdString() << '\t' << info.firstYear << '-'
+                    << info.lastYear << '\n';
+    return Finish(streams.out, streams.err, 0);
+}
+
+int RunSetRegion(const Request& request, const Streams& streams)
+{
+    std::variant<CalendarState, QString> read = ReadSettingsState(
+        request.settingsFile, true,
+        CommandLine::tr("No settings file %1; starting with Saturday and Sunday off and no holidays."), streams.err);
+    if (const auto* problem = std::get_if<QString>(&read)) {
+        Say(streams.err, *problem);
+        return 1;
+    }
+    CalendarState& state = std::get<CalendarState>(read);
+    state.Region = request.region.value_or(RegionCalendar{});
+    const std::optional<QString> problem = request.settingsFile.isEmpty()
+                                               ? SaveCalendar(state, ProgramCalendarFileFolders())
+                                               : SaveCalendarSettings(state, request.settingsFile);
+    if (problem) {
+        Say(streams.err, *problem);
+        return 1;
+    }
+    return Finish(streams.out, streams.err, 0);
+}
+
+std::variant<RegionCalendar, QString> ReadRegionArgument(const QString& text)
+{
+    if (text.compare(kNoRegion, Qt::CaseInsensitive) == 0)
+        return RegionCalendar{};
+    if (std::optional<RegionCalendar> region = LoadRegion(text))
+        return std::move(*region);
+    return CommandLine::tr("There are no public holidays for the region %1; give a code that --regions lists, "
+                           "such as DE-BY, or none.")
+        .arg(Quoted(text));
+}
+
+std::optional<QString> RegionYearsWarning(const RegionCalendar& region, std::span<const CalendarDate> days)
+{
+    if (region.isNone() ||
+        std::all_of(days.begin(), days.end(), [&](CalendarDate d) { return d.isNull() || region.covers(d); }))
+        return std::nullopt;
+    return CommandLine::tr("warning: %1; days outside those years are counted without them.")
+        .arg(RegionYearsNote(region));
+}
+
+} // namespace daytab

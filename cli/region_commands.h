@@ -1,0 +1,25 @@
+#pragma once
+
+#include "model/region_holidays.h"
+
+#include <QString>
+
+#include <optional>
+#include <span>
+#include <variant>
+
+namespace daytab {
+
+// The built-in public holidays on the command line; --regions and
+// --set-region themselves are run by RunRegions and RunSetRegion
+// (request.h).
+
+// The value of --region or --set-region: the calendar of a known code (any
+// letter case), no region for "none", else the message why not.
+std::variant<RegionCalendar, QString> ReadRegionArgument(const QString& text);
+
+// The warning for answers that lie outside the region's years, or nothing
+// when every day given lies within them (or there is no region).
+std::optional<QString> RegionYearsWarning(const RegionCalendar& region, std::span<const CalendarDate> days);
+
+} // namespace daytab

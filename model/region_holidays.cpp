@@ -1,0 +1,63 @@
+#include "model/region_holidays.h"
+
+#include <algorithm>
+
+namespace daytab {
+
+namespace {
+
+constexpr auto kByDate = [](const RegionHoliday& h, CalendarDate day) { return h.date < day; };
+
+} // namespace
+
+bool RegionHoliday::observed() const
+{
+    return !names.empty() && std::all_of(names.begin(), names.end(), [](const RegionHolidayName& n) { return n.observed; });
+}
+
+std::string RegionHoliday::joinedNames() const
+{
+    std::string joined;
+    for (const RegionHolidayName& n : names) {
+        if (!joined.empty())
+            joined += " / ";
+        joined += n.name;
+    }
+    return joined;
+}
+
+std::span<const RegionHoliday> RegionCalendar::holidays() const
+{
+    return days ? std::span<const RegionHoliday>(*days) : std::span<const RegionHoliday>();
+}
+
+const RegionHoliday* RegionCalendar::find(CalendarDate d) const
+{
+    const std::span<const RegionHoliday> all = holidays();
+    const auto it = std::lower_bound(all.begin(), all.end(), d, kByDate);
+    return it != all.end() && it->date == d && !d.isNull() ? &*it : nullptr;
+}
+
+bool RegionCalendar::covers(CalendarDate d) const
+{
+    return !isNone() && !d.isNull() && d.year() >= firstYear && d.year() <= lastYear;
+}
+
+std::span<const RegionHoliday> RegionCalendar::between(CalendarDate from, CalendarDate to) const
+{
+    const std::span<const RegionHoliday> all = holidays();
+    const auto first = std::lower_bound(all.begin(), all.end(), from, kByDate);
+    const auto last = std::upper_bound(first, all.end(), to,
+                                       [](CalendarDate day, const RegionHoliday& h) { return day < h.date; });
+    return {first, last};
+}
+
+bool operator==(const RegionCalendar& a, const RegionCalendar& b)
+{
+    if (a.code != b.code || a.firstYear != b.firstYear || a.lastYear != b.lastYear || a.weekendDays != b.weekendDays)
+        return false;
+    const std::span<const RegionHoliday> x = a.holidays(), y = b.holidays();
+    return a.days == b.days || std::equal(x.begin(), x.end(), y.begin(), y.end());
+}
+
+} // namespace daytab

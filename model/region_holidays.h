@@ -1,0 +1,61 @@
+#pragma once
+
+#include "model/calendar_date.h"
+#include "model/flag.h"
+
+#include <array>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace daytab {
+
+// One name of a public holiday, in English as the holiday data gives it.
+struct RegionHolidayName {
+    std::string name;        // UTF-8, without the data's "(Observed)", "shift" and the like
+    bool observed = false;   // the day stands in for a holiday on another day
+
+    friend bool operator==(const RegionHolidayName&, const RegionHolidayName&) = default;
+};
+
+// A public holiday of the region: one date with all its names.
+struct RegionHoliday {
+    CalendarDate date;
+    std::vector<RegionHolidayName> names;   // at least one
+
+    // Every name of the day is an observed or substitute day.
+    bool observed() const;
+    // The names joined by " / ", in the data's order.
+    std::string joinedNames() const;
+
+    friend bool operator==(const RegionHoliday&, const RegionHoliday&) = default;
+};
+
+// The public holidays of one country or subdivision, as a plain value: its
+// ISO 3166 code, the years the data covers, its own weekend days and its
+// holidays in date order, one entry per date.  The holidays never change
+// once made and are shared by every copy, so that a copy costs next to
+// nothing.  The empty code is no region: no years and no holidays.
+struct RegionCalendar {
+    std::string code;                       // "DE", "DE-BY"; empty: none
+    int firstYear = 0;                      // the years with data, firstYear..lastYear
+    int lastYear = 0;
+    std::array<Flag, 8> weekendDays{};      // the region's own, 1 = Sunday .. 7 = Saturday
+    std::shared_ptr<const std::vector<RegionHoliday>> days;   // ascending, each date once; may be null
+
+    bool isNone() const { return code.empty(); }
+    std::span<const RegionHoliday> holidays() const;
+    // The holiday on d, or null when d is none of the region's.
+    const RegionHoliday* find(CalendarDate d) const;
+    // Whether d's year lies within the years with data; false for no region
+    // and for the null date.
+    bool covers(CalendarDate d) const;
+    // The holidays from `from` to `to`, both included.
+    std::span<const RegionHoliday> between(CalendarDate from, CalendarDate to) const;
+
+    // The same code, years, weekend days and holidays.
+    friend bool operator==(const RegionCalendar& a, const RegionCalendar& b);
+};
+
+} // namespace daytab
