@@ -31,6 +31,8 @@ struct Options {
     QCommandLineOption add{QStringLiteral("add"),
                            CommandLine::tr("Print the date N working days after each DATE, or after each date read "
                                            "from standard input, one a line, when no DATE is given."),
+                           //: The name of --add's and --subtract's value in --help: a count of
+                           //: working days.
                            CommandLine::tr("N")};
     QCommandLineOption subtract{QStringLiteral("subtract"),
                                 CommandLine::tr("Print the date N working days before each DATE, or before each "
@@ -43,6 +45,7 @@ struct Options {
     QCommandLineOption settings{QStringLiteral("settings"),
                                 CommandLine::tr("Read the weekend days and holidays from FILE instead of the "
                                                 "file the window's Read reads."),
+                                //: The name of an option's value in --help: a file's name.
                                 CommandLine::tr("FILE")};
     QCommandLineOption localeFormat{QStringLiteral("locale-format"),
                                     CommandLine::tr("Print dates in the locale's short form instead of "
@@ -55,6 +58,7 @@ struct Options {
                              CommandLine::tr("With --import: take the dates of the years A to B instead of this "
                                              "year and the next; \"all\" takes every year the file's dates "
                                              "reach."),
+                             //: The name of --years' value in --help: two years, the first and the last.
                              CommandLine::tr("A-B")};
     QCommandLineOption exportFile{QStringLiteral("export"),
                                   CommandLine::tr("Write the holidays of the settings file to the iCalendar file "
@@ -172,6 +176,7 @@ void SetUpParser(QCommandLineParser& parser, const Options& options)
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions(options.all());
+    //: The arguments' name in --help: one date or more.
     parser.addPositionalArgument(CommandLine::tr("DATE..."),
                                  CommandLine::tr("The start dates for --add and --subtract, or FROM and TO for "
                                                  "--count."),

@@ -1,5 +1,8 @@
 #include "shell_output.h"
 
+#include "iso_date.h"
+#include "message_text.h"
+
 #include <ostream>
 
 namespace daytab {
@@ -28,7 +31,16 @@ QString Escaped(QStringView text, bool keepLineEnds)
 
 QString Quoted(QStringView text)
 {
-    return CommandLine::tr("\"%1\"").arg(Escaped(text));
+    //: Quotation marks around a date, a number or a file's name that was given
+    //: on the command line.
+    return CommandLine::tr("\"%1\"").arg(Isolated(Escaped(text)));
+}
+
+QString IsoDateInMessage(CalendarDate d)
+{
+    char text[kIsoDateLength];
+    WriteIsoDate(d, text);
+    return Isolated(QString::fromLatin1(text, kIsoDateLength));
 }
 
 void Say(std::ostream& err, const QString& message)

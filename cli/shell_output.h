@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calendar_date.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringView>
@@ -19,8 +21,12 @@ class CommandLine {
 // `keepLineEnds` a line feed stays as it is.
 QString Escaped(QStringView text, bool keepLineEnds = false);
 
-// `text` escaped and in quotation marks.
+// `text` escaped, isolated (so that it keeps its own reading order in a
+// sentence of the other direction) and in quotation marks.
 QString Quoted(QStringView text);
+
+// A date (not null) in the ISO form, YYYY-MM-DD, isolated, for a message.
+QString IsoDateInMessage(CalendarDate d);
 
 // Writes "daytab: " and the message, ended by a line end, to `err`; any
 // control character in it but a line feed escaped (a file's name may hold

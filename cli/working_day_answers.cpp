@@ -2,6 +2,7 @@
 // dates given as arguments or read line by line from standard input.
 #include "date_text.h"
 #include "iso_date.h"
+#include "message_text.h"
 #include "region_commands.h"
 #include "request.h"
 #include "shell_output.h"
@@ -68,16 +69,20 @@ GivenDate ReadGivenDate(std::string_view text, const QLocale& locale)
     return {ParseDateText(FromLocal(t), locale)};
 }
 
+// The first and the last day of the calendar.
+constexpr CalendarDate kFirstDay = CalendarDate::fromYmd(kFirstYear, 1, 1);
+constexpr CalendarDate kLastDay = CalendarDate::fromYmd(kLastYear, 12, 31);
+
 // Why a given date has no answer, or nothing when it has one.
 std::optional<QString> DateProblem(const GivenDate& given, QStringView text)
 {
     if (given.outOfRange)
-        return CommandLine::tr("%1 lies outside the calendar, which runs from 0001-01-01 to 9999-12-31.")
-            .arg(Quoted(text));
+        return CommandLine::tr("%1 lies outside the calendar, which runs from %2 to %3.")
+            .arg(Quoted(text), IsoDateInMessage(kFirstDay), IsoDateInMessage(kLastDay));
     if (given.date.isNull())
         return CommandLine::tr("%1 is not a date; give it as YYYY-MM-DD or in your locale's short form, "
                                "such as %2.")
-            .arg(Quoted(text), ShortDateText(CalendarDate::fromYmd(2024, 3, 5)));
+            .arg(Quoted(text), Isolated(ShortDateText(CalendarDate::fromYmd(2024, 3, 5))));
     return std::nullopt;
 }
 
@@ -112,8 +117,9 @@ public:
     QString noAnswer(QStringView text) const
     {
         if (action_ == Request::Action::Subtract)
-            return CommandLine::tr("%1 has no answer: it would lie before 0001-01-01.").arg(Quoted(text));
-        return CommandLine::tr("%1 has no answer: it would lie after 9999-12-31.").arg(Quoted(text));
+            return CommandLine::tr("%1 has no answer: it would lie before %2.")
+                .arg(Quoted(text), IsoDateInMessage(kFirstDay));
+        return CommandLine::tr("%1 has no answer: it would lie after %2.").arg(Quoted(text), IsoDateInMessage(kLastDay));
     }
 
 private:
@@ -257,6 +263,7 @@ private:
         const QString shown = FromLocal(text);
         const QString problem = given.date.isNull() ? DateProblem(given, shown).value_or(QString())
                                                     : calculator_.noAnswer(shown);
+        //: A line of standard input, by its number, and what is wrong with it.
         fail(CommandLine::tr("line %1: %2").arg(number_).arg(problem));
     }
 

@@ -2,9 +2,9 @@
 
 #include "calendar.h"
 #include "holiday_calendar_messages.h"
+#include "message_text.h"
 #include "safe_file.h"
 
-#include <QDir>
 #include <QStringList>
 
 #include <algorithm>
@@ -13,9 +13,10 @@ namespace daytab {
 
 namespace {
 
+// An event's name, as the file gives it, for a message.
 QString Named(const QString& event)
 {
-    return event.isEmpty() ? HolidayCalendar::tr("(without a name)") : event;
+    return event.isEmpty() ? HolidayCalendar::tr("(without a name)") : Isolated(event);
 }
 
 // Whether d lies in one of the runs.
@@ -96,7 +97,7 @@ QString YearCounts(const std::vector<HolidayImportPlan::Year>& years)
 QString ImportFailure(const QString& path, const QString& problem)
 {
     return HolidayCalendar::tr("Cannot import holidays from the calendar file \"%1\".\n%2")
-        .arg(QDir::toNativeSeparators(path), problem);
+        .arg(IsolatedPath(path), problem);
 }
 
 } // namespace
@@ -238,7 +239,7 @@ HolidayImport ImportHolidayCalendar(CalendarState& state, const QString& path, Y
     HolidayImport import = ApplyHolidayCalendar(state, std::get<HolidayCalendarDates>(content));
     import.message = import.refused ? ImportFailure(path, import.message)
                                     : HolidayCalendar::tr("Holidays imported from the calendar file \"%1\".\n%2")
-                                          .arg(QDir::toNativeSeparators(path), import.message);
+                                          .arg(IsolatedPath(path), import.message);
     return import;
 }
 

@@ -2,9 +2,9 @@
 
 #include "holiday_calendar_messages.h"
 #include "iso_date.h"
+#include "message_text.h"
 #include "safe_file.h"
 
-#include <QDir>
 
 namespace daytab {
 
@@ -85,7 +85,7 @@ std::optional<QString> ExportHolidayCalendar(const CalendarState& state, const Q
 {
     if (const std::optional<QString> problem = WriteFileSafely(path, FormatHolidayCalendar(state, now))) {
         return HolidayCalendar::tr("Cannot export the holidays to the calendar file \"%1\".\n%2")
-            .arg(QDir::toNativeSeparators(path), *problem);
+            .arg(IsolatedPath(path), *problem);
     }
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "calendar.h"
 #include "date_text.h"
+#include "message_text.h"
 #include "number_text.h"
 #include "region_data.h"
 #include "safe_file.h"
@@ -95,19 +96,14 @@ private:
     bool notText_ = false;
 };
 
-QString NativePath(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
 QString SaveFailure(const QString& path, const QString& problem)
 {
-    return CalendarFile::tr("Cannot save the calendar file \"%1\".\n%2").arg(NativePath(path), problem);
+    return CalendarFile::tr("Cannot save the calendar file \"%1\".\n%2").arg(IsolatedPath(path), problem);
 }
 
 QString ReadFailure(const QString& path, const QString& problem)
 {
-    return CalendarFile::tr("Cannot read the calendar file \"%1\".\n%2").arg(NativePath(path), problem);
+    return CalendarFile::tr("Cannot read the calendar file \"%1\".\n%2").arg(IsolatedPath(path), problem);
 }
 
 QString WeekdayName(int line)
@@ -124,9 +120,8 @@ QString WeekdayName(int line)
 // user can do about it.
 QString Damaged(const QString& problem)
 {
-    return problem + QLatin1Char(' ') +
-           CalendarFile::tr("The file was left as it is. You can mend it in a text editor; Save would replace it "
-                            "with the settings the window shows now.");
+    return JoinSentences(problem, CalendarFile::tr("The file was left as it is. You can mend it in a text editor; "
+                                                   "Save would replace it with the settings the window shows now."));
 }
 
 }  // namespace
@@ -286,9 +281,9 @@ QString DescribeCalendarFileProblem(const CalendarFileProblem& problem)
         return Damaged(CalendarFile::tr("The file is incomplete: it ends before line %1.").arg(problem.line));
     case Kind::TooLarge:
         return Damaged(CalendarFile::tr("The file is too large to be a calendar file: line %1 does not start "
-                                        "within its first %2 bytes.")
-                           .arg(problem.line)
-                           .arg(kCalendarFileReadLimit));
+                                        "within its first %n bytes.",
+                                        nullptr, static_cast<int>(kCalendarFileReadLimit))
+                           .arg(problem.line));
     case Kind::BadWeekendLine:
         return Damaged(CalendarFile::tr("The file is damaged: line %1 (for %2) must say \"true\" or \"false\".")
                            .arg(problem.line)
@@ -345,7 +340,7 @@ std::optional<QString> SaveCalendarSettings(const CalendarState& state, const QS
         return SaveFailure(path, CalendarFile::tr("Its folder \"%1\" could not be created, so nothing was saved. "
                                                   "Check that you may create it and that no file stands in its "
                                                   "place, then save again.")
-                                     .arg(NativePath(folder)));
+                                     .arg(IsolatedPath(folder)));
     }
     if (const auto problem = WriteFileSafely(path, FormatCalendarFile(state)))
         return SaveFailure(path, *problem);

@@ -1,5 +1,6 @@
 #include "safe_file.h"
 
+#include "message_text.h"
 #include "storage_messages.h"
 
 #include <QDir>
@@ -33,6 +34,7 @@ QByteArray Native(const QString& path)
 
 QString Details(const QString& reason)
 {
+    //: The system's own words for the cause of a failure, on a line of their own.
     return QLatin1Char('\n') + CalendarFile::tr("Details: %1").arg(reason);
 }
 
@@ -51,6 +53,7 @@ QString FolderInTheWay()
 
 QString NotAnOrdinaryFile(mode_t mode)
 {
+    //: Goes into "This is not an ordinary file but %1."
     const QString what = S_ISFIFO(mode)                      ? CalendarFile::tr("a named pipe (FIFO)")
                          : S_ISCHR(mode) || S_ISBLK(mode)    ? CalendarFile::tr("a device")
                          : S_ISSOCK(mode)                    ? CalendarFile::tr("a socket")
@@ -64,6 +67,7 @@ QString OwnerName(uid_t uid)
 {
     if (const passwd* user = getpwuid(uid))
         return QString::fromLocal8Bit(user->pw_name);
+    //: Names a user who has no name on this system, by the user's number.
     return CalendarFile::tr("user number %1").arg(uid);
 }
 
@@ -72,7 +76,7 @@ QString ForeignLink(uid_t owner)
     return CalendarFile::tr("This is a symbolic link that belongs to another user (%1). Links are followed only "
                             "when they are your own or the system's, so the file it leads to was neither read nor "
                             "changed. Remove the link if you did not make it, then try again.")
-        .arg(OwnerName(owner));
+        .arg(Isolated(OwnerName(owner)));
 }
 
 QString DanglingLink(const QString& target)
@@ -80,7 +84,7 @@ QString DanglingLink(const QString& target)
     return CalendarFile::tr("This is a symbolic link to \"%1\", and there is no such file. A link is never "
                             "followed to create a file, so nothing was created. Create that file or remove the "
                             "link, then try again.")
-        .arg(QDir::toNativeSeparators(target));
+        .arg(IsolatedPath(target));
 }
 
 QString LinkLoop()
@@ -137,7 +141,7 @@ QString WriteFailure(const QString& step, Kept kept, const QString& reason)
                                 ? CalendarFile::tr("Nothing was changed: the file still holds what it held before.")
                                 : CalendarFile::tr("Putting the old content back failed as well, so the file may "
                                                    "now be incomplete; write it again once the problem is solved.");
-    return step + QLatin1Char(' ') + outcome + Details(reason);
+    return JoinSentences(step, outcome) + Details(reason);
 }
 
 QString WriteStepFailed()
@@ -261,7 +265,7 @@ std::optional<QString> ReplaceFile(const QString& path, const QByteArray& bytes)
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return WriteFailure(CalendarFile::tr("No new file could be made in its folder \"%1\".")
-                                .arg(QDir::toNativeSeparators(FolderOf(path))),
+                                .arg(IsolatedPath(FolderOf(path))),
                             Kept::OldContent, file.errorString());
     }
     const int fd = file.handle();

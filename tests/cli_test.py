@@ -51,6 +51,13 @@ def settings_text(weekend, holidays, count=None):
     return "".join(line + "\r\n" for line in lines)
 
 
+def quoted(text):
+    """A text the user gave, as the messages quote it: isolated from the
+    sentence around it (U+2068 ... U+2069), so that it keeps its own reading
+    order."""
+    return f'"\u2068{text}\u2069"'
+
+
 def write_file(folder, name, text):
     path = os.path.join(folder, name)
     with open(path, "w", newline="") as f:
@@ -291,21 +298,22 @@ class BadInputTest(TempFolderTest):
             "--count with one date": ([*s, "--count", "2024-03-08"], 2, "two dates"),
             "--count with three dates": ([*s, "--count", "2024-03-08", "2024-03-09", "2024-03-10"], 2,
                                          "two dates"),
-            "a count that is a word": ([*s, "--add", "three", "2024-03-08"], 2, '"three"'),
-            "an empty count": ([*s, "--add", "", "2024-03-08"], 2, '""'),
-            "a sign without digits": ([*s, "--add", "-", "2024-03-08"], 2, '"-"'),
-            "a count of a billion": ([*s, "--add", "1e9", "2024-03-08"], 2, '"1e9"'),
-            "a count above 32767": ([*s, "--add", "32768", "2024-03-08"], 2, '"32768"'),
-            "a count below -32768": ([*s, "--add", "-32769", "2024-03-08"], 2, '"-32769"'),
-            "a date Qt cannot read": ([*s, "--add", "1", "tomorrow"], 2, '"tomorrow"'),
-            "an impossible date": ([*s, "--add", "1", "2024-02-30"], 2, '"2024-02-30"'),
-            "a date with a time": ([*s, "--add", "1", "2024-03-08 10:00"], 2, '"2024-03-08 10:00"'),
-            "a US date in the C locale": ([*s, "--add", "1", "3/8/2024"], 2, '"3/8/2024"'),
-            "one bad date among good ones": ([*s, "--add", "1", "2024-03-08", "junk"], 2, '"junk"'),
-            "a bad date for --count": ([*s, "--count", "2024-03-08", "soon"], 2, '"soon"'),
-            "a date before year 1": ([*s, "--add", "1", "0000-12-31"], 2, '"0000-12-31"'),
-            "a date after year 9999": ([*s, "--add", "1", "10000-01-01"], 2, '"10000-01-01"'),
-            "an answer after 9999-12-31": ([*s, "--add", "1", "2024-03-08", "9999-12-31"], 2, '"9999-12-31"'),
+            "a count that is a word": ([*s, "--add", "three", "2024-03-08"], 2, quoted("three")),
+            "an empty count": ([*s, "--add", "", "2024-03-08"], 2, quoted("")),
+            "a sign without digits": ([*s, "--add", "-", "2024-03-08"], 2, quoted("-")),
+            "a count of a billion": ([*s, "--add", "1e9", "2024-03-08"], 2, quoted("1e9")),
+            "a count above 32767": ([*s, "--add", "32768", "2024-03-08"], 2, quoted("32768")),
+            "a count below -32768": ([*s, "--add", "-32769", "2024-03-08"], 2, quoted("-32769")),
+            "a date Qt cannot read": ([*s, "--add", "1", "tomorrow"], 2, quoted("tomorrow")),
+            "an impossible date": ([*s, "--add", "1", "2024-02-30"], 2, quoted("2024-02-30")),
+            "a date with a time": ([*s, "--add", "1", "2024-03-08 10:00"], 2, quoted("2024-03-08 10:00")),
+            "a US date in the C locale": ([*s, "--add", "1", "3/8/2024"], 2, quoted("3/8/2024")),
+            "one bad date among good ones": ([*s, "--add", "1", "2024-03-08", "junk"], 2, quoted("junk")),
+            "a bad date for --count": ([*s, "--count", "2024-03-08", "soon"], 2, quoted("soon")),
+            "a date before year 1": ([*s, "--add", "1", "0000-12-31"], 2, quoted("0000-12-31")),
+            "a date after year 9999": ([*s, "--add", "1", "10000-01-01"], 2, quoted("10000-01-01")),
+            "an answer after 9999-12-31": ([*s, "--add", "1", "2024-03-08", "9999-12-31"], 2,
+                                           quoted("9999-12-31")),
             "a missing settings file": (["--settings", missing, "--add", "1", "2024-03-08"], 1, missing),
             "a damaged settings file": (["--settings", damaged, "--add", "1", "2024-03-08"], 1, damaged),
             "a file without working days": (["--settings", no_working_day, "--count", "2024-03-08", "2024-03-09"],
@@ -318,17 +326,17 @@ class BadInputTest(TempFolderTest):
                                                       os.path.join(self.folder, "out.ics")], 1, damaged),
             "an export that cannot be written": ([*s, "--export", os.path.join(self.settings, "out.ics")], 1,
                                                  "Cannot export"),
-            "a stray word": ([*s, "foo"], 2, '"foo" belongs to no option'),
+            "a stray word": ([*s, "foo"], 2, quoted("foo") + " belongs to no option"),
             "a date that starts with a dash": ([*s, "--add", "5", "-2027-01-14"], 2, 'must follow "--"'),
             "a negative date after --": ([*s, "--add", "5", "--", "-2027-01-14"], 2,
-                                         '"-2027-01-14" lies outside the calendar'),
+                                         quoted("-2027-01-14") + " lies outside the calendar"),
             "--add and --subtract together": ([*s, "--add", "1", "--subtract", "1", "2024-03-08"], 2,
                                               "--add and --subtract"),
             "--subtract without its count": ([*s, "--subtract"], 2, "--subtract"),
             "--subtract twice": ([*s, "--subtract", "1", "--subtract", "2", "2024-03-08"], 2, "--subtract"),
             "an answer before 0001-01-01": ([*s, "--subtract", "1", "2024-03-08", "0001-01-01"], 2,
-                                            '"0001-01-01" has no answer'),
-            "control characters in a date": ([*s, "--add", "1", "2024\x1b[31m\x07"], 2, '"2024\\e[31m\\a"'),
+                                            quoted("0001-01-01") + " has no answer"),
+            "control characters in a date": ([*s, "--add", "1", "2024\x1b[31m\x07"], 2, quoted("2024\\e[31m\\a")),
             "control characters in an option": ([*s, "--add", "1", "--\x1b[2J", "2024-03-08"], 2, "\\e[2J"),
         }
         for name, (args, want_status, want_text) in table.items():
@@ -365,7 +373,7 @@ class StdinTest(TempFolderTest):
         self.assertEqual(out, "2024-03-11\n\n2024-03-12\n\n\n\n2024-03-18\n\n\n2024-03-12\n")
         problems = err.splitlines()
         self.assertEqual([re.match(r"daytab: line (\d+): ", p).group(1) for p in problems], ["2", "5", "6", "8"])
-        self.assertIn('"someday"', problems[0])
+        self.assertIn(quoted("someday"), problems[0])
         self.assertIn("9999-12-31", problems[2])
 
     def test_answers_pair_with_their_rows(self):
@@ -420,8 +428,8 @@ class StdinTest(TempFolderTest):
                                "\x1b]0;pwned\x07\x00tail\n\x1b[2Jx\n2024-03-08\n")
         self.assertEqual((status, out), (1, "\n\n2024-03-11\n"))
         self.assertNotRegex(err, "[\x00-\x09\x0b-\x1f\x7f]")
-        self.assertIn('"\\e]0;pwned\\a\\0tail"', err)
-        self.assertIn('line 2: "\\e[2Jx"', err)
+        self.assertIn(quoted("\\e]0;pwned\\a\\0tail"), err)
+        self.assertIn("line 2: " + quoted("\\e[2Jx"), err)
 
     def test_only_good_lines(self):
         status, out, err = run(["--settings", self.settings, "--add", "2", "--locale-format"],
@@ -442,6 +450,45 @@ class StdinTest(TempFolderTest):
                 self.assertEqual(process.wait(timeout=10), 0)
             finally:
                 process.kill()
+
+
+class TranslatedTest(TempFolderTest):
+    """The command line in the user's language: the program's texts, Qt's
+    own and the plural forms."""
+
+    def test_german_help(self):
+        status, out, err = run(["--help"], LANGUAGE="de", LC_ALL="de_DE.UTF-8")
+        self.assertEqual((status, err), (0, ""))
+        lines = out.splitlines()
+        # Qt's own texts, from its German catalogue.
+        self.assertIn("Optionen:", lines)
+        self.assertIn("Argumente:", lines)
+        for option, text in (("-h, --help", "Zeigt Hilfe zu den Kommandozeilenoptionen an."),
+                             ("-v, --version", "Zeigt Versionsinformation an.")):
+            with self.subTest(option):
+                self.assertRegex(out, rf"\n  {re.escape(option)} +{re.escape(text)}\n")
+        # The program's own.
+        self.assertRegex(out, r"\n  --count +Die Anzahl der Arbeitstage nach FROM")
+        self.assertIn("NETTOARBEITSTAGE", out)
+        self.assertNotIn("Displays", out)
+
+    def test_plural_forms(self):
+        # language: {number of dates: the words that must go with it}
+        table = {
+            "ru": {0: "указано 0", 1: "указана 1", 3: "указаны 3", 4: "указаны 4", 5: "указано 5",
+                   11: "указано 11", 21: "указана 21", 22: "указаны 22", 25: "указано 25"},
+            "ar": {0: "لم يُعطَ أي تاريخ", 1: "تاريخ واحد", 3: "3 تواريخ", 11: "11 تاريخًا", 100: "100 تاريخ"},
+        }
+        locales = {"ru": "ru_RU.UTF-8", "ar": "ar_EG.UTF-8"}
+        for language, forms in table.items():
+            for count, words in forms.items():
+                with self.subTest(language=language, count=count):
+                    dates = [(datetime.date(2024, 1, 1) + datetime.timedelta(days=i)).isoformat()
+                             for i in range(count)]
+                    status, out, err = run(["--settings", self.settings, "--count", *dates],
+                                           LANGUAGE=language, LC_ALL=locales[language])
+                    self.assertEqual((status, out), (2, ""))
+                    self.assertIn(words, err.splitlines()[0])
 
 
 class RegionTest(TempFolderTest):
@@ -562,7 +609,7 @@ class RegionTest(TempFolderTest):
     def test_wrong_uses(self):
         # name: (args, text the message must hold)
         table = {
-            "an unknown code": (["--region", "XX", "--add", "1", "2027-01-04"], '"XX"'),
+            "an unknown code": (["--region", "XX", "--add", "1", "2027-01-04"], quoted("XX")),
             "a code twice": (["--region", "DE", "--region", "FR", "--add", "1", "2027-01-04"], "more than once"),
             "regions with a date": (["--regions", "2027-01-04"], "2027-01-04"),
             "regions with add": (["--regions", "--add", "1", "2027-01-04"], "--regions"),
@@ -570,7 +617,7 @@ class RegionTest(TempFolderTest):
             "set-region with region": (["--set-region", "DE", "--region", "FR"], "--set-region"),
             "set-region twice": (["--set-region", "DE", "--set-region", "FR"], "more than once"),
             "region with import": (["--region", "DE", "--import", "x.ics"], "--import"),
-            "set-region of an unknown code": (["--set-region", "DE-XX"], '"DE-XX"'),
+            "set-region of an unknown code": (["--set-region", "DE-XX"], quoted("DE-XX")),
         }
         for name, (args, text) in table.items():
             with self.subTest(name):

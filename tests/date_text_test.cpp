@@ -140,17 +140,39 @@ TEST(DateText, ReadsTypedDates)
     }
 }
 
+// The month names of the titles stand alone: in languages that decline
+// them, the nominative, not the genitive that a date's month takes ("мая" in
+// "5 мая 2024").
 TEST(DateText, MonthTitleIsTheShortMonthNameAndTheYear)
 {
     const Written cases[] = {
         {"English", "en_US", CalendarDate::fromYmd(2024, 3, 5), "Mar 2024"},
         {"EnglishDecember", "en_US", CalendarDate::fromYmd(1991, 12, 31), "Dec 1991"},
-        {"German", "de_DE", CalendarDate::fromYmd(2024, 3, 5), "M\u00e4rz 2024"},
+        // The standalone abbreviation, not the "März" of a date.
+        {"German", "de_DE", CalendarDate::fromYmd(2024, 3, 5), "M\u00e4r 2024"},
+        {"RussianMay", "ru_RU", CalendarDate::fromYmd(2024, 5, 9), "\u043c\u0430\u0439 2024"},
+        {"UkrainianMay", "uk_UA", CalendarDate::fromYmd(2024, 5, 9), "\u0442\u0440\u0430 2024"},
         {"C", "C", CalendarDate::fromYmd(2024, 3, 5), "Mar 2024"},
     };
     for (const Written& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(MonthTitle(c.date, QLocale(QString::fromLatin1(c.locale))), QString::fromUtf8(c.text));
+    }
+}
+
+TEST(DateText, LongMonthTitleIsTheFullMonthNameInTheNominative)
+{
+    const Written cases[] = {
+        {"English", "en_US", CalendarDate::fromYmd(2024, 3, 5), "March 2024"},
+        {"RussianMay", "ru_RU", CalendarDate::fromYmd(2024, 5, 9), "\u043c\u0430\u0439 2024"},
+        {"PolishMay", "pl_PL", CalendarDate::fromYmd(2024, 5, 9), "maj 2024"},
+        {"CzechMay", "cs_CZ", CalendarDate::fromYmd(2024, 5, 9), "kv\u011bten 2024"},
+        {"ArabicDigits", "ar_EG", CalendarDate::fromYmd(2024, 5, 9),
+         "\u0645\u0627\u064a\u0648 \u0662\u0660\u0662\u0664"},
+    };
+    for (const Written& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(LongMonthTitle(c.date, QLocale(QString::fromLatin1(c.locale))), QString::fromUtf8(c.text));
     }
 }
 
@@ -164,7 +186,7 @@ TEST(DateText, UsesTheDefaultLocaleWhenNoneIsGiven)
     QLocale::setDefault(QLocale::system());
     EXPECT_EQ(written, QStringLiteral("05.03.2024"));
     EXPECT_EQ(read, d);
-    EXPECT_EQ(title, QString::fromUtf8("M\u00e4rz 2024"));
+    EXPECT_EQ(title, QString::fromUtf8("M\u00e4r 2024"));
 }
 
 } // namespace

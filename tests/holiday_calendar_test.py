@@ -247,7 +247,8 @@ def command_line(folder):
     for args, code, says in [
         (["--import", daily, "--years", "2027-2028"], 1, "Dates in the file: 731"),
         (["--import", daily, "--years", "2027-2028"], 1, "By year: 2027: 365, 2028: 366."),
-        (["--import", broken], 1, "\"Broken\" cannot be read (DTSTART on line 7)"),
+        # The event's name from the file, isolated from the sentence around it.
+        (["--import", broken], 1, "\"\u2068Broken\u2069\" cannot be read (DTSTART on line 7)"),
         (["--import", os.path.join(folder, "missing.ics")], 1, "missing.ics"),
         (["--import", holidays, "--years", "2028-2027"], 2, "2028-2027"),
         (["--import", holidays, "--years", "2027"], 2, "2027"),

@@ -8,10 +8,13 @@
 #include "date_text.h"
 #include "translations.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <QTextLayout>
 
 #include <map>
 #include <string>
@@ -74,6 +77,17 @@ protected:
     QColor backgroundAt(const QImage& image, int place, int row) const
     {
         return image.pixelColor(pixelAt((place - 1) * 100 + 50, (row - 1) * 100 + 85));
+    }
+
+    // The key of a letter of any script, as a keyboard of that script sends
+    // it: its key code is the capital letter, its text the small one.
+    void pressLetter(char16_t letter, Qt::KeyboardModifiers modifiers) const
+    {
+        const QChar capital = QChar(letter).toUpper();
+        const auto key = static_cast<Qt::Key>(capital.unicode());
+        const QString text(QChar(letter).toLower());
+        QTest::simulateEvent(window->windowHandle(), true, key, modifiers, text, false);
+        QTest::simulateEvent(window->windowHandle(), false, key, modifiers, text, false);
     }
 
     static QString translated(const char* text)
@@ -155,21 +169,21 @@ TEST_F(TranslatedWindowTest, ShowsTheTranslatedCaptions)
         {"de_DE",
          QLocale(QLocale::German, QLocale::Germany),
          {{"Command2_0", "Beenden"}, {"Command2_1", "Speichern"}, {"Command2_2", "Laden"},
-          {"Frame1", "Markieren als"}, {"Frame2", "Werktagsrechner"}, {"Label2_0", "Werktag"},
-          {"Label2_1", "Freier Tag"}, {"Label3", "plus"}, {"Label4", "Werktage"}, {"Label1", "Dez. 2026"},
+          {"Frame1", "Markieren als"}, {"Frame2", "Arbeitstagerechner"}, {"Label2_0", "Arbeitstag"},
+          {"Label2_1", "Freier Tag"}, {"Label3", "plus"}, {"Label4", "Arbeitstage"}, {"Label1", "Dezember 2026"},
           {"Label6_0", "-->"}},
          "OK",
          {"Speichern", "Verwerfen", "Abbrechen"}},
         {"ja_JP",
          QLocale(QLocale::Japanese, QLocale::Japan),
          {{"Command2_0", "終了"}, {"Command2_1", "保存"}, {"Command2_2", "読み込み"}, {"Frame1", "指定"},
-          {"Frame2", "営業日計算"}, {"Label2_0", "営業日"}, {"Label2_1", "休業日"}, {"Label3", "プラス"},
+          {"Frame2", "営業日計算"}, {"Label2_0", "営業日(W)"}, {"Label2_1", "休業日(N)"}, {"Label3", "プラス"},
           {"Label4", "営業日"}, {"Label1", "2026年12月"}, {"Label6_0", "-->"}},
          "OK",
          {"保存", "変更を破棄", "キャンセル"}},
         {"ar_EG",
          QLocale(QLocale::Arabic, QLocale::Egypt),
-         {{"Command2_0", "إنهاء"}, {"Command2_1", "حفظ"}, {"Command2_2", "قراءة"}, {"Frame1", "اجعله"},
+         {{"Command2_0", "إنهاء"}, {"Command2_1", "حفظ"}, {"Command2_2", "تحميل"}, {"Frame1", "اجعله"},
           {"Frame2", "حاسبة أيام العمل"}, {"Label2_0", "يوم عمل"}, {"Label2_1", "يوم عطلة"}, {"Label3", "زائد"},
           {"Label4", "أيام عمل"}, {"Label1", "ديسمبر ٢٠٢٦"},
           // The arrows point at their choice labels, now to their left.
@@ -212,20 +226,39 @@ TEST_F(TranslatedWindowTest, ShowsTheTranslatedCaptions)
     }
 }
 
-// The choices' keys follow the German captions: Alt+F for "Freier Tag".
-TEST_F(TranslatedWindowTest, GermanChoiceKeysFollowTheCaptions)
+// The choices' keys use a letter of their translated captions: Alt+F for
+// the German "Freier Tag", a Cyrillic letter in Russian, the letter the
+// Japanese caption shows in brackets.
+TEST_F(TranslatedWindowTest, ChoiceKeysFollowTheTranslatedCaptions)
 {
-    useLocale(QLocale(QLocale::German, QLocale::Germany));
-    openActive(kDecember2026);
+    struct Language {
+        const char* name;
+        QLocale locale;
+        char16_t working, nonWorking;   // the letters of the keys
+    };
+    const Language languages[] = {
+        {"German", QLocale(QLocale::German, QLocale::Germany), u'A', u'F'},
+        {"Russian", QLocale(QLocale::Russian, QLocale::Russia), u'\u0420', u'\u0412'},
+        {"Arabic", QLocale(QLocale::Arabic, QLocale::Egypt), u'\u0639', u'\u0637'},
+        {"Hebrew", QLocale(QLocale::Hebrew, QLocale::Israel), u'\u05E2', u'\u05DE'},
+        {"Japanese", QLocale(QLocale::Japanese, QLocale::Japan), u'W', u'N'},
+    };
     const CalendarDate wednesday = CalendarDate::fromYmd(2026, 12, 16);
-    pressCell(4, 4);
-    ASSERT_EQ(text(1)->text(), ShortDateText(wednesday));
-    press({Qt::Key_F, Qt::AltModifier});
-    EXPECT_TRUE(IsHoliday(state(), wednesday));
-    EXPECT_TRUE(markerShown(1));
-    press({Qt::Key_W, Qt::AltModifier});
-    EXPECT_FALSE(IsHoliday(state(), wednesday));
-    EXPECT_TRUE(markerShown(0));
+    for (const Language& language : languages) {
+        SCOPED_TRACE(language.name);
+        useLocale(language.locale);
+        openActive(kDecember2026);
+        for (const char16_t letter : {language.working, language.nonWorking})
+            EXPECT_TRUE(captionOf(letter == language.working ? "Label2_0" : "Label2_1").contains(QChar(letter)));
+        pressCell(window->isRightToLeft() ? 8 - 4 : 4, 4);
+        ASSERT_EQ(text(1)->text(), ShortDateText(wednesday));
+        pressLetter(language.nonWorking, Qt::AltModifier);
+        EXPECT_TRUE(IsHoliday(state(), wednesday));
+        EXPECT_TRUE(markerShown(1));
+        pressLetter(language.working, Qt::AltModifier);
+        EXPECT_FALSE(IsHoliday(state(), wednesday));
+        EXPECT_TRUE(markerShown(0));
+    }
 }
 
 TEST_F(TranslatedWindowTest, TitlesTheMonthByTheTranslatedPattern)
@@ -233,19 +266,52 @@ TEST_F(TranslatedWindowTest, TitlesTheMonthByTheTranslatedPattern)
     struct Title {
         const char* name;
         QLocale locale;
+        CalendarDate month;
         const char* title;
     };
+    constexpr CalendarDate kMay2026 = CalendarDate::fromYmd(2026, 5, 20);
     const Title titles[] = {
-        {"English", QLocale(QLocale::English, QLocale::UnitedStates), "Dec 2026"},
-        {"Japanese", QLocale(QLocale::Japanese, QLocale::Japan), "2026年12月"},
-        {"Chinese", QLocale(QLocale::Chinese, QLocale::China), "2026年12月"},
-        {"Russian", QLocale(QLocale::Russian, QLocale::Russia), "дек. 2026"},
+        {"English", QLocale(QLocale::English, QLocale::UnitedStates), kDecember2026, "Dec 2026"},
+        {"Japanese", QLocale(QLocale::Japanese, QLocale::Japan), kDecember2026, "2026年12月"},
+        {"Chinese", QLocale(QLocale::Chinese, QLocale::China), kDecember2026, "2026年12月"},
+        {"Russian", QLocale(QLocale::Russian, QLocale::Russia), kDecember2026, "дек. 2026"},
+        // The nominative, not the genitive "мая" of "20 мая 2026".
+        {"Russian May", QLocale(QLocale::Russian, QLocale::Russia), kMay2026, "май 2026"},
+        {"Polish May", QLocale(QLocale::Polish, QLocale::Poland), kMay2026, "maj 2026"},
+        {"German", QLocale(QLocale::German, QLocale::Germany), kDecember2026, "Dezember 2026"},
     };
     for (const Title& t : titles) {
         SCOPED_TRACE(t.name);
         useLocale(t.locale);
-        open(kDecember2026);
+        open(t.month);
         EXPECT_EQ(control<QLabel>("Label1")->text(), QString::fromUtf8(t.title));
+    }
+}
+
+// A screen reader names the month view by the month on display, by the
+// translated pattern and with the month's name in the nominative.
+TEST_F(TranslatedWindowTest, GridIsNamedByItsMonthInTheLanguage)
+{
+    struct Name {
+        const char* name;
+        QLocale locale;
+        CalendarDate month;
+        const char* description;
+    };
+    const Name names[] = {
+        {"Chinese", QLocale(QLocale::Chinese, QLocale::China), kDecember2026, "2026年12月"},
+        {"Japanese", QLocale(QLocale::Japanese, QLocale::Japan), kDecember2026, "2026年12月"},
+        {"Russian May", QLocale(QLocale::Russian, QLocale::Russia), CalendarDate::fromYmd(2026, 5, 4), "май 2026"},
+        {"Polish May", QLocale(QLocale::Polish, QLocale::Poland), CalendarDate::fromYmd(2026, 5, 4), "maj 2026"},
+        {"Arabic", QLocale(QLocale::Arabic, QLocale::Egypt), kDecember2026, "ديسمبر ٢٠٢٦"},
+    };
+    for (const Name& n : names) {
+        SCOPED_TRACE(n.name);
+        useLocale(n.locale);
+        open(n.month);
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(picture());
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->text(QAccessible::Description), QString::fromUtf8(n.description));
     }
 }
 
@@ -439,6 +505,126 @@ TEST_F(TranslatedWindowTest, ArabicKeysFollowTheReadingDirection)
     EXPECT_EQ(ringCell(), (Cell{4, 4}));
     press({Qt::Key_Right, Qt::NoModifier});
     EXPECT_EQ(ringCell(), (Cell{5, 4}));
+}
+
+// The count box starts at 0 in the locale's digits, as the month view's
+// numbers are, and that 0 still counts.
+TEST_F(TranslatedWindowTest, ArabicCountBoxStartsInTheLocalesDigits)
+{
+    useLocale(QLocale(QLocale::Arabic, QLocale::Egypt));
+    open(kDecember2026);
+    // Wednesday 16 December, a working day: 0 working days after it is itself.
+    pressCell(8 - 4, 4);
+    ASSERT_EQ(text(1)->text(), ShortDateText(CalendarDate::fromYmd(2026, 12, 16)));
+    EXPECT_EQ(text(2)->text(), QStringLiteral("\u0660"));
+    QTest::keyClick(text(2), Qt::Key_Return);
+    EXPECT_EQ(text(3)->text(), text(1)->text());
+
+    // What the box shows is the Arabic-Indic zero, a small dot, not the
+    // much taller Latin "0".
+    const QImage box = text(2)->grab().toImage();
+    const QColor base = text(2)->palette().color(QPalette::Base);
+    const QRect inner = box.rect().adjusted(3, 3, -3, -3);
+    const QRect zero = InkBounds(box, inner, base);
+    ASSERT_FALSE(zero.isEmpty());
+    const QImage latin = PlainText(QStringLiteral("0"), text(2)->font(), QColor(0, 0, 0), base);
+    const QRect latinZero = InkBounds(latin, latin.rect(), base);
+    EXPECT_LT(zero.height() * 2, latinZero.height());
+}
+
+namespace {
+
+// Whether `part`, which `text` holds once, is shown from left to right in
+// the order of its characters when `text` is laid out in `direction`.
+bool ShownInItsOrder(const QString& text, const QString& part, const QFont& font, Qt::LayoutDirection direction)
+{
+    const qsizetype start = text.indexOf(part);
+    if (start < 0)
+        return false;
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setTextDirection(direction);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine().setLineWidth(1e6);
+    layout.endLayout();
+    // Where the glyph of each character of `part` is drawn.
+    qreal previous = -1;
+    for (qsizetype i = start; i < start + part.size(); ++i) {
+        const QList<QGlyphRun> runs = layout.glyphRuns(static_cast<int>(i), 1);
+        if (runs.size() != 1 || runs.front().positions().isEmpty())
+            return false;
+        const qreal x = runs.front().positions().front().x();
+        if (x <= previous)
+            return false;
+        previous = x;
+    }
+    return true;
+}
+
+} // namespace
+
+// A path inside an Arabic sentence keeps its own order: without the
+// isolates around it the bidi algorithm moves its first slash to its far end.
+TEST_F(TranslatedWindowTest, ArabicMessageShowsThePathInItsOrder)
+{
+    useLocale(QLocale(QLocale::Arabic, QLocale::Egypt));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    open(kDecember2026);
+    window->setFileFolders({folder.path(), QDir(folder.path()).filePath(QStringLiteral("user"))});
+    const std::vector<SeenBox> seen =
+        DialogsDuring([this] { QTest::mouseClick(control<QPushButton>("Command2_2"), Qt::LeftButton); });
+    ASSERT_EQ(seen.size(), 1u);
+    const QString message = seen[0].text.section(u'\n', 0, 0);
+    const QString path = QDir::toNativeSeparators(BuildCalendarFilePath(folder.path()));
+    EXPECT_TRUE(message.contains(QChar(0x2068) + path + QChar(0x2069))) << message.toStdString();
+    EXPECT_TRUE(ShownInItsOrder(message, path, window->font(), Qt::RightToLeft)) << message.toStdString();
+    // The same sentence without the isolates shows the path out of order.
+    QString bare = message;
+    bare.remove(QChar(0x2068)).remove(QChar(0x2069));
+    EXPECT_FALSE(ShownInItsOrder(bare, path, window->font(), Qt::RightToLeft));
+}
+
+// A damaged file's message is two sentences, joined as the language joins
+// sentences: with a blank in German, with nothing after the Japanese and
+// Chinese full stop.
+TEST_F(TranslatedWindowTest, DamagedFileMessageJoinsItsSentencesAsTheLanguageDoes)
+{
+    struct Language {
+        const char* name;
+        QLocale locale;
+        const char* joiner;
+    };
+    const Language languages[] = {
+        {"German", QLocale(QLocale::German, QLocale::Germany), " "},
+        {"Japanese", QLocale(QLocale::Japanese, QLocale::Japan), ""},
+        {"Chinese", QLocale(QLocale::Chinese, QLocale::China), ""},
+    };
+    for (const Language& language : languages) {
+        SCOPED_TRACE(language.name);
+        useLocale(language.locale);
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        QFile empty(BuildCalendarFilePath(folder.path()));
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        open(kDecember2026);
+        window->setFileFolders({folder.path(), QDir(folder.path()).filePath(QStringLiteral("user"))});
+        const std::vector<SeenBox> seen =
+            DialogsDuring([this] { QTest::mouseClick(control<QPushButton>("Command2_2"), Qt::LeftButton); });
+        ASSERT_EQ(seen.size(), 1u);
+        const QString problem = QCoreApplication::translate("daytab::CalendarFile", "The file is empty.");
+        const QString outcome = QCoreApplication::translate(
+            "daytab::CalendarFile", "The file was left as it is. You can mend it in a text editor; Save would "
+                                    "replace it with the settings the window shows now.");
+        ASSERT_NE(problem, QStringLiteral("The file is empty."));
+        const QString details = seen[0].text.section(u'\n', 1);
+        EXPECT_EQ(details, problem + QString::fromUtf8(language.joiner) + outcome);
+        if (*language.joiner == '\0') {
+            EXPECT_FALSE(details.contains(u' ')) << details.toStdString();
+        }
+    }
 }
 
 // The data file and the calculator's answer are the same whatever language

@@ -339,7 +339,10 @@ TEST_F(WindowTest, TitlesTheMonthInTheUsersLocale)
         {"English March", QLocale(QLocale::English, QLocale::UnitedStates), kMarch2024, "Mar 2024"},
         {"English December", QLocale(QLocale::English, QLocale::UnitedStates), CalendarDate::fromYmd(1990, 12, 31),
          "Dec 1990"},
-        {"German March", QLocale(QLocale::German, QLocale::Germany), CalendarDate::fromYmd(2024, 3, 1), "März 2024"},
+        // The standalone abbreviation, not the "März" of a date.
+        {"German March", QLocale(QLocale::German, QLocale::Germany), CalendarDate::fromYmd(2024, 3, 1), "Mär 2024"},
+        // The nominative, not the "мая" of a date.
+        {"Russian May", QLocale(QLocale::Russian, QLocale::Russia), CalendarDate::fromYmd(2026, 5, 1), "май 2026"},
     };
     for (const Title& t : titles) {
         SCOPED_TRACE(t.name);

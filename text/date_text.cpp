@@ -391,13 +391,62 @@ CalendarDate ParseDateText(const QString& text, const QLocale& locale)
     return ReadWordForm(typed, locale);
 }
 
+namespace {
+
+// `format` with its month names (MMM, MMMM) replaced by the quoted
+// standalone names of `month`: a name that stands alone, in the nominative
+// ("май 2026", not the "мая" of "5 мая 2026").
+QString WithStandaloneMonthName(const QString& format, int month, const QLocale& locale)
+{
+    QString out;
+    for (qsizetype i = 0; i < format.size();) {
+        if (format[i] == u'\'') {
+            // Quoted text runs to the next quote and stays as it is.
+            qsizetype end = format.indexOf(u'\'', i + 1);
+            end = end < 0 ? format.size() : end + 1;
+            out += format.sliced(i, end - i);
+            i = end;
+            continue;
+        }
+        qsizetype run = 1;
+        while (i + run < format.size() && format[i + run] == format[i])
+            ++run;
+        if (format[i] == u'M' && run >= 3) {
+            QString name = locale.standaloneMonthName(month, run == 3 ? QLocale::ShortFormat : QLocale::LongFormat);
+            out += u'\'' + name.replace(u'\'', QStringLiteral("''")) + u'\'';
+        } else {
+            out += format.sliced(i, run);
+        }
+        i += run;
+    }
+    return out;
+}
+
+QString TitleOf(CalendarDate d, const QLocale& locale, const QString& format)
+{
+    const QDate date = ToQDate(d);
+    return locale.toString(date, WithStandaloneMonthName(format, date.month(), locale));
+}
+
+} // namespace
+
 QString MonthTitle(CalendarDate d, const QLocale& locale)
 {
     //: The month title above the month view, as a date format: MMM is the
-    //: abbreviated name of the month, MMMM its full name, M its number and
-    //: yyyy the year; text in single quotes is shown as it stands.  The title
-    //: must fit in about 170 pixels.
-    return locale.toString(ToQDate(d), QCoreApplication::translate("daytab::DateText", "MMM yyyy"));
+    //: abbreviated name of the month, MMMM its full name (both as they stand
+    //: alone, in the nominative), M its number and yyyy the year; text in
+    //: single quotes is shown as it stands.  The title must fit in about 170
+    //: pixels.
+    return TitleOf(d, locale, QCoreApplication::translate("daytab::DateText", "MMM yyyy"));
+}
+
+QString LongMonthTitle(CalendarDate d, const QLocale& locale)
+{
+    //: The month on display as a screen reader says it, as a date format:
+    //: MMMM is the full name of the month (as it stands alone, in the
+    //: nominative), M its number and yyyy the year; text in single quotes is
+    //: shown as it stands.
+    return TitleOf(d, locale, QCoreApplication::translate("daytab::DateText", "MMMM yyyy"));
 }
 
 QByteArray FormatCalendarFileDate(CalendarDate d)

@@ -40,8 +40,13 @@ CalendarDate ParseDateText(const QString& text, const QLocale& locale = QLocale(
 
 // The month title, "mmm yyyy": the locale's abbreviated month name and the
 // four-digit year ("Mar 2024" in English).  The pattern is translated, so a
-// Japanese translation makes it "2024年3月".
+// Japanese translation makes it "2024年3月".  Month names are the ones that
+// stand alone, in the nominative: "май 2026" in Russian.
 QString MonthTitle(CalendarDate d, const QLocale& locale = QLocale());
+
+// The month as a screen reader says it: the full month name and the year
+// ("December 2026"), by a pattern of its own, translated the same way.
+QString LongMonthTitle(CalendarDate d, const QLocale& locale = QLocale());
 
 // The data file's date form, the same in every locale: month/day/four-digit
 // year without leading zeros ("1/5/2024").

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs lupdate over the sources into a temporary copy of the .ts files and
-# fails when a file would change (a text added, changed or gone) or when a
-# file holds a text that is not translated yet.
+# fails when a file would change (a text added, changed or gone), and runs
+# check_ts_files.py, which fails when a file holds a text that is not
+# translated yet, an obsolete or doubled one, or a key whose letter is not in
+# its translated caption.
 #
 # usage: check_translations.sh LUPDATE OPTION... -- SOURCE... -- TS_FILE...
 set -euo pipefail
@@ -50,10 +52,7 @@ for ts in "$@"; do
     cat "$work/$name.diff" >&2
     failures=$((failures + 1))
   fi
-  unfinished=$(grep -c 'type="unfinished"' "$ts" || true)
-  if [ "$unfinished" -ne 0 ]; then
-    echo "FAIL: $name holds $unfinished text(s) not translated yet:" >&2
-    grep -B3 'type="unfinished"' "$ts" | grep '<source>' >&2 || true
+  if ! python3 "$(dirname "${BASH_SOURCE[0]}")/check_ts_files.py" "$ts"; then
     failures=$((failures + 1))
   fi
 done
@@ -62,4 +61,4 @@ if [ "$failures" -ne 0 ]; then
   echo "$failures translation check(s) failed" >&2
   exit 1
 fi
-echo "translations: ${#copies[@]} files up to date and fully translated"
+echo "translations: ${#copies[@]} files up to date, fully translated, and every key in its caption"

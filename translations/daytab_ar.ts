@@ -5,10 +5,12 @@
     <name>MonthViewAccessible</name>
     <message>
         <source>No date</source>
+        <extracomment>What a screen reader says for an empty cell of the month view.</extracomment>
         <translation>لا تاريخ</translation>
     </message>
     <message>
         <source>non-working day</source>
+        <extracomment>What a screen reader says after a weekday&apos;s name or a date: whether it is a working day. Lower case, as it follows the name.</extracomment>
         <translation>يوم عطلة</translation>
     </message>
     <message>
@@ -22,11 +24,6 @@
     <message>
         <source>non-working day, other month</source>
         <translation>يوم عطلة، شهر آخر</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>The month on display: the month&apos;s name, then the year.</extracomment>
-        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -92,10 +89,6 @@
         <translation>الملف غير مكتمل: ينتهي قبل السطر %1.</translation>
     </message>
     <message>
-        <source>The file is too large to be a calendar file: line %1 does not start within its first %2 bytes.</source>
-        <translation>الملف أكبر من أن يكون ملف تقويم: السطر %1 لا يبدأ ضمن أول %2 بايت منه.</translation>
-    </message>
-    <message>
         <source>The file is damaged: line %1 (for %2) must say &quot;true&quot; or &quot;false&quot;.</source>
         <translation>الملف تالف: يجب أن يقول السطر %1 (ليوم %2) &quot;true&quot; أو &quot;false&quot;.</translation>
     </message>
@@ -133,6 +126,7 @@
     </message>
     <message>
         <source>Details: %1</source>
+        <extracomment>The system&apos;s own words for the cause of a failure, on a line of their own.</extracomment>
         <translation>التفاصيل: %1</translation>
     </message>
     <message>
@@ -141,6 +135,7 @@
     </message>
     <message>
         <source>a named pipe (FIFO)</source>
+        <extracomment>Goes into &quot;This is not an ordinary file but %1.&quot;</extracomment>
         <translation>أنبوب مسمّى (FIFO)</translation>
     </message>
     <message>
@@ -161,6 +156,7 @@
     </message>
     <message>
         <source>user number %1</source>
+        <extracomment>Names a user who has no name on this system, by the user&apos;s number.</extracomment>
         <translation>المستخدم رقم %1</translation>
     </message>
     <message>
@@ -231,6 +227,17 @@
         <source>The file could not be cut to its new length.</source>
         <translation>تعذّر قص الملف إلى طوله الجديد.</translation>
     </message>
+    <message numerus="yes">
+        <source>The file is too large to be a calendar file: line %1 does not start within its first %n bytes.</source>
+        <translation>
+            <numerusform>الملف أكبر من أن يكون ملف تقويم: لا يبدأ السطر %1 ضمن أول %n بايت.</numerusform>
+            <numerusform>الملف أكبر من أن يكون ملف تقويم: لا يبدأ السطر %1 ضمن البايت الأول.</numerusform>
+            <numerusform>الملف أكبر من أن يكون ملف تقويم: لا يبدأ السطر %1 ضمن أول بايتين.</numerusform>
+            <numerusform>الملف أكبر من أن يكون ملف تقويم: لا يبدأ السطر %1 ضمن أول %n بايتات.</numerusform>
+            <numerusform>الملف أكبر من أن يكون ملف تقويم: لا يبدأ السطر %1 ضمن أول %n بايتًا.</numerusform>
+            <numerusform>الملف أكبر من أن يكون ملف تقويم: لا يبدأ السطر %1 ضمن أول %n بايت.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>%1 is being saved by another program (PID %2).</source>
         <translation>يحفظ برنامج آخر الملف %1 الآن (PID %2).</translation>
@@ -256,6 +263,7 @@
     </message>
     <message>
         <source>N</source>
+        <extracomment>The name of --add&apos;s and --subtract&apos;s value in --help: a count of working days.</extracomment>
         <translation>N</translation>
     </message>
     <message>
@@ -268,6 +276,7 @@
     </message>
     <message>
         <source>FILE</source>
+        <extracomment>The name of an option&apos;s value in --help: a file&apos;s name.</extracomment>
         <translation>FILE</translation>
     </message>
     <message>
@@ -276,6 +285,7 @@
     </message>
     <message>
         <source>DATE...</source>
+        <extracomment>The arguments&apos; name in --help: one date or more.</extracomment>
         <translation>DATE...</translation>
     </message>
     <message>
@@ -284,19 +294,12 @@
     </message>
     <message>
         <source>&quot;%1&quot;</source>
+        <extracomment>Quotation marks around a date, a number or a file&apos;s name that was given on the command line.</extracomment>
         <translation>&quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>%1 lies outside the calendar, which runs from 0001-01-01 to 9999-12-31.</source>
-        <translation>يقع %1 خارج التقويم الذي يمتد من 0001-01-01 إلى 9999-12-31.</translation>
     </message>
     <message>
         <source>%1 is not a date; give it as YYYY-MM-DD or in your locale&apos;s short form, such as %2.</source>
         <translation>%1 ليس تاريخًا؛ أعطه بالصيغة YYYY-MM-DD أو بالصيغة القصيرة لإعداداتك المحلية، مثل %2.</translation>
-    </message>
-    <message>
-        <source>%1 has no answer: it would lie after 9999-12-31.</source>
-        <translation>لا جواب لـ %1: سيقع بعد 9999-12-31.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -309,12 +312,12 @@
     <message numerus="yes">
         <source>--count needs two dates, FROM and TO, not %n.</source>
         <translation>
-            <numerusform>يحتاج --count إلى تاريخين، FROM و TO، لا إلى %n.</numerusform>
-            <numerusform>يحتاج --count إلى تاريخين، FROM و TO، لا إلى %n.</numerusform>
-            <numerusform>يحتاج --count إلى تاريخين، FROM و TO، لا إلى %n.</numerusform>
-            <numerusform>يحتاج --count إلى تاريخين، FROM و TO، لا إلى %n.</numerusform>
-            <numerusform>يحتاج --count إلى تاريخين، FROM و TO، لا إلى %n.</numerusform>
-            <numerusform>يحتاج --count إلى تاريخين، FROM و TO، لا إلى %n.</numerusform>
+            <numerusform>يحتاج --count إلى تاريخين، FROM وTO، ولم يُعطَ أي تاريخ.</numerusform>
+            <numerusform>يحتاج --count إلى تاريخين، FROM وTO، لا إلى تاريخ واحد.</numerusform>
+            <numerusform>يحتاج --count إلى تاريخين، FROM وTO، لا إلى تاريخين.</numerusform>
+            <numerusform>يحتاج --count إلى تاريخين، FROM وTO، لا إلى %n تواريخ.</numerusform>
+            <numerusform>يحتاج --count إلى تاريخين، FROM وTO، لا إلى %n تاريخًا.</numerusform>
+            <numerusform>يحتاج --count إلى تاريخين، FROM وTO، لا إلى %n تاريخ.</numerusform>
         </translation>
     </message>
     <message>
@@ -331,6 +334,7 @@
     </message>
     <message>
         <source>line %1: %2</source>
+        <extracomment>A line of standard input, by its number, and what is wrong with it.</extracomment>
         <translation>السطر %1: %2</translation>
     </message>
     <message>
@@ -339,6 +343,7 @@
     </message>
     <message>
         <source>A-B</source>
+        <extracomment>The name of --years&apos; value in --help: two years, the first and the last.</extracomment>
         <translation>A-B</translation>
     </message>
     <message>
@@ -360,18 +365,6 @@
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>لا يوجد ملف إعدادات %1؛ البدء مع عطلة السبت والأحد وبلا عطلات.</translation>
-    </message>
-    <message>
-        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
-        <translation>احسب العطلات الرسمية للمنطقة CODE (مثل DE-BY) بدلاً من منطقة ملف الإعدادات؛ وnone لا يحسب أياً منها.</translation>
-    </message>
-    <message>
-        <source>CODE</source>
-        <translation>CODE</translation>
-    </message>
-    <message>
-        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
-        <translation>اكتب المنطقة CODE في ملف الإعدادات كما يكتبها زر &quot;حفظ&quot; في النافذة؛ وnone يزيلها.</translation>
     </message>
     <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
@@ -408,10 +401,6 @@
     <message>
         <source>%1 is no option. A date that starts with &quot;-&quot; must follow &quot;--&quot;, as in: %2 --add 5 -- %3</source>
         <translation>%1 ليس خيارًا. التاريخ الذي يبدأ بـ &quot;-&quot; يجب أن يأتي بعد &quot;--&quot;، هكذا: %2 --add 5 -- %3</translation>
-    </message>
-    <message>
-        <source>%1 has no answer: it would lie before 0001-01-01.</source>
-        <translation>لا جواب لـ %1: سيقع قبل 0001-01-01.</translation>
     </message>
     <message>
         <source>line %1 is too long: a line may hold at most %2 bytes.</source>
@@ -470,6 +459,38 @@
         <translation>حالة الخروج: 0 إذا أُجيب عن كل سؤال، و1 إذا تعذّرت قراءة ملف الإعدادات أو بقي سطر من الدخل القياسي بلا جواب، و2 عند استخدام الخيارات استخدامًا خاطئًا.</translation>
     </message>
     <message>
+        <source>%1 has no answer: it would lie before %2.</source>
+        <translation>لا جواب لـ%1: فالنتيجة تقع قبل %2.</translation>
+    </message>
+    <message>
+        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
+        <translation>يضيف عطلات ملف iCalendar إلى ملف الإعدادات، كلها أو لا شيء منها، ويذكر كم منها أُضيف، وكم كان مدرجًا من قبل، وكم تُخطّي.  لا تُحسب إلا أيام السنوات من A إلى B، أو هذه السنة والتي تليها، للأحداث المفردة والمتكررة على السواء؛ وتُعدّ الأيام خارجها على حدة.  تأخذ --years all كل سنة تبلغها تواريخ الملف، والحدث المتكرر بلا نهاية حتى 2050.  الخصائص التي لا تحمل تواريخ ولا يمكن قراءتها (مثل DESCRIPTION فارغ) تُترك وتُعدّ؛ أما التاريخ التالف فيُرفض الملف بسببه ويُذكر سطره.</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the calendar, which runs from %2 to %3.</source>
+        <translation>%1 خارج نطاق التقويم، الذي يمتد من %2 إلى %3.</translation>
+    </message>
+    <message>
+        <source>%1 has no answer: it would lie after %2.</source>
+        <translation>لا جواب لـ%1: فالنتيجة تقع بعد %2.</translation>
+    </message>
+    <message>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>احسب العطلات الرسمية للمنطقة CODE (مثل DE-BY) بدلاً من منطقة ملف الإعدادات؛ وnone لا يحسب أياً منها.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>اكتب المنطقة CODE في ملف الإعدادات كما يكتبها زر &quot;حفظ&quot; في النافذة؛ وnone يزيلها.</translation>
+    </message>
+    <message>
+        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
+        <translation>اسرد المناطق المضمّنة عطلاتها الرسمية: الرمز والاسم والسنوات التي لها بيانات.</translation>
+    </message>
+    <message>
         <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
         <translation>يسرد المناطق المضمّنة عطلاتها الرسمية، المأخوذة من python3-workalendar: رمز ISO والاسم والسنوات التي لها بيانات، منطقة في كل سطر.</translation>
     </message>
@@ -486,14 +507,6 @@
         <translation>لا توجد عطلات رسمية للمنطقة %1؛ أعطِ رمزاً يسرده --regions، مثل DE-BY، أو none.</translation>
     </message>
     <message>
-        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
-        <translation>يضيف عطلات ملف iCalendar إلى ملف الإعدادات، كلها أو لا شيء منها، ويذكر كم منها أُضيف، وكم كان مدرجًا من قبل، وكم تُخطّي.  لا تُحسب إلا أيام السنوات من A إلى B، أو هذه السنة والتي تليها، للأحداث المفردة والمتكررة على السواء؛ وتُعدّ الأيام خارجها على حدة.  تأخذ --years all كل سنة تبلغها تواريخ الملف، والحدث المتكرر بلا نهاية حتى 2050.  الخصائص التي لا تحمل تواريخ ولا يمكن قراءتها (مثل DESCRIPTION فارغ) تُترك وتُعدّ؛ أما التاريخ التالف فيُرفض الملف بسببه ويُذكر سطره.</translation>
-    </message>
-    <message>
-        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
-        <translation>اسرد المناطق المضمّنة عطلاتها الرسمية: الرمز والاسم والسنوات التي لها بيانات.</translation>
-    </message>
-    <message>
         <source>warning: %1; days outside those years are counted without them.</source>
         <translation>تحذير: %1؛ تُحسب الأيام خارج تلك السنوات من دونها.</translation>
     </message>
@@ -502,30 +515,40 @@
     <name>daytab::DateText</name>
     <message>
         <source>MMM yyyy</source>
-        <extracomment>The month title above the month view, as a date format: MMM is the abbreviated name of the month, MMMM its full name, M its number and yyyy the year; text in single quotes is shown as it stands. The title must fit in about 170 pixels.</extracomment>
+        <extracomment>The month title above the month view, as a date format: MMM is the abbreviated name of the month, MMMM its full name (both as they stand alone, in the nominative), M its number and yyyy the year; text in single quotes is shown as it stands. The title must fit in about 170 pixels.</extracomment>
         <translation>MMM yyyy</translation>
+    </message>
+    <message>
+        <source>MMMM yyyy</source>
+        <extracomment>The month on display as a screen reader says it, as a date format: MMMM is the full name of the month (as it stands alone, in the nominative), M its number and yyyy the year; text in single quotes is shown as it stands.</extracomment>
+        <translation>MMMM yyyy</translation>
     </message>
 </context>
 <context>
     <name>daytab::F_Calendar</name>
     <message>
         <source>DAYTAB</source>
+        <extracomment>The program&apos;s name in the window&apos;s title bar and the message boxes&apos;.</extracomment>
         <translation>DAYTAB</translation>
     </message>
     <message>
         <source>Done</source>
+        <extracomment>Button: ends the program. Short: the button is about 57 pixels wide.</extracomment>
         <translation>إنهاء</translation>
     </message>
     <message>
         <source>Save</source>
+        <extracomment>Button: writes the weekend days and holidays to the settings file. Short: the button is about 57 pixels wide.</extracomment>
         <translation>حفظ</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation>قراءة</translation>
+        <extracomment>Button: loads the weekend days and holidays from the settings file, in place of those the window shows. Short: the button is about 57 pixels wide.</extracomment>
+        <translation>تحميل</translation>
     </message>
     <message>
         <source>Previous year</source>
+        <extracomment>What a screen reader says for the buttons &quot;&lt;&lt;&quot;, &quot;&lt;&quot;, &quot;&gt;&quot; and &quot;&gt;&gt;&quot;.</extracomment>
         <translation>السنة السابقة</translation>
     </message>
     <message>
@@ -542,6 +565,7 @@
     </message>
     <message>
         <source>Month/Year</source>
+        <extracomment>Stands in the month title only until the first month is shown.</extracomment>
         <translation>الشهر/السنة</translation>
     </message>
     <message>
@@ -550,18 +574,22 @@
     </message>
     <message>
         <source>Make</source>
+        <extracomment>Caption of the frame that holds the two choices &quot;Working Day&quot; and &quot;Non-Working Day&quot;: a click on one makes the selected day or weekday that (as in &quot;Make it a working day&quot;). One short word or two.</extracomment>
         <translation>اجعله</translation>
     </message>
     <message>
         <source>Working Day</source>
+        <extracomment>A choice that makes the selected date, or every such weekday, a working day. At most about 89 pixels wide.</extracomment>
         <translation>يوم عمل</translation>
     </message>
     <message>
         <source>Non-Working Day</source>
+        <extracomment>A choice that makes the selected date a holiday, or every such weekday a weekend day. At most about 89 pixels wide.</extracomment>
         <translation>يوم عطلة</translation>
     </message>
     <message>
         <source>Shown as working day</source>
+        <extracomment>What a screen reader says for the arrow that marks the status of the selection.</extracomment>
         <translation>معروض كيوم عمل</translation>
     </message>
     <message>
@@ -570,6 +598,7 @@
     </message>
     <message>
         <source>WorkDay Calculator</source>
+        <extracomment>Caption of the frame of the calculator: a start date plus a number of working days gives the resulting date. At most about 110 pixels.</extracomment>
         <translation>حاسبة أيام العمل</translation>
     </message>
     <message>
@@ -578,6 +607,7 @@
     </message>
     <message>
         <source>Plus</source>
+        <extracomment>Between the start date above it and the number of working days below it: the start date plus that many working days. About 41 pixels.</extracomment>
         <translation>زائد</translation>
     </message>
     <message>
@@ -586,6 +616,7 @@
     </message>
     <message>
         <source>WorkDays</source>
+        <extracomment>Stands after the box with the number of working days, as the unit of that number (&quot;5 working days&quot;). About 57 pixels.</extracomment>
         <translation>أيام عمل</translation>
     </message>
     <message>
@@ -623,10 +654,12 @@
     </message>
     <message>
         <source>Cannot Add More Holidays</source>
+        <extracomment>The holiday list is full (it holds at most 100 dates).</extracomment>
         <translation>لا يمكن إضافة المزيد من العطلات.</translation>
     </message>
     <message>
         <source>Warning</source>
+        <extracomment>Title of a message box that reports a problem.</extracomment>
         <translation>تحذير</translation>
     </message>
     <message>
@@ -635,11 +668,15 @@
     </message>
     <message>
         <source>Alt+W</source>
-        <translation>Alt+W</translation>
+        <extracomment>The key of the choice &quot;Working Day&quot;: Alt and a letter of its translated caption, not one of the other choice&apos;s key. Where the caption has no letter the keyboard types (Japanese, Chinese), the caption shows the letter in brackets, as in &quot;営業日(W)&quot;.</extracomment>
+        <translation>Alt+ع</translation>
+        <extra-caption>Working Day</extra-caption>
     </message>
     <message>
         <source>Alt+N</source>
-        <translation>Alt+N</translation>
+        <extracomment>The key of the choice &quot;Non-Working Day&quot;: Alt and a letter of its translated caption, not one of the other choice&apos;s key. Where the caption has no letter the keyboard types (Japanese, Chinese), the caption shows the letter in brackets, as in &quot;休業日(N)&quot;.</extracomment>
+        <translation>Alt+ط</translation>
+        <extra-caption>Non-Working Day</extra-caption>
     </message>
     <message>
         <source>Current status of the selection</source>
@@ -914,10 +951,12 @@
     </message>
     <message>
         <source>iCalendar (*.ics)</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;(*.ics)&quot; as it is.</extracomment>
         <translation>ملفات iCalendar (*.ics)</translation>
     </message>
     <message>
         <source>holidays.ics</source>
+        <extracomment>The name the export dialog offers for the new file; keep &quot;.ics&quot;.</extracomment>
         <translation>holidays.ics</translation>
     </message>
     <message>
@@ -930,11 +969,21 @@
     </message>
     <message>
         <source>Warning</source>
+        <extracomment>Title of a message box that reports a problem.</extracomment>
         <translation>تحذير</translation>
     </message>
     <message>
         <source>Import holidays</source>
+        <extracomment>Title of the message box that tells how many holidays an import added.</extracomment>
         <translation>استيراد العطلات</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::MessageText</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

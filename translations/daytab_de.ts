@@ -5,28 +5,25 @@
     <name>MonthViewAccessible</name>
     <message>
         <source>No date</source>
+        <extracomment>What a screen reader says for an empty cell of the month view.</extracomment>
         <translation>Kein Datum</translation>
     </message>
     <message>
         <source>non-working day</source>
+        <extracomment>What a screen reader says after a weekday&apos;s name or a date: whether it is a working day. Lower case, as it follows the name.</extracomment>
         <translation>freier Tag</translation>
     </message>
     <message>
         <source>working day</source>
-        <translation>Werktag</translation>
+        <translation>Arbeitstag</translation>
     </message>
     <message>
         <source>working day, other month</source>
-        <translation>Werktag, anderer Monat</translation>
+        <translation>Arbeitstag, anderer Monat</translation>
     </message>
     <message>
         <source>non-working day, other month</source>
         <translation>freier Tag, anderer Monat</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>The month on display: the month&apos;s name, then the year.</extracomment>
-        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -92,10 +89,6 @@
         <translation>Die Datei ist unvollständig: Sie endet vor Zeile %1.</translation>
     </message>
     <message>
-        <source>The file is too large to be a calendar file: line %1 does not start within its first %2 bytes.</source>
-        <translation>Die Datei ist zu groß für eine Kalenderdatei: Zeile %1 beginnt nicht innerhalb ihrer ersten %2 Bytes.</translation>
-    </message>
-    <message>
         <source>The file is damaged: line %1 (for %2) must say &quot;true&quot; or &quot;false&quot;.</source>
         <translation>Die Datei ist beschädigt: In Zeile %1 (für %2) muss „true“ oder „false“ stehen.</translation>
     </message>
@@ -109,11 +102,11 @@
     </message>
     <message>
         <source>All seven days of the week are marked as weekend days; at least one must be a working day.</source>
-        <translation>Alle sieben Wochentage sind als Wochenendtage markiert; mindestens einer muss ein Werktag sein.</translation>
+        <translation>Alle sieben Wochentage sind als Wochenendtage markiert; mindestens einer muss ein Arbeitstag sein.</translation>
     </message>
     <message>
         <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then save again.</source>
-        <translation>Sie dürfen nicht in den Ordner des Programms schreiben, und kein Ordner für Ihre eigenen Dateien ist bekannt (vielleicht fehlt die Umgebungsvariable HOME). Starten Sie das Programm unter Ihrem eigenen Benutzerkonto, und speichern Sie dann erneut.</translation>
+        <translation>Sie dürfen nicht in den Ordner des Programms schreiben, und es ist kein Ordner für Ihre eigenen Dateien bekannt (vielleicht fehlt die Umgebungsvariable HOME). Starten Sie das Programm unter Ihrem eigenen Benutzerkonto, und speichern Sie dann erneut.</translation>
     </message>
     <message>
         <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
@@ -133,6 +126,7 @@
     </message>
     <message>
         <source>Details: %1</source>
+        <extracomment>The system&apos;s own words for the cause of a failure, on a line of their own.</extracomment>
         <translation>Einzelheiten: %1</translation>
     </message>
     <message>
@@ -141,6 +135,7 @@
     </message>
     <message>
         <source>a named pipe (FIFO)</source>
+        <extracomment>Goes into &quot;This is not an ordinary file but %1.&quot;</extracomment>
         <translation>eine benannte Pipe (FIFO)</translation>
     </message>
     <message>
@@ -161,6 +156,7 @@
     </message>
     <message>
         <source>user number %1</source>
+        <extracomment>Names a user who has no name on this system, by the user&apos;s number.</extracomment>
         <translation>Benutzernummer %1</translation>
     </message>
     <message>
@@ -231,6 +227,13 @@
         <source>The file could not be cut to its new length.</source>
         <translation>Die Datei konnte nicht auf ihre neue Länge gekürzt werden.</translation>
     </message>
+    <message numerus="yes">
+        <source>The file is too large to be a calendar file: line %1 does not start within its first %n bytes.</source>
+        <translation>
+            <numerusform>Die Datei ist zu groß für eine Kalenderdatei: Zeile %1 beginnt nicht innerhalb des ersten Bytes.</numerusform>
+            <numerusform>Die Datei ist zu groß für eine Kalenderdatei: Zeile %1 beginnt nicht innerhalb der ersten %n Bytes.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>%1 is being saved by another program (PID %2).</source>
         <translation>%1 wird gerade von einem anderen Programm gespeichert (PID %2).</translation>
@@ -252,15 +255,16 @@
     <name>daytab::CommandLine</name>
     <message>
         <source>Print the date N working days after each DATE, or after each date read from standard input, one a line, when no DATE is given.</source>
-        <translation>Das Datum N Werktage nach jedem DATE ausgeben, oder, wenn kein DATE angegeben ist, nach jedem Datum, das von der Standardeingabe gelesen wird, eines je Zeile.</translation>
+        <translation>Das Datum N Arbeitstage nach jedem DATE ausgeben oder, wenn kein DATE angegeben ist, nach jedem Datum aus der Standardeingabe (eines je Zeile).</translation>
     </message>
     <message>
         <source>N</source>
+        <extracomment>The name of --add&apos;s and --subtract&apos;s value in --help: a count of working days.</extracomment>
         <translation>N</translation>
     </message>
     <message>
         <source>Print the number of working days after FROM up to and including TO (negative when TO lies before FROM).</source>
-        <translation>Die Anzahl der Werktage nach FROM bis einschließlich TO ausgeben (negativ, wenn TO vor FROM liegt).</translation>
+        <translation>Die Anzahl der Arbeitstage nach FROM bis einschließlich TO ausgeben (negativ, wenn TO vor FROM liegt).</translation>
     </message>
     <message>
         <source>Read the weekend days and holidays from FILE instead of the file the window&apos;s Read reads.</source>
@@ -268,14 +272,16 @@
     </message>
     <message>
         <source>FILE</source>
+        <extracomment>The name of an option&apos;s value in --help: a file&apos;s name.</extracomment>
         <translation>FILE</translation>
     </message>
     <message>
         <source>Print dates in the locale&apos;s short form instead of YYYY-MM-DD.</source>
-        <translation>Daten in der kurzen Form des Gebietsschemas statt als YYYY-MM-DD ausgeben.</translation>
+        <translation>Datumsangaben in der Kurzform des Gebietsschemas statt als YYYY-MM-DD ausgeben.</translation>
     </message>
     <message>
         <source>DATE...</source>
+        <extracomment>The arguments&apos; name in --help: one date or more.</extracomment>
         <translation>DATE...</translation>
     </message>
     <message>
@@ -284,33 +290,26 @@
     </message>
     <message>
         <source>&quot;%1&quot;</source>
+        <extracomment>Quotation marks around a date, a number or a file&apos;s name that was given on the command line.</extracomment>
         <translation>„%1“</translation>
     </message>
     <message>
-        <source>%1 lies outside the calendar, which runs from 0001-01-01 to 9999-12-31.</source>
-        <translation>%1 liegt außerhalb des Kalenders, der von 0001-01-01 bis 9999-12-31 reicht.</translation>
-    </message>
-    <message>
         <source>%1 is not a date; give it as YYYY-MM-DD or in your locale&apos;s short form, such as %2.</source>
-        <translation>%1 ist kein Datum; geben Sie es als YYYY-MM-DD oder in der kurzen Form Ihres Gebietsschemas an, etwa %2.</translation>
-    </message>
-    <message>
-        <source>%1 has no answer: it would lie after 9999-12-31.</source>
-        <translation>%1 hat keine Antwort: Sie läge nach 9999-12-31.</translation>
+        <translation>%1 ist kein Datum; geben Sie es als YYYY-MM-DD oder in der Kurzform Ihres Gebietsschemas an, etwa %2.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>„%1 --help“ gibt weitere Informationen aus.</translation>
+        <translation>„%1 --help“ zeigt weitere Informationen an.</translation>
     </message>
     <message>
         <source>--settings needs the name of a file.</source>
-        <translation>--settings braucht den Namen einer Datei.</translation>
+        <translation>--settings erwartet einen Dateinamen.</translation>
     </message>
     <message numerus="yes">
         <source>--count needs two dates, FROM and TO, not %n.</source>
         <translation>
-            <numerusform>--count braucht zwei Daten, FROM und TO, nicht %n.</numerusform>
-            <numerusform>--count braucht zwei Daten, FROM und TO, nicht %n.</numerusform>
+            <numerusform>--count erwartet zwei Datumsangaben, FROM und TO, nicht eine.</numerusform>
+            <numerusform>--count erwartet zwei Datumsangaben, FROM und TO, nicht %n.</numerusform>
         </translation>
     </message>
     <message>
@@ -327,6 +326,7 @@
     </message>
     <message>
         <source>line %1: %2</source>
+        <extracomment>A line of standard input, by its number, and what is wrong with it.</extracomment>
         <translation>Zeile %1: %2</translation>
     </message>
     <message>
@@ -335,6 +335,7 @@
     </message>
     <message>
         <source>A-B</source>
+        <extracomment>The name of --years&apos; value in --help: two years, the first and the last.</extracomment>
         <translation>A-B</translation>
     </message>
     <message>
@@ -343,19 +344,127 @@
     </message>
     <message>
         <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
-        <translation>Nichts zu tun: Geben Sie --add N oder --count FROM TO an, oder --import FILE oder --export FILE.</translation>
+        <translation>Nichts zu tun: Geben Sie --add N, --count FROM TO, --import FILE oder --export FILE an.</translation>
     </message>
     <message>
         <source>--years goes with --import only.</source>
-        <translation>--years gehört nur zu --import.</translation>
+        <translation>--years gilt nur zusammen mit --import.</translation>
     </message>
     <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
-        <translation>Die Jahre %1 sind nicht zwei Jahre von 1 bis 9999 wie 2027-2028.</translation>
+        <translation>Die Jahresangabe %1 nennt nicht zwei Jahre von 1 bis 9999, etwa 2027-2028.</translation>
     </message>
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>Keine Einstellungsdatei %1; begonnen wird mit freiem Samstag und Sonntag und ohne Feiertage.</translation>
+    </message>
+    <message>
+        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
+        <translation>Mit --import: die Daten der Jahre A bis B statt dieses und des nächsten Jahres übernehmen; „all“ nimmt jedes Jahr, das die Daten der Datei erreichen.</translation>
+    </message>
+    <message>
+        <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
+        <translation>Das Datum N Arbeitstage vor jedem DATE ausgeben oder, wenn kein DATE angegeben ist, vor jedem Datum aus der Standardeingabe (eines je Zeile).</translation>
+    </message>
+    <message>
+        <source>The start dates for --add and --subtract, or FROM and TO for --count.</source>
+        <translation>Die Starttage für --add und --subtract oder FROM und TO für --count.</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once.</source>
+        <translation>%1 ist mehr als einmal angegeben.</translation>
+    </message>
+    <message>
+        <source>%1 needs the name of one file.</source>
+        <translation>%1 braucht den Namen einer Datei.</translation>
+    </message>
+    <message>
+        <source>%1 takes no dates: %2.</source>
+        <translation>%1 erwartet keine Datumsangaben: %2.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be used together. Only one of %3 can be given.</source>
+        <translation>%1 und %2 können nicht zusammen verwendet werden. Nur eine der Optionen %3 kann angegeben werden.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to no option. Give --add N or --count FROM TO before the dates, or --import FILE or --export FILE.</source>
+        <translation>%1 gehört zu keiner Option. Geben Sie vor den Datumsangaben --add N oder --count FROM TO an, oder --import FILE oder --export FILE.</translation>
+    </message>
+    <message>
+        <source>%1 is no option. A date that starts with &quot;-&quot; must follow &quot;--&quot;, as in: %2 --add 5 -- %3</source>
+        <translation>%1 ist keine Option. Ein Datum, das mit „-“ beginnt, muss nach „--“ stehen, etwa so: %2 --add 5 -- %3</translation>
+    </message>
+    <message>
+        <source>line %1 is too long: a line may hold at most %2 bytes.</source>
+        <translation>Zeile %1 ist zu lang: Eine Zeile darf höchstens %2 Byte enthalten.</translation>
+    </message>
+    <message>
+        <source>A count of %1 is taken as 0: --add counts forward, from the first working day on or after each date. To count back, use --subtract.</source>
+        <translation>Die Anzahl %1 wird als 0 genommen: --add zählt vorwärts, ab dem ersten Arbeitstag am oder nach dem jeweiligen Datum. Zum Rückwärtszählen verwenden Sie --subtract.</translation>
+    </message>
+    <message>
+        <source>A count of %1 is taken as 0: --subtract counts back, from the last working day on or before each date. To count forward, use --add.</source>
+        <translation>Die Anzahl %1 wird als 0 genommen: --subtract zählt rückwärts, ab dem letzten Arbeitstag am oder vor dem jeweiligen Datum. Zum Vorwärtszählen verwenden Sie --add.</translation>
+    </message>
+    <message>
+        <source>The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.</source>
+        <translation>Das Datum, das N Arbeitstage nach jedem DATE liegt, eines je Zeile.  Ein DATE an einem Wochenendtag oder Feiertag zählt ab dem ersten Arbeitstag danach; eine Anzahl von 0 oder weniger ergibt diesen Arbeitstag.  N wird gelesen, wie das Anzahlfeld des Fensters es liest (die Zahl an seinem Anfang, ohne Nachkommastellen), und muss zwischen -32768 und 32767 liegen.</translation>
+    </message>
+    <message>
+        <source>The date that lies N working days before each DATE, the mirror of --add: a DATE on a weekend day or a holiday counts from the last working day before it.</source>
+        <translation>Das Datum, das N Arbeitstage vor jedem DATE liegt, das Gegenstück zu --add: Ein DATE an einem Wochenendtag oder Feiertag zählt ab dem letzten Arbeitstag davor.</translation>
+    </message>
+    <message>
+        <source>Writes the holidays as an iCalendar file, one whole-day event each.</source>
+        <translation>Schreibt die Feiertage als iCalendar-Datei, je einen ganztägigen Termin.</translation>
+    </message>
+    <message>
+        <source>The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.</source>
+        <translation>Die Anzahl der Arbeitstage nach FROM bis einschließlich TO; FROM selbst zählt nie mit.  NETTOARBEITSTAGE in Tabellenkalkulationen zählt FROM mit, und busday_count von numpy zählt FROM, aber nicht TO; deren Ergebnisse können daher um eins von diesem abweichen.</translation>
+    </message>
+    <message>
+        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.</source>
+        <translation>Beantwortet die Fragen des Arbeitstagerechners im Terminal, mit den Wochenendtagen und Feiertagen der Einstellungsdatei.</translation>
+    </message>
+    <message>
+        <source>Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.</source>
+        <translation>Datumsangaben werden als YYYY-MM-DD gelesen oder in jeder Form, die das Startfeld des Fensters in Ihrem Gebietsschema liest.</translation>
+    </message>
+    <message>
+        <source>A date that starts with &quot;-&quot; goes after &quot;--&quot;.</source>
+        <translation>Ein Datum, das mit „-“ beginnt, steht nach „--“.</translation>
+    </message>
+    <message>
+        <source>Without DATE, --add and --subtract read the dates from standard input and write one line for each line read: the answer, or an empty line when there is none, with the reason and the line&apos;s number on standard error.</source>
+        <translation>Ohne DATE lesen --add und --subtract die Datumsangaben von der Standardeingabe und schreiben für jede gelesene Zeile eine Zeile: die Antwort oder, wenn es keine gibt, eine leere Zeile, mit dem Grund und der Zeilennummer auf der Standardfehlerausgabe.</translation>
+    </message>
+    <message>
+        <source>Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.</source>
+        <translation>Ohne --settings liest das Programm die Datei, die „Laden“ im Fenster liest; gibt es keine, zählt es mit freiem Samstag und Sonntag und ohne Feiertage und meldet das auf der Standardfehlerausgabe.</translation>
+    </message>
+    <message>
+        <source>Without options the program opens its window; given only the name of an .ics file, it opens the window and imports the file&apos;s holidays there.</source>
+        <translation>Ohne Optionen öffnet das Programm sein Fenster; mit nur dem Namen einer .ics-Datei öffnet es das Fenster und importiert dort die Feiertage der Datei.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
+        <translation>Rückgabewert: 0, wenn jede Frage beantwortet wurde, 1, wenn die Einstellungsdatei nicht gelesen werden kann oder eine Zeile der Standardeingabe keine Antwort bekam, 2 bei falschem Gebrauch der Optionen.</translation>
+    </message>
+    <message>
+        <source>%1 has no answer: it would lie before %2.</source>
+        <translation>Zu %1 gibt es keine Antwort: Sie läge vor dem %2.</translation>
+    </message>
+    <message>
+        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
+        <translation>Fügt die Feiertage einer iCalendar-Datei der Einstellungsdatei hinzu, alle oder keinen, und meldet, wie viele hinzugefügt wurden, schon eingetragen waren oder übersprungen wurden.  Nur die Tage der Jahre A bis B zählen, oder dieses und des nächsten Jahres, bei einzelnen wie bei wiederkehrenden Terminen; die Tage außerhalb werden eigens gezählt.  --years all nimmt jedes Jahr, das die Daten der Datei erreichen, einen wiederkehrenden Termin ohne Ende bis 2050.  Eigenschaften ohne Daten, die sich nicht lesen lassen (etwa eine leere DESCRIPTION), werden ausgelassen und gezählt; ein beschädigtes Datum weist die Datei zurück und nennt seine Zeile.</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the calendar, which runs from %2 to %3.</source>
+        <translation>%1 liegt außerhalb des Kalenders, der vom %2 bis zum %3 reicht.</translation>
+    </message>
+    <message>
+        <source>%1 has no answer: it would lie after %2.</source>
+        <translation>Zu %1 gibt es keine Antwort: Sie läge nach dem %2.</translation>
     </message>
     <message>
         <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
@@ -370,100 +479,8 @@
         <translation>Die Region CODE in die Einstellungsdatei schreiben, so wie „Speichern“ im Fenster sie schreibt; none entfernt sie.</translation>
     </message>
     <message>
-        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
-        <translation>Mit --import: die Daten der Jahre A bis B statt dieses und des nächsten Jahres übernehmen; „all“ nimmt jedes Jahr, das die Daten der Datei erreichen.</translation>
-    </message>
-    <message>
-        <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
-        <translation>Gibt das Datum N Werktage vor jedem DATE aus, oder vor jedem Datum der Standardeingabe, eines je Zeile, wenn kein DATE angegeben ist.</translation>
-    </message>
-    <message>
-        <source>The start dates for --add and --subtract, or FROM and TO for --count.</source>
-        <translation>Die Startdaten für --add und --subtract, oder FROM und TO für --count.</translation>
-    </message>
-    <message>
-        <source>%1 is given more than once.</source>
-        <translation>%1 ist mehr als einmal angegeben.</translation>
-    </message>
-    <message>
-        <source>%1 needs the name of one file.</source>
-        <translation>%1 braucht den Namen einer Datei.</translation>
-    </message>
-    <message>
-        <source>%1 takes no dates: %2.</source>
-        <translation>%1 nimmt keine Daten: %2.</translation>
-    </message>
-    <message>
-        <source>%1 and %2 cannot be used together. Only one of %3 can be given.</source>
-        <translation>%1 und %2 können nicht zusammen verwendet werden. Nur eine der Optionen %3 kann angegeben werden.</translation>
-    </message>
-    <message>
-        <source>%1 belongs to no option. Give --add N or --count FROM TO before the dates, or --import FILE or --export FILE.</source>
-        <translation>%1 gehört zu keiner Option. Geben Sie vor den Daten --add N oder --count FROM TO an, oder --import FILE oder --export FILE.</translation>
-    </message>
-    <message>
-        <source>%1 is no option. A date that starts with &quot;-&quot; must follow &quot;--&quot;, as in: %2 --add 5 -- %3</source>
-        <translation>%1 ist keine Option. Ein Datum, das mit „-“ beginnt, muss nach „--“ stehen, etwa so: %2 --add 5 -- %3</translation>
-    </message>
-    <message>
-        <source>%1 has no answer: it would lie before 0001-01-01.</source>
-        <translation>%1 hat keine Antwort: Sie läge vor dem 0001-01-01.</translation>
-    </message>
-    <message>
-        <source>line %1 is too long: a line may hold at most %2 bytes.</source>
-        <translation>Zeile %1 ist zu lang: Eine Zeile darf höchstens %2 Byte enthalten.</translation>
-    </message>
-    <message>
-        <source>A count of %1 is taken as 0: --add counts forward, from the first working day on or after each date. To count back, use --subtract.</source>
-        <translation>Die Anzahl %1 wird als 0 genommen: --add zählt vorwärts, ab dem ersten Werktag an oder nach jedem Datum. Zum Rückwärtszählen verwenden Sie --subtract.</translation>
-    </message>
-    <message>
-        <source>A count of %1 is taken as 0: --subtract counts back, from the last working day on or before each date. To count forward, use --add.</source>
-        <translation>Die Anzahl %1 wird als 0 genommen: --subtract zählt rückwärts, ab dem letzten Werktag an oder vor jedem Datum. Zum Vorwärtszählen verwenden Sie --add.</translation>
-    </message>
-    <message>
-        <source>The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.</source>
-        <translation>Das Datum N Werktage nach jedem DATE, eines je Zeile.  Ein DATE an einem Wochenendtag oder Feiertag zählt ab dem ersten Werktag danach; eine Anzahl von 0 oder weniger ergibt diesen Werktag.  N wird gelesen wie das Anzahlfeld des Fensters (die Zahl an seinem Anfang, ohne Nachkommastellen) und muss zwischen -32768 und 32767 liegen.</translation>
-    </message>
-    <message>
-        <source>The date that lies N working days before each DATE, the mirror of --add: a DATE on a weekend day or a holiday counts from the last working day before it.</source>
-        <translation>Das Datum N Werktage vor jedem DATE, das Gegenstück zu --add: Ein DATE an einem Wochenendtag oder Feiertag zählt ab dem letzten Werktag davor.</translation>
-    </message>
-    <message>
-        <source>Writes the holidays as an iCalendar file, one whole-day event each.</source>
-        <translation>Schreibt die Feiertage als iCalendar-Datei, je einen ganztägigen Termin.</translation>
-    </message>
-    <message>
-        <source>The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.</source>
-        <translation>Die Anzahl der Werktage nach FROM bis einschließlich TO; FROM selbst zählt nie mit.  NETWORKDAYS in Tabellenkalkulationen zählt FROM mit, und numpys busday_count zählt FROM, aber nicht TO; ihre Zahlen können daher um eins von dieser abweichen.</translation>
-    </message>
-    <message>
-        <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.</source>
-        <translation>Beantwortet die Frage des Werktagsrechners im Terminal, mit den Wochenendtagen und Feiertagen der Einstellungsdatei.</translation>
-    </message>
-    <message>
-        <source>Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.</source>
-        <translation>Daten werden als YYYY-MM-DD gelesen oder in jeder Form, die das Startfeld des Fensters in Ihrem Gebietsschema liest.</translation>
-    </message>
-    <message>
-        <source>A date that starts with &quot;-&quot; goes after &quot;--&quot;.</source>
-        <translation>Ein Datum, das mit „-“ beginnt, steht nach „--“.</translation>
-    </message>
-    <message>
-        <source>Without DATE, --add and --subtract read the dates from standard input and write one line for each line read: the answer, or an empty line when there is none, with the reason and the line&apos;s number on standard error.</source>
-        <translation>Ohne DATE lesen --add und --subtract die Daten von der Standardeingabe und schreiben für jede gelesene Zeile eine Zeile: die Antwort, oder eine leere Zeile, wenn es keine gibt, mit dem Grund und der Zeilennummer auf der Standardfehlerausgabe.</translation>
-    </message>
-    <message>
-        <source>Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.</source>
-        <translation>Ohne --settings liest das Programm die Datei, die „Laden“ im Fenster liest; gibt es keine, zählt es mit freiem Samstag und Sonntag und ohne Feiertage und meldet das auf der Standardfehlerausgabe.</translation>
-    </message>
-    <message>
-        <source>Without options the program opens its window; given only the name of an .ics file, it opens the window and imports the file&apos;s holidays there.</source>
-        <translation>Ohne Optionen öffnet das Programm sein Fenster; mit nur dem Namen einer .ics-Datei öffnet es das Fenster und importiert dort die Feiertage der Datei.</translation>
-    </message>
-    <message>
-        <source>Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
-        <translation>Rückgabewert: 0, wenn jede Frage beantwortet wurde, 1, wenn die Einstellungsdatei nicht gelesen werden kann oder eine Zeile der Standardeingabe keine Antwort bekam, 2 bei falschem Gebrauch der Optionen.</translation>
+        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
+        <translation>Die Regionen auflisten, deren gesetzliche Feiertage eingebaut sind: Code, Name und die Jahre mit Daten.</translation>
     </message>
     <message>
         <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
@@ -482,14 +499,6 @@
         <translation>Für die Region %1 gibt es keine gesetzlichen Feiertage; geben Sie einen Code an, den --regions auflistet, etwa DE-BY, oder none.</translation>
     </message>
     <message>
-        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
-        <translation>Fügt die Feiertage einer iCalendar-Datei der Einstellungsdatei hinzu, alle oder keinen, und meldet, wie viele hinzugefügt wurden, schon eingetragen waren oder übersprungen wurden.  Nur die Tage der Jahre A bis B zählen, oder dieses und des nächsten Jahres, bei einzelnen wie bei wiederkehrenden Terminen; die Tage außerhalb werden eigens gezählt.  --years all nimmt jedes Jahr, das die Daten der Datei erreichen, einen wiederkehrenden Termin ohne Ende bis 2050.  Eigenschaften ohne Daten, die sich nicht lesen lassen (etwa eine leere DESCRIPTION), werden ausgelassen und gezählt; ein beschädigtes Datum weist die Datei zurück und nennt seine Zeile.</translation>
-    </message>
-    <message>
-        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
-        <translation>Die Regionen auflisten, deren gesetzliche Feiertage eingebaut sind: Code, Name und die Jahre mit Daten.</translation>
-    </message>
-    <message>
         <source>warning: %1; days outside those years are counted without them.</source>
         <translation>Warnung: %1; Tage außerhalb dieser Jahre werden ohne sie gezählt.</translation>
     </message>
@@ -498,30 +507,40 @@
     <name>daytab::DateText</name>
     <message>
         <source>MMM yyyy</source>
-        <extracomment>The month title above the month view, as a date format: MMM is the abbreviated name of the month, MMMM its full name, M its number and yyyy the year; text in single quotes is shown as it stands. The title must fit in about 170 pixels.</extracomment>
-        <translation>MMM yyyy</translation>
+        <extracomment>The month title above the month view, as a date format: MMM is the abbreviated name of the month, MMMM its full name (both as they stand alone, in the nominative), M its number and yyyy the year; text in single quotes is shown as it stands. The title must fit in about 170 pixels.</extracomment>
+        <translation>MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>MMMM yyyy</source>
+        <extracomment>The month on display as a screen reader says it, as a date format: MMMM is the full name of the month (as it stands alone, in the nominative), M its number and yyyy the year; text in single quotes is shown as it stands.</extracomment>
+        <translation>MMMM yyyy</translation>
     </message>
 </context>
 <context>
     <name>daytab::F_Calendar</name>
     <message>
         <source>DAYTAB</source>
+        <extracomment>The program&apos;s name in the window&apos;s title bar and the message boxes&apos;.</extracomment>
         <translation>DAYTAB</translation>
     </message>
     <message>
         <source>Done</source>
+        <extracomment>Button: ends the program. Short: the button is about 57 pixels wide.</extracomment>
         <translation>Beenden</translation>
     </message>
     <message>
         <source>Save</source>
+        <extracomment>Button: writes the weekend days and holidays to the settings file. Short: the button is about 57 pixels wide.</extracomment>
         <translation>Speichern</translation>
     </message>
     <message>
         <source>Read</source>
+        <extracomment>Button: loads the weekend days and holidays from the settings file, in place of those the window shows. Short: the button is about 57 pixels wide.</extracomment>
         <translation>Laden</translation>
     </message>
     <message>
         <source>Previous year</source>
+        <extracomment>What a screen reader says for the buttons &quot;&lt;&lt;&quot;, &quot;&lt;&quot;, &quot;&gt;&quot; and &quot;&gt;&gt;&quot;.</extracomment>
         <translation>Vorheriges Jahr</translation>
     </message>
     <message>
@@ -538,6 +557,7 @@
     </message>
     <message>
         <source>Month/Year</source>
+        <extracomment>Stands in the month title only until the first month is shown.</extracomment>
         <translation>Monat/Jahr</translation>
     </message>
     <message>
@@ -546,19 +566,23 @@
     </message>
     <message>
         <source>Make</source>
+        <extracomment>Caption of the frame that holds the two choices &quot;Working Day&quot; and &quot;Non-Working Day&quot;: a click on one makes the selected day or weekday that (as in &quot;Make it a working day&quot;). One short word or two.</extracomment>
         <translation>Markieren als</translation>
     </message>
     <message>
         <source>Working Day</source>
-        <translation>Werktag</translation>
+        <extracomment>A choice that makes the selected date, or every such weekday, a working day. At most about 89 pixels wide.</extracomment>
+        <translation>Arbeitstag</translation>
     </message>
     <message>
         <source>Non-Working Day</source>
+        <extracomment>A choice that makes the selected date a holiday, or every such weekday a weekend day. At most about 89 pixels wide.</extracomment>
         <translation>Freier Tag</translation>
     </message>
     <message>
         <source>Shown as working day</source>
-        <translation>Als Werktag angezeigt</translation>
+        <extracomment>What a screen reader says for the arrow that marks the status of the selection.</extracomment>
+        <translation>Als Arbeitstag angezeigt</translation>
     </message>
     <message>
         <source>Shown as non-working day</source>
@@ -566,7 +590,8 @@
     </message>
     <message>
         <source>WorkDay Calculator</source>
-        <translation>Werktagsrechner</translation>
+        <extracomment>Caption of the frame of the calculator: a start date plus a number of working days gives the resulting date. At most about 110 pixels.</extracomment>
+        <translation>Arbeitstagerechner</translation>
     </message>
     <message>
         <source>Start date</source>
@@ -574,15 +599,17 @@
     </message>
     <message>
         <source>Plus</source>
+        <extracomment>Between the start date above it and the number of working days below it: the start date plus that many working days. About 41 pixels.</extracomment>
         <translation>plus</translation>
     </message>
     <message>
         <source>Number of working days</source>
-        <translation>Anzahl der Werktage</translation>
+        <translation>Anzahl der Arbeitstage</translation>
     </message>
     <message>
         <source>WorkDays</source>
-        <translation>Werktage</translation>
+        <extracomment>Stands after the box with the number of working days, as the unit of that number (&quot;5 working days&quot;). About 57 pixels.</extracomment>
+        <translation>Arbeitstage</translation>
     </message>
     <message>
         <source>Resulting date</source>
@@ -619,10 +646,12 @@
     </message>
     <message>
         <source>Cannot Add More Holidays</source>
+        <extracomment>The holiday list is full (it holds at most 100 dates).</extracomment>
         <translation>Es können keine weiteren Feiertage hinzugefügt werden.</translation>
     </message>
     <message>
         <source>Warning</source>
+        <extracomment>Title of a message box that reports a problem.</extracomment>
         <translation>Warnung</translation>
     </message>
     <message>
@@ -631,11 +660,15 @@
     </message>
     <message>
         <source>Alt+W</source>
-        <translation>Alt+W</translation>
+        <extracomment>The key of the choice &quot;Working Day&quot;: Alt and a letter of its translated caption, not one of the other choice&apos;s key. Where the caption has no letter the keyboard types (Japanese, Chinese), the caption shows the letter in brackets, as in &quot;営業日(W)&quot;.</extracomment>
+        <translation>Alt+A</translation>
+        <extra-caption>Working Day</extra-caption>
     </message>
     <message>
         <source>Alt+N</source>
+        <extracomment>The key of the choice &quot;Non-Working Day&quot;: Alt and a letter of its translated caption, not one of the other choice&apos;s key. Where the caption has no letter the keyboard types (Japanese, Chinese), the caption shows the letter in brackets, as in &quot;休業日(N)&quot;.</extracomment>
         <translation>Alt+F</translation>
+        <extra-caption>Non-Working Day</extra-caption>
     </message>
     <message>
         <source>Current status of the selection</source>
@@ -749,7 +782,7 @@
     </message>
     <message>
         <source>Skipped, dates before the year 1 or after the year 9999: %1</source>
-        <translation>Übersprungen, Daten vor dem Jahr 1 oder nach dem Jahr 9999: %1</translation>
+        <translation>Übersprungen, Datumsangaben vor dem Jahr 1 oder nach dem Jahr 9999: %1</translation>
     </message>
     <message>
         <source>Cannot import holidays from the calendar file &quot;%1&quot;.
@@ -771,7 +804,7 @@
     </message>
     <message>
         <source>The calendar in the file holds no events, so there are no dates to import.</source>
-        <translation>Der Kalender in der Datei enthält keine Termine; es gibt daher keine Daten zu importieren.</translation>
+        <translation>Der Kalender in der Datei enthält keine Termine; es gibt daher nichts zu importieren.</translation>
     </message>
     <message>
         <source>Holidays added: %1</source>
@@ -894,10 +927,12 @@
     </message>
     <message>
         <source>iCalendar (*.ics)</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;(*.ics)&quot; as it is.</extracomment>
         <translation>iCalendar-Dateien (*.ics)</translation>
     </message>
     <message>
         <source>holidays.ics</source>
+        <extracomment>The name the export dialog offers for the new file; keep &quot;.ics&quot;.</extracomment>
         <translation>Feiertage.ics</translation>
     </message>
     <message>
@@ -910,11 +945,21 @@
     </message>
     <message>
         <source>Warning</source>
+        <extracomment>Title of a message box that reports a problem.</extracomment>
         <translation>Warnung</translation>
     </message>
     <message>
         <source>Import holidays</source>
+        <extracomment>Title of the message box that tells how many holidays an import added.</extracomment>
         <translation>Feiertage importieren</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::MessageText</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -5,10 +5,12 @@
     <name>MonthViewAccessible</name>
     <message>
         <source>No date</source>
+        <extracomment>What a screen reader says for an empty cell of the month view.</extracomment>
         <translation>日付なし</translation>
     </message>
     <message>
         <source>non-working day</source>
+        <extracomment>What a screen reader says after a weekday&apos;s name or a date: whether it is a working day. Lower case, as it follows the name.</extracomment>
         <translation>休業日</translation>
     </message>
     <message>
@@ -22,11 +24,6 @@
     <message>
         <source>non-working day, other month</source>
         <translation>休業日、別の月</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>The month on display: the month&apos;s name, then the year.</extracomment>
-        <translation>%2年%1</translation>
     </message>
 </context>
 <context>
@@ -92,10 +89,6 @@
         <translation>ファイルが不完全です。%1 行目より前で終わっています。</translation>
     </message>
     <message>
-        <source>The file is too large to be a calendar file: line %1 does not start within its first %2 bytes.</source>
-        <translation>カレンダーファイルとしては大きすぎます。%1 行目が先頭 %2 バイト以内で始まっていません。</translation>
-    </message>
-    <message>
         <source>The file is damaged: line %1 (for %2) must say &quot;true&quot; or &quot;false&quot;.</source>
         <translation>ファイルが破損しています。%1 行目（%2）は「true」または「false」でなければなりません。</translation>
     </message>
@@ -133,6 +126,7 @@
     </message>
     <message>
         <source>Details: %1</source>
+        <extracomment>The system&apos;s own words for the cause of a failure, on a line of their own.</extracomment>
         <translation>詳細: %1</translation>
     </message>
     <message>
@@ -141,6 +135,7 @@
     </message>
     <message>
         <source>a named pipe (FIFO)</source>
+        <extracomment>Goes into &quot;This is not an ordinary file but %1.&quot;</extracomment>
         <translation>名前付きパイプ (FIFO)</translation>
     </message>
     <message>
@@ -161,6 +156,7 @@
     </message>
     <message>
         <source>user number %1</source>
+        <extracomment>Names a user who has no name on this system, by the user&apos;s number.</extracomment>
         <translation>ユーザー番号 %1</translation>
     </message>
     <message>
@@ -231,6 +227,12 @@
         <source>The file could not be cut to its new length.</source>
         <translation>ファイルを新しい長さに切り詰められませんでした。</translation>
     </message>
+    <message numerus="yes">
+        <source>The file is too large to be a calendar file: line %1 does not start within its first %n bytes.</source>
+        <translation>
+            <numerusform>カレンダーファイルとしては大きすぎます。%1行目が先頭%nバイト以内で始まっていません。</numerusform>
+        </translation>
+    </message>
     <message>
         <source>%1 is being saved by another program (PID %2).</source>
         <translation>%1 は別のプログラムが保存中です（PID %2）。</translation>
@@ -256,6 +258,7 @@
     </message>
     <message>
         <source>N</source>
+        <extracomment>The name of --add&apos;s and --subtract&apos;s value in --help: a count of working days.</extracomment>
         <translation>N</translation>
     </message>
     <message>
@@ -268,6 +271,7 @@
     </message>
     <message>
         <source>FILE</source>
+        <extracomment>The name of an option&apos;s value in --help: a file&apos;s name.</extracomment>
         <translation>FILE</translation>
     </message>
     <message>
@@ -276,6 +280,7 @@
     </message>
     <message>
         <source>DATE...</source>
+        <extracomment>The arguments&apos; name in --help: one date or more.</extracomment>
         <translation>DATE...</translation>
     </message>
     <message>
@@ -284,19 +289,12 @@
     </message>
     <message>
         <source>&quot;%1&quot;</source>
+        <extracomment>Quotation marks around a date, a number or a file&apos;s name that was given on the command line.</extracomment>
         <translation>「%1」</translation>
-    </message>
-    <message>
-        <source>%1 lies outside the calendar, which runs from 0001-01-01 to 9999-12-31.</source>
-        <translation>%1 はカレンダーの範囲（0001-01-01～9999-12-31）外です。</translation>
     </message>
     <message>
         <source>%1 is not a date; give it as YYYY-MM-DD or in your locale&apos;s short form, such as %2.</source>
         <translation>%1 は日付ではありません。YYYY-MM-DD か、%2 のようなロケールの短い形式で指定してください。</translation>
-    </message>
-    <message>
-        <source>%1 has no answer: it would lie after 9999-12-31.</source>
-        <translation>%1 には答えがありません。9999-12-31 より後になります。</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -326,6 +324,7 @@
     </message>
     <message>
         <source>line %1: %2</source>
+        <extracomment>A line of standard input, by its number, and what is wrong with it.</extracomment>
         <translation>%1 行目: %2</translation>
     </message>
     <message>
@@ -334,6 +333,7 @@
     </message>
     <message>
         <source>A-B</source>
+        <extracomment>The name of --years&apos; value in --help: two years, the first and the last.</extracomment>
         <translation>A-B</translation>
     </message>
     <message>
@@ -355,18 +355,6 @@
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>設定ファイル %1 がありません。土曜と日曜を休み、休日なしとして始めます。</translation>
-    </message>
-    <message>
-        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
-        <translation>設定ファイルの地域の代わりに、地域 CODE（DE-BY など）の祝日を数えます。none を指定すると祝日を数えません。</translation>
-    </message>
-    <message>
-        <source>CODE</source>
-        <translation>CODE</translation>
-    </message>
-    <message>
-        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
-        <translation>地域 CODE を、ウィンドウの「保存」と同じ形で設定ファイルに書き込みます。none を指定すると削除します。</translation>
     </message>
     <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
@@ -403,10 +391,6 @@
     <message>
         <source>%1 is no option. A date that starts with &quot;-&quot; must follow &quot;--&quot;, as in: %2 --add 5 -- %3</source>
         <translation>%1 はオプションではありません。「-」で始まる日付は「--」の後に置いてください。例: %2 --add 5 -- %3</translation>
-    </message>
-    <message>
-        <source>%1 has no answer: it would lie before 0001-01-01.</source>
-        <translation>%1 には答えがありません: 0001-01-01 より前になります。</translation>
     </message>
     <message>
         <source>line %1 is too long: a line may hold at most %2 bytes.</source>
@@ -465,6 +449,38 @@
         <translation>終了ステータス: すべての問いに答えたら 0、設定ファイルを読めないか標準入力の行に答えられなかったら 1、オプションの使い方が誤っていたら 2。</translation>
     </message>
     <message>
+        <source>%1 has no answer: it would lie before %2.</source>
+        <translation>%1には答えがありません。%2より前になります。</translation>
+    </message>
+    <message>
+        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
+        <translation>iCalendar ファイルの休日を設定ファイルに追加します（すべてか、まったく追加しないかのどちらか）。追加した数、登録済みだった数、飛ばした数を表示します。  単発の予定でも繰り返しの予定でも、A 年から B 年（または今年と来年）の日だけを数え、範囲外の日は別に数えます。  --years all はファイルの日付が及ぶすべての年を取り込み、終わりのない繰り返しは 2050 年までとします。  日付を含まない読めないプロパティ（空の DESCRIPTION など）は除いて数え、壊れた日付があればファイルを取り込まずにその行を示します。</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the calendar, which runs from %2 to %3.</source>
+        <translation>%1はカレンダーの範囲（%2～%3）外です。</translation>
+    </message>
+    <message>
+        <source>%1 has no answer: it would lie after %2.</source>
+        <translation>%1には答えがありません。%2より後になります。</translation>
+    </message>
+    <message>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>設定ファイルの地域の代わりに、地域 CODE（DE-BY など）の祝日を数えます。none を指定すると祝日を数えません。</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>地域 CODE を、ウィンドウの「保存」と同じ形で設定ファイルに書き込みます。none を指定すると削除します。</translation>
+    </message>
+    <message>
+        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
+        <translation>祝日が組み込まれている地域を、コード、名前、データのある年とともに一覧表示します。</translation>
+    </message>
+    <message>
         <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
         <translation>python3-workalendar から組み込まれた祝日のある地域を、ISO コード、名前、データのある年とともに 1 行に 1 つずつ一覧表示します。</translation>
     </message>
@@ -481,14 +497,6 @@
         <translation>地域 %1 の祝日はありません。--regions が一覧表示するコード（DE-BY など）か none を指定してください。</translation>
     </message>
     <message>
-        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
-        <translation>iCalendar ファイルの休日を設定ファイルに追加します（すべてか、まったく追加しないかのどちらか）。追加した数、登録済みだった数、飛ばした数を表示します。  単発の予定でも繰り返しの予定でも、A 年から B 年（または今年と来年）の日だけを数え、範囲外の日は別に数えます。  --years all はファイルの日付が及ぶすべての年を取り込み、終わりのない繰り返しは 2050 年までとします。  日付を含まない読めないプロパティ（空の DESCRIPTION など）は除いて数え、壊れた日付があればファイルを取り込まずにその行を示します。</translation>
-    </message>
-    <message>
-        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
-        <translation>祝日が組み込まれている地域を、コード、名前、データのある年とともに一覧表示します。</translation>
-    </message>
-    <message>
         <source>warning: %1; days outside those years are counted without them.</source>
         <translation>警告: %1。その範囲外の年の日は祝日なしで数えます。</translation>
     </message>
@@ -497,7 +505,12 @@
     <name>daytab::DateText</name>
     <message>
         <source>MMM yyyy</source>
-        <extracomment>The month title above the month view, as a date format: MMM is the abbreviated name of the month, MMMM its full name, M its number and yyyy the year; text in single quotes is shown as it stands. The title must fit in about 170 pixels.</extracomment>
+        <extracomment>The month title above the month view, as a date format: MMM is the abbreviated name of the month, MMMM its full name (both as they stand alone, in the nominative), M its number and yyyy the year; text in single quotes is shown as it stands. The title must fit in about 170 pixels.</extracomment>
+        <translation>yyyy年M月</translation>
+    </message>
+    <message>
+        <source>MMMM yyyy</source>
+        <extracomment>The month on display as a screen reader says it, as a date format: MMMM is the full name of the month (as it stands alone, in the nominative), M its number and yyyy the year; text in single quotes is shown as it stands.</extracomment>
         <translation>yyyy年M月</translation>
     </message>
 </context>
@@ -505,22 +518,27 @@
     <name>daytab::F_Calendar</name>
     <message>
         <source>DAYTAB</source>
+        <extracomment>The program&apos;s name in the window&apos;s title bar and the message boxes&apos;.</extracomment>
         <translation>DAYTAB</translation>
     </message>
     <message>
         <source>Done</source>
+        <extracomment>Button: ends the program. Short: the button is about 57 pixels wide.</extracomment>
         <translation>終了</translation>
     </message>
     <message>
         <source>Save</source>
+        <extracomment>Button: writes the weekend days and holidays to the settings file. Short: the button is about 57 pixels wide.</extracomment>
         <translation>保存</translation>
     </message>
     <message>
         <source>Read</source>
+        <extracomment>Button: loads the weekend days and holidays from the settings file, in place of those the window shows. Short: the button is about 57 pixels wide.</extracomment>
         <translation>読み込み</translation>
     </message>
     <message>
         <source>Previous year</source>
+        <extracomment>What a screen reader says for the buttons &quot;&lt;&lt;&quot;, &quot;&lt;&quot;, &quot;&gt;&quot; and &quot;&gt;&gt;&quot;.</extracomment>
         <translation>前の年</translation>
     </message>
     <message>
@@ -537,6 +555,7 @@
     </message>
     <message>
         <source>Month/Year</source>
+        <extracomment>Stands in the month title only until the first month is shown.</extracomment>
         <translation>年/月</translation>
     </message>
     <message>
@@ -545,18 +564,22 @@
     </message>
     <message>
         <source>Make</source>
+        <extracomment>Caption of the frame that holds the two choices &quot;Working Day&quot; and &quot;Non-Working Day&quot;: a click on one makes the selected day or weekday that (as in &quot;Make it a working day&quot;). One short word or two.</extracomment>
         <translation>指定</translation>
     </message>
     <message>
         <source>Working Day</source>
-        <translation>営業日</translation>
+        <extracomment>A choice that makes the selected date, or every such weekday, a working day. At most about 89 pixels wide.</extracomment>
+        <translation>営業日(W)</translation>
     </message>
     <message>
         <source>Non-Working Day</source>
-        <translation>休業日</translation>
+        <extracomment>A choice that makes the selected date a holiday, or every such weekday a weekend day. At most about 89 pixels wide.</extracomment>
+        <translation>休業日(N)</translation>
     </message>
     <message>
         <source>Shown as working day</source>
+        <extracomment>What a screen reader says for the arrow that marks the status of the selection.</extracomment>
         <translation>営業日として表示</translation>
     </message>
     <message>
@@ -565,6 +588,7 @@
     </message>
     <message>
         <source>WorkDay Calculator</source>
+        <extracomment>Caption of the frame of the calculator: a start date plus a number of working days gives the resulting date. At most about 110 pixels.</extracomment>
         <translation>営業日計算</translation>
     </message>
     <message>
@@ -573,6 +597,7 @@
     </message>
     <message>
         <source>Plus</source>
+        <extracomment>Between the start date above it and the number of working days below it: the start date plus that many working days. About 41 pixels.</extracomment>
         <translation>プラス</translation>
     </message>
     <message>
@@ -581,6 +606,7 @@
     </message>
     <message>
         <source>WorkDays</source>
+        <extracomment>Stands after the box with the number of working days, as the unit of that number (&quot;5 working days&quot;). About 57 pixels.</extracomment>
         <translation>営業日</translation>
     </message>
     <message>
@@ -618,10 +644,12 @@
     </message>
     <message>
         <source>Cannot Add More Holidays</source>
+        <extracomment>The holiday list is full (it holds at most 100 dates).</extracomment>
         <translation>これ以上休日を追加できません。</translation>
     </message>
     <message>
         <source>Warning</source>
+        <extracomment>Title of a message box that reports a problem.</extracomment>
         <translation>警告</translation>
     </message>
     <message>
@@ -630,11 +658,15 @@
     </message>
     <message>
         <source>Alt+W</source>
+        <extracomment>The key of the choice &quot;Working Day&quot;: Alt and a letter of its translated caption, not one of the other choice&apos;s key. Where the caption has no letter the keyboard types (Japanese, Chinese), the caption shows the letter in brackets, as in &quot;営業日(W)&quot;.</extracomment>
         <translation>Alt+W</translation>
+        <extra-caption>Working Day</extra-caption>
     </message>
     <message>
         <source>Alt+N</source>
+        <extracomment>The key of the choice &quot;Non-Working Day&quot;: Alt and a letter of its translated caption, not one of the other choice&apos;s key. Where the caption has no letter the keyboard types (Japanese, Chinese), the caption shows the letter in brackets, as in &quot;休業日(N)&quot;.</extracomment>
         <translation>Alt+N</translation>
+        <extra-caption>Non-Working Day</extra-caption>
     </message>
     <message>
         <source>Current status of the selection</source>
@@ -889,10 +921,12 @@
     </message>
     <message>
         <source>iCalendar (*.ics)</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;(*.ics)&quot; as it is.</extracomment>
         <translation>iCalendar ファイル (*.ics)</translation>
     </message>
     <message>
         <source>holidays.ics</source>
+        <extracomment>The name the export dialog offers for the new file; keep &quot;.ics&quot;.</extracomment>
         <translation>holidays.ics</translation>
     </message>
     <message>
@@ -905,11 +939,21 @@
     </message>
     <message>
         <source>Warning</source>
+        <extracomment>Title of a message box that reports a problem.</extracomment>
         <translation>警告</translation>
     </message>
     <message>
         <source>Import holidays</source>
+        <extracomment>Title of the message box that tells how many holidays an import added.</extracomment>
         <translation>休日のインポート</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::MessageText</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
+        <translation>%1%2</translation>
     </message>
 </context>
 <context>

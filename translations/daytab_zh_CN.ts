@@ -5,10 +5,12 @@
     <name>MonthViewAccessible</name>
     <message>
         <source>No date</source>
+        <extracomment>What a screen reader says for an empty cell of the month view.</extracomment>
         <translation>无日期</translation>
     </message>
     <message>
         <source>non-working day</source>
+        <extracomment>What a screen reader says after a weekday&apos;s name or a date: whether it is a working day. Lower case, as it follows the name.</extracomment>
         <translation>非工作日</translation>
     </message>
     <message>
@@ -22,11 +24,6 @@
     <message>
         <source>non-working day, other month</source>
         <translation>非工作日，其他月份</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>The month on display: the month&apos;s name, then the year.</extracomment>
-        <translation>%2年%1</translation>
     </message>
 </context>
 <context>
@@ -92,10 +89,6 @@
         <translation>文件不完整：它在第 %1 行之前就结束了。</translation>
     </message>
     <message>
-        <source>The file is too large to be a calendar file: line %1 does not start within its first %2 bytes.</source>
-        <translation>该文件太大，不可能是日历文件：第 %1 行没有在前 %2 个字节内开始。</translation>
-    </message>
-    <message>
         <source>The file is damaged: line %1 (for %2) must say &quot;true&quot; or &quot;false&quot;.</source>
         <translation>文件已损坏：第 %1 行（%2）必须为“true”或“false”。</translation>
     </message>
@@ -133,6 +126,7 @@
     </message>
     <message>
         <source>Details: %1</source>
+        <extracomment>The system&apos;s own words for the cause of a failure, on a line of their own.</extracomment>
         <translation>详细信息：%1</translation>
     </message>
     <message>
@@ -141,6 +135,7 @@
     </message>
     <message>
         <source>a named pipe (FIFO)</source>
+        <extracomment>Goes into &quot;This is not an ordinary file but %1.&quot;</extracomment>
         <translation>命名管道 (FIFO)</translation>
     </message>
     <message>
@@ -161,6 +156,7 @@
     </message>
     <message>
         <source>user number %1</source>
+        <extracomment>Names a user who has no name on this system, by the user&apos;s number.</extracomment>
         <translation>用户编号 %1</translation>
     </message>
     <message>
@@ -231,6 +227,12 @@
         <source>The file could not be cut to its new length.</source>
         <translation>无法将文件截断到新的长度。</translation>
     </message>
+    <message numerus="yes">
+        <source>The file is too large to be a calendar file: line %1 does not start within its first %n bytes.</source>
+        <translation>
+            <numerusform>文件太大，不像日历文件：第 %1 行不在前 %n 个字节内开始。</numerusform>
+        </translation>
+    </message>
     <message>
         <source>%1 is being saved by another program (PID %2).</source>
         <translation>另一个程序正在保存 %1（PID %2）。</translation>
@@ -256,6 +258,7 @@
     </message>
     <message>
         <source>N</source>
+        <extracomment>The name of --add&apos;s and --subtract&apos;s value in --help: a count of working days.</extracomment>
         <translation>N</translation>
     </message>
     <message>
@@ -268,6 +271,7 @@
     </message>
     <message>
         <source>FILE</source>
+        <extracomment>The name of an option&apos;s value in --help: a file&apos;s name.</extracomment>
         <translation>FILE</translation>
     </message>
     <message>
@@ -276,6 +280,7 @@
     </message>
     <message>
         <source>DATE...</source>
+        <extracomment>The arguments&apos; name in --help: one date or more.</extracomment>
         <translation>DATE...</translation>
     </message>
     <message>
@@ -284,19 +289,12 @@
     </message>
     <message>
         <source>&quot;%1&quot;</source>
+        <extracomment>Quotation marks around a date, a number or a file&apos;s name that was given on the command line.</extracomment>
         <translation>“%1”</translation>
-    </message>
-    <message>
-        <source>%1 lies outside the calendar, which runs from 0001-01-01 to 9999-12-31.</source>
-        <translation>%1 超出了日历的范围（0001-01-01 至 9999-12-31）。</translation>
     </message>
     <message>
         <source>%1 is not a date; give it as YYYY-MM-DD or in your locale&apos;s short form, such as %2.</source>
         <translation>%1 不是日期；请以 YYYY-MM-DD 或您所在区域的短日期格式（例如 %2）给出。</translation>
-    </message>
-    <message>
-        <source>%1 has no answer: it would lie after 9999-12-31.</source>
-        <translation>%1 没有答案：结果会晚于 9999-12-31。</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -326,6 +324,7 @@
     </message>
     <message>
         <source>line %1: %2</source>
+        <extracomment>A line of standard input, by its number, and what is wrong with it.</extracomment>
         <translation>第 %1 行：%2</translation>
     </message>
     <message>
@@ -334,6 +333,7 @@
     </message>
     <message>
         <source>A-B</source>
+        <extracomment>The name of --years&apos; value in --help: two years, the first and the last.</extracomment>
         <translation>A-B</translation>
     </message>
     <message>
@@ -355,18 +355,6 @@
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>没有设置文件 %1；以周六、周日休息且无节假日开始。</translation>
-    </message>
-    <message>
-        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
-        <translation>按地区 CODE（例如 DE-BY）的公共假日计算，而不是设置文件中的地区；none 表示不计任何地区假日。</translation>
-    </message>
-    <message>
-        <source>CODE</source>
-        <translation>CODE</translation>
-    </message>
-    <message>
-        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
-        <translation>将地区 CODE 写入设置文件，写法与窗口中的“保存”相同；none 表示将其删除。</translation>
     </message>
     <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
@@ -403,10 +391,6 @@
     <message>
         <source>%1 is no option. A date that starts with &quot;-&quot; must follow &quot;--&quot;, as in: %2 --add 5 -- %3</source>
         <translation>%1 不是选项。以“-”开头的日期必须放在“--”之后，例如：%2 --add 5 -- %3</translation>
-    </message>
-    <message>
-        <source>%1 has no answer: it would lie before 0001-01-01.</source>
-        <translation>%1 没有答案：结果会早于 0001-01-01。</translation>
     </message>
     <message>
         <source>line %1 is too long: a line may hold at most %2 bytes.</source>
@@ -465,6 +449,38 @@
         <translation>退出状态：所有问题都得到回答时为 0，无法读取设置文件或标准输入的某行没有答案时为 1，选项用法错误时为 2。</translation>
     </message>
     <message>
+        <source>%1 has no answer: it would lie before %2.</source>
+        <translation>%1 没有答案：结果将早于 %2。</translation>
+    </message>
+    <message>
+        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
+        <translation>将 iCalendar 文件中的节假日添加到设置文件中（要么全部添加，要么一个都不添加），并说明添加了多少、已在列表中的有多少、跳过了多少。  无论单次事件还是重复事件，都只计 A 年到 B 年（或今年和明年）内的日期；范围之外的日期另行统计。  --years all 取文件日期涉及的所有年份，没有结束的重复事件计到 2050 年。  无法读取且不含日期的属性（例如空的 DESCRIPTION）会被略过并计数；损坏的日期会使文件被拒绝，并指出其所在行。</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the calendar, which runs from %2 to %3.</source>
+        <translation>%1 超出日历范围（%2 至 %3）。</translation>
+    </message>
+    <message>
+        <source>%1 has no answer: it would lie after %2.</source>
+        <translation>%1 没有答案：结果将晚于 %2。</translation>
+    </message>
+    <message>
+        <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
+        <translation>按地区 CODE（例如 DE-BY）的公共假日计算，而不是设置文件中的地区；none 表示不计任何地区假日。</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
+        <translation>将地区 CODE 写入设置文件，写法与窗口中的“保存”相同；none 表示将其删除。</translation>
+    </message>
+    <message>
+        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
+        <translation>列出内置公共假日的地区：代码、名称以及有数据的年份。</translation>
+    </message>
+    <message>
         <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
         <translation>列出内置公共假日（来自 python3-workalendar）的地区：ISO 代码、名称以及有数据的年份，每行一个。</translation>
     </message>
@@ -481,14 +497,6 @@
         <translation>没有地区 %1 的公共假日；请给出 --regions 列出的代码（例如 DE-BY）或 none。</translation>
     </message>
     <message>
-        <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
-        <translation>将 iCalendar 文件中的节假日添加到设置文件中（要么全部添加，要么一个都不添加），并说明添加了多少、已在列表中的有多少、跳过了多少。  无论单次事件还是重复事件，都只计 A 年到 B 年（或今年和明年）内的日期；范围之外的日期另行统计。  --years all 取文件日期涉及的所有年份，没有结束的重复事件计到 2050 年。  无法读取且不含日期的属性（例如空的 DESCRIPTION）会被略过并计数；损坏的日期会使文件被拒绝，并指出其所在行。</translation>
-    </message>
-    <message>
-        <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
-        <translation>列出内置公共假日的地区：代码、名称以及有数据的年份。</translation>
-    </message>
-    <message>
         <source>warning: %1; days outside those years are counted without them.</source>
         <translation>警告：%1；这些年份之外的日期按没有公共假日计算。</translation>
     </message>
@@ -497,7 +505,12 @@
     <name>daytab::DateText</name>
     <message>
         <source>MMM yyyy</source>
-        <extracomment>The month title above the month view, as a date format: MMM is the abbreviated name of the month, MMMM its full name, M its number and yyyy the year; text in single quotes is shown as it stands. The title must fit in about 170 pixels.</extracomment>
+        <extracomment>The month title above the month view, as a date format: MMM is the abbreviated name of the month, MMMM its full name (both as they stand alone, in the nominative), M its number and yyyy the year; text in single quotes is shown as it stands. The title must fit in about 170 pixels.</extracomment>
+        <translation>yyyy年M月</translation>
+    </message>
+    <message>
+        <source>MMMM yyyy</source>
+        <extracomment>The month on display as a screen reader says it, as a date format: MMMM is the full name of the month (as it stands alone, in the nominative), M its number and yyyy the year; text in single quotes is shown as it stands.</extracomment>
         <translation>yyyy年M月</translation>
     </message>
 </context>
@@ -505,22 +518,27 @@
     <name>daytab::F_Calendar</name>
     <message>
         <source>DAYTAB</source>
+        <extracomment>The program&apos;s name in the window&apos;s title bar and the message boxes&apos;.</extracomment>
         <translation>DAYTAB</translation>
     </message>
     <message>
         <source>Done</source>
+        <extracomment>Button: ends the program. Short: the button is about 57 pixels wide.</extracomment>
         <translation>退出</translation>
     </message>
     <message>
         <source>Save</source>
+        <extracomment>Button: writes the weekend days and holidays to the settings file. Short: the button is about 57 pixels wide.</extracomment>
         <translation>保存</translation>
     </message>
     <message>
         <source>Read</source>
+        <extracomment>Button: loads the weekend days and holidays from the settings file, in place of those the window shows. Short: the button is about 57 pixels wide.</extracomment>
         <translation>读取</translation>
     </message>
     <message>
         <source>Previous year</source>
+        <extracomment>What a screen reader says for the buttons &quot;&lt;&lt;&quot;, &quot;&lt;&quot;, &quot;&gt;&quot; and &quot;&gt;&gt;&quot;.</extracomment>
         <translation>上一年</translation>
     </message>
     <message>
@@ -537,6 +555,7 @@
     </message>
     <message>
         <source>Month/Year</source>
+        <extracomment>Stands in the month title only until the first month is shown.</extracomment>
         <translation>年/月</translation>
     </message>
     <message>
@@ -545,18 +564,22 @@
     </message>
     <message>
         <source>Make</source>
+        <extracomment>Caption of the frame that holds the two choices &quot;Working Day&quot; and &quot;Non-Working Day&quot;: a click on one makes the selected day or weekday that (as in &quot;Make it a working day&quot;). One short word or two.</extracomment>
         <translation>设为</translation>
     </message>
     <message>
         <source>Working Day</source>
-        <translation>工作日</translation>
+        <extracomment>A choice that makes the selected date, or every such weekday, a working day. At most about 89 pixels wide.</extracomment>
+        <translation>工作日(W)</translation>
     </message>
     <message>
         <source>Non-Working Day</source>
-        <translation>非工作日</translation>
+        <extracomment>A choice that makes the selected date a holiday, or every such weekday a weekend day. At most about 89 pixels wide.</extracomment>
+        <translation>非工作日(N)</translation>
     </message>
     <message>
         <source>Shown as working day</source>
+        <extracomment>What a screen reader says for the arrow that marks the status of the selection.</extracomment>
         <translation>显示为工作日</translation>
     </message>
     <message>
@@ -565,6 +588,7 @@
     </message>
     <message>
         <source>WorkDay Calculator</source>
+        <extracomment>Caption of the frame of the calculator: a start date plus a number of working days gives the resulting date. At most about 110 pixels.</extracomment>
         <translation>工作日计算器</translation>
     </message>
     <message>
@@ -573,6 +597,7 @@
     </message>
     <message>
         <source>Plus</source>
+        <extracomment>Between the start date above it and the number of working days below it: the start date plus that many working days. About 41 pixels.</extracomment>
         <translation>加上</translation>
     </message>
     <message>
@@ -581,6 +606,7 @@
     </message>
     <message>
         <source>WorkDays</source>
+        <extracomment>Stands after the box with the number of working days, as the unit of that number (&quot;5 working days&quot;). About 57 pixels.</extracomment>
         <translation>个工作日</translation>
     </message>
     <message>
@@ -618,10 +644,12 @@
     </message>
     <message>
         <source>Cannot Add More Holidays</source>
+        <extracomment>The holiday list is full (it holds at most 100 dates).</extracomment>
         <translation>无法添加更多节假日。</translation>
     </message>
     <message>
         <source>Warning</source>
+        <extracomment>Title of a message box that reports a problem.</extracomment>
         <translation>警告</translation>
     </message>
     <message>
@@ -630,11 +658,15 @@
     </message>
     <message>
         <source>Alt+W</source>
+        <extracomment>The key of the choice &quot;Working Day&quot;: Alt and a letter of its translated caption, not one of the other choice&apos;s key. Where the caption has no letter the keyboard types (Japanese, Chinese), the caption shows the letter in brackets, as in &quot;営業日(W)&quot;.</extracomment>
         <translation>Alt+W</translation>
+        <extra-caption>Working Day</extra-caption>
     </message>
     <message>
         <source>Alt+N</source>
+        <extracomment>The key of the choice &quot;Non-Working Day&quot;: Alt and a letter of its translated caption, not one of the other choice&apos;s key. Where the caption has no letter the keyboard types (Japanese, Chinese), the caption shows the letter in brackets, as in &quot;休業日(N)&quot;.</extracomment>
         <translation>Alt+N</translation>
+        <extra-caption>Non-Working Day</extra-caption>
     </message>
     <message>
         <source>Current status of the selection</source>
@@ -889,10 +921,12 @@
     </message>
     <message>
         <source>iCalendar (*.ics)</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;(*.ics)&quot; as it is.</extracomment>
         <translation>iCalendar 文件 (*.ics)</translation>
     </message>
     <message>
         <source>holidays.ics</source>
+        <extracomment>The name the export dialog offers for the new file; keep &quot;.ics&quot;.</extracomment>
         <translation>holidays.ics</translation>
     </message>
     <message>
@@ -905,11 +939,21 @@
     </message>
     <message>
         <source>Warning</source>
+        <extracomment>Title of a message box that reports a problem.</extracomment>
         <translation>警告</translation>
     </message>
     <message>
         <source>Import holidays</source>
+        <extracomment>Title of the message box that tells how many holidays an import added.</extracomment>
         <translation>导入节假日</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::MessageText</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
+        <translation>%1%2</translation>
     </message>
 </context>
 <context>

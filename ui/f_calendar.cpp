@@ -63,6 +63,12 @@ QFont WindowFont(bool bold)
     return font;
 }
 
+// The count box's 0 in the locale's digits, as the month view's numbers are.
+QString NoWorkingDaysText()
+{
+    return QLocale().toString(0);
+}
+
 constexpr PaletteIndex kBlack = 0, kBlue = 1, kRed = 4, kLightGrey = 7, kDarkGrey = 8, kWhite = 15;
 
 // Tells screen readers what a handler changed in the month view, when the
@@ -84,6 +90,7 @@ F_Calendar::F_Calendar(QWidget* parent)
     : QWidget(parent), state_(std::make_unique<CalendarState>())
 {
     setObjectName(QStringLiteral("F_Calendar"));
+    //: The program's name in the window's title bar and the message boxes'.
     setWindowTitle(tr("DAYTAB"));
     // When two images have the same size the one added last is used, so the
     // 2-colour one comes first, for displays that cannot show more.  The
@@ -121,7 +128,17 @@ F_Calendar::~F_Calendar()
 
 void F_Calendar::createCommandButtons()
 {
-    static const char* const kCaptions[] = {QT_TR_NOOP("Done"), QT_TR_NOOP("Save"), QT_TR_NOOP("Read")};
+    static const char* const kCaptions[] = {
+        //: Button: ends the program.  Short: the button is about 57 pixels wide.
+        QT_TR_NOOP("Done"),
+        //: Button: writes the weekend days and holidays to the settings file.
+        //: Short: the button is about 57 pixels wide.
+        QT_TR_NOOP("Save"),
+        //: Button: loads the weekend days and holidays from the settings file,
+        //: in place of those the window shows.  Short: the button is about 57
+        //: pixels wide.
+        QT_TR_NOOP("Read"),
+    };
     static constexpr int kLeft[] = {3480, 2460, 1500};
     for (std::int16_t i = 0; i < 3; ++i) {
         Command2[i] = new QPushButton(tr(kCaptions[i]), this);
@@ -151,11 +168,13 @@ void F_Calendar::createCalendarPanel()
         Place(Command1[i], inside, kLeft[i], 60, 315, 315);
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     }
+    //: What a screen reader says for the buttons "<<", "<", ">" and ">>".
     static const char* const kNavigationNames[] = {QT_TR_NOOP("Previous year"), QT_TR_NOOP("Previous month"),
                                                    QT_TR_NOOP("Next month"), QT_TR_NOOP("Next year")};
     for (int i = 0; i < 4; ++i)
         Command1[i]->setAccessibleName(tr(kNavigationNames[i]));
 
+    //: Stands in the month title only until the first month is shown.
     Label1 = new QLabel(tr("Month/Year"), Picture1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
@@ -205,11 +224,23 @@ void F_Calendar::createCalendarPanel()
 
 void F_Calendar::createMakeFrame()
 {
+    //: Caption of the frame that holds the two choices "Working Day" and
+    //: "Non-Working Day": a click on one makes the selected day or weekday
+    //: that (as in "Make it a working day").  One short word or two.
     Frame1 = new CaptionFrame(tr("Make"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Place(Frame1, rect(), 4560, 960, 1995, 855);
 
-    static const char* const kChoices[] = {QT_TR_NOOP("Working Day"), QT_TR_NOOP("Non-Working Day")};
+    static const char* const kChoices[] = {
+        //: A choice that makes the selected date, or every such weekday, a
+        //: working day.  At most about 89 pixels wide.
+        QT_TR_NOOP("Working Day"),
+        //: A choice that makes the selected date a holiday, or every such
+        //: weekday a weekend day.  At most about 89 pixels wide.
+        QT_TR_NOOP("Non-Working Day"),
+    };
+    //: What a screen reader says for the arrow that marks the status of the
+    //: selection.
     static const char* const kMarkerNames[] = {QT_TR_NOOP("Shown as working day"),
                                                QT_TR_NOOP("Shown as non-working day")};
     static constexpr int kTop[] = {240, 540};
@@ -232,7 +263,20 @@ void F_Calendar::createMakeFrame()
         connect(Label2[i], &ClickLabel::clicked, this, [this, i] { Label2_Click(i); });
     }
     // The choices' keys, wherever the focus is in the window.
-    static const char* const kChoiceKeys[] = {QT_TR_NOOP("Alt+W"), QT_TR_NOOP("Alt+N")};
+    static const char* const kChoiceKeys[] = {
+        //: The key of the choice "Working Day": Alt and a letter of its
+        //: translated caption, not one of the other choice's key.  Where the
+        //: caption has no letter the keyboard types (Japanese, Chinese), the
+        //: caption shows the letter in brackets, as in "営業日(W)".
+        //~ caption Working Day
+        QT_TR_NOOP("Alt+W"),
+        //: The key of the choice "Non-Working Day": Alt and a letter of its
+        //: translated caption, not one of the other choice's key.  Where the
+        //: caption has no letter the keyboard types (Japanese, Chinese), the
+        //: caption shows the letter in brackets, as in "休業日(N)".
+        //~ caption Non-Working Day
+        QT_TR_NOOP("Alt+N"),
+    };
     for (std::int16_t i = 0; i < 2; ++i)
         connect(new QShortcut(QKeySequence(tr(kChoiceKeys[i])), this), &QShortcut::activated, this,
                 [this, i] { Label2_Click(i); });
@@ -240,6 +284,8 @@ void F_Calendar::createMakeFrame()
 
 void F_Calendar::createCalculatorFrame()
 {
+    //: Caption of the frame of the calculator: a start date plus a number
+    //: of working days gives the resulting date.  At most about 110 pixels.
     Frame2 = new CaptionFrame(tr("WorkDay Calculator"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Place(Frame2, rect(), 4560, 1980, 1935, 1995);
@@ -260,8 +306,12 @@ void F_Calendar::createCalculatorFrame()
         return label;
     };
     Text1 = addText("Text1", tr("Start date"), 480, 360, 1035);
+    //: Between the start date above it and the number of working days below
+    //: it: the start date plus that many working days.  About 41 pixels.
     Label3 = addLabel("Label3", tr("Plus"), Qt::AlignHCenter, 600, 720, 615);
     Text2 = addText("Text2", tr("Number of working days"), 300, 1020, 555);
+    //: Stands after the box with the number of working days, as the unit of
+    //: that number ("5 working days").  About 57 pixels.
     Label4 = addLabel("Label4", tr("WorkDays"), Qt::AlignLeft, 960, 1080, 855);
     Label5 = addLabel("Label5", QStringLiteral("="), Qt::AlignHCenter, 240, 1620, 315);
     Text3 = addText("Text3", tr("Resulting date"), 600, 1560, 1095);
@@ -402,7 +452,7 @@ void F_Calendar::Picture2_MouseDown(std::int16_t /*button*/, std::int16_t /*shif
         // A weekday: its whole column of weeks.
         drawFrame(cell.left(), cell.bottom(), cell.right(), MonthGridGeometry::kLastRow * MonthGridGeometry::kCellSize);
         showMarker(markerOf(calendar.weekdayStatus(column)));
-        setCalculatorTexts(QString(), QStringLiteral("0"), QString());
+        setCalculatorTexts(QString(), NoWorkingDaysText(), QString());
         return;
     }
 
@@ -412,7 +462,7 @@ void F_Calendar::Picture2_MouseDown(std::int16_t /*button*/, std::int16_t /*shif
         return;
     showMarker(markerOf(calendar.status(d)));
     const QString text = ShortDateText(d);
-    setCalculatorTexts(text, QStringLiteral("0"), text);
+    setCalculatorTexts(text, NoWorkingDaysText(), text);
 }
 
 void F_Calendar::Label2_Click(std::int16_t index)
@@ -443,6 +493,7 @@ void F_Calendar::Label2_Click(std::int16_t index)
             state_->WeekendDays[column] = Flag::kTrue;
         } else {
             if (HolidayRoom(*state_) == 0) {
+                //: The holiday list is full (it holds at most 100 dates).
                 showMessage(QMessageBox::NoIcon, tr("Cannot Add More Holidays"));
                 return;
             }
@@ -594,6 +645,7 @@ void F_Calendar::showFileError(const QString& message)
 
 void F_Calendar::showMessage(QMessageBox::Icon icon, const QString& text)
 {
+    //: Title of a message box that reports a problem.
     QMessageBox box(icon, tr("Warning"), text, QMessageBox::Ok, this);
     // A dialog is a window of its own and takes the application's font, not
     // its parent's; its text and button take the box's.

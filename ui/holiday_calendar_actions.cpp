@@ -116,6 +116,7 @@ void HolidayCalendarActions::showMenu(QPoint pos)
 
 QString HolidayCalendarActions::askForFile(const QString& title, const QString& name, QFileDialog::AcceptMode mode)
 {
+    //: The file dialog's filter: keep "(*.ics)" as it is.
     QFileDialog dialog(&window_, title, folder_, tr("iCalendar (*.ics)"));
     dialog.setObjectName(name);
     // Qt's own dialog: the same on every desktop, and one that can be driven.
@@ -126,6 +127,7 @@ QString HolidayCalendarActions::askForFile(const QString& title, const QString& 
     } else {
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDefaultSuffix(QStringLiteral("ics"));
+        //: The name the export dialog offers for the new file; keep ".ics".
         dialog.selectFile(tr("holidays.ics"));
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -167,8 +169,12 @@ void HolidayCalendarActions::exportFile(const QString& path)
 
 void HolidayCalendarActions::showResult(bool problem, const QString& text)
 {
-    QMessageBox box(problem ? QMessageBox::Warning : QMessageBox::Information,
-                    problem ? tr("Warning") : tr("Import holidays"), text, QMessageBox::Ok, &window_);
+    //: Title of a message box that reports a problem.
+    const QString warning = tr("Warning");
+    //: Title of the message box that tells how many holidays an import added.
+    const QString imported = tr("Import holidays");
+    QMessageBox box(problem ? QMessageBox::Warning : QMessageBox::Information, problem ? warning : imported, text,
+                    QMessageBox::Ok, &window_);
     // A dialog takes the application's font, not its parent's.
     box.setFont(window_.font());
     box.exec();

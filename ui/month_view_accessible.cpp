@@ -141,6 +141,7 @@ QString MonthViewAccessible::cellName(int column, int row) const
     if (row == 1)
         return QLocale().dayName(column == 1 ? 7 : column - 1, QLocale::LongFormat);
     const CalendarDate date = keys_->geometry().dateAt({static_cast<std::int16_t>(column), static_cast<std::int16_t>(row)});
+    //: What a screen reader says for an empty cell of the month view.
     return date.isNull() ? tr("No date") : QLocale().toString(ToQDate(date), QLocale::LongFormat);
 }
 
@@ -150,8 +151,11 @@ QString MonthViewAccessible::cellDescription(int column, int row) const
     if (s == nullptr)
         return QString();
     const WorkingCalendar rules(*s);
+    //: What a screen reader says after a weekday's name or a date: whether it
+    //: is a working day.  Lower case, as it follows the name.
+    const QString nonWorking = tr("non-working day");
     if (row == 1)
-        return rules.weekdayStatus(column).working() ? tr("working day") : tr("non-working day");
+        return rules.weekdayStatus(column).working() ? tr("working day") : nonWorking;
     const CalendarDate date = keys_->geometry().dateAt({static_cast<std::int16_t>(column), static_cast<std::int16_t>(row)});
     if (date.isNull())
         return QString();
@@ -159,7 +163,7 @@ QString MonthViewAccessible::cellDescription(int column, int row) const
     // The grey days of the neighbouring months, as the drawing tells them.
     if (date.month() != s->CurrentMonth.month())
         return working ? tr("working day, other month") : tr("non-working day, other month");
-    return working ? tr("working day") : tr("non-working day");
+    return working ? tr("working day") : nonWorking;
 }
 
 bool MonthViewAccessible::cellSelected(int column, int row) const
@@ -244,10 +248,7 @@ QString MonthViewAccessible::text(QAccessible::Text t) const
         const CalendarState* s = calendar();
         if (s == nullptr || s->CurrentMonth.isNull())
             return QString();
-        const QDate month = ToQDate(s->CurrentMonth);
-        //: The month on display: the month's name, then the year.
-        return tr("%1 %2").arg(QLocale().standaloneMonthName(month.month(), QLocale::LongFormat),
-                               QLocale().toString(month, QStringLiteral("yyyy")));
+        return LongMonthTitle(s->CurrentMonth);
     }
     return QAccessibleWidget::text(t);
 }

@@ -1,0 +1,85 @@
+#!/usr/bin/env python3
+"""Checks Qt Linguist files for what lupdate does not: every text is
+translated, none is obsolete or doubled (as a merge of two branches can leave
+one), and every key of a caption uses a letter of that caption's
+translation.
+
+A key names its caption with lupdate's meta-data comment in the source,
+    //~ caption Working Day
+which the .ts file keeps as <extra-caption>Working Day</extra-caption>; the
+caption is the message of that source text in the same context.
+
+usage: check_ts_files.py TS_FILE...   (exit status 1 when a check fails)
+"""
+import sys
+import xml.etree.ElementTree as ET
+
+
+def translation_text(message):
+    translation = message.find("translation")
+    if translation is None:
+        return ""
+    forms = translation.findall("numerusform")
+    if forms:
+        return "\n".join(form.text or "" for form in forms)
+    return translation.text or ""
+
+
+def check(path):
+    problems = []
+    try:
+        root = ET.parse(path).getroot()
+    except ET.ParseError as error:
+        return [f"cannot be read: {error}"]
+    for context in root.iter("context"):
+        name = context.findtext("name", "")
+        messages = context.findall("message")
+        seen = set()
+        captions = {}
+        for message in messages:
+            source = message.findtext("source", "")
+            key = (source, message.findtext("comment", ""))
+            if key in seen:
+                problems.append(f"{name}: {source!r} is there twice")
+            seen.add(key)
+            translation = message.find("translation")
+            kind = translation.get("type", "") if translation is not None else "unfinished"
+            if kind == "unfinished":
+                problems.append(f"{name}: {source!r} is not translated yet")
+            elif kind in ("obsolete", "vanished"):
+                problems.append(f"{name}: {source!r} is obsolete; run the update_translations target")
+            elif message.get("numerus") == "yes" and any(
+                    not (form.text or "").strip() for form in translation.findall("numerusform")):
+                problems.append(f"{name}: {source!r} lacks a plural form")
+            captions.setdefault(source, translation_text(message))
+        keys = {}
+        for message in messages:
+            caption = message.findtext("extra-caption")
+            if caption is None:
+                continue
+            source = message.findtext("source", "")
+            shortcut = translation_text(message)
+            letter = shortcut.rsplit("+", 1)[-1]
+            if caption not in captions:
+                problems.append(f"{name}: the key {source!r} names the caption {caption!r}, which is not there")
+            elif len(letter) != 1 or letter.casefold() not in captions[caption].casefold():
+                problems.append(f"{name}: the key {shortcut!r} for {caption!r} uses no letter of its caption "
+                                f"{captions[caption]!r}")
+            if shortcut.casefold() in keys:
+                problems.append(f"{name}: the key {shortcut!r} serves both {keys[shortcut.casefold()]!r} and "
+                                f"{caption!r}")
+            keys[shortcut.casefold()] = caption
+    return problems
+
+
+def main(paths):
+    failures = 0
+    for path in paths:
+        for problem in check(path):
+            print(f"FAIL: {path}: {problem}", file=sys.stderr)
+            failures += 1
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
