@@ -1,5 +1,6 @@
 #include "calendar_file_lock.h"
 
+#include "message_text.h"
 #include "storage_messages.h"
 
 #include <QDir>
@@ -46,12 +47,12 @@ std::variant<CalendarFileLock, QString> CalendarFileLock::Take(const QString& pa
     case QLockFile::LockFailedError: {
         qint64 pid = 0;
         QString host, program;
-        const QString name = file.fileName();
+        const QString name = Isolated(file.fileName());
         const QString busy = lock->getLockInfo(&pid, &host, &program)
                                  ? CalendarFile::tr("%1 is being saved by another program (PID %2).").arg(name).arg(pid)
                                  : CalendarFile::tr("%1 is being saved by another program.").arg(name);
-        return busy + QLatin1Char(' ') +
-               CalendarFile::tr("Nothing was written. Try again once the other program has finished.");
+        return JoinSentences(busy,
+                             CalendarFile::tr("Nothing was written. Try again once the other program has finished."));
     }
     case QLockFile::PermissionError:
     case QLockFile::UnknownError:

@@ -6,6 +6,7 @@
 #include "gui_helpers.h"
 #include "calendar_file.h"
 #include "date_text.h"
+#include "message_text.h"
 #include "test_printers.h"
 
 #include <QDir>
@@ -152,7 +153,7 @@ TEST_F(SaveMergeTest, SavingOverHolidaysNeverReadAsksFirst)
 
         const std::vector<SeenBox> boxes = save(row.answer);
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, QStringLiteral("daytab.dat holds 26 holidays that this window has not read."));
+        EXPECT_EQ(boxes[0].text, Isolated(QStringLiteral("daytab.dat")) + QStringLiteral(" holds 26 holidays that this window has not read."));
         EXPECT_EQ(Sorted(boxes[0].buttonTexts),
                   (QStringList{QStringLiteral("Cancel"), QStringLiteral("Merge and Save"), QStringLiteral("Replace")}));
         ExpectFont(boxes[0], window->font());
@@ -204,7 +205,7 @@ TEST_F(SaveMergeTest, ImportByAnotherProgramMeanwhileIsMergedAndShown)
     mark({6, 4});   // Friday 15 March
     const std::vector<SeenBox> boxes = save(Click("mergeButton"));
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, QStringLiteral("daytab.dat holds 2 holidays that this window has not read."));
+    EXPECT_EQ(boxes[0].text, Isolated(QStringLiteral("daytab.dat")) + QStringLiteral(" holds 2 holidays that this window has not read."));
 
     EXPECT_EQ(fileHolidays(), 4);
     for (const int day : {4, 13, 15, 27}) {
@@ -236,14 +237,15 @@ TEST_F(SaveMergeTest, QuestionSaysWhatTheFileHoldsAndOffersWhatCanBeDone)
         std::function<void(const CalendarState&)> merged;   // checks the window after a merge
     } rows[] = {
         {"holidays and a weekend", otherWeekend,
-         QStringLiteral("daytab.dat holds 1 holiday and a weekend that this window has not read."),
+         Isolated(QStringLiteral("daytab.dat")) + QStringLiteral(" holds 1 holiday and a weekend that this window has not read."),
          QStringLiteral("Merge and Save keeps the changes of both."),
          {QStringLiteral("Merge and Save"), QStringLiteral("Replace"), QStringLiteral("Cancel")},
          [](const CalendarState& s) {
              EXPECT_EQ(s.HolidayCount, 2);
              EXPECT_EQ(s.WeekendDays[2], Flag::kTrue);   // the file's Monday
          }},
-        {"a region", inBavaria, QStringLiteral("daytab.dat holds the region DE-BY, which this window has not read."),
+        {"a region", inBavaria, Isolated(QStringLiteral("daytab.dat")) + QStringLiteral(" holds the region ") + Isolated(QStringLiteral("DE-BY")) +
+             QStringLiteral(", which this window has not read."),
          QStringLiteral("Merge and Save keeps the changes of both."),
          {QStringLiteral("Merge and Save"), QStringLiteral("Replace"), QStringLiteral("Cancel")},
          [](const CalendarState& s) {
@@ -251,7 +253,7 @@ TEST_F(SaveMergeTest, QuestionSaysWhatTheFileHoldsAndOffersWhatCanBeDone)
              EXPECT_EQ(s.Region.code, "DE-BY");
          }},
         {"a merge past the list's end", full,
-         QStringLiteral("daytab.dat holds 100 holidays that this window has not read."),
+         Isolated(QStringLiteral("daytab.dat")) + QStringLiteral(" holds 100 holidays that this window has not read."),
          QStringLiteral("together they would list 101 holidays, more than the 100 the list can hold"),
          {QStringLiteral("Replace"), QStringLiteral("Cancel")}, {}},
         {"a damaged file", damaged, QStringLiteral("line 3 (for Monday) must say \"true\" or \"false\""),

@@ -1,5 +1,7 @@
 #include "file_questions.h"
 
+#include "message_text.h"
+
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -12,7 +14,7 @@ namespace {
 // What the file holds that the window does not show, in a sentence or two.
 QString WhatTheFileHolds(const FileBeforeSave& look)
 {
-    const QString name = QFileInfo(look.path).fileName();
+    const QString name = Isolated(QFileInfo(look.path).fileName());
     const auto notShown = static_cast<int>(look.difference.holidaysNotShown);
     const auto dropped = static_cast<int>(look.difference.holidaysDropped);
     QStringList sentences;
@@ -35,14 +37,17 @@ QString WhatTheFileHolds(const FileBeforeSave& look)
         sentences << FileQuestions::tr("%1 holds no region, unlike this window.").arg(name);
     else if (look.difference.regionDiffers)
         sentences << FileQuestions::tr("%1 holds the region %2, which this window has not read.")
-                         .arg(name, QString::fromStdString(look.file.Region));
+                         .arg(name, Isolated(QString::fromStdString(look.file.Region)));
     if (dropped > 0)
         sentences << FileQuestions::tr("%1 no longer holds %n of the holidays that this window shows.", nullptr,
                                        dropped)
                          .arg(name);
     if (sentences.isEmpty())
         sentences << FileQuestions::tr("%1 has changed since this window last read or saved it.").arg(name);
-    return sentences.join(QLatin1Char(' '));
+    QString text = sentences.takeFirst();
+    for (const QString& sentence : sentences)
+        text = JoinSentences(text, sentence);
+    return text;
 }
 
 QString WhatTheAnswersDo(const SettingsMerge& merge)
