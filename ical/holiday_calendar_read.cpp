@@ -33,7 +33,7 @@ constexpr std::int64_t kExclusionBudget = 20'000'000;
 // many in all (libical takes about 5 microseconds and 100 bytes for one).
 constexpr std::int64_t kZoneChangeBudget = 50'000;
 
-constexpr std::chrono::sys_days kDayZero = std::chrono::sys_days{std::chrono::year{1} / 1 / 1} - std::chrono::days{1};
+constexpr std::chrono::sys_days kDayZero = CalendarDate::kDayZero;
 
 // Days numbered as CalendarDate's serials (1 is 1 January 1), for any year
 // that std::chrono knows: the days of year 0 and earlier, and those after
@@ -65,7 +65,7 @@ icaltimetype DateOfDay(std::int64_t day)
 // 20271301 or 20270230 without complaint.
 bool IsRealTime(const icaltimetype& t)
 {
-    if (t.year < 0 || t.year > 9999 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31)
+    if (t.year < 0 || t.year > kLastYear || t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31)
         return false;
     const std::chrono::year_month_day ymd{std::chrono::year{t.year}, std::chrono::month{static_cast<unsigned>(t.month)},
                                           std::chrono::day{static_cast<unsigned>(t.day)}};

@@ -88,12 +88,14 @@ public:
     }
     friend constexpr auto operator<=>(CalendarDate, CalendarDate) = default;
 
+    // The day of serial 0, the day before 1 January of the first year: a
+    // day's serial is its distance from it, for days outside the calendar too.
+    static constexpr std::chrono::sys_days kDayZero =
+        std::chrono::sys_days{std::chrono::year{kFirstYear} / std::chrono::January / 1} - std::chrono::days{1};
+
 private:
     constexpr explicit CalendarDate(Serial s) : serial_(s) {}
 
-    // Serial 0: the day before 1 January of the first year.
-    static constexpr std::chrono::sys_days kDayZero =
-        std::chrono::sys_days{std::chrono::year{kFirstYear} / std::chrono::January / 1} - std::chrono::days{1};
     static constexpr Serial kFirstSerial = 1;
     static constexpr Serial kLastSerial =
         static_cast<Serial>((std::chrono::sys_days{std::chrono::year{kLastYear} / std::chrono::December / std::chrono::last} - kDayZero).count());

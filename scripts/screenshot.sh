@@ -114,16 +114,15 @@ shoot() {
   stop_program
 }
 
-# The locale whose dates go with each translation.
-declare -A locales=([ar]=ar_EG [de]=de_DE [es]=es_ES [fr]=fr_FR [he]=he_IL [it]=it_IT [ja]=ja_JP [pl]=pl_PL
-                    [pt_BR]=pt_BR [ru]=ru_RU [zh_CN]=zh_CN)
-
 mkdir -p "$docs"
 shoot 1 en_US.UTF-8 "$docs/screenshot.png"
 shoot 2 en_US.UTF-8 "$docs/screenshot-2x.png"
+# Each translation in the locale its file names (<TS ... language="de_DE">),
+# whose dates go with it.
 for ts in "$ROOT"/translations/daytab_*.ts; do
   language=$(basename "$ts" .ts)
   language=${language#daytab_}
-  [ -n "${locales[$language]:-}" ] || die "no locale for the language $language"
-  shoot 1 "${locales[$language]}.UTF-8" "$docs/screenshot-$language.png"
+  locale=$(sed -n 's/.*<TS [^>]*language="\([A-Za-z_]*\)".*/\1/p' "$ts" | head -n 1)
+  [ -n "$locale" ] || die "$ts names no locale in its TS element"
+  shoot 1 "$locale.UTF-8" "$docs/screenshot-$language.png"
 done

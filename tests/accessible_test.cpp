@@ -196,6 +196,50 @@ TEST_F(AccessibleTest, MarkingChangesTheStatusOfTheCellsAndTheChoice)
         EXPECT_EQ(cellAt(4, row)->text(QAccessible::Description), QStringLiteral("non-working day, other month"));
 }
 
+// "Working Day" and "Non-Working Day" are labels to the window, outside the
+// tab order, but buttons to a screen reader: named by their caption, with a
+// press action that marks the selection and the key that does the same.
+TEST_F(AccessibleTest, ChoiceLabelsAreButtonsWithAPressActionAndTheirKeys)
+{
+    openActive(kMarch15);
+    const struct {
+        const char* label;
+        const char* name;
+        const char* keys;
+    } choices[] = {{"Label2_0", "Working Day", "Alt+W"}, {"Label2_1", "Non-Working Day", "Alt+N"}};
+    for (const auto& choice : choices) {
+        SCOPED_TRACE(choice.label);
+        QLabel* const label = control<QLabel>(choice.label);
+        EXPECT_EQ(label->focusPolicy(), Qt::NoFocus) << "a label in the tab order";
+        QAccessibleInterface* const face = QAccessible::queryAccessibleInterface(label);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), QAccessible::Button);
+        EXPECT_EQ(face->text(QAccessible::Name), QString::fromLatin1(choice.name));
+        EXPECT_EQ(face->text(QAccessible::Accelerator), QString::fromLatin1(choice.keys));
+        QAccessibleActionInterface* const actions = face->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        EXPECT_EQ(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        EXPECT_EQ(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                  QStringList{QString::fromLatin1(choice.keys)});
+    }
+
+    // The press action does what a click does: 13 March becomes a holiday,
+    // and a working day again.
+    pressCell(4, 4);
+    const auto press = [this](const char* label) {
+        QAccessible::queryAccessibleInterface(control<QLabel>(label))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+    };
+    press("Label2_1");
+    EXPECT_TRUE(IsHoliday(state(), CalendarDate::fromYmd(2024, 3, 13)));
+    EXPECT_TRUE(markerShown(1));
+    EXPECT_EQ(cellAt(4, 4)->text(QAccessible::Description), QStringLiteral("non-working day"));
+    press("Label2_0");
+    EXPECT_FALSE(IsHoliday(state(), CalendarDate::fromYmd(2024, 3, 13)));
+    EXPECT_TRUE(markerShown(0));
+}
+
 TEST_F(AccessibleTest, NewMonthRenamesTheCells)
 {
     openActive(kMarch15);

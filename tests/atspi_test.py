@@ -7,7 +7,10 @@ switched on, presses keys with xdotool and reads the accessible tree and its
 events through libatspi, the way Orca does.  Everything it starts it stops
 again, and a watchdog ends the run if anything hangs.
 
-Usage: atspi_test.py PROGRAM
+With --german, the copy runs in German instead and only its captions are
+read: the translations travel inside the executable.
+
+Usage: atspi_test.py [--german] PROGRAM
 """
 
 import datetime
@@ -18,6 +21,8 @@ import subprocess
 import sys
 import tempfile
 import time
+import warnings
+import xml.etree.ElementTree
 
 DEADLINE_SECONDS = 60
 WEEKDAYS = ["Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"]
@@ -114,13 +119,28 @@ def start_session_bus(bus, env, folder):
     return address
 
 
-def main(program):
+# The captions of the window's buttons and choices, as the German
+# translation gives them.
+CAPTIONS = ["Done", "Save", "Read", "Working Day", "Non-Working Day"]
+
+
+def german_captions():
+    ts = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "translations", "daytab_de.ts")
+    found = {}
+    for message in xml.etree.ElementTree.parse(ts).iter("message"):
+        source = message.findtext("source")
+        if source in CAPTIONS and message.findtext("translation"):
+            found[source] = message.findtext("translation")
+    return [found.get(c, "(%s untranslated)" % c) for c in CAPTIONS]
+
+
+def main(program, german=False):
     signal.signal(signal.SIGALRM, on_alarm)
     signal.alarm(DEADLINE_SECONDS)
     folder = tempfile.mkdtemp(prefix="daytab-atspi-")
     bus = Bus()
     try:
-        run(program, folder, bus)
+        run(program, folder, bus, german)
     except Timeout as e:
         check(False, str(e))
     finally:
@@ -133,7 +153,7 @@ def main(program):
     return 0
 
 
-def run(program, folder, bus):
+def run(program, folder, bus, german):
     runtime = os.path.join(folder, "runtime")
     os.mkdir(runtime, 0o700)
     env = {
@@ -145,6 +165,8 @@ def run(program, folder, bus):
         "LANG": "en_US.UTF-8",
         "LC_ALL": "en_US.UTF-8",
     }
+    if german:
+        env.update(LANGUAGE="de", LANG="de_DE.UTF-8", LC_ALL="de_DE.UTF-8")
     env["DISPLAY"] = start_x(bus, env)
     env["DBUS_SESSION_BUS_ADDRESS"] = start_session_bus(bus, env, runtime)
     bus.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
@@ -229,6 +251,24 @@ def run(program, folder, bus):
 
     def find_named(acc, name):
         return find(acc, lambda a: a.get_name() == name)
+
+    if german:
+        names = []
+
+        def collect(acc, depth=0):
+            if depth > 8:
+                return
+            if acc.get_role() in (Atspi.Role.PUSH_BUTTON, Atspi.Role.LABEL):
+                names.append(acc.get_name())
+            for i in range(acc.get_child_count()):
+                collect(acc.get_child_at_index(i), depth + 1)
+
+        wanted = german_captions()
+        pump(1, lambda: find_named(app, wanted[0]) is not None)
+        collect(app)
+        missing = [c for c in wanted if c not in names]
+        check(not missing, "the copy alone shows its captions in German (missing %r of %r)" % (missing, names[:12]))
+        return
 
     table = find(app, lambda a: a.get_role() == Atspi.Role.TABLE)
     if not check(table is not None, "the month view is a table"):
@@ -317,6 +357,25 @@ def run(program, folder, bus):
     check(working is not None and working.get_description() == "Current status of the selection",
           "the marked choice says it is the status of the selection")
 
+    # The two choices are buttons to a reader, with a press action and the
+    # key that presses them.
+    for name, keys in (("Working Day", "Alt+W"), ("Non-Working Day", "Alt+N")):
+        choice = find_named(app, name)
+        if not check(choice is not None, "%s is in the tree" % name):
+            continue
+        check(choice.get_role() == Atspi.Role.PUSH_BUTTON, "%s is a button (%s)" % (name, choice.get_role_name()))
+        if not check("Action" in choice.get_interfaces(), "%s has actions" % name):
+            continue
+        count = Atspi.Action.get_n_actions(choice)
+        with warnings.catch_warnings():
+            # get_action_name is deprecated for atspi_action_get_name, which
+            # the bindings cannot name beside Accessible.get_name.
+            warnings.simplefilter("ignore", DeprecationWarning)
+            names = [Atspi.Action.get_action_name(choice, i).lower() for i in range(count)]
+        bindings = [Atspi.Action.get_key_binding(choice, i) for i in range(count)]
+        check(names == ["press"], "%s has the one action press (%r)" % (name, names))
+        check(bindings == [keys], "%s is pressed with %s (%r)" % (name, keys, bindings))
+
     described.clear()
     key("alt+n")
     pump(5, lambda: (long_date(day), "non-working day") in described)
@@ -360,7 +419,11 @@ def run(program, folder, bus):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
+    arguments = sys.argv[1:]
+    german = arguments[:1] == ["--german"]
+    if german:
+        arguments = arguments[1:]
+    if len(arguments) != 1:
         print(__doc__)
         sys.exit(2)
-    sys.exit(main(os.path.abspath(sys.argv[1])))
+    sys.exit(main(os.path.abspath(arguments[0]), german))

@@ -3,9 +3,11 @@
 
 #include "gui_helpers.h"
 
+#include "calculator_marks.h"
 #include "date_text.h"
 #include "test_printers.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QSignalSpy>
@@ -282,6 +284,8 @@ TEST_P(PickedDateTest, PickedDateAndEnterAnswerWithTheFirstWorkingDayFromIt)
             AddHoliday(state(), d);
         pressCell(p.column, p.row);
         ASSERT_EQ(text(2)->text(), QStringLiteral("0"));
+        // The answer box shows on selection what Enter then answers.
+        EXPECT_EQ(text(3)->text(), ShortDateText(p.answer)) << "on selection";
         text(3)->setText(kSentinel);
         QTest::keyClick(text(1), Qt::Key_Return);
         EXPECT_EQ(text(3)->text(), ShortDateText(p.answer));
@@ -334,9 +338,6 @@ TEST_F(CalculatorTest, QuestionsWithoutAnAnswerEmptyTheAnswerBoxQuickly)
         bool everyDayWeekend;
     };
     const Case cases[] = {
-        {"count above the range", "3/8/2024", "40000", false},
-        {"count below the range", "3/8/2024", "-40000", false},
-        {"count with a large exponent", "3/8/2024", "1e9", false},
         {"every weekday a weekend day", "3/8/2024", "1", true},
         {"every weekday a weekend day, count 0", "3/8/2024", "0", true},
         {"answer past the last day", "12/30/9999", "10", false},
@@ -357,6 +358,70 @@ TEST_F(CalculatorTest, QuestionsWithoutAnAnswerEmptyTheAnswerBoxQuickly)
         if (c.everyDayWeekend)
             SetStartupDefaults(state(), state().CurrentMonth);
         EXPECT_EQ(ask(text(2), QStringLiteral("3/8/2024"), QStringLiteral("1")), QStringLiteral("3/11/2024"));
+    }
+}
+
+// --- Texts the calculator cannot use ----------------------------------------------------
+
+// A start that names no date, or a count outside -32768..32767, leaves the
+// answer as it was and marks the box at fault: its background in the error
+// colour, the reason in its tooltip and its accessible description, until
+// its text changes.
+TEST_F(CalculatorTest, TextThatCannotBeUsedKeepsTheAnswerAndMarksItsBox)
+{
+    const QString notADate = QStringLiteral("Not a date. Type a date such as 3/15/2024.");
+    const QString outOfRange = QStringLiteral("The number of working days must lie from -32768 to 32767.");
+    struct Case {
+        const char* name;
+        QString start, count;
+        QString startReason, countReason;   // empty: the box stays unmarked
+    };
+    const Case cases[] = {
+        {"empty start", QString(), QStringLiteral("1"), notADate, {}},
+        {"words as start", QStringLiteral("tomorrow"), QStringLiteral("1"), notADate, {}},
+        {"impossible start", QStringLiteral("2/30/2024"), QStringLiteral("1"), notADate, {}},
+        {"count above the range", QStringLiteral("3/8/2024"), QStringLiteral("40000"), {}, outOfRange},
+        {"count below the range", QStringLiteral("3/8/2024"), QStringLiteral("-32769"), {}, outOfRange},
+        {"count with a large exponent", QStringLiteral("3/8/2024"), QStringLiteral("1e9"), {}, outOfRange},
+        {"both", QStringLiteral("3/32/2024"), QStringLiteral("99999"), notADate, outOfRange},
+    };
+    open(kMarch2024);
+    // Whether the box is drawn in the error colour: most of its pixels are.
+    const auto inErrorColour = [](QLineEdit* box) {
+        const QImage image = box->grab().toImage();
+        int coloured = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                coloured += image.pixelColor(x, y) == CalculatorMarks::errorColour() ? 1 : 0;
+        return coloured * 2 > image.width() * image.height();
+    };
+    ASSERT_FALSE(inErrorColour(text(1)));
+    for (const Case& c : cases) {
+        for (int n : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", Enter in Text" << n);
+            EXPECT_EQ(ask(text(n), c.start, c.count), kSentinel);
+            for (int box : {1, 2}) {
+                SCOPED_TRACE(testing::Message() << "Text" << box);
+                const QString& reason = box == 1 ? c.startReason : c.countReason;
+                EXPECT_EQ(text(box)->toolTip(), reason);
+                EXPECT_EQ(QAccessible::queryAccessibleInterface(text(box))->text(QAccessible::Description), reason);
+                EXPECT_EQ(inErrorColour(text(box)), !reason.isEmpty());
+            }
+        }
+        // Typing in a box takes its mark off, and only its own.
+        QLineEdit* const marked = c.startReason.isEmpty() ? text(2) : text(1);
+        QTest::keyClick(marked, Qt::Key_End);
+        QTest::keyClick(marked, Qt::Key_1);
+        EXPECT_EQ(marked->toolTip(), QString());
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(marked)->text(QAccessible::Description), QString());
+        EXPECT_FALSE(inErrorColour(marked));
+        if (!c.startReason.isEmpty() && !c.countReason.isEmpty())
+            EXPECT_EQ(text(2)->toolTip(), outOfRange) << "the count box lost its mark too";
+        // A date picked in the grid fills both boxes anew: no mark is left.
+        pressCell(4, 3);
+        EXPECT_EQ(text(1)->toolTip(), QString());
+        EXPECT_EQ(text(2)->toolTip(), QString());
+        pressCell(4, 3);   // and off again
     }
 }
 

@@ -97,6 +97,43 @@ protected:
     QTemporaryDir folder;
 };
 
+// The title as the window system shows it: "DAYTAB*" while the weekend days
+// or holidays differ from what was last saved or read.
+TEST_F(CommandButtonsTest, TitleMarksUnsavedChangesUntilSaveOrRead)
+{
+    const auto title = [this] { return window->windowHandle()->title(); };
+    EXPECT_EQ(title(), QStringLiteral("DAYTAB"));
+    EXPECT_FALSE(window->isWindowModified());
+
+    pressCell(4, 4);   // Wednesday 13 March
+    EXPECT_EQ(title(), QStringLiteral("DAYTAB")) << "a selection changes no setting";
+    clickChoice(1);
+    EXPECT_EQ(title(), QStringLiteral("DAYTAB*"));
+    clickChoice(0);
+    EXPECT_EQ(title(), QStringLiteral("DAYTAB")) << "back to the settings last stored";
+    clickChoice(1);
+    ASSERT_EQ(title(), QStringLiteral("DAYTAB*"));
+    EXPECT_TRUE(click("Command2_1").empty());
+    EXPECT_EQ(title(), QStringLiteral("DAYTAB")) << "after Save";
+
+    pressCell(2, 1);   // the Monday column
+    clickChoice(1);
+    ASSERT_EQ(title(), QStringLiteral("DAYTAB*"));
+    writeFile(kOtherFile);
+    EXPECT_TRUE(click("Command2_2").empty());
+    EXPECT_EQ(title(), QStringLiteral("DAYTAB")) << "after Read";
+    pressCell(4, 4);
+    clickChoice(1);   // 13 March is listed in the file: no change
+    EXPECT_EQ(title(), QStringLiteral("DAYTAB"));
+    clickChoice(0);
+    EXPECT_EQ(title(), QStringLiteral("DAYTAB*"));
+
+    // A Read that fails leaves the mark.
+    writeFile("not a settings file");
+    EXPECT_EQ(click("Command2_2").size(), 1u);
+    EXPECT_EQ(title(), QStringLiteral("DAYTAB*"));
+}
+
 TEST_F(CommandButtonsTest, SaveWritesTheStartupSettingsAndShowsNothing)
 {
     EXPECT_TRUE(click("Command2_1").empty());

@@ -54,15 +54,20 @@ inline QRect InkBounds(const QImage& image, QRect area, QColor background)
 // `text` printed with a plain QPainter in `font`, its pen starting 5 pixels
 // in and its top 3 pixels down, for comparison with what the month view
 // prints.
+// The text's top-left corner lies kPlainTextMargin pixels in from the
+// image's left and top edges, so that ink reaching past the advance or the
+// line height stays in the image.
+inline constexpr QPoint kPlainTextMargin(5, 3);
 inline QImage PlainText(const QString& text, const QFont& font, QColor ink, QColor background)
 {
     const QFontMetrics metrics(font);
-    QImage image(metrics.horizontalAdvance(text) + 10, metrics.height() + 6, QImage::Format_RGB32);
+    QImage image(metrics.horizontalAdvance(text) + 2 * kPlainTextMargin.x(), metrics.height() + 2 * kPlainTextMargin.y(),
+                 QImage::Format_RGB32);
     image.fill(background);
     QPainter painter(&image);
     painter.setFont(font);
     painter.setPen(ink);
-    painter.drawText(QPoint(5, 3 + metrics.ascent()), text);
+    painter.drawText(kPlainTextMargin + QPoint(0, metrics.ascent()), text);
     return image;
 }
 

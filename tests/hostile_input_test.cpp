@@ -11,7 +11,8 @@ namespace daytab {
 
 namespace {
 
-enum class Outcome { Unchanged, NoAnswer, Answer };
+// BadStart and BadCount leave the answer box alone and mark the box at fault.
+enum class Outcome { BadStart, BadCount, NoAnswer, Answer };
 
 struct HostileCase {
     const char* name;
@@ -35,31 +36,31 @@ std::vector<HostileCase> HostileCases()
         {"Fraction", wednesday, QStringLiteral("2.9"), Outcome::Answer, QStringLiteral("3/8/2024")},
         {"NegativeFraction", wednesday, QStringLiteral("-2.9"), Outcome::Answer, wednesday},
         {"Letters", wednesday, QStringLiteral("abc"), Outcome::Answer, wednesday},
-        {"HugeNumber", wednesday, QStringLiteral("99999999999999999999999"), Outcome::NoAnswer, {}},
-        {"Exponent", wednesday, QStringLiteral("1e9"), Outcome::NoAnswer, {}},
-        {"JustAboveRange", wednesday, QStringLiteral("32768"), Outcome::NoAnswer, {}},
+        {"HugeNumber", wednesday, QStringLiteral("99999999999999999999999"), Outcome::BadCount, {}},
+        {"Exponent", wednesday, QStringLiteral("1e9"), Outcome::BadCount, {}},
+        {"JustAboveRange", wednesday, QStringLiteral("32768"), Outcome::BadCount, {}},
         {"LowestCount", wednesday, QStringLiteral("-32768"), Outcome::Answer, wednesday},
         // 30000 characters: a line edit holds at most 32767.
-        {"LongLineOfDigits", wednesday, QString(30000, QLatin1Char('9')), Outcome::NoAnswer, {}},
+        {"LongLineOfDigits", wednesday, QString(30000, QLatin1Char('9')), Outcome::BadCount, {}},
         {"LongLineOfLetters", wednesday, QString(30000, QLatin1Char('x')), Outcome::Answer, wednesday},
         // What an input method types for 5: five working days on.
         {"FullwidthDigit", wednesday, QStringLiteral("\uFF15"), Outcome::Answer, QStringLiteral("3/13/2024")},
         {"ControlCharacters", wednesday, QStringLiteral("\x01\x02\x1b"), Outcome::Answer, wednesday},
         {"NulCharacter", wednesday, QString(QChar(0)) + QStringLiteral("5"), Outcome::Answer, wednesday},
-        {"EmptyStart", QString(), QStringLiteral("1"), Outcome::Unchanged, {}},
-        {"BlankStart", QStringLiteral("   "), QStringLiteral("1"), Outcome::Unchanged, {}},
-        {"LettersAsStart", QStringLiteral("tomorrow"), QStringLiteral("1"), Outcome::Unchanged, {}},
-        {"LongStart", QString(30000, QLatin1Char('1')), QStringLiteral("1"), Outcome::Unchanged, {}},
-        {"ImpossibleStart", QStringLiteral("2/30/2024"), QStringLiteral("1"), Outcome::Unchanged, {}},
-        {"ControlCharactersInStart", QStringLiteral("3/6\x01/2024"), QStringLiteral("1"), Outcome::Unchanged, {}},
-        {"NonAsciiStart", QStringLiteral("3\u00A0/6/2024\u200B"), QStringLiteral("1"), Outcome::Unchanged, {}},
+        {"EmptyStart", QString(), QStringLiteral("1"), Outcome::BadStart, {}},
+        {"BlankStart", QStringLiteral("   "), QStringLiteral("1"), Outcome::BadStart, {}},
+        {"LettersAsStart", QStringLiteral("tomorrow"), QStringLiteral("1"), Outcome::BadStart, {}},
+        {"LongStart", QString(30000, QLatin1Char('1')), QStringLiteral("1"), Outcome::BadStart, {}},
+        {"ImpossibleStart", QStringLiteral("2/30/2024"), QStringLiteral("1"), Outcome::BadStart, {}},
+        {"ControlCharactersInStart", QStringLiteral("3/6\x01/2024"), QStringLiteral("1"), Outcome::BadStart, {}},
+        {"NonAsciiStart", QStringLiteral("3\u00A0/6/2024\u200B"), QStringLiteral("1"), Outcome::BadStart, {}},
         {"FirstSupportedDay", QStringLiteral("1/1/0001"), QStringLiteral("1"), Outcome::Answer,
          QStringLiteral("1/2/0001")},
         {"LastSupportedDay", QStringLiteral("12/31/9999"), QStringLiteral("0"), Outcome::Answer,
          QStringLiteral("12/31/9999")},
         {"PastTheLastSupportedDay", QStringLiteral("12/31/9999"), QStringLiteral("1"), Outcome::NoAnswer, {}},
         {"LargestCountNearTheEnd", QStringLiteral("1/1/9900"), QStringLiteral("32767"), Outcome::NoAnswer, {}},
-        {"YearTenThousand", QStringLiteral("1/1/10000"), QStringLiteral("1"), Outcome::Unchanged, {}},
+        {"YearTenThousand", QStringLiteral("1/1/10000"), QStringLiteral("1"), Outcome::BadStart, {}},
     };
 }
 
@@ -79,9 +80,16 @@ TEST_P(HostileInputTest, AnswersOrLeavesTheAnswerAloneQuickly)
         QTest::keyClick(box, Qt::Key_Return);
         EXPECT_LT(timer.elapsed(), 2000);
         switch (c.outcome) {
-        case Outcome::Unchanged:
+        case Outcome::BadStart:
+        case Outcome::BadCount: {
             EXPECT_EQ(text(3)->text(), kSentinel);
+            QLineEdit* const marked = c.outcome == Outcome::BadStart ? text(1) : text(2);
+            QLineEdit* const other = c.outcome == Outcome::BadStart ? text(2) : text(1);
+            EXPECT_FALSE(marked->toolTip().isEmpty()) << "the box at fault is not marked";
+            EXPECT_EQ(marked->accessibleDescription(), marked->toolTip());
+            EXPECT_TRUE(other->toolTip().isEmpty()) << "the other box is marked";
             break;
+        }
         case Outcome::NoAnswer:
             EXPECT_EQ(text(3)->text(), QString());
             break;

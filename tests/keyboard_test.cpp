@@ -45,15 +45,76 @@ TEST_F(KeyboardTest, FocusRingIsDrawnOnlyWhileTheGridHasTheFocus)
                 ASSERT_TRUE(inside.contains(x, y)) << "changed pixel " << x << ',' << y << " outside the focus cell";
             }
     EXPECT_NE(ringColour(), kRed);
-    // The ring runs along all four sides.
+    // The ring runs along all four sides (the top one broken by the day
+    // number, at the left).
     const QRect ring = inside.adjusted(1, 1, -1, -1);
-    for (const QPoint p : {QPoint(ring.center().x(), ring.top()), QPoint(ring.center().x(), ring.bottom()),
+    for (const QPoint p : {QPoint(ring.right() - 2, ring.top()), QPoint(ring.center().x(), ring.bottom()),
                            QPoint(ring.left(), ring.center().y()), QPoint(ring.right(), ring.center().y())})
         EXPECT_EQ(focused.pixelColor(p), ringColour()) << p.x() << ',' << p.y();
 
     press({Qt::Key_Tab});
     EXPECT_EQ(QApplication::focusWidget(), control("Command1_0"));
     EXPECT_EQ(shown(), before) << "the month view does not look as before";
+}
+
+// The window opens with the focus on "<<" and shows it there, before any key
+// is pressed: a Space then visibly goes a year back.  Read from the window's
+// picture: the ring along the button's four sides, and none on ">>".
+TEST_F(KeyboardTest, FocusRingShowsOnTheFirstButtonFromTheStart)
+{
+    openActive(kMarch15);
+    QWidget* const first = control("Command1_0");
+    ASSERT_EQ(QApplication::focusWidget(), first);
+    QImage picture = window->grab().toImage();
+    picture.setDevicePixelRatio(1);
+    picture = picture.scaled(window->size());
+    const QColor ring = first->palette().color(QPalette::Highlight);
+    const auto ringSides = [&](const char* name) {
+        const QWidget* button = control(name);
+        // The ring's inner pixels: "<" overlaps the outer one on the right.
+        const QRect r = QRect(button->mapTo(window.get(), QPoint(0, 0)), button->size()).adjusted(1, 1, -1, -1);
+        int sides = 0;
+        for (const QPoint p : {QPoint(r.center().x(), r.top()), QPoint(r.center().x(), r.bottom()),
+                               QPoint(r.left(), r.center().y()), QPoint(r.right(), r.center().y())})
+            sides += picture.pixelColor(p) == ring ? 1 : 0;
+        return sides;
+    };
+    EXPECT_EQ(ringSides("Command1_0"), 4) << "no focus ring on \"<<\" at start-up";
+    EXPECT_EQ(ringSides("Command1_3"), 0);
+}
+
+// The ring keeps a pixel clear of the cell's day number, which it would
+// otherwise cross: one digit and two, in a working and a weekend cell.
+TEST_F(KeyboardTest, FocusRingLeavesTheDayNumberClear)
+{
+    openActive(kMarch15);
+    const QImage before = shown();
+    focusGrid();
+    const struct {
+        const char* name;
+        std::vector<Key> keys;   // from today, the 15th
+        Cell cell;
+    } steps[] = {
+        {"the 15th", {}, {6, 4}},
+        {"the 1st", {Qt::Key_Home}, {6, 2}},
+        {"Saturday the 2nd", {Qt::Key_Right}, {7, 2}},
+        {"the 31st", {Qt::Key_End}, {1, 7}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        pressAll(step.keys);
+        ASSERT_EQ(ringCell(), step.cell);
+        const QImage focused = shown();
+        const QRect inside = cellInside(step.cell.column, step.cell.row);
+        const QRect number = InkBounds(before, inside, before.pixelColor(inside.bottomRight()));
+        ASSERT_FALSE(number.isEmpty()) << "no day number drawn";
+        const QRect clear = number.adjusted(-1, -1, 1, 1);
+        int covered = 0;
+        for (int y = clear.top(); y <= clear.bottom(); ++y)
+            for (int x = clear.left(); x <= clear.right(); ++x)
+                covered += focused.pixelColor(x, y) != before.pixelColor(x, y) ? 1 : 0;
+        EXPECT_EQ(covered, 0) << "pixels of the day number or its margin changed";
+    }
 }
 
 TEST_F(KeyboardTest, FocusRingAndSelectionFrameShowSideBySide)

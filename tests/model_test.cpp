@@ -1,5 +1,6 @@
 // Tests of the calendar model: the date type, the month grid, the holiday
-// list, the working-day arithmetic and the lenient number reader.
+// list, the working-day arithmetic, a day's status, the calculator's count
+// and the month turns.
 
 #include "model/calendar.h"
 #include "model/month_turns.h"

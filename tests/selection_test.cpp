@@ -198,7 +198,10 @@ struct Press {
     int weekendColumn;   // another weekday made a weekend day first, 0 for none
     int column, row;
     bool workingMarker, nonWorkingMarker;
-    const char* date;   // the date copied into Text1 and Text3; nullptr for a weekday
+    const char* date;   // the date copied into Text1; nullptr for a weekday
+    // The answer box: the answer for a count of 0, the first working day on
+    // or after the date; nullptr when that is the date itself.
+    const char* answer = nullptr;
 };
 
 void PrintTo(const Press& p, std::ostream* os) { *os << p.name; }
@@ -227,7 +230,7 @@ TEST_P(PressTest, FramesTheSelectionShowsItsStatusAndFillsTheCalculator)
     const QString date = p.date ? QString::fromLatin1(p.date) : QString();
     EXPECT_EQ(text(1)->text(), date);
     EXPECT_EQ(text(2)->text(), QStringLiteral("0"));
-    EXPECT_EQ(text(3)->text(), date);
+    EXPECT_EQ(text(3)->text(), p.answer ? QString::fromLatin1(p.answer) : date);
     const QImage image = shown();
     if (p.row == 1)
         expectColumnFrame(image, p.column);
@@ -242,16 +245,22 @@ INSTANTIATE_TEST_SUITE_P(
                     Press{"SaturdayHeader", kMarch2024, {}, 0, 7, 1, false, true, nullptr},
                     Press{"HeaderOfAWeekdayMadeWeekend", kMarch2024, {}, 4, 4, 1, false, true, nullptr},
                     Press{"WorkingDate", kMarch2024, {}, 0, 4, 3, true, false, "3/6/2024"},
-                    Press{"SaturdayDate", kMarch2024, {}, 0, 7, 3, false, true, "3/9/2024"},
-                    Press{"SundayDate", kMarch2024, {}, 0, 1, 4, false, true, "3/10/2024"},
-                    Press{"DateOfAWeekdayMadeWeekend", kMarch2024, {}, 4, 4, 5, false, true, "3/20/2024"},
-                    Press{"HolidayDate", kMarch2024, {March(13)}, 0, 4, 4, false, true, "3/13/2024"},
-                    Press{"HolidayOnASaturday", kMarch2024, {March(16)}, 0, 7, 4, false, true, "3/16/2024"},
+                    Press{"SaturdayDate", kMarch2024, {}, 0, 7, 3, false, true, "3/9/2024", "3/11/2024"},
+                    Press{"SundayDate", kMarch2024, {}, 0, 1, 4, false, true, "3/10/2024", "3/11/2024"},
+                    Press{"DateOfAWeekdayMadeWeekend", kMarch2024, {}, 4, 4, 5, false, true, "3/20/2024",
+                          "3/21/2024"},
+                    Press{"HolidayDate", kMarch2024, {March(13)}, 0, 4, 4, false, true, "3/13/2024", "3/14/2024"},
+                    Press{"HolidayOnASaturday", kMarch2024, {March(16)}, 0, 7, 4, false, true, "3/16/2024",
+                          "3/18/2024"},
+                    Press{"HolidayBeforeAWeekend", CalendarDate::fromYmd(2027, 1, 15), {CalendarDate::fromYmd(2027, 1, 1)},
+                          0, 6, 2, false, true, "1/1/2027", "1/4/2027"},
+                    Press{"HolidayBeforeAnotherHoliday", kMarch2024, {March(13), March(14)}, 0, 4, 4, false, true,
+                          "3/13/2024", "3/15/2024"},
                     Press{"DayAfterAHoliday", kMarch2024, {March(13)}, 0, 5, 4, true, false, "3/14/2024"},
                     Press{"DateOfThePreviousMonth", kMarch2024, {}, 0, 2, 2, true, false, "2/26/2024"},
                     Press{"HolidayOfThePreviousMonth", kMarch2024, {CalendarDate::fromYmd(2024, 2, 27)}, 0, 3, 2,
-                          false, true, "2/27/2024"},
-                    Press{"DateOfTheNextMonth", kMarch2024, {}, 0, 7, 7, false, true, "4/6/2024"},
+                          false, true, "2/27/2024", "2/28/2024"},
+                    Press{"DateOfTheNextMonth", kMarch2024, {}, 0, 7, 7, false, true, "4/6/2024", "4/8/2024"},
                     Press{"LastDateOfAShortMonth", kFebruary2015, {}, 0, 6, 5, true, false, "2/27/2015"}),
     [](const testing::TestParamInfo<Press>& info) { return std::string(info.param.name); });
 

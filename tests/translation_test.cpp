@@ -195,7 +195,7 @@ TEST_F(TranslatedWindowTest, ShowsTheTranslatedCaptions)
         SCOPED_TRACE(language.name);
         useLocale(language.locale);
         open(kDecember2026);
-        EXPECT_EQ(window->windowTitle(), QStringLiteral("DAYTAB"));
+        EXPECT_EQ(window->windowHandle()->title(), QStringLiteral("DAYTAB"));
         for (const Caption& caption : language.captions) {
             SCOPED_TRACE(caption.name);
             EXPECT_EQ(captionOf(caption.name), QString::fromUtf8(caption.text));
@@ -416,7 +416,7 @@ TEST_F(TranslatedWindowTest, ArabicMonthViewRunsFromSundayAtTheRight)
         EXPECT_NEAR(drawn.width(), expected.width(), 1);
         EXPECT_NEAR(drawn.height(), expected.height(), 1);
         const int end = picture()->toPixel(place * 100 - 20, 0).x();
-        const int penEnd = 5 + QFontMetrics(font).horizontalAdvance(name);
+        const int penEnd = kPlainTextMargin.x() + QFontMetrics(font).horizontalAdvance(name);
         EXPECT_NEAR(drawn.right() - end, expected.right() - penEnd, 1);
         EXPECT_EQ(inkOfCell(rightToLeft, place, 1), Ink::Blue);
     }

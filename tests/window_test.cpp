@@ -36,7 +36,7 @@ TEST_F(WindowTest, OpensOnTheMonthOfToday)
 TEST_F(WindowTest, HasTheFixedClientSizeAndTheTitle)
 {
     open(kMarch2024);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("DAYTAB"));
+    EXPECT_EQ(window->windowHandle()->title(), QStringLiteral("DAYTAB"));
     EXPECT_EQ(window->size(), QSize(446, 276));
     EXPECT_EQ(window->minimumSize(), QSize(446, 276));
     EXPECT_EQ(window->maximumSize(), QSize(446, 276));
@@ -462,8 +462,8 @@ TEST_F(WindowTest, CellTextLooksLikePlainTextAtTheTopLeftOfTheCell)
         EXPECT_NEAR(drawn.height(), expected.height(), 1);
         // 20 units in from the cell's left edge, starting at its top edge.
         const QPoint origin = picture()->toPixel((cell.column - 1) * 100 + 20, (cell.row - 1) * 100);
-        EXPECT_NEAR(drawn.left() - origin.x(), expected.left() - 5, 1);
-        EXPECT_NEAR(drawn.top() - origin.y(), expected.top() - 3, 1);
+        EXPECT_NEAR(drawn.left() - origin.x(), expected.left() - kPlainTextMargin.x(), 1);
+        EXPECT_NEAR(drawn.top() - origin.y(), expected.top() - kPlainTextMargin.y(), 1);
     }
 }
 

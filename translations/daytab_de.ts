@@ -35,6 +35,17 @@
     </message>
 </context>
 <context>
+    <name>daytab::CalculatorMarks</name>
+    <message>
+        <source>Not a date. Type a date such as %1.</source>
+        <translation>Kein Datum. Geben Sie ein Datum wie %1 ein.</translation>
+    </message>
+    <message>
+        <source>The number of working days must lie from %1 to %2.</source>
+        <translation>Die Anzahl der Werktage muss zwischen %1 und %2 liegen.</translation>
+    </message>
+</context>
+<context>
     <name>daytab::CalendarFile</name>
     <message>
         <source>Cannot save the calendar file &quot;%1&quot;.

@@ -35,6 +35,17 @@
     </message>
 </context>
 <context>
+    <name>daytab::CalculatorMarks</name>
+    <message>
+        <source>Not a date. Type a date such as %1.</source>
+        <translation>日付ではありません。%1 のように日付を入力してください。</translation>
+    </message>
+    <message>
+        <source>The number of working days must lie from %1 to %2.</source>
+        <translation>営業日数は %1 から %2 の範囲で指定してください。</translation>
+    </message>
+</context>
+<context>
     <name>daytab::CalendarFile</name>
     <message>
         <source>Cannot save the calendar file &quot;%1&quot;.

@@ -35,6 +35,17 @@
     </message>
 </context>
 <context>
+    <name>daytab::CalculatorMarks</name>
+    <message>
+        <source>Not a date. Type a date such as %1.</source>
+        <translation>Это не дата. Введите дату, например %1.</translation>
+    </message>
+    <message>
+        <source>The number of working days must lie from %1 to %2.</source>
+        <translation>Количество рабочих дней должно быть от %1 до %2.</translation>
+    </message>
+</context>
+<context>
     <name>daytab::CalendarFile</name>
     <message>
         <source>Cannot save the calendar file &quot;%1&quot;.

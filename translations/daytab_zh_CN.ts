@@ -35,6 +35,17 @@
     </message>
 </context>
 <context>
+    <name>daytab::CalculatorMarks</name>
+    <message>
+        <source>Not a date. Type a date such as %1.</source>
+        <translation>这不是日期。请输入日期，例如 %1。</translation>
+    </message>
+    <message>
+        <source>The number of working days must lie from %1 to %2.</source>
+        <translation>工作日天数必须在 %1 到 %2 之间。</translation>
+    </message>
+</context>
+<context>
     <name>daytab::CalendarFile</name>
     <message>
         <source>Cannot save the calendar file &quot;%1&quot;.

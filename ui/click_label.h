@@ -12,6 +12,9 @@ class ClickLabel : public QLabel {
 public:
     using QLabel::QLabel;
 
+    // Reports a click, as a click with the mouse does.
+    void click() { emit clicked(); }
+
 signals:
     void clicked();
 

@@ -1,11 +1,13 @@
 #include "f_calendar.h"
 
 #include "button_keys.h"
+#include "calculator_marks.h"
 #include "calculator_text.h"
 #include "calendar.h"
 #include "calendar_file.h"
 #include "caption_frame.h"
 #include "calendar_save.h"
+#include "choice_label_accessible.h"
 #include "click_label.h"
 #include "date_text.h"
 #include "file_questions.h"
@@ -90,8 +92,9 @@ F_Calendar::F_Calendar(QWidget* parent)
     : QWidget(parent), state_(std::make_unique<CalendarState>())
 {
     setObjectName(QStringLiteral("F_Calendar"));
+    // "DAYTAB*" while the settings differ from the file's (setWindowModified).
     //: The program's name in the window's title bar and the message boxes'.
-    setWindowTitle(tr("DAYTAB"));
+    setWindowTitle(tr("DAYTAB") + QStringLiteral("[*]"));
     // When two images have the same size the one added last is used, so the
     // 2-colour one comes first, for displays that cannot show more.  The
     // images are compiled in as XPM arrays: no file to read and no image
@@ -113,7 +116,7 @@ F_Calendar::F_Calendar(QWidget* parent)
     new ButtonKeys(this, {Command1[0], Command1[1], Command1[2], Command1[3], Command2[0], Command2[1], Command2[2]});
     // Calendar files: the month view's context menu, and drops on the window
     // and on every control in it.
-    new HolidayCalendarActions(*this, *Picture2);
+    holidayActions_ = new HolidayCalendarActions(*this, *Picture2);
     // The window opens with the focus on its first tab stop, "<<", so that a
     // key pressed straight after start-up neither saves nor ends anything.
     Command1[0]->setFocus(Qt::OtherFocusReason);
@@ -277,9 +280,11 @@ void F_Calendar::createMakeFrame()
         //~ caption Non-Working Day
         QT_TR_NOOP("Alt+N"),
     };
-    for (std::int16_t i = 0; i < 2; ++i)
-        connect(new QShortcut(QKeySequence(tr(kChoiceKeys[i])), this), &QShortcut::activated, this,
-                [this, i] { Label2_Click(i); });
+    for (std::int16_t i = 0; i < 2; ++i) {
+        const QKeySequence keys(tr(kChoiceKeys[i]));
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [this, i] { Label2_Click(i); });
+        ChoiceLabelAccessible::Install(*Label2[i], keys);
+    }
 }
 
 void F_Calendar::createCalculatorFrame()
@@ -319,6 +324,7 @@ void F_Calendar::createCalculatorFrame()
     // Enter in either box computes; the key still reaches the box.
     connect(Text1, &QLineEdit::returnPressed, this, &F_Calendar::CalculateWorkDays);
     connect(Text2, &QLineEdit::returnPressed, this, &F_Calendar::CalculateWorkDays);
+    calculatorMarks_ = new CalculatorMarks(*Text1, *Text2);
 }
 
 void F_Calendar::setTabOrderOfControls()
@@ -334,11 +340,21 @@ void F_Calendar::InitCalendar(CalendarDate today)
     const AnnounceWhenDone announce(*Picture2);
     monthViewKeys_->setToday(today);
     show();
+    // The focus shows on "<<" from the start, as it would after a Tab: the
+    // style draws it only once the keyboard has moved it in the window, and
+    // showing the window forgets that.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     Picture2->setScale(700, 700);
     SetStartupDefaults(*state_, today);
     markSettingsStored();
     BuildMonthGrid(*state_, state_->CurrentMonth);
     RedrawMonthView();
+}
+
+void F_Calendar::ImportAtStart(const QString& path)
+{
+    QMetaObject::invokeMethod(
+        this, [this, path] { holidayActions_->importFile(path); }, Qt::QueuedConnection);
 }
 
 // --- The month view ---------------------------------------------------------
@@ -351,6 +367,8 @@ void F_Calendar::RedrawMonthView()
         DrawMonth(state_->CurrentMonth);
     }
     MonthViewAccessible::Announce(*Picture2);
+    // Every change of the weekend days or holidays comes this way.
+    setWindowModified(hasUnsavedChanges());
 }
 
 void F_Calendar::DrawCell(std::int16_t column, std::int16_t row, const QString& text, PaletteIndex backIndex,
@@ -461,8 +479,9 @@ void F_Calendar::Picture2_MouseDown(std::int16_t /*button*/, std::int16_t /*shif
     if (d.isNull())
         return;
     showMarker(markerOf(calendar.status(d)));
-    const QString text = ShortDateText(d);
-    setCalculatorTexts(text, NoWorkingDaysText(), text);
+    // The answer for the count of 0, as Enter would give it: the date itself
+    // when it is a working day, else the next working day.
+    setCalculatorTexts(ShortDateText(d), NoWorkingDaysText(), ShortDateText(calendar.nextWorkingDay(d)));
 }
 
 void F_Calendar::Label2_Click(std::int16_t index)
@@ -533,12 +552,13 @@ void F_Calendar::setCalculatorTexts(const QString& start, const QString& count, 
 
 void F_Calendar::CalculateWorkDays()
 {
-    // A start that names no date is ignored.  No answer (a count outside
-    // -32768..32767, no working day at all, or an answer past the last
-    // supported date) empties the answer box rather than leaving the answer
-    // to an earlier question.
-    if (const std::optional<QString> answer = WorkDayAnswer(*state_, Text1->text(), Text2->text()))
-        Text3->setText(*answer);
+    // A start that names no date, or a count outside -32768..32767, leaves
+    // the answer box as it is and marks its box.  No answer (no working day
+    // at all, or an answer past the last supported date) empties the answer
+    // box rather than leaving the answer to an earlier question.
+    if (!calculatorMarks_->check(state_->CurrentMonth))
+        return;
+    Text3->setText(WorkDayAnswer(*state_, Text1->text(), Text2->text()).value_or(QString()));
 }
 
 // --- Command buttons ------------------------------------------------------------
@@ -577,6 +597,7 @@ bool F_Calendar::hasUnsavedChanges() const
 void F_Calendar::markSettingsStored()
 {
     lastSeen_ = CalendarSettingsOf(*state_);
+    setWindowModified(false);
 }
 
 bool F_Calendar::saveSettings()

@@ -24,8 +24,10 @@ namespace daytab {
 class CalendarDate;
 struct CalendarFileFolders;
 struct CalendarState;
+class CalculatorMarks;
 class CaptionFrame;
 class ClickLabel;
+class HolidayCalendarActions;
 class MonthGridGeometry;
 class MonthViewKeys;
 class PictureBox;
@@ -44,6 +46,11 @@ public:
     // sets the start-up state for `today` and draws the month.
     void InitCalendar(CalendarDate today);
 
+    // Imports the holidays of the calendar file at `path` as a file dropped
+    // on the window would be, once the event loop runs: for a file the
+    // program was started with (a file manager's "Open with").
+    void ImportAtStart(const QString& path);
+
     // Event handlers; each control array passes the member's index.
     // Picture2_MouseDown gets the Qt::MouseButton pressed, the modifier keys
     // held (Shift 1, Ctrl 2, Alt 4) and the position in the month view's
@@ -59,9 +66,9 @@ public:
     // The month view.  RedrawMonthView is the one way to show a change of
     // the calendar: whatever changed the weekend days, the holidays or the
     // month grid calls it, and it paints the weekday header and the month
-    // anew (over any selection frame) and tells screen readers what their
-    // table now shows.  The markers and the calculator's boxes are left as
-    // they are.
+    // anew (over any selection frame), tells screen readers what their
+    // table now shows and marks the title while the settings differ from the
+    // file's.  The markers and the calculator's boxes are left as they are.
     void RedrawMonthView();
     void DrawCell(std::int16_t column, std::int16_t row, const QString& text, PaletteIndex backIndex,
                   PaletteIndex borderIndex, PaletteIndex textIndex);
@@ -91,7 +98,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Remembers the current settings as the ones the file holds.
+    // Remembers the current settings as the ones the file holds, and takes
+    // the modified mark off the title.
     void markSettingsStored();
     // Save: looks at the file first and asks when it holds settings this
     // window has not read (see SaveLookingFirst).  Shows a merged result, and
@@ -135,6 +143,8 @@ private:
     QLabel* Label5 = nullptr;
     QLineEdit* Text3 = nullptr;
     MonthViewKeys* monthViewKeys_ = nullptr;   // the keyboard on Picture2
+    HolidayCalendarActions* holidayActions_ = nullptr;
+    CalculatorMarks* calculatorMarks_ = nullptr;   // on Text1 and Text2
 };
 
 } // namespace daytab

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
 #include <chrono>
@@ -34,7 +35,7 @@ CalendarDate DayOfMonth(CalendarDate month, unsigned day)
 // that the view's own image is never drawn on.
 class FocusCellMark : public QWidget {
 public:
-    FocusCellMark(PictureBox& view, const MonthViewKeys& keys) : QWidget(&view), keys_(keys)
+    FocusCellMark(PictureBox& view, const MonthViewKeys& keys) : QWidget(&view), view_(view), keys_(keys)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
@@ -46,13 +47,20 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         // Inside the cell's outline and inside the two-pixel selection frame,
-        // so that both stay visible.  The style's own focus rectangle is a
-        // faint tint here; the ring is the same as on the buttons.
+        // so that both stay visible, and around the cell's day number (a
+        // pixel clear of its ink), which the ring would otherwise cross.  The
+        // style's own focus rectangle is a faint tint here; the ring is the
+        // same as on the buttons.
         QPainter painter(this);
-        DrawFocusRing(painter, keys_.cellPixels(keys_.column(), keys_.row()).adjusted(3, 3, -3, -3), palette());
+        const QRect cell = keys_.cellPixels(keys_.column(), keys_.row());
+        const QRect text = view_.printedTextIn(cell);
+        if (!text.isEmpty())
+            painter.setClipRegion(QRegion(rect()) - QRegion(text.adjusted(-1, -1, 1, 1)));
+        DrawFocusRing(painter, cell.adjusted(3, 3, -3, -3), palette());
     }
 
 private:
+    const PictureBox& view_;
     const MonthViewKeys& keys_;
 };
 

@@ -69,6 +69,7 @@ void PictureBox::setScale(double width, double height)
         batch_->painter.reset();
     image_ = QImage(size() * ratio_, QImage::Format_RGB32);
     image_.fill(palette().color(QPalette::Base));
+    printed_.clear();
     changed(image_.rect());
 }
 
@@ -113,6 +114,7 @@ void PictureBox::fillDeviceRect(const QRect& r, const QColor& colour)
     if (area.isEmpty())
         return;
     changed(area);
+    std::erase_if(printed_, [&area](const QRect& text) { return area.contains(text); });
     // Through the batch's painter, or one of its own, in device pixels
     // rather than the text's scale.
     std::optional<QPainter> own;
@@ -158,6 +160,7 @@ void PictureBox::print(const QString& text)
         const QRectF ink = QRectF(metrics.boundingRect(text)).translated(baseline) |
                            QRectF(QPointF(left, corner.y()), QSizeF(metrics.horizontalAdvance(text), metrics.height()));
         const QRectF device(ink.topLeft() * ratio_, ink.size() * ratio_);
+        printed_.push_back(device.toAlignedRect().intersected(image_.rect()));
         changed(device.toAlignedRect().adjusted(-1, -1, 1, 1).intersected(image_.rect()));
     }
     textX_ = isRightToLeft() ? scaleWidth_ : 0;
@@ -167,6 +170,21 @@ void PictureBox::print(const QString& text)
 QPoint PictureBox::toPixel(double x, double y) const
 {
     return QPoint(static_cast<int>(deviceX(x) / ratio_), static_cast<int>(deviceY(y) / ratio_));
+}
+
+QRect PictureBox::printedTextIn(const QRect& area) const
+{
+    const QRect device(QPoint(static_cast<int>(std::floor(area.left() * ratio_)),
+                              static_cast<int>(std::floor(area.top() * ratio_))),
+                       QPoint(static_cast<int>(std::ceil((area.right() + 1) * ratio_)) - 1,
+                              static_cast<int>(std::ceil((area.bottom() + 1) * ratio_)) - 1));
+    QRectF ink;
+    for (const QRect& text : printed_)
+        if (device.intersects(text))
+            ink |= QRectF(text.intersected(device));
+    if (ink.isEmpty())
+        return {};
+    return QRectF(ink.topLeft() / ratio_, ink.size() / ratio_).toAlignedRect();
 }
 
 void PictureBox::paintEvent(QPaintEvent* event)

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QMouseEvent;
 class QString;
@@ -67,6 +68,11 @@ public:
     // The pixel (in device-independent pixels) that a user position falls on.
     QPoint toPixel(double x, double y) const;
 
+    // Where the image shows printed text inside `area` (both in
+    // device-independent pixels): the bounds of the ink of the texts printed
+    // there since a fill last covered them, or an empty rectangle.
+    QRect printedTextIn(const QRect& area) const;
+
 signals:
     // A mouse button went down at (x, y).
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y);
@@ -106,6 +112,7 @@ private:
     double textX_ = 0;
     double textY_ = 0;
     std::unique_ptr<BatchState> batch_;   // set while a Batch is alive
+    std::vector<QRect> printed_;          // device pixels of the texts' ink on the image
 };
 
 } // namespace daytab

@@ -1,0 +1,72 @@
+#include "calculator_marks.h"
+
+#include "calculator_text.h"
+#include "calendar_date.h"
+#include "date_text.h"
+
+#include <QColor>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPalette>
+
+namespace daytab {
+
+namespace {
+
+// Set on a box while it is marked, so that its ordinary palette and tooltip
+// come back when its text changes.
+constexpr char kMarkedProperty[] = "daytabMarked";
+
+void Unmark(QLineEdit& box)
+{
+    if (!box.property(kMarkedProperty).toBool())
+        return;
+    box.setProperty(kMarkedProperty, false);
+    box.setPalette(QPalette());
+    box.setToolTip(QString());
+    box.setAccessibleDescription(QString());
+}
+
+} // namespace
+
+CalculatorMarks::CalculatorMarks(QLineEdit& start, QLineEdit& count) : QObject(&start), start_(start), count_(count)
+{
+    for (QLineEdit* box : {&start_, &count_})
+        connect(box, &QLineEdit::textChanged, this, [box] { Unmark(*box); });
+}
+
+QColor CalculatorMarks::errorColour()
+{
+    // A light red behind black text: the text stays as easy to read as on white.
+    return QColor(255, 204, 204);
+}
+
+bool CalculatorMarks::check(CalendarDate example)
+{
+    const QLocale locale;
+    const bool startIsDate = !ParseDateText(start_.text(), locale).isNull();
+    const bool countFits = CountFromText(count_.text(), locale).has_value();
+    if (!startIsDate)
+        mark(start_, tr("Not a date. Type a date such as %1.").arg(ShortDateText(example, locale)));
+    if (!countFits) {
+        // The bounds as the box reads them, without group separators.
+        QLocale numbers = locale;
+        numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+        mark(count_, tr("The number of working days must lie from %1 to %2.")
+                         .arg(numbers.toString(-32768), numbers.toString(32767)));
+    }
+    return startIsDate && countFits;
+}
+
+void CalculatorMarks::mark(QLineEdit& box, const QString& reason)
+{
+    QPalette palette = box.palette();
+    palette.setColor(QPalette::Base, errorColour());
+    palette.setColor(QPalette::Text, QColor(Qt::black));
+    box.setPalette(palette);
+    box.setToolTip(reason);
+    box.setAccessibleDescription(reason);
+    box.setProperty(kMarkedProperty, true);
+}
+
+} // namespace daytab
