@@ -120,7 +120,7 @@ TEST_F(CommandButtonsTest, TitleMarksUnsavedChangesUntilSaveOrRead)
     clickChoice(1);
     ASSERT_EQ(title(), QStringLiteral("DAYTAB*"));
     writeFile(kOtherFile);
-    EXPECT_TRUE(click("Command2_2").empty());
+    EXPECT_EQ(clickAnswering("Command2_2", "readButton").size(), 1u);   // the question about the unsaved mark
     EXPECT_EQ(title(), QStringLiteral("DAYTAB")) << "after Read";
     pressCell(4, 4);
     clickChoice(1);   // 13 March is listed in the file: no change
@@ -130,7 +130,7 @@ TEST_F(CommandButtonsTest, TitleMarksUnsavedChangesUntilSaveOrRead)
 
     // A Read that fails leaves the mark.
     writeFile("not a settings file");
-    EXPECT_EQ(click("Command2_2").size(), 1u);
+    EXPECT_EQ(clickAnswering("Command2_2", "readButton").size(), 2u);   // the question, then the refusal
     EXPECT_EQ(title(), QStringLiteral("DAYTAB*"));
 }
 
