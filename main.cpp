@@ -1,54 +1,37 @@
 #include "command_line.h"
-#include "date_text.h"
-#include "f_calendar.h"
 #include "translations.h"
+#include "window_library.h"
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QDate>
 #include <QLocale>
 
 #include <iostream>
 
-namespace {
-
-// Names the user's data folder, ~/.local/share/daytab, whatever the
-// executable is called; the window and the command line look for the same
-// file there.
-void NameApplication()
-{
-    QCoreApplication::setApplicationName(QStringLiteral("daytab"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(DAYTAB_VERSION));
-}
-
-} // namespace
-
+// The command line needs QtCore alone; the window, in a library of its own,
+// is loaded only when it is wanted (see window_library.h).
 int main(int argc, char* argv[])
 {
     const daytab::ProgramStart start = daytab::ReadProgramStart(argc, argv);
-    if (!start.window) {
-        // No display and no platform plugin: the answers go to the terminal.
-        QCoreApplication app(argc, argv);
-        NameApplication();
-        // The help and the messages in the user's language.
-        const daytab::Translations translations(QLocale::system(), daytab::ProgramTranslationsFolder());
-        // The standard streams with buffers of their own instead of C stdio's,
-        // and standard input not tied to standard output, so that the answers
-        // are written in blocks and the command line can tell when no input
-        // is waiting.
-        std::ios::sync_with_stdio(false);
-        std::cin.tie(nullptr);
-        // Standard input is read in blocks of up to this size.
-        static char inputBuffer[64 * 1024];
-        std::cin.rdbuf()->pubsetbuf(inputBuffer, sizeof inputBuffer);
-        return daytab::RunCommandLine(QCoreApplication::arguments(), std::cin, std::cout, std::cerr);
-    }
-    QApplication app(argc, argv);
-    NameApplication();
-    // Before the window is made: its captions and its reading direction come
-    // from the translation.
+    if (start.window)
+        return daytab::RunWindow(argc, argv, {start.calendarFile}, std::cerr);
+
+    // No display and no platform plugin: the answers go to the terminal.
+    QCoreApplication app(argc, argv);
+    // The user's data folder, ~/.local/share/daytab, whatever the executable
+    // is called; the window and the command line look for the same file
+    // there.
+    QCoreApplication::setApplicationName(QStringLiteral("daytab"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(DAYTAB_VERSION));
+    // The help and the messages in the user's language.
     const daytab::Translations translations(QLocale::system(), daytab::ProgramTranslationsFolder());
-    daytab::F_Calendar window;
-    window.InitCalendar(daytab::FromQDate(QDate::currentDate()));
-    return app.exec();
+    // The standard streams with buffers of their own instead of C stdio's,
+    // and standard input not tied to standard output, so that the answers
+    // are written in blocks and the command line can tell when no input is
+    // waiting.
+    std::ios::sync_with_stdio(false);
+    std::cin.tie(nullptr);
+    // Standard input is read in blocks of up to this size.
+    static char inputBuffer[64 * 1024];
+    std::cin.rdbuf()->pubsetbuf(inputBuffer, sizeof inputBuffer);
+    return daytab::RunCommandLine(QCoreApplication::arguments(), std::cin, std::cout, std::cerr);
 }

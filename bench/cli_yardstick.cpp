@@ -1,16 +1,13 @@
 // The yardstick for one answer from the shell: a program that creates a
-// QCoreApplication and ends, linked with the same Qt libraries as daytab, so
-// that loading them is part of the floor.
-#include <QApplication>
+// QCoreApplication, prints one line and ends, linked with QtCore alone.
 #include <QCoreApplication>
+
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
-    // Keeps QtWidgets (and QtGui through it) among the libraries loaded at
-    // start-up, as they are for daytab, whatever the linker drops.
-    const void* volatile widgets = &QApplication::staticMetaObject;
-    (void)widgets;
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("daytab"));
+    std::puts("2027-01-15");
     return 0;
 }

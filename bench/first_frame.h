@@ -4,7 +4,8 @@
 #include <QEvent>
 #include <QMetaObject>
 #include <QObject>
-#include <QWidget>
+#include <QSize>
+#include <QVariant>
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,19 +17,32 @@
 // same pass; the exit is queued behind it and runs when the event loop next
 // gets control, and ends the process at once.  With DAYTAB_REPORT_RSS set in
 // the environment the resident memory at that moment is printed first, as
-// "rss_kib N" and "peak_rss_kib N".
+// "rss_kib N" and "peak_rss_kib N"; with `printSize` the window's width and
+// height instead.  Needs QtCore only: given the application instead of a
+// window, it watches the first top-level widget painted, wherever it was
+// made.
 class ExitAfterFirstFrame : public QObject {
 public:
-    explicit ExitAfterFirstFrame(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+    explicit ExitAfterFirstFrame(QObject* window, bool printSize = false) : QObject(window), printSize_(printSize)
+    {
+        window->installEventFilter(this);
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!painted_ && event->type() == QEvent::Paint && watched == parent()) {
+        const bool window = parent() == QCoreApplication::instance()
+                                ? watched->isWidgetType() && watched->parent() == nullptr
+                                : watched == parent();
+        if (!painted_ && event->type() == QEvent::Paint && window) {
             painted_ = true;
+            const QSize size = watched->property("size").toSize();
+            const bool printSize = printSize_;
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
-                [] {
-                    if (!qEnvironmentVariableIsEmpty("DAYTAB_REPORT_RSS"))
+                [size, printSize] {
+                    if (printSize)
+                        std::printf("%d %d\n", size.width(), size.height());
+                    else if (!qEnvironmentVariableIsEmpty("DAYTAB_REPORT_RSS"))
                         ReportMemory();
                     // Ends here: the time measured is the time to the first
                     // frame, not that of tearing the toolkit down.
@@ -58,6 +72,7 @@ private:
         std::fflush(stdout);
     }
 
+    bool printSize_;
     bool painted_ = false;
 };
 

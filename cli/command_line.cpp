@@ -317,12 +317,23 @@ std::variant<Request, QString> ReadRequest(const QCommandLineParser& parser, con
         problem = ReadCalendarFile(parser, given.front().option, request);
         request.years = WindowYearSpan(FromQDate(QDate::currentDate()));
         if (!problem && parser.isSet(options.years)) {
-            const std::optional<YearSpan> years = ParseYearSpan(parser.value(options.years));
-            if (!years)
-                problem = CommandLine::tr("The years %1 are not two years from 1 to 9999 such as 2027-2028.")
-                              .arg(Quoted(parser.value(options.years)));
-            else
+            const QString text = parser.value(options.years);
+            const std::optional<YearSpan> years = ParseYearSpan(text);
+            // "2028-2027": two years, the later one first.
+            const QStringList both = text.split(u'-');
+            const std::optional<YearSpan> swapped =
+                both.size() == 2 ? ParseYearSpan(both[1] + u'-' + both[0]) : std::nullopt;
+            if (years)
                 request.years = *years;
+            else if (swapped && swapped->first != swapped->last)
+                problem = CommandLine::tr("The years %1 are in the wrong order: give the first year first, as in "
+                                          "%2-%3.")
+                              .arg(Quoted(text))
+                              .arg(swapped->first)
+                              .arg(swapped->last);
+            else
+                problem = CommandLine::tr("The years %1 are not two years from 1 to 9999 such as 2027-2028.")
+                              .arg(Quoted(text));
         }
         break;
     }

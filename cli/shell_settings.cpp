@@ -6,7 +6,6 @@
 #include "shell_output.h"
 
 #include <QDate>
-#include <QFileInfo>
 
 namespace daytab {
 
@@ -18,13 +17,13 @@ std::variant<CalendarState, QString> ReadSettingsState(const QString& settingsFi
     QString path = settingsFile;
     if (path.isEmpty())
         path = CalendarFileToRead(ProgramCalendarFileFolders());
-    if (settingsFile.isEmpty() || mayBeNew) {
-        if (path.isEmpty() || !QFileInfo::exists(path)) {
-            Say(err, noFileNote.arg(Quoted(path)));
-            return state;
-        }
+    // Only nothing at all is no file: a link that leads nowhere, a folder or
+    // a file that cannot be read is reported as the window's Read reports it.
+    if ((settingsFile.isEmpty() || mayBeNew) && (path.isEmpty() || CalendarFileIsMissing(path))) {
+        Say(err, noFileNote.arg(Quoted(path)));
+        return state;
     }
-    std::variant<CalendarSettings, QString> read = ReadCalendarSettings(path);
+    std::variant<CalendarSettings, QString> read = ReadCalendarSettings(path, FileMessageReader::CommandLine);
     if (auto* problem = std::get_if<QString>(&read))
         return std::move(*problem);
     ApplyCalendarSettings(state, std::get<CalendarSettings>(read));

@@ -79,10 +79,19 @@ std::optional<QString> DateProblem(const GivenDate& given, QStringView text)
     if (given.outOfRange)
         return CommandLine::tr("%1 lies outside the calendar, which runs from %2 to %3.")
             .arg(Quoted(text), IsoDateInMessage(kFirstDay), IsoDateInMessage(kLastDay));
-    if (given.date.isNull())
+    if (given.date.isNull()) {
+        const QLocale locale;
+        if (const std::optional<OtherWeekday> other = LongDateWithOtherWeekday(text.toString(), locale)) {
+            // Qt numbers weekdays from Monday, the calendar from Sunday.
+            const auto name = [&](int weekday) { return Isolated(locale.dayName((weekday + 5) % 7 + 1)); };
+            return CommandLine::tr("%1 is not a date: %2 is a %3, not a %4.")
+                .arg(Quoted(text), Isolated(ShortDateText(other->date, locale)), name(other->date.weekday()),
+                     name(other->namedWeekday));
+        }
         return CommandLine::tr("%1 is not a date; give it as YYYY-MM-DD or in your locale's short form, "
                                "such as %2.")
             .arg(Quoted(text), Isolated(ShortDateText(CalendarDate::fromYmd(2024, 3, 5))));
+    }
     return std::nullopt;
 }
 

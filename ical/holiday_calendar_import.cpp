@@ -5,9 +5,13 @@
 #include "message_text.h"
 #include "safe_file.h"
 
+#include <QFile>
 #include <QStringList>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <optional>
 
 namespace daytab {
 
@@ -92,6 +96,20 @@ QString YearCounts(const std::vector<HolidayImportPlan::Year>& years)
     if (years.size() > kShown)
         counts << QStringLiteral("…");
     return counts.join(QStringLiteral(", "));
+}
+
+// Why the import's source is no file to read, when it is a folder, a named
+// pipe or a device (a link followed): advice about calendar files, where the
+// file reader's own would be about a settings file standing in the way.
+std::optional<QString> NotACalendarFile(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode))
+        return std::nullopt;
+    if (S_ISDIR(st.st_mode))
+        return HolidayCalendar::tr("This is a folder, not a calendar file. Give the name of an .ics file instead.");
+    return HolidayCalendar::tr("This is a named pipe, a device or a socket, not a calendar file. Give the name of "
+                               "an .ics file instead.");
 }
 
 QString ImportFailure(const QString& path, const QString& problem)
@@ -230,6 +248,8 @@ HolidayImport ApplyHolidayCalendar(CalendarState& state, const HolidayCalendarDa
 
 HolidayImport ImportHolidayCalendar(CalendarState& state, const QString& path, YearSpan span)
 {
+    if (const std::optional<QString> problem = NotACalendarFile(path))
+        return {false, true, ImportFailure(path, *problem)};
     const std::variant<QByteArray, QString> read = ReadFileSafely(path, kHolidayCalendarReadLimit);
     if (const auto* problem = std::get_if<QString>(&read))
         return {false, true, ImportFailure(path, *problem)};

@@ -4,7 +4,7 @@
 # 10,000 random answers side by side with numpy.busday_offset on the same
 # cases), the calculator's longest answer, the month grid and drawing, the
 # data file, the start-up of the window against two yardsticks, and the
-# command line (one answer against an empty QCoreApplication, 100,000 dates
+# command line (one answer against an empty QtCore program, 100,000 dates
 # from standard input against dateutils.dadd).  Prints
 # one table: name, measured value, target, pass or FAIL.
 #   scripts/bench.sh [ROUNDS]    start-up rounds (default 10, 5 runs per
@@ -33,7 +33,7 @@ packages=("${BUILD_PACKAGES[@]}" libbenchmark-dev)
 build="$ROOT/build-bench"
 cmake -S "$ROOT" -B "$build" -DDAYTAB_BENCH=ON -DDAYTAB_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j "$JOBS" --target daytab_bench startup_calendar startup_yardstick \
-      daytab cli_yardstick >/dev/null
+      daytab daytab_window cli_yardstick >/dev/null
 if [ "$build_only" -eq 1 ]; then
   echo "bench.sh: benchmarks built in $build/bench"
   exit 0
@@ -108,8 +108,9 @@ for ((i = 0; i < ${#programs[@]}; ++i)); do
   DAYTAB_REPORT_RSS=1 ${programs[$i]} >"$results/rss-$i.txt"
 done
 
-# The command line: one answer against an empty QCoreApplication linked with
-# the same Qt libraries, and 100,000 random dates on standard input against
+# The command line: one answer against an empty QCoreApplication that prints
+# one line (QtCore only, as daytab's command line), and 100,000 random dates
+# on standard input against
 # dateutils.dadd, which adds business days (Monday to Friday, no holidays) to
 # the same dates; daytab is given the same weekend and no holidays.
 printf -- '--- Weekends ----------\r\ntrue\r\nfalse\r\nfalse\r\nfalse\r\nfalse\r\nfalse\r\ntrue\r\n--- Holidays ----------\r\n0\r\n' \
@@ -237,12 +238,12 @@ row "RSS at first frame, calendar / (b)" \
     "$(awk -v a="$(rss 0)" -v b="$(rss 2)" 'BEGIN { printf "%.3f", a / b }') x" "-" "" ""
 ratio="$(awk -v a="$cli_one_ms" -v b="$cli_floor_ms" 'BEGIN { printf "%.3f", a / b }')"
 row "CLI one answer (median)" "$cli_one_ms ms" "-" "" ""
-row "Empty QCoreApplication linked like daytab (median)" "$cli_floor_ms ms" "-" "" ""
-row "CLI one answer / empty QCoreApplication linked like daytab" "$ratio x" "<= 1.2 x" "$ratio" 1.2
+row "Empty QtCore program printing one line (median)" "$cli_floor_ms ms" "-" "" ""
+row "CLI one answer / empty QtCore program" "$ratio x" "<= 1.30 x" "$ratio" 1.30
 ratio="$(awk -v a="$cli_stdin_ms" -v b="$dadd_ms" 'BEGIN { printf "%.3f", a / b }')"
 row "CLI $cli_lines dates from stdin (median)" "$cli_stdin_ms ms" "-" "" ""
 row "dateutils.dadd +10b on the same dates (median)" "$dadd_ms ms" "-" "" ""
-row "CLI $cli_lines dates from stdin / dateutils.dadd +10b on the same dates" "$ratio x" "<= 1.0 x" "$ratio" 1.0
+row "CLI $cli_lines dates from stdin / dateutils.dadd +10b on the same dates" "$ratio x" "<= 0.90 x" "$ratio" 0.90
 row "CLI answers per second from stdin, start-up included" \
     "$(awk -v n="$cli_lines" -v t="$cli_stdin_ms" 'BEGIN { printf "%.0f", n / t * 1000 }')" "-" "" ""
 row "CLI answers per second from stdin, one answer's time taken off" \

@@ -49,7 +49,15 @@ bool IsTextLine(QByteArrayView line)
 // Hands out the file's lines one by one, trimmed of blanks and stray CRs.
 class LineReader {
 public:
-    LineReader(std::string_view bytes, bool wholeFile) : bytes_(bytes), wholeFile_(wholeFile) {}
+    // Lines end in LF, or in CR alone in a file that holds no LF at all (as
+    // old Mac editors write).
+    LineReader(std::string_view bytes, bool wholeFile)
+        : bytes_(bytes),
+          wholeFile_(wholeFile),
+          lineEnd_(bytes.find('\n') == std::string_view::npos && bytes.find('\r') != std::string_view::npos ? '\r'
+                                                                                                          : '\n')
+    {
+    }
 
     // The next line, or nothing when the bytes hold no further complete line
     // or the line is no text; problem() then tells which.
@@ -58,7 +66,7 @@ public:
         if (pos_ >= bytes_.size() || notText_)
             return std::nullopt;
         std::string_view line;
-        const std::size_t end = bytes_.find('\n', pos_);
+        const std::size_t end = bytes_.find(lineEnd_, pos_);
         if (end != std::string_view::npos) {
             line = bytes_.substr(pos_, end - pos_);
             pos_ = end + 1;
@@ -91,6 +99,7 @@ public:
 private:
     std::string_view bytes_;
     bool wholeFile_;
+    char lineEnd_;
     std::size_t pos_ = 0;
     int lineNumber_ = 0;
     bool notText_ = false;
@@ -98,12 +107,12 @@ private:
 
 QString SaveFailure(const QString& path, const QString& problem)
 {
-    return CalendarFile::tr("Cannot save the calendar file \"%1\".\n%2").arg(IsolatedPath(path), problem);
+    return CalendarFile::tr("Cannot save the settings file \"%1\".\n%2").arg(IsolatedPath(path), problem);
 }
 
 QString ReadFailure(const QString& path, const QString& problem)
 {
-    return CalendarFile::tr("Cannot read the calendar file \"%1\".\n%2").arg(IsolatedPath(path), problem);
+    return CalendarFile::tr("Cannot read the settings file \"%1\".\n%2").arg(IsolatedPath(path), problem);
 }
 
 QString WeekdayName(int line)
@@ -118,8 +127,11 @@ QString WeekdayName(int line)
 
 // What is wrong with a damaged file, then what became of it and what the
 // user can do about it.
-QString Damaged(const QString& problem)
+QString Damaged(const QString& problem, FileMessageReader reader)
 {
+    if (reader == FileMessageReader::CommandLine)
+        return JoinSentences(problem,
+                             CalendarFile::tr("The file was left as it is. Mend it in a text editor, then try again."));
     return JoinSentences(problem, CalendarFile::tr("The file was left as it is. You can mend it in a text editor; "
                                                    "Save would replace it with the settings the window shows now."));
 }
@@ -266,45 +278,50 @@ CalendarFileContent ParseCalendarFile(std::string_view bytes, bool wholeFile)
     return settings;
 }
 
-QString DescribeCalendarFileProblem(const CalendarFileProblem& problem)
+QString DescribeCalendarFileProblem(const CalendarFileProblem& problem, FileMessageReader reader)
 {
     using Kind = CalendarFileProblem::Kind;
     switch (problem.kind) {
     case Kind::Missing:
+        if (reader == FileMessageReader::CommandLine)
+            return CalendarFile::tr("There is no such file.");
         return CalendarFile::tr("There is no such file yet. Use Save to create it.");
     case Kind::Empty:
-        return Damaged(CalendarFile::tr("The file is empty."));
+        return Damaged(CalendarFile::tr("The file is empty."), reader);
     case Kind::NotText:
         return Damaged(CalendarFile::tr("The file is not plain text: it seems to be saved as UTF-16 or to hold "
-                                        "binary data."));
+                                        "binary data."), reader);
     case Kind::EndsEarly:
-        return Damaged(CalendarFile::tr("The file is incomplete: it ends before line %1.").arg(problem.line));
+        return Damaged(CalendarFile::tr("The file is incomplete: it ends before line %1.").arg(problem.line), reader);
     case Kind::TooLarge:
-        return Damaged(CalendarFile::tr("The file is too large to be a calendar file: line %1 does not start "
+        return Damaged(CalendarFile::tr("The file is too large to be a settings file: line %1 does not start "
                                         "within its first %n bytes.",
                                         nullptr, static_cast<int>(kCalendarFileReadLimit))
-                           .arg(problem.line));
+                           .arg(problem.line),
+                       reader);
     case Kind::BadWeekendLine:
         return Damaged(CalendarFile::tr("The file is damaged: line %1 (for %2) must say \"true\" or \"false\".")
                            .arg(problem.line)
-                           .arg(WeekdayName(problem.line)));
+                           .arg(WeekdayName(problem.line)), reader);
     case Kind::BadCount:
         return Damaged(CalendarFile::tr("The file is damaged: line %1 must hold the number of holidays, from 0 "
                                         "to %2.")
                            .arg(problem.line)
-                           .arg(kHolidayCapacity));
+                           .arg(kHolidayCapacity), reader);
     case Kind::BadDate:
         return Damaged(CalendarFile::tr("The file is damaged: line %1 does not hold a real date in the form "
                                         "month/day/year.")
-                           .arg(problem.line));
+                           .arg(problem.line), reader);
     case Kind::NoWorkingDay:
         return Damaged(CalendarFile::tr("All seven days of the week are marked as weekend days; at least one "
-                                        "must be a working day."));
+                                        "must be a working day."),
+                       reader);
     case Kind::UnknownRegion:
         return Damaged(CalendarFile::tr("Line %1 names the region \"%2\", whose public holidays this program "
                                         "does not know.")
                            .arg(problem.line)
-                           .arg(problem.region));
+                           .arg(problem.region),
+                       reader);
     }
     return {};
 }
@@ -363,10 +380,15 @@ std::optional<QString> SaveCalendar(const CalendarState& state, const CalendarFi
     return SaveCalendarSettings(state, path);
 }
 
-std::variant<CalendarSettings, QString> ReadCalendarSettings(const QString& path)
+bool CalendarFileIsMissing(const QString& path)
 {
-    if (!PathIsTaken(path))
-        return ReadFailure(path, DescribeCalendarFileProblem({CalendarFileProblem::Kind::Missing, 0}));
+    return !PathIsTaken(path);
+}
+
+std::variant<CalendarSettings, QString> ReadCalendarSettings(const QString& path, FileMessageReader reader)
+{
+    if (CalendarFileIsMissing(path))
+        return ReadFailure(path, DescribeCalendarFileProblem({CalendarFileProblem::Kind::Missing, 0}, reader));
 
     std::variant<QByteArray, QString> read = ReadFileSafely(path, kCalendarFileReadLimit);
     if (const auto* problem = std::get_if<QString>(&read))
@@ -379,7 +401,7 @@ std::variant<CalendarSettings, QString> ReadCalendarSettings(const QString& path
 
     CalendarFileContent content = ParseCalendarFile(StdView(bytes), wholeFile);
     if (const auto* problem = std::get_if<CalendarFileProblem>(&content))
-        return ReadFailure(path, DescribeCalendarFileProblem(*problem));
+        return ReadFailure(path, DescribeCalendarFileProblem(*problem, reader));
     return std::move(std::get<CalendarSettings>(content));
 }
 

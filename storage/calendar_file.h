@@ -117,8 +117,9 @@ using CalendarFileContent = std::variant<CalendarSettings, CalendarFileProblem>;
 // The bytes SaveCalendar writes for the given state.
 QByteArray FormatCalendarFile(const CalendarState& state);
 
-// Reads the file's bytes.  Lines end in LF, with or without a CR before it; a
-// last line without a line end counts.  Every line is read trimmed of blanks
+// Reads the file's bytes.  Lines end in LF, with or without a CR before it,
+// or in CR alone when the bytes hold no LF at all; a last line without a line
+// end counts.  Every line is read trimmed of blanks
 // and stray CRs.  The header lines are never compared.  A weekend line must
 // say "true" or "false" in any letter case, and the count line must start
 // with a number from 0 to 100; otherwise the file is damaged and refused as a
@@ -132,10 +133,16 @@ QByteArray FormatCalendarFile(const CalendarState& state);
 // region that the program does not know is UnknownRegion.
 CalendarFileContent ParseCalendarFile(std::string_view bytes, bool wholeFile = true);
 
+// Who reads a message about the file: the window, whose Save and Read it may
+// name, or the command line, which has neither.
+enum class FileMessageReader { Window, CommandLine };
+
 // The problem in plain words and what the user can do about it, without the
-// file's name.  A damaged file is said to be left as it is, to be mendable in
-// a text editor, and that Save would replace it with the window's settings.
-QString DescribeCalendarFileProblem(const CalendarFileProblem& problem);
+// file's name.  A damaged file is said to be left as it is and to be mendable
+// in a text editor; the window's reader is told that Save would replace it
+// with the window's settings.
+QString DescribeCalendarFileProblem(const CalendarFileProblem& problem,
+                                    FileMessageReader reader = FileMessageReader::Window);
 
 // The settings of the state: its weekend days, its holiday list and its
 // region's code.
@@ -155,10 +162,17 @@ void ApplyCalendarSettings(CalendarState& state, const CalendarSettings& setting
 // system's reason.
 std::optional<QString> SaveCalendarSettings(const CalendarState& state, const QString& path);
 
+// Whether there is no file at `path` at all: nothing stands there.  The one
+// test of the window's Read and of the command line for "no settings file":
+// a link that leads nowhere, a folder or a file that cannot be read is no
+// missing file, and reading it gives its reason.
+bool CalendarFileIsMissing(const QString& path);
+
 // Reads the file at `path` with ReadFileSafely and checks it.  Returns its
-// settings, or when anything is wrong with it a message for the user that
-// names the file and the problem and says what can be done.
-std::variant<CalendarSettings, QString> ReadCalendarSettings(const QString& path);
+// settings, or when anything is wrong with it (a missing file too) a message
+// for `reader` that names the file and the problem and says what can be done.
+std::variant<CalendarSettings, QString> ReadCalendarSettings(const QString& path,
+                                                             FileMessageReader reader = FileMessageReader::Window);
 
 // SaveCalendarSettings to CalendarFileToSave(folders); also reports a file
 // that has nowhere to go (no writable program folder and no user's folder).

@@ -180,8 +180,10 @@ def run(program, folder, bus, german):
     from gi.repository import Atspi, GLib
 
     # The program runs from a copy, so that its data file stays in the folder.
+    # Its window library goes with it.
     copy = os.path.join(folder, "daytab")
     shutil.copy(program, copy)
+    shutil.copy(os.path.join(os.path.dirname(program), "libdaytab-window.so"), folder)
     app_env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     bus.start([copy], cwd=folder, env=app_env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 

@@ -281,6 +281,8 @@ class BadInputTest(TempFolderTest):
         christmas = write_file(self.folder, "christmas.ics",
                                "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\nBEGIN:VEVENT\r\nUID:x\r\n"
                                "DTSTART;VALUE=DATE:20271225\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
+        fifo = os.path.join(self.folder, "pipe.ics")
+        os.mkfifo(fifo)
         # Below a plain file: no folder can be made there.
         unwritable = os.path.join(self.settings, "daytab.dat")
         s = ["--settings", self.settings]
@@ -326,6 +328,12 @@ class BadInputTest(TempFolderTest):
                                                       os.path.join(self.folder, "out.ics")], 1, damaged),
             "an export that cannot be written": ([*s, "--export", os.path.join(self.settings, "out.ics")], 1,
                                                  "Cannot export"),
+            "--years in the wrong order": ([*s, "--import", christmas, "--years", "2028-2027"], 2,
+                                           "in the wrong order: give the first year first, as in 2027-2028"),
+            "--years of one year": ([*s, "--import", christmas, "--years", "2027"], 2, "not two years"),
+            "an import from a folder": ([*s, "--import", folder], 1, "not a calendar file. Give the name of an .ics"),
+            "an import from a device": ([*s, "--import", "/dev/null"], 1, "not a calendar file. Give the name of"),
+            "an import from a named pipe": ([*s, "--import", fifo], 1, "not a calendar file. Give the name of"),
             "a stray word": ([*s, "foo"], 2, quoted("foo") + " belongs to no option"),
             "a date that starts with a dash": ([*s, "--add", "5", "-2027-01-14"], 2, 'must follow "--"'),
             "a negative date after --": ([*s, "--add", "5", "--", "-2027-01-14"], 2,
@@ -346,6 +354,68 @@ class BadInputTest(TempFolderTest):
                 self.assertIn(want_text, err)
                 self.assertTrue(err.startswith("daytab: "), err)
                 self.assertNotRegex(err, "[\x00-\x09\x0b-\x1f\x7f]")
+                # The command line has no Save or Read to press.
+                self.assertNotRegex(err, r"\b(Save|Read)\b")
+
+    def test_a_long_date_whose_weekday_is_not_its_own(self):
+        # 14 January 2027 is a Thursday.  The messages in English, the dates
+        # in the locale's own words.
+        # name: (locale, the long date, the weekday it is, the weekday named)
+        table = {
+            "US English": ("en_US.UTF-8", "Wednesday, January 14, 2027", "Thursday", "Wednesday"),
+            "German": ("de_DE.UTF-8", "Mittwoch, 14. Januar 2027", "Donnerstag", "Mittwoch"),
+            "French": ("fr_FR.UTF-8", "mercredi 14 janvier 2027", "jeudi", "mercredi"),
+        }
+        for name, (locale, text, actual, named) in table.items():
+            with self.subTest(name):
+                env = {"LC_ALL": locale, "LANGUAGE": "en"}
+                inserted = f"is a \u2068{actual}\u2069, not a \u2068{named}\u2069."
+                status, out, err = run(["--settings", self.settings, "--add", "1", text], **env)
+                self.assertEqual((status, out), (2, ""))
+                self.assertIn(inserted, err)
+                status, out, err = run(["--settings", self.settings, "--add", "1"], text + "\n", **env)
+                self.assertEqual((status, out), (1, "\n"))
+                self.assertIn("line 1: ", err)
+                self.assertIn(inserted, err)
+                # With its own weekday the same text is a date.
+                right = text.replace(named, actual)
+                self.assertEqual(run(["--settings", self.settings, "--add", "0", right], **env)[:2],
+                                 (0, "2027-01-14\n"))
+
+    def test_a_settings_file_that_cannot_be_read_is_no_missing_file(self):
+        # Found by --settings or beside the program, a link that leads
+        # nowhere, a folder or an unreadable file is an error with its
+        # reason, never the defaults.
+        christmas = write_file(self.folder, "christmas.ics",
+                               "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\nBEGIN:VEVENT\r\nUID:x\r\n"
+                               "DTSTART;VALUE=DATE:20271225\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
+        data = os.path.join(self.folder, "data")
+        unreadable = os.geteuid() != 0
+        # name: (how it is made at a path, text the reason holds)
+        kinds = {
+            "a dangling link": (lambda path: os.symlink(path + ".gone", path), "there is no such file"),
+            "a folder": (os.mkdir, "A folder stands where the file should be"),
+        }
+        if unreadable:
+            kinds["an unreadable file"] = (lambda path: (write_file(os.path.dirname(path), os.path.basename(path),
+                                                                    settings_text({0, 6}, [])),
+                                                         os.chmod(path, 0)), "read permission")
+        for kind, (make, reason) in kinds.items():
+            for found in ("--settings", "beside the program"):
+                for args in (["--add", "1", "2024-03-08"], ["--import", christmas], ["--export", christmas + ".out"]):
+                    with self.subTest(kind=kind, found=found, action=args[0]):
+                        folder = tempfile.mkdtemp(dir=self.folder)
+                        path = os.path.join(folder, "daytab.dat")
+                        make(path)
+                        if found == "--settings":
+                            status, out, err = run(["--settings", path, *args], XDG_DATA_HOME=data)
+                        else:
+                            program = shutil.copy(DAYTAB, os.path.join(folder, "daytab"))
+                            status, out, err = run(args, program=program, XDG_DATA_HOME=data)
+                        self.assertEqual((status, out), (1, ""))
+                        self.assertIn(f"Cannot read the settings file {quoted(path)}", err)
+                        self.assertIn(reason, err)
+                        self.assertNotIn("Saturday and Sunday off", err)
 
     def test_a_wrong_option_points_to_the_help(self):
         status, out, err = run(["--add", "1", "--bogus"])
@@ -452,6 +522,60 @@ class StdinTest(TempFolderTest):
                 process.kill()
 
 
+class LibrariesTest(TempFolderTest):
+    """The command line loads QtCore without QtGui or QtWidgets; only the window loads them."""
+
+    def loaded(self, args, stdin="", program=None):
+        """The shared objects the dynamic loader opened for one run, from LD_DEBUG=files."""
+        prefix = os.path.join(self.folder, "ld")
+        for name in os.listdir(self.folder):
+            if name.startswith("ld."):
+                os.remove(os.path.join(self.folder, name))
+        done = subprocess.run([program or DAYTAB, *args], input=stdin, capture_output=True, text=True,
+                              env=environment(LD_DEBUG="files", LD_DEBUG_OUTPUT=prefix), timeout=60,
+                              preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_CORE, (0, 0)))
+        opened = set()
+        for name in os.listdir(self.folder):
+            if name.startswith("ld."):
+                with open(os.path.join(self.folder, name)) as f:
+                    opened |= set(re.findall(r"file=(\S+)", f.read()))
+        return done, {os.path.basename(path) for path in opened}
+
+    def test_the_command_line_loads_no_window_libraries(self):
+        christmas = write_file(self.folder, "christmas.ics",
+                               "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\nBEGIN:VEVENT\r\nUID:x\r\n"
+                               "DTSTART;VALUE=DATE:20271225\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
+        settings = write_file(self.folder, "own.dat", settings_text({0, 6}, []))
+        alone = os.path.join(self.folder, "alone")
+        os.mkdir(alone)
+        s = ["--settings", settings]
+        # name: (args, standard input, program)
+        table = {
+            "--add": ([*s, "--add", "10", "2027-01-01"], "", None),
+            "--add from standard input": ([*s, "--add", "10"], "2027-01-01\n", None),
+            "--subtract": ([*s, "--subtract", "3", "2027-01-01"], "", None),
+            "--count": ([*s, "--count", "2027-01-01", "2027-02-01"], "", None),
+            "--list": ([*s, "--list"], "", None),
+            "--import": ([*s, "--import", christmas], "", None),
+            "--export": ([*s, "--export", os.path.join(self.folder, "out.ics")], "", None),
+            "--help": (["--help"], "", None),
+            "--version": (["--version"], "", None),
+            "a wrong use": (["--frobnicate"], "", None),
+            "the window without its library": ([], "", shutil.copy(DAYTAB, alone)),
+        }
+        for name, (args, stdin, program) in table.items():
+            with self.subTest(name):
+                done, opened = self.loaded(args, stdin, program)
+                self.assertIn("libQt6Core.so.6", opened, done.stderr)
+                self.assertFalse({"libQt6Gui.so.6", "libQt6Widgets.so.6"} & opened, sorted(opened))
+                self.assertLess(done.returncode, 128, done.stderr)
+
+    def test_the_window_loads_them(self):
+        # Without a display the window's toolkit gives up, after loading.
+        done, opened = self.loaded([])
+        self.assertNotEqual(done.returncode, 0)
+        self.assertIn("libdaytab-window.so", opened)
+        self.assertLessEqual({"libQt6Gui.so.6", "libQt6Widgets.so.6"}, opened)
 class TranslatedTest(TempFolderTest):
     """The command line in the user's language: the program's texts, Qt's
     own and the plural forms."""

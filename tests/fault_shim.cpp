@@ -19,6 +19,9 @@
 //
 // Unset, every call goes straight to the system.  daytab_fault_hits() tells
 // how many calls were made to fail since the variable last changed.
+//
+// With mode=kill a call that is to fail kills the process instead (SIGKILL),
+// before it is made: a kill at a known point of a save.
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -138,6 +141,8 @@ bool Strikes(const Fault& fault)
     if (index < fault.after || (fault.count >= 0 && index >= fault.after + fault.count))
         return false;
     ++hits;
+    if (std::strcmp(fault.mode, "kill") == 0)
+        raise(SIGKILL);
     return true;
 }
 

@@ -29,6 +29,40 @@ for ts in "$(dirname "${BASH_SOURCE[0]}")"/../translations/daytab_*.ts; do
   TRANSLATION_LANGUAGES+=("${ts#daytab_}")
 done
 
+# window_opens PROGRAM: starts PROGRAM without arguments on an X server of its
+# own and waits (up to a minute) until its window "DAYTAB" is shown; then
+# ends both.  Fails with the program's messages when no window shows.
+window_opens() {
+  local program=$1 work display xvfb pid finder ended status opened=0
+  require_tools Xvfb:xvfb xdotool:xdotool
+  work=$(mktemp -d "${TMPDIR:-/tmp}/daytab-window.XXXXXX")
+  mkfifo "$work/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb=$!
+  # Blocks until the server has chosen its display and is ready.
+  read -r display <"$work/display" || true
+  if [ -z "$display" ]; then
+    fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  else
+    env -u WAYLAND_DISPLAY DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work" HOME="$work" \
+      "$program" >"$work/out.log" 2>&1 &
+    pid=$!
+    DISPLAY=":$display" timeout 60 xdotool search --sync --onlyvisible --name '^DAYTAB' >/dev/null 2>&1 &
+    finder=$!
+    # Whichever ends first: the search once the window shows, or the program.
+    wait -n -p ended "$pid" "$finder" && status=0 || status=$?
+    [ "$ended" = "$finder" ] && [ "$status" -eq 0 ] && opened=1
+    kill "$pid" "$finder" 2>/dev/null || true
+    wait "$finder" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    [ "$opened" -eq 1 ] || fail "$program showed no window; it said: $(cat "$work/out.log")"
+  fi
+  kill "$xvfb" 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+  [ "$opened" -eq 1 ]
+}
+
 # Prints the width and height of a PNG file from its IHDR chunk, or nothing
 # when the file does not start like a PNG.
 png_size() {
@@ -41,15 +75,20 @@ png_size() {
                         (($5 * 256 + $6) * 256 + $7) * 256 + $8 }'
 }
 
-# check_installed_tree PREFIX: the program in bin/, with its translations
+# check_installed_tree PREFIX: the program in bin/, showing its window with
+# the window library in lib/<triplet>/daytab, with its translations
 # built in (no folder of them installed), its icon at every size in
 # share/icons/hicolor, and a valid desktop entry in share/applications whose
 # command and icon are the installed ones.
 check_installed_tree() {
-  local prefix=$1 size file actual entry exec_line command_name icon_name help language key value
+  local prefix=$1 size file files actual entry exec_line command_name icon_name help language key value
   if ! { [ -f "$prefix/bin/daytab" ] && [ -x "$prefix/bin/daytab" ]; }; then
     fail "missing or not executable: $prefix/bin/daytab"
   fi
+  # The window library in the program's private folder, lib/<triplet>/daytab.
+  files=("$prefix"/lib/*/daytab/libdaytab-window.so)
+  [ -f "${files[0]}" ] || fail "missing $prefix/lib/<triplet>/daytab/libdaytab-window.so"
+  window_opens "$prefix/bin/daytab" || true
   [ ! -e "$prefix/share/daytab" ] || fail "$prefix/share/daytab is installed; the translations are in the program"
   help=$(LANGUAGE=de LC_ALL=de_DE.UTF-8 "$prefix/bin/daytab" --help 2>&1) || true
   grep -q 'Die Anzahl der Werktage nach FROM' <<<"$help" ||

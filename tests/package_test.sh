@@ -38,6 +38,7 @@ fi
 
 # Every file with its mode and owner, exactly these and nothing else.
 expected_files="-rwxr-xr-x root/root ./usr/bin/daytab
+-rw-r--r-- root/root ./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/daytab/libdaytab-window.so
 -rw-r--r-- root/root ./usr/share/applications/daytab.desktop
 -rw-r--r-- root/root ./usr/share/doc/daytab/changelog.gz
 -rw-r--r-- root/root ./usr/share/doc/daytab/copyright"

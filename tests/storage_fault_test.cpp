@@ -1,6 +1,6 @@
 // Saving under faults: system calls that fail (made to by the preloaded
-// fault library), a full disk, kills at random moments, and links planted by
-// another user.
+// fault library), a full disk, a kill at every call a save makes, and links
+// planted by another user.
 
 #include "calendar_file.h"
 #include "file_test_helpers.h"
@@ -16,14 +16,13 @@
 #include <dlfcn.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <chrono>
+#include <csignal>
 #include <optional>
-#include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace daytab {
@@ -278,62 +277,63 @@ TEST(FullDisk, SaveOnAFullDiskSaysSoAndKeepsTheOldFile)
 }
 
 // ---------------------------------------------------------------------------
-// Kills at random moments: a child saves two settings by turns until it is
-// killed; afterwards the file must read back as one of them.
+// Kills at every point: a child saves two settings in turn and is killed by
+// the fault library at its n-th call of one kind, for every n until it gets
+// through; afterwards the file must read back as one of the two settings.
 
 struct KillTally {
     int first = 0, second = 0, leftovers = 0;
 };
 
+// The calls a save may make, each a point where a kill may fall.
+constexpr const char* kKillPoints[] = {"write", "sync", "truncate", "rename", "link"};
+
 class KillTest : public FaultTest {
 protected:
-    // Kills `kills` savers running as `uid`, each at a random moment within
-    // the first few saves, and reads the file after every kill.
-    KillTally killLoop(uid_t uid, int kills)
+    // Kills savers running as `uid` before each call they make in the
+    // folder, one call per saver, and reads the file after every kill.  The
+    // saver writes the second settings over the first and then the first
+    // again: killed before its first write it leaves the first, killed as it
+    // starts the second save it leaves the second.
+    KillTally killLoop(uid_t uid)
     {
         const CalendarState first = StateWithHolidays(100);
         const CalendarState second = StateWithHolidays(2, CalendarDate::fromYmd(2030, 5, 1));
         const std::string firstBytes = FormatCalendarFile(first).toStdString();
         const std::string secondBytes = FormatCalendarFile(second).toStdString();
-        // The kills fall within the time a saver takes to start and to save
-        // twice, measured by one that stops then.
-        const auto start = std::chrono::steady_clock::now();
-        const ChildResult measured = InChild(uid, [&] {
-            const bool failed = SaveCalendarSettings(second, path()) || SaveCalendarSettings(first, path());
-            return std::string(failed ? "failed" : "");
-        });
-        EXPECT_EQ(measured.output, "");
-        const auto span = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
-                                                                                start)
-                              .count();
-
-        std::mt19937 random(19);
         KillTally tally;
-        for (int k = 0; k < kills; ++k) {
-            const pid_t pid = fork();
-            if (pid == 0) {
-                if (!BecomeUser(uid))
-                    _exit(3);
-                for (;;) {
-                    if (SaveCalendarSettings(second, path()) || SaveCalendarSettings(first, path()))
-                        _exit(2);
+        for (const char* call : kKillPoints) {
+            // Far more calls than a save makes: the loop ends when a saver
+            // is no longer killed.
+            for (long n = 0; n < 1000; ++n) {
+                SCOPED_TRACE(std::string(call) + " " + std::to_string(n));
+                const ScopedFault fault("call=" + std::string(call) + ",mode=kill,count=1,after=" + std::to_string(n),
+                                        folder_);
+                const pid_t pid = fork();
+                if (pid == 0) {
+                    if (!BecomeUser(uid))
+                        _exit(3);
+                    _exit(SaveCalendarSettings(second, path()) || SaveCalendarSettings(first, path()) ? 2 : 0);
                 }
+                int status = 0;
+                waitpid(pid, &status, 0);
+                const std::string now = Holdings(path());
+                if (WIFEXITED(status)) {
+                    EXPECT_EQ(WEXITSTATUS(status), 0) << "the saver failed";
+                    EXPECT_EQ(now, firstBytes) << "a save that got through";
+                    break;
+                }
+                EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+                if (now == firstBytes)
+                    ++tally.first;
+                else if (now == secondBytes)
+                    ++tally.second;
+                else
+                    ADD_FAILURE() << "after the kill the file holds " << now;
+                tally.leftovers += static_cast<int>(Entries(folder_).size()) - 1;
+                if (HasFailure())
+                    return tally;
             }
-            std::this_thread::sleep_for(std::chrono::microseconds(random() % static_cast<unsigned>(span + 1)));
-            kill(pid, SIGKILL);
-            int status = 0;
-            waitpid(pid, &status, 0);
-            EXPECT_TRUE(WIFSIGNALED(status)) << "the saver ended by itself: " << status;
-            const std::string now = Holdings(path());
-            if (now == firstBytes)
-                ++tally.first;
-            else if (now == secondBytes)
-                ++tally.second;
-            else
-                ADD_FAILURE() << "after kill " << k << " the file holds " << now;
-            tally.leftovers += static_cast<int>(Entries(folder_).size()) - 1;
-            if (HasFailure())
-                break;
         }
         return tally;
     }
@@ -341,7 +341,7 @@ protected:
 
 TEST_F(KillTest, KilledReplacementLeavesTheOldOrTheNewSettingsAndNextSaveClearsUp)
 {
-    const KillTally tally = killLoop(geteuid(), 300);
+    const KillTally tally = killLoop(geteuid());
     RecordProperty("old", tally.first);
     RecordProperty("new", tally.second);
     RecordProperty("leftovers", tally.leftovers);
@@ -354,7 +354,7 @@ TEST_F(KillTest, KilledReplacementLeavesTheOldOrTheNewSettingsAndNextSaveClearsU
 TEST_F(KillTest, KilledWriteInPlaceLeavesTheOldOrTheNewSettings)
 {
     lockFolder();
-    const KillTally tally = killLoop(OrdinaryUser(), 300);
+    const KillTally tally = killLoop(OrdinaryUser());
     RecordProperty("old", tally.first);
     RecordProperty("new", tally.second);
     EXPECT_GT(tally.first, 0);

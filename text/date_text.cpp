@@ -245,12 +245,18 @@ struct WordNames {
 // names, if it names one).
 class WordFormReader {
 public:
-    WordFormReader(QStringView text, const QList<WordField>& fields, const WordNames& names)
-        : text_(text), fields_(fields), names_(names)
+    // With `anyWeekday` a weekday that is not the date's still gives the
+    // date; weekday() then tells which one the text names.
+    WordFormReader(QStringView text, const QList<WordField>& fields, const WordNames& names, bool anyWeekday = false)
+        : text_(text), fields_(fields), names_(names), anyWeekday_(anyWeekday)
     {
     }
 
     CalendarDate read() { return match(0, 0); }
+
+    // The weekday the text names, 1 = Monday .. 7 = Sunday as Qt numbers
+    // them; 0 for none.
+    int weekday() const { return weekday_; }
 
 private:
     using Kind = WordField::Kind;
@@ -318,7 +324,7 @@ private:
     {
         const CalendarDate d = CalendarDate::fromYmd(year_, month_, day_);
         // Qt numbers weekdays from Monday, the calendar from Sunday.
-        if (d.isNull() || (weekday_ != 0 && weekday_ % 7 + 1 != d.weekday()))
+        if (d.isNull() || (!anyWeekday_ && weekday_ != 0 && weekday_ % 7 + 1 != d.weekday()))
             return {};
         return d;
     }
@@ -326,6 +332,7 @@ private:
     QStringView text_;
     const QList<WordField>& fields_;
     const WordNames& names_;
+    bool anyWeekday_;
     int day_ = 0, month_ = 0, year_ = 0, weekday_ = 0;
 };
 
@@ -389,6 +396,20 @@ CalendarDate ParseDateText(const QString& text, const QLocale& locale)
             return d;
     }
     return ReadWordForm(typed, locale);
+}
+
+std::optional<OtherWeekday> LongDateWithOtherWeekday(const QString& text, const QLocale& locale)
+{
+    const QString typed = FoldTypedText(text, locale).trimmed();
+    const QList<WordField> fields = WordFieldsOf(locale.dateFormat(QLocale::LongFormat), locale);
+    const WordNames names(locale);
+    WordFormReader reader(typed, fields, names, true);
+    const CalendarDate d = reader.read();
+    // Qt numbers weekdays from Monday, the calendar from Sunday.
+    const int named = reader.weekday() == 0 ? 0 : reader.weekday() % 7 + 1;
+    if (d.isNull() || named == 0 || named == d.weekday())
+        return std::nullopt;
+    return OtherWeekday{d, named};
 }
 
 namespace {

@@ -6,6 +6,8 @@
 #include <QByteArrayView>
 #include <QLocale>
 
+#include <optional>
+
 class QDate;
 class QString;
 
@@ -37,6 +39,15 @@ QString ShortDateText(CalendarDate d, const QLocale& locale = QLocale());
 // Anything else, an impossible date such as 2/30/2024, or a date followed by
 // more text (a time of day included) gives the null date.
 CalendarDate ParseDateText(const QString& text, const QLocale& locale = QLocale());
+
+// A text in the locale's long form that names a weekday that is not its
+// date's ("Wednesday, January 14, 2027", a Thursday), which ParseDateText
+// reads as no date: the date and the weekday named (1 = Sunday .. 7).
+struct OtherWeekday {
+    CalendarDate date;
+    int namedWeekday = 0;
+};
+std::optional<OtherWeekday> LongDateWithOtherWeekday(const QString& text, const QLocale& locale = QLocale());
 
 // The month title, "mmm yyyy": the locale's abbreviated month name and the
 // four-digit year ("Mar 2024" in English).  The pattern is translated, so a

@@ -48,18 +48,6 @@
 <context>
     <name>daytab::CalendarFile</name>
     <message>
-        <source>Cannot save the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>تعذّر حفظ ملف التقويم &quot;%1&quot;.
-%2</translation>
-    </message>
-    <message>
-        <source>Cannot read the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>تعذّرت قراءة ملف التقويم &quot;%1&quot;.
-%2</translation>
-    </message>
-    <message>
         <source>Sunday</source>
         <translation>الأحد</translation>
     </message>
@@ -238,16 +226,21 @@
         <source>The file could not be cut to its new length.</source>
         <translation>تعذّر قص الملف إلى طوله الجديد.</translation>
     </message>
-    <message numerus="yes">
-        <source>The file is too large to be a calendar file: line %1 does not start within its first %n bytes.</source>
-        <translation>
-            <numerusform>الملف أكبر من أن يكون ملف تقويم: لا يبدأ السطر %1 ضمن أول %n بايت.</numerusform>
-            <numerusform>الملف أكبر من أن يكون ملف تقويم: لا يبدأ السطر %1 ضمن البايت الأول.</numerusform>
-            <numerusform>الملف أكبر من أن يكون ملف تقويم: لا يبدأ السطر %1 ضمن أول بايتين.</numerusform>
-            <numerusform>الملف أكبر من أن يكون ملف تقويم: لا يبدأ السطر %1 ضمن أول %n بايتات.</numerusform>
-            <numerusform>الملف أكبر من أن يكون ملف تقويم: لا يبدأ السطر %1 ضمن أول %n بايتًا.</numerusform>
-            <numerusform>الملف أكبر من أن يكون ملف تقويم: لا يبدأ السطر %1 ضمن أول %n بايت.</numerusform>
-        </translation>
+    <message>
+        <source>Cannot save the settings file &quot;%1&quot;.
+%2</source>
+        <translation>تعذّر حفظ ملف الإعدادات &quot;%1&quot;.
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;.
+%2</source>
+        <translation>تعذّرت قراءة ملف الإعدادات &quot;%1&quot;.
+%2</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. Mend it in a text editor, then try again.</source>
+        <translation>تُرك الملف كما هو. أصلحه في محرر نصوص، ثم حاول مرة أخرى.</translation>
     </message>
     <message>
         <source>%1 is being saved by another program (PID %2).</source>
@@ -264,6 +257,16 @@
     <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>لم يُكتب شيء. حاول مرة أخرى بعد أن ينتهي البرنامج الآخر.</translation>
+    <message numerus="yes">
+        <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
+        <translation>
+            <numerusform>الملف أكبر من أن يكون ملف إعدادات: لا يبدأ السطر %1 ضمن أول %n بايت.</numerusform>
+            <numerusform>الملف أكبر من أن يكون ملف إعدادات: لا يبدأ السطر %1 ضمن البايت الأول.</numerusform>
+            <numerusform>الملف أكبر من أن يكون ملف إعدادات: لا يبدأ السطر %1 ضمن أول بايتين.</numerusform>
+            <numerusform>الملف أكبر من أن يكون ملف إعدادات: لا يبدأ السطر %1 ضمن أول %n بايتات.</numerusform>
+            <numerusform>الملف أكبر من أن يكون ملف إعدادات: لا يبدأ السطر %1 ضمن أول %n بايتًا.</numerusform>
+            <numerusform>الملف أكبر من أن يكون ملف إعدادات: لا يبدأ السطر %1 ضمن أول %n بايت.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -478,6 +481,24 @@
         <translation>يضيف عطلات ملف iCalendar إلى ملف الإعدادات، كلها أو لا شيء منها، ويذكر كم منها أُضيف، وكم كان مدرجًا من قبل، وكم تُخطّي.  لا تُحسب إلا أيام السنوات من A إلى B، أو هذه السنة والتي تليها، للأحداث المفردة والمتكررة على السواء؛ وتُعدّ الأيام خارجها على حدة.  تأخذ --years all كل سنة تبلغها تواريخ الملف، والحدث المتكرر بلا نهاية حتى 2050.  الخصائص التي لا تحمل تواريخ ولا يمكن قراءتها (مثل DESCRIPTION فارغ) تُترك وتُعدّ؛ أما التاريخ التالف فيُرفض الملف بسببه ويُذكر سطره.</translation>
     </message>
     <message>
+        <source>The years %1 are in the wrong order: give the first year first, as in %2-%3.</source>
+        <translation>السنتان %1 بترتيب خاطئ: اكتب السنة الأولى أولًا، هكذا: %2-%3.</translation>
+    </message>
+    <message>
+        <source>It has no entry %1: it is not this program&apos;s window library.</source>
+        <translation>لا تحوي نقطة الدخول %1: ليست مكتبة نافذة هذا البرنامج.</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 could not be loaded.
+%2</source>
+        <translation>تعذّر فتح النافذة: تعذّر تحميل مكتبتها %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 is missing. It was looked for as %2. Install the program again, or copy the library beside the program.</source>
+        <translation>تعذّر فتح النافذة: مكتبتها %1 مفقودة. بُحث عنها في %2. أعد تثبيت البرنامج، أو انسخ المكتبة بجانب البرنامج.</translation>
+    </message>
+    <message>
         <source>%1 lies outside the calendar, which runs from %2 to %3.</source>
         <translation>%1 خارج نطاق التقويم، الذي يمتد من %2 إلى %3.</translation>
     </message>
@@ -520,6 +541,10 @@
     <message>
         <source>warning: %1; days outside those years are counted without them.</source>
         <translation>تحذير: %1؛ تُحسب الأيام خارج تلك السنوات من دونها.</translation>
+    </message>
+    <message>
+        <source>%1 is not a date: %2 is a %3, not a %4.</source>
+        <translation>%1 ليس تاريخًا: %2 يوافق %3 وليس %4.</translation>
     </message>
 </context>
 <context>
@@ -948,6 +973,14 @@
     <message>
         <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
         <translation>لا تتسع حتى تواريخ سنة واحدة: احذف عطلات من القائمة أولًا.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>هذا مجلد وليس ملف تقويم. أعطِ بدلًا منه اسم ملف .ics.</translation>
+    </message>
+    <message>
+        <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>هذا أنبوب مسمّى أو جهاز أو مقبس وليس ملف تقويم. أعطِ بدلًا منه اسم ملف .ics.</translation>
     </message>
 </context>
 <context>

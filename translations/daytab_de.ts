@@ -48,18 +48,6 @@
 <context>
     <name>daytab::CalendarFile</name>
     <message>
-        <source>Cannot save the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>Die Kalenderdatei „%1“ kann nicht gespeichert werden.
-%2</translation>
-    </message>
-    <message>
-        <source>Cannot read the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>Die Kalenderdatei „%1“ kann nicht gelesen werden.
-%2</translation>
-    </message>
-    <message>
         <source>Sunday</source>
         <translation>Sonntag</translation>
     </message>
@@ -238,12 +226,21 @@
         <source>The file could not be cut to its new length.</source>
         <translation>Die Datei konnte nicht auf ihre neue Länge gekürzt werden.</translation>
     </message>
-    <message numerus="yes">
-        <source>The file is too large to be a calendar file: line %1 does not start within its first %n bytes.</source>
-        <translation>
-            <numerusform>Die Datei ist zu groß für eine Kalenderdatei: Zeile %1 beginnt nicht innerhalb des ersten Bytes.</numerusform>
-            <numerusform>Die Datei ist zu groß für eine Kalenderdatei: Zeile %1 beginnt nicht innerhalb der ersten %n Bytes.</numerusform>
-        </translation>
+    <message>
+        <source>Cannot save the settings file &quot;%1&quot;.
+%2</source>
+        <translation>Die Einstellungsdatei „%1“ kann nicht gespeichert werden.
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;.
+%2</source>
+        <translation>Die Einstellungsdatei „%1“ kann nicht gelesen werden.
+%2</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. Mend it in a text editor, then try again.</source>
+        <translation>Die Datei wurde so belassen, wie sie ist. Berichtigen Sie sie in einem Texteditor, und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <source>%1 is being saved by another program (PID %2).</source>
@@ -260,6 +257,12 @@
     <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>Es wurde nichts geschrieben. Versuchen Sie es erneut, sobald das andere Programm fertig ist.</translation>
+    <message numerus="yes">
+        <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
+        <translation>
+            <numerusform>Die Datei ist zu groß für eine Einstellungsdatei: Zeile %1 beginnt nicht innerhalb des ersten Bytes.</numerusform>
+            <numerusform>Die Datei ist zu groß für eine Einstellungsdatei: Zeile %1 beginnt nicht innerhalb der ersten %n Bytes.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -470,6 +473,24 @@
         <translation>Fügt die Feiertage einer iCalendar-Datei der Einstellungsdatei hinzu, alle oder keinen, und meldet, wie viele hinzugefügt wurden, schon eingetragen waren oder übersprungen wurden.  Nur die Tage der Jahre A bis B zählen, oder dieses und des nächsten Jahres, bei einzelnen wie bei wiederkehrenden Terminen; die Tage außerhalb werden eigens gezählt.  --years all nimmt jedes Jahr, das die Daten der Datei erreichen, einen wiederkehrenden Termin ohne Ende bis 2050.  Eigenschaften ohne Daten, die sich nicht lesen lassen (etwa eine leere DESCRIPTION), werden ausgelassen und gezählt; ein beschädigtes Datum weist die Datei zurück und nennt seine Zeile.</translation>
     </message>
     <message>
+        <source>The years %1 are in the wrong order: give the first year first, as in %2-%3.</source>
+        <translation>Die Jahre %1 stehen in der falschen Reihenfolge: Geben Sie das erste Jahr zuerst an, etwa %2-%3.</translation>
+    </message>
+    <message>
+        <source>It has no entry %1: it is not this program&apos;s window library.</source>
+        <translation>Ihr fehlt der Einstieg %1: Sie ist nicht die Fensterbibliothek dieses Programms.</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 could not be loaded.
+%2</source>
+        <translation>Das Fenster kann nicht geöffnet werden: Seine Bibliothek %1 konnte nicht geladen werden.
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 is missing. It was looked for as %2. Install the program again, or copy the library beside the program.</source>
+        <translation>Das Fenster kann nicht geöffnet werden: Seine Bibliothek %1 fehlt. Gesucht wurde sie als %2. Installieren Sie das Programm erneut, oder kopieren Sie die Bibliothek neben das Programm.</translation>
+    </message>
+    <message>
         <source>%1 lies outside the calendar, which runs from %2 to %3.</source>
         <translation>%1 liegt außerhalb des Kalenders, der vom %2 bis zum %3 reicht.</translation>
     </message>
@@ -512,6 +533,10 @@
     <message>
         <source>warning: %1; days outside those years are counted without them.</source>
         <translation>Warnung: %1; Tage außerhalb dieser Jahre werden ohne sie gezählt.</translation>
+    </message>
+    <message>
+        <source>%1 is not a date: %2 is a %3, not a %4.</source>
+        <translation>%1 ist kein Datum: Der %2 ist ein %3, kein %4.</translation>
     </message>
 </context>
 <context>
@@ -924,6 +949,14 @@
     <message>
         <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
         <translation>Nicht einmal die Daten eines Jahres passen hinein: Entfernen Sie zuerst Feiertage aus der Liste.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>Dies ist ein Ordner, keine Kalenderdatei. Geben Sie stattdessen den Namen einer .ics-Datei an.</translation>
+    </message>
+    <message>
+        <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>Dies ist eine benannte Pipe, ein Gerät oder ein Socket, keine Kalenderdatei. Geben Sie stattdessen den Namen einer .ics-Datei an.</translation>
     </message>
 </context>
 <context>

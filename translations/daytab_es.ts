@@ -48,18 +48,6 @@
 <context>
     <name>daytab::CalendarFile</name>
     <message>
-        <source>Cannot save the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>No se puede guardar el archivo de calendario «%1».
-%2</translation>
-    </message>
-    <message>
-        <source>Cannot read the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>No se puede leer el archivo de calendario «%1».
-%2</translation>
-    </message>
-    <message>
         <source>Sunday</source>
         <translation>domingo</translation>
     </message>
@@ -238,12 +226,21 @@
         <source>The file could not be cut to its new length.</source>
         <translation>No se pudo recortar el archivo a su nueva longitud.</translation>
     </message>
-    <message numerus="yes">
-        <source>The file is too large to be a calendar file: line %1 does not start within its first %n bytes.</source>
-        <translation>
-            <numerusform>El archivo es demasiado grande para un calendario: la línea %1 no empieza en su primer byte.</numerusform>
-            <numerusform>El archivo es demasiado grande para un calendario: la línea %1 no empieza dentro de sus primeros %n bytes.</numerusform>
-        </translation>
+    <message>
+        <source>Cannot save the settings file &quot;%1&quot;.
+%2</source>
+        <translation>No se puede guardar el archivo de ajustes «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;.
+%2</source>
+        <translation>No se puede leer el archivo de ajustes «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. Mend it in a text editor, then try again.</source>
+        <translation>El archivo se ha dejado como estaba. Corríjalo en un editor de texto y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>%1 is being saved by another program (PID %2).</source>
@@ -260,6 +257,12 @@
     <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>No se ha escrito nada. Vuelva a intentarlo cuando el otro programa haya terminado.</translation>
+    <message numerus="yes">
+        <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
+        <translation>
+            <numerusform>El archivo es demasiado grande para un archivo de ajustes: la línea %1 no empieza en su primer byte.</numerusform>
+            <numerusform>El archivo es demasiado grande para un archivo de ajustes: la línea %1 no empieza dentro de sus primeros %n bytes.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -470,6 +473,24 @@
         <translation>Añade los festivos de un archivo iCalendar al archivo de ajustes, todos o ninguno, e indica cuántos se añadieron, ya estaban en la lista o se omitieron.  Solo cuentan los días de los años A a B, o de este año y el siguiente, tanto de los eventos únicos como de los periódicos; los días fuera se cuentan aparte.  --years all toma todos los años que alcanzan las fechas del archivo, y un evento periódico sin fin hasta 2050.  Las propiedades sin fechas que no se pueden leer (como una DESCRIPTION vacía) se omiten y se cuentan; una fecha dañada hace rechazar el archivo e indica su línea.</translation>
     </message>
     <message>
+        <source>The years %1 are in the wrong order: give the first year first, as in %2-%3.</source>
+        <translation>Los años %1 están en el orden equivocado: indique primero el primer año, así: %2-%3.</translation>
+    </message>
+    <message>
+        <source>It has no entry %1: it is not this program&apos;s window library.</source>
+        <translation>No tiene el punto de entrada %1: no es la biblioteca de ventana de este programa.</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 could not be loaded.
+%2</source>
+        <translation>No se puede abrir la ventana: no se pudo cargar su biblioteca %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 is missing. It was looked for as %2. Install the program again, or copy the library beside the program.</source>
+        <translation>No se puede abrir la ventana: falta su biblioteca %1. Se buscó como %2. Vuelva a instalar el programa o copie la biblioteca junto al programa.</translation>
+    </message>
+    <message>
         <source>%1 lies outside the calendar, which runs from %2 to %3.</source>
         <translation>%1 está fuera del calendario, que va del %2 al %3.</translation>
     </message>
@@ -512,6 +533,10 @@
     <message>
         <source>warning: %1; days outside those years are counted without them.</source>
         <translation>aviso: %1; los días fuera de esos años se cuentan sin ellos.</translation>
+    </message>
+    <message>
+        <source>%1 is not a date: %2 is a %3, not a %4.</source>
+        <translation>%1 no es una fecha: el %2 es %3, no %4.</translation>
     </message>
 </context>
 <context>
@@ -924,6 +949,14 @@
     <message>
         <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
         <translation>Ni siquiera caben las fechas de un año: quite primero festivos de la lista.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>Esto es una carpeta, no un archivo de calendario. Indique en su lugar el nombre de un archivo .ics.</translation>
+    </message>
+    <message>
+        <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>Esto es una tubería con nombre, un dispositivo o un socket, no un archivo de calendario. Indique en su lugar el nombre de un archivo .ics.</translation>
     </message>
 </context>
 <context>

@@ -48,18 +48,6 @@
 <context>
     <name>daytab::CalendarFile</name>
     <message>
-        <source>Cannot save the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>Impossible d’enregistrer le fichier de calendrier « %1 ».
-%2</translation>
-    </message>
-    <message>
-        <source>Cannot read the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>Impossible de lire le fichier de calendrier « %1 ».
-%2</translation>
-    </message>
-    <message>
         <source>Sunday</source>
         <translation>dimanche</translation>
     </message>
@@ -238,12 +226,21 @@
         <source>The file could not be cut to its new length.</source>
         <translation>Le fichier n’a pas pu être ramené à sa nouvelle longueur.</translation>
     </message>
-    <message numerus="yes">
-        <source>The file is too large to be a calendar file: line %1 does not start within its first %n bytes.</source>
-        <translation>
-            <numerusform>Le fichier est trop volumineux pour un calendrier&#xa0;: la ligne %1 ne commence pas dans son premier octet.</numerusform>
-            <numerusform>Le fichier est trop volumineux pour un calendrier&#xa0;: la ligne %1 ne commence pas dans ses %n premiers octets.</numerusform>
-        </translation>
+    <message>
+        <source>Cannot save the settings file &quot;%1&quot;.
+%2</source>
+        <translation>Impossible d’enregistrer le fichier de réglages « %1 ».
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;.
+%2</source>
+        <translation>Impossible de lire le fichier de réglages « %1 ».
+%2</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. Mend it in a text editor, then try again.</source>
+        <translation>Le fichier a été laissé tel quel. Corrigez-le dans un éditeur de texte, puis réessayez.</translation>
     </message>
     <message>
         <source>%1 is being saved by another program (PID %2).</source>
@@ -260,6 +257,12 @@
     <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>Rien n’a été écrit. Réessayez quand l’autre programme aura terminé.</translation>
+    <message numerus="yes">
+        <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
+        <translation>
+            <numerusform>Le fichier est trop volumineux pour un fichier de réglages&#xa0;: la ligne %1 ne commence pas dans son premier octet.</numerusform>
+            <numerusform>Le fichier est trop volumineux pour un fichier de réglages&#xa0;: la ligne %1 ne commence pas dans ses %n premiers octets.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -470,6 +473,24 @@
         <translation>Ajoute les jours fériés d’un fichier iCalendar au fichier de réglages, tous ou aucun, et indique combien ont été ajoutés, figuraient déjà dans la liste ou ont été ignorés.  Seuls comptent les jours des années A à B, ou de cette année et de la suivante, pour les événements uniques comme pour les répétitifs ; les jours en dehors sont comptés à part.  --years all prend toutes les années qu’atteignent les dates du fichier, un événement répétitif sans fin jusqu’en 2050.  Les propriétés sans date illisibles (comme une DESCRIPTION vide) sont laissées de côté et comptées ; une date endommagée fait refuser le fichier et sa ligne est indiquée.</translation>
     </message>
     <message>
+        <source>The years %1 are in the wrong order: give the first year first, as in %2-%3.</source>
+        <translation>Les années %1 sont dans le mauvais ordre : donnez d’abord la première année, par exemple %2-%3.</translation>
+    </message>
+    <message>
+        <source>It has no entry %1: it is not this program&apos;s window library.</source>
+        <translation>Il n’a pas de point d’entrée %1 : ce n’est pas la bibliothèque de fenêtre de ce programme.</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 could not be loaded.
+%2</source>
+        <translation>Impossible d’ouvrir la fenêtre : sa bibliothèque %1 n’a pas pu être chargée.
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 is missing. It was looked for as %2. Install the program again, or copy the library beside the program.</source>
+        <translation>Impossible d’ouvrir la fenêtre : sa bibliothèque %1 est introuvable. Elle a été cherchée sous %2. Réinstallez le programme ou copiez la bibliothèque à côté du programme.</translation>
+    </message>
+    <message>
         <source>%1 lies outside the calendar, which runs from %2 to %3.</source>
         <translation>%1 est en dehors du calendrier, qui va du %2 au %3.</translation>
     </message>
@@ -512,6 +533,10 @@
     <message>
         <source>warning: %1; days outside those years are counted without them.</source>
         <translation>avertissement : %1 ; les jours hors de ces années sont comptés sans eux.</translation>
+    </message>
+    <message>
+        <source>%1 is not a date: %2 is a %3, not a %4.</source>
+        <translation>%1 n’est pas une date : le %2 est un %3, pas un %4.</translation>
     </message>
 </context>
 <context>
@@ -924,6 +949,14 @@
     <message>
         <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
         <translation>Même les dates d’une seule année ne tiennent pas : retirez d’abord des jours fériés de la liste.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>Ceci est un dossier, pas un fichier de calendrier. Donnez plutôt le nom d’un fichier .ics.</translation>
+    </message>
+    <message>
+        <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>Ceci est un tube nommé, un périphérique ou une socket, pas un fichier de calendrier. Donnez plutôt le nom d’un fichier .ics.</translation>
     </message>
 </context>
 <context>

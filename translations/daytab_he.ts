@@ -48,18 +48,6 @@
 <context>
     <name>daytab::CalendarFile</name>
     <message>
-        <source>Cannot save the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>לא ניתן לשמור את קובץ לוח השנה &quot;%1&quot;.
-%2</translation>
-    </message>
-    <message>
-        <source>Cannot read the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>לא ניתן לקרוא את קובץ לוח השנה &quot;%1&quot;.
-%2</translation>
-    </message>
-    <message>
         <source>Sunday</source>
         <translation>יום ראשון</translation>
     </message>
@@ -238,12 +226,21 @@
         <source>The file could not be cut to its new length.</source>
         <translation>לא ניתן היה לקצר את הקובץ לאורכו החדש.</translation>
     </message>
-    <message numerus="yes">
-        <source>The file is too large to be a calendar file: line %1 does not start within its first %n bytes.</source>
-        <translation>
-            <numerusform>הקובץ גדול מכדי להיות קובץ לוח שנה: שורה %1 אינה מתחילה בבית הראשון שלו.</numerusform>
-            <numerusform>הקובץ גדול מכדי להיות קובץ לוח שנה: שורה %1 אינה מתחילה בתוך %n הבתים הראשונים שלו.</numerusform>
-        </translation>
+    <message>
+        <source>Cannot save the settings file &quot;%1&quot;.
+%2</source>
+        <translation>לא ניתן לשמור את קובץ ההגדרות &quot;%1&quot;.
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;.
+%2</source>
+        <translation>לא ניתן לקרוא את קובץ ההגדרות &quot;%1&quot;.
+%2</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. Mend it in a text editor, then try again.</source>
+        <translation>הקובץ נשאר כפי שהוא. תקנו אותו בעורך טקסט, ואז נסו שוב.</translation>
     </message>
     <message>
         <source>%1 is being saved by another program (PID %2).</source>
@@ -260,6 +257,12 @@
     <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>דבר לא נכתב. נסו שוב כשהתוכנית האחרת תסיים.</translation>
+    <message numerus="yes">
+        <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
+        <translation>
+            <numerusform>הקובץ גדול מכדי להיות קובץ הגדרות: שורה %1 אינה מתחילה בבית הראשון שלו.</numerusform>
+            <numerusform>הקובץ גדול מכדי להיות קובץ הגדרות: שורה %1 אינה מתחילה בתוך %n הבתים הראשונים שלו.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -470,6 +473,24 @@
         <translation>מוסיף את החגים שבקובץ iCalendar לקובץ ההגדרות, את כולם או אף אחד, ומודיע כמה נוספו, כמה כבר היו ברשימה וכמה דולגו.  נספרים רק הימים של השנים A עד B, או של השנה הזו והשנה הבאה, באירועים חד־פעמיים ובחוזרים כאחד; הימים שמחוץ להן נספרים בנפרד.  ‏--years all לוקח כל שנה שתאריכי הקובץ מגיעים אליה, ואירוע חוזר ללא סוף עד 2050.  מאפיינים ללא תאריכים שאי אפשר לקרוא (כמו DESCRIPTION ריק) מושמטים ונספרים; תאריך פגום גורם לדחיית הקובץ ומציין את שורתו.</translation>
     </message>
     <message>
+        <source>The years %1 are in the wrong order: give the first year first, as in %2-%3.</source>
+        <translation>השנים %1 בסדר הפוך: תנו קודם את השנה הראשונה, כך: %2-%3.</translation>
+    </message>
+    <message>
+        <source>It has no entry %1: it is not this program&apos;s window library.</source>
+        <translation>אין בה נקודת כניסה %1: היא אינה ספריית החלון של התוכנית הזו.</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 could not be loaded.
+%2</source>
+        <translation>לא ניתן לפתוח את החלון: לא ניתן היה לטעון את הספרייה שלו %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 is missing. It was looked for as %2. Install the program again, or copy the library beside the program.</source>
+        <translation>לא ניתן לפתוח את החלון: הספרייה שלו %1 חסרה. היא חופשה בתור %2. התקינו את התוכנית מחדש, או העתיקו את הספרייה לצד התוכנית.</translation>
+    </message>
+    <message>
         <source>%1 lies outside the calendar, which runs from %2 to %3.</source>
         <translation>%1 מחוץ ללוח השנה, שמשתרע מ־%2 עד %3.</translation>
     </message>
@@ -512,6 +533,10 @@
     <message>
         <source>warning: %1; days outside those years are counted without them.</source>
         <translation>אזהרה: %1; ימים מחוץ לשנים אלה נספרים בלעדיהם.</translation>
+    </message>
+    <message>
+        <source>%1 is not a date: %2 is a %3, not a %4.</source>
+        <translation>%1 אינו תאריך: %2 הוא %3, לא %4.</translation>
     </message>
 </context>
 <context>
@@ -924,6 +949,14 @@
     <message>
         <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
         <translation>אפילו התאריכים של שנה אחת אינם נכנסים: הסירו קודם חגים מהרשימה.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>זוהי תיקייה, לא קובץ לוח שנה. תנו במקומה שם של קובץ .ics.</translation>
+    </message>
+    <message>
+        <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>זהו צינור בעל שם, התקן או שקע, לא קובץ לוח שנה. תנו במקומו שם של קובץ .ics.</translation>
     </message>
 </context>
 <context>

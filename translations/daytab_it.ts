@@ -48,18 +48,6 @@
 <context>
     <name>daytab::CalendarFile</name>
     <message>
-        <source>Cannot save the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>Impossibile salvare il file del calendario «%1».
-%2</translation>
-    </message>
-    <message>
-        <source>Cannot read the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>Impossibile leggere il file del calendario «%1».
-%2</translation>
-    </message>
-    <message>
         <source>Sunday</source>
         <translation>domenica</translation>
     </message>
@@ -238,12 +226,21 @@
         <source>The file could not be cut to its new length.</source>
         <translation>Impossibile troncare il file alla nuova lunghezza.</translation>
     </message>
-    <message numerus="yes">
-        <source>The file is too large to be a calendar file: line %1 does not start within its first %n bytes.</source>
-        <translation>
-            <numerusform>Il file è troppo grande per un calendario: la riga %1 non inizia entro il suo primo byte.</numerusform>
-            <numerusform>Il file è troppo grande per un calendario: la riga %1 non inizia entro i suoi primi %n byte.</numerusform>
-        </translation>
+    <message>
+        <source>Cannot save the settings file &quot;%1&quot;.
+%2</source>
+        <translation>Impossibile salvare il file delle impostazioni «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;.
+%2</source>
+        <translation>Impossibile leggere il file delle impostazioni «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. Mend it in a text editor, then try again.</source>
+        <translation>Il file è stato lasciato com’è. Correggerlo con un editor di testo, quindi riprovare.</translation>
     </message>
     <message>
         <source>%1 is being saved by another program (PID %2).</source>
@@ -260,6 +257,12 @@
     <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>Non è stato scritto nulla. Riprovare quando l’altro programma avrà terminato.</translation>
+    <message numerus="yes">
+        <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
+        <translation>
+            <numerusform>Il file è troppo grande per un file delle impostazioni: la riga %1 non inizia entro il suo primo byte.</numerusform>
+            <numerusform>Il file è troppo grande per un file delle impostazioni: la riga %1 non inizia entro i suoi primi %n byte.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -470,6 +473,24 @@
         <translation>Aggiunge le festività di un file iCalendar al file di impostazioni, tutte o nessuna, e indica quante sono state aggiunte, erano già nell’elenco o sono state saltate.  Contano solo i giorni degli anni da A a B, oppure di quest’anno e del prossimo, sia degli eventi singoli sia di quelli ricorrenti; i giorni al di fuori sono contati a parte.  --years all prende ogni anno raggiunto dalle date del file, e un evento ricorrente senza fine fino al 2050.  Le proprietà senza date che non si possono leggere (come una DESCRIPTION vuota) sono tralasciate e contate; una data danneggiata fa rifiutare il file e ne indica la riga.</translation>
     </message>
     <message>
+        <source>The years %1 are in the wrong order: give the first year first, as in %2-%3.</source>
+        <translation>Gli anni %1 sono nell’ordine sbagliato: indicare prima il primo anno, così: %2-%3.</translation>
+    </message>
+    <message>
+        <source>It has no entry %1: it is not this program&apos;s window library.</source>
+        <translation>Manca il punto di ingresso %1: non è la libreria della finestra di questo programma.</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 could not be loaded.
+%2</source>
+        <translation>Impossibile aprire la finestra: non è stato possibile caricare la sua libreria %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 is missing. It was looked for as %2. Install the program again, or copy the library beside the program.</source>
+        <translation>Impossibile aprire la finestra: manca la sua libreria %1. È stata cercata come %2. Reinstallare il programma o copiare la libreria accanto al programma.</translation>
+    </message>
+    <message>
         <source>%1 lies outside the calendar, which runs from %2 to %3.</source>
         <translation>%1 è fuori dal calendario, che va dal %2 al %3.</translation>
     </message>
@@ -512,6 +533,10 @@
     <message>
         <source>warning: %1; days outside those years are counted without them.</source>
         <translation>avviso: %1; i giorni fuori da quegli anni sono contati senza di essi.</translation>
+    </message>
+    <message>
+        <source>%1 is not a date: %2 is a %3, not a %4.</source>
+        <translation>%1 non è una data: il %2 è %3, non %4.</translation>
     </message>
 </context>
 <context>
@@ -924,6 +949,14 @@
     <message>
         <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
         <translation>Nemmeno le date di un solo anno ci stanno: togliete prima delle festività dall’elenco.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>Questa è una cartella, non un file di calendario. Indicare invece il nome di un file .ics.</translation>
+    </message>
+    <message>
+        <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>Questa è una pipe con nome, un dispositivo o un socket, non un file di calendario. Indicare invece il nome di un file .ics.</translation>
     </message>
 </context>
 <context>

@@ -48,18 +48,6 @@
 <context>
     <name>daytab::CalendarFile</name>
     <message>
-        <source>Cannot save the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>カレンダーファイル「%1」を保存できません。
-%2</translation>
-    </message>
-    <message>
-        <source>Cannot read the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>カレンダーファイル「%1」を読み込めません。
-%2</translation>
-    </message>
-    <message>
         <source>Sunday</source>
         <translation>日曜日</translation>
     </message>
@@ -238,11 +226,21 @@
         <source>The file could not be cut to its new length.</source>
         <translation>ファイルを新しい長さに切り詰められませんでした。</translation>
     </message>
-    <message numerus="yes">
-        <source>The file is too large to be a calendar file: line %1 does not start within its first %n bytes.</source>
-        <translation>
-            <numerusform>カレンダーファイルとしては大きすぎます。%1行目が先頭%nバイト以内で始まっていません。</numerusform>
-        </translation>
+    <message>
+        <source>Cannot save the settings file &quot;%1&quot;.
+%2</source>
+        <translation>設定ファイル「%1」を保存できません。
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;.
+%2</source>
+        <translation>設定ファイル「%1」を読み込めません。
+%2</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. Mend it in a text editor, then try again.</source>
+        <translation>ファイルはそのままにしてあります。テキストエディターで修正してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>%1 is being saved by another program (PID %2).</source>
@@ -259,6 +257,11 @@
     <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>何も書き込まれていません。別のプログラムの処理が終わってから、もう一度お試しください。</translation>
+    <message numerus="yes">
+        <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
+        <translation>
+            <numerusform>設定ファイルとしては大きすぎます。%1行目が先頭%nバイト以内で始まっていません。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -468,6 +471,24 @@
         <translation>iCalendar ファイルの休日を設定ファイルに追加します（すべてか、まったく追加しないかのどちらか）。追加した数、登録済みだった数、飛ばした数を表示します。  単発の予定でも繰り返しの予定でも、A 年から B 年（または今年と来年）の日だけを数え、範囲外の日は別に数えます。  --years all はファイルの日付が及ぶすべての年を取り込み、終わりのない繰り返しは 2050 年までとします。  日付を含まない読めないプロパティ（空の DESCRIPTION など）は除いて数え、壊れた日付があればファイルを取り込まずにその行を示します。</translation>
     </message>
     <message>
+        <source>The years %1 are in the wrong order: give the first year first, as in %2-%3.</source>
+        <translation>年 %1 の順序が逆です: 最初の年を先に、%2-%3 のように指定してください。</translation>
+    </message>
+    <message>
+        <source>It has no entry %1: it is not this program&apos;s window library.</source>
+        <translation>入口 %1 がありません: このプログラムのウィンドウ ライブラリではありません。</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 could not be loaded.
+%2</source>
+        <translation>ウィンドウを開けません: ライブラリ %1 を読み込めませんでした。
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 is missing. It was looked for as %2. Install the program again, or copy the library beside the program.</source>
+        <translation>ウィンドウを開けません: ライブラリ %1 がありません。%2 として探しました。プログラムを再インストールするか、ライブラリをプログラムと同じ場所にコピーしてください。</translation>
+    </message>
+    <message>
         <source>%1 lies outside the calendar, which runs from %2 to %3.</source>
         <translation>%1はカレンダーの範囲（%2～%3）外です。</translation>
     </message>
@@ -510,6 +531,10 @@
     <message>
         <source>warning: %1; days outside those years are counted without them.</source>
         <translation>警告: %1。その範囲外の年の日は祝日なしで数えます。</translation>
+    </message>
+    <message>
+        <source>%1 is not a date: %2 is a %3, not a %4.</source>
+        <translation>%1 は日付ではありません: %2 は%3で、%4ではありません。</translation>
     </message>
 </context>
 <context>
@@ -918,6 +943,14 @@
     <message>
         <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
         <translation>1 年分の日付さえ収まりません。先にリストから休日を削除してください。</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>これはフォルダーで、カレンダーファイルではありません。代わりに .ics ファイルの名前を指定してください。</translation>
+    </message>
+    <message>
+        <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>これは名前付きパイプ、デバイス、またはソケットで、カレンダーファイルではありません。代わりに .ics ファイルの名前を指定してください。</translation>
     </message>
 </context>
 <context>

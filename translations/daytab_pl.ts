@@ -48,18 +48,6 @@
 <context>
     <name>daytab::CalendarFile</name>
     <message>
-        <source>Cannot save the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>Nie można zapisać pliku kalendarza „%1”.
-%2</translation>
-    </message>
-    <message>
-        <source>Cannot read the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>Nie można odczytać pliku kalendarza „%1”.
-%2</translation>
-    </message>
-    <message>
         <source>Sunday</source>
         <translation>niedziela</translation>
     </message>
@@ -238,13 +226,21 @@
         <source>The file could not be cut to its new length.</source>
         <translation>Nie udało się przyciąć pliku do nowej długości.</translation>
     </message>
-    <message numerus="yes">
-        <source>The file is too large to be a calendar file: line %1 does not start within its first %n bytes.</source>
-        <translation>
-            <numerusform>Plik jest zbyt duży jak na kalendarz: wiersz %1 nie zaczyna się w pierwszym bajcie.</numerusform>
-            <numerusform>Plik jest zbyt duży jak na kalendarz: wiersz %1 nie zaczyna się w pierwszych %n bajtach.</numerusform>
-            <numerusform>Plik jest zbyt duży jak na kalendarz: wiersz %1 nie zaczyna się w pierwszych %n bajtach.</numerusform>
-        </translation>
+    <message>
+        <source>Cannot save the settings file &quot;%1&quot;.
+%2</source>
+        <translation>Nie można zapisać pliku ustawień „%1”.
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;.
+%2</source>
+        <translation>Nie można odczytać pliku ustawień „%1”.
+%2</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. Mend it in a text editor, then try again.</source>
+        <translation>Plik pozostawiono bez zmian. Popraw go w edytorze tekstu, a następnie spróbuj ponownie.</translation>
     </message>
     <message>
         <source>%1 is being saved by another program (PID %2).</source>
@@ -261,6 +257,13 @@
     <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>Niczego nie zapisano. Spróbuj ponownie, gdy inny program zakończy pracę.</translation>
+    <message numerus="yes">
+        <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
+        <translation>
+            <numerusform>Plik jest zbyt duży jak na plik ustawień: wiersz %1 nie zaczyna się w pierwszym bajcie.</numerusform>
+            <numerusform>Plik jest zbyt duży jak na plik ustawień: wiersz %1 nie zaczyna się w pierwszych %n bajtach.</numerusform>
+            <numerusform>Plik jest zbyt duży jak na plik ustawień: wiersz %1 nie zaczyna się w pierwszych %n bajtach.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -472,6 +475,24 @@
         <translation>Dodaje dni świąteczne z pliku iCalendar do pliku ustawień, wszystkie albo żadnego, i podaje, ile dodano, ile już było na liście, a ile pominięto.  Liczą się tylko dni z lat od A do B albo z tego i przyszłego roku, zarówno wydarzeń jednorazowych, jak i cyklicznych; dni spoza nich są liczone osobno.  --years all bierze każdy rok, do którego sięgają daty pliku, a wydarzenie cykliczne bez końca do 2050 roku.  Właściwości bez dat, których nie da się odczytać (np. pusty DESCRIPTION), są pomijane i liczone; uszkodzona data powoduje odrzucenie pliku i podanie jej wiersza.</translation>
     </message>
     <message>
+        <source>The years %1 are in the wrong order: give the first year first, as in %2-%3.</source>
+        <translation>Lata %1 są w złej kolejności: podaj najpierw pierwszy rok, na przykład %2-%3.</translation>
+    </message>
+    <message>
+        <source>It has no entry %1: it is not this program&apos;s window library.</source>
+        <translation>Brak w niej punktu wejścia %1: to nie jest biblioteka okna tego programu.</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 could not be loaded.
+%2</source>
+        <translation>Nie można otworzyć okna: nie udało się wczytać jego biblioteki %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 is missing. It was looked for as %2. Install the program again, or copy the library beside the program.</source>
+        <translation>Nie można otworzyć okna: brak jego biblioteki %1. Szukano jej jako %2. Zainstaluj program ponownie albo skopiuj bibliotekę obok programu.</translation>
+    </message>
+    <message>
         <source>%1 lies outside the calendar, which runs from %2 to %3.</source>
         <translation>%1 wykracza poza kalendarz, który obejmuje daty od %2 do %3.</translation>
     </message>
@@ -514,6 +535,10 @@
     <message>
         <source>warning: %1; days outside those years are counted without them.</source>
         <translation>ostrzeżenie: %1; dni spoza tych lat są liczone bez nich.</translation>
+    </message>
+    <message>
+        <source>%1 is not a date: %2 is a %3, not a %4.</source>
+        <translation>%1 nie jest datą: %2 to %3, nie %4.</translation>
     </message>
 </context>
 <context>
@@ -930,6 +955,14 @@
     <message>
         <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
         <translation>Nie mieszczą się nawet daty jednego roku: najpierw usuń dni świąteczne z listy.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>To jest folder, a nie plik kalendarza. Podaj zamiast niego nazwę pliku .ics.</translation>
+    </message>
+    <message>
+        <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>To jest potok nazwany, urządzenie lub gniazdo, a nie plik kalendarza. Podaj zamiast tego nazwę pliku .ics.</translation>
     </message>
 </context>
 <context>

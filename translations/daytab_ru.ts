@@ -48,18 +48,6 @@
 <context>
     <name>daytab::CalendarFile</name>
     <message>
-        <source>Cannot save the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>Не удаётся сохранить файл календаря «%1».
-%2</translation>
-    </message>
-    <message>
-        <source>Cannot read the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>Не удаётся прочитать файл календаря «%1».
-%2</translation>
-    </message>
-    <message>
         <source>Sunday</source>
         <translation>воскресенье</translation>
     </message>
@@ -238,13 +226,21 @@
         <source>The file could not be cut to its new length.</source>
         <translation>Не удалось обрезать файл до новой длины.</translation>
     </message>
-    <message numerus="yes">
-        <source>The file is too large to be a calendar file: line %1 does not start within its first %n bytes.</source>
-        <translation>
-            <numerusform>Файл слишком велик для календаря: строка %1 не начинается в пределах первого %n байта.</numerusform>
-            <numerusform>Файл слишком велик для календаря: строка %1 не начинается в пределах первых %n байт.</numerusform>
-            <numerusform>Файл слишком велик для календаря: строка %1 не начинается в пределах первых %n байт.</numerusform>
-        </translation>
+    <message>
+        <source>Cannot save the settings file &quot;%1&quot;.
+%2</source>
+        <translation>Не удаётся сохранить файл настроек «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;.
+%2</source>
+        <translation>Не удаётся прочитать файл настроек «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. Mend it in a text editor, then try again.</source>
+        <translation>Файл оставлен как есть. Исправьте его в текстовом редакторе и повторите попытку.</translation>
     </message>
     <message>
         <source>%1 is being saved by another program (PID %2).</source>
@@ -261,6 +257,13 @@
     <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>Ничего не записано. Повторите попытку, когда другая программа закончит работу.</translation>
+    <message numerus="yes">
+        <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
+        <translation>
+            <numerusform>Файл слишком велик для файла настроек: строка %1 не начинается в пределах первого %n байта.</numerusform>
+            <numerusform>Файл слишком велик для файла настроек: строка %1 не начинается в пределах первых %n байт.</numerusform>
+            <numerusform>Файл слишком велик для файла настроек: строка %1 не начинается в пределах первых %n байт.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -472,6 +475,24 @@
         <translation>Добавляет праздники из файла iCalendar в файл настроек, все или ни одного, и сообщает, сколько добавлено, уже было в списке или пропущено.  Учитываются только дни годов с A по B или этого и следующего года — как у разовых, так и у повторяющихся событий; дни вне этих лет считаются отдельно.  --years all берёт все годы, которых достигают даты файла, а повторяющееся событие без конца — до 2050 года.  Свойства без дат, которые не удаётся прочитать (например, пустой DESCRIPTION), пропускаются и подсчитываются; повреждённая дата приводит к отказу с указанием её строки.</translation>
     </message>
     <message>
+        <source>The years %1 are in the wrong order: give the first year first, as in %2-%3.</source>
+        <translation>Годы %1 указаны в неверном порядке: сначала укажите первый год, например %2-%3.</translation>
+    </message>
+    <message>
+        <source>It has no entry %1: it is not this program&apos;s window library.</source>
+        <translation>В ней нет точки входа %1: это не библиотека окна этой программы.</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 could not be loaded.
+%2</source>
+        <translation>Не удаётся открыть окно: не удалось загрузить его библиотеку %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 is missing. It was looked for as %2. Install the program again, or copy the library beside the program.</source>
+        <translation>Не удаётся открыть окно: нет его библиотеки %1. Её искали как %2. Переустановите программу или скопируйте библиотеку рядом с программой.</translation>
+    </message>
+    <message>
         <source>%1 lies outside the calendar, which runs from %2 to %3.</source>
         <translation>%1 лежит за пределами календаря, который охватывает даты с %2 по %3.</translation>
     </message>
@@ -514,6 +535,10 @@
     <message>
         <source>warning: %1; days outside those years are counted without them.</source>
         <translation>предупреждение: %1; дни за пределами этих лет считаются без них.</translation>
+    </message>
+    <message>
+        <source>%1 is not a date: %2 is a %3, not a %4.</source>
+        <translation>%1 — не дата: %2 — это %3, а не %4.</translation>
     </message>
 </context>
 <context>
@@ -930,6 +955,14 @@
     <message>
         <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
         <translation>Не помещаются даже даты одного года: сначала удалите праздники из списка.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>Это папка, а не файл календаря. Укажите вместо неё имя файла .ics.</translation>
+    </message>
+    <message>
+        <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>Это именованный канал, устройство или сокет, а не файл календаря. Укажите вместо этого имя файла .ics.</translation>
     </message>
 </context>
 <context>

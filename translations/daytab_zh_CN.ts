@@ -48,18 +48,6 @@
 <context>
     <name>daytab::CalendarFile</name>
     <message>
-        <source>Cannot save the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>无法保存日历文件“%1”。
-%2</translation>
-    </message>
-    <message>
-        <source>Cannot read the calendar file &quot;%1&quot;.
-%2</source>
-        <translation>无法读取日历文件“%1”。
-%2</translation>
-    </message>
-    <message>
         <source>Sunday</source>
         <translation>星期日</translation>
     </message>
@@ -238,11 +226,21 @@
         <source>The file could not be cut to its new length.</source>
         <translation>无法将文件截断到新的长度。</translation>
     </message>
-    <message numerus="yes">
-        <source>The file is too large to be a calendar file: line %1 does not start within its first %n bytes.</source>
-        <translation>
-            <numerusform>文件太大，不像日历文件：第 %1 行不在前 %n 个字节内开始。</numerusform>
-        </translation>
+    <message>
+        <source>Cannot save the settings file &quot;%1&quot;.
+%2</source>
+        <translation>无法保存设置文件“%1”。
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;.
+%2</source>
+        <translation>无法读取设置文件“%1”。
+%2</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. Mend it in a text editor, then try again.</source>
+        <translation>文件保持原样。请用文本编辑器修正它，然后重试。</translation>
     </message>
     <message>
         <source>%1 is being saved by another program (PID %2).</source>
@@ -259,6 +257,11 @@
     <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>未写入任何内容。请等另一个程序完成后再试。</translation>
+    <message numerus="yes">
+        <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
+        <translation>
+            <numerusform>文件太大，不像设置文件：第 %1 行不在前 %n 个字节内开始。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -468,6 +471,24 @@
         <translation>将 iCalendar 文件中的节假日添加到设置文件中（要么全部添加，要么一个都不添加），并说明添加了多少、已在列表中的有多少、跳过了多少。  无论单次事件还是重复事件，都只计 A 年到 B 年（或今年和明年）内的日期；范围之外的日期另行统计。  --years all 取文件日期涉及的所有年份，没有结束的重复事件计到 2050 年。  无法读取且不含日期的属性（例如空的 DESCRIPTION）会被略过并计数；损坏的日期会使文件被拒绝，并指出其所在行。</translation>
     </message>
     <message>
+        <source>The years %1 are in the wrong order: give the first year first, as in %2-%3.</source>
+        <translation>年份 %1 的顺序颠倒了：请先给出第一年，例如 %2-%3。</translation>
+    </message>
+    <message>
+        <source>It has no entry %1: it is not this program&apos;s window library.</source>
+        <translation>它没有入口 %1：不是本程序的窗口库。</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 could not be loaded.
+%2</source>
+        <translation>无法打开窗口：无法加载其库 %1。
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: its library %1 is missing. It was looked for as %2. Install the program again, or copy the library beside the program.</source>
+        <translation>无法打开窗口：缺少其库 %1。查找位置为 %2。请重新安装程序，或将该库复制到程序旁边。</translation>
+    </message>
+    <message>
         <source>%1 lies outside the calendar, which runs from %2 to %3.</source>
         <translation>%1 超出日历范围（%2 至 %3）。</translation>
     </message>
@@ -510,6 +531,10 @@
     <message>
         <source>warning: %1; days outside those years are counted without them.</source>
         <translation>警告：%1；这些年份之外的日期按没有公共假日计算。</translation>
+    </message>
+    <message>
+        <source>%1 is not a date: %2 is a %3, not a %4.</source>
+        <translation>%1 不是日期：%2 是%3，不是%4。</translation>
     </message>
 </context>
 <context>
@@ -918,6 +943,14 @@
     <message>
         <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
         <translation>连一年的日期都放不下：请先从列表中删除节假日。</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>这是一个文件夹，不是日历文件。请改为给出 .ics 文件的名称。</translation>
+    </message>
+    <message>
+        <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
+        <translation>这是命名管道、设备或套接字，不是日历文件。请改为给出 .ics 文件的名称。</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,29 @@
+// The entry of the window library, libdaytab-window.so: the program loads it
+// and calls daytab_run_window only when the window is wanted.
+#include "date_text.h"
+#include "f_calendar.h"
+#include "translations.h"
+#include "window_library.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QLocale>
+
+extern "C" Q_DECL_EXPORT int daytab_run_window(int& argc, char** argv, const daytab::WindowStart& start)
+{
+    // Matches the entry the program looks up.
+    [[maybe_unused]] constexpr daytab::RunWindowFunction matches = &daytab_run_window;
+    QApplication app(argc, argv);
+    // The same application name as the command line's, whatever the
+    // executable is called: the window and the command line look for the
+    // same settings file.
+    QCoreApplication::setApplicationName(QStringLiteral("daytab"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(DAYTAB_VERSION));
+    // Before the window is made: its captions and its reading direction come
+    // from the translation.
+    const daytab::Translations translations(QLocale::system(), daytab::ProgramTranslationsFolder());
+    daytab::F_Calendar window;
+    window.InitCalendar(daytab::FromQDate(QDate::currentDate()));
+    (void)start;
+    return app.exec();
+}
