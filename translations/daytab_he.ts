@@ -257,6 +257,7 @@
     <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>דבר לא נכתב. נסו שוב כשהתוכנית האחרת תסיים.</translation>
+    </message>
     <message numerus="yes">
         <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
         <translation>

@@ -257,6 +257,7 @@
     <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>何も書き込まれていません。別のプログラムの処理が終わってから、もう一度お試しください。</translation>
+    </message>
     <message numerus="yes">
         <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
         <translation>
