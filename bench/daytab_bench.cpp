@@ -70,7 +70,7 @@ bool CheckSlowestSettings(benchmark::State& bench, const CalendarState& state)
         return false;
     }
     for (int i = 1; i <= state.HolidayCount; ++i)
-        if (state.Holidays[i].weekday() != kWorkingWeekday || state.Holidays[i] >= kLongestAnswer) {
+        if (state.Holidays[i].date.weekday() != kWorkingWeekday || state.Holidays[i].date >= kLongestAnswer) {
             bench.SkipWithError("a holiday is not on a Wednesday that the count passes");
             return false;
         }
@@ -225,7 +225,7 @@ bool WriteAnswerCases(const char* path)
         for (int numpyDay = 0; numpyDay < 7; ++numpyDay)   // 0 = Monday
             std::fputc(state.WeekendDays[(numpyDay + 1) % 7 + 1] == Flag::kTrue ? '0' : '1', file);
         for (int i = 1; i <= state.HolidayCount; ++i)
-            std::fprintf(file, " %lld", static_cast<long long>(state.Holidays[i].serial() - epoch));
+            std::fprintf(file, " %lld", static_cast<long long>(state.Holidays[i].date.serial() - epoch));
         std::fputc('\n', file);
     }
     for (const AnswerCase& c : all.cases) {

@@ -20,8 +20,8 @@ QString StartingWithDefaultsNote()
 
 } // namespace
 
-// The holidays added to the settings, which are then saved; the summary goes
-// to standard output once the settings file is written.
+// The holidays added to the settings, which are then saved; the summary and
+// the dates added go to standard output once the settings file is written.
 int RunImport(const Request& request, const Streams& streams)
 {
     // The read, the change and the write under the lock of the file written,
@@ -50,15 +50,14 @@ int RunImport(const Request& request, const Streams& streams)
         return 1;
     }
     if (import.changed) {
-        const std::optional<QString> problem = request.settingsFile.isEmpty()
-                                                   ? SaveCalendar(state, ProgramCalendarFileFolders())
-                                                   : SaveCalendarSettings(state, request.settingsFile);
-        if (problem) {
+        if (const std::optional<QString> problem = SaveSettingsState(state, request.settingsFile)) {
             Say(streams.err, *problem);
             return 1;
         }
     }
     streams.out << Escaped(import.message, true).toLocal8Bit().constData() << '\n';
+    for (const Holiday& holiday : import.added)
+        WriteHoliday(streams.out, holiday);
     return Finish(streams.out, streams.err, 0);
 }
 

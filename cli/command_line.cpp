@@ -64,6 +64,14 @@ struct Options {
                                   CommandLine::tr("Write the holidays of the settings file to the iCalendar file "
                                                   "FILE."),
                                   CommandLine::tr("FILE")};
+    QCommandLineOption list{QStringLiteral("list"),
+                            CommandLine::tr("Print the holidays of the settings file, one a line: the date as "
+                                            "YYYY-MM-DD, a tab, the weekday in English, a tab and the name.")};
+    QCommandLineOption removeBefore{QStringLiteral("remove-before"),
+                                    CommandLine::tr("Remove the holidays before DATE from the settings file, as the "
+                                                    "window's Save writes it, and say how many were removed."),
+                                    CommandLine::tr("DATE")};
+
     QCommandLineOption region{QStringLiteral("region"),
                               CommandLine::tr("Count the public holidays of the region CODE (such as DE-BY) "
                                               "instead of the settings file's region; none counts none."),
@@ -78,7 +86,8 @@ struct Options {
 
     QList<QCommandLineOption> all() const
     {
-        return {add, subtract, count, settings, localeFormat, importFile, years, exportFile, region, setRegion, regions};
+        return {add,        subtract, count,   settings,     localeFormat, importFile, years,
+                exportFile, list,     removeBefore, region, setRegion,    regions};
     }
 
     // The options that each ask for one thing to be done; one of them must
@@ -95,6 +104,8 @@ struct Options {
                 {count, Action::Count},
                 {importFile, Action::Import},
                 {exportFile, Action::Export},
+                {list, Action::List},
+                {removeBefore, Action::RemoveBefore},
                 {regions, Action::Regions},
                 {setRegion, Action::SetRegion}};
     }
@@ -134,6 +145,12 @@ QString HelpDescription()
                          "file and names its line.")},
         {QLatin1StringView("daytab --export FILE.ics"),
          CommandLine::tr("Writes the holidays as an iCalendar file, one whole-day event each.")},
+        {QLatin1StringView("daytab --list"),
+         CommandLine::tr("Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and "
+                         "the holiday's name (empty when it has none).  Prints nothing when there are none.")},
+        {QLatin1StringView("daytab --remove-before DATE"),
+         CommandLine::tr("Removes every holiday before DATE, saves the settings file and says how many were "
+                         "removed.")},
         {QLatin1StringView("daytab --regions"),
          CommandLine::tr("Lists the regions whose public holidays are built in, from python3-workalendar: the ISO "
                          "code, the name and the years with data, one a line.")},
@@ -160,6 +177,9 @@ QString HelpDescription()
          CommandLine::tr("Without DATE, --add and --subtract read the dates from standard input and write one line "
                          "for each line read: the answer, or an empty line when there is none, with the reason "
                          "and the line's number on standard error."),
+         CommandLine::tr("--import names each date it adds after the SUMMARY of its events (a date already listed "
+                         "keeps its own name) and then lists the dates added as --list does; --export writes each "
+                         "holiday's name as its event's SUMMARY."),
          CommandLine::tr("Without --settings the program reads the file the window's Read reads; when there is "
                          "none it counts with Saturday and Sunday off and no holidays, and says so on standard "
                          "error."),
@@ -287,7 +307,8 @@ std::variant<Request, QString> ReadRequest(const QCommandLineParser& parser, con
             return CommandLine::tr("%1 belongs to no option. Give --add N or --count FROM TO before the dates, "
                                    "or --import FILE or --export FILE.")
                 .arg(Quoted(request.dates.front()));
-        return CommandLine::tr("Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.");
+        return CommandLine::tr("Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, "
+                               "--list or --remove-before DATE.");
     }
     request.action = given.front().action;
     if (parser.isSet(options.years) && request.action != Request::Action::Import)
@@ -336,6 +357,19 @@ std::variant<Request, QString> ReadRequest(const QCommandLineParser& parser, con
                               .arg(Quoted(text));
         }
         break;
+    case Request::Action::List:
+        if (!request.dates.isEmpty())
+            problem = CommandLine::tr("%1 takes no dates: %2.")
+                          .arg(OptionName(options.list), Quoted(request.dates.front()));
+        break;
+    case Request::Action::RemoveBefore:
+        if (!request.dates.isEmpty())
+            problem = CommandLine::tr("%1 takes no dates: %2.")
+                          .arg(OptionName(options.removeBefore), Quoted(request.dates.front()));
+        else if (parser.values(options.removeBefore).size() > 1)
+            problem = CommandLine::tr("%1 is given more than once.").arg(OptionName(options.removeBefore));
+        request.dates = parser.values(options.removeBefore);
+        break;
     }
     if (problem)
         return *problem;
@@ -378,6 +412,10 @@ int RunCommandLine(const QStringList& arguments, std::istream& in, std::ostream&
         return RunImport(request, streams);
     case Request::Action::Export:
         return RunExport(request, streams);
+    case Request::Action::List:
+        return RunList(request, streams);
+    case Request::Action::RemoveBefore:
+        return RunRemoveBefore(request, streams);
     case Request::Action::Regions:
         return RunRegions(request, streams);
     case Request::Action::SetRegion:

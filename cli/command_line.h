@@ -13,6 +13,8 @@ namespace daytab {
 //   daytab --count FROM TO [--settings FILE]
 //   daytab --import FILE.ics [--years A-B] [--settings FILE]
 //   daytab --export FILE.ics [--settings FILE]
+//   daytab --list [--settings FILE]
+//   daytab --remove-before DATE [--settings FILE]
 //   daytab --help | --version
 
 // How the program is to start: with its window or on the command line.

@@ -13,11 +13,12 @@ namespace daytab {
 
 // What the arguments ask for, as the option parser has read them.
 struct Request {
-    enum class Action { Add, Subtract, Count, Import, Export, Regions, SetRegion } action = Action::Add;
+    enum class Action { Add, Subtract, Count, Import, Export, List, RemoveBefore, Regions, SetRegion } action =
+        Action::Add;
     int count = 0;                 // --add N, --subtract N
     QString calendarFile;          // --import FILE, --export FILE
     YearSpan years;                // --years A-B, or this year and the next
-    QStringList dates;             // the DATE arguments
+    QStringList dates;             // the DATE arguments; the DATE of --remove-before
     QString settingsFile;          // --settings FILE; empty: the window's file
     bool localeFormat = false;
     std::optional<RegionCalendar> region;   // --region CODE, in place of the file's; --set-region CODE
@@ -35,6 +36,8 @@ struct Streams {
 int RunWorkingDayAnswers(const Request& request, const Streams& streams);   // --add, --subtract, --count
 int RunImport(const Request& request, const Streams& streams);
 int RunExport(const Request& request, const Streams& streams);
+int RunList(const Request& request, const Streams& streams);
+int RunRemoveBefore(const Request& request, const Streams& streams);
 int RunRegions(const Request& request, const Streams& streams);     // --regions
 int RunSetRegion(const Request& request, const Streams& streams);   // --set-region
 

@@ -29,6 +29,17 @@ QString Escaped(QStringView text, bool keepLineEnds)
     return escaped;
 }
 
+void WriteHoliday(std::ostream& out, const Holiday& holiday)
+{
+    static const char* const kWeekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                            "Thursday", "Friday", "Saturday"};
+    char date[kIsoDateLength];
+    WriteIsoDate(holiday.date, date);
+    out.write(date, kIsoDateLength);
+    out << '\t' << kWeekdays[holiday.date.weekday() - 1] << '\t'
+        << Escaped(QString::fromStdString(holiday.name)).toUtf8().constData() << '\n';
+}
+
 QString Quoted(QStringView text)
 {
     //: Quotation marks around a date, a number or a file's name that was given

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calendar_date.h"
+#include "calendar_state.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -35,6 +35,11 @@ void Say(std::ostream& err, const QString& message);
 
 // Says the message and points to --help; returns 2, the status of a wrong use.
 int UsageError(std::ostream& err, const QString& message);
+
+// Writes one holiday as --list prints it: YYYY-MM-DD, a tab, the weekday in
+// English, a tab and the name (UTF-8, its control characters escaped), and
+// a line end.
+void WriteHoliday(std::ostream& out, const Holiday& holiday);
 
 // Flushes `out` and returns `status`, or 1 with a message when something did
 // not reach it.

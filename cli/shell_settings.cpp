@@ -26,8 +26,17 @@ std::variant<CalendarState, QString> ReadSettingsState(const QString& settingsFi
     std::variant<CalendarSettings, QString> read = ReadCalendarSettings(path, FileMessageReader::CommandLine);
     if (auto* problem = std::get_if<QString>(&read))
         return std::move(*problem);
-    ApplyCalendarSettings(state, std::get<CalendarSettings>(read));
+    const CalendarSettings& settings = std::get<CalendarSettings>(read);
+    if (const QString note = NamesLeftOutNote(path, settings); !note.isEmpty())
+        Say(err, note);
+    ApplyCalendarSettings(state, settings);
     return state;
+}
+
+std::optional<QString> SaveSettingsState(const CalendarState& state, const QString& settingsFile)
+{
+    return settingsFile.isEmpty() ? SaveCalendar(state, ProgramCalendarFileFolders())
+                                  : SaveCalendarSettings(state, settingsFile);
 }
 
 } // namespace daytab

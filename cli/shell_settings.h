@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <iosfwd>
+#include <optional>
 #include <variant>
 
 namespace daytab {
@@ -14,7 +15,12 @@ namespace daytab {
 // (CalendarFileIsMissing) gives the start-up settings, and `noFileNote` (with
 // %1 for the file) on `err`; so does a missing `settingsFile` when
 // `mayBeNew`.
+// A file read without some of its names is read, and says so on `err`.
 std::variant<CalendarState, QString> ReadSettingsState(const QString& settingsFile, bool mayBeNew,
                                                        const QString& noFileNote, std::ostream& err);
+
+// Saves the state to `settingsFile`, or when it is empty to the file the
+// window's Save writes.  Returns nothing once saved, else the message.
+std::optional<QString> SaveSettingsState(const CalendarState& state, const QString& settingsFile);
 
 } // namespace daytab

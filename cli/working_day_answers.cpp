@@ -1,6 +1,7 @@
 // --add, --subtract and --count: the working-day calculator's answers, for
 // dates given as arguments or read line by line from standard input.
 #include "date_text.h"
+#include "given_date.h"
 #include "iso_date.h"
 #include "message_text.h"
 #include "region_commands.h"
@@ -30,70 +31,6 @@ constexpr std::size_t kLineLimit = 4096;
 // The size of the blocks standard input is read in, and of the answers
 // written at once.
 constexpr std::size_t kBlockSize = 64 * 1024;
-
-// `text` without the blanks around it.
-std::string_view TrimmedBlanks(std::string_view text)
-{
-    constexpr std::string_view kBlanks = " \t\r\n\v\f";
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
-QString FromLocal(std::string_view text)
-{
-    return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// A date given on the command line or on a line of input.
-struct GivenDate {
-    CalendarDate date;         // null: not a date
-    bool outOfRange = false;   // a YYYY-MM-DD date before year 1 or after 9999
-};
-
-// YYYY-MM-DD, read without Qt as every line of a long input goes this way,
-// or any form the window's start box reads in `locale`.
-GivenDate ReadGivenDate(std::string_view text, const QLocale& locale)
-{
-    const std::string_view t = TrimmedBlanks(text);
-    const IsoDateText iso = ReadIsoDate(t);
-    switch (iso.form) {
-    case IsoDateText::Form::Date:
-        return {iso.date};
-    case IsoDateText::Form::OutOfRange:
-        return {CalendarDate(), true};
-    case IsoDateText::Form::NotIso:
-        break;
-    }
-    return {ParseDateText(FromLocal(t), locale)};
-}
-
-// The first and the last day of the calendar.
-constexpr CalendarDate kFirstDay = CalendarDate::fromYmd(kFirstYear, 1, 1);
-constexpr CalendarDate kLastDay = CalendarDate::fromYmd(kLastYear, 12, 31);
-
-// Why a given date has no answer, or nothing when it has one.
-std::optional<QString> DateProblem(const GivenDate& given, QStringView text)
-{
-    if (given.outOfRange)
-        return CommandLine::tr("%1 lies outside the calendar, which runs from %2 to %3.")
-            .arg(Quoted(text), IsoDateInMessage(kFirstDay), IsoDateInMessage(kLastDay));
-    if (given.date.isNull()) {
-        const QLocale locale;
-        if (const std::optional<OtherWeekday> other = LongDateWithOtherWeekday(text.toString(), locale)) {
-            // Qt numbers weekdays from Monday, the calendar from Sunday.
-            const auto name = [&](int weekday) { return Isolated(locale.dayName((weekday + 5) % 7 + 1)); };
-            return CommandLine::tr("%1 is not a date: %2 is a %3, not a %4.")
-                .arg(Quoted(text), Isolated(ShortDateText(other->date, locale)), name(other->date.weekday()),
-                     name(other->namedWeekday));
-        }
-        return CommandLine::tr("%1 is not a date; give it as YYYY-MM-DD or in your locale's short form, "
-                               "such as %2.")
-            .arg(Quoted(text), Isolated(ShortDateText(CalendarDate::fromYmd(2024, 3, 5))));
-    }
-    return std::nullopt;
-}
 
 // The answers to one request, date by date.  The first answer whose start
 // or end lies outside the region's years gets a warning on standard error,
@@ -355,9 +292,7 @@ int RunWorkingDayAnswers(const Request& request, const Streams& streams)
     std::vector<CalendarDate> dates;
     bool badDate = false;
     for (const QString& text : request.dates) {
-        const QByteArray bytes = text.toLocal8Bit();
-        const GivenDate given = ReadGivenDate(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                                              locale);
+        const GivenDate given = ReadGivenDate(text, locale);
         if (const std::optional<QString> problem = DateProblem(given, text)) {
             Say(streams.err, *problem);
             badDate = true;

@@ -4,6 +4,7 @@
 
 #include "calendar.h"
 #include "calendar_file.h"
+#include "holiday_name.h"
 #include "require.h"
 
 #include <algorithm>
@@ -28,8 +29,18 @@ void CheckSettings(const CalendarSettings& settings)
     }
     Require(anyWorkingDay, "no working day is left");
     Require(settings.Holidays.size() <= static_cast<std::size_t>(kHolidayCapacity), "more than 100 holidays");
-    for (const CalendarDate d : settings.Holidays)
-        Require(!d.isNull(), "a null date in the holiday list");
+    for (const Holiday& h : settings.Holidays) {
+        Require(!h.date.isNull(), "a null date in the holiday list");
+        Require(h.name.empty() || IsHolidayName(QString::fromStdString(h.name)), "a name read that is no name");
+    }
+}
+
+std::vector<CalendarDate> Dates(const std::vector<Holiday>& holidays)
+{
+    std::vector<CalendarDate> dates;
+    for (const Holiday& h : holidays)
+        dates.push_back(h.date);
+    return dates;
 }
 
 void CheckProblem(const CalendarFileProblem& problem)
@@ -57,10 +68,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(start);
 
     // What the start of a longer file gives, the same bytes as a whole file
-    // give too.
+    // give too, but for the names of a last line that the start leaves out.
     if (const auto* fromStart = std::get_if<CalendarSettings>(&start)) {
         const auto* fromWhole = std::get_if<CalendarSettings>(&whole);
-        Require(fromWhole != nullptr && *fromWhole == *fromStart, "start of a file read differently");
+        Require(fromWhole != nullptr && fromWhole->WeekendDays == fromStart->WeekendDays &&
+                    Dates(fromWhole->Holidays) == Dates(fromStart->Holidays),
+                "start of a file read differently");
     }
 
     if (const auto* settings = std::get_if<CalendarSettings>(&whole)) {
@@ -70,19 +83,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CalendarState state;
         SetStartupDefaults(state, CalendarDate::fromYmd(2024, 3, 15));
         ApplyCalendarSettings(state, *settings);
-        std::vector<CalendarDate> distinct = settings->Holidays;
+        std::vector<CalendarDate> distinct = Dates(settings->Holidays);
         std::sort(distinct.begin(), distinct.end());
         distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
         Require(state.HolidayCount == static_cast<std::int16_t>(distinct.size()), "wrong HolidayCount");
-        Require(std::equal(distinct.begin(), distinct.end(), state.Holidays.begin() + 1),
-                "the list is not the file's dates in order, each once");
-        for (const CalendarDate d : settings->Holidays)
-            Require(IsHoliday(state, d), "a loaded holiday is not found");
+        const std::vector<Holiday> listed(state.Holidays.begin() + 1, state.Holidays.begin() + 1 + state.HolidayCount);
+        Require(Dates(listed) == distinct, "the list is not the file's dates in order, each once");
+        for (const Holiday& h : settings->Holidays)
+            Require(IsHoliday(state, h.date), "a loaded holiday is not found");
         const QByteArray saved = FormatCalendarFile(state);
         const CalendarFileContent again =
             ParseCalendarFile(std::string_view(saved.constData(), static_cast<std::size_t>(saved.size())));
         const auto* reread = std::get_if<CalendarSettings>(&again);
-        Require(reread != nullptr && reread->WeekendDays == settings->WeekendDays && reread->Holidays == distinct,
+        Require(reread != nullptr && reread->WeekendDays == settings->WeekendDays && reread->Holidays == listed &&
+                    reread->NameLinesLeftOut.empty(),
                 "a saved file does not read back the same");
     }
     return 0;

@@ -6,6 +6,7 @@
 
 #include "calendar.h"
 #include "holiday_calendar.h"
+#include "holiday_name.h"
 #include "require.h"
 
 #include <cstddef>
@@ -45,8 +46,10 @@ void CheckList(const CalendarState& state)
 {
     Require(state.HolidayCount >= 0 && state.HolidayCount <= state.HolidayCapacity, "HolidayCount out of range");
     for (std::int16_t i = 1; i <= state.HolidayCount; ++i) {
-        Require(!state.Holidays[i].isNull(), "a null date in the holiday list");
-        Require(i == 1 || state.Holidays[i - 1] < state.Holidays[i], "holidays out of order or listed twice");
+        Require(!state.Holidays[i].date.isNull(), "a null date in the holiday list");
+        Require(i == 1 || state.Holidays[i - 1].date < state.Holidays[i].date, "holidays out of order or listed twice");
+        const std::string& name = state.Holidays[i].name;
+        Require(name.empty() || IsHolidayName(QString::fromStdString(name)), "a holiday name that is no name");
     }
 }
 
@@ -86,7 +89,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(reread != nullptr && reread->dateCount == state.HolidayCount, "the export does not read back");
     CalendarState restored;
     SetStartupDefaults(restored, CalendarDate::fromYmd(2027, 6, 15));
-    Require(!ApplyHolidayCalendar(restored, *reread).refused && restored.Holidays == state.Holidays,
+    Require(!ApplyHolidayCalendar(restored, *reread).refused && restored.HolidayCount == state.HolidayCount,
             "the export reads back as another list");
+    for (std::int16_t i = 1; i <= state.HolidayCount; ++i) {
+        const Holiday& h = state.Holidays[i];
+        // A holiday without a name comes back named as the export calls it.
+        Require(restored.Holidays[i].date == h.date &&
+                    (h.name.empty() || restored.Holidays[i].name == h.name),
+                "the export reads back as another list");
+    }
     return 0;
 }

@@ -63,9 +63,19 @@ struct DateRun {
     friend bool operator==(const DateRun&, const DateRun&) = default;
 };
 
+// Days of one event that has a name (its SUMMARY, made a holiday's name by
+// HolidayNameFrom).
+struct NamedRun {
+    DateRun run;
+    QString name;
+
+    friend bool operator==(const NamedRun&, const NamedRun&) = default;
+};
+
 // What a calendar file holds for the holiday list.
 struct HolidayCalendarDates {
     std::vector<DateRun> runs;          // ascending, neither overlapping nor touching
+    std::vector<NamedRun> named;        // the days of every named event (an occurrence each), in file order
     std::int64_t dateCount = 0;         // the days in `runs`
     // The years the dates were taken for; for all years, the years from the
     // first date to the last (`all` kept).
@@ -146,9 +156,10 @@ QString DescribeHolidayCalendarProblem(const HolidayCalendarProblem& problem);
 
 // The outcome of an import.
 struct HolidayImport {
-    bool changed = false;   // the holiday list was changed
-    bool refused = false;   // the file was refused: nothing was added
-    QString message;        // the summary, or why nothing was added
+    bool changed = false;        // the holiday list was changed
+    bool refused = false;        // the file was refused: nothing was added
+    QString message;             // the summary, or why nothing was added
+    std::vector<Holiday> added;  // the dates added, with the names they got, in order
 };
 
 // What importing the dates into the holiday list would do, worked out
@@ -176,9 +187,17 @@ HolidayImportPlan PlanHolidayImport(const CalendarState& state, const HolidayCal
 // Adds the dates that are not listed yet to the holiday list, all of them or
 // none: when they do not fit in the list, nothing is added, the import is
 // refused and the message says how many the file holds, in which years, and
-// how many still fit.  The message of an import counts the dates added,
-// those already listed and what was skipped.
+// how many still fit.  Each date comes with its HolidayCalendarName; a date
+// already listed keeps its own name, and takes the file's only when it has
+// none.  The message of an import counts the dates added, those already
+// listed and what was skipped; `added` lists the dates added with their
+// names.
 HolidayImport ApplyHolidayCalendar(CalendarState& state, const HolidayCalendarDates& dates);
+
+// The name the file gives day d: the names of the events on it, in file
+// order, each once, joined by " / " (and cut to kHolidayNameLimit
+// characters).  Empty when no event on d has a name.
+QString HolidayCalendarName(const HolidayCalendarDates& dates, CalendarDate d);
 
 // Reads the file at `path` (at most kHolidayCalendarReadLimit bytes, a longer
 // file is refused) and applies its dates for `span`.  When the file cannot
@@ -189,7 +208,8 @@ HolidayImport ImportHolidayCalendar(CalendarState& state, const QString& path, Y
 
 // The holiday list as an RFC 5545 calendar: one whole-day VEVENT per
 // holiday (DTSTART;VALUE=DATE, a UID made from the date, DTSTAMP `stamp`,
-// SUMMARY "Non-working day"), CRLF line ends.
+// SUMMARY the holiday's name, or "Non-working day" when it has none), CRLF
+// line ends.
 QByteArray FormatHolidayCalendar(const CalendarState& state, const QDateTime& stamp);
 
 // Writes FormatHolidayCalendar(state, now) to `path`, old file or new one,

@@ -2,6 +2,7 @@
 
 #include "calendar.h"
 #include "holiday_calendar_messages.h"
+#include "holiday_name.h"
 #include "message_text.h"
 #include "safe_file.h"
 
@@ -182,6 +183,16 @@ QString DescribeHolidayCalendarProblem(const HolidayCalendarProblem& problem)
     return {};
 }
 
+QString HolidayCalendarName(const HolidayCalendarDates& dates, CalendarDate d)
+{
+    QStringList names;
+    for (const NamedRun& named : dates.named) {
+        if (named.run.first <= d && d <= named.run.last && !names.contains(named.name))
+            names << named.name;
+    }
+    return HolidayNameFrom(names.join(QStringLiteral(" / ")));
+}
+
 HolidayImportPlan PlanHolidayImport(const CalendarState& state, const HolidayCalendarDates& dates)
 {
     HolidayImportPlan plan;
@@ -197,7 +208,8 @@ HolidayImportPlan PlanHolidayImport(const CalendarState& state, const HolidayCal
     }
     for (HolidayImportPlan::Year& year : plan.years)
         year.fresh = year.dates;
-    for (const CalendarDate listed : ListedHolidays(state)) {
+    for (const Holiday& holiday : ListedHolidays(state)) {
+        const CalendarDate listed = holiday.date;
         if (!InRuns(dates.runs, listed))
             continue;
         ++plan.alreadyListed;
@@ -237,13 +249,26 @@ HolidayImport ApplyHolidayCalendar(CalendarState& state, const HolidayCalendarDa
 {
     const HolidayImportPlan plan = PlanHolidayImport(state, dates);
     if (!plan.fits)
-        return {false, true, plan.message};
-    for (const DateRun& run : dates.runs) {
-        // AddHoliday passes over the dates already listed.
-        for (CalendarDate d = run.first; !d.isNull() && d <= run.last; d = d + std::chrono::days{1})
-            AddHoliday(state, d);
+        return {false, true, plan.message, {}};
+    // A listed date keeps its own name; one without a name takes the file's.
+    bool named = false;
+    for (const Holiday& listed : ListedHolidays(state)) {
+        if (!listed.name.empty() || !InRuns(dates.runs, listed.date))
+            continue;
+        const QString name = HolidayCalendarName(dates, listed.date);
+        if (!name.isEmpty())
+            named = SetHolidayName(state, listed.date, HolidayNameBytes(name));
     }
-    return {plan.fresh > 0, false, plan.message};
+    std::vector<Holiday> added;
+    for (const DateRun& run : dates.runs) {
+        for (CalendarDate d = run.first; !d.isNull() && d <= run.last; d = d + std::chrono::days{1}) {
+            if (IsHoliday(state, d))
+                continue;
+            added.emplace_back(d, HolidayNameBytes(HolidayCalendarName(dates, d)));
+            AddHoliday(state, d, added.back().name);
+        }
+    }
+    return {plan.fresh > 0 || named, false, plan.message, std::move(added)};
 }
 
 HolidayImport ImportHolidayCalendar(CalendarState& state, const QString& path, YearSpan span)
@@ -252,10 +277,10 @@ HolidayImport ImportHolidayCalendar(CalendarState& state, const QString& path, Y
         return {false, true, ImportFailure(path, *problem)};
     const std::variant<QByteArray, QString> read = ReadFileSafely(path, kHolidayCalendarReadLimit);
     if (const auto* problem = std::get_if<QString>(&read))
-        return {false, true, ImportFailure(path, *problem)};
+        return {false, true, ImportFailure(path, *problem), {}};
     const HolidayCalendarContent content = ReadHolidayCalendar(std::get<QByteArray>(read), span);
     if (const auto* problem = std::get_if<HolidayCalendarProblem>(&content))
-        return {false, true, ImportFailure(path, DescribeHolidayCalendarProblem(*problem))};
+        return {false, true, ImportFailure(path, DescribeHolidayCalendarProblem(*problem)), {}};
     HolidayImport import = ApplyHolidayCalendar(state, std::get<HolidayCalendarDates>(content));
     import.message = import.refused ? ImportFailure(path, import.message)
                                     : HolidayCalendar::tr("Holidays imported from the calendar file \"%1\".\n%2")

@@ -1,4 +1,6 @@
 #include "holiday_calendar.h"
+
+#include "holiday_name.h"
 #include "holiday_calendar_lines.h"
 
 #include <libical/ical.h>
@@ -609,6 +611,7 @@ private:
     // A whole-day event to be expanded.
     struct Repeating {
         icalcomponent* event;
+        std::size_t index;          // its place in events_
         const icaltimezone* zone;   // the days' zone
         std::int64_t length;        // days of each occurrence
         std::int64_t from;          // the first day that an occurrence may start on
@@ -773,8 +776,9 @@ private:
         const bool repeats = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY) != nullptr ||
                              icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY) != nullptr ||
                              icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY) != nullptr;
+        const auto index = static_cast<std::size_t>(&part - events_.data());
         if (!repeats) {
-            addRun(first, first + length.days - 1);
+            addRun(first, first + length.days - 1, index);
             return std::nullopt;
         }
 
@@ -815,13 +819,14 @@ private:
         if (occurrenceWork_ > kOccurrenceBudget || exclusionWork_ > kExclusionBudget)
             return eventProblem(Kind::TooManyRepeats, part, ruleName, ruleLine);
 
-        repeating_.push_back({event, daysZone(icalcomponent_get_dtstart(event), *part.calendar), length.days, from, to});
+        repeating_.push_back(
+            {event, index, daysZone(icalcomponent_get_dtstart(event), *part.calendar), length.days, from, to});
         return std::nullopt;
     }
 
     // The days of one event or occurrence: those in the span are taken, the
-    // others counted.
-    void addRun(std::int64_t first, std::int64_t last)
+    // others counted.  `event` is the event's place in events_.
+    void addRun(std::int64_t first, std::int64_t last, std::size_t event)
     {
         const std::int64_t from = std::max(first, spanFirst_);
         const std::int64_t to = std::min(last, spanLast_);
@@ -831,15 +836,16 @@ private:
         }
         dates_.outsideDates += (from - first) + (last - to);
         runs_.emplace_back(from, to);
+        eventRuns_.push_back({event, from, to});
     }
 
     void expand(const Repeating& repeating)
     {
         Expansion expansion{repeating.zone, repeating.length, Uid(repeating.event), &replaced_,
-                            [this](std::int64_t first, std::int64_t last) {
+                            [this, &repeating](std::int64_t first, std::int64_t last) {
                                 // Only occurrences that meet the span count.
                                 if (last >= spanFirst_ && first <= spanLast_)
-                                    addRun(first, last);
+                                    addRun(first, last, repeating.index);
                             }};
         icalcomponent_foreach_recurrence(repeating.event, DateOfDay(repeating.from), DateOfDay(repeating.to + 1),
                                          AddOccurrence, &expansion);
@@ -885,12 +891,22 @@ private:
     }
 
     // The days gathered so far, merged, sorted and cut to the calendar's
-    // years.
+    // years; and those of each named event, in file order.
     HolidayCalendarDates collect()
     {
         std::sort(runs_.begin(), runs_.end());
         const std::int64_t firstDay = CalendarDate::first().serial();
         const std::int64_t lastDay = CalendarDate::last().serial();
+        std::sort(eventRuns_.begin(), eventRuns_.end());
+        for (const EventRun& run : eventRuns_) {
+            const char* summary = icalcomponent_get_summary(events_[run.event].event);
+            const QString name = HolidayNameFrom(summary != nullptr ? QString::fromUtf8(summary) : QString());
+            if (name.isEmpty() || run.last < firstDay || run.first > lastDay)
+                continue;
+            dates_.named.push_back({{CalendarDate::fromSerial(std::max(run.first, firstDay)),
+                                     CalendarDate::fromSerial(std::min(run.last, lastDay))},
+                                    name});
+        }
         std::vector<std::pair<std::int64_t, std::int64_t>> merged;
         for (const auto& run : runs_) {
             if (!merged.empty() && run.first <= merged.back().second + 1)
@@ -923,6 +939,15 @@ private:
     std::vector<EventPart> events_;
     std::set<std::pair<std::string, std::int64_t>> replaced_;   // UID and day of a replaced occurrence
     std::vector<std::pair<std::int64_t, std::int64_t>> runs_;
+    // The days of each event, by its place in events_, for the names.
+    struct EventRun {
+        std::size_t event;
+        std::int64_t first;
+        std::int64_t last;
+
+        friend auto operator<=>(const EventRun&, const EventRun&) = default;
+    };
+    std::vector<EventRun> eventRuns_;
     std::vector<Repeating> repeating_;
     std::int64_t occurrenceWork_ = 0;
     std::int64_t exclusionWork_ = 0;

@@ -5,24 +5,24 @@
 #include "message_text.h"
 #include "safe_file.h"
 
+#include <libical/ical.h>
 
 namespace daytab {
 
 namespace {
 
-// A TEXT value: backslash, semicolon, comma and line ends escaped.
+// A TEXT value escaped as RFC 5545 wants it (backslash, semicolon, comma
+// and line ends), by libical.
 QByteArray EscapedText(const QString& text)
 {
-    QByteArray escaped;
-    for (const char c : text.toUtf8()) {
-        if (c == '\\' || c == ';' || c == ',')
-            escaped += '\\';
-        if (c == '\n')
-            escaped += "\\n";
-        else if (c != '\r')
-            escaped += c;
-    }
-    return escaped;
+    icalvalue* value = icalvalue_new_text(text.toUtf8().constData());
+    if (value == nullptr)
+        return {};
+    char* escaped = icalvalue_as_ical_string_r(value);
+    QByteArray bytes(escaped);
+    icalmemory_free_buffer(escaped);
+    icalvalue_free(value);
+    return bytes;
 }
 
 // Appends one content line, folded into lines of at most 75 octets without
@@ -54,8 +54,9 @@ QByteArray DateValue(CalendarDate d)
 
 } // namespace
 
-// Written here rather than by libical: libical 3.0.16 writes no date after
-// the year 3000 and loses VALUE=DATE on 1 January 1.
+// Written here rather than by libical, but for the escaping of the names:
+// libical 3.0.16 writes no date after the year 3000 and loses VALUE=DATE on
+// 1 January 1.
 QByteArray FormatHolidayCalendar(const CalendarState& state, const QDateTime& stamp)
 {
     QByteArray out;
@@ -64,9 +65,12 @@ QByteArray FormatHolidayCalendar(const CalendarState& state, const QDateTime& st
     AppendLine(out, "PRODID:-//DAYTAB//Working-day calendar//EN");
     AppendLine(out, "CALSCALE:GREGORIAN");
     const QByteArray stamped = "DTSTAMP:" + stamp.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toLatin1();
-    const QByteArray summary = "SUMMARY:" + EscapedText(HolidayCalendar::tr("Non-working day"));
+    const QString unnamed = HolidayCalendar::tr("Non-working day");
     for (std::int16_t i = 1; i <= state.HolidayCount; ++i) {
-        const QByteArray date = DateValue(state.Holidays[i]);
+        const Holiday& holiday = state.Holidays[i];
+        const QByteArray date = DateValue(holiday.date);
+        const QByteArray summary =
+            "SUMMARY:" + EscapedText(holiday.name.empty() ? unnamed : QString::fromStdString(holiday.name));
         AppendLine(out, "BEGIN:VEVENT");
         // Made from the date alone: an export of the same day has the same UID.
         AppendLine(out, "UID:" + date + "-non-working-day@daytab");

@@ -16,7 +16,7 @@ void SetStartupDefaults(CalendarState& state, CalendarDate today)
     state.WeekendDays[7] = Flag::kTrue;   // Saturday
     state.HolidayCount = 0;
     state.HolidayCapacity = kHolidayCapacity;
-    state.Holidays.fill(CalendarDate());
+    state.Holidays.fill(Holiday());
     state.Region = {};
 }
 
@@ -46,15 +46,41 @@ void BuildMonthGrid(CalendarState& state, CalendarDate month)
 namespace {
 
 // Holidays[1..HolidayCount] as a range of slots that may be written.
-std::pair<CalendarDate*, CalendarDate*> holidayRange(CalendarState& state)
+std::pair<Holiday*, Holiday*> holidayRange(CalendarState& state)
 {
-    CalendarDate* const begin = state.Holidays.data() + 1;
+    Holiday* const begin = state.Holidays.data() + 1;
     return {begin, begin + ListedHolidays(state).size()};
+}
+
+std::pair<const Holiday*, const Holiday*> holidayRange(const CalendarState& state)
+{
+    const std::span<const Holiday> listed = ListedHolidays(state);
+    return {listed.data(), listed.data() + listed.size()};
+}
+
+bool EarlierThan(const Holiday& holiday, CalendarDate d)
+{
+    return holiday.date < d;
+}
+
+// The first entry on or after d (the list is in ascending order).
+template <typename State>
+auto firstOnOrAfter(State& state, CalendarDate d)
+{
+    const auto [begin, end] = holidayRange(state);
+    return std::pair{std::lower_bound(begin, end, d, EarlierThan), end};
+}
+
+template <typename State>
+auto* findHoliday(State& state, CalendarDate d)
+{
+    const auto [at, end] = firstOnOrAfter(state, d);
+    return at != end && at->date == d && !d.isNull() ? at : nullptr;
 }
 
 } // namespace
 
-std::span<const CalendarDate> ListedHolidays(const CalendarState& state)
+std::span<const Holiday> ListedHolidays(const CalendarState& state)
 {
     return std::span(state.Holidays).subspan(1, static_cast<std::size_t>(std::clamp<int>(state.HolidayCount, 0, kHolidayCapacity)));
 }
@@ -66,22 +92,24 @@ int HolidayRoom(const CalendarState& state)
 
 bool IsHoliday(const CalendarState& state, CalendarDate d)
 {
-    // The first entry on or after d decides (the list is in ascending order).
-    const std::span<const CalendarDate> listed = ListedHolidays(state);
-    return !d.isNull() && std::binary_search(listed.begin(), listed.end(), d);
+    return findHoliday(state, d) != nullptr;
 }
 
-void AddHoliday(CalendarState& state, CalendarDate d)
+const Holiday* FindHoliday(const CalendarState& state, CalendarDate d)
+{
+    return findHoliday(state, d);
+}
+
+void AddHoliday(CalendarState& state, CalendarDate d, std::string name)
 {
     if (d.isNull() || HolidayRoom(state) == 0 || state.HolidayCount < 0)
         return;
-    const auto [begin, end] = holidayRange(state);
-    const auto at = std::lower_bound(begin, end, d);
+    const auto [at, end] = firstOnOrAfter(state, d);
     // Listed twice, a date would stay a holiday after one removal.
-    if (at != end && *at == d)
+    if (at != end && at->date == d)
         return;
     std::move_backward(at, end, end + 1);
-    *at = d;
+    *at = Holiday(d, std::move(name));
     ++state.HolidayCount;
 }
 
@@ -90,11 +118,38 @@ void RemoveHoliday(CalendarState& state, CalendarDate d)
     if (d.isNull())
         return;
     const auto [begin, end] = holidayRange(state);
-    const auto at = std::find(begin, end, d);
+    const auto at = std::find_if(begin, end, [d](const Holiday& h) { return h.date == d; });
     if (at == end)
         return;
     std::move(at + 1, end, at);   // the slot that falls out of use is left as it is
     --state.HolidayCount;
+}
+
+bool SetHolidayName(CalendarState& state, CalendarDate d, std::string name)
+{
+    Holiday* holiday = findHoliday(state, d);
+    if (holiday == nullptr)
+        return false;
+    holiday->name = std::move(name);
+    return true;
+}
+
+int CountHolidaysBefore(const CalendarState& state, CalendarDate d)
+{
+    const auto [begin, end] = holidayRange(state);
+    return static_cast<int>(std::lower_bound(begin, end, d, EarlierThan) - begin);
+}
+
+int RemoveHolidaysBefore(CalendarState& state, CalendarDate d)
+{
+    const auto [begin, end] = holidayRange(state);
+    const auto keep = std::lower_bound(begin, end, d, EarlierThan);
+    const auto removed = static_cast<int>(keep - begin);
+    if (removed == 0)
+        return 0;   // moving the list onto itself would empty its names
+    std::move(keep, end, begin);
+    state.HolidayCount = static_cast<std::int16_t>(state.HolidayCount - removed);
+    return removed;
 }
 
 int CountWeekendDays(const CalendarState& state)

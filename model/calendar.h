@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <string>
 
 namespace daytab {
 
@@ -17,19 +18,31 @@ namespace daytab {
 // range are blank too.
 void BuildMonthGrid(CalendarState& state, CalendarDate month);
 
-// The holiday list, Holidays[1..HolidayCount] in ascending order (a count
-// outside 0..kHolidayCapacity is taken as the nearest end).
-std::span<const CalendarDate> ListedHolidays(const CalendarState& state);
+// The holiday list, Holidays[1..HolidayCount] in ascending order of date (a
+// count outside 0..kHolidayCapacity is taken as the nearest end).  Each
+// entry carries its date's name: whatever inserts, removes or moves a date
+// does the same to its name.
+std::span<const Holiday> ListedHolidays(const CalendarState& state);
 // How many more holidays the list takes: HolidayCapacity less HolidayCount,
 // never below 0 and never past the list's kHolidayCapacity slots.
 int HolidayRoom(const CalendarState& state);
 bool IsHoliday(const CalendarState& state, CalendarDate d);
-// Inserts d at its place in the order.  A date is listed once: a date already
-// in the list is ignored, and so are the null date and a call on a full list.
-void AddHoliday(CalendarState& state, CalendarDate d);
-// Removes the first entry equal to d; the null date and an unlisted date are
-// ignored.
+// The listed holiday on d, or null when d is not listed.
+const Holiday* FindHoliday(const CalendarState& state, CalendarDate d);
+// Inserts d, with `name`, at its place in the order.  A date is listed once:
+// a date already in the list is ignored (it keeps its own name), and so are
+// the null date and a call on a full list.
+void AddHoliday(CalendarState& state, CalendarDate d, std::string name = {});
+// Removes the first entry equal to d, its name with it; the null date and an
+// unlisted date are ignored.
 void RemoveHoliday(CalendarState& state, CalendarDate d);
+// Gives the listed date d the name (empty: none).  Returns false, changing
+// nothing, when d is not listed.
+bool SetHolidayName(CalendarState& state, CalendarDate d, std::string name);
+// How many listed holidays lie before d.
+int CountHolidaysBefore(const CalendarState& state, CalendarDate d);
+// Removes every holiday before d and returns how many there were.
+int RemoveHolidaysBefore(CalendarState& state, CalendarDate d);
 
 // How many of the seven weekdays are weekend days.
 int CountWeekendDays(const CalendarState& state);

@@ -6,15 +6,31 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <utility>
 
 namespace daytab {
 
 inline constexpr std::int16_t kHolidayCapacity = 100;
 
+// One entry of the holiday list: a date and its name, which goes wherever
+// the date goes.  The name is UTF-8 text; empty when the holiday has none.
+struct Holiday {
+    CalendarDate date;
+    std::string name;
+
+    Holiday() = default;
+    // A date alone is a holiday without a name.
+    Holiday(CalendarDate d, std::string n = {}) : date(d), name(std::move(n)) {}   // NOLINT: implicit on purpose
+
+    friend bool operator==(const Holiday&, const Holiday&) = default;
+};
+
 // The window's state.  Every array is used from index 1, as the calendar
 // numbers things: WeekendDays[1] is Sunday ... WeekendDays[7] is Saturday,
 // MonthGrid[row][column] has week rows 1..6 and columns 1..7, and
-// Holidays[1..HolidayCount] are the holidays in ascending order.  Index 0 of
+// Holidays[1..HolidayCount] are the holidays in ascending order of date,
+// each with its name.  Index 0 of
 // every dimension exists and is never used.
 struct CalendarState {
     CalendarDate CurrentMonth;                                   // any day of the month on display
@@ -25,7 +41,7 @@ struct CalendarState {
     std::int16_t SelectedRow = 0;                                // 1 = weekday header, 2..7 = week rows 1..6
     std::int16_t HolidayCount = 0;                               // 0..HolidayCapacity
     std::int16_t HolidayCapacity = kHolidayCapacity;
-    std::array<CalendarDate, kHolidayCapacity + 1> Holidays{};   // slot 0 unused
+    std::array<Holiday, kHolidayCapacity + 1> Holidays{};        // slot 0 unused
     RegionCalendar Region;                                       // the public holidays counted besides the list; none by default
 
     friend bool operator==(const CalendarState&, const CalendarState&) = default;

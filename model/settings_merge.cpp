@@ -7,9 +7,17 @@ namespace daytab {
 
 namespace {
 
-bool Listed(const std::vector<CalendarDate>& ascending, CalendarDate d)
+bool Earlier(const Holiday& a, const Holiday& b)
 {
-    return std::binary_search(ascending.begin(), ascending.end(), d);
+    return a.date < b.date;
+}
+
+// The holiday of `d` in a list in ascending order, each date once; null
+// when the date is not listed.
+const Holiday* Find(const std::vector<Holiday>& ascending, CalendarDate d)
+{
+    const auto at = std::lower_bound(ascending.begin(), ascending.end(), Holiday(d), Earlier);
+    return at != ascending.end() && at->date == d ? &*at : nullptr;
 }
 
 int WeekendDayCount(const std::array<Flag, 8>& weekendDays)
@@ -24,10 +32,13 @@ CalendarSettings NormalizedSettings(CalendarSettings settings)
     settings.WeekendDays[0] = Flag::kFalse;
     for (Flag& flag : settings.WeekendDays)
         flag = flag == Flag::kTrue ? Flag::kTrue : Flag::kFalse;
-    std::vector<CalendarDate>& list = settings.Holidays;
-    std::erase_if(list, [](CalendarDate d) { return d.isNull(); });
-    std::sort(list.begin(), list.end());
-    list.erase(std::unique(list.begin(), list.end()), list.end());
+    std::vector<Holiday>& list = settings.Holidays;
+    std::erase_if(list, [](const Holiday& h) { return h.date.isNull(); });
+    // A date listed twice keeps its first entry, as the list's own insert does.
+    std::stable_sort(list.begin(), list.end(), Earlier);
+    list.erase(std::unique(list.begin(), list.end(), [](const Holiday& a, const Holiday& b) { return a.date == b.date; }),
+               list.end());
+    settings.NameLinesLeftOut.clear();
     return settings;
 }
 
@@ -44,13 +55,26 @@ SettingsMerge MergeSettings(const CalendarSettings& base, const CalendarSettings
     result.merged.Region = w.Region != b.Region ? w.Region : f.Region;
 
     std::vector<CalendarDate> all;
-    std::set_union(w.Holidays.begin(), w.Holidays.end(), f.Holidays.begin(), f.Holidays.end(),
+    const auto dates = [](const std::vector<Holiday>& list) {
+        std::vector<CalendarDate> out;
+        for (const Holiday& h : list)
+            out.push_back(h.date);
+        return out;
+    };
+    const std::vector<CalendarDate> windowDates = dates(w.Holidays), fileDates = dates(f.Holidays);
+    std::set_union(windowDates.begin(), windowDates.end(), fileDates.begin(), fileDates.end(),
                    std::back_inserter(all));
     for (const CalendarDate d : all) {
-        const bool inBase = Listed(b.Holidays, d);
-        const bool inWindow = Listed(w.Holidays, d), inFile = Listed(f.Holidays, d);
-        if (inBase ? inWindow && inFile : inWindow || inFile)
-            result.merged.Holidays.push_back(d);
+        const Holiday* inBase = Find(b.Holidays, d);
+        const Holiday* inWindow = Find(w.Holidays, d);
+        const Holiday* inFile = Find(f.Holidays, d);
+        if (inBase ? !(inWindow && inFile) : !(inWindow || inFile))
+            continue;
+        // The name follows its date, from the side that changed it; the
+        // window's where both did.
+        const std::string& baseName = inBase ? inBase->name : std::string();
+        const Holiday& from = inWindow && (inFile == nullptr || inWindow->name != baseName) ? *inWindow : *inFile;
+        result.merged.Holidays.push_back(from);
     }
 
     if (result.merged.Holidays.size() > static_cast<std::size_t>(kHolidayCapacity))
@@ -68,10 +92,16 @@ SettingsDifference CompareSettings(const CalendarSettings& base, const CalendarS
     SettingsDifference difference;
     difference.weekendDiffers = w.WeekendDays != f.WeekendDays;
     difference.regionDiffers = w.Region != f.Region;
-    for (const CalendarDate d : f.Holidays)
-        difference.holidaysNotShown += Listed(w.Holidays, d) ? 0 : 1;
-    for (const CalendarDate d : w.Holidays)
-        difference.holidaysDropped += Listed(b.Holidays, d) && !Listed(f.Holidays, d) ? 1 : 0;
+    for (const Holiday& h : f.Holidays) {
+        const Holiday* shown = Find(w.Holidays, h.date);
+        const Holiday* seen = Find(b.Holidays, h.date);
+        if (shown == nullptr)
+            ++difference.holidaysNotShown;
+        else if (h.name != shown->name && h.name != (seen ? seen->name : std::string()))
+            ++difference.holidaysRenamed;
+    }
+    for (const Holiday& h : w.Holidays)
+        difference.holidaysDropped += Find(b.Holidays, h.date) && !Find(f.Holidays, h.date) ? 1 : 0;
     return difference;
 }
 

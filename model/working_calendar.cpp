@@ -90,17 +90,38 @@ WorkingCalendar::WorkingCalendar(const std::array<Flag, 8>& weekendDays, std::sp
     holidays_.erase(std::unique(holidays_.begin(), holidays_.end()), holidays_.end());
 }
 
-WorkingCalendar::WorkingCalendar(const CalendarState& state)
-    : WorkingCalendar(state.WeekendDays, ListedHolidays(state), state.Region)
+namespace {
+
+std::vector<CalendarDate> DatesOf(std::span<const Holiday> holidays)
 {
+    std::vector<CalendarDate> dates;
+    dates.reserve(holidays.size());
+    for (const Holiday& h : holidays)
+        dates.push_back(h.date);
+    return dates;
+}
+
+} // namespace
+
+WorkingCalendar::WorkingCalendar(const CalendarState& state)
+    : WorkingCalendar(state.WeekendDays, DatesOf(ListedHolidays(state)), state.Region)
+{
+    for (const Holiday& h : ListedHolidays(state))
+        if (!h.name.empty() && !h.date.isNull())
+            names_.emplace_back(h.date.serial(), h.name);
+    std::sort(names_.begin(), names_.end());
 }
 
 DayStatus WorkingCalendar::status(CalendarDate d) const
 {
     if (d.isNull())
         return {};
-    if (std::binary_search(listed_.begin(), listed_.end(), d.serial()))
-        return {DayKind::Holiday, {}};
+    if (std::binary_search(listed_.begin(), listed_.end(), d.serial())) {
+        const auto named = std::lower_bound(names_.begin(), names_.end(), d.serial(),
+                                            [](const auto& entry, CalendarDate::Serial s) { return entry.first < s; });
+        const bool hasName = named != names_.end() && named->first == d.serial();
+        return {DayKind::Holiday, hasName ? named->second : std::string()};
+    }
     if (const RegionHoliday* h = region_.find(d))
         return {DayKind::RegionHoliday, h->joinedNames(), h->observed()};
     return weekdayStatus(d.weekday());

@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace daytab {
@@ -27,13 +29,14 @@ public:
     WorkingCalendar(const std::array<Flag, 8>& weekendDays, std::span<const CalendarDate> holidays,
                     RegionCalendar region = {});
     // The calendar of the window's settings: WeekendDays,
-    // Holidays[1..HolidayCount] (a count outside 0..capacity is clamped) and
-    // the Region's holidays.
+    // Holidays[1..HolidayCount] with their names (a count outside
+    // 0..capacity is clamped) and the Region's holidays.
     explicit WorkingCalendar(const CalendarState& state);
 
-    // The kind of day d is: a listed holiday first, then a public holiday of
-    // the region (with its names and whether it is observed), then its
-    // weekday's flag; DayKind::NoDate for the null date.
+    // The kind of day d is: a listed holiday first (with its name, when the
+    // calendar was made of a state), then a public holiday of the region
+    // (with its names and whether it is observed), then its weekday's flag;
+    // DayKind::NoDate for the null date.
     DayStatus status(CalendarDate d) const;
     // The kind of day the dates of `weekday` (1 = Sunday .. 7 = Saturday) are
     // when no holiday falls on them: Weekend or Working.
@@ -85,6 +88,7 @@ private:
     RegionCalendar region_;                      // the region's holidays, shared with the state's
     std::vector<CalendarDate::Serial> holidays_; // listed or region holidays on working weekdays, each once:
                                                  // the ones that take a day away
+    std::vector<std::pair<CalendarDate::Serial, std::string>> names_;   // the named listed holidays, ascending
 };
 
 } // namespace daytab

@@ -2,6 +2,7 @@
 
 #include "calendar.h"
 #include "date_text.h"
+#include "holiday_name.h"
 #include "message_text.h"
 #include "number_text.h"
 #include "region_data.h"
@@ -12,7 +13,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStandardPaths>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -22,6 +25,7 @@ namespace {
 
 constexpr std::string_view kWeekendHeader = "--- Weekends ----------";
 constexpr std::string_view kHolidayHeader = "--- Holidays ----------";
+constexpr std::string_view kNamesHeader = "--- Names ----------";
 constexpr std::string_view kRegionHeader = "--- Region ----------";
 constexpr std::string_view kLineEnd = "\r\n";
 
@@ -60,8 +64,10 @@ public:
     }
 
     // The next line, or nothing when the bytes hold no further complete line
-    // or the line is no text; problem() then tells which.
-    std::optional<QByteArrayView> next()
+    // or the line is no text; problem() then tells which.  A line of a
+    // section after the holidays may hold anything (`anyBytes`): its own
+    // reader decides.
+    std::optional<QByteArrayView> next(bool anyBytes = false)
     {
         if (pos_ >= bytes_.size() || notText_)
             return std::nullopt;
@@ -78,7 +84,7 @@ public:
         }
         ++lineNumber_;
         const QByteArrayView trimmed = View(line).trimmed();
-        if (!IsTextLine(trimmed)) {
+        if (!anyBytes && !IsTextLine(trimmed)) {
             notText_ = true;
             return std::nullopt;
         }
@@ -105,6 +111,96 @@ private:
     bool notText_ = false;
 };
 
+// --- The sections after the holidays -----------------------------------------
+
+// The names section: "date<TAB>name" for each named holiday.
+void WriteNames(const CalendarState& state, QList<QByteArray>& lines)
+{
+    const int count = std::clamp<int>(state.HolidayCount, 0, kHolidayCapacity);
+    for (int i = 1; i <= count; ++i) {
+        const Holiday& holiday = state.Holidays[i];
+        if (!holiday.name.empty())
+            lines << FormatCalendarFileDate(holiday.date) + '\t' + QByteArray::fromStdString(holiday.name);
+    }
+}
+
+std::optional<CalendarFileProblem> ReadName(QByteArrayView line, int lineNumber, int /*index*/,
+                                            CalendarSettings& settings)
+{
+    if (line.isEmpty())
+        return std::nullopt;   // a blank line names nothing
+    const qsizetype tab = line.indexOf('\t');
+    const CalendarDate d = tab < 0 ? CalendarDate() : ParseCalendarFileDate(line.first(tab));
+    const std::optional<QString> name = tab < 0 ? std::nullopt : ReadHolidayName(line.sliced(tab + 1).trimmed());
+    const auto holiday = std::find_if(settings.Holidays.begin(), settings.Holidays.end(),
+                                      [d](const Holiday& h) { return h.date == d; });
+    if (!name || d.isNull() || holiday == settings.Holidays.end() || !holiday->name.empty())
+        settings.NameLinesLeftOut.push_back(lineNumber);
+    else
+        holiday->name = HolidayNameBytes(*name);
+    return std::nullopt;
+}
+
+// The region section: one line, the code of the region whose public
+// holidays count.
+void WriteRegion(const CalendarState& state, QList<QByteArray>& lines)
+{
+    if (!state.Region.isNone())
+        lines << QByteArray::fromStdString(state.Region.code);
+}
+
+std::optional<CalendarFileProblem> ReadRegion(QByteArrayView line, int lineNumber, int index,
+                                              CalendarSettings& settings)
+{
+    if (index > 0)
+        return std::nullopt;
+    if (!IsTextLine(line))
+        return CalendarFileProblem{CalendarFileProblem::Kind::NotText, 0};
+    const QString text = QString::fromUtf8(line);
+    const RegionInfo* region = FindRegion(text);
+    if (!region)
+        return CalendarFileProblem{CalendarFileProblem::Kind::UnknownRegion, lineNumber, text};
+    settings.Region = region->code.toStdString();
+    return std::nullopt;
+}
+
+// The sections that may follow line 10+N, in the order they are written.
+// Each one writes its lines (none: the section and its header are left
+// out) and reads them one by one, up to the next header; its first
+// `fixedLines` lines are its own whatever they hold, and the file ends too
+// early without them.  A problem that a line gives refuses the file.
+struct Section {
+    std::string_view header;
+    int fixedLines;
+    void (*write)(const CalendarState& state, QList<QByteArray>& lines);
+    std::optional<CalendarFileProblem> (*read)(QByteArrayView line, int lineNumber, int index,
+                                               CalendarSettings& settings);
+};
+
+constexpr Section kSections[] = {
+    {kNamesHeader, 0, WriteNames, ReadName},
+    {kRegionHeader, 1, WriteRegion, ReadRegion},
+};
+
+// Whether a line opens a section: three hyphens, a blank, a word, a blank
+// and ten hyphens, as every header is made.
+bool IsHeader(QByteArrayView line)
+{
+    constexpr QByteArrayView kOpening("--- "), kClosing(" ----------");
+    return line.size() > kOpening.size() + kClosing.size() && line.startsWith(kOpening) && line.endsWith(kClosing);
+}
+
+// The section a header line opens; null for one that this program does not
+// know, whose lines are passed over.
+const Section* SectionOf(QByteArrayView header)
+{
+    for (const Section& section : kSections) {
+        if (header == View(section.header))
+            return &section;
+    }
+    return nullptr;
+}
+
 QString SaveFailure(const QString& path, const QString& problem)
 {
     return CalendarFile::tr("Cannot save the settings file \"%1\".\n%2").arg(IsolatedPath(path), problem);
@@ -114,6 +210,18 @@ QString ReadFailure(const QString& path, const QString& problem)
 {
     return CalendarFile::tr("Cannot read the settings file \"%1\".\n%2").arg(IsolatedPath(path), problem);
 }
+
+}  // namespace
+
+QString NamesLeftOutNote(const QString& path, const CalendarSettings& settings)
+{
+    const QString names = DescribeNamesLeftOut(settings);
+    return names.isEmpty() ? QString()
+                           : CalendarFile::tr("The calendar file \"%1\" was read, but not all of it.\n%2")
+                                 .arg(IsolatedPath(path), names);
+}
+
+namespace {
 
 QString WeekdayName(int line)
 {
@@ -201,10 +309,15 @@ QByteArray FormatCalendarFile(const CalendarState& state)
     const int count = std::clamp<int>(state.HolidayCount, 0, kHolidayCapacity);
     line(QByteArray::number(count));
     for (int i = 1; i <= count; ++i)
-        line(FormatCalendarFileDate(state.Holidays[i]));
-    if (!state.Region.isNone()) {
-        line(View(kRegionHeader));
-        line(View(state.Region.code));
+        line(FormatCalendarFileDate(state.Holidays[i].date));
+    for (const Section& section : kSections) {
+        QList<QByteArray> lines;
+        section.write(state, lines);
+        if (lines.isEmpty())
+            continue;
+        line(View(section.header));
+        for (const QByteArray& text : lines)
+            line(text);
     }
     return out;
 }
@@ -260,21 +373,27 @@ CalendarFileContent ParseCalendarFile(std::string_view bytes, bool wholeFile)
         settings.Holidays.push_back(d);
     }
 
-    // The sections after the list.  A cut-off start of a longer file ends
-    // where the bytes end, and the reading ends at a line that is no text;
-    // a section the program does not know is passed over.
-    while (const auto line = reader.next()) {
-        if (*line != View(kRegionHeader))
+    // The sections after the list.  A section's first `fixedLines` lines are
+    // its own whatever they hold; after them a header line opens the next
+    // section.  Lines before the first header, and those of a section this
+    // program does not know, are passed over.  A cut-off start of a longer
+    // file ends where the bytes end.
+    const Section* section = nullptr;
+    int index = 0;   // of the line in its section
+    while (const auto line = reader.next(true)) {
+        const bool fixed = section != nullptr && index < section->fixedLines;
+        if (!fixed && IsHeader(*line)) {
+            section = SectionOf(*line);
+            index = 0;
             continue;
-        const auto code = reader.next();
-        if (!code)
-            return reader.problem();
-        const QString text = QString::fromUtf8(*code);
-        const RegionInfo* region = FindRegion(text);
-        if (!region)
-            return CalendarFileProblem{Kind::UnknownRegion, reader.lineNumber(), text};
-        settings.Region = region->code.toStdString();
+        }
+        if (section == nullptr)
+            continue;
+        if (std::optional<CalendarFileProblem> problem = section->read(*line, reader.lineNumber(), index++, settings))
+            return *problem;
     }
+    if (section != nullptr && index < section->fixedLines)
+        return reader.problem();
     return settings;
 }
 
@@ -326,6 +445,30 @@ QString DescribeCalendarFileProblem(const CalendarFileProblem& problem, FileMess
     return {};
 }
 
+QString DescribeNamesLeftOut(const CalendarSettings& settings)
+{
+    const std::vector<int>& lines = settings.NameLinesLeftOut;
+    if (lines.empty())
+        return {};
+    // A file of nothing but damaged names could list thousands of lines.
+    constexpr std::size_t kMostLinesNamed = 10;
+    const QLocale locale;
+    QStringList numbers;
+    for (std::size_t i = 0; i < std::min(lines.size(), kMostLinesNamed); ++i)
+        numbers << locale.toString(lines[i]);
+    QString where = numbers.join(QStringLiteral(", "));
+    if (lines.size() > kMostLinesNamed)
+        where = CalendarFile::tr("%1 and %2 more")
+                    .arg(where, locale.toString(static_cast<qlonglong>(lines.size() - kMostLinesNamed)));
+    return CalendarFile::tr("Not every holiday name could be read. Names left out: %1, on these lines: %2. Each "
+                            "such line must hold a listed date as month/day/year, a tab and a name of at most %3 "
+                            "characters in UTF-8. All the dates were read. You can mend those lines in a text "
+                            "editor and read the file again; Save would write it without the names that were left "
+                            "out.")
+        .arg(locale.toString(static_cast<qlonglong>(lines.size())), where)
+        .arg(kHolidayNameLimit);
+}
+
 CalendarSettings CalendarSettingsOf(const CalendarState& state)
 {
     CalendarSettings settings;
@@ -343,9 +486,9 @@ void ApplyCalendarSettings(CalendarState& state, const CalendarSettings& setting
         state.WeekendDays[weekday] = settings.WeekendDays[weekday] == Flag::kTrue ? Flag::kTrue : Flag::kFalse;
     // The list's own insert puts the file's dates in order and each once.
     state.HolidayCount = 0;
-    state.Holidays.fill(CalendarDate());
-    for (const CalendarDate d : settings.Holidays)
-        AddHoliday(state, d);
+    state.Holidays.fill(Holiday());
+    for (const Holiday& holiday : settings.Holidays)
+        AddHoliday(state, holiday.date, holiday.name);
     state.Region = settings.Region.empty() ? RegionCalendar{}
                                            : LoadRegion(QString::fromStdString(settings.Region)).value_or(RegionCalendar{});
 }
@@ -405,12 +548,16 @@ std::variant<CalendarSettings, QString> ReadCalendarSettings(const QString& path
     return std::move(std::get<CalendarSettings>(content));
 }
 
-std::optional<QString> LoadCalendar(CalendarState& state, const CalendarFileFolders& folders)
+std::optional<QString> LoadCalendar(CalendarState& state, const CalendarFileFolders& folders, QString* note)
 {
-    std::variant<CalendarSettings, QString> read = ReadCalendarSettings(CalendarFileToRead(folders));
+    const QString path = CalendarFileToRead(folders);
+    std::variant<CalendarSettings, QString> read = ReadCalendarSettings(path);
     if (auto* problem = std::get_if<QString>(&read))
         return std::move(*problem);
-    ApplyCalendarSettings(state, std::get<CalendarSettings>(read));
+    const CalendarSettings& settings = std::get<CalendarSettings>(read);
+    ApplyCalendarSettings(state, settings);
+    if (note != nullptr)
+        *note = NamesLeftOutNote(path, settings);
     return std::nullopt;
 }
 

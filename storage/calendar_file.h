@@ -27,22 +27,28 @@ namespace daytab {
 //   lines 11..10+N  the holidays as month/day/year, e.g. 12/25/1991
 //
 // Sections may follow, each a header line made like the two above and its
-// lines.  One is known:
+// lines, each written only when it has something to say, in this order:
 //
+//   "--- Names ----------"    then one line per named holiday, in list order:
+//                             its date as lines 11..10+N write it, a tab, and
+//                             its name in UTF-8, e.g. 12/25/1991<TAB>Christmas Day
 //   "--- Region ----------"   then one line: the ISO code of the region whose
 //                             public holidays count, e.g. DE-BY
 //
-// Save writes it only when a region is set, so that a file without one is
-// what the program wrote before regions.
-// The file is plain ASCII and is read as single bytes.  Any other byte in a
-// weekend line or a date gets the file refused, and so does a file saved as
-// UTF-16 or overwritten with binary data.
+// A file without names or region is what the program wrote before either,
+// and a program that reads only the first 10+N lines reads the others the
+// same.  Lines 1..10+N are plain ASCII and are read as single bytes.  Any
+// other byte in a weekend line or a date gets the file refused, and so does
+// a file saved as UTF-16 or overwritten with binary data.  A names line that
+// cannot be taken costs that name only: the rest of the file is still read.
 
 inline constexpr char kCalendarFileName[] = "daytab.dat";
 
 // The most bytes LoadCalendar ever reads.  A file written by SaveCalendar
-// is at most about 1.3 KiB; anything past this bound is never looked at.
-inline constexpr qsizetype kCalendarFileReadLimit = 64 * 1024;
+// is at most about 83 KiB (1.3 KiB without names, and at most 100 names of
+// 200 characters of up to 4 bytes each); anything past this bound is never
+// looked at.
+inline constexpr qsizetype kCalendarFileReadLimit = 256 * 1024;
 
 // The file's path: "daytab.dat" joined to the folder.
 QString BuildCalendarFilePath(const QString& dir);
@@ -129,8 +135,9 @@ QByteArray FormatCalendarFile(const CalendarState& state);
 // `wholeFile` is false the bytes are only the start of a longer file: a last
 // line without a line end may be cut and does not count, and a line that is
 // not there is reported as TooLarge instead of EndsEarly.  After line 10+N
-// only the region section is read, and other lines are passed over; a
-// region that the program does not know is UnknownRegion.
+// only the sections above are read, and other lines are passed over; a
+// names line never gets the file refused, a region that the program does
+// not know is UnknownRegion.
 CalendarFileContent ParseCalendarFile(std::string_view bytes, bool wholeFile = true);
 
 // Who reads a message about the file: the window, whose Save and Read it may
@@ -144,15 +151,24 @@ enum class FileMessageReader { Window, CommandLine };
 QString DescribeCalendarFileProblem(const CalendarFileProblem& problem,
                                     FileMessageReader reader = FileMessageReader::Window);
 
+// What the user is told when a file was read without some of its names: how
+// many were left out and on which lines, and that the dates were read.
+// Empty when every name was taken.
+QString DescribeNamesLeftOut(const CalendarSettings& settings);
+
+// DescribeNamesLeftOut below a line that names the file at `path`; empty
+// when every name was taken.
+QString NamesLeftOutNote(const QString& path, const CalendarSettings& settings);
+
 // The settings of the state: its weekend days, its holiday list and its
 // region's code.
 CalendarSettings CalendarSettingsOf(const CalendarState& state);
 
 // Copies the settings into the state: WeekendDays[1..7], and the holidays
-// into an emptied list through AddHoliday, so that they stand in order, each
-// date once, in Holidays[1..HolidayCount]; the slots above are cleared; and
-// the region's holidays loaded into Region (none for an empty or unknown
-// code).  Nothing else of the state is touched.
+// with their names into an emptied list through AddHoliday, so that they
+// stand in order, each date once, in Holidays[1..HolidayCount]; the slots
+// above are cleared; and the region's holidays loaded into Region (none for
+// an empty or unknown code).  Nothing else of the state is touched.
 void ApplyCalendarSettings(CalendarState& state, const CalendarSettings& settings);
 
 // Writes the weekend days and the holiday list to the file at `path` with
@@ -185,7 +201,10 @@ QString NowhereToSave(const CalendarFileFolders& folders);
 // ReadCalendarSettings(CalendarFileToRead(folders)).  When the file is
 // refused the state is left exactly as it was and the message is returned.
 // CurrentMonth, the month grid, the selection and HolidayCapacity are never
-// touched.
-std::optional<QString> LoadCalendar(CalendarState& state, const CalendarFileFolders& folders);
+// touched.  When the file is read but some of its names are left out,
+// `note`, when given, gets a message that names the file and says which
+// (else it is emptied).
+std::optional<QString> LoadCalendar(CalendarState& state, const CalendarFileFolders& folders,
+                                    QString* note = nullptr);
 
 } // namespace daytab

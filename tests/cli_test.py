@@ -42,12 +42,16 @@ def run(args, stdin="", program=None, **env):
     return done.returncode, done.stdout, done.stderr
 
 
-def settings_text(weekend, holidays, count=None):
-    """A settings file: weekend is a set of weekday numbers 0 = Sunday .. 6."""
+def settings_text(weekend, holidays, count=None, names=None):
+    """A settings file: weekend is a set of weekday numbers 0 = Sunday .. 6;
+    names, when given, maps days to their names."""
     lines = ["--- Weekends ----------"]
     lines += ["true" if i in weekend else "false" for i in range(7)]
     lines += ["--- Holidays ----------", str(len(holidays) if count is None else count)]
     lines += [f"{d.month}/{d.day}/{d.year}" for d in sorted(holidays)]
+    named = [f"{d.month}/{d.day}/{d.year}\t{names[d]}" for d in sorted(holidays) if d in (names or {})]
+    if named:
+        lines += ["--- Names ----------"] + named
     return "".join(line + "\r\n" for line in lines)
 
 
@@ -225,7 +229,7 @@ class AnswerTest(TempFolderTest):
         status, out, err = run(["--help"])
         self.assertEqual((status, err), (0, ""))
         for text in ("--add <N>", "--count", "--settings <FILE>", "--locale-format", "--version",
-                     "NETWORKDAYS", "busday_count"):
+                     "NETWORKDAYS", "busday_count", "--list", "--remove-before <DATE>", "weekday in English"):
             self.assertIn(text, out)
         self.assertEqual(run(["-h"]), (status, out, err))
         status, out, err = run(["--version"])
@@ -265,6 +269,90 @@ class SettingsFileTest(TempFolderTest):
         status, out, err = run(["--add", "1", "2024-03-08"], program=program,
                                XDG_DATA_HOME=os.path.join(self.folder, "data"))
         self.assertEqual((status, out), (1, ""))
+        self.assertIn(path, err)
+
+
+class HolidayListTest(TempFolderTest):
+    """--list and --remove-before on a settings file with names."""
+
+    DAYS = [datetime.date(2025, 12, 25), datetime.date(2026, 1, 1), datetime.date(2026, 4, 3),
+            datetime.date(2026, 12, 25), datetime.date(2027, 1, 1)]
+    NAMES = {datetime.date(2025, 12, 25): "Christmas Day",
+             datetime.date(2026, 1, 1): "\u5143\u65e5",
+             datetime.date(2026, 12, 25): "\u0639\u064a\u062f \u0627\u0644\u0645\u064a\u0644\u0627\u062f \U0001f384",
+             datetime.date(2027, 1, 1): "New Year / Neujahr"}
+
+    def write_settings(self, days=DAYS, names=NAMES):
+        path = os.path.join(self.folder, "named.dat")
+        with open(path, "w", newline="", encoding="utf-8") as f:
+            f.write(settings_text({0, 6}, days, names=names))
+        return path
+
+    @staticmethod
+    def listing(days, names):
+        # The weekday from Python's own calendar, in English.
+        return "".join(f"{d.isoformat()}\t{WEEKDAYS[(d.weekday() + 1) % 7]}\t{names.get(d, '')}\n" for d in days)
+
+    def run_utf8(self, args):
+        done = subprocess.run([DAYTAB, *args], capture_output=True, env=environment(), timeout=60)
+        return done.returncode, done.stdout.decode("utf-8"), done.stderr.decode("utf-8")
+
+    def test_list_prints_every_holiday_with_its_weekday_and_name(self):
+        path = self.write_settings()
+        self.assertEqual(self.run_utf8(["--settings", path, "--list"]), (0, self.listing(self.DAYS, self.NAMES), ""))
+
+    def test_list_of_no_holidays_prints_nothing(self):
+        path = self.write_settings(days=[], names={})
+        self.assertEqual(run(["--settings", path, "--list"]), (0, "", ""))
+
+    def test_remove_before_saves_the_rest_with_their_names(self):
+        path = self.write_settings()
+        # name: (DATE, how many go, the days left)
+        table = {
+            "nothing before the first": ("2025-12-25", 0, self.DAYS),
+            "a year": ("2026-01-01", 1, self.DAYS[1:]),
+            "the day itself stays": ("2026-12-25", 2, self.DAYS[3:]),
+            "all": ("9999-12-31", 2, []),
+        }
+        for name, (before, removed, left) in table.items():
+            with self.subTest(name):
+                status, out, err = self.run_utf8(["--settings", path, "--remove-before", before])
+                self.assertEqual((status, err), (0, ""))
+                self.assertEqual(out, f"Holidays removed: {removed}, still listed: {len(left)}\n")
+                with open(path, newline="", encoding="utf-8") as f:
+                    self.assertEqual(f.read(), settings_text({0, 6}, left, names=self.NAMES))
+                self.assertEqual(self.run_utf8(["--settings", path, "--list"]),
+                                 (0, self.listing(left, self.NAMES), ""))
+
+    def test_remove_before_refuses_what_it_cannot_do_and_leaves_the_file(self):
+        path = self.write_settings()
+        damaged = write_file(self.folder, "damaged.dat", settings_text({0, 6}, [], count="lots"))
+        with open(path, "rb") as f:
+            saved = f.read()
+        # name: (args, exit status, text of the message)
+        table = {
+            "not a date": (["--settings", path, "--remove-before", "soon"], 2, 'soon\u2069" is not a date'),
+            "no date": (["--settings", path, "--remove-before"], 2, "Missing value after '--remove-before'"),
+            "twice": (["--settings", path, "--remove-before", "2026-01-01", "--remove-before=2027-01-01"], 2,
+                      "more than once"),
+            "with --list": (["--settings", path, "--remove-before", "2026-01-01", "--list"], 2, "Only one of"),
+            "with a date": (["--settings", path, "--list", "2026-01-01"], 2, "takes no dates"),
+            "a damaged file": (["--settings", damaged, "--remove-before", "2026-01-01"], 1, damaged),
+        }
+        for name, (args, code, says) in table.items():
+            with self.subTest(name):
+                status, out, err = run(args)
+                self.assertEqual((status, out), (code, ""))
+                self.assertIn(says, err)
+                with open(path, "rb") as f:
+                    self.assertEqual(f.read(), saved)
+
+    def test_names_that_cannot_be_read_are_reported_and_the_dates_listed(self):
+        path = write_file(self.folder, "bad.dat", settings_text({0, 6}, self.DAYS[:2]) +
+                          "--- Names ----------\r\n1/1/2026 no tab\r\n12/25/2025\tChristmas Day\r\n")
+        status, out, err = run(["--settings", path, "--list"])
+        self.assertEqual((status, out), (0, "2025-12-25\tThursday\tChristmas Day\n2026-01-01\tThursday\t\n"))
+        self.assertIn("Names left out: 1, on these lines: 14.", err)
         self.assertIn(path, err)
 
 

@@ -237,6 +237,26 @@ TEST_F(CommandButtonsTest, ReadOfAMissingOrDamagedFileWarnsAndChangesNothing)
     }
 }
 
+// A damaged name costs the name only: the dates are read and drawn, the
+// names that could be read are kept, and a warning names the line.
+TEST_F(CommandButtonsTest, ReadWithNamesLeftOutKeepsTheDatesAndWarns)
+{
+    writeFile(kOtherFile + "--- Names ----------\r\n3/13/2024\tMarch holiday\r\n3/29/2024 Good Friday\r\n");
+    const std::vector<SeenBox> boxes = click("Command2_2");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
+    EXPECT_TRUE(boxes[0].text.contains(QDir::toNativeSeparators(filePath()))) << boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("Names left out: 1, on these lines: 15."))) << boxes[0].text.toStdString();
+    ASSERT_EQ(state().HolidayCount, 2);
+    EXPECT_EQ(state().Holidays[1], Holiday(March(13), "March holiday"));
+    EXPECT_EQ(state().Holidays[2], Holiday(March(29)));
+    // Drawn before the warning shows: both days are grey.
+    EXPECT_EQ(cellColour(March(13)), kLightGrey);
+    EXPECT_EQ(cellColour(March(29)), kLightGrey);
+    // What was read counts as stored: nothing to ask about on the way out.
+    EXPECT_TRUE(endProgram(true, [](QMessageBox&) {}).empty());
+}
+
 TEST_F(CommandButtonsTest, SaveThatCannotWriteWarnsAndKeepsTheFolder)
 {
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("daytab.dat")));

@@ -71,13 +71,25 @@ inline QStringList Entries(const QString& folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
-// The start-up settings with `count` holidays, every third day from `first`.
+// Whether the holidays of StateWithHolidays have names: set
+// DAYTAB_TEST_NAMED_HOLIDAYS to run the same tests on files with a names
+// section.
+inline bool NamedTestHolidays()
+{
+    return qEnvironmentVariableIsSet("DAYTAB_TEST_NAMED_HOLIDAYS");
+}
+
+// The start-up settings with `count` holidays, every third day from `first`,
+// named when NamedTestHolidays() (every other one, in several scripts).
 inline CalendarState StateWithHolidays(int count, CalendarDate first = CalendarDate::fromYmd(2024, 1, 1))
 {
     CalendarState s;
     SetStartupDefaults(s, CalendarDate::fromYmd(2024, 3, 15));
-    for (int i = 0; i < count; ++i)
-        AddHoliday(s, first + std::chrono::days{3 * i});
+    for (int i = 0; i < count; ++i) {
+        const bool named = NamedTestHolidays() && i % 2 == 0;
+        AddHoliday(s, first + std::chrono::days{3 * i},
+                   named ? "Holiday " + std::to_string(i) + " \u0639\u0637\u0644\u0629 \u795D\u65E5 \U0001F389" : std::string());
+    }
     return s;
 }
 

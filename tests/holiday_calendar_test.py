@@ -6,8 +6,9 @@
 TOOL is holiday_calendar_tool, the program's importer and exporter.
 workalendar: the public holidays of several countries exported by
 workalendar for 2027-2028, imported, and compared with workalendar's own
-holidays(year) lists.  icalendar: an export parsed by python3-icalendar, every
-event whole-day with a UID of its own, and the export imported again.
+holidays(year) lists, dates and names.  icalendar: an export parsed by
+python3-icalendar, every event whole-day with a UID of its own and the
+holiday's name as its SUMMARY, and the export imported again.
 hostile: time zones that change their clocks every day since 1601, with one
 rule, 50 and 200, each refused within 2 s of processor time and 200 MB.
 command_line: --import and --export through the real executable DAYTAB,
@@ -29,12 +30,22 @@ def skip(module):
     sys.exit(77)
 
 
-def imported(path, years=YEARS):
+def imported_names(path, years=YEARS):
+    """The days a file gives, each with its name, in order."""
     span = years if isinstance(years, str) else f"{years[0]}-{years[1]}"
-    done = subprocess.run([TOOL, "import", path, span], capture_output=True, text=True, timeout=60)
+    done = subprocess.run([TOOL, "import", path, span], capture_output=True, text=True, encoding="utf-8",
+                          timeout=60)
     if done.returncode != 0:
         raise AssertionError(f"import of {path} failed: {done.stderr}")
-    return [datetime.date.fromisoformat(line) for line in done.stdout.split()]
+    days = []
+    for line in done.stdout.split("\n")[:-1]:
+        day, name = line.split("\t", 1)
+        days.append((datetime.date.fromisoformat(day), name))
+    return days
+
+
+def imported(path, years=YEARS):
+    return [day for day, _ in imported_names(path, years)]
 
 
 def workalendar_countries(folder):
@@ -49,14 +60,20 @@ def workalendar_countries(folder):
     for country in (Germany, France, UnitedKingdom, Japan, UnitedStates):
         path = os.path.join(folder, country.__name__ + ".ics")
         country().export_to_ical(period=list(YEARS), target_path=path)
-        expected = sorted({day for year in YEARS for day, _ in country().holidays(year)})
-        got = imported(path)
+        # The names of one day in the order of the file, each once.
+        names = {}
+        for year in YEARS:
+            for day, label in country().holidays(year):
+                if label not in names.setdefault(day, []):
+                    names[day].append(label)
+        expected = sorted((day, " / ".join(labels)) for day, labels in names.items())
+        got = imported_names(path)
         if got != expected:
             failures += 1
             print(f"FAIL {country.__name__}: missing {sorted(set(expected) - set(got))}, "
                   f"extra {sorted(set(got) - set(expected))}")
         compared += len(expected)
-        print(f"{country.__name__}: {len(got)} dates in {YEARS[0]}-{YEARS[1]}")
+        print(f"{country.__name__}: {len(got)} named dates in {YEARS[0]}-{YEARS[1]}")
     print(f"{compared} dates of 5 countries compared")
     return failures
 
@@ -73,9 +90,14 @@ def icalendar_round_trip(folder):
     days += [datetime.date(2028, 1, 1) + datetime.timedelta(days=3 * i) for i in range(93)]
     days = sorted(set(days))
     assert len(days) == 100
+    # Names that need escaping, and names in other scripts; every fifth day
+    # has none and is exported as "Non-working day".
+    special = ["Christmas Day", "Saints; Peter, Paul", "Back\\slash", "Tag der Arbeit", "\u5143\u65e5",
+               "\u0639\u064a\u062f \u0627\u0644\u0641\u0637\u0631", "Party \U0001f389", "A" * 200]
+    names = {day: ("" if i % 5 == 4 else special[i % len(special)]) for i, day in enumerate(days)}
     path = os.path.join(folder, "export.ics")
-    done = subprocess.run([TOOL, "export", path] + [d.isoformat() for d in days], capture_output=True, text=True,
-                          timeout=60)
+    done = subprocess.run([TOOL, "export", path] + [f"{d.isoformat()}\t{names[d]}" for d in days],
+                          capture_output=True, text=True, encoding="utf-8", timeout=60)
     if done.returncode != 0:
         raise AssertionError(f"export failed: {done.stderr}")
 
@@ -95,16 +117,22 @@ def icalendar_round_trip(folder):
             print(f"FAIL: {event.get('UID')} is longer than a day")
         uids.add(str(event.get("UID")))
         starts.append(start)
+        summary = str(event.get("SUMMARY"))
+        want = names.get(start) or "Non-working day"
+        if summary != want:
+            failures += 1
+            print(f"FAIL: {start} has the SUMMARY {summary!r} for python3-icalendar, not {want!r}")
     if len(uids) != len(events):
         failures += 1
         print(f"FAIL: {len(events)} events but {len(uids)} UIDs")
     if sorted(starts) != days:
         failures += 1
         print(f"FAIL: python3-icalendar reads other days: {sorted(set(starts) ^ set(days))}")
-    again = imported(path, "all")
-    if again != days:
+    again = imported_names(path, "all")
+    expected = [(day, names[day] or "Non-working day") for day in days]
+    if again != expected:
         failures += 1
-        print(f"FAIL: the export imports as other days: {sorted(set(again) ^ set(days))}")
+        print(f"FAIL: the export imports as other days or names: {sorted(set(again) ^ set(expected))}")
     print(f"{len(events)} exported events parsed by python3-icalendar and imported again")
     return failures
 
@@ -192,6 +220,10 @@ def command_line(folder):
     status, out, err = run_daytab("--settings", settings, "--import", holidays, "--years", "2027-2028")
     check(status == 0, f"--import exits {status}: {err}")
     check(f"Holidays added: {len(expected)}" in out, f"--import says {out!r}")
+    # Each date added, with its weekday and workalendar's name for it.
+    names = {day: label for year in YEARS for day, label in Germany().holidays(year)}
+    added = [f"{day.isoformat()}\t{day.strftime('%A')}\t{names[day]}" for day in expected]
+    check(out.splitlines()[-len(expected):] == added, f"--import lists {out.splitlines()[-len(expected):]}")
     check(settings_holidays(settings) == expected, "the settings file does not list the imported holidays")
 
     # Again: nothing new, the file as it was.
@@ -199,6 +231,7 @@ def command_line(folder):
         saved = f.read()
     status, out, err = run_daytab("--settings", settings, "--import", holidays, "--years", "2027-2028")
     check(status == 0 and f"Already listed: {len(expected)}" in out, f"a second --import says {out!r} {err!r}")
+    check("\t" not in out, f"a second --import lists dates it did not add: {out!r}")
 
     # The export, imported into a new settings file, lists the same days.
     exported = os.path.join(folder, "export.ics")

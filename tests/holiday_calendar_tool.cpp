@@ -1,6 +1,8 @@
 // The calendar file importer and exporter for the Python tests:
-//   holiday_calendar_tool import FILE A-B       the dates, yyyy-mm-dd, one a line
-//   holiday_calendar_tool export FILE DATE...   the export of those dates
+//   holiday_calendar_tool import FILE A-B       the dates, yyyy-mm-dd, one a line, each
+//                                               followed by a tab and its name
+//   holiday_calendar_tool export FILE DATE...   the export of those dates; a DATE may be
+//                                               followed by a tab and a name
 // Exit status 0, or 1 with the problem on standard error.
 
 #include "calendar.h"
@@ -34,9 +36,11 @@ int Import(const QString& path, const QString& years)
     const HolidayCalendarContent content = ReadHolidayCalendar(file.readAll(), *span);
     if (const auto* problem = std::get_if<HolidayCalendarProblem>(&content))
         return Fail(DescribeHolidayCalendarProblem(*problem));
-    for (const DateRun& run : std::get<HolidayCalendarDates>(content).runs) {
+    const HolidayCalendarDates& dates = std::get<HolidayCalendarDates>(content);
+    for (const DateRun& run : dates.runs) {
         for (CalendarDate d = run.first; !d.isNull() && d <= run.last; d = d + std::chrono::days{1})
-            std::printf("%04d-%02d-%02d\n", d.year(), d.month(), d.day());
+            std::printf("%04d-%02d-%02d\t%s\n", d.year(), d.month(), d.day(),
+                        HolidayCalendarName(dates, d).toUtf8().constData());
     }
     return 0;
 }
@@ -46,10 +50,11 @@ int Export(const QString& path, const QStringList& dates)
     CalendarState state;
     SetStartupDefaults(state, CalendarDate::fromYmd(2027, 1, 1));
     for (const QString& text : dates) {
-        const QDate d = QDate::fromString(text, Qt::ISODate);
+        const QDate d = QDate::fromString(text.section(QLatin1Char('\t'), 0, 0), Qt::ISODate);
         if (!d.isValid() || state.HolidayCount >= state.HolidayCapacity)
             return Fail(QStringLiteral("not a date, or one too many: ") + text);
-        AddHoliday(state, CalendarDate::fromYmd(d.year(), d.month(), d.day()));
+        AddHoliday(state, CalendarDate::fromYmd(d.year(), d.month(), d.day()),
+                   text.section(QLatin1Char('\t'), 1).toStdString());
     }
     if (const std::optional<QString> problem = ExportHolidayCalendar(state, path))
         return Fail(*problem);

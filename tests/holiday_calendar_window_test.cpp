@@ -6,6 +6,7 @@
 #include "holiday_calendar.h"
 #include "holiday_calendar_actions.h"
 #include "month_view_keys.h"
+#include "listed_dates.h"
 #include "test_printers.h"
 
 #include <QDir>
@@ -67,7 +68,7 @@ protected:
     }
     std::vector<CalendarDate> listed() const
     {
-        return {state().Holidays.begin() + 1, state().Holidays.begin() + 1 + state().HolidayCount};
+        return ListedDates(state());
     }
 
     // Runs `action` while the steps are played one after the other against

@@ -3,7 +3,10 @@
 // the export read back.
 
 #include "calendar.h"
+#include "date_text.h"
+#include "holiday_name.h"
 #include "holiday_calendar.h"
+#include "listed_dates.h"
 #include "test_printers.h"
 
 #include <QByteArray>
@@ -601,7 +604,7 @@ protected:
 
     std::vector<CalendarDate> listed() const
     {
-        return {state.Holidays.begin() + 1, state.Holidays.begin() + 1 + state.HolidayCount};
+        return ListedDates(state);
     }
 
     void fill(int count, CalendarDate from)
@@ -834,6 +837,149 @@ TEST_F(ImportTest, AFileThatCannotBeReadLeavesTheListUnchanged)
     }
 }
 
+// --- Names: each event's SUMMARY goes with its days -----------------------------------
+
+struct NameCase {
+    std::string name;
+    std::string body;                                      // the events of the calendar
+    std::vector<std::pair<std::string, std::string>> days;  // yyyy-mm-dd and the name each day gets
+};
+
+void PrintTo(const NameCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+std::string DayEvent(const std::string& uid, const std::string& date, const std::string& summary,
+                     const std::string& more = {})
+{
+    return "BEGIN:VEVENT\nUID:" + uid + "\nDTSTART;VALUE=DATE:" + date + "\n" +
+           (summary.empty() ? std::string() : "SUMMARY:" + summary + "\n") + more + "END:VEVENT\n";
+}
+
+std::vector<NameCase> NameCases()
+{
+    const std::string longest(kHolidayNameLimit, 'x');
+    return {
+        {"OneEventOneName", DayEvent("a", "20271225", "Christmas Day"), {{"2027-12-25", "Christmas Day"}}},
+        {"EveryDayOfALongerEvent", DayEvent("a", "20271224", "Winter break", "DTEND;VALUE=DATE:20271227\n"),
+         {{"2027-12-24", "Winter break"}, {"2027-12-25", "Winter break"}, {"2027-12-26", "Winter break"}}},
+        {"SeveralEventsOnADayJoinInFileOrderOnce",
+         DayEvent("a", "20270501", "Labour Day") + DayEvent("b", "20270501", "Ascension Day") +
+             DayEvent("c", "20270501", "Labour Day"),
+         {{"2027-05-01", "Labour Day / Ascension Day"}}},
+        // File order, not the order of the days: the later event's name comes second.
+        {"FileOrderAcrossOverlappingEvents",
+         DayEvent("a", "20270502", "Second", "DTEND;VALUE=DATE:20270504\n") +
+             DayEvent("b", "20270501", "First", "DTEND;VALUE=DATE:20270503\n"),
+         {{"2027-05-01", "First"}, {"2027-05-02", "Second / First"}, {"2027-05-03", "Second"}}},
+        {"AnEventWithoutANameAddsNone",
+         DayEvent("a", "20270501", "") + DayEvent("b", "20270501", "Labour Day") + DayEvent("c", "20270502", ""),
+         {{"2027-05-01", "Labour Day"}, {"2027-05-02", ""}}},
+        {"EveryOccurrenceOfARepeat", DayEvent("a", "20201225", "Christmas Day", "RRULE:FREQ=YEARLY\n"),
+         {{"2027-12-25", "Christmas Day"}, {"2028-12-25", "Christmas Day"}}},
+        {"AReplacedOccurrenceTakesItsOwnName",
+         DayEvent("a", "20270104", "Team day", "RRULE:FREQ=YEARLY\n") +
+             DayEvent("a", "20280105", "Team day (moved)", "RECURRENCE-ID;VALUE=DATE:20280104\n"),
+         {{"2027-01-04", "Team day"}, {"2028-01-05", "Team day (moved)"}}},
+        {"EscapesAreRead", DayEvent("a", "20270629", "Saints Peter\\, Paul\\; and \\\\ others"),
+         {{"2027-06-29", "Saints Peter, Paul; and \\ others"}}},
+        {"LineBreaksBecomeBlanksAndBlanksAroundGo", DayEvent("a", "20270629", "  Two\\nlines\\N here  "),
+         {{"2027-06-29", "Two lines  here"}}},
+        {"UnicodeIsKept", DayEvent("a", "20270101", "\u5143\u65E5") + DayEvent("b", "20270102", "Party \U0001F389"),
+         {{"2027-01-01", "\u5143\u65E5"}, {"2027-01-02", "Party \U0001F389"}}},
+        {"ALongNameIsCut", DayEvent("a", "20270101", longest + "yz"), {{"2027-01-01", longest}}},
+        {"AJoinedNameIsCutToo", DayEvent("a", "20270101", longest) + DayEvent("b", "20270101", "More"),
+         {{"2027-01-01", longest}}},
+    };
+}
+
+class NameTest : public testing::TestWithParam<NameCase> {};
+
+TEST_P(NameTest, EachDayGetsTheNamesOfItsEvents)
+{
+    const NameCase& c = GetParam();
+    const HolidayCalendarDates dates = ReadDates(Calendar(c.body));
+    std::vector<std::pair<std::string, std::string>> got;
+    for (const std::string& day : Days(dates)) {
+        const CalendarDate d = FromQDate(QDate::fromString(QString::fromStdString(day), Qt::ISODate));
+        got.emplace_back(day, HolidayCalendarName(dates, d).toStdString());
+    }
+    EXPECT_EQ(got, c.days);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NameTest, testing::ValuesIn(NameCases()),
+                         [](const testing::TestParamInfo<NameCase>& info) { return info.param.name; });
+
+TEST_F(ImportTest, AddedDatesTakeTheFilesNamesAndListedOnesKeepTheirOwn)
+{
+    AddHoliday(state, Ymd(2027, 12, 25), "Our own Christmas");
+    AddHoliday(state, Ymd(2027, 12, 26));   // marked by hand, without a name
+    const QString path = write("named.ics", Calendar(DayEvent("a", "20271224", "Christmas Eve") +
+                                                     DayEvent("b", "20271225", "Christmas Day") +
+                                                     DayEvent("c", "20271226", "Boxing Day") +
+                                                     DayEvent("d", "20271231", "")));
+    const HolidayImport import = ImportHolidayCalendar(state, path, k2027To2028);
+    ASSERT_FALSE(import.refused) << import.message.toStdString();
+    const std::vector<Holiday> listed(state.Holidays.begin() + 1, state.Holidays.begin() + 1 + state.HolidayCount);
+    EXPECT_EQ(listed, (std::vector<Holiday>{{Ymd(2027, 12, 24), "Christmas Eve"},
+                                            {Ymd(2027, 12, 25), "Our own Christmas"},
+                                            {Ymd(2027, 12, 26), "Boxing Day"},
+                                            {Ymd(2027, 12, 31), ""}}));
+    EXPECT_EQ(import.added, (std::vector<Holiday>{{Ymd(2027, 12, 24), "Christmas Eve"}, {Ymd(2027, 12, 31), ""}}));
+
+    // A name given to a listed date is a change too, though no date is new.
+    ASSERT_TRUE(SetHolidayName(state, Ymd(2027, 12, 26), {}));
+    const HolidayImport again = ImportHolidayCalendar(state, path, k2027To2028);
+    EXPECT_TRUE(again.changed);
+    EXPECT_TRUE(again.added.empty());
+    EXPECT_EQ(FindHoliday(state, Ymd(2027, 12, 26))->name, "Boxing Day");
+    EXPECT_FALSE(ImportHolidayCalendar(state, path, k2027To2028).changed);
+}
+
+TEST_F(ImportTest, ARefusedImportNamesNothing)
+{
+    AddHoliday(state, Ymd(2027, 12, 26));
+    fill(99, Ymd(2030, 1, 1));
+    const QString path = write("two.ics", Calendar(DayEvent("a", "20271225", "Christmas Day") +
+                                                   DayEvent("b", "20271226", "Boxing Day")));
+    const CalendarState before = state;
+    const HolidayImport import = ImportHolidayCalendar(state, path, k2027To2028);
+    EXPECT_TRUE(import.refused);
+    EXPECT_TRUE(import.added.empty());
+    EXPECT_EQ(state, before);
+}
+
+// --- The export ------------------------------------------------------------------------
+
+TEST_F(ImportTest, ExportWritesEachNameEscapedAndReadsItBack)
+{
+    const std::string longest = std::string(kHolidayNameLimit - 1, 'x') + "\U0001F389";
+    const std::vector<Holiday> holidays = {{Ymd(2027, 1, 1), "\u5143\u65E5"},
+                                           {Ymd(2027, 5, 1), "Labour Day / May Day"},
+                                           {Ymd(2027, 6, 29), "Saints Peter, Paul; and \\ others"},
+                                           {Ymd(2027, 7, 4), ""},
+                                           {Ymd(2027, 12, 25), longest}};
+    for (const Holiday& h : holidays)
+        AddHoliday(state, h.date, h.name);
+    const QByteArray bytes = FormatHolidayCalendar(state, QDateTime(QDate(2026, 12, 22), QTime(8, 30), Qt::UTC));
+    EXPECT_TRUE(bytes.contains("\r\nSUMMARY:Saints Peter\\, Paul\\; and \\\\ others\r\n")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("\r\nSUMMARY:\xE5\x85\x83\xE6\x97\xA5\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\nSUMMARY:Non-working day\r\n"));
+    for (const QByteArray& line : bytes.split('\n'))
+        EXPECT_LE(line.size(), 76) << "not folded: " << line.toStdString();
+
+    CalendarState again;
+    SetStartupDefaults(again, Ymd(2027, 3, 15));
+    const HolidayCalendarContent content = ReadHolidayCalendar(bytes, WindowYearSpan(again.CurrentMonth));
+    ASSERT_TRUE(std::holds_alternative<HolidayCalendarDates>(content));
+    ApplyHolidayCalendar(again, std::get<HolidayCalendarDates>(content));
+    std::vector<Holiday> expected = holidays;
+    expected[3].name = "Non-working day";
+    EXPECT_EQ(std::vector<Holiday>(again.Holidays.begin() + 1, again.Holidays.begin() + 1 + again.HolidayCount),
+              expected);
+}
+
 // --- The export ------------------------------------------------------------------------
 
 TEST_F(ImportTest, ExportIsAWholeDayEventPerHolidayAndReadsBackTheSame)
@@ -873,8 +1019,7 @@ TEST_F(ImportTest, ExportIsAWholeDayEventPerHolidayAndReadsBackTheSame)
     const HolidayCalendarContent content = ReadHolidayCalendar(bytes, kAllYears);
     ASSERT_TRUE(std::holds_alternative<HolidayCalendarDates>(content));
     EXPECT_TRUE(ApplyHolidayCalendar(again, std::get<HolidayCalendarDates>(content)).changed);
-    EXPECT_EQ(std::vector<CalendarDate>(again.Holidays.begin() + 1, again.Holidays.begin() + 1 + again.HolidayCount),
-              exported);
+    EXPECT_EQ(ListedDates(again), exported);
 }
 
 TEST_F(ImportTest, ExportWritesTheFileOrNamesItInTheProblem)

@@ -6,6 +6,7 @@
 #include "model/month_turns.h"
 #include "model/working_calendar.h"
 #include "reference_working_day.h"
+#include "listed_dates.h"
 #include "test_printers.h"
 
 #include <gtest/gtest.h>
@@ -584,7 +585,7 @@ TEST(StartupDefaults, ResetWeekendAndHolidaysOfAUsedState)
     EXPECT_EQ(state.HolidayCount, 0);
     EXPECT_EQ(state.HolidayCapacity, 100);
     for (std::size_t i = 0; i < state.Holidays.size(); ++i)
-        EXPECT_TRUE(state.Holidays[i].isNull()) << "slot " << i;
+        EXPECT_TRUE(state.Holidays[i].date.isNull()) << "slot " << i;
     EXPECT_EQ(state.Holidays.size(), 101u);
 }
 
@@ -593,7 +594,7 @@ TEST(StartupDefaults, ResetWeekendAndHolidaysOfAUsedState)
 
 std::vector<CalendarDate> Listed(const CalendarState& state)
 {
-    return {state.Holidays.begin() + 1, state.Holidays.begin() + 1 + state.HolidayCount};
+    return ListedDates(state);
 }
 
 std::vector<CalendarDate> DaysFrom(CalendarDate first, int n)
@@ -655,7 +656,7 @@ TEST_P(HolidayList, KeepsAscendingOrderAndCount)
     ASSERT_GE(state.HolidayCount, 0);
     ASSERT_LE(state.HolidayCount, 100);
     EXPECT_EQ(Listed(state), c.expected);
-    EXPECT_TRUE(state.Holidays[0].isNull());
+    EXPECT_TRUE(state.Holidays[0].date.isNull());
     EXPECT_EQ(state.HolidayCapacity, 100);
     for (const auto& [date, listed] : c.asks)
         EXPECT_EQ(IsHoliday(state, date), listed) << Show(date);
@@ -736,6 +737,133 @@ INSTANTIATE_TEST_SUITE_P(HolidayList, HolidayList,
                     Then(Adds(kHundred), {{HolidayStep::Remove, kHundred[0]}, {HolidayStep::Add, D(2031, 1, 1)},
                                           {HolidayStep::Add, D(2031, 1, 2)}}),
                     Concat(DaysFrom(kHundred[1], 99), {D(2031, 1, 1)}), {{D(2031, 1, 2), false}, {kHundred[0], false}}}),
+    [](const auto& info) { return info.param.name; });
+
+// ---------------------------------------------------------------------------
+// Holiday names: each goes where its date goes
+
+struct NameStep {
+    enum Kind { Add, Remove, Rename, RemoveBefore } kind;
+    CalendarDate date;
+    std::string name;   // Add, Rename
+    int result = -1;    // Rename: 1 when done, 0 when refused; RemoveBefore: how many; -1: not asked
+};
+
+struct NameCase {
+    std::string name;
+    std::vector<NameStep> steps;
+    std::vector<Holiday> expected;   // Holidays[1..HolidayCount] afterwards, names and all
+};
+
+std::vector<NameStep> NamedAdds(const std::vector<CalendarDate>& dates, const std::string& prefix)
+{
+    std::vector<NameStep> steps;
+    for (std::size_t i = 0; i < dates.size(); ++i)
+        steps.push_back({NameStep::Add, dates[i], prefix + std::to_string(i)});
+    return steps;
+}
+
+std::vector<NameStep> ThenNames(std::vector<NameStep> steps, const std::vector<NameStep>& more)
+{
+    steps.insert(steps.end(), more.begin(), more.end());
+    return steps;
+}
+
+std::vector<Holiday> NamedDays(const std::vector<CalendarDate>& dates, const std::string& prefix, int from = 0)
+{
+    std::vector<Holiday> holidays;
+    for (std::size_t i = 0; i < dates.size(); ++i)
+        holidays.emplace_back(dates[i], prefix + std::to_string(static_cast<int>(i) + from));
+    return holidays;
+}
+
+class HolidayNames : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(HolidayNames, FollowTheirDates)
+{
+    const NameCase& c = GetParam();
+    CalendarState state;
+    SetStartupDefaults(state, Mar(1));
+    for (std::size_t i = 0; i < c.steps.size(); ++i) {
+        const NameStep& step = c.steps[i];
+        int result = -1;
+        switch (step.kind) {
+        case NameStep::Add: AddHoliday(state, step.date, step.name); break;
+        case NameStep::Remove: RemoveHoliday(state, step.date); break;
+        case NameStep::Rename: result = SetHolidayName(state, step.date, step.name) ? 1 : 0; break;
+        case NameStep::RemoveBefore:
+            EXPECT_EQ(CountHolidaysBefore(state, step.date), step.result) << "step " << i;
+            result = RemoveHolidaysBefore(state, step.date);
+            break;
+        }
+        if (step.result >= 0) {
+            EXPECT_EQ(result, step.result) << "step " << i;
+        }
+    }
+    const std::vector<Holiday> listed(state.Holidays.begin() + 1, state.Holidays.begin() + 1 + state.HolidayCount);
+    EXPECT_EQ(listed, c.expected);
+    for (const Holiday& h : c.expected) {
+        const Holiday* found = FindHoliday(state, h.date);
+        ASSERT_NE(found, nullptr) << Show(h.date);
+        EXPECT_EQ(found->name, h.name);
+    }
+}
+
+const std::string kArabic = "\u0639\u064A\u062F \u0627\u0644\u0641\u0637\u0631";   // Eid al-Fitr
+const std::string kJapanese = "\u5143\u65E5";                                           // New Year's Day
+const std::string kEmoji = "Party \U0001F389\U0001F1EF\U0001F1F5";
+
+INSTANTIATE_TEST_SUITE_P(HolidayNames, HolidayNames,
+    ::testing::Values(
+        NameCase{"InsertsBeforeAndAfterCarryTheirNames",
+                 {{NameStep::Add, Mar(10), "B"}, {NameStep::Add, Mar(5), "A"}, {NameStep::Add, Mar(20), "C"}},
+                 {{Mar(5), "A"}, {Mar(10), "B"}, {Mar(20), "C"}}},
+        NameCase{"RemovingADateTakesItsNameOnly",
+                 {{NameStep::Add, Mar(10), "B"}, {NameStep::Add, Mar(5), "A"}, {NameStep::Add, Mar(20), "C"},
+                  {NameStep::Remove, Mar(5), ""}},
+                 {{Mar(10), "B"}, {Mar(20), "C"}}},
+        NameCase{"ADateAddedAgainKeepsItsOwnName",
+                 {{NameStep::Add, Mar(10), "Own"}, {NameStep::Add, Mar(10), "Other"}}, {{Mar(10), "Own"}}},
+        NameCase{"ADateAddedAgainWithoutANameKeepsItsOwn",
+                 {{NameStep::Add, Mar(10), "Own"}, {NameStep::Add, Mar(10), ""}}, {{Mar(10), "Own"}}},
+        // The slot that fell out of use still holds the old entry.
+        NameCase{"ARemovedDateComesBackWithoutItsOldName",
+                 {{NameStep::Add, Mar(5), "A"}, {NameStep::Add, Mar(10), "B"}, {NameStep::Remove, Mar(10), ""},
+                  {NameStep::Add, Mar(10), ""}},
+                 {{Mar(5), "A"}, {Mar(10), ""}}},
+        NameCase{"ADateMarkedByHandHasNoName", {{NameStep::Add, Mar(10), ""}}, {{Mar(10), ""}}},
+        NameCase{"RenameAListedDate",
+                 {{NameStep::Add, Mar(5), "A"}, {NameStep::Add, Mar(10), "B"}, {NameStep::Rename, Mar(10), "Bee", 1},
+                  {NameStep::Rename, Mar(5), "", 1}},
+                 {{Mar(5), ""}, {Mar(10), "Bee"}}},
+        NameCase{"ANameOnAnUnlistedDateIsRefused",
+                 {{NameStep::Add, Mar(10), "B"}, {NameStep::Rename, Mar(11), "X", 0},
+                  {NameStep::Rename, CalendarDate(), "X", 0}},
+                 {{Mar(10), "B"}}},
+        NameCase{"UnicodeNamesKeepEveryByte",
+                 {{NameStep::Add, Mar(20), kEmoji}, {NameStep::Add, Mar(10), kArabic}, {NameStep::Add, Mar(1), kJapanese},
+                  {NameStep::Remove, Mar(10), ""}, {NameStep::Add, Mar(15), kArabic}},
+                 {{Mar(1), kJapanese}, {Mar(15), kArabic}, {Mar(20), kEmoji}}},
+        NameCase{"AFullListRefusesTheNameWithItsDate",
+                 ThenNames(NamedAdds(kHundredEven, "n"), {{NameStep::Add, kHundredEven[10] + days{1}, "late"}}),
+                 NamedDays(kHundredEven, "n")},
+        NameCase{"AFullListShiftsEveryNameOnARemoval",
+                 ThenNames(NamedAdds(kHundred, "n"), {{NameStep::Remove, kHundred[0], ""}, {NameStep::Add, D(2029, 1, 1), "first"}}),
+                 [] {
+                     std::vector<Holiday> v{{D(2029, 1, 1), "first"}};
+                     const std::vector<Holiday> rest = NamedDays(DaysFrom(kHundred[1], 99), "n", 1);
+                     v.insert(v.end(), rest.begin(), rest.end());
+                     return v;
+                 }()},
+        NameCase{"RemoveBeforeKeepsTheLaterNames",
+                 {{NameStep::Add, D(2025, 12, 25), "Old"}, {NameStep::Add, D(2026, 1, 1), "New Year"},
+                  {NameStep::Add, D(2026, 12, 25), "Christmas"}, {NameStep::RemoveBefore, D(2026, 1, 1), "", 1}},
+                 {{D(2026, 1, 1), "New Year"}, {D(2026, 12, 25), "Christmas"}}},
+        NameCase{"RemoveBeforeTheFirstRemovesNothing",
+                 {{NameStep::Add, Mar(5), "A"}, {NameStep::RemoveBefore, Mar(5), "", 0}}, {{Mar(5), "A"}}},
+        NameCase{"RemoveBeforeAfterTheLastRemovesAll",
+                 ThenNames(NamedAdds(kHundred, "n"), {{NameStep::RemoveBefore, kLast, "", 100}}), {}},
+        NameCase{"RemoveBeforeOnAnEmptyList", {{NameStep::RemoveBefore, Mar(5), "", 0}}, {}}),
     [](const auto& info) { return info.param.name; });
 
 // ---------------------------------------------------------------------------
@@ -990,7 +1118,7 @@ std::string DescribeCase(std::uint32_t seed, int index, const CalendarState& sta
     for (int w = 1; w <= 7; ++w)
         if (state.WeekendDays[w] == Flag::kTrue)
             os << ' ' << w;
-    os << ", " << state.HolidayCount << " holidays from " << Show(state.Holidays[1]) << ", start " << Show(start)
+    os << ", " << state.HolidayCount << " holidays from " << Show(state.Holidays[1].date) << ", start " << Show(start)
        << ", count " << n;
     return os.str();
 }

@@ -4,6 +4,7 @@
 #include "gui_helpers.h"
 
 #include "date_text.h"
+#include "listed_dates.h"
 #include "test_printers.h"
 
 #include <QMessageBox>
@@ -85,7 +86,7 @@ protected:
 
     std::vector<CalendarDate> holidays() const
     {
-        return {state().Holidays.begin() + 1, state().Holidays.begin() + 1 + state().HolidayCount};
+        return ListedDates(state());
     }
 
     Snapshot snapshot() const
@@ -815,7 +816,7 @@ TEST_F(SelectionTest, FullHolidayListStillLetsAHolidayBeRemovedAndAWeekdayBeMark
 {
     open(kMarch2024);
     fillHolidayList();
-    const CalendarDate firstHoliday = state().Holidays[1];
+    const CalendarDate firstHoliday = state().Holidays[1].date;
 
     // A weekday is no holiday: the list's size does not matter.
     pressCell(4, 1);

@@ -51,6 +51,15 @@ struct MergeCase {
     bool windowWins = false;   // the two sides changed the same thing in different ways
 };
 
+// The settings with a name for the holiday on `januaryDay`.
+CalendarSettings Named(CalendarSettings s, int januaryDay, const char* name)
+{
+    for (Holiday& h : s.Holidays)
+        if (h.date == CalendarDate::fromYmd(2027, 1, januaryDay))
+            h.name = name;
+    return s;
+}
+
 // The settings with a region.
 CalendarSettings InRegion(CalendarSettings s, const char* code)
 {
@@ -120,6 +129,26 @@ INSTANTIATE_TEST_SUITE_P(
                   Settings("......x", {}), Settings(".....xx", {2})},
         MergeCase{"BothSidesChangedTheSameWeekendDay", Settings("x.....x", {}), Settings(".x....x", {}),
                   Settings(".x....x", {}), Settings(".x....x", {})},
+        MergeCase{"NameFollowsItsDateFromTheFile", Settings("x.....x", {}), Settings("x.....x", {4}),
+                  Named(Settings("x.....x", {6, 25}), 6, "Epiphany"),
+                  Named(Settings("x.....x", {4, 6, 25}), 6, "Epiphany")},
+        MergeCase{"WindowRenamed", Named(Settings("x.....x", {6}), 6, "Three Kings"),
+                  Named(Settings("x.....x", {6}), 6, "Epiphany"), Named(Settings("x.....x", {6, 7}), 6, "Three Kings"),
+                  Named(Settings("x.....x", {6, 7}), 6, "Epiphany")},
+        MergeCase{"FileRenamed", Named(Settings("x.....x", {6}), 6, "Three Kings"),
+                  Named(Settings("x.....x", {6, 8}), 6, "Three Kings"), Named(Settings("x.....x", {6}), 6, "Epiphany"),
+                  Named(Settings("x.....x", {6, 8}), 6, "Epiphany")},
+        MergeCase{"BothRenamedTheWindowWins", Named(Settings("x.....x", {6}), 6, "Three Kings"),
+                  Named(Settings("x.....x", {6}), 6, "Epiphany"), Named(Settings("x.....x", {6}), 6, "Reyes"),
+                  Named(Settings("x.....x", {6}), 6, "Epiphany"), SettingsMerge::Refusal::None, true},
+        MergeCase{"BothAddedTheDateTheWindowsNameWins", Settings("x.....x", {}),
+                  Named(Settings("x.....x", {6}), 6, "Epiphany"), Named(Settings("x.....x", {6}), 6, "Reyes"),
+                  Named(Settings("x.....x", {6}), 6, "Epiphany"), SettingsMerge::Refusal::None, true},
+        MergeCase{"BothAddedTheDateOnlyTheFileNamedIt", Settings("x.....x", {}), Settings("x.....x", {6}),
+                  Named(Settings("x.....x", {6}), 6, "Reyes"), Named(Settings("x.....x", {6}), 6, "Reyes")},
+        MergeCase{"RemovedOnOneSideRenamedOnTheOther", Named(Settings("x.....x", {6, 9}), 6, "Three Kings"),
+                  Settings("x.....x", {9}), Named(Settings("x.....x", {6, 9}), 6, "Epiphany"),
+                  Settings("x.....x", {9})},
         MergeCase{"RegionChangedInTheWindow", Settings("x.....x", {1}), InRegion(Settings("x.....x", {1}), "DE-BY"),
                   Settings("x.....x", {1, 2}), InRegion(Settings("x.....x", {1, 2}), "DE-BY")},
         MergeCase{"RegionRemovedInTheFile", InRegion(Settings("x.....x", {}), "FR"),
@@ -163,6 +192,7 @@ TEST_P(DifferenceTest, CountsWhatTheWindowDoesNotShow)
     const SettingsDifference d = CompareSettings(c.base, c.window, c.file);
     EXPECT_EQ(d.holidaysNotShown, c.difference.holidaysNotShown);
     EXPECT_EQ(d.holidaysDropped, c.difference.holidaysDropped);
+    EXPECT_EQ(d.holidaysRenamed, c.difference.holidaysRenamed);
     EXPECT_EQ(d.weekendDiffers, c.difference.weekendDiffers);
     EXPECT_EQ(d.regionDiffers, c.difference.regionDiffers);
 }
@@ -171,15 +201,19 @@ INSTANTIATE_TEST_SUITE_P(
     Model, DifferenceTest,
     ::testing::Values(
         DifferenceCase{"Same", Settings("x.....x", {1}), Settings("x.....x", {1}), Settings("x.....x", {1}),
-                       {0, 0, false}},
+                       {0, 0, 0, false}},
         DifferenceCase{"HolidaysAndAWeekendNotRead", Settings("x.....x", {}), Settings("x.....x", {4}),
-                       Settings("......x", {1, 2, 3, 4, 5}), {4, 0, true}},
+                       Settings("......x", {1, 2, 3, 4, 5}), {4, 0, 0, true}},
         DifferenceCase{"OnlyTheWindowsOwnMarks", Settings("x.....x", {1}), Settings("x.....x", {1, 2}),
-                       Settings("x.....x", {}), {0, 1, false}},
+                       Settings("x.....x", {}), {0, 1, 0, false}},
         DifferenceCase{"TheFileRepeatsADate", Settings("x.....x", {}), Settings("x.....x", {}),
-                       Settings("x.....x", {6, 6}), {1, 0, false}},
+                       Settings("x.....x", {6, 6}), {1, 0, 0, false}},
+        DifferenceCase{"NamesTheFileChanged", Named(Settings("x.....x", {1, 2, 3}), 1, "Old"),
+                       Named(Named(Settings("x.....x", {1, 2, 3}), 1, "Mine"), 3, "Mine"),
+                       Named(Named(Named(Settings("x.....x", {1, 2, 3}), 1, "Old"), 2, "Theirs"), 3, "Theirs"),
+                       {0, 0, 2, false}},
         DifferenceCase{"ARegionNotRead", Settings("x.....x", {}), Settings("x.....x", {}),
-                       InRegion(Settings("x.....x", {}), "DE"), {0, 0, false, true}}),
+                       InRegion(Settings("x.....x", {}), "DE"), {0, 0, 0, false, true}}),
     [](const ::testing::TestParamInfo<DifferenceCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "region_data.h"
 #include "date_text.h"
 #include "file_test_helpers.h"
+#include "listed_dates.h"
 #include "test_printers.h"
 
 #include <QByteArray>
@@ -85,7 +86,7 @@ std::string WeekendMask(const std::array<Flag, 8>& days)
 
 std::vector<CalendarDate> HolidayList(const CalendarState& s)
 {
-    return {s.Holidays.begin() + 1, s.Holidays.begin() + 1 + std::max<int>(s.HolidayCount, 0)};
+    return ListedDates(s);
 }
 
 // A state in which every field differs from the start-up values, so that a
@@ -295,11 +296,220 @@ TEST_F(CalendarFileTest, NamedFileSavesAndReadsBack)
     const auto* settings = std::get_if<CalendarSettings>(&read);
     ASSERT_NE(settings, nullptr) << std::get<QString>(read).toStdString();
     EXPECT_EQ(settings->WeekendDays, saved.WeekendDays);
-    EXPECT_EQ(settings->Holidays, HolidayList(saved));
+    EXPECT_EQ(ListedDates(settings->Holidays), HolidayList(saved));
 
     const std::variant<CalendarSettings, QString> missing = ReadCalendarSettings(named + QStringLiteral(".old"));
     ASSERT_TRUE(std::holds_alternative<QString>(missing));
     EXPECT_NE(std::get<QString>(missing).indexOf(QDir::toNativeSeparators(named + QStringLiteral(".old"))), -1);
+}
+
+// ---------------------------------------------------------------------------
+// Holiday names: the section after the holidays
+
+const std::string kChristmas = "Christmas Day";
+const std::string kArabicName = "\u0639\u064A\u062F \u0627\u0644\u0645\u064A\u0644\u0627\u062F";
+const std::string kJapaneseName = "\u5143\u65E5";
+const std::string kEmojiName = "Party \U0001F389";
+
+TEST_F(CalendarFileTest, NamesFollowTheHolidaysInASectionOfTheirOwn)
+{
+    CalendarState s;
+    SetStartupDefaults(s, Ymd(2024, 3, 15));
+    AddHoliday(s, Ymd(2026, 12, 25), kChristmas);
+    AddHoliday(s, Ymd(2026, 12, 24));   // marked by hand: no name, no line
+    AddHoliday(s, Ymd(2027, 1, 1), kJapaneseName);
+    ASSERT_EQ(SaveCalendar(s, folders()), std::nullopt);
+    EXPECT_EQ(readFile(), FileWith("3", {"12/24/2026", "12/25/2026", "1/1/2027"}) +
+                              "--- Names ----------\r\n"
+                              "12/25/2026\t" + kChristmas + "\r\n"
+                              "1/1/2027\t" + kJapaneseName + "\r\n");
+}
+
+// A list whose names were all taken away again writes what a list that
+// never had any does: no header either.
+TEST_F(CalendarFileTest, AListWithoutNamesWritesNoNamesSection)
+{
+    CalendarState named;
+    SetStartupDefaults(named, Ymd(2024, 3, 15));
+    AddHoliday(named, Ymd(2026, 12, 25), kChristmas);
+    AddHoliday(named, Ymd(2026, 12, 26), "Boxing Day");
+    ASSERT_TRUE(SetHolidayName(named, Ymd(2026, 12, 25), {}));
+    RemoveHoliday(named, Ymd(2026, 12, 26));
+    AddHoliday(named, Ymd(2026, 12, 26));
+    EXPECT_EQ(FormatCalendarFile(named).toStdString(), FileWith("2", {"12/25/2026", "12/26/2026"}));
+}
+
+TEST_F(CalendarFileTest, NamesReadBackWithTheirDates)
+{
+    CalendarState saved;
+    SetStartupDefaults(saved, Ymd(2024, 3, 15));
+    AddHoliday(saved, Ymd(2026, 12, 25), kChristmas);
+    AddHoliday(saved, Ymd(2026, 4, 21), kArabicName);
+    AddHoliday(saved, Ymd(2026, 5, 1));
+    AddHoliday(saved, Ymd(2027, 1, 1), kJapaneseName);
+    AddHoliday(saved, Ymd(2027, 7, 4), kEmojiName);
+    AddHoliday(saved, Ymd(2027, 7, 5), "A; b, c \\ \"quoted\" -- not a header");
+    ASSERT_EQ(SaveCalendar(saved, folders()), std::nullopt);
+
+    CalendarState loaded = BusyState();
+    QString note = QStringLiteral("stale");
+    ASSERT_EQ(LoadCalendar(loaded, folders(), &note), std::nullopt);
+    EXPECT_EQ(note, QString());
+    EXPECT_EQ(loaded.HolidayCount, saved.HolidayCount);
+    EXPECT_EQ(loaded.Holidays, saved.Holidays);
+}
+
+// The largest file Save writes: 100 names of 200 characters of four bytes
+// each, about 80 KB.
+TEST_F(CalendarFileTest, AFullListOfTheLongestNamesReadsBack)
+{
+    std::string longest;
+    for (int i = 0; i < 200; ++i)
+        longest += "\U0001F600";
+    CalendarState saved = test::StateWithHolidays(kHolidayCapacity);
+    for (int i = 1; i <= kHolidayCapacity; ++i)
+        ASSERT_TRUE(SetHolidayName(saved, saved.Holidays[i].date, longest));
+    ASSERT_EQ(SaveCalendar(saved, folders()), std::nullopt);
+    ASSERT_GT(readFile().size(), 80000u);
+
+    CalendarState loaded = BusyState();
+    QString note;
+    ASSERT_EQ(LoadCalendar(loaded, folders(), &note), std::nullopt);
+    EXPECT_EQ(note, QString());
+    EXPECT_EQ(loaded.Holidays, saved.Holidays);
+}
+
+// A reader that knows only lines 1..10+N stops at line 10+N: it reads the
+// same weekend days and dates from the file whether the section is there or
+// not.
+TEST(CalendarFileNames, AReaderOfTheFirstLinesOnlyReadsTheSameSettings)
+{
+    CalendarState s = test::StateWithHolidays(5);
+    s.WeekendDays[4] = Flag::kTrue;
+    for (int i = 1; i <= 5; i += 2)
+        ASSERT_TRUE(SetHolidayName(s, s.Holidays[i].date, kArabicName + " " + std::to_string(i)));
+    const std::string bytes = FormatCalendarFile(s).toStdString();
+
+    // Lines 1..10+N as such a reader reads them.
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t end = bytes.find("\r\n", at);
+        ASSERT_NE(end, std::string::npos);
+        lines.push_back(bytes.substr(at, end - at));
+        at = end + 2;
+    }
+    ASSERT_GE(lines.size(), 10u);
+    const int count = std::stoi(lines[9]);
+    ASSERT_EQ(count, 5);
+    std::vector<CalendarDate> firstLinesDates;
+    for (int i = 0; i < count; ++i)
+        firstLinesDates.push_back(ParseCalendarFileDate(QByteArray::fromStdString(lines[10 + static_cast<std::size_t>(i)])));
+    EXPECT_EQ(firstLinesDates, HolidayList(s));
+    EXPECT_EQ(lines[15], "--- Names ----------");
+
+    const std::string firstLines = Join(std::vector<std::string>(lines.begin(), lines.begin() + 10 + count));
+    const CalendarFileContent whole = ParseCalendarFile(bytes);
+    const CalendarFileContent start = ParseCalendarFile(firstLines);
+    ASSERT_TRUE(std::holds_alternative<CalendarSettings>(whole));
+    ASSERT_TRUE(std::holds_alternative<CalendarSettings>(start));
+    EXPECT_EQ(std::get<CalendarSettings>(whole).WeekendDays, std::get<CalendarSettings>(start).WeekendDays);
+    EXPECT_EQ(ListedDates(std::get<CalendarSettings>(whole).Holidays),
+              ListedDates(std::get<CalendarSettings>(start).Holidays));
+    EXPECT_EQ(FormatCalendarFile(s).toStdString().substr(0, firstLines.size()), firstLines);
+}
+
+struct DamagedNames {
+    const char* name;
+    std::vector<std::string> section;               // the lines after "--- Names ----------"
+    std::vector<std::pair<CalendarDate, std::string>> named;   // the names read
+    std::vector<int> leftOut;                       // the lines named in the message
+};
+
+void PrintTo(const DamagedNames& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class DamagedNamesTest : public CalendarFileTest, public ::testing::WithParamInterface<DamagedNames> {};
+
+// Three holidays on lines 11..13; the header on line 14; the section from
+// line 15.
+TEST_P(DamagedNamesTest, KeepsTheDatesAndSaysWhichNamesWereLeftOut)
+{
+    const DamagedNames& row = GetParam();
+    std::vector<std::string> lines = {"--- Names ----------"};
+    lines.insert(lines.end(), row.section.begin(), row.section.end());
+    writeFile(FileWith("3", {"12/24/2026", "12/25/2026", "1/1/2027"}) + Join(lines));
+
+    CalendarState s = BusyState();
+    QString note;
+    ASSERT_EQ(LoadCalendar(s, folders(), &note), std::nullopt);
+    EXPECT_EQ(HolidayList(s), (std::vector<CalendarDate>{Ymd(2026, 12, 24), Ymd(2026, 12, 25), Ymd(2027, 1, 1)}));
+    std::vector<std::pair<CalendarDate, std::string>> named;
+    for (int i = 1; i <= s.HolidayCount; ++i)
+        if (!s.Holidays[i].name.empty())
+            named.emplace_back(s.Holidays[i].date, s.Holidays[i].name);
+    EXPECT_EQ(named, row.named);
+
+    if (row.leftOut.empty()) {
+        EXPECT_EQ(note, QString());
+        return;
+    }
+    EXPECT_NE(note.indexOf(QDir::toNativeSeparators(path())), -1) << note.toStdString();
+    QStringList numbers;
+    for (std::size_t i = 0; i < std::min<std::size_t>(row.leftOut.size(), 10); ++i)
+        numbers << QString::number(row.leftOut[i]);
+    const QString where = numbers.join(QStringLiteral(", "));
+    const QString more = row.leftOut.size() > 10 ? QStringLiteral(" and %1 more").arg(row.leftOut.size() - 10) : QString();
+    EXPECT_NE(note.indexOf(QStringLiteral("Names left out: %1, on these lines: %2%3.")
+                               .arg(row.leftOut.size())
+                               .arg(where, more)),
+              -1)
+        << note.toStdString();
+    EXPECT_NE(note.indexOf(QStringLiteral("All the dates were read")), -1) << note.toStdString();
+}
+
+const std::string kTenKilobytes(10 * 1024, 'x');
+
+INSTANTIATE_TEST_SUITE_P(
+    Storage, DamagedNamesTest,
+    ::testing::Values(
+        DamagedNames{"AllTaken", {"12/25/2026\tChristmas Day", "1/1/2027\tNew Year"},
+                     {{Ymd(2026, 12, 25), "Christmas Day"}, {Ymd(2027, 1, 1), "New Year"}}, {}},
+        DamagedNames{"BlanksAroundTheNameAreTrimmed", {"12/25/2026\t  Christmas Day  "},
+                     {{Ymd(2026, 12, 25), "Christmas Day"}}, {}},
+        DamagedNames{"MissingTab", {"12/25/2026 Christmas Day", "1/1/2027\tNew Year"},
+                     {{Ymd(2027, 1, 1), "New Year"}}, {15}},
+        DamagedNames{"UnlistedDate", {"12/26/2026\tBoxing Day", "12/25/2026\tChristmas Day"},
+                     {{Ymd(2026, 12, 25), "Christmas Day"}}, {15}},
+        DamagedNames{"NotADate", {"Christmas\tChristmas Day", "2/30/2026\tNo such day"}, {}, {15, 16}},
+        DamagedNames{"InvalidUtf8", {"12/25/2026\tNo\xC3\x28l", "1/1/2027\t\xE5\x85\x83\xE6\x97\xA5"},
+                     {{Ymd(2027, 1, 1), kJapaneseName}}, {15}},
+        DamagedNames{"ATenKilobyteLine", {"12/24/2026\t" + kTenKilobytes, "12/25/2026\tChristmas Day"},
+                     {{Ymd(2026, 12, 25), "Christmas Day"}}, {15}},
+        DamagedNames{"OneCharacterTooMany", {"12/24/2026\t" + std::string(201, 'e'), "1/1/2027\t" + std::string(200, 'e')},
+                     {{Ymd(2027, 1, 1), std::string(200, 'e')}}, {15}},
+        DamagedNames{"AControlCharacter", {"12/24/2026\tEve\x1B[31m", "12/25/2026\tChristmas\tDay"}, {}, {15, 16}},
+        DamagedNames{"AnEmptyName", {"12/24/2026\t", "12/25/2026\t   "}, {}, {15, 16}},
+        DamagedNames{"ADateNamedTwice", {"12/25/2026\tChristmas Day", "12/25/2026\tXmas"},
+                     {{Ymd(2026, 12, 25), "Christmas Day"}}, {16}},
+        DamagedNames{"EveryLineNamed",
+                     {"x", "x", "x", "x", "x", "x", "x", "x", "x", "x", "x", "x"}, {},
+                     {15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26}},
+        // Lines before the header, a section of another kind, and blank
+        // lines belong to no name.
+        DamagedNames{"OtherSectionsArePassedOver",
+                     {"12/25/2026\tChristmas Day", "--- Later ----------", "1/1/2027\tNot a name of this section"},
+                     {{Ymd(2026, 12, 25), "Christmas Day"}}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CalendarFileNames, LinesBeforeTheSectionAreNotNames)
+{
+    const std::string bytes = FileWith("1", {"12/25/2026"}) + "12/25/2026\tStray\r\n";
+    const CalendarFileContent content = ParseCalendarFile(bytes);
+    ASSERT_TRUE(std::holds_alternative<CalendarSettings>(content));
+    EXPECT_EQ(std::get<CalendarSettings>(content).Holidays, std::vector<Holiday>{Ymd(2026, 12, 25)});
+    EXPECT_TRUE(std::get<CalendarSettings>(content).NameLinesLeftOut.empty());
 }
 
 // ---------------------------------------------------------------------------
@@ -331,7 +541,7 @@ TEST_P(AcceptedFileTest, ReplacesWeekendDaysAndHolidaysOnly)
     EXPECT_EQ(WeekendMask(s.WeekendDays), row.weekend);
     EXPECT_EQ(HolidayList(s), row.holidays);
     for (int i = s.HolidayCount + 1; i <= kHolidayCapacity; ++i)
-        EXPECT_TRUE(s.Holidays[i].isNull()) << "slot " << i;
+        EXPECT_TRUE(s.Holidays[i].date.isNull()) << "slot " << i;
 
     CalendarState untouched = s;
     untouched.WeekendDays = before.WeekendDays;
@@ -756,7 +966,7 @@ TEST(CalendarFileParse, StartOfALongerFileNeedsEveryLineComplete)
         if (!row.problem) {
             const auto* settings = std::get_if<CalendarSettings>(&content);
             ASSERT_NE(settings, nullptr) << row.name;
-            EXPECT_EQ(settings->Holidays, std::vector<CalendarDate>{Ymd(2024, 1, 5)}) << row.name;
+            EXPECT_EQ(ListedDates(settings->Holidays), std::vector<CalendarDate>{Ymd(2024, 1, 5)}) << row.name;
         } else {
             const auto* problem = std::get_if<CalendarFileProblem>(&content);
             ASSERT_NE(problem, nullptr) << row.name;

@@ -35,6 +35,13 @@ inline void PrintTo(const CalendarDate& d, std::ostream* os)
 // cell, the weekend days (S M T W T F S, x = weekend), the selection, and
 // every holiday slot in use or not (index:date), so that two states that
 // differ anywhere print differently.
+inline void PrintTo(const Holiday& h, std::ostream* os)
+{
+    PrintTo(h.date, os);
+    if (!h.name.empty())
+        *os << " \"" << h.name << '"';
+}
+
 inline void PrintTo(const CalendarState& s, std::ostream* os)
 {
     *os << "{month ";
@@ -49,7 +56,7 @@ inline void PrintTo(const CalendarState& s, std::ostream* os)
     *os << ", selection " << (s.SelectionActive == Flag::kTrue ? "on" : "off") << " at " << s.SelectedColumn << ','
         << s.SelectedRow << ", " << s.HolidayCount << " of " << s.HolidayCapacity << " holidays";
     for (std::size_t i = 0; i < s.Holidays.size(); ++i)
-        if (!s.Holidays[i].isNull()) {
+        if (!s.Holidays[i].date.isNull()) {
             *os << ' ' << i << ':';
             PrintTo(s.Holidays[i], os);
         }

@@ -104,7 +104,7 @@ std::string Describe(const CalendarState& state, CalendarDate start)
             os << ' ' << w;
     os << " }, holidays {";
     for (int i = 1; i <= state.HolidayCount; ++i)
-        os << ' ' << Show(state.Holidays[i]);
+        os << ' ' << Show(state.Holidays[i].date);
     os << " }, region {";
     for (const RegionHoliday& h : state.Region.holidays())
         os << ' ' << Show(h.date);
@@ -449,7 +449,7 @@ TEST(WorkingDays, RandomCalendarsWithARegionSameAsStepping)
         std::vector<CalendarDate> dates;
         for (int i = 1; i <= c.state.HolidayCount; ++i)
             if (uniform(0, 2) == 0)
-                dates.push_back(c.state.Holidays[i]);
+                dates.push_back(c.state.Holidays[i].date);
         const int total = uniform(0, 800);
         while (static_cast<int>(dates.size()) < total) {
             const int centre = uniform(-20, 4000), run = uniform(1, 5);

@@ -269,6 +269,20 @@
             <numerusform>الملف أكبر من أن يكون ملف إعدادات: لا يبدأ السطر %1 ضمن أول %n بايت.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The calendar file &quot;%1&quot; was read, but not all of it.
+%2</source>
+        <translation>قُرئ ملف التقويم „%1“، لكن ليس كله.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 و%2 أخرى</translation>
+    </message>
+    <message>
+        <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
+        <translation>تعذّرت قراءة بعض أسماء العطلات. الأسماء المتروكة: %1، في هذه الأسطر: %2. يجب أن يحوي كل سطر منها تاريخًا مُدرجًا بصيغة شهر/يوم/سنة، ثم علامة جدولة، ثم اسمًا لا يزيد على %3 حرفًا بترميز UTF-8. قُرئت التواريخ كلها. يمكنك إصلاح هذه الأسطر في محرر نصوص ثم قراءة الملف مجددًا؛ أما الحفظ فسيكتب الملف دون الأسماء المتروكة.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -364,10 +378,6 @@
     <message>
         <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
         <translation>اكتب عطلات ملف الإعدادات في ملف iCalendar المسمّى FILE.</translation>
-    </message>
-    <message>
-        <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
-        <translation>لا شيء للقيام به: أعطِ --add N أو --count FROM TO، أو --import FILE أو --export FILE.</translation>
     </message>
     <message>
         <source>--years goes with --import only.</source>
@@ -546,6 +556,38 @@
     <message>
         <source>%1 is not a date: %2 is a %3, not a %4.</source>
         <translation>%1 ليس تاريخًا: %2 يوافق %3 وليس %4.</translation>
+    </message>
+    <message>
+        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
+        <translation>اطبع عطلات ملف الإعدادات، واحدة في كل سطر: التاريخ بصيغة YYYY-MM-DD، ثم علامة جدولة، ثم اسم يوم الأسبوع بالإنجليزية، ثم علامة جدولة، ثم الاسم.</translation>
+    </message>
+    <message>
+        <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
+        <translation>احذف العطلات السابقة لـ DATE من ملف الإعدادات، كما يكتبه زر الحفظ في النافذة، واذكر عدد ما حُذف.</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.</source>
+        <translation>يطبع العطلات، واحدة في كل سطر: YYYY-MM-DD، ثم علامة جدولة، ثم يوم الأسبوع بالإنجليزية، ثم علامة جدولة، ثم اسم العطلة (فارغًا إن لم يكن لها اسم).  ولا يطبع شيئًا إن لم توجد عطلات.</translation>
+    </message>
+    <message>
+        <source>Removes every holiday before DATE, saves the settings file and says how many were removed.</source>
+        <translation>يحذف كل العطلات السابقة لـ DATE، ويحفظ ملف الإعدادات، ويذكر عدد ما حُذف.</translation>
+    </message>
+    <message>
+        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
+        <translation>يسمّي --import كل تاريخ يضيفه باسم SUMMARY أحداثه (ويحتفظ التاريخ المُدرج من قبل باسمه)، ثم يسرد التواريخ المضافة كما يفعل --list؛ ويكتب --export اسم كل عطلة على أنه SUMMARY حدثها.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
+        <translation>لا شيء لفعله: أعطِ --add N أو --count FROM TO، أو --import FILE أو --export FILE، أو --list أو --remove-before DATE.</translation>
+    </message>
+    <message>
+        <source>Holidays removed: %1, still listed: %2</source>
+        <translation>العطلات المحذوفة: %1، والباقية في القائمة: %2</translation>
     </message>
 </context>
 <context>
@@ -822,6 +864,21 @@
         <source>%1 holds the region %2, which this window has not read.</source>
         <translation>يحتوي الملف %1 على المنطقة %2 التي لم تقرأها هذه النافذة.</translation>
     </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>يعطي الملف %1 عطلة واحدة اسمًا غير الذي تعرضه هذه النافذة.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>يعطي الملف %1 %n عطلة أسماء غير التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>يعطي الملف %1 عطلة واحدة أسماء غير التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>يعطي الملف %1 عطلتين أسماء غير التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>يعطي الملف %1 %n عطلات أسماء غير التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>يعطي الملف %1 %n عطلة أسماء غير التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>يعطي الملف %1 %n عطلة أسماء غير التي تعرضها هذه النافذة.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -1021,6 +1078,14 @@
         <source>Import holidays</source>
         <extracomment>Title of the message box that tells how many holidays an import added.</extracomment>
         <translation>استيراد العطلات</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayNames</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A holiday&apos;s date in the long form, then its name: &quot;Friday, 25 December 2026: Christmas Day&quot;.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

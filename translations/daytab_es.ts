@@ -265,6 +265,20 @@
             <numerusform>El archivo es demasiado grande para un archivo de ajustes: la línea %1 no empieza dentro de sus primeros %n bytes.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The calendar file &quot;%1&quot; was read, but not all of it.
+%2</source>
+        <translation>Se ha leído el archivo de calendario «%1», pero no por completo.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 y %2 más</translation>
+    </message>
+    <message>
+        <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
+        <translation>No se han podido leer todos los nombres de los festivos. Nombres omitidos: %1, en estas líneas: %2. Cada una de esas líneas debe contener una fecha de la lista como mes/día/año, un tabulador y un nombre de %3 caracteres como máximo en UTF-8. Se han leído todas las fechas. Puede corregir esas líneas en un editor de texto y volver a leer el archivo; Guardar lo escribiría sin los nombres omitidos.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -356,10 +370,6 @@
     <message>
         <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
         <translation>Escribe los festivos del archivo de ajustes en el archivo iCalendar FILE.</translation>
-    </message>
-    <message>
-        <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
-        <translation>Nada que hacer: indique --add N o --count FROM TO, o bien --import FILE o --export FILE.</translation>
     </message>
     <message>
         <source>--years goes with --import only.</source>
@@ -538,6 +548,38 @@
     <message>
         <source>%1 is not a date: %2 is a %3, not a %4.</source>
         <translation>%1 no es una fecha: el %2 es %3, no %4.</translation>
+    </message>
+    <message>
+        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
+        <translation>Mostrar los festivos del archivo de configuración, uno por línea: la fecha como YYYY-MM-DD, un tabulador, el día de la semana en inglés, un tabulador y el nombre.</translation>
+    </message>
+    <message>
+        <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
+        <translation>Quitar del archivo de configuración los festivos anteriores a DATE, tal como lo escribe Guardar en la ventana, e indicar cuántos se han quitado.</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.</source>
+        <translation>Muestra los festivos, uno por línea: YYYY-MM-DD, un tabulador, el día de la semana en inglés, un tabulador y el nombre del festivo (vacío si no tiene).  No muestra nada si no hay ninguno.</translation>
+    </message>
+    <message>
+        <source>Removes every holiday before DATE, saves the settings file and says how many were removed.</source>
+        <translation>Quita todos los festivos anteriores a DATE, guarda el archivo de configuración e indica cuántos se han quitado.</translation>
+    </message>
+    <message>
+        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
+        <translation>--import nombra cada fecha que añade según el SUMMARY de sus eventos (una fecha que ya está en la lista conserva su propio nombre) y después enumera las fechas añadidas como --list; --export escribe el nombre de cada festivo como SUMMARY de su evento.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
+        <translation>Nada que hacer: indique --add N o --count FROM TO, --import FILE o --export FILE, --list o --remove-before DATE.</translation>
+    </message>
+    <message>
+        <source>Holidays removed: %1, still listed: %2</source>
+        <translation>Festivos quitados: %1, aún en la lista: %2</translation>
     </message>
 </context>
 <context>
@@ -798,6 +840,17 @@
         <source>%1 holds the region %2, which this window has not read.</source>
         <translation>%1 contiene la región %2, que esta ventana no ha cargado.</translation>
     </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>%1 da a 1 festivo otro nombre que esta ventana.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>%1 da a %n festivo otro nombre que esta ventana.</numerusform>
+            <numerusform>%1 da a %n festivos otros nombres que esta ventana.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -997,6 +1050,14 @@
         <source>Import holidays</source>
         <extracomment>Title of the message box that tells how many holidays an import added.</extracomment>
         <translation>Importar festivos</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayNames</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A holiday&apos;s date in the long form, then its name: &quot;Friday, 25 December 2026: Christmas Day&quot;.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -265,6 +265,20 @@
             <numerusform>Le fichier est trop volumineux pour un fichier de réglages&#xa0;: la ligne %1 ne commence pas dans ses %n premiers octets.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The calendar file &quot;%1&quot; was read, but not all of it.
+%2</source>
+        <translation>Le fichier de calendrier « %1 » a été lu, mais pas entièrement.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 et %2 autres</translation>
+    </message>
+    <message>
+        <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
+        <translation>Certains noms de jours fériés n’ont pas pu être lus. Noms laissés de côté : %1, sur ces lignes : %2. Chacune de ces lignes doit contenir une date de la liste au format mois/jour/année, une tabulation et un nom d’au plus %3 caractères en UTF-8. Toutes les dates ont été lues. Vous pouvez corriger ces lignes dans un éditeur de texte et relire le fichier ; Enregistrer l’écrirait sans les noms laissés de côté.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -356,10 +370,6 @@
     <message>
         <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
         <translation>Écrit les jours fériés du fichier de réglages dans le fichier iCalendar FILE.</translation>
-    </message>
-    <message>
-        <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
-        <translation>Rien à faire : indiquez --add N ou --count FROM TO, ou bien --import FILE ou --export FILE.</translation>
     </message>
     <message>
         <source>--years goes with --import only.</source>
@@ -538,6 +548,38 @@
     <message>
         <source>%1 is not a date: %2 is a %3, not a %4.</source>
         <translation>%1 n’est pas une date : le %2 est un %3, pas un %4.</translation>
+    </message>
+    <message>
+        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
+        <translation>Afficher les jours fériés du fichier de réglages, un par ligne : la date au format YYYY-MM-DD, une tabulation, le jour de la semaine en anglais, une tabulation et le nom.</translation>
+    </message>
+    <message>
+        <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
+        <translation>Retirer du fichier de réglages les jours fériés antérieurs à DATE, comme l’écrit Enregistrer dans la fenêtre, et indiquer combien ont été retirés.</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.</source>
+        <translation>Affiche les jours fériés, un par ligne : YYYY-MM-DD, une tabulation, le jour de la semaine en anglais, une tabulation et le nom du jour férié (vide s’il n’en a pas).  N’affiche rien s’il n’y en a aucun.</translation>
+    </message>
+    <message>
+        <source>Removes every holiday before DATE, saves the settings file and says how many were removed.</source>
+        <translation>Retire tous les jours fériés antérieurs à DATE, enregistre le fichier de réglages et indique combien ont été retirés.</translation>
+    </message>
+    <message>
+        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
+        <translation>--import nomme chaque date ajoutée d’après le SUMMARY de ses événements (une date déjà dans la liste garde son propre nom), puis liste les dates ajoutées comme --list ; --export écrit le nom de chaque jour férié comme SUMMARY de son événement.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
+        <translation>Rien à faire : indiquez --add N ou --count FROM TO, --import FILE ou --export FILE, --list ou --remove-before DATE.</translation>
+    </message>
+    <message>
+        <source>Holidays removed: %1, still listed: %2</source>
+        <translation>Jours fériés retirés : %1, encore dans la liste : %2</translation>
     </message>
 </context>
 <context>
@@ -798,6 +840,17 @@
         <source>%1 holds the region %2, which this window has not read.</source>
         <translation>%1 contient la région %2, que cette fenêtre n’a pas chargée.</translation>
     </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>%1 donne à 1 jour férié un autre nom que cette fenêtre.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>%1 donne à %n jour férié un autre nom que cette fenêtre.</numerusform>
+            <numerusform>%1 donne à %n jours fériés d’autres noms que cette fenêtre.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -997,6 +1050,14 @@
         <source>Import holidays</source>
         <extracomment>Title of the message box that tells how many holidays an import added.</extracomment>
         <translation>Importer des jours fériés</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayNames</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A holiday&apos;s date in the long form, then its name: &quot;Friday, 25 December 2026: Christmas Day&quot;.</extracomment>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>

@@ -265,6 +265,20 @@
             <numerusform>הקובץ גדול מכדי להיות קובץ הגדרות: שורה %1 אינה מתחילה בתוך %n הבתים הראשונים שלו.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The calendar file &quot;%1&quot; was read, but not all of it.
+%2</source>
+        <translation>קובץ לוח השנה „%1“ נקרא, אבל לא כולו.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 ועוד %2</translation>
+    </message>
+    <message>
+        <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
+        <translation>לא ניתן היה לקרוא את כל שמות החגים. שמות שהושמטו: %1, בשורות אלה: %2. כל שורה כזו צריכה להכיל תאריך מהרשימה בצורה חודש/יום/שנה, טאב ושם של %3 תווים לכל היותר ב־UTF-8. כל התאריכים נקראו. אפשר לתקן את השורות האלה בעורך טקסט ולקרוא את הקובץ שוב; שמירה תכתוב אותו בלי השמות שהושמטו.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -356,10 +370,6 @@
     <message>
         <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
         <translation>כתיבת החגים שבקובץ ההגדרות לקובץ ה־iCalendar FILE.</translation>
-    </message>
-    <message>
-        <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
-        <translation>אין מה לעשות: תנו --add N או --count FROM TO, או --import FILE או --export FILE.</translation>
     </message>
     <message>
         <source>--years goes with --import only.</source>
@@ -538,6 +548,38 @@
     <message>
         <source>%1 is not a date: %2 is a %3, not a %4.</source>
         <translation>%1 אינו תאריך: %2 הוא %3, לא %4.</translation>
+    </message>
+    <message>
+        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
+        <translation>הדפסת החגים שבקובץ ההגדרות, אחד בכל שורה: התאריך בצורה YYYY-MM-DD, טאב, היום בשבוע באנגלית, טאב והשם.</translation>
+    </message>
+    <message>
+        <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
+        <translation>הסרת החגים שלפני DATE מקובץ ההגדרות, כפי שהשמירה בחלון כותבת אותו, ואמירה כמה הוסרו.</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.</source>
+        <translation>מדפיס את החגים, אחד בכל שורה: YYYY-MM-DD, טאב, היום בשבוע באנגלית, טאב ושם החג (ריק אם אין לו שם).  אינו מדפיס דבר כשאין חגים.</translation>
+    </message>
+    <message>
+        <source>Removes every holiday before DATE, saves the settings file and says how many were removed.</source>
+        <translation>מסיר את כל החגים שלפני DATE, שומר את קובץ ההגדרות ואומר כמה הוסרו.</translation>
+    </message>
+    <message>
+        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
+        <translation>--import נותן לכל תאריך שהוא מוסיף את השם שב־SUMMARY של האירועים שלו (תאריך שכבר ברשימה שומר על שמו) ואחר כך מפרט את התאריכים שנוספו כמו ‎--list; ‏--export כותב את שם כל חג כ־SUMMARY של האירוע שלו.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
+        <translation>אין מה לעשות: יש לתת ‎--add N או ‎--count FROM TO, ‏‎--import FILE או ‎--export FILE, ‏‎--list או ‎--remove-before DATE.</translation>
+    </message>
+    <message>
+        <source>Holidays removed: %1, still listed: %2</source>
+        <translation>חגים שהוסרו: %1, עדיין ברשימה: %2</translation>
     </message>
 </context>
 <context>
@@ -798,6 +840,17 @@
         <source>%1 holds the region %2, which this window has not read.</source>
         <translation>הקובץ %1 מכיל את האזור %2, שהחלון הזה לא טען.</translation>
     </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>הקובץ %1 נותן לחג אחד שם אחר מזה שבחלון הזה.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>הקובץ %1 נותן לחג אחד שם אחר מזה שבחלון הזה.</numerusform>
+            <numerusform>הקובץ %1 נותן ל־%n חגים שמות אחרים מאלה שבחלון הזה.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -997,6 +1050,14 @@
         <source>Import holidays</source>
         <extracomment>Title of the message box that tells how many holidays an import added.</extracomment>
         <translation>ייבוא חגים</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayNames</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A holiday&apos;s date in the long form, then its name: &quot;Friday, 25 December 2026: Christmas Day&quot;.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -265,6 +265,20 @@
             <numerusform>Il file è troppo grande per un file delle impostazioni: la riga %1 non inizia entro i suoi primi %n byte.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The calendar file &quot;%1&quot; was read, but not all of it.
+%2</source>
+        <translation>Il file del calendario «%1» è stato letto, ma non del tutto.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 e altre %2</translation>
+    </message>
+    <message>
+        <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
+        <translation>Non è stato possibile leggere tutti i nomi delle festività. Nomi tralasciati: %1, in queste righe: %2. Ognuna di queste righe deve contenere una data dell’elenco come mese/giorno/anno, una tabulazione e un nome di al massimo %3 caratteri in UTF-8. Tutte le date sono state lette. Può correggere quelle righe in un editor di testo e rileggere il file; Salva lo scriverebbe senza i nomi tralasciati.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -356,10 +370,6 @@
     <message>
         <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
         <translation>Scrive le festività del file di impostazioni nel file iCalendar FILE.</translation>
-    </message>
-    <message>
-        <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
-        <translation>Niente da fare: indicare --add N o --count FROM TO, oppure --import FILE o --export FILE.</translation>
     </message>
     <message>
         <source>--years goes with --import only.</source>
@@ -538,6 +548,38 @@
     <message>
         <source>%1 is not a date: %2 is a %3, not a %4.</source>
         <translation>%1 non è una data: il %2 è %3, non %4.</translation>
+    </message>
+    <message>
+        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
+        <translation>Stampare le festività del file delle impostazioni, una per riga: la data come YYYY-MM-DD, una tabulazione, il giorno della settimana in inglese, una tabulazione e il nome.</translation>
+    </message>
+    <message>
+        <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
+        <translation>Rimuovere dal file delle impostazioni le festività precedenti a DATE, come lo scrive Salva nella finestra, e indicare quante ne sono state rimosse.</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.</source>
+        <translation>Stampa le festività, una per riga: YYYY-MM-DD, una tabulazione, il giorno della settimana in inglese, una tabulazione e il nome della festività (vuoto se non ne ha).  Non stampa nulla se non ce ne sono.</translation>
+    </message>
+    <message>
+        <source>Removes every holiday before DATE, saves the settings file and says how many were removed.</source>
+        <translation>Rimuove tutte le festività precedenti a DATE, salva il file delle impostazioni e indica quante ne sono state rimosse.</translation>
+    </message>
+    <message>
+        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
+        <translation>--import dà a ogni data aggiunta il nome del SUMMARY dei suoi eventi (una data già in elenco mantiene il proprio nome) e poi elenca le date aggiunte come --list; --export scrive il nome di ogni festività come SUMMARY del suo evento.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
+        <translation>Niente da fare: indichi --add N o --count FROM TO, --import FILE o --export FILE, --list o --remove-before DATE.</translation>
+    </message>
+    <message>
+        <source>Holidays removed: %1, still listed: %2</source>
+        <translation>Festività rimosse: %1, ancora in elenco: %2</translation>
     </message>
 </context>
 <context>
@@ -798,6 +840,17 @@
         <source>%1 holds the region %2, which this window has not read.</source>
         <translation>%1 contiene la regione %2, che questa finestra non ha caricato.</translation>
     </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>%1 dà a 1 festività un nome diverso da quello di questa finestra.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>%1 dà a %n festività un nome diverso da quello di questa finestra.</numerusform>
+            <numerusform>%1 dà a %n festività nomi diversi da quelli di questa finestra.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -997,6 +1050,14 @@
         <source>Import holidays</source>
         <extracomment>Title of the message box that tells how many holidays an import added.</extracomment>
         <translation>Importa festività</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayNames</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A holiday&apos;s date in the long form, then its name: &quot;Friday, 25 December 2026: Christmas Day&quot;.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -264,6 +264,20 @@
             <numerusform>設定ファイルとしては大きすぎます。%1行目が先頭%nバイト以内で始まっていません。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The calendar file &quot;%1&quot; was read, but not all of it.
+%2</source>
+        <translation>カレンダー ファイル「%1」を読み込みましたが、一部を読み込めませんでした。
+%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 ほか %2 行</translation>
+    </message>
+    <message>
+        <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
+        <translation>一部の休日の名前を読み込めませんでした。読み込めなかった名前: %1 件 (行: %2)。このような行には、一覧にある日付を 月/日/年 の形式で、タブ、UTF-8 で %3 文字以内の名前の順に書く必要があります。日付はすべて読み込みました。テキスト エディターでこれらの行を直してから、もう一度ファイルを読み込んでください。保存すると、読み込めなかった名前は書き込まれません。</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -354,10 +368,6 @@
     <message>
         <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
         <translation>設定ファイルの休日を iCalendar ファイル FILE に書き出します。</translation>
-    </message>
-    <message>
-        <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
-        <translation>何もすることがありません。--add N か --count FROM TO、または --import FILE か --export FILE を指定してください。</translation>
     </message>
     <message>
         <source>--years goes with --import only.</source>
@@ -536,6 +546,38 @@
     <message>
         <source>%1 is not a date: %2 is a %3, not a %4.</source>
         <translation>%1 は日付ではありません: %2 は%3で、%4ではありません。</translation>
+    </message>
+    <message>
+        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
+        <translation>設定ファイルの休日を 1 行に 1 つずつ表示します: YYYY-MM-DD 形式の日付、タブ、英語の曜日、タブ、名前。</translation>
+    </message>
+    <message>
+        <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
+        <translation>DATE より前の休日を設定ファイルから削除し (ウィンドウの保存と同じ形式で書き込みます)、削除した数を表示します。</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.</source>
+        <translation>休日を 1 行に 1 つずつ表示します: YYYY-MM-DD、タブ、英語の曜日、タブ、休日の名前 (名前がなければ空)。休日がなければ何も表示しません。</translation>
+    </message>
+    <message>
+        <source>Removes every holiday before DATE, saves the settings file and says how many were removed.</source>
+        <translation>DATE より前の休日をすべて削除し、設定ファイルを保存して、削除した数を表示します。</translation>
+    </message>
+    <message>
+        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
+        <translation>--import は、追加する日付にそのイベントの SUMMARY の名前を付け (すでに一覧にある日付は自分の名前のまま)、追加した日付を --list と同じ形式で表示します。--export は、各休日の名前をそのイベントの SUMMARY として書き出します。</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
+        <translation>何もすることがありません: --add N、--count FROM TO、--import FILE、--export FILE、--list、--remove-before DATE のいずれかを指定してください。</translation>
+    </message>
+    <message>
+        <source>Holidays removed: %1, still listed: %2</source>
+        <translation>削除した休日: %1、一覧に残る休日: %2</translation>
     </message>
 </context>
 <context>
@@ -792,6 +834,16 @@
         <source>%1 holds the region %2, which this window has not read.</source>
         <translation>%1 には、このウィンドウが読み込んでいない地域 %2 が設定されています。</translation>
     </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>%1 では、休日 1 件にこのウィンドウとは別の名前が付いています。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>%1 では、休日 %n 件にこのウィンドウとは別の名前が付いています。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -991,6 +1043,14 @@
         <source>Import holidays</source>
         <extracomment>Title of the message box that tells how many holidays an import added.</extracomment>
         <translation>休日のインポート</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayNames</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A holiday&apos;s date in the long form, then its name: &quot;Friday, 25 December 2026: Christmas Day&quot;.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -266,6 +266,20 @@
             <numerusform>Plik jest zbyt duży jak na plik ustawień: wiersz %1 nie zaczyna się w pierwszych %n bajtach.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The calendar file &quot;%1&quot; was read, but not all of it.
+%2</source>
+        <translation>Plik kalendarza „%1” został wczytany, ale nie w całości.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 i %2 kolejnych</translation>
+    </message>
+    <message>
+        <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
+        <translation>Nie udało się odczytać wszystkich nazw dni świątecznych. Pominięte nazwy: %1, w wierszach: %2. Każdy taki wiersz musi zawierać datę z listy w postaci miesiąc/dzień/rok, tabulator i nazwę o długości najwyżej %3 znaków w UTF-8. Wszystkie daty zostały odczytane. Możesz poprawić te wiersze w edytorze tekstu i ponownie odczytać plik; Zapisz zapisałby go bez pominiętych nazw.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -358,10 +372,6 @@
     <message>
         <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
         <translation>Zapisuje dni świąteczne z pliku ustawień do pliku iCalendar FILE.</translation>
-    </message>
-    <message>
-        <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
-        <translation>Nie ma nic do zrobienia: podaj --add N lub --count FROM TO albo --import FILE lub --export FILE.</translation>
     </message>
     <message>
         <source>--years goes with --import only.</source>
@@ -540,6 +550,38 @@
     <message>
         <source>%1 is not a date: %2 is a %3, not a %4.</source>
         <translation>%1 nie jest datą: %2 to %3, nie %4.</translation>
+    </message>
+    <message>
+        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
+        <translation>Wypisz dni świąteczne z pliku ustawień, po jednym w wierszu: datę jako YYYY-MM-DD, tabulator, dzień tygodnia po angielsku, tabulator i nazwę.</translation>
+    </message>
+    <message>
+        <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
+        <translation>Usuń z pliku ustawień dni świąteczne sprzed DATE, tak jak zapisuje go Zapisz w oknie, i podaj, ile usunięto.</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.</source>
+        <translation>Wypisuje dni świąteczne, po jednym w wierszu: YYYY-MM-DD, tabulator, dzień tygodnia po angielsku, tabulator i nazwę dnia świątecznego (pustą, gdy jej nie ma).  Nie wypisuje nic, gdy nie ma żadnych.</translation>
+    </message>
+    <message>
+        <source>Removes every holiday before DATE, saves the settings file and says how many were removed.</source>
+        <translation>Usuwa wszystkie dni świąteczne sprzed DATE, zapisuje plik ustawień i podaje, ile usunięto.</translation>
+    </message>
+    <message>
+        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
+        <translation>--import nadaje każdej dodanej dacie nazwę z SUMMARY jej wydarzeń (data, która już jest na liście, zachowuje własną nazwę), a potem wypisuje dodane daty tak jak --list; --export zapisuje nazwę każdego dnia świątecznego jako SUMMARY jego wydarzenia.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
+        <translation>Nie ma nic do zrobienia: podaj --add N lub --count FROM TO, --import FILE lub --export FILE, --list lub --remove-before DATE.</translation>
+    </message>
+    <message>
+        <source>Holidays removed: %1, still listed: %2</source>
+        <translation>Usunięte dni świąteczne: %1, nadal na liście: %2</translation>
     </message>
 </context>
 <context>
@@ -804,6 +846,18 @@
         <source>%1 holds the region %2, which this window has not read.</source>
         <translation>Plik %1 zawiera region %2, którego to okno nie wczytało.</translation>
     </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>Plik %1 nadaje 1 dniu świątecznemu inną nazwę niż to okno.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>Plik %1 nadaje %n dniu świątecznemu inną nazwę niż to okno.</numerusform>
+            <numerusform>Plik %1 nadaje %n dniom świątecznym inne nazwy niż to okno.</numerusform>
+            <numerusform>Plik %1 nadaje %n dniom świątecznym inne nazwy niż to okno.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -1003,6 +1057,14 @@
         <source>Import holidays</source>
         <extracomment>Title of the message box that tells how many holidays an import added.</extracomment>
         <translation>Import dni świątecznych</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayNames</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A holiday&apos;s date in the long form, then its name: &quot;Friday, 25 December 2026: Christmas Day&quot;.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

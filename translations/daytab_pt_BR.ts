@@ -265,6 +265,20 @@
             <numerusform>O arquivo é grande demais para um arquivo de configurações: a linha %1 não começa nos seus primeiros %n bytes.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The calendar file &quot;%1&quot; was read, but not all of it.
+%2</source>
+        <translation>O arquivo de calendário “%1” foi lido, mas não por inteiro.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 e mais %2</translation>
+    </message>
+    <message>
+        <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
+        <translation>Nem todos os nomes de feriados puderam ser lidos. Nomes deixados de fora: %1, nestas linhas: %2. Cada uma dessas linhas deve conter uma data da lista como mês/dia/ano, uma tabulação e um nome de no máximo %3 caracteres em UTF-8. Todas as datas foram lidas. Você pode corrigir essas linhas em um editor de texto e ler o arquivo de novo; Salvar o gravaria sem os nomes deixados de fora.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -356,10 +370,6 @@
     <message>
         <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
         <translation>Grava os feriados do arquivo de configurações no arquivo iCalendar FILE.</translation>
-    </message>
-    <message>
-        <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
-        <translation>Nada a fazer: informe --add N ou --count FROM TO, ou --import FILE ou --export FILE.</translation>
     </message>
     <message>
         <source>--years goes with --import only.</source>
@@ -538,6 +548,38 @@
     <message>
         <source>%1 is not a date: %2 is a %3, not a %4.</source>
         <translation>%1 não é uma data: %2 é %3, não %4.</translation>
+    </message>
+    <message>
+        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
+        <translation>Mostrar os feriados do arquivo de configurações, um por linha: a data como YYYY-MM-DD, uma tabulação, o dia da semana em inglês, uma tabulação e o nome.</translation>
+    </message>
+    <message>
+        <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
+        <translation>Remover do arquivo de configurações os feriados anteriores a DATE, como o Salvar da janela o grava, e informar quantos foram removidos.</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.</source>
+        <translation>Mostra os feriados, um por linha: YYYY-MM-DD, uma tabulação, o dia da semana em inglês, uma tabulação e o nome do feriado (vazio quando não tem).  Não mostra nada quando não há nenhum.</translation>
+    </message>
+    <message>
+        <source>Removes every holiday before DATE, saves the settings file and says how many were removed.</source>
+        <translation>Remove todos os feriados anteriores a DATE, salva o arquivo de configurações e informa quantos foram removidos.</translation>
+    </message>
+    <message>
+        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
+        <translation>--import dá a cada data adicionada o nome do SUMMARY de seus eventos (uma data que já está na lista mantém o próprio nome) e depois lista as datas adicionadas como --list; --export grava o nome de cada feriado como SUMMARY de seu evento.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
+        <translation>Nada a fazer: informe --add N ou --count FROM TO, --import FILE ou --export FILE, --list ou --remove-before DATE.</translation>
+    </message>
+    <message>
+        <source>Holidays removed: %1, still listed: %2</source>
+        <translation>Feriados removidos: %1, ainda na lista: %2</translation>
     </message>
 </context>
 <context>
@@ -798,6 +840,17 @@
         <source>%1 holds the region %2, which this window has not read.</source>
         <translation>%1 contém a região %2, que esta janela não carregou.</translation>
     </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>%1 dá a 1 feriado um nome diferente do desta janela.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>%1 dá a %n feriado um nome diferente do desta janela.</numerusform>
+            <numerusform>%1 dá a %n feriados nomes diferentes dos desta janela.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -997,6 +1050,14 @@
         <source>Import holidays</source>
         <extracomment>Title of the message box that tells how many holidays an import added.</extracomment>
         <translation>Importar feriados</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayNames</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A holiday&apos;s date in the long form, then its name: &quot;Friday, 25 December 2026: Christmas Day&quot;.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -266,6 +266,20 @@
             <numerusform>Файл слишком велик для файла настроек: строка %1 не начинается в пределах первых %n байт.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The calendar file &quot;%1&quot; was read, but not all of it.
+%2</source>
+        <translation>Файл календаря «%1» прочитан, но не полностью.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 и ещё %2</translation>
+    </message>
+    <message>
+        <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
+        <translation>Не все названия праздников удалось прочитать. Пропущено названий: %1, в строках: %2. Каждая такая строка должна содержать дату из списка в виде месяц/день/год, табуляцию и название длиной не более %3 символов в UTF-8. Все даты прочитаны. Эти строки можно исправить в текстовом редакторе и прочитать файл заново; «Сохранить» записало бы его без пропущенных названий.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -358,10 +372,6 @@
     <message>
         <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
         <translation>Записать праздники из файла настроек в файл iCalendar FILE.</translation>
-    </message>
-    <message>
-        <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
-        <translation>Нечего делать: укажите --add N или --count FROM TO либо --import FILE или --export FILE.</translation>
     </message>
     <message>
         <source>--years goes with --import only.</source>
@@ -540,6 +550,38 @@
     <message>
         <source>%1 is not a date: %2 is a %3, not a %4.</source>
         <translation>%1 — не дата: %2 — это %3, а не %4.</translation>
+    </message>
+    <message>
+        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
+        <translation>Вывести праздники из файла настроек, по одному в строке: дату в виде YYYY-MM-DD, табуляцию, день недели по-английски, табуляцию и название.</translation>
+    </message>
+    <message>
+        <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
+        <translation>Удалить из файла настроек праздники до DATE, записав его так же, как «Сохранить» в окне, и сообщить, сколько удалено.</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.</source>
+        <translation>Выводит праздники, по одному в строке: YYYY-MM-DD, табуляция, день недели по-английски, табуляция и название праздника (пустое, если его нет).  Ничего не выводит, если праздников нет.</translation>
+    </message>
+    <message>
+        <source>Removes every holiday before DATE, saves the settings file and says how many were removed.</source>
+        <translation>Удаляет все праздники до DATE, сохраняет файл настроек и сообщает, сколько удалено.</translation>
+    </message>
+    <message>
+        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
+        <translation>--import называет каждую добавленную дату по SUMMARY её событий (дата, которая уже есть в списке, сохраняет своё название) и затем выводит добавленные даты так же, как --list; --export записывает название каждого праздника в SUMMARY его события.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
+        <translation>Нечего делать: укажите --add N или --count FROM TO, --import FILE или --export FILE, --list или --remove-before DATE.</translation>
+    </message>
+    <message>
+        <source>Holidays removed: %1, still listed: %2</source>
+        <translation>Удалено праздников: %1, осталось в списке: %2</translation>
     </message>
 </context>
 <context>
@@ -804,6 +846,18 @@
         <source>%1 holds the region %2, which this window has not read.</source>
         <translation>Файл %1 содержит регион %2, который это окно не загружало.</translation>
     </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>В файле %1 у 1 праздничного дня другое название, чем в этом окне.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>В файле %1 у %n праздничного дня другое название, чем в этом окне.</numerusform>
+            <numerusform>В файле %1 у %n праздничных дней другие названия, чем в этом окне.</numerusform>
+            <numerusform>В файле %1 у %n праздничных дней другие названия, чем в этом окне.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -1003,6 +1057,14 @@
         <source>Import holidays</source>
         <extracomment>Title of the message box that tells how many holidays an import added.</extracomment>
         <translation>Импорт праздников</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayNames</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A holiday&apos;s date in the long form, then its name: &quot;Friday, 25 December 2026: Christmas Day&quot;.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -264,6 +264,20 @@
             <numerusform>文件太大，不像设置文件：第 %1 行不在前 %n 个字节内开始。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The calendar file &quot;%1&quot; was read, but not all of it.
+%2</source>
+        <translation>已读取日历文件“%1”，但未能全部读取。
+%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 等，另有 %2 行</translation>
+    </message>
+    <message>
+        <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
+        <translation>部分节假日名称无法读取。被略去的名称：%1 个，位于以下行：%2。每一行须包含列表中的日期（月/日/年）、一个制表符和一个不超过 %3 个字符的 UTF-8 名称。所有日期均已读取。您可以在文本编辑器中修正这些行，然后重新读取文件；若保存，文件中将不再含有被略去的名称。</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -354,10 +368,6 @@
     <message>
         <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
         <translation>将设置文件中的节假日写入 iCalendar 文件 FILE。</translation>
-    </message>
-    <message>
-        <source>Nothing to do: give --add N or --count FROM TO, or --import FILE or --export FILE.</source>
-        <translation>无事可做：请给出 --add N 或 --count FROM TO，或者 --import FILE 或 --export FILE。</translation>
     </message>
     <message>
         <source>--years goes with --import only.</source>
@@ -536,6 +546,38 @@
     <message>
         <source>%1 is not a date: %2 is a %3, not a %4.</source>
         <translation>%1 不是日期：%2 是%3，不是%4。</translation>
+    </message>
+    <message>
+        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
+        <translation>逐行列出设置文件中的节假日：YYYY-MM-DD 格式的日期、制表符、英文星期名、制表符和名称。</translation>
+    </message>
+    <message>
+        <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
+        <translation>从设置文件中删除 DATE 之前的节假日（按窗口中“保存”的格式写入），并说明删除了多少个。</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.</source>
+        <translation>逐行列出节假日：YYYY-MM-DD、制表符、英文星期名、制表符和节假日名称（没有名称时为空）。没有节假日时不输出任何内容。</translation>
+    </message>
+    <message>
+        <source>Removes every holiday before DATE, saves the settings file and says how many were removed.</source>
+        <translation>删除 DATE 之前的所有节假日，保存设置文件，并说明删除了多少个。</translation>
+    </message>
+    <message>
+        <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
+        <translation>--import 以事件的 SUMMARY 为所添加的每个日期命名（已在列表中的日期保留自己的名称），然后像 --list 一样列出所添加的日期；--export 将每个节假日的名称写为其事件的 SUMMARY。</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
+        <translation>无事可做：请给出 --add N 或 --count FROM TO、--import FILE 或 --export FILE、--list 或 --remove-before DATE。</translation>
+    </message>
+    <message>
+        <source>Holidays removed: %1, still listed: %2</source>
+        <translation>已删除的节假日：%1，仍在列表中：%2</translation>
     </message>
 </context>
 <context>
@@ -792,6 +834,16 @@
         <source>%1 holds the region %2, which this window has not read.</source>
         <translation>%1 中设置了此窗口尚未读取的地区 %2。</translation>
     </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>%1 中有 1 个节假日的名称与此窗口中的不同。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>%1 中有 %n 个节假日的名称与此窗口中的不同。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -991,6 +1043,14 @@
         <source>Import holidays</source>
         <extracomment>Title of the message box that tells how many holidays an import added.</extracomment>
         <translation>导入节假日</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayNames</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A holiday&apos;s date in the long form, then its name: &quot;Friday, 25 December 2026: Christmas Day&quot;.</extracomment>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>

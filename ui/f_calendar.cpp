@@ -577,11 +577,14 @@ void F_Calendar::Command2_Click(std::int16_t index)
         if (hasUnsavedChanges() && !FileQuestions::AskBeforeRead(this))
             break;
         const AnnounceWhenDone announce(*Picture2);
-        if (const auto problem = LoadCalendar(*state_, fileFolders()))
+        QString note;   // names that were left out
+        if (const auto problem = LoadCalendar(*state_, fileFolders(), &note))
             showFileError(*problem);
         else
             markSettingsStored();
         RedrawMonthView();
+        if (!note.isEmpty())
+            showFileError(note);
         break;
     }
     default:

@@ -33,6 +33,12 @@ QString WhatTheFileHolds(const FileBeforeSave& look)
                          .arg(name);
     else if (look.difference.weekendDiffers)
         sentences << FileQuestions::tr("%1 holds a weekend that this window has not read.").arg(name);
+    const auto renamed = static_cast<int>(look.difference.holidaysRenamed);
+    if (renamed == 1)
+        sentences << FileQuestions::tr("%1 gives 1 holiday another name than this window does.").arg(name);
+    else if (renamed > 1)
+        sentences << FileQuestions::tr("%1 gives %n holidays other names than this window does.", nullptr, renamed)
+                         .arg(name);
     if (look.difference.regionDiffers && look.file.Region.empty())
         sentences << FileQuestions::tr("%1 holds no region, unlike this window.").arg(name);
     else if (look.difference.regionDiffers)

@@ -1,0 +1,65 @@
+// --list and --remove-before: the holiday list of the settings file.
+#include "calendar.h"
+#include "request.h"
+#include "shell_output.h"
+#include "shell_settings.h"
+#include "given_date.h"
+
+#include <ostream>
+
+namespace daytab {
+
+namespace {
+
+QString StartingWithDefaultsNote()
+{
+    return CommandLine::tr("No settings file %1; starting with Saturday and Sunday off and no holidays.");
+}
+
+} // namespace
+
+// Every holiday of the settings, in order.
+int RunList(const Request& request, const Streams& streams)
+{
+    const std::variant<CalendarState, QString> read =
+        ReadSettingsState(request.settingsFile, false, StartingWithDefaultsNote(), streams.err);
+    if (const auto* problem = std::get_if<QString>(&read)) {
+        Say(streams.err, *problem);
+        return 1;
+    }
+    for (const Holiday& holiday : ListedHolidays(std::get<CalendarState>(read)))
+        WriteHoliday(streams.out, holiday);
+    return Finish(streams.out, streams.err, 0);
+}
+
+// The holidays before the date taken out of the settings, which are then
+// saved; the count goes to standard output once the file is written.
+int RunRemoveBefore(const Request& request, const Streams& streams)
+{
+    const GivenDate before = ReadGivenDate(request.dates.front(), QLocale());
+    if (const std::optional<QString> problem = DateProblem(before, request.dates.front()))
+        return UsageError(streams.err, *problem);
+    std::variant<CalendarState, QString> read =
+        ReadSettingsState(request.settingsFile, false, StartingWithDefaultsNote(), streams.err);
+    if (const auto* problem = std::get_if<QString>(&read)) {
+        Say(streams.err, *problem);
+        return 1;
+    }
+    CalendarState& state = std::get<CalendarState>(read);
+    const int removed = RemoveHolidaysBefore(state, before.date);
+    if (removed > 0) {
+        if (const std::optional<QString> problem = SaveSettingsState(state, request.settingsFile)) {
+            Say(streams.err, *problem);
+            return 1;
+        }
+    }
+    streams.out << CommandLine::tr("Holidays removed: %1, still listed: %2")
+                       .arg(removed)
+                       .arg(state.HolidayCount)
+                       .toLocal8Bit()
+                       .constData()
+                << '\n';
+    return Finish(streams.out, streams.err, 0);
+}
+
+} // namespace daytab
