@@ -7,6 +7,7 @@
 #include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -161,6 +162,11 @@ struct HolidayImport {
     QString message;             // the summary, or why nothing was added
     std::vector<Holiday> added;  // the dates added, with the names they got, in order
 };
+
+// What was skipped, one line for each reason ("Skipped, cancelled events:
+// 2"), with the days outside the span unless `withOutside` is false, and the
+// properties that were ignored.
+QStringList DescribeSkipped(const HolidayCalendarDates& dates, bool withOutside = true);
 
 // What importing the dates into the holiday list would do, worked out
 // without changing it.

@@ -91,7 +91,7 @@ check_installed_tree() {
   window_opens "$prefix/bin/daytab" || true
   [ ! -e "$prefix/share/daytab" ] || fail "$prefix/share/daytab is installed; the translations are in the program"
   help=$(LANGUAGE=de LC_ALL=de_DE.UTF-8 "$prefix/bin/daytab" --help 2>&1) || true
-  grep -q 'Die Anzahl der Werktage nach FROM' <<<"$help" ||
+  grep -q 'Die Anzahl der Arbeitstage nach FROM' <<<"$help" ||
     fail "the installed program's help is not in German with LANGUAGE=de: ${help:0:200}"
 
   for size in "${ICON_SIZES[@]}"; do

@@ -1061,6 +1061,45 @@
     </message>
 </context>
 <context>
+    <name>daytab::ImportPreviewDialog</name>
+    <message>
+        <source>Import holidays</source>
+        <translation>ייבוא חגים</translation>
+    </message>
+    <message>
+        <source>Calendar file: %1</source>
+        <translation>קובץ לוח שנה: %1</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>מ־</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>עד</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>ייבוא</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… ועוד %1</translation>
+    </message>
+    <message>
+        <source>New: %1, already listed: %2, on weekend days: %3, outside %4: %5</source>
+        <translation>חדשים: %1, כבר ברשימה: %2, בימי סוף שבוע: %3, מחוץ ל־%4: %5</translation>
+    </message>
+    <message>
+        <source>Room left in the holiday list: %1 of %2.</source>
+        <translation>מקום פנוי ברשימת החגים: %1 מתוך %2.</translation>
+    </message>
+    <message>
+        <source>Every one of these dates is listed already.</source>
+        <translation>כל התאריכים האלה כבר ברשימה.</translation>
+    </message>
+</context>
+<context>
     <name>daytab::MessageText</name>
     <message>
         <source>%1 %2</source>

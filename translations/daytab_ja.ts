@@ -1054,6 +1054,45 @@
     </message>
 </context>
 <context>
+    <name>daytab::ImportPreviewDialog</name>
+    <message>
+        <source>Import holidays</source>
+        <translation>休日のインポート</translation>
+    </message>
+    <message>
+        <source>Calendar file: %1</source>
+        <translation>カレンダーファイル: %1</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>…ほか %1 件</translation>
+    </message>
+    <message>
+        <source>New: %1, already listed: %2, on weekend days: %3, outside %4: %5</source>
+        <translation>新規: %1、登録済み: %2、週末の日: %3、%4 以外: %5</translation>
+    </message>
+    <message>
+        <source>Room left in the holiday list: %1 of %2.</source>
+        <translation>休日リストの空き: %2 件中 %1 件。</translation>
+    </message>
+    <message>
+        <source>Every one of these dates is listed already.</source>
+        <translation>これらの日付はすべて登録済みです。</translation>
+    </message>
+</context>
+<context>
     <name>daytab::MessageText</name>
     <message>
         <source>%1 %2</source>

@@ -3,6 +3,7 @@
 #include "calculator_text.h"
 #include "calendar_date.h"
 #include "date_text.h"
+#include "model/calendar.h"
 
 #include <QColor>
 #include <QLineEdit>
@@ -53,7 +54,7 @@ bool CalculatorMarks::check(CalendarDate example)
         QLocale numbers = locale;
         numbers.setNumberOptions(QLocale::OmitGroupSeparator);
         mark(count_, tr("The number of working days must lie from %1 to %2.")
-                         .arg(numbers.toString(-32768), numbers.toString(32767)));
+                         .arg(numbers.toString(kMinWorkDayCount), numbers.toString(kMaxWorkDayCount)));
     }
     return startIsDate && countFits;
 }
