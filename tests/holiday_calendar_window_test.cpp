@@ -514,6 +514,21 @@ TEST_F(HolidayCalendarWindowTest, DroppingAnIcsFileImportsIt)
     EXPECT_TRUE(previews[0].counts.contains(QStringLiteral("New: 3")));
 }
 
+// A file the program was started with (a file manager's "Open with", the
+// desktop entry's %f) is imported as a dropped one, once the event loop runs.
+TEST_F(HolidayCalendarWindowTest, FileGivenAtStartIsImportedOnceTheWindowRuns)
+{
+    const QString file = write("closing-days.ics", kClosingDays);
+    window->ImportAtStart(file);
+    EXPECT_EQ(state().HolidayCount, 0) << "imported before the event loop runs";
+    EXPECT_EQ(play([] {}, {preview("ImportButton")}), 1u);
+    EXPECT_EQ(state().HolidayCount, 3);
+    EXPECT_EQ(cellColour(Ymd(2027, 3, 12)), kLightGrey);
+    ASSERT_EQ(previews.size(), 1u);
+    EXPECT_TRUE(previews[0].counts.contains(QStringLiteral("New: 3")));
+    EXPECT_EQ(window->windowHandle()->title(), QStringLiteral("DAYTAB*")) << "the new holidays are unsaved";
+}
+
 TEST_F(HolidayCalendarWindowTest, DroppingOnATextBoxImportsTooAndLeavesItsText)
 {
     const QString file = write("closing-days.ics", kClosingDays);

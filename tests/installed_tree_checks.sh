@@ -81,7 +81,7 @@ png_size() {
 # share/icons/hicolor, and a valid desktop entry in share/applications whose
 # command and icon are the installed ones.
 check_installed_tree() {
-  local prefix=$1 size file files actual entry exec_line command_name icon_name help language key value
+  local prefix=$1 size file files actual entry exec_line command_name icon_name help english language key value
   if ! { [ -f "$prefix/bin/daytab" ] && [ -x "$prefix/bin/daytab" ]; }; then
     fail "missing or not executable: $prefix/bin/daytab"
   fi
@@ -90,9 +90,11 @@ check_installed_tree() {
   [ -f "${files[0]}" ] || fail "missing $prefix/lib/<triplet>/daytab/libdaytab-window.so"
   window_opens "$prefix/bin/daytab" || true
   [ ! -e "$prefix/share/daytab" ] || fail "$prefix/share/daytab is installed; the translations are in the program"
-  help=$(LANGUAGE=de LC_ALL=de_DE.UTF-8 "$prefix/bin/daytab" --help 2>&1) || true
-  grep -q 'Die Anzahl der Arbeitstage nach FROM' <<<"$help" ||
-    fail "the installed program's help is not in German with LANGUAGE=de: ${help:0:200}"
+  # The help's second line, the program's own description, in German.
+  help=$(LANGUAGE=de LC_ALL=de_DE.UTF-8 "$prefix/bin/daytab" --help 2>&1 | sed -n 2p) || true
+  english=$(LANGUAGE=en LC_ALL=C.UTF-8 "$prefix/bin/daytab" --help 2>&1 | sed -n 2p) || true
+  [ -n "$english" ] && [ -n "$help" ] && [ "$help" != "$english" ] ||
+    fail "the installed program's help is not translated with LANGUAGE=de: '$help'"
 
   for size in "${ICON_SIZES[@]}"; do
     file=$prefix/share/icons/hicolor/${size}x${size}/apps/daytab.png

@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>There is no such file yet. Use Save to create it.</source>
-        <translation>هذا الملف غير موجود بعد. استخدم &quot;حفظ&quot; لإنشائه.</translation>
+        <translation>هذا الملف غير موجود بعد. استخدم «حفظ» لإنشائه.</translation>
     </message>
     <message>
         <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>The file is damaged: line %1 (for %2) must say &quot;true&quot; or &quot;false&quot;.</source>
-        <translation>الملف تالف: يجب أن يقول السطر %1 (ليوم %2) &quot;true&quot; أو &quot;false&quot;.</translation>
+        <translation>الملف تالف: يجب أن يقول السطر %1 (ليوم %2) «true» أو «false».</translation>
     </message>
     <message>
         <source>The file is damaged: line %1 must hold the number of holidays, from 0 to %2.</source>
@@ -109,11 +109,11 @@
     </message>
     <message>
         <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
-        <translation>تعذّر إنشاء مجلده &quot;%1&quot;، لذا لم يُحفظ شيء. تأكد من أنه يمكنك إنشاؤه ومن عدم وجود ملف في مكانه، ثم احفظ مرة أخرى.</translation>
+        <translation>تعذّر إنشاء مجلده «%1»، لذا لم يُحفظ شيء. تأكد من أنه يمكنك إنشاؤه ومن عدم وجود ملف في مكانه، ثم احفظ مرة أخرى.</translation>
     </message>
     <message>
         <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
-        <translation>تُرك الملف كما هو. يمكنك إصلاحه في محرر نصوص؛ أما &quot;حفظ&quot; فسيستبدله بالإعدادات الظاهرة في النافذة الآن.</translation>
+        <translation>تُرك الملف كما هو. يمكنك إصلاحه في محرر نصوص؛ أما «حفظ» فسيستبدله بالإعدادات الظاهرة في النافذة الآن.</translation>
     </message>
     <message>
         <source>The file is empty.</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
-        <translation>هذا رابط رمزي إلى &quot;%1&quot;، ولا يوجد ملف بهذا الاسم. لا يُتبع الرابط أبدًا لإنشاء ملف، لذا لم يُنشأ شيء. أنشئ ذلك الملف أو احذف الرابط، ثم حاول مرة أخرى.</translation>
+        <translation>هذا رابط رمزي إلى «%1»، ولا يوجد ملف بهذا الاسم. لا يُتبع الرابط أبدًا لإنشاء ملف، لذا لم يُنشأ شيء. أنشئ ذلك الملف أو احذف الرابط، ثم حاول مرة أخرى.</translation>
     </message>
     <message>
         <source>This is a symbolic link that never reaches a file: its links lead round in a circle or through too many others. Correct or remove the link, then try again.</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>No new file could be made in its folder &quot;%1&quot;.</source>
-        <translation>تعذّر إنشاء ملف جديد في مجلده &quot;%1&quot;.</translation>
+        <translation>تعذّر إنشاء ملف جديد في مجلده «%1».</translation>
     </message>
     <message>
         <source>The new file could not take the place of the old one.</source>
@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
-        <translation>يذكر السطر %1 المنطقة &quot;%2&quot;، ولا يعرف هذا البرنامج عطلاتها الرسمية.</translation>
+        <translation>يذكر السطر %1 المنطقة «%2»، ولا يعرف هذا البرنامج عطلاتها الرسمية.</translation>
     </message>
     <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
@@ -301,7 +301,7 @@
     </message>
     <message>
         <source>Read the weekend days and holidays from FILE instead of the file the window&apos;s Read reads.</source>
-        <translation>اقرأ أيام العطلة الأسبوعية والعطلات من FILE بدلًا من الملف الذي يقرؤه &quot;قراءة&quot; في النافذة.</translation>
+        <translation>اقرأ أيام العطلة الأسبوعية والعطلات من FILE بدلًا من الملف الذي يحمّله زر «تحميل» في النافذة.</translation>
     </message>
     <message>
         <source>FILE</source>
@@ -324,7 +324,7 @@
     <message>
         <source>&quot;%1&quot;</source>
         <extracomment>Quotation marks around a date, a number or a file&apos;s name that was given on the command line.</extracomment>
-        <translation>&quot;%1&quot;</translation>
+        <translation>«%1»</translation>
     </message>
     <message>
         <source>%1 is not a date; give it as YYYY-MM-DD or in your locale&apos;s short form, such as %2.</source>
@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>جرّب &quot;%1 --help&quot; لمزيد من المعلومات.</translation>
+        <translation>جرّب «%1 --help» لمزيد من المعلومات.</translation>
     </message>
     <message>
         <source>--settings needs the name of a file.</source>
@@ -351,11 +351,11 @@
     </message>
     <message>
         <source>The count %1 is not a number from -32768 to 32767.</source>
-        <translation>العدد %1 ليس رقمًا من -32768 إلى 32767.</translation>
+        <translation>القيمة %1 ليست عددًا من ‎-32768 إلى 32767.</translation>
     </message>
     <message>
         <source>No settings file %1; counting with Saturday and Sunday off and no holidays.</source>
-        <translation>لا يوجد ملف إعدادات %1؛ يجري العدّ مع عطلة السبت والأحد وبلا عطلات.</translation>
+        <translation>لا يوجد ملف إعدادات %1؛ يجري العدّ بعطلة السبت والأحد ومن دون عطلات.</translation>
     </message>
     <message>
         <source>Cannot write the answers to standard output.</source>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>Add the holidays of the iCalendar file FILE to the settings file, as the window&apos;s Save writes it.</source>
-        <translation>أضف عطلات ملف iCalendar المسمّى FILE إلى ملف الإعدادات، كما يكتبه &quot;حفظ&quot; في النافذة.</translation>
+        <translation>أضف عطلات ملف iCalendar المسمّى FILE إلى ملف الإعدادات، كما يكتبه «حفظ» في النافذة.</translation>
     </message>
     <message>
         <source>A-B</source>
@@ -385,11 +385,11 @@
     </message>
     <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
-        <translation>السنوات %1 ليست سنتين من 1 إلى 9999 مثل 2027-2028.</translation>
+        <translation>%1 لا تمثل سنتين من 1 إلى 9999 مثل 2027-2028.</translation>
     </message>
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
-        <translation>لا يوجد ملف إعدادات %1؛ البدء مع عطلة السبت والأحد وبلا عطلات.</translation>
+        <translation>لا يوجد ملف إعدادات %1؛ سيُبدأ بعطلة السبت والأحد ومن دون عطلات.</translation>
     </message>
     <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
-        <translation>يطبع التاريخ الذي يسبق كل DATE بعدد N من أيام العمل، أو الذي يسبق كل تاريخ يُقرأ من الدخل القياسي، تاريخًا في كل سطر، إن لم يُعطَ أي DATE.</translation>
+        <translation>اطبع التاريخ الذي يسبق كل DATE بعدد N من أيام العمل، أو الذي يسبق كل تاريخ يُقرأ من الدخل القياسي، تاريخًا في كل سطر، إن لم يُعطَ أي DATE.</translation>
     </message>
     <message>
         <source>The start dates for --add and --subtract, or FROM and TO for --count.</source>
@@ -425,7 +425,7 @@
     </message>
     <message>
         <source>%1 is no option. A date that starts with &quot;-&quot; must follow &quot;--&quot;, as in: %2 --add 5 -- %3</source>
-        <translation>%1 ليس خيارًا. التاريخ الذي يبدأ بـ &quot;-&quot; يجب أن يأتي بعد &quot;--&quot;، هكذا: %2 --add 5 -- %3</translation>
+        <translation>%1 ليس خيارًا. التاريخ الذي يبدأ بـ «-» يجب أن يأتي بعد «--»، هكذا: %2 --add 5 -- %3</translation>
     </message>
     <message>
         <source>line %1 is too long: a line may hold at most %2 bytes.</source>
@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>A date that starts with &quot;-&quot; goes after &quot;--&quot;.</source>
-        <translation>التاريخ الذي يبدأ بـ &quot;-&quot; يأتي بعد &quot;--&quot;.</translation>
+        <translation>التاريخ الذي يبدأ بـ «-» يأتي بعد «--».</translation>
     </message>
     <message>
         <source>Without DATE, --add and --subtract read the dates from standard input and write one line for each line read: the answer, or an empty line when there is none, with the reason and the line&apos;s number on standard error.</source>
@@ -473,7 +473,7 @@
     </message>
     <message>
         <source>Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.</source>
-        <translation>من دون --settings يقرأ البرنامج الملف الذي يقرؤه &quot;قراءة&quot; في النافذة؛ وإن لم يوجد، يعدّ مع عطلة السبت والأحد وبلا عطلات، ويذكر ذلك في الخطأ القياسي.</translation>
+        <translation>من دون --settings يقرأ البرنامج الملف الذي يحمّله زر «تحميل» في النافذة؛ وإن لم يوجد، يعدّ مع عطلة السبت والأحد وبلا عطلات، ويذكر ذلك في الخطأ القياسي.</translation>
     </message>
     <message>
         <source>Without options the program opens its window; given only the name of an .ics file, it opens the window and imports the file&apos;s holidays there.</source>
@@ -527,7 +527,7 @@
     </message>
     <message>
         <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
-        <translation>اكتب المنطقة CODE في ملف الإعدادات كما يكتبها زر &quot;حفظ&quot; في النافذة؛ وnone يزيلها.</translation>
+        <translation>اكتب المنطقة CODE في ملف الإعدادات كما يكتبها زر «حفظ» في النافذة؛ وnone يزيلها.</translation>
     </message>
     <message>
         <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
@@ -743,7 +743,7 @@
     </message>
     <message>
         <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
-        <translation>تغيّرت أيام العطلة الأسبوعية أو العطلات منذ آخر حفظ أو قراءة. هل تريد حفظها قبل إنهاء البرنامج؟</translation>
+        <translation>تغيّرت أيام العطلة الأسبوعية أو العطلات منذ آخر حفظ أو تحميل. هل تريد حفظها قبل إنهاء البرنامج؟</translation>
     </message>
     <message>
         <source>Alt+W</source>
@@ -888,24 +888,24 @@
     </message>
     <message>
         <source>Skipped, events with times of day (meetings): %1</source>
-        <translation>تُخطّيت، أحداث بأوقات من اليوم (اجتماعات): %1</translation>
+        <translation>تم تخطي الأحداث ذات الأوقات (الاجتماعات): %1</translation>
     </message>
     <message>
         <source>Skipped, cancelled events: %1</source>
-        <translation>تُخطّيت، أحداث ملغاة: %1</translation>
+        <translation>تم تخطي الأحداث الملغاة: %1</translation>
     </message>
     <message>
         <source>Skipped, events without a date: %1</source>
-        <translation>تُخطّيت، أحداث بلا تاريخ: %1</translation>
+        <translation>تم تخطي الأحداث بلا تاريخ: %1</translation>
     </message>
     <message>
         <source>Skipped, dates before the year 1 or after the year 9999: %1</source>
-        <translation>تُخطّيت، تواريخ قبل السنة 1 أو بعد السنة 9999: %1</translation>
+        <translation>تم تخطي التواريخ قبل السنة 1 أو بعد السنة 9999: %1</translation>
     </message>
     <message>
         <source>Cannot import holidays from the calendar file &quot;%1&quot;.
 %2</source>
-        <translation>تعذّر استيراد العطلات من ملف التقويم &quot;%1&quot;.
+        <translation>تعذّر استيراد العطلات من ملف التقويم «%1».
 %2</translation>
     </message>
     <message>
@@ -935,7 +935,7 @@
     <message>
         <source>Holidays imported from the calendar file &quot;%1&quot;.
 %2</source>
-        <translation>استُوردت العطلات من ملف التقويم &quot;%1&quot;.
+        <translation>استُوردت العطلات من ملف التقويم «%1».
 %2</translation>
     </message>
     <message>
@@ -945,24 +945,24 @@
     <message>
         <source>Cannot export the holidays to the calendar file &quot;%1&quot;.
 %2</source>
-        <translation>تعذّر تصدير العطلات إلى ملف التقويم &quot;%1&quot;.
+        <translation>تعذّر تصدير العطلات إلى ملف التقويم «%1».
 %2</translation>
     </message>
     <message>
         <source>Skipped, events that end before they start: %1</source>
-        <translation>تُخطّي، أحداث تنتهي قبل أن تبدأ: %1</translation>
+        <translation>تم تخطي الأحداث التي تنتهي قبل أن تبدأ: %1</translation>
     </message>
     <message>
         <source>Skipped, events with a negative length (DURATION): %1</source>
-        <translation>تُخطّي، أحداث مدتها سالبة (DURATION): %1</translation>
+        <translation>تم تخطي الأحداث ذات المدة السالبة (DURATION): %1</translation>
     </message>
     <message>
         <source>Skipped, events and other parts after the end of the calendar (END:VCALENDAR): %1</source>
-        <translation>تُخطّي، أحداث وأجزاء أخرى بعد نهاية التقويم (END:VCALENDAR): %1</translation>
+        <translation>تم تخطي الأحداث والأجزاء الأخرى بعد نهاية التقويم (END:VCALENDAR): %1</translation>
     </message>
     <message>
         <source>Skipped, dates outside %1: %2</source>
-        <translation>تُخطّي، تواريخ خارج %1: %2</translation>
+        <translation>تم تخطي التواريخ خارج %1: %2</translation>
     </message>
     <message>
         <source>Properties that could not be read, ignored: %1</source>
@@ -1026,7 +1026,7 @@
     </message>
     <message>
         <source>Fewer years will fit: choose fewer years.</source>
-        <translation>ستتسع سنوات أقل: اختر سنوات أقل.</translation>
+        <translation>عدد أقل من السنوات سيتسع: اختر سنوات أقل.</translation>
     </message>
     <message>
         <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>

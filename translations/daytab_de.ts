@@ -38,11 +38,11 @@
     <name>daytab::CalculatorMarks</name>
     <message>
         <source>Not a date. Type a date such as %1.</source>
-        <translation>Kein Datum. Geben Sie ein Datum wie %1 ein.</translation>
+        <translation>Das ist kein Datum. Geben Sie ein Datum wie %1 ein.</translation>
     </message>
     <message>
         <source>The number of working days must lie from %1 to %2.</source>
-        <translation>Die Anzahl der Werktage muss zwischen %1 und %2 liegen.</translation>
+        <translation>Die Anzahl der Arbeitstage muss zwischen %1 und %2 liegen.</translation>
     </message>
 </context>
 <context>

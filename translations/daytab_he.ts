@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
-        <translation>אין לך הרשאה לקרוא את הקובץ הזה. תנו לעצמכם הרשאת קריאה (או בקשו זאת ממי שמנהל את המחשב), ואז נסו שוב.</translation>
+        <translation>אין לכם הרשאה לקרוא את הקובץ הזה. תנו לעצמכם הרשאת קריאה (או בקשו זאת ממי שמנהל את המחשב), ואז נסו שוב.</translation>
     </message>
     <message>
         <source>The file is incomplete: it ends before line %1.</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then save again.</source>
-        <translation>אין לך הרשאה לכתוב לתיקיית התוכנית, ולא ידועה תיקייה לקבצים שלך (ייתכן שמשתנה הסביבה HOME חסר). הפעילו את התוכנית מהחשבון שלכם, ואז שמרו שוב.</translation>
+        <translation>אין לכם הרשאה לכתוב לתיקיית התוכנית, ולא ידועה תיקייה לקבצים שלכם (ייתכן שמשתנה הסביבה HOME חסר). הפעילו את התוכנית מהחשבון שלכם, ואז שמרו שוב.</translation>
     </message>
     <message>
         <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
@@ -343,7 +343,7 @@
     </message>
     <message>
         <source>The count %1 is not a number from -32768 to 32767.</source>
-        <translation>הספירה %1 אינה מספר מ־-32768 עד 32767.</translation>
+        <translation>הערך %1 אינו מספר בין ‎-32768 ל־32767.</translation>
     </message>
     <message>
         <source>No settings file %1; counting with Saturday and Sunday off and no holidays.</source>
@@ -360,7 +360,7 @@
     </message>
     <message>
         <source>Add the holidays of the iCalendar file FILE to the settings file, as the window&apos;s Save writes it.</source>
-        <translation>הוספת החגים שבקובץ ה־iCalendar  FILE לקובץ ההגדרות, כפי ש&quot;שמירה&quot; שבחלון כותבת אותו.</translation>
+        <translation>הוספת החגים שבקובץ ה־iCalendar FILE לקובץ ההגדרות, כפי ש&quot;שמירה&quot; שבחלון כותבת אותו.</translation>
     </message>
     <message>
         <source>A-B</source>
@@ -389,7 +389,7 @@
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
-        <translation>מדפיסה את התאריך N ימי עבודה לפני כל DATE, או לפני כל תאריך שנקרא מהקלט התקני, אחד בכל שורה, כשלא ניתן DATE.</translation>
+        <translation>הדפסת התאריך שחל N ימי עבודה לפני כל DATE, או, כשלא ניתן DATE, לפני כל תאריך שנקרא מהקלט התקני, תאריך אחד בכל שורה.</translation>
     </message>
     <message>
         <source>The start dates for --add and --subtract, or FROM and TO for --count.</source>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>%1 belongs to no option. Give --add N or --count FROM TO before the dates, or --import FILE or --export FILE.</source>
-        <translation>%1 אינו שייך לאף אפשרות. יש לתת --add N או --count FROM TO לפני התאריכים, או --import FILE או --export FILE.</translation>
+        <translation>%1 אינו שייך לאף אפשרות. תנו --add N או --count FROM TO לפני התאריכים, או --import FILE או --export FILE.</translation>
     </message>
     <message>
         <source>%1 is no option. A date that starts with &quot;-&quot; must follow &quot;--&quot;, as in: %2 --add 5 -- %3</source>
@@ -511,7 +511,7 @@
     </message>
     <message>
         <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
-        <translation>לספור את החגים הרשמיים של האזור CODE (למשל DE-BY) במקום האזור שבקובץ ההגדרות; none אינו סופר אף אחד.</translation>
+        <translation>ספירת החגים הרשמיים של האזור CODE (למשל DE-BY) במקום האזור שבקובץ ההגדרות; none אינו סופר אף חג.</translation>
     </message>
     <message>
         <source>CODE</source>
@@ -519,11 +519,11 @@
     </message>
     <message>
         <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
-        <translation>לכתוב את האזור CODE לקובץ ההגדרות, כפי ש&quot;שמירה&quot; שבחלון כותבת אותו; none מסיר אותו.</translation>
+        <translation>כתיבת האזור CODE לקובץ ההגדרות, כפי ש&quot;שמירה&quot; שבחלון כותבת אותו; none מסיר אותו.</translation>
     </message>
     <message>
         <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
-        <translation>להציג את האזורים שחגיהם הרשמיים מובנים בתוכנה: הקוד, השם והשנים שיש עליהן נתונים.</translation>
+        <translation>הצגת האזורים שחגיהם הרשמיים מובנים בתוכנה: הקוד, השם והשנים שיש עליהן נתונים.</translation>
     </message>
     <message>
         <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
@@ -539,7 +539,7 @@
     </message>
     <message>
         <source>There are no public holidays for the region %1; give a code that --regions lists, such as DE-BY, or none.</source>
-        <translation>אין חגים רשמיים לאזור %1; יש לתת קוד ש--regions מציג, כגון DE-BY, או none.</translation>
+        <translation>אין חגים רשמיים לאזור %1; תנו קוד מהרשימה של --regions, כגון DE-BY, או none.</translation>
     </message>
     <message>
         <source>warning: %1; days outside those years are counted without them.</source>
@@ -974,7 +974,7 @@
     </message>
     <message>
         <source>The file holds repeating events (&quot;%1&quot;%2), and their dates can only be worked out within the years %3 to %4. Choose years within them.</source>
-        <translation>הקובץ מכיל אירועים חוזרים (&quot;%1&quot;%2), ואת התאריכים שלהם אפשר לחשב רק בתוך השנים %3 עד %4. בחרו שנים בתוכן.</translation>
+        <translation>הקובץ מכיל אירועים חוזרים (&quot;%1&quot;%2), ואת התאריכים שלהם אפשר לחשב רק בתוך השנים %3 עד %4. בחרו שנים בטווח הזה.</translation>
     </message>
     <message>
         <source>This calendar takes too long to expand: the event &quot;%1&quot;%2 repeats too often to be worked out for so many years. Choose fewer years, or export fewer events.</source>
@@ -998,7 +998,7 @@
     </message>
     <message>
         <source>Fewer years will fit: choose fewer years.</source>
-        <translation>פחות שנים ייכנסו: בחרו פחות שנים.</translation>
+        <translation>ייכנסו פחות שנים: בחרו טווח קצר יותר.</translation>
     </message>
     <message>
         <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>

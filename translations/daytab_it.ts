@@ -11,7 +11,7 @@
     <message>
         <source>non-working day</source>
         <extracomment>What a screen reader says after a weekday&apos;s name or a date: whether it is a working day. Lower case, as it follows the name.</extracomment>
-        <translation>giorno festivo</translation>
+        <translation>giorno non lavorativo</translation>
     </message>
     <message>
         <source>working day</source>
@@ -23,7 +23,7 @@
     </message>
     <message>
         <source>non-working day, other month</source>
-        <translation>giorno festivo, altro mese</translation>
+        <translation>giorno non lavorativo, altro mese</translation>
     </message>
 </context>
 <context>
@@ -511,7 +511,7 @@
     </message>
     <message>
         <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
-        <translation>Contare i giorni festivi della regione CODE (per esempio DE-BY) invece della regione del file delle impostazioni; none non ne conta nessuno.</translation>
+        <translation>Conta i giorni festivi della regione CODE (per esempio DE-BY) invece di quelli della regione del file di impostazioni; none non ne conta nessuno.</translation>
     </message>
     <message>
         <source>CODE</source>
@@ -519,19 +519,19 @@
     </message>
     <message>
         <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
-        <translation>Scrivere la regione CODE nel file delle impostazioni, come fa «Salva» nella finestra; none la toglie.</translation>
+        <translation>Scrive la regione CODE nel file di impostazioni, come fa «Salva» nella finestra; none la toglie.</translation>
     </message>
     <message>
         <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
-        <translation>Elencare le regioni di cui i giorni festivi sono inclusi: il codice, il nome e gli anni con i dati.</translation>
+        <translation>Elenca le regioni i cui giorni festivi sono inclusi: il codice, il nome e gli anni coperti.</translation>
     </message>
     <message>
         <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
-        <translation>Elenca le regioni di cui i giorni festivi sono inclusi, presi da python3-workalendar: il codice ISO, il nome e gli anni con i dati, una per riga.</translation>
+        <translation>Elenca le regioni i cui giorni festivi sono inclusi, presi da python3-workalendar: il codice ISO, il nome e gli anni coperti, una per riga.</translation>
     </message>
     <message>
         <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
-        <translation>Scrive la regione nel file delle impostazioni: i suoi giorni festivi contano allora come giorni non lavorativi, come per una regione scelta nella finestra.  --set-region none la toglie.  --region CODE usa una regione per una sola esecuzione, al posto di quella del file.</translation>
+        <translation>Scrive la regione nel file di impostazioni: i suoi giorni festivi contano allora come giorni non lavorativi, come per una regione scelta nella finestra.  --set-region none la toglie.  --region CODE usa una regione per una sola esecuzione, al posto di quella del file.</translation>
     </message>
     <message>
         <source>--region does not go with %1.</source>
@@ -651,12 +651,12 @@
     <message>
         <source>Working Day</source>
         <extracomment>A choice that makes the selected date, or every such weekday, a working day. At most about 89 pixels wide.</extracomment>
-        <translation>Giorno lavorativo</translation>
+        <translation>Lavorativo</translation>
     </message>
     <message>
         <source>Non-Working Day</source>
         <extracomment>A choice that makes the selected date a holiday, or every such weekday a weekend day. At most about 89 pixels wide.</extracomment>
-        <translation>Giorno festivo</translation>
+        <translation>Non lavorativo</translation>
     </message>
     <message>
         <source>Shown as working day</source>
@@ -665,7 +665,7 @@
     </message>
     <message>
         <source>Shown as non-working day</source>
-        <translation>Mostrato come giorno festivo</translation>
+        <translation>Mostrato come giorno non lavorativo</translation>
     </message>
     <message>
         <source>WorkDay Calculator</source>
@@ -746,7 +746,7 @@
     <message>
         <source>Alt+N</source>
         <extracomment>The key of the choice &quot;Non-Working Day&quot;: Alt and a letter of its translated caption, not one of the other choice&apos;s key. Where the caption has no letter the keyboard types (Japanese, Chinese), the caption shows the letter in brackets, as in &quot;休業日(N)&quot;.</extracomment>
-        <translation>Alt+F</translation>
+        <translation>Alt+N</translation>
         <extra-caption>Non-Working Day</extra-caption>
     </message>
     <message>
@@ -912,7 +912,7 @@
     </message>
     <message>
         <source>Non-working day</source>
-        <translation>Giorno festivo</translation>
+        <translation>Giorno non lavorativo</translation>
     </message>
     <message>
         <source>Cannot export the holidays to the calendar file &quot;%1&quot;.

@@ -160,7 +160,7 @@
     </message>
     <message>
         <source>This is a symbolic link that belongs to another user (%1). Links are followed only when they are your own or the system&apos;s, so the file it leads to was neither read nor changed. Remove the link if you did not make it, then try again.</source>
-        <translation>To jest dowiązanie symboliczne należące do innego użytkownika (%1). Dowiązania są śledzone tylko wtedy, gdy należą do Ciebie lub do systemu, więc plik, do którego prowadzi, nie został ani odczytany, ani zmieniony. Usuń dowiązanie, jeśli to nie Ty je utworzyłeś, a następnie spróbuj ponownie.</translation>
+        <translation>To jest dowiązanie symboliczne należące do innego użytkownika (%1). Dowiązania są śledzone tylko wtedy, gdy należą do Ciebie lub do systemu, więc plik, do którego prowadzi, nie został ani odczytany, ani zmieniony. Usuń dowiązanie, jeśli nie zostało utworzone przez Ciebie, a następnie spróbuj ponownie.</translation>
     </message>
     <message>
         <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
@@ -298,7 +298,7 @@
     </message>
     <message>
         <source>Read the weekend days and holidays from FILE instead of the file the window&apos;s Read reads.</source>
-        <translation>Wczytuje dni weekendu i dni świąteczne z FILE zamiast z pliku, który wczytuje „Wczytaj” w oknie.</translation>
+        <translation>Wczytuje dni weekendu i dni świąteczne z FILE zamiast z pliku, z którego korzysta przycisk „Wczytaj” w oknie.</translation>
     </message>
     <message>
         <source>FILE</source>
@@ -345,11 +345,11 @@
     </message>
     <message>
         <source>The count %1 is not a number from -32768 to 32767.</source>
-        <translation>Liczba %1 nie jest liczbą od -32768 do 32767.</translation>
+        <translation>Wartość %1 nie jest liczbą z zakresu od -32768 do 32767.</translation>
     </message>
     <message>
         <source>No settings file %1; counting with Saturday and Sunday off and no holidays.</source>
-        <translation>Brak pliku ustawień %1; liczenie z wolną sobotą i niedzielą i bez dni świątecznych.</translation>
+        <translation>Brak pliku ustawień %1; liczone z wolną sobotą i niedzielą, bez dni świątecznych.</translation>
     </message>
     <message>
         <source>Cannot write the answers to standard output.</source>
@@ -379,11 +379,11 @@
     </message>
     <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
-        <translation>Lata %1 nie są dwoma latami od 1 do 9999, jak 2027-2028.</translation>
+        <translation>Zakres %1 nie składa się z dwóch lat od 1 do 9999, np. 2027-2028.</translation>
     </message>
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
-        <translation>Brak pliku ustawień %1; start z wolną sobotą i niedzielą i bez dni świątecznych.</translation>
+        <translation>Brak pliku ustawień %1; przyjęto wolną sobotę i niedzielę, bez dni świątecznych.</translation>
     </message>
     <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
@@ -391,7 +391,7 @@
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
-        <translation>Wypisuje datę N dni roboczych przed każdą DATE albo przed każdą datą odczytaną ze standardowego wejścia, po jednej w wierszu, gdy nie podano DATE.</translation>
+        <translation>Wypisuje datę przypadającą N dni roboczych przed każdą datą DATE albo, gdy nie podano DATE, przed każdą datą wczytaną ze standardowego wejścia, po jednej w wierszu.</translation>
     </message>
     <message>
         <source>The start dates for --add and --subtract, or FROM and TO for --count.</source>
@@ -423,7 +423,7 @@
     </message>
     <message>
         <source>line %1 is too long: a line may hold at most %2 bytes.</source>
-        <translation>wiersz %1 jest za długi: wiersz może mieć najwyżej %2 bajtów.</translation>
+        <translation>wiersz %1 jest za długi: dopuszczalna długość to %2 bajtów.</translation>
     </message>
     <message>
         <source>A count of %1 is taken as 0: --add counts forward, from the first working day on or after each date. To count back, use --subtract.</source>
@@ -459,7 +459,7 @@
     </message>
     <message>
         <source>A date that starts with &quot;-&quot; goes after &quot;--&quot;.</source>
-        <translation>Data zaczynająca się od „-” stoi po „--”.</translation>
+        <translation>Datę zaczynającą się od „-” podaje się po „--”.</translation>
     </message>
     <message>
         <source>Without DATE, --add and --subtract read the dates from standard input and write one line for each line read: the answer, or an empty line when there is none, with the reason and the line&apos;s number on standard error.</source>
@@ -467,7 +467,7 @@
     </message>
     <message>
         <source>Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.</source>
-        <translation>Bez --settings program wczytuje plik, który wczytuje „Wczytaj” w oknie; gdy go nie ma, liczy z wolną sobotą i niedzielą i bez dni świątecznych, i informuje o tym na standardowym wyjściu błędów.</translation>
+        <translation>Bez --settings program czyta ten sam plik co przycisk „Wczytaj” w oknie; gdy go nie ma, liczy z wolną sobotą i niedzielą i bez dni świątecznych, i informuje o tym na standardowym wyjściu błędów.</translation>
     </message>
     <message>
         <source>Without options the program opens its window; given only the name of an .ics file, it opens the window and imports the file&apos;s holidays there.</source>
@@ -513,7 +513,7 @@
     </message>
     <message>
         <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
-        <translation>Liczyć dni ustawowo wolne regionu CODE (np. DE-BY) zamiast regionu z pliku ustawień; none nie liczy żadnych.</translation>
+        <translation>Liczy dni ustawowo wolne regionu CODE (np. DE-BY) zamiast regionu z pliku ustawień; none nie liczy żadnych.</translation>
     </message>
     <message>
         <source>CODE</source>
@@ -521,11 +521,11 @@
     </message>
     <message>
         <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
-        <translation>Zapisać region CODE w pliku ustawień tak, jak zapisuje go „Zapisz” w oknie; none go usuwa.</translation>
+        <translation>Zapisuje region CODE w pliku ustawień tak, jak robi to „Zapisz” w oknie; none go usuwa.</translation>
     </message>
     <message>
         <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
-        <translation>Wypisać regiony, których dni ustawowo wolne są wbudowane: kod, nazwę i lata, dla których są dane.</translation>
+        <translation>Wypisuje regiony z wbudowanymi dniami ustawowo wolnymi: kod, nazwę i lata, dla których są dane.</translation>
     </message>
     <message>
         <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
@@ -893,7 +893,7 @@
     </message>
     <message>
         <source>The file is not an iCalendar file: it holds no calendar that can be read. Choose an .ics file exported by a calendar program.</source>
-        <translation>Plik nie jest plikiem iCalendar: nie zawiera kalendarza, który można odczytać. Wybierz plik .ics wyeksportowany przez program kalendarza.</translation>
+        <translation>To nie jest plik iCalendar: nie zawiera kalendarza, który da się odczytać. Wybierz plik .ics wyeksportowany przez program kalendarza.</translation>
     </message>
     <message>
         <source>The file&apos;s parts lie inside one another more deeply than in any calendar, so it is not read. Choose an .ics file exported by a calendar program.</source>
@@ -1005,7 +1005,7 @@
     </message>
     <message>
         <source>Fewer years will fit: choose fewer years.</source>
-        <translation>Mniej lat się zmieści: wybierz mniej lat.</translation>
+        <translation>Zmieści się mniej lat: wybierz krótszy zakres.</translation>
     </message>
     <message>
         <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>

@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>There is no such file yet. Use Save to create it.</source>
-        <translation>Такого файла ещё нет. Нажмите «Записать», чтобы создать его.</translation>
+        <translation>Такого файла ещё нет. Нажмите «Сохранить», чтобы создать его.</translation>
     </message>
     <message>
         <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
-        <translation>Файл оставлен как есть. Его можно исправить в текстовом редакторе; «Записать» заменит его настройками, показанными сейчас в окне.</translation>
+        <translation>Файл оставлен как есть. Его можно исправить в текстовом редакторе; «Сохранить» заменит его настройками, показанными сейчас в окне.</translation>
     </message>
     <message>
         <source>The file is empty.</source>
@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>Попробуйте «%1 --help» для получения более подробного описания.</translation>
+        <translation>Дополнительную информацию можно получить по команде «%1 --help».</translation>
     </message>
     <message>
         <source>--settings needs the name of a file.</source>
@@ -345,11 +345,11 @@
     </message>
     <message>
         <source>The count %1 is not a number from -32768 to 32767.</source>
-        <translation>Количество %1 не является числом от -32768 до 32767.</translation>
+        <translation>Значение %1 не является числом от -32768 до 32767.</translation>
     </message>
     <message>
         <source>No settings file %1; counting with Saturday and Sunday off and no holidays.</source>
-        <translation>Нет файла настроек %1; подсчёт ведётся с выходными в субботу и воскресенье и без праздников.</translation>
+        <translation>Нет файла настроек %1; подсчёт ведётся с выходными в субботу и воскресенье, без праздников.</translation>
     </message>
     <message>
         <source>Cannot write the answers to standard output.</source>
@@ -362,7 +362,7 @@
     </message>
     <message>
         <source>Add the holidays of the iCalendar file FILE to the settings file, as the window&apos;s Save writes it.</source>
-        <translation>Добавить праздники из файла iCalendar FILE в файл настроек, в том виде, в каком его записывает «Записать» в окне.</translation>
+        <translation>Добавить праздники из файла iCalendar FILE в файл настроек, в том виде, в каком его записывает «Сохранить» в окне.</translation>
     </message>
     <message>
         <source>A-B</source>
@@ -379,11 +379,11 @@
     </message>
     <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
-        <translation>Годы %1 — это не два года от 1 до 9999, например 2027-2028.</translation>
+        <translation>%1 — это не два года от 1 до 9999 (например, 2027-2028).</translation>
     </message>
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
-        <translation>Нет файла настроек %1; начинаем с выходными в субботу и воскресенье и без праздников.</translation>
+        <translation>Нет файла настроек %1; используются выходные в субботу и воскресенье, без праздников.</translation>
     </message>
     <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
@@ -391,7 +391,7 @@
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
-        <translation>Выводит дату за N рабочих дней до каждой DATE или до каждой даты со стандартного ввода, по одной в строке, если DATE не задана.</translation>
+        <translation>Вывести дату за N рабочих дней до каждой DATE, а если DATE не задана, — до каждой даты со стандартного ввода, по одной в строке.</translation>
     </message>
     <message>
         <source>The start dates for --add and --subtract, or FROM and TO for --count.</source>
@@ -612,7 +612,7 @@
     <message>
         <source>Save</source>
         <extracomment>Button: writes the weekend days and holidays to the settings file. Short: the button is about 57 pixels wide.</extracomment>
-        <translation>Записать</translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Read</source>
@@ -728,7 +728,7 @@
     <message>
         <source>Cannot Add More Holidays</source>
         <extracomment>The holiday list is full (it holds at most 100 dates).</extracomment>
-        <translation>Невозможно добавить больше праздничных дней.</translation>
+        <translation>Больше праздничных дней добавить нельзя.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -929,19 +929,19 @@
     </message>
     <message>
         <source>Skipped, events that end before they start: %1</source>
-        <translation>Пропущено, события, которые кончаются раньше, чем начинаются: %1</translation>
+        <translation>Пропущено событий, которые кончаются раньше, чем начинаются: %1</translation>
     </message>
     <message>
         <source>Skipped, events with a negative length (DURATION): %1</source>
-        <translation>Пропущено, события с отрицательной длительностью (DURATION): %1</translation>
+        <translation>Пропущено событий с отрицательной длительностью (DURATION): %1</translation>
     </message>
     <message>
         <source>Skipped, events and other parts after the end of the calendar (END:VCALENDAR): %1</source>
-        <translation>Пропущено, события и другие части после конца календаря (END:VCALENDAR): %1</translation>
+        <translation>Пропущено событий и других частей после конца календаря (END:VCALENDAR): %1</translation>
     </message>
     <message>
         <source>Skipped, dates outside %1: %2</source>
-        <translation>Пропущено, даты вне %1: %2</translation>
+        <translation>Пропущено дат вне %1: %2</translation>
     </message>
     <message>
         <source>Properties that could not be read, ignored: %1</source>
@@ -1005,7 +1005,7 @@
     </message>
     <message>
         <source>Fewer years will fit: choose fewer years.</source>
-        <translation>Меньшее число лет поместится: выберите меньше лет.</translation>
+        <translation>Поместится меньше лет: выберите меньший диапазон.</translation>
     </message>
     <message>
         <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>

@@ -135,7 +135,7 @@
     <message>
         <source>a named pipe (FIFO)</source>
         <extracomment>Goes into &quot;This is not an ordinary file but %1.&quot;</extracomment>
-        <translation>命名管道 (FIFO)</translation>
+        <translation>命名管道（FIFO）</translation>
     </message>
     <message>
         <source>a device</source>
@@ -395,7 +395,7 @@
     </message>
     <message>
         <source>%1 is given more than once.</source>
-        <translation>%1 给出了不止一次。</translation>
+        <translation>%1 给出了多次。</translation>
     </message>
     <message>
         <source>%1 needs the name of one file.</source>
@@ -431,7 +431,7 @@
     </message>
     <message>
         <source>The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.</source>
-        <translation>每个 DATE 之后第 N 个工作日的日期，每行一个。  落在周末或节假日的 DATE 从其后的第一个工作日开始计算；天数为 0 或更小时，答案就是该工作日。  N 的读取方式与窗口中的天数框相同（取开头的数字，舍去小数部分），且必须在 -32768 到 32767 之间。</translation>
+        <translation>每个 DATE 之后第 N 个工作日的日期，每行一个。落在周末或节假日的 DATE 从其后的第一个工作日开始计算；天数为 0 或更小时，答案就是该工作日。N 的读取方式与窗口中的天数框相同（取开头的数字，舍去小数部分），且必须在 -32768 到 32767 之间。</translation>
     </message>
     <message>
         <source>The date that lies N working days before each DATE, the mirror of --add: a DATE on a weekend day or a holiday counts from the last working day before it.</source>
@@ -443,7 +443,7 @@
     </message>
     <message>
         <source>The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.</source>
-        <translation>FROM 之后直到 TO（含）的工作日天数；FROM 本身从不计入。  电子表格的 NETWORKDAYS 也计入 FROM，而 numpy 的 busday_count 计入 FROM 但不计入 TO，因此它们的结果可能与此相差一。</translation>
+        <translation>FROM 之后直到 TO（含）的工作日天数；FROM 本身从不计入。电子表格的 NETWORKDAYS 也计入 FROM，而 numpy 的 busday_count 计入 FROM 但不计入 TO，因此它们的结果可能与此相差一。</translation>
     </message>
     <message>
         <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.</source>
@@ -479,7 +479,7 @@
     </message>
     <message>
         <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
-        <translation>将 iCalendar 文件中的节假日添加到设置文件中（要么全部添加，要么一个都不添加），并说明添加了多少、已在列表中的有多少、跳过了多少。  无论单次事件还是重复事件，都只计 A 年到 B 年（或今年和明年）内的日期；范围之外的日期另行统计。  --years all 取文件日期涉及的所有年份，没有结束的重复事件计到 2050 年。  无法读取且不含日期的属性（例如空的 DESCRIPTION）会被略过并计数；损坏的日期会使文件被拒绝，并指出其所在行。</translation>
+        <translation>将 iCalendar 文件中的节假日添加到设置文件中（要么全部添加，要么一个都不添加），并说明添加了多少、已在列表中的有多少、跳过了多少。无论单次事件还是重复事件，都只计 A 年到 B 年（或今年和明年）内的日期；范围之外的日期另行统计。--years all 取文件日期涉及的所有年份，没有结束的重复事件计到 2050 年。无法读取且不含日期的属性（例如空的 DESCRIPTION）会被略过并计数；损坏的日期会使文件被拒绝，并指出其所在行。</translation>
     </message>
     <message>
         <source>The years %1 are in the wrong order: give the first year first, as in %2-%3.</source>
