@@ -7,7 +7,6 @@
 #include "shell_output.h"
 #include "shell_settings.h"
 
-#include <algorithm>
 #include <ostream>
 
 namespace daytab {
@@ -54,11 +53,10 @@ std::variant<RegionCalendar, QString> ReadRegionArgument(const QString& text)
 
 std::optional<QString> RegionYearsWarning(const RegionCalendar& region, std::span<const CalendarDate> days)
 {
-    if (region.isNone() ||
-        std::all_of(days.begin(), days.end(), [&](CalendarDate d) { return d.isNull() || region.covers(d); }))
+    const std::optional<QString> note = RegionYearsNoteFor(region, days);
+    if (!note)
         return std::nullopt;
-    return CommandLine::tr("warning: %1; days outside those years are counted without them.")
-        .arg(RegionYearsNote(region));
+    return CommandLine::tr("warning: %1; days outside those years are counted without them.").arg(*note);
 }
 
 } // namespace daytab

@@ -390,7 +390,13 @@ TEST_F(HolidayCalendarWindowTest, MenuKeyAndShiftF10OpenTheMenuWhileTheGridHasTh
             auto* menu = qobject_cast<QMenu*>(top);
             if (menu == nullptr)
                 return false;
-            opened = menu->objectName() == QLatin1String("HolidayCalendarMenu") && menu->actions().size() == 2;
+            QStringList entries;
+            for (const QAction* action : menu->actions())
+                if (!action->isSeparator())
+                    entries.append(action->objectName());
+            opened = menu->objectName() == QLatin1String("HolidayCalendarMenu") &&
+                     entries == QStringList{QStringLiteral("ImportHolidays"), QStringLiteral("ExportHolidays"),
+                                            QStringLiteral("PublicHolidays")};
             // The menu opens at the focus cell.
             EXPECT_TRUE(focusCell.contains(picture()->mapFromGlobal(menu->pos())));
             QTest::keyClick(menu, Qt::Key_Escape);

@@ -1079,6 +1079,10 @@
         <extracomment>Title of the message box that tells how many holidays an import added.</extracomment>
         <translation>استيراد العطلات</translation>
     </message>
+    <message>
+        <source>Public Holidays…</source>
+        <translation>العطلات الرسمية…</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayNames</name>
@@ -1133,6 +1137,83 @@
         <source>%1 %2</source>
         <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionDialog</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 – %2 (%3)</source>
+        <extracomment>A subdivision in the list of public holidays: the country, the subdivision&apos;s English name and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
+        <translation>%1 – %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Public Holidays</source>
+        <translation>العطلات الرسمية</translation>
+    </message>
+    <message>
+        <source>Search by country, region or code</source>
+        <translation>ابحث بالبلد أو المنطقة أو الرمز</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>المناطق</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>بلا</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Use its weekend days too</source>
+        <translation>استخدم أيام عطلتها الأسبوعية أيضاً</translation>
+    </message>
+    <message>
+        <source>No public holidays are counted; only the weekend days and your own list.</source>
+        <translation>لا تُحسب أي عطلات رسمية؛ فقط أيام العطلة الأسبوعية وقائمتك الخاصة.</translation>
+    </message>
+    <message>
+        <source>Years with data: %1–%2</source>
+        <translation>السنوات التي لها بيانات: %1–%2</translation>
+    </message>
+    <message>
+        <source>Public holidays in %1:</source>
+        <translation>العطلات الرسمية في %1:</translation>
+    </message>
+    <message>
+        <source>%1 (observed)</source>
+        <translation>%1 (بديل)</translation>
+    </message>
+    <message>
+        <source>Its weekend days: %1</source>
+        <translation>أيام عطلتها الأسبوعية: %1</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionText</name>
+    <message>
+        <source>%1: %2 (public holiday, observed, %3)</source>
+        <extracomment>A region&apos;s public holiday that stands in for one on another day: the long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
+        <translation>%1: %2 (عطلة رسمية، بديلة، %3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (public holiday, %3)</source>
+        <extracomment>The long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
+        <translation>%1: %2 (عطلة رسمية، %3)</translation>
     </message>
 </context>
 <context>

@@ -1044,6 +1044,10 @@
         <extracomment>Title of the message box that tells how many holidays an import added.</extracomment>
         <translation>休日のインポート</translation>
     </message>
+    <message>
+        <source>Public Holidays…</source>
+        <translation>祝日…</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayNames</name>
@@ -1098,6 +1102,83 @@
         <source>%1 %2</source>
         <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
         <translation>%1%2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionDialog</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>%1 – %2 (%3)</source>
+        <extracomment>A subdivision in the list of public holidays: the country, the subdivision&apos;s English name and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
+        <translation>%1 – %2（%3）</translation>
+    </message>
+    <message>
+        <source>Public Holidays</source>
+        <translation>祝日</translation>
+    </message>
+    <message>
+        <source>Search by country, region or code</source>
+        <translation>国、地域、コードで検索</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>地域</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Use its weekend days too</source>
+        <translation>その週末の曜日も使う</translation>
+    </message>
+    <message>
+        <source>No public holidays are counted; only the weekend days and your own list.</source>
+        <translation>祝日は数えません。週末の曜日とご自分のリストだけを使います。</translation>
+    </message>
+    <message>
+        <source>Years with data: %1–%2</source>
+        <translation>データのある年: %1–%2</translation>
+    </message>
+    <message>
+        <source>Public holidays in %1:</source>
+        <translation>%1 年の祝日:</translation>
+    </message>
+    <message>
+        <source>%1 (observed)</source>
+        <translation>%1（振替）</translation>
+    </message>
+    <message>
+        <source>Its weekend days: %1</source>
+        <translation>週末の曜日: %1</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionText</name>
+    <message>
+        <source>%1: %2 (public holiday, observed, %3)</source>
+        <extracomment>A region&apos;s public holiday that stands in for one on another day: the long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
+        <translation>%1: %2（祝日・振替、%3）</translation>
+    </message>
+    <message>
+        <source>%1: %2 (public holiday, %3)</source>
+        <extracomment>The long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
+        <translation>%1: %2（祝日、%3）</translation>
     </message>
 </context>
 <context>

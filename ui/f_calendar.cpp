@@ -19,6 +19,7 @@
 #include "month_grid_geometry.h"
 #include "month_view_keys.h"
 #include "picture_box.h"
+#include "region_notes.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -117,6 +118,7 @@ F_Calendar::F_Calendar(QWidget* parent)
     // Calendar files: the month view's context menu, and drops on the window
     // and on every control in it.
     holidayActions_ = new HolidayCalendarActions(*this, *Picture2);
+    new RegionNotes(*Picture2, *state_);
     // The window opens with the focus on its first tab stop, "<<", so that a
     // key pressed straight after start-up neither saves nor ends anything.
     Command1[0]->setFocus(Qt::OtherFocusReason);
@@ -559,6 +561,7 @@ void F_Calendar::CalculateWorkDays()
     if (!calculatorMarks_->check(state_->CurrentMonth))
         return;
     Text3->setText(WorkDayAnswer(*state_, Text1->text(), Text2->text()).value_or(QString()));
+    RegionNotes::UpdateAnswerNote(*Text3, *state_, Text1->text());
 }
 
 // --- Command buttons ------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "month_grid_geometry.h"
 #include "month_view_keys.h"
 #include "picture_box.h"
+#include "region_dialog.h"
 
 #include <QContextMenuEvent>
 #include <QDir>
@@ -108,8 +109,13 @@ void HolidayCalendarActions::showMenu(QPoint pos)
     importAction->setObjectName(QStringLiteral("ImportHolidays"));
     QAction* exportAction = menu.addAction(tr("Export holidays to calendar file…"));
     exportAction->setObjectName(QStringLiteral("ExportHolidays"));
+    menu.addSeparator();
+    QAction* regionAction = menu.addAction(tr("Public Holidays…"));
+    regionAction->setObjectName(QStringLiteral("PublicHolidays"));
     QAction* chosen = menu.exec(grid_.mapToGlobal(pos));
-    if (chosen == importAction)
+    if (chosen == regionAction)
+        ChoosePublicHolidays(window_);
+    else if (chosen == importAction)
         chooseImportFile();
     else if (chosen == exportAction)
         chooseExportFile();

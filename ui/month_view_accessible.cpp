@@ -6,6 +6,7 @@
 #include "month_grid_geometry.h"
 #include "month_view_keys.h"
 #include "picture_box.h"
+#include "region_text.h"
 
 #include <QDate>
 #include <QLocale>
@@ -159,7 +160,10 @@ QString MonthViewAccessible::cellDescription(int column, int row) const
     const CalendarDate date = keys_->geometry().dateAt({static_cast<std::int16_t>(column), static_cast<std::int16_t>(row)});
     if (date.isNull())
         return QString();
-    const bool working = rules.status(date).working();
+    const DayStatus status = rules.status(date);
+    if (const QString region = RegionHolidayDescription(date, status, s->Region.code); !region.isEmpty())
+        return region;
+    const bool working = status.working();
     // The grey days of the neighbouring months, as the drawing tells them.
     if (date.month() != s->CurrentMonth.month())
         return working ? tr("working day, other month") : tr("non-working day, other month");
