@@ -99,7 +99,7 @@ QString YearCounts(const std::vector<HolidayImportPlan::Year>& years)
         counts << QStringLiteral("%1: %2").arg(years[i].year).arg(years[i].dates);
     if (years.size() > kShown)
         counts << QStringLiteral("…");
-    return counts.join(QStringLiteral(", "));
+    return JoinList(counts);
 }
 
 // Why the import's source is no file to read, when it is a folder, a named
@@ -277,7 +277,7 @@ HolidayImport ApplyHolidayCalendar(CalendarState& state, const HolidayCalendarDa
 HolidayImport ImportHolidayCalendar(CalendarState& state, const QString& path, YearSpan span)
 {
     if (const std::optional<QString> problem = NotACalendarFile(path))
-        return {false, true, ImportFailure(path, *problem)};
+        return {false, true, ImportFailure(path, *problem), {}};
     const std::variant<QByteArray, QString> read = ReadFileSafely(path, kHolidayCalendarReadLimit);
     if (const auto* problem = std::get_if<QString>(&read))
         return {false, true, ImportFailure(path, *problem), {}};

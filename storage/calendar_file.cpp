@@ -439,7 +439,7 @@ QString DescribeCalendarFileProblem(const CalendarFileProblem& problem, FileMess
         return Damaged(CalendarFile::tr("Line %1 names the region \"%2\", whose public holidays this program "
                                         "does not know.")
                            .arg(problem.line)
-                           .arg(problem.region),
+                           .arg(Isolated(problem.region)),
                        reader);
     }
     return {};
@@ -456,7 +456,7 @@ QString DescribeNamesLeftOut(const CalendarSettings& settings)
     QStringList numbers;
     for (std::size_t i = 0; i < std::min(lines.size(), kMostLinesNamed); ++i)
         numbers << locale.toString(lines[i]);
-    QString where = numbers.join(QStringLiteral(", "));
+    QString where = JoinList(numbers);
     if (lines.size() > kMostLinesNamed)
         where = CalendarFile::tr("%1 and %2 more")
                     .arg(where, locale.toString(static_cast<qlonglong>(lines.size() - kMostLinesNamed)));
@@ -499,7 +499,7 @@ std::optional<QString> SaveCalendarSettings(const CalendarState& state, const QS
     if (!PathIsTaken(path) && !QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
         return SaveFailure(path, CalendarFile::tr("Its folder \"%1\" could not be created, so nothing was saved. "
                                                   "Check that you may create it and that no file stands in its "
-                                                  "place, then save again.")
+                                                  "place, then try again.")
                                      .arg(IsolatedPath(folder)));
     }
     if (const auto problem = WriteFileSafely(path, FormatCalendarFile(state)))
@@ -512,7 +512,7 @@ QString NowhereToSave(const CalendarFileFolders& folders)
     return SaveFailure(BuildCalendarFilePath(folders.program),
                        CalendarFile::tr("You may not write to the program's folder, and no folder for your own "
                                         "files is known (the HOME environment variable may be missing). Start "
-                                        "the program from your own account, then save again."));
+                                        "the program from your own account, then try again."));
 }
 
 std::optional<QString> SaveCalendar(const CalendarState& state, const CalendarFileFolders& folders)
