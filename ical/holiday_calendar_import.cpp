@@ -277,7 +277,7 @@ HolidayImport ApplyHolidayCalendar(CalendarState& state, const HolidayCalendarDa
 HolidayImport ImportHolidayCalendar(CalendarState& state, const QString& path, YearSpan span)
 {
     if (const std::optional<QString> problem = NotACalendarFile(path))
-        return {false, true, ImportFailure(path, *problem)};
+        return {false, true, ImportFailure(path, *problem), {}};
     const std::variant<QByteArray, QString> read = ReadFileSafely(path, kHolidayCalendarReadLimit);
     if (const auto* problem = std::get_if<QString>(&read))
         return {false, true, ImportFailure(path, *problem), {}};

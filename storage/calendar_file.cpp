@@ -498,7 +498,7 @@ std::optional<QString> SaveCalendarSettings(const CalendarState& state, const QS
     if (!PathIsTaken(path) && !QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
         return SaveFailure(path, CalendarFile::tr("Its folder \"%1\" could not be created, so nothing was saved. "
                                                   "Check that you may create it and that no file stands in its "
-                                                  "place, then save again.")
+                                                  "place, then try again.")
                                      .arg(IsolatedPath(folder)));
     }
     if (const auto problem = WriteFileSafely(path, FormatCalendarFile(state)))
@@ -513,7 +513,7 @@ std::optional<QString> SaveCalendar(const CalendarState& state, const CalendarFi
         return SaveFailure(BuildCalendarFilePath(folders.program),
                            CalendarFile::tr("You may not write to the program's folder, and no folder for your own "
                                             "files is known (the HOME environment variable may be missing). Start "
-                                            "the program from your own account, then save again."));
+                                            "the program from your own account, then try again."));
     }
     return SaveCalendarSettings(state, path);
 }

@@ -29,11 +29,13 @@ for ts in "$(dirname "${BASH_SOURCE[0]}")"/../translations/daytab_*.ts; do
   TRANSLATION_LANGUAGES+=("${ts#daytab_}")
 done
 
-# window_opens PROGRAM: starts PROGRAM without arguments on an X server of its
-# own and waits (up to a minute) until its window "DAYTAB" is shown; then
-# ends both.  Fails with the program's messages when no window shows.
+# window_opens PROGRAM [TITLE [ARGUMENT...]]: starts PROGRAM with the
+# arguments on an X server of its own and waits (up to a minute) until a
+# window whose title starts with TITLE (by default "DAYTAB") is shown; then
+# ends both.  Fails with the program's messages when no such window shows.
 window_opens() {
-  local program=$1 work display xvfb pid finder ended status opened=0
+  local program=$1 title=${2:-DAYTAB} work display xvfb pid finder ended status opened=0
+  shift $(($# < 2 ? $# : 2))
   require_tools Xvfb:xvfb xdotool:xdotool
   work=$(mktemp -d "${TMPDIR:-/tmp}/daytab-window.XXXXXX")
   mkfifo "$work/display"
@@ -45,9 +47,9 @@ window_opens() {
     fail "Xvfb did not start: $(cat "$work/xvfb.log")"
   else
     env -u WAYLAND_DISPLAY DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work" HOME="$work" \
-      "$program" >"$work/out.log" 2>&1 &
+      "$program" "$@" >"$work/out.log" 2>&1 &
     pid=$!
-    DISPLAY=":$display" timeout 60 xdotool search --sync --onlyvisible --name '^DAYTAB' >/dev/null 2>&1 &
+    DISPLAY=":$display" timeout 60 xdotool search --sync --onlyvisible --name "^$title" >/dev/null 2>&1 &
     finder=$!
     # Whichever ends first: the search once the window shows, or the program.
     wait -n -p ended "$pid" "$finder" && status=0 || status=$?
@@ -55,7 +57,7 @@ window_opens() {
     kill "$pid" "$finder" 2>/dev/null || true
     wait "$finder" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    [ "$opened" -eq 1 ] || fail "$program showed no window; it said: $(cat "$work/out.log")"
+    [ "$opened" -eq 1 ] || fail "$program $* showed no window \"$title\"; it said: $(cat "$work/out.log")"
   fi
   kill "$xvfb" 2>/dev/null || true
   wait "$xvfb" 2>/dev/null || true

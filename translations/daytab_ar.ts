@@ -104,14 +104,6 @@
         <translation>أيام الأسبوع السبعة كلها محددة كأيام عطلة أسبوعية؛ يجب أن يكون يوم واحد على الأقل يوم عمل.</translation>
     </message>
     <message>
-        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then save again.</source>
-        <translation>لا يمكنك الكتابة في مجلد البرنامج، ولا يُعرف مجلد لملفاتك الخاصة (ربما يكون متغير البيئة HOME مفقودًا). شغّل البرنامج من حسابك الخاص، ثم احفظ مرة أخرى.</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
-        <translation>تعذّر إنشاء مجلده «%1»، لذا لم يُحفظ شيء. تأكد من أنه يمكنك إنشاؤه ومن عدم وجود ملف في مكانه، ثم احفظ مرة أخرى.</translation>
-    </message>
-    <message>
         <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
         <translation>تُرك الملف كما هو. يمكنك إصلاحه في محرر نصوص؛ أما «حفظ» فسيستبدله بالإعدادات الظاهرة في النافذة الآن.</translation>
     </message>
@@ -229,13 +221,13 @@
     <message>
         <source>Cannot save the settings file &quot;%1&quot;.
 %2</source>
-        <translation>تعذّر حفظ ملف الإعدادات &quot;%1&quot;.
+        <translation>تعذّر حفظ ملف الإعدادات «%1».
 %2</translation>
     </message>
     <message>
         <source>Cannot read the settings file &quot;%1&quot;.
 %2</source>
-        <translation>تعذّرت قراءة ملف الإعدادات &quot;%1&quot;.
+        <translation>تعذّرت قراءة ملف الإعدادات «%1».
 %2</translation>
     </message>
     <message>
@@ -270,6 +262,14 @@
     <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
         <translation>تعذّرت قراءة بعض أسماء العطلات. الأسماء المتروكة: %1، في هذه الأسطر: %2. يجب أن يحوي كل سطر منها تاريخًا مُدرجًا بصيغة شهر/يوم/سنة، ثم علامة جدولة، ثم اسمًا لا يزيد على %3 حرفًا بترميز UTF-8. قُرئت التواريخ كلها. يمكنك إصلاح هذه الأسطر في محرر نصوص ثم قراءة الملف مجددًا؛ أما الحفظ فسيكتب الملف دون الأسماء المتروكة.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
+        <translation>تعذّر إنشاء مجلده «%1»، لذا لم يُحفظ شيء. تأكد من أنه يمكنك إنشاؤه ومن عدم وجود ملف في مكانه، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
+        <translation>لا يمكنك الكتابة في مجلد البرنامج، ولا يُعرف مجلد لملفاتك الخاصة (ربما يكون متغير البيئة HOME مفقودًا). شغّل البرنامج من حسابك الخاص، ثم حاول مرة أخرى.</translation>
     </message>
 </context>
 <context>

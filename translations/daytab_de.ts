@@ -104,14 +104,6 @@
         <translation>Alle sieben Wochentage sind als Wochenendtage markiert; mindestens einer muss ein Arbeitstag sein.</translation>
     </message>
     <message>
-        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then save again.</source>
-        <translation>Sie dürfen nicht in den Ordner des Programms schreiben, und es ist kein Ordner für Ihre eigenen Dateien bekannt (vielleicht fehlt die Umgebungsvariable HOME). Starten Sie das Programm unter Ihrem eigenen Benutzerkonto, und speichern Sie dann erneut.</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
-        <translation>Der Ordner „%1“ der Datei konnte nicht angelegt werden; es wurde nichts gespeichert. Prüfen Sie, ob Sie ihn anlegen dürfen und ob keine Datei an seiner Stelle steht, und speichern Sie dann erneut.</translation>
-    </message>
-    <message>
         <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
         <translation>Die Datei wurde so belassen, wie sie ist. Sie können sie in einem Texteditor berichtigen; „Speichern“ würde sie durch die Einstellungen ersetzen, die das Fenster jetzt zeigt.</translation>
     </message>
@@ -266,6 +258,14 @@
     <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
         <translation>Nicht alle Namen von Feiertagen konnten gelesen werden. Ausgelassene Namen: %1, in diesen Zeilen: %2. Jede solche Zeile muss ein aufgeführtes Datum als Monat/Tag/Jahr, einen Tabulator und einen Namen von höchstens %3 Zeichen in UTF-8 enthalten. Alle Daten wurden gelesen. Sie können diese Zeilen in einem Texteditor berichtigen und die Datei erneut lesen; Speichern würde sie ohne die ausgelassenen Namen schreiben.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
+        <translation>Der Ordner „%1“ der Datei konnte nicht angelegt werden; es wurde nichts gespeichert. Prüfen Sie, ob Sie ihn anlegen dürfen und ob keine Datei an seiner Stelle steht, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
+        <translation>Sie dürfen nicht in den Ordner des Programms schreiben, und es ist kein Ordner für Ihre eigenen Dateien bekannt (vielleicht fehlt die Umgebungsvariable HOME). Starten Sie das Programm unter Ihrem eigenen Benutzerkonto, und versuchen Sie es dann erneut.</translation>
     </message>
 </context>
 <context>

@@ -104,14 +104,6 @@
         <translation>Los siete días de la semana están marcados como fin de semana; al menos uno debe ser laborable.</translation>
     </message>
     <message>
-        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then save again.</source>
-        <translation>No puede escribir en la carpeta del programa y no se conoce ninguna carpeta para sus propios archivos (puede que falte la variable de entorno HOME). Inicie el programa desde su propia cuenta y vuelva a guardar.</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
-        <translation>No se pudo crear su carpeta «%1», así que no se guardó nada. Compruebe que puede crearla y que no hay ningún archivo en su lugar, y vuelva a guardar.</translation>
-    </message>
-    <message>
         <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
         <translation>El archivo se ha dejado como estaba. Puede corregirlo en un editor de texto; «Guardar» lo sustituiría por los ajustes que muestra ahora la ventana.</translation>
     </message>
@@ -266,6 +258,14 @@
     <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
         <translation>No se han podido leer todos los nombres de los festivos. Nombres omitidos: %1, en estas líneas: %2. Cada una de esas líneas debe contener una fecha de la lista como mes/día/año, un tabulador y un nombre de %3 caracteres como máximo en UTF-8. Se han leído todas las fechas. Puede corregir esas líneas en un editor de texto y volver a leer el archivo; Guardar lo escribiría sin los nombres omitidos.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
+        <translation>No se pudo crear su carpeta «%1», así que no se guardó nada. Compruebe que puede crearla y que no hay ningún archivo en su lugar, y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
+        <translation>No puede escribir en la carpeta del programa y no se conoce ninguna carpeta para sus propios archivos (puede que falte la variable de entorno HOME). Inicie el programa desde su propia cuenta y vuelva a intentarlo.</translation>
     </message>
 </context>
 <context>

@@ -104,14 +104,6 @@
         <translation>Les sept jours de la semaine sont marqués comme jours de week-end&#xa0;; au moins un doit être un jour ouvré.</translation>
     </message>
     <message>
-        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then save again.</source>
-        <translation>Vous ne pouvez pas écrire dans le dossier du programme, et aucun dossier pour vos propres fichiers n’est connu (la variable d’environnement HOME manque peut-être). Lancez le programme depuis votre propre compte, puis enregistrez à nouveau.</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
-        <translation>Son dossier «&#xa0;%1&#xa0;» n’a pas pu être créé, rien n’a donc été enregistré. Vérifiez que vous pouvez le créer et qu’aucun fichier ne se trouve à sa place, puis enregistrez à nouveau.</translation>
-    </message>
-    <message>
         <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
         <translation>Le fichier a été laissé tel quel. Vous pouvez le corriger dans un éditeur de texte&#xa0;; «&#xa0;Enregistrer&#xa0;» le remplacerait par les réglages affichés dans la fenêtre.</translation>
     </message>
@@ -249,7 +241,7 @@
     <message numerus="yes">
         <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
         <translation>
-            <numerusform>Le fichier est trop volumineux pour un fichier de réglages&#xa0;: la ligne %1 ne commence pas dans son premier octet.</numerusform>
+            <numerusform>Le fichier est trop volumineux pour un fichier de réglages&#xa0;: la ligne %1 ne commence pas dans ses %n premiers octets.</numerusform>
             <numerusform>Le fichier est trop volumineux pour un fichier de réglages&#xa0;: la ligne %1 ne commence pas dans ses %n premiers octets.</numerusform>
         </translation>
     </message>
@@ -266,6 +258,14 @@
     <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
         <translation>Certains noms de jours fériés n’ont pas pu être lus. Noms laissés de côté : %1, sur ces lignes : %2. Chacune de ces lignes doit contenir une date de la liste au format mois/jour/année, une tabulation et un nom d’au plus %3 caractères en UTF-8. Toutes les dates ont été lues. Vous pouvez corriger ces lignes dans un éditeur de texte et relire le fichier ; Enregistrer l’écrirait sans les noms laissés de côté.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
+        <translation>Son dossier «&#xa0;%1&#xa0;» n’a pas pu être créé, rien n’a donc été enregistré. Vérifiez que vous pouvez le créer et qu’aucun fichier ne se trouve à sa place, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
+        <translation>Vous ne pouvez pas écrire dans le dossier du programme, et aucun dossier pour vos propres fichiers n’est connu (la variable d’environnement HOME manque peut-être). Lancez le programme depuis votre propre compte, puis réessayez.</translation>
     </message>
 </context>
 <context>

@@ -104,14 +104,6 @@
         <translation>כל שבעת ימי השבוע מסומנים כימי סוף שבוע; לפחות אחד מהם חייב להיות יום עבודה.</translation>
     </message>
     <message>
-        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then save again.</source>
-        <translation>אין לכם הרשאה לכתוב לתיקיית התוכנית, ולא ידועה תיקייה לקבצים שלכם (ייתכן שמשתנה הסביבה HOME חסר). הפעילו את התוכנית מהחשבון שלכם, ואז שמרו שוב.</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
-        <translation>לא ניתן היה ליצור את התיקייה שלו &quot;%1&quot;, ולכן דבר לא נשמר. ודאו שמותר לכם ליצור אותה ושאין קובץ במקומה, ואז שמרו שוב.</translation>
-    </message>
-    <message>
         <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
         <translation>הקובץ נשאר כפי שהוא. אפשר לתקן אותו בעורך טקסט; &quot;שמירה&quot; תחליף אותו בהגדרות שמוצגות כעת בחלון.</translation>
     </message>
@@ -266,6 +258,14 @@
     <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
         <translation>לא ניתן היה לקרוא את כל שמות החגים. שמות שהושמטו: %1, בשורות אלה: %2. כל שורה כזו צריכה להכיל תאריך מהרשימה בצורה חודש/יום/שנה, טאב ושם של %3 תווים לכל היותר ב־UTF-8. כל התאריכים נקראו. אפשר לתקן את השורות האלה בעורך טקסט ולקרוא את הקובץ שוב; שמירה תכתוב אותו בלי השמות שהושמטו.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
+        <translation>לא ניתן היה ליצור את התיקייה שלו &quot;%1&quot;, ולכן דבר לא נשמר. ודאו שמותר לכם ליצור אותה ושאין קובץ במקומה, ואז נסו שוב.</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
+        <translation>אין לכם הרשאה לכתוב לתיקיית התוכנית, ולא ידועה תיקייה לקבצים שלכם (ייתכן שמשתנה הסביבה HOME חסר). הפעילו את התוכנית מהחשבון שלכם, ואז נסו שוב.</translation>
     </message>
 </context>
 <context>

@@ -104,14 +104,6 @@
         <translation>Tutti e sette i giorni della settimana sono segnati come giorni di fine settimana; almeno uno deve essere lavorativo.</translation>
     </message>
     <message>
-        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then save again.</source>
-        <translation>Non è possibile scrivere nella cartella del programma e non è nota alcuna cartella per i propri file (forse manca la variabile d’ambiente HOME). Avviare il programma dal proprio account, quindi salvare di nuovo.</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
-        <translation>Impossibile creare la sua cartella «%1», quindi non è stato salvato nulla. Verificare di poterla creare e che al suo posto non ci sia un file, quindi salvare di nuovo.</translation>
-    </message>
-    <message>
         <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
         <translation>Il file è stato lasciato com’è. È possibile correggerlo con un editor di testo; «Salva» lo sostituirebbe con le impostazioni mostrate ora nella finestra.</translation>
     </message>
@@ -266,6 +258,14 @@
     <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
         <translation>Non è stato possibile leggere tutti i nomi delle festività. Nomi tralasciati: %1, in queste righe: %2. Ognuna di queste righe deve contenere una data dell’elenco come mese/giorno/anno, una tabulazione e un nome di al massimo %3 caratteri in UTF-8. Tutte le date sono state lette. Può correggere quelle righe in un editor di testo e rileggere il file; Salva lo scriverebbe senza i nomi tralasciati.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
+        <translation>Impossibile creare la sua cartella «%1», quindi non è stato salvato nulla. Verificare di poterla creare e che al suo posto non ci sia un file, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
+        <translation>Non è possibile scrivere nella cartella del programma e non è nota alcuna cartella per i propri file (forse manca la variabile d’ambiente HOME). Avviare il programma dal proprio account, quindi riprovare.</translation>
     </message>
 </context>
 <context>

@@ -104,14 +104,6 @@
         <translation>Wszystkie siedem dni tygodnia oznaczono jako dni weekendu; co najmniej jeden musi być dniem roboczym.</translation>
     </message>
     <message>
-        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then save again.</source>
-        <translation>Nie możesz zapisywać w folderze programu, a żaden folder na Twoje własne pliki nie jest znany (może brakować zmiennej środowiskowej HOME). Uruchom program z własnego konta, a następnie zapisz ponownie.</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
-        <translation>Nie udało się utworzyć jego folderu „%1”, więc nic nie zapisano. Sprawdź, czy możesz go utworzyć i czy w jego miejscu nie ma pliku, a następnie zapisz ponownie.</translation>
-    </message>
-    <message>
         <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
         <translation>Plik pozostawiono bez zmian. Możesz go poprawić w edytorze tekstu; „Zapisz” zastąpiłoby go ustawieniami widocznymi teraz w oknie.</translation>
     </message>
@@ -267,6 +259,14 @@
     <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
         <translation>Nie udało się odczytać wszystkich nazw dni świątecznych. Pominięte nazwy: %1, w wierszach: %2. Każdy taki wiersz musi zawierać datę z listy w postaci miesiąc/dzień/rok, tabulator i nazwę o długości najwyżej %3 znaków w UTF-8. Wszystkie daty zostały odczytane. Możesz poprawić te wiersze w edytorze tekstu i ponownie odczytać plik; Zapisz zapisałby go bez pominiętych nazw.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
+        <translation>Nie udało się utworzyć jego folderu „%1”, więc nic nie zapisano. Sprawdź, czy możesz go utworzyć i czy w jego miejscu nie ma pliku, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
+        <translation>Nie możesz zapisywać w folderze programu, a żaden folder na Twoje własne pliki nie jest znany (może brakować zmiennej środowiskowej HOME). Uruchom program z własnego konta, a następnie spróbuj ponownie.</translation>
     </message>
 </context>
 <context>

@@ -104,14 +104,6 @@
         <translation>Todos os sete dias da semana estão marcados como fim de semana; pelo menos um deve ser dia útil.</translation>
     </message>
     <message>
-        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then save again.</source>
-        <translation>Você não pode gravar na pasta do programa, e nenhuma pasta para os seus próprios arquivos é conhecida (a variável de ambiente HOME pode estar faltando). Inicie o programa a partir da sua própria conta e salve novamente.</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
-        <translation>Não foi possível criar a pasta “%1” do arquivo, então nada foi salvo. Verifique se você pode criá-la e se não há um arquivo no lugar dela e salve novamente.</translation>
-    </message>
-    <message>
         <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
         <translation>O arquivo foi deixado como estava. Você pode corrigi-lo em um editor de texto; “Salvar” o substituiria pelas configurações que a janela mostra agora.</translation>
     </message>
@@ -266,6 +258,14 @@
     <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
         <translation>Nem todos os nomes de feriados puderam ser lidos. Nomes deixados de fora: %1, nestas linhas: %2. Cada uma dessas linhas deve conter uma data da lista como mês/dia/ano, uma tabulação e um nome de no máximo %3 caracteres em UTF-8. Todas as datas foram lidas. Você pode corrigir essas linhas em um editor de texto e ler o arquivo de novo; Salvar o gravaria sem os nomes deixados de fora.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
+        <translation>Não foi possível criar a pasta “%1” do arquivo, então nada foi salvo. Verifique se você pode criá-la e se não há um arquivo no lugar dela e tente novamente.</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
+        <translation>Você não pode gravar na pasta do programa, e nenhuma pasta para os seus próprios arquivos é conhecida (a variável de ambiente HOME pode estar faltando). Inicie o programa a partir da sua própria conta e tente novamente.</translation>
     </message>
 </context>
 <context>

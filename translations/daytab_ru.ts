@@ -104,14 +104,6 @@
         <translation>Все семь дней недели отмечены как выходные; хотя бы один должен быть рабочим.</translation>
     </message>
     <message>
-        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then save again.</source>
-        <translation>Вы не можете записывать в папку программы, а папка для ваших собственных файлов неизвестна (возможно, не задана переменная окружения HOME). Запустите программу из своей учётной записи и сохраните ещё раз.</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
-        <translation>Не удалось создать его папку «%1», поэтому ничего не сохранено. Проверьте, можете ли вы её создать и не находится ли на её месте файл, и сохраните ещё раз.</translation>
-    </message>
-    <message>
         <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
         <translation>Файл оставлен как есть. Его можно исправить в текстовом редакторе; «Сохранить» заменит его настройками, показанными сейчас в окне.</translation>
     </message>
@@ -267,6 +259,14 @@
     <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
         <translation>Не все названия праздников удалось прочитать. Пропущено названий: %1, в строках: %2. Каждая такая строка должна содержать дату из списка в виде месяц/день/год, табуляцию и название длиной не более %3 символов в UTF-8. Все даты прочитаны. Эти строки можно исправить в текстовом редакторе и прочитать файл заново; «Сохранить» записало бы его без пропущенных названий.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
+        <translation>Не удалось создать его папку «%1», поэтому ничего не сохранено. Проверьте, можете ли вы её создать и не находится ли на её месте файл, и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
+        <translation>Вы не можете записывать в папку программы, а папка для ваших собственных файлов неизвестна (возможно, не задана переменная окружения HOME). Запустите программу из своей учётной записи и повторите попытку.</translation>
     </message>
 </context>
 <context>

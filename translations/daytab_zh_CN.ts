@@ -104,14 +104,6 @@
         <translation>一周七天都被标记为周末；至少要有一天是工作日。</translation>
     </message>
     <message>
-        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then save again.</source>
-        <translation>您不能写入程序所在的文件夹，也不知道存放您自己文件的文件夹（可能缺少 HOME 环境变量）。请从您自己的账户启动程序，然后再次保存。</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
-        <translation>无法创建其文件夹“%1”，因此未保存任何内容。请检查您是否可以创建该文件夹，以及该位置是否被某个文件占用，然后再次保存。</translation>
-    </message>
-    <message>
         <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
         <translation>文件保持原样。您可以用文本编辑器修正它；“保存”会将其替换为窗口当前显示的设置。</translation>
     </message>
@@ -265,6 +257,14 @@
     <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
         <translation>部分节假日名称无法读取。被略去的名称：%1 个，位于以下行：%2。每一行须包含列表中的日期（月/日/年）、一个制表符和一个不超过 %3 个字符的 UTF-8 名称。所有日期均已读取。您可以在文本编辑器中修正这些行，然后重新读取文件；若保存，文件中将不再含有被略去的名称。</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
+        <translation>无法创建其文件夹“%1”，因此未保存任何内容。请检查您是否可以创建该文件夹，以及该位置是否被某个文件占用，然后重试。</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
+        <translation>您不能写入程序所在的文件夹，也不知道存放您自己文件的文件夹（可能缺少 HOME 环境变量）。请从您自己的账户启动程序，然后重试。</translation>
     </message>
 </context>
 <context>
