@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
-        <translation>Nicht alle Namen von Feiertagen konnten gelesen werden. Ausgelassene Namen: %1, in diesen Zeilen: %2. Jede solche Zeile muss ein aufgeführtes Datum als Monat/Tag/Jahr, einen Tabulator und einen Namen von höchstens %3 Zeichen in UTF-8 enthalten. Alle Daten wurden gelesen. Sie können diese Zeilen in einem Texteditor berichtigen und die Datei erneut lesen; Speichern würde sie ohne die ausgelassenen Namen schreiben.</translation>
+        <translation>Nicht alle Namen von Feiertagen konnten gelesen werden. Ausgelassene Namen: %1, in diesen Zeilen: %2. Jede solche Zeile muss ein aufgeführtes Datum als Monat/Tag/Jahr, einen Tabulator und einen Namen von höchstens %3 Zeichen in UTF-8 enthalten. Alle Datumsangaben wurden gelesen. Sie können diese Zeilen in einem Texteditor berichtigen und die Datei erneut lesen; Speichern würde sie ohne die ausgelassenen Namen schreiben.</translation>
     </message>
     <message>
         <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
-        <translation>Mit --import: die Daten der Jahre A bis B statt dieses und des nächsten Jahres übernehmen; „all“ nimmt jedes Jahr, das die Daten der Datei erreichen.</translation>
+        <translation>Mit --import: die Tage der Jahre A bis B statt dieses und des nächsten Jahres übernehmen; „all“ nimmt jedes Jahr, das die Termine der Datei erreichen.</translation>
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
-        <translation>Fügt die Feiertage einer iCalendar-Datei der Einstellungsdatei hinzu, alle oder keinen, und meldet, wie viele hinzugefügt wurden, schon eingetragen waren oder übersprungen wurden.  Nur die Tage der Jahre A bis B zählen, oder dieses und des nächsten Jahres, bei einzelnen wie bei wiederkehrenden Terminen; die Tage außerhalb werden eigens gezählt.  --years all nimmt jedes Jahr, das die Daten der Datei erreichen, einen wiederkehrenden Termin ohne Ende bis 2050.  Eigenschaften ohne Daten, die sich nicht lesen lassen (etwa eine leere DESCRIPTION), werden ausgelassen und gezählt; ein beschädigtes Datum weist die Datei zurück und nennt seine Zeile.</translation>
+        <translation>Fügt die Feiertage einer iCalendar-Datei der Einstellungsdatei hinzu, alle oder keinen, und meldet, wie viele hinzugefügt wurden, schon eingetragen waren oder übersprungen wurden.  Nur die Tage der Jahre A bis B zählen, oder dieses und des nächsten Jahres, bei einzelnen wie bei wiederkehrenden Terminen; die Tage außerhalb werden eigens gezählt.  --years all nimmt jedes Jahr, das die Termine der Datei erreichen, einen wiederkehrenden Termin ohne Ende bis 2050.  Eigenschaften ohne Datumsangaben, die sich nicht lesen lassen (etwa eine leere DESCRIPTION), werden ausgelassen und gezählt; ein beschädigtes Datum weist die Datei zurück und nennt seine Zeile.</translation>
     </message>
     <message>
         <source>The years %1 are in the wrong order: give the first year first, as in %2-%3.</source>
@@ -555,7 +555,7 @@
     </message>
     <message>
         <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
-        <translation>--import benennt jedes hinzugefügte Datum nach dem SUMMARY seiner Termine (ein bereits aufgeführtes Datum behält seinen eigenen Namen) und listet die hinzugefügten Daten dann wie --list auf; --export schreibt den Namen jedes Feiertags als SUMMARY seines Termins.</translation>
+        <translation>--import benennt jedes hinzugefügte Datum nach dem SUMMARY seiner Termine (ein bereits aufgeführtes Datum behält seinen eigenen Namen) und listet die hinzugefügten Tage dann wie --list auf; --export schreibt den Namen jedes Feiertags als SUMMARY seines Termins.</translation>
     </message>
     <message>
         <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
@@ -828,7 +828,7 @@
     </message>
     <message>
         <source>Skipped, dates outside %1: %2</source>
-        <translation>Übersprungen, Daten außerhalb von %1: %2</translation>
+        <translation>Übersprungen, Tage außerhalb von %1: %2</translation>
     </message>
     <message>
         <source>Properties that could not be read, ignored: %1</source>
@@ -852,11 +852,11 @@
     </message>
     <message>
         <source>Part of the event &quot;%1&quot; cannot be read%2, so its dates are not certain. Correct the file or export it again.</source>
-        <translation>Ein Teil des Termins „%1“ lässt sich nicht lesen%2, daher sind seine Daten nicht sicher. Korrigieren Sie die Datei oder exportieren Sie sie erneut.</translation>
+        <translation>Ein Teil des Termins „%1“ lässt sich nicht lesen%2, daher stehen seine Tage nicht sicher fest. Korrigieren Sie die Datei oder exportieren Sie sie erneut.</translation>
     </message>
     <message>
         <source>Part of the time zone &quot;%1&quot; cannot be read%2, so the dates of its events are not certain. Correct the file or export it again.</source>
-        <translation>Ein Teil der Zeitzone „%1“ lässt sich nicht lesen%2, daher sind die Daten ihrer Termine nicht sicher. Korrigieren Sie die Datei oder exportieren Sie sie erneut.</translation>
+        <translation>Ein Teil der Zeitzone „%1“ lässt sich nicht lesen%2, daher stehen die Tage ihrer Termine nicht sicher fest. Korrigieren Sie die Datei oder exportieren Sie sie erneut.</translation>
     </message>
     <message>
         <source>The event &quot;%1&quot; names a day or time that does not exist%2, such as a 13th month or 30 February. Correct the file or export it again.</source>
@@ -864,11 +864,11 @@
     </message>
     <message>
         <source>The event &quot;%1&quot; repeats in a way that cannot be imported%2: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
-        <translation>Der Termin „%1“ wiederholt sich auf eine Weise, die sich nicht importieren lässt%2: mehr als eine Regel, eine Ausnahmeregel (EXRULE), Wiederholungen innerhalb eines Tages oder zusätzliche Zeiträume. Exportieren Sie den Kalender mit einzelnen Daten, oder entfernen Sie diesen Termin.</translation>
+        <translation>Der Termin „%1“ wiederholt sich auf eine Weise, die sich nicht importieren lässt%2: mehr als eine Regel, eine Ausnahmeregel (EXRULE), Wiederholungen innerhalb eines Tages oder zusätzliche Zeiträume. Exportieren Sie den Kalender mit einzelnen Terminen, oder entfernen Sie diesen Termin.</translation>
     </message>
     <message>
         <source>The file holds repeating events (&quot;%1&quot;%2), and their dates can only be worked out within the years %3 to %4. Choose years within them.</source>
-        <translation>Die Datei enthält wiederkehrende Termine („%1“%2), und deren Daten lassen sich nur innerhalb der Jahre %3 bis %4 ausrechnen. Wählen Sie Jahre darin.</translation>
+        <translation>Die Datei enthält wiederkehrende Termine („%1“%2), und deren Tage lassen sich nur innerhalb der Jahre %3 bis %4 ausrechnen. Wählen Sie Jahre in diesem Bereich.</translation>
     </message>
     <message>
         <source>This calendar takes too long to expand: the event &quot;%1&quot;%2 repeats too often to be worked out for so many years. Choose fewer years, or export fewer events.</source>
@@ -880,7 +880,7 @@
     </message>
     <message>
         <source>Dates in the file: %1, not listed yet: %2.</source>
-        <translation>Daten in der Datei: %1, noch nicht eingetragen: %2.</translation>
+        <translation>Tage in der Datei: %1, davon noch nicht eingetragen: %2.</translation>
     </message>
     <message>
         <source>By year: %1.</source>
@@ -896,7 +896,7 @@
     </message>
     <message>
         <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
-        <translation>Nicht einmal die Daten eines Jahres passen hinein: Entfernen Sie zuerst Feiertage aus der Liste.</translation>
+        <translation>Nicht einmal die Tage eines Jahres passen hinein: Entfernen Sie zuerst Feiertage aus der Liste.</translation>
     </message>
     <message>
         <source>This is a folder, not a calendar file. Give the name of an .ics file instead.</source>
@@ -994,7 +994,7 @@
     </message>
     <message>
         <source>Every one of these dates is listed already.</source>
-        <translation>Jedes dieser Daten ist schon eingetragen.</translation>
+        <translation>Alle diese Tage sind schon eingetragen.</translation>
     </message>
 </context>
 <context>

@@ -226,8 +226,11 @@ void ImportPreviewDialog::showPlan(const HolidayCalendarDates& dates)
             WriteIsoDate(d, iso);
             // Qt counts weekdays from Monday = 1 to Sunday = 7.
             const int qtDay = d.weekday() == 1 ? 7 : d.weekday() - 1;
-            list_->addItem(QStringLiteral("%1  %2").arg(QLatin1StringView(iso, kIsoDateLength),
-                                                        locale.dayName(qtDay, QLocale::ShortFormat)));
+            QString item = QStringLiteral("%1  %2").arg(QLatin1StringView(iso, kIsoDateLength),
+                                                       locale.dayName(qtDay, QLocale::ShortFormat));
+            if (const QString name = HolidayCalendarName(dates, d); !name.isEmpty())
+                item += QStringLiteral("  ") + name;
+            list_->addItem(item);
         }
     }
     if (dates.dateCount > listed)
