@@ -416,6 +416,56 @@ def run(program, folder, bus, german):
     check("Previous year" in focused, "Tab goes on to the button named Previous year (%r)" % focused[-2:])
     check(not states(cell_at(target, next_first)).contains(Atspi.StateType.FOCUSED),
           "the cell is no longer focused")
+
+    # A calendar file imported through the grid's menu reaches the reader as
+    # a mark does: the day it lists is told it is a non-working day now.
+    imported = next_first.replace(day=8)
+    while imported.isoweekday() % 7 in (0, 6):
+        imported += datetime.timedelta(days=1)
+    ics = os.path.join(folder, "closed.ics")
+    with open(ics, "w", newline="") as f:
+        f.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//Test//EN\r\nBEGIN:VEVENT\r\nUID:c\r\n"
+                "SUMMARY:Closed\r\nDTSTART;VALUE=DATE:%s\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n"
+                % imported.strftime("%Y%m%d"))
+
+    def wait_for(what, seconds=10):
+        found = []
+        pump(seconds, lambda: found.append(find(app, what)) or found[-1] is not None)
+        return found[-1] if found else None
+
+    # Each dialog is answered with Return, once its button is there to take
+    # it: an action called over AT-SPI would wait for the next dialog to close.
+    def answer(button_name):
+        button = wait_for(lambda a: a.get_role() == Atspi.Role.PUSH_BUTTON and a.get_name() == button_name
+                          and states(a).contains(Atspi.StateType.ENABLED)
+                          and states(a).contains(Atspi.StateType.SHOWING))
+        if check(button is not None, "the dialog shows its button %s" % button_name):
+            key("Return")
+
+    focused.clear()
+    key("shift+Tab")
+    pump(5, lambda: focused and focused[-1] == long_date(target))
+    # The menu is a popup, outside the tree: its entries are read as they
+    # get the focus.
+    key("shift+F10")
+    chosen = lambda: focused and (focused[-1] or "").startswith("Import holidays from calendar file")
+    for _ in range(6):
+        key("Down")
+        pump(2, chosen)
+        if chosen():
+            break
+    if check(chosen(), "Shift+F10 opens the grid's menu with the import (%r)" % focused[-2:]):
+        key("Return")
+        name_box = wait_for(lambda a: a.get_role() == Atspi.Role.TEXT
+                            and states(a).contains(Atspi.StateType.EDITABLE) and states(a).contains(Atspi.StateType.FOCUSED))
+        if check(name_box is not None, "the file dialog asks for the file"):
+            name_box.set_text_contents(ics)
+            described.clear()
+            answer("Open")
+            answer("Import")
+            pump(10, lambda: (long_date(imported), "non-working day") in described)
+            check((long_date(imported), "non-working day") in described,
+                  "the import announces the listed day's new description (%r)" % described[-2:])
     for e in events:
         listener.deregister(e)
 
