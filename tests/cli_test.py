@@ -815,7 +815,7 @@ class RegionTest(TempFolderTest):
             with self.subTest(args=args):
                 status, out, err = run(["--settings", path, *args])
                 self.assertEqual((status, out), (1, ""))
-                self.assertIn('"ZZ-9"', err)
+                self.assertIn(quoted("ZZ-9"), err)
                 self.assertIn(path, err)
 
     def library_days(self, code, first, last):
