@@ -197,17 +197,21 @@ std::vector<WorkingCalendar> WorkingCalendars(const AnswerCases& all)
     return {all.calendars.begin(), all.calendars.end()};
 }
 
-// All the random cases once per iteration; the bench script divides by their
+// All the cases once per iteration; the bench script divides by their
 // number, which it reads from the cases file.
-void RandomAnswers(benchmark::State& bench)
+void AnswerAll(benchmark::State& bench, const AnswerCases& all)
 {
-    const AnswerCases all = MakeAnswerCases();
     const std::vector<WorkingCalendar> calendars = WorkingCalendars(all);
     for (auto _ : bench)
         for (const AnswerCase& c : all.cases) {
             CalendarDate answer = Answer(calendars[static_cast<std::size_t>(c.calendar)], c.start, c.count);
             benchmark::DoNotOptimize(answer);
         }
+}
+
+void RandomAnswers(benchmark::State& bench)
+{
+    AnswerAll(bench, MakeAnswerCases());
 }
 BENCHMARK(RandomAnswers)->Unit(benchmark::kMicrosecond);
 
@@ -253,13 +257,7 @@ AnswerCases MakeRegionAnswerCases()
 
 void RegionAnswers(benchmark::State& bench)
 {
-    const AnswerCases all = MakeRegionAnswerCases();
-    const std::vector<WorkingCalendar> calendars = WorkingCalendars(all);
-    for (auto _ : bench)
-        for (const AnswerCase& c : all.cases) {
-            CalendarDate answer = Answer(calendars[static_cast<std::size_t>(c.calendar)], c.start, c.count);
-            benchmark::DoNotOptimize(answer);
-        }
+    AnswerAll(bench, MakeRegionAnswerCases());
 }
 BENCHMARK(RegionAnswers)->Unit(benchmark::kMicrosecond);
 
