@@ -543,7 +543,7 @@
     </message>
     <message>
         <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
-        <translation>Die Feiertage vor DATE aus der Einstellungsdatei entfernen, wie das Speichern des Fensters sie schreibt, und angeben, wie viele entfernt wurden.</translation>
+        <translation>Die Feiertage vor DATE aus der Einstellungsdatei entfernen, so wie „Speichern“ im Fenster sie schreibt, und angeben, wie viele entfernt wurden.</translation>
     </message>
     <message>
         <source>DATE</source>

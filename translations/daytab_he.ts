@@ -543,7 +543,7 @@
     </message>
     <message>
         <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
-        <translation>הסרת החגים שלפני DATE מקובץ ההגדרות, כפי שהשמירה בחלון כותבת אותו, ואמירה כמה הוסרו.</translation>
+        <translation>הסרת החגים שלפני DATE מקובץ ההגדרות, כפי ש&quot;שמירה&quot; שבחלון כותבת אותו, והצגת מספר החגים שהוסרו.</translation>
     </message>
     <message>
         <source>DATE</source>
