@@ -235,20 +235,8 @@
         <translation>Le fichier a été laissé tel quel. Corrigez-le dans un éditeur de texte, puis réessayez.</translation>
     </message>
     <message>
-        <source>%1 is being saved by another program (PID %2).</source>
-        <translation>%1 est en cours d’enregistrement par un autre programme (PID %2).</translation>
-    </message>
-    <message>
-        <source>%1 is being saved by another program.</source>
-        <translation>%1 est en cours d’enregistrement par un autre programme.</translation>
-    </message>
-    <message>
         <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
         <translation>La ligne %1 nomme la région «&#xa0;%2&#xa0;», dont ce programme ne connaît pas les jours fériés.</translation>
-    </message>
-    <message>
-        <source>Nothing was written. Try again once the other program has finished.</source>
-        <translation>Rien n’a été écrit. Réessayez quand l’autre programme aura terminé.</translation>
     </message>
     <message numerus="yes">
         <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
@@ -278,6 +266,18 @@
     <message>
         <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
         <translation>Vous ne pouvez pas écrire dans le dossier du programme, et aucun dossier pour vos propres fichiers n’est connu (la variable d’environnement HOME manque peut-être). Lancez le programme depuis votre propre compte, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>%1 est en cours d’enregistrement par un autre programme (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>%1 est en cours d’enregistrement par un autre programme.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>Rien n’a été écrit. Réessayez quand l’autre programme aura terminé.</translation>
     </message>
 </context>
 <context>
@@ -782,6 +782,25 @@
         <source>%1 holds a weekend that this window has not read.</source>
         <translation>%1 contient des jours de week-end que cette fenêtre n’a pas chargés.</translation>
     </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>%1 donne à 1 jour férié un autre nom que cette fenêtre.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>%1 donne à %n jour férié un autre nom que cette fenêtre.</numerusform>
+            <numerusform>%1 donne à %n jours fériés d’autres noms que cette fenêtre.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>%1 ne contient pas de région, contrairement à cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>%1 contient la région %2, que cette fenêtre n’a pas chargée.</translation>
+    </message>
     <message numerus="yes">
         <source>%1 no longer holds %n of the holidays that this window shows.</source>
         <translation>
@@ -831,25 +850,6 @@
     <message>
         <source>Read</source>
         <translation>Charger</translation>
-    </message>
-    <message>
-        <source>%1 holds no region, unlike this window.</source>
-        <translation>%1 ne contient pas de région, contrairement à cette fenêtre.</translation>
-    </message>
-    <message>
-        <source>%1 holds the region %2, which this window has not read.</source>
-        <translation>%1 contient la région %2, que cette fenêtre n’a pas chargée.</translation>
-    </message>
-    <message>
-        <source>%1 gives 1 holiday another name than this window does.</source>
-        <translation>%1 donne à 1 jour férié un autre nom que cette fenêtre.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 gives %n holidays other names than this window does.</source>
-        <translation>
-            <numerusform>%1 donne à %n jour férié un autre nom que cette fenêtre.</numerusform>
-            <numerusform>%1 donne à %n jours fériés d’autres noms que cette fenêtre.</numerusform>
-        </translation>
     </message>
 </context>
 <context>
