@@ -814,18 +814,18 @@
     </message>
     <message>
         <source>Merge and Save keeps the changes of both. Replace writes only what this window shows.</source>
-        <translation>« Fusionner et enregistrer » conserve les modifications des deux côtés. « Remplacer » n’écrit que ce qu’affiche cette fenêtre.</translation>
+        <translation>«&#xa0;Fusionner et enregistrer&#xa0;» conserve les modifications des deux côtés. «&#xa0;Remplacer&#xa0;» n’écrit que ce qu’affiche cette fenêtre.</translation>
     </message>
     <message numerus="yes">
         <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
         <translation>
-            <numerusform>Impossible de fusionner : ensemble, ils compteraient %n jour férié, plus que les %1 que la liste peut contenir. « Remplacer » n’écrit que ce qu’affiche cette fenêtre.</numerusform>
-            <numerusform>Impossible de fusionner : ensemble, ils compteraient %n jours fériés, plus que les %1 que la liste peut contenir. « Remplacer » n’écrit que ce qu’affiche cette fenêtre.</numerusform>
+            <numerusform>Impossible de fusionner&#xa0;: ensemble, ils compteraient %n jour férié, plus que les %1 que la liste peut contenir. «&#xa0;Remplacer&#xa0;» n’écrit que ce qu’affiche cette fenêtre.</numerusform>
+            <numerusform>Impossible de fusionner&#xa0;: ensemble, ils compteraient %n jours fériés, plus que les %1 que la liste peut contenir. «&#xa0;Remplacer&#xa0;» n’écrit que ce qu’affiche cette fenêtre.</numerusform>
         </translation>
     </message>
     <message>
         <source>The two cannot be merged: together they would make all seven days of the week weekend days. Replace writes only what this window shows.</source>
-        <translation>Impossible de fusionner : ensemble, ils feraient des sept jours de la semaine des jours de week-end. « Remplacer » n’écrit que ce qu’affiche cette fenêtre.</translation>
+        <translation>Impossible de fusionner&#xa0;: ensemble, ils feraient des sept jours de la semaine des jours de week-end. «&#xa0;Remplacer&#xa0;» n’écrit que ce qu’affiche cette fenêtre.</translation>
     </message>
     <message>
         <source>DAYTAB</source>
@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>Replace writes the settings this window shows in its place. Cancel leaves the file as it is.</source>
-        <translation>« Remplacer » écrit à sa place les réglages qu’affiche cette fenêtre. « Annuler » laisse le fichier tel quel.</translation>
+        <translation>«&#xa0;Remplacer&#xa0;» écrit à sa place les réglages qu’affiche cette fenêtre. «&#xa0;Annuler&#xa0;» laisse le fichier tel quel.</translation>
     </message>
     <message>
         <source>Merge and Save</source>
@@ -845,7 +845,7 @@
     </message>
     <message>
         <source>Discard the unsaved changes and read the file?</source>
-        <translation>Abandonner les modifications non enregistrées et charger le fichier ?</translation>
+        <translation>Abandonner les modifications non enregistrées et charger le fichier&#xa0;?</translation>
     </message>
     <message>
         <source>Read</source>

@@ -838,7 +838,7 @@
     </message>
     <message>
         <source>Discard the unsaved changes and read the file?</source>
-        <translation>保存していない変更を破棄して、ファイルを読み込みますか?</translation>
+        <translation>保存していない変更を破棄して、ファイルを読み込みますか？</translation>
     </message>
     <message>
         <source>Read</source>
