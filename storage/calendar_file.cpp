@@ -439,7 +439,7 @@ QString DescribeCalendarFileProblem(const CalendarFileProblem& problem, FileMess
         return Damaged(CalendarFile::tr("Line %1 names the region \"%2\", whose public holidays this program "
                                         "does not know.")
                            .arg(problem.line)
-                           .arg(problem.region),
+                           .arg(Isolated(problem.region)),
                        reader);
     }
     return {};
@@ -456,7 +456,7 @@ QString DescribeNamesLeftOut(const CalendarSettings& settings)
     QStringList numbers;
     for (std::size_t i = 0; i < std::min(lines.size(), kMostLinesNamed); ++i)
         numbers << locale.toString(lines[i]);
-    QString where = numbers.join(QStringLiteral(", "));
+    QString where = JoinList(numbers);
     if (lines.size() > kMostLinesNamed)
         where = CalendarFile::tr("%1 and %2 more")
                     .arg(where, locale.toString(static_cast<qlonglong>(lines.size() - kMostLinesNamed)));

@@ -543,7 +543,7 @@
     </message>
     <message>
         <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
-        <translation>Die Feiertage vor DATE aus der Einstellungsdatei entfernen, wie das Speichern des Fensters sie schreibt, und angeben, wie viele entfernt wurden.</translation>
+        <translation>Die Feiertage vor DATE aus der Einstellungsdatei entfernen, so wie „Speichern“ im Fenster sie schreibt, und angeben, wie viele entfernt wurden.</translation>
     </message>
     <message>
         <source>DATE</source>
@@ -999,6 +999,11 @@
         <source>%1 %2</source>
         <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>What parts the items of a list inside a message, such as line numbers (&quot;3, 7, 12&quot;): a comma and a blank in English.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

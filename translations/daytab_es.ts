@@ -221,13 +221,13 @@
     <message>
         <source>Cannot save the settings file &quot;%1&quot;.
 %2</source>
-        <translation>No se puede guardar el archivo de ajustes «%1».
+        <translation>No se puede guardar el archivo de configuración «%1».
 %2</translation>
     </message>
     <message>
         <source>Cannot read the settings file &quot;%1&quot;.
 %2</source>
-        <translation>No se puede leer el archivo de ajustes «%1».
+        <translation>No se puede leer el archivo de configuración «%1».
 %2</translation>
     </message>
     <message>
@@ -241,8 +241,8 @@
     <message numerus="yes">
         <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
         <translation>
-            <numerusform>El archivo es demasiado grande para un archivo de ajustes: la línea %1 no empieza en su primer byte.</numerusform>
-            <numerusform>El archivo es demasiado grande para un archivo de ajustes: la línea %1 no empieza dentro de sus primeros %n bytes.</numerusform>
+            <numerusform>El archivo es demasiado grande para un archivo de configuración: la línea %1 no empieza en su primer byte.</numerusform>
+            <numerusform>El archivo es demasiado grande para un archivo de configuración: la línea %1 no empieza dentro de sus primeros %n bytes.</numerusform>
         </translation>
     </message>
     <message>
@@ -331,11 +331,11 @@
     </message>
     <message>
         <source>The count %1 is not a number from -32768 to 32767.</source>
-        <translation>La cantidad %1 no es un número de -32768 a 32767.</translation>
+        <translation>El valor %1 no es un número entre -32768 y 32767.</translation>
     </message>
     <message>
         <source>No settings file %1; counting with Saturday and Sunday off and no holidays.</source>
-        <translation>No hay archivo de ajustes %1; se cuenta con sábado y domingo libres y sin festivos.</translation>
+        <translation>No hay archivo de configuración %1; se cuenta con sábado y domingo libres y sin festivos.</translation>
     </message>
     <message>
         <source>Cannot write the answers to standard output.</source>
@@ -348,7 +348,7 @@
     </message>
     <message>
         <source>Add the holidays of the iCalendar file FILE to the settings file, as the window&apos;s Save writes it.</source>
-        <translation>Añade los festivos del archivo iCalendar FILE al archivo de ajustes, tal como lo escribe «Guardar» en la ventana.</translation>
+        <translation>Añade los festivos del archivo iCalendar FILE al archivo de configuración, tal como lo escribe «Guardar» en la ventana.</translation>
     </message>
     <message>
         <source>A-B</source>
@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
-        <translation>Escribe los festivos del archivo de ajustes en el archivo iCalendar FILE.</translation>
+        <translation>Escribe los festivos del archivo de configuración en el archivo iCalendar FILE.</translation>
     </message>
     <message>
         <source>--years goes with --import only.</source>
@@ -365,11 +365,11 @@
     </message>
     <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
-        <translation>Los años %1 no son dos años de 1 a 9999 como 2027-2028.</translation>
+        <translation>%1 no son dos años entre 1 y 9999, como 2027-2028.</translation>
     </message>
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
-        <translation>No hay archivo de ajustes %1; se empieza con sábado y domingo libres y sin festivos.</translation>
+        <translation>No hay archivo de configuración %1; se empieza con sábado y domingo libres y sin festivos.</translation>
     </message>
     <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
@@ -377,7 +377,7 @@
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
-        <translation>Muestra la fecha N días laborables antes de cada DATE, o antes de cada fecha leída de la entrada estándar, una por línea, si no se da ninguna DATE.</translation>
+        <translation>Muestra la fecha que queda N días laborables antes de cada DATE, o, si no se da ninguna DATE, antes de cada fecha leída de la entrada estándar, una por línea.</translation>
     </message>
     <message>
         <source>The start dates for --add and --subtract, or FROM and TO for --count.</source>
@@ -413,11 +413,11 @@
     </message>
     <message>
         <source>A count of %1 is taken as 0: --add counts forward, from the first working day on or after each date. To count back, use --subtract.</source>
-        <translation>La cantidad %1 se toma como 0: --add cuenta hacia delante, desde el primer día laborable en o después de cada fecha. Para contar hacia atrás, use --subtract.</translation>
+        <translation>La cantidad %1 se toma como 0: --add cuenta hacia delante, desde el primer día laborable que coincida con cada fecha o la siga. Para contar hacia atrás, use --subtract.</translation>
     </message>
     <message>
         <source>A count of %1 is taken as 0: --subtract counts back, from the last working day on or before each date. To count forward, use --add.</source>
-        <translation>La cantidad %1 se toma como 0: --subtract cuenta hacia atrás, desde el último día laborable en o antes de cada fecha. Para contar hacia delante, use --add.</translation>
+        <translation>La cantidad %1 se toma como 0: --subtract cuenta hacia atrás, desde el último día laborable que coincida con cada fecha o la preceda. Para contar hacia delante, use --add.</translation>
     </message>
     <message>
         <source>The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.</source>
@@ -437,7 +437,7 @@
     </message>
     <message>
         <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.</source>
-        <translation>Responde en el terminal a la pregunta del cálculo de días laborables, con los días de fin de semana y los festivos del archivo de ajustes.</translation>
+        <translation>Responde en el terminal a la pregunta del cálculo de días laborables, con los días de fin de semana y los festivos del archivo de configuración.</translation>
     </message>
     <message>
         <source>Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.</source>
@@ -461,7 +461,7 @@
     </message>
     <message>
         <source>Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
-        <translation>Estado de salida: 0 si se respondieron todas las preguntas, 1 si no se puede leer el archivo de ajustes o una línea de la entrada estándar no obtuvo respuesta, 2 si las opciones se usaron mal.</translation>
+        <translation>Estado de salida: 0 si se respondieron todas las preguntas, 1 si no se puede leer el archivo de configuración o una línea de la entrada estándar no obtuvo respuesta, 2 si las opciones se usaron mal.</translation>
     </message>
     <message>
         <source>%1 has no answer: it would lie before %2.</source>
@@ -469,7 +469,7 @@
     </message>
     <message>
         <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
-        <translation>Añade los festivos de un archivo iCalendar al archivo de ajustes, todos o ninguno, e indica cuántos se añadieron, ya estaban en la lista o se omitieron.  Solo cuentan los días de los años A a B, o de este año y el siguiente, tanto de los eventos únicos como de los periódicos; los días fuera se cuentan aparte.  --years all toma todos los años que alcanzan las fechas del archivo, y un evento periódico sin fin hasta 2050.  Las propiedades sin fechas que no se pueden leer (como una DESCRIPTION vacía) se omiten y se cuentan; una fecha dañada hace rechazar el archivo e indica su línea.</translation>
+        <translation>Añade los festivos de un archivo iCalendar al archivo de configuración, todos o ninguno, e indica cuántos se añadieron, ya estaban en la lista o se omitieron.  Solo cuentan los días de los años A a B, o de este año y el siguiente, tanto de los eventos únicos como de los periódicos; los días fuera se cuentan aparte.  --years all toma todos los años que alcanzan las fechas del archivo, y un evento periódico sin fin hasta 2050.  Las propiedades sin fechas que no se pueden leer (como una DESCRIPTION vacía) se omiten y se cuentan; una fecha dañada hace rechazar el archivo e indica su línea.</translation>
     </message>
     <message>
         <source>The years %1 are in the wrong order: give the first year first, as in %2-%3.</source>
@@ -499,7 +499,7 @@
     </message>
     <message>
         <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
-        <translation>Contar los días festivos de la región CODE (por ejemplo DE-BY) en lugar de la región del archivo de configuración; none no cuenta ninguno.</translation>
+        <translation>Cuenta los días festivos de la región CODE (por ejemplo DE-BY) en lugar de los de la región del archivo de configuración; none no cuenta ninguno.</translation>
     </message>
     <message>
         <source>CODE</source>
@@ -507,11 +507,11 @@
     </message>
     <message>
         <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
-        <translation>Escribir la región CODE en el archivo de configuración, tal como lo hace «Guardar» en la ventana; none la quita.</translation>
+        <translation>Escribe la región CODE en el archivo de configuración, tal como lo hace «Guardar» en la ventana; none la quita.</translation>
     </message>
     <message>
         <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
-        <translation>Listar las regiones cuyos días festivos vienen incluidos: el código, el nombre y los años con datos.</translation>
+        <translation>Lista las regiones cuyos días festivos vienen incluidos: el código, el nombre y los años con datos.</translation>
     </message>
     <message>
         <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
@@ -539,11 +539,11 @@
     </message>
     <message>
         <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
-        <translation>Mostrar los festivos del archivo de configuración, uno por línea: la fecha como YYYY-MM-DD, un tabulador, el día de la semana en inglés, un tabulador y el nombre.</translation>
+        <translation>Muestra los festivos del archivo de configuración, uno por línea: la fecha como YYYY-MM-DD, un tabulador, el día de la semana en inglés, un tabulador y el nombre.</translation>
     </message>
     <message>
         <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
-        <translation>Quitar del archivo de configuración los festivos anteriores a DATE, tal como lo escribe Guardar en la ventana, e indicar cuántos se han quitado.</translation>
+        <translation>Quita del archivo de configuración los festivos anteriores a DATE, tal como lo escribe «Guardar» en la ventana, e indica cuántos se han quitado.</translation>
     </message>
     <message>
         <source>DATE</source>
@@ -888,7 +888,7 @@
     </message>
     <message>
         <source>Fewer years will fit: choose fewer years.</source>
-        <translation>Menos años cabrán: elija menos años.</translation>
+        <translation>Cabrán menos años: elija un intervalo más corto.</translation>
     </message>
     <message>
         <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
@@ -999,6 +999,11 @@
         <source>%1 %2</source>
         <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>What parts the items of a list inside a message, such as line numbers (&quot;3, 7, 12&quot;): a comma and a blank in English.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

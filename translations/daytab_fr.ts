@@ -539,11 +539,11 @@
     </message>
     <message>
         <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
-        <translation>Afficher les jours fériés du fichier de réglages, un par ligne : la date au format YYYY-MM-DD, une tabulation, le jour de la semaine en anglais, une tabulation et le nom.</translation>
+        <translation>Affiche les jours fériés du fichier de réglages, un par ligne : la date au format YYYY-MM-DD, une tabulation, le jour de la semaine en anglais, une tabulation et le nom.</translation>
     </message>
     <message>
         <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
-        <translation>Retirer du fichier de réglages les jours fériés antérieurs à DATE, comme l’écrit Enregistrer dans la fenêtre, et indiquer combien ont été retirés.</translation>
+        <translation>Retire du fichier de réglages les jours fériés antérieurs à DATE, comme le fait «&#xa0;Enregistrer&#xa0;» dans la fenêtre, et indique combien ont été retirés.</translation>
     </message>
     <message>
         <source>DATE</source>
@@ -999,6 +999,11 @@
         <source>%1 %2</source>
         <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>What parts the items of a list inside a message, such as line numbers (&quot;3, 7, 12&quot;): a comma and a blank in English.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

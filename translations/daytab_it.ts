@@ -539,11 +539,11 @@
     </message>
     <message>
         <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
-        <translation>Stampare le festività del file delle impostazioni, una per riga: la data come YYYY-MM-DD, una tabulazione, il giorno della settimana in inglese, una tabulazione e il nome.</translation>
+        <translation>Stampa le festività del file di impostazioni, una per riga: la data come YYYY-MM-DD, una tabulazione, il giorno della settimana in inglese, una tabulazione e il nome.</translation>
     </message>
     <message>
         <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
-        <translation>Rimuovere dal file delle impostazioni le festività precedenti a DATE, come lo scrive Salva nella finestra, e indicare quante ne sono state rimosse.</translation>
+        <translation>Rimuove dal file di impostazioni le festività precedenti a DATE, come fa «Salva» nella finestra, e indica quante ne sono state rimosse.</translation>
     </message>
     <message>
         <source>DATE</source>
@@ -999,6 +999,11 @@
         <source>%1 %2</source>
         <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>What parts the items of a list inside a message, such as line numbers (&quot;3, 7, 12&quot;): a comma and a blank in English.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

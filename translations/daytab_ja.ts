@@ -537,11 +537,11 @@
     </message>
     <message>
         <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
-        <translation>設定ファイルの休日を 1 行に 1 つずつ表示します: YYYY-MM-DD 形式の日付、タブ、英語の曜日、タブ、名前。</translation>
+        <translation>設定ファイルの休日を 1 行に 1 つずつ出力します：YYYY-MM-DD 形式の日付、タブ、英語の曜日、タブ、名前。</translation>
     </message>
     <message>
         <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
-        <translation>DATE より前の休日を設定ファイルから削除し (ウィンドウの保存と同じ形式で書き込みます)、削除した数を表示します。</translation>
+        <translation>DATE より前の休日を設定ファイルから削除し（ウィンドウの「保存」と同じ形式で書き込みます）、削除した数を出力します。</translation>
     </message>
     <message>
         <source>DATE</source>
@@ -997,6 +997,11 @@
         <source>%1 %2</source>
         <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
         <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>What parts the items of a list inside a message, such as line numbers (&quot;3, 7, 12&quot;): a comma and a blank in English.</extracomment>
+        <translation>、</translation>
     </message>
 </context>
 <context>

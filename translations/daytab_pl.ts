@@ -541,11 +541,11 @@
     </message>
     <message>
         <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
-        <translation>Wypisz dni świąteczne z pliku ustawień, po jednym w wierszu: datę jako YYYY-MM-DD, tabulator, dzień tygodnia po angielsku, tabulator i nazwę.</translation>
+        <translation>Wypisuje dni świąteczne z pliku ustawień, po jednym w wierszu: datę jako YYYY-MM-DD, tabulator, dzień tygodnia po angielsku, tabulator i nazwę.</translation>
     </message>
     <message>
         <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
-        <translation>Usuń z pliku ustawień dni świąteczne sprzed DATE, tak jak zapisuje go Zapisz w oknie, i podaj, ile usunięto.</translation>
+        <translation>Usuwa z pliku ustawień dni świąteczne sprzed DATE, tak jak robi to „Zapisz” w oknie, i podaje, ile usunięto.</translation>
     </message>
     <message>
         <source>DATE</source>
@@ -1001,6 +1001,11 @@
         <source>%1 %2</source>
         <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>What parts the items of a list inside a message, such as line numbers (&quot;3, 7, 12&quot;): a comma and a blank in English.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

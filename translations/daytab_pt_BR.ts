@@ -539,11 +539,11 @@
     </message>
     <message>
         <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
-        <translation>Mostrar os feriados do arquivo de configurações, um por linha: a data como YYYY-MM-DD, uma tabulação, o dia da semana em inglês, uma tabulação e o nome.</translation>
+        <translation>Mostra os feriados do arquivo de configurações, um por linha: a data como YYYY-MM-DD, uma tabulação, o dia da semana em inglês, uma tabulação e o nome.</translation>
     </message>
     <message>
         <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
-        <translation>Remover do arquivo de configurações os feriados anteriores a DATE, como o Salvar da janela o grava, e informar quantos foram removidos.</translation>
+        <translation>Remove do arquivo de configurações os feriados anteriores a DATE, como faz “Salvar” na janela, e informa quantos foram removidos.</translation>
     </message>
     <message>
         <source>DATE</source>
@@ -999,6 +999,11 @@
         <source>%1 %2</source>
         <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>What parts the items of a list inside a message, such as line numbers (&quot;3, 7, 12&quot;): a comma and a blank in English.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

@@ -1002,6 +1002,11 @@
         <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>, </source>
+        <extracomment>What parts the items of a list inside a message, such as line numbers (&quot;3, 7, 12&quot;): a comma and a blank in English.</extracomment>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>daytab::RegionDialog</name>

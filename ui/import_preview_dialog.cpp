@@ -2,6 +2,7 @@
 
 #include "calendar_state.h"
 #include "iso_date.h"
+#include "message_text.h"
 #include "safe_file.h"
 
 #include <QDialogButtonBox>
@@ -40,7 +41,7 @@ ImportPreviewDialog::ImportPreviewDialog(const CalendarState& state, const QStri
     setWindowTitle(tr("Import holidays"));
     setModal(true);
 
-    auto* file = new QLabel(tr("Calendar file: %1").arg(QDir::toNativeSeparators(QFileInfo(path).fileName())), this);
+    auto* file = new QLabel(tr("Calendar file: %1").arg(IsolatedPath(QFileInfo(path).fileName())), this);
     file->setToolTip(QDir::toNativeSeparators(path));
 
     from_ = new QSpinBox(this);
