@@ -235,8 +235,20 @@
         <translation>Die Datei wurde so belassen, wie sie ist. Berichtigen Sie sie in einem Texteditor, und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>%1 wird gerade von einem anderen Programm gespeichert (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>%1 wird gerade von einem anderen Programm gespeichert.</translation>
+    </message>
+    <message>
         <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
         <translation>Zeile %1 nennt die Region „%2“, deren gesetzliche Feiertage dieses Programm nicht kennt.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>Es wurde nichts geschrieben. Versuchen Sie es erneut, sobald das andere Programm fertig ist.</translation>
     </message>
     <message numerus="yes">
         <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
@@ -740,6 +752,104 @@
     <message>
         <source>Current status of the selection</source>
         <translation>Aktueller Status der Auswahl</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::FileQuestions</name>
+    <message>
+        <source>%1 holds 1 holiday and a weekend that this window has not read.</source>
+        <translation>%1 enthält 1 Feiertag und Wochenendtage, die dieses Fenster nicht geladen hat.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays and a weekend that this window has not read.</source>
+        <translation>
+            <numerusform>%1 enthält %n Feiertag und Wochenendtage, die dieses Fenster nicht geladen hat.</numerusform>
+            <numerusform>%1 enthält %n Feiertage und Wochenendtage, die dieses Fenster nicht geladen hat.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds 1 holiday that this window has not read.</source>
+        <translation>%1 enthält 1 Feiertag, den dieses Fenster nicht geladen hat.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays that this window has not read.</source>
+        <translation>
+            <numerusform>%1 enthält %n Feiertag, den dieses Fenster nicht geladen hat.</numerusform>
+            <numerusform>%1 enthält %n Feiertage, die dieses Fenster nicht geladen hat.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds a weekend that this window has not read.</source>
+        <translation>%1 enthält Wochenendtage, die dieses Fenster nicht geladen hat.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 no longer holds %n of the holidays that this window shows.</source>
+        <translation>
+            <numerusform>In %1 fehlt %n der Feiertage, die dieses Fenster zeigt.</numerusform>
+            <numerusform>In %1 fehlen %n der Feiertage, die dieses Fenster zeigt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has changed since this window last read or saved it.</source>
+        <translation>%1 wurde geändert, seit dieses Fenster die Datei zuletzt geladen oder gespeichert hat.</translation>
+    </message>
+    <message>
+        <source>Merge and Save keeps the changes of both. Replace writes only what this window shows.</source>
+        <translation>„Zusammenführen und speichern“ behält die Änderungen beider Seiten. „Ersetzen“ schreibt nur, was dieses Fenster zeigt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <translation>
+            <numerusform>Die beiden lassen sich nicht zusammenführen: Zusammen ergäben sie %n Feiertag, mehr als die %1, die die Liste fassen kann. „Ersetzen“ schreibt nur, was dieses Fenster zeigt.</numerusform>
+            <numerusform>Die beiden lassen sich nicht zusammenführen: Zusammen ergäben sie %n Feiertage, mehr als die %1, die die Liste fassen kann. „Ersetzen“ schreibt nur, was dieses Fenster zeigt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The two cannot be merged: together they would make all seven days of the week weekend days. Replace writes only what this window shows.</source>
+        <translation>Die beiden lassen sich nicht zusammenführen: Zusammen würden alle sieben Wochentage zu Wochenendtagen. „Ersetzen“ schreibt nur, was dieses Fenster zeigt.</translation>
+    </message>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Replace writes the settings this window shows in its place. Cancel leaves the file as it is.</source>
+        <translation>„Ersetzen“ schreibt an ihre Stelle die Einstellungen, die dieses Fenster zeigt. „Abbrechen“ lässt die Datei, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>Merge and Save</source>
+        <translation>Zusammenführen und speichern</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes and read the file?</source>
+        <translation>Die ungespeicherten Änderungen verwerfen und die Datei laden?</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>%1 enthält keine Region, anders als dieses Fenster.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>%1 enthält die Region %2, die dieses Fenster nicht geladen hat.</translation>
+    </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>%1 gibt 1 Feiertag einen anderen Namen als dieses Fenster.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>%1 gibt %n Feiertag einen anderen Namen als dieses Fenster.</numerusform>
+            <numerusform>%1 gibt %n Feiertagen andere Namen als dieses Fenster.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

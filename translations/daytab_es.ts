@@ -235,8 +235,20 @@
         <translation>El archivo se ha dejado como estaba. Corríjalo en un editor de texto y vuelva a intentarlo.</translation>
     </message>
     <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>Otro programa está guardando %1 (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>Otro programa está guardando %1.</translation>
+    </message>
+    <message>
         <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
         <translation>La línea %1 nombra la región «%2», cuyos días festivos este programa no conoce.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>No se ha escrito nada. Vuelva a intentarlo cuando el otro programa haya terminado.</translation>
     </message>
     <message numerus="yes">
         <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
@@ -740,6 +752,104 @@
     <message>
         <source>Current status of the selection</source>
         <translation>Estado actual de la selección</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::FileQuestions</name>
+    <message>
+        <source>%1 holds 1 holiday and a weekend that this window has not read.</source>
+        <translation>%1 contiene 1 festivo y días de fin de semana que esta ventana no ha cargado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays and a weekend that this window has not read.</source>
+        <translation>
+            <numerusform>%1 contiene %n festivo y días de fin de semana que esta ventana no ha cargado.</numerusform>
+            <numerusform>%1 contiene %n festivos y días de fin de semana que esta ventana no ha cargado.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds 1 holiday that this window has not read.</source>
+        <translation>%1 contiene 1 festivo que esta ventana no ha cargado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays that this window has not read.</source>
+        <translation>
+            <numerusform>%1 contiene %n festivo que esta ventana no ha cargado.</numerusform>
+            <numerusform>%1 contiene %n festivos que esta ventana no ha cargado.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds a weekend that this window has not read.</source>
+        <translation>%1 contiene días de fin de semana que esta ventana no ha cargado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 no longer holds %n of the holidays that this window shows.</source>
+        <translation>
+            <numerusform>%1 ya no contiene %n de los festivos que muestra esta ventana.</numerusform>
+            <numerusform>%1 ya no contiene %n de los festivos que muestra esta ventana.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has changed since this window last read or saved it.</source>
+        <translation>%1 ha cambiado desde la última vez que esta ventana lo cargó o lo guardó.</translation>
+    </message>
+    <message>
+        <source>Merge and Save keeps the changes of both. Replace writes only what this window shows.</source>
+        <translation>«Combinar y guardar» conserva los cambios de ambos. «Reemplazar» escribe solo lo que muestra esta ventana.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <translation>
+            <numerusform>No se pueden combinar: juntos tendrían %n festivo, más de los %1 que caben en la lista. «Reemplazar» escribe solo lo que muestra esta ventana.</numerusform>
+            <numerusform>No se pueden combinar: juntos tendrían %n festivos, más de los %1 que caben en la lista. «Reemplazar» escribe solo lo que muestra esta ventana.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The two cannot be merged: together they would make all seven days of the week weekend days. Replace writes only what this window shows.</source>
+        <translation>No se pueden combinar: juntos harían de los siete días de la semana días de fin de semana. «Reemplazar» escribe solo lo que muestra esta ventana.</translation>
+    </message>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Replace writes the settings this window shows in its place. Cancel leaves the file as it is.</source>
+        <translation>«Reemplazar» escribe en su lugar la configuración que muestra esta ventana. «Cancelar» deja el archivo como está.</translation>
+    </message>
+    <message>
+        <source>Merge and Save</source>
+        <translation>Combinar y guardar</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes and read the file?</source>
+        <translation>¿Descartar los cambios sin guardar y cargar el archivo?</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Cargar</translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>%1 no contiene ninguna región, a diferencia de esta ventana.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>%1 contiene la región %2, que esta ventana no ha cargado.</translation>
+    </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>%1 da a 1 festivo otro nombre que esta ventana.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>%1 da a %n festivo otro nombre que esta ventana.</numerusform>
+            <numerusform>%1 da a %n festivos otros nombres que esta ventana.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

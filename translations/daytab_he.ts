@@ -235,8 +235,20 @@
         <translation>הקובץ נשאר כפי שהוא. תקנו אותו בעורך טקסט, ואז נסו שוב.</translation>
     </message>
     <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>תוכנית אחרת שומרת כעת את %1 (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>תוכנית אחרת שומרת כעת את %1.</translation>
+    </message>
+    <message>
         <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
         <translation>שורה %1 מציינת את האזור &quot;%2&quot;, שחגיו הרשמיים אינם ידועים לתוכנה זו.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>דבר לא נכתב. נסו שוב כשהתוכנית האחרת תסיים.</translation>
     </message>
     <message numerus="yes">
         <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
@@ -740,6 +752,104 @@
     <message>
         <source>Current status of the selection</source>
         <translation>המצב הנוכחי של הבחירה</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::FileQuestions</name>
+    <message>
+        <source>%1 holds 1 holiday and a weekend that this window has not read.</source>
+        <translation>הקובץ %1 מכיל חג אחד וימי סוף שבוע שהחלון הזה לא טען.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays and a weekend that this window has not read.</source>
+        <translation>
+            <numerusform>הקובץ %1 מכיל חג אחד וימי סוף שבוע שהחלון הזה לא טען.</numerusform>
+            <numerusform>הקובץ %1 מכיל %n חגים וימי סוף שבוע שהחלון הזה לא טען.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds 1 holiday that this window has not read.</source>
+        <translation>הקובץ %1 מכיל חג אחד שהחלון הזה לא טען.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays that this window has not read.</source>
+        <translation>
+            <numerusform>הקובץ %1 מכיל חג אחד שהחלון הזה לא טען.</numerusform>
+            <numerusform>הקובץ %1 מכיל %n חגים שהחלון הזה לא טען.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds a weekend that this window has not read.</source>
+        <translation>הקובץ %1 מכיל ימי סוף שבוע שהחלון הזה לא טען.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 no longer holds %n of the holidays that this window shows.</source>
+        <translation>
+            <numerusform>הקובץ %1 כבר לא מכיל %n מהחגים שמוצגים בחלון הזה.</numerusform>
+            <numerusform>הקובץ %1 כבר לא מכיל %n מהחגים שמוצגים בחלון הזה.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has changed since this window last read or saved it.</source>
+        <translation>הקובץ %1 השתנה מאז שהחלון הזה טען או שמר אותו לאחרונה.</translation>
+    </message>
+    <message>
+        <source>Merge and Save keeps the changes of both. Replace writes only what this window shows.</source>
+        <translation>&quot;מיזוג ושמירה&quot; שומר על השינויים של שני הצדדים. &quot;החלפה&quot; כותבת רק את מה שמוצג בחלון הזה.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <translation>
+            <numerusform>אי אפשר למזג: יחד יהיו בהם %n חגים, יותר מ־%1 שהרשימה יכולה להכיל. &quot;החלפה&quot; כותבת רק את מה שמוצג בחלון הזה.</numerusform>
+            <numerusform>אי אפשר למזג: יחד יהיו בהם %n חגים, יותר מ־%1 שהרשימה יכולה להכיל. &quot;החלפה&quot; כותבת רק את מה שמוצג בחלון הזה.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The two cannot be merged: together they would make all seven days of the week weekend days. Replace writes only what this window shows.</source>
+        <translation>אי אפשר למזג: יחד כל שבעת ימי השבוע יהפכו לימי סוף שבוע. &quot;החלפה&quot; כותבת רק את מה שמוצג בחלון הזה.</translation>
+    </message>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Replace writes the settings this window shows in its place. Cancel leaves the file as it is.</source>
+        <translation>&quot;החלפה&quot; כותבת במקומו את ההגדרות שמוצגות בחלון הזה. &quot;ביטול&quot; משאיר את הקובץ כפי שהוא.</translation>
+    </message>
+    <message>
+        <source>Merge and Save</source>
+        <translation>מיזוג ושמירה</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>החלפה</translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes and read the file?</source>
+        <translation>לבטל את השינויים שלא נשמרו ולטעון את הקובץ?</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>טעינה</translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>הקובץ %1 לא מכיל אזור, בשונה מהחלון הזה.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>הקובץ %1 מכיל את האזור %2, שהחלון הזה לא טען.</translation>
+    </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>הקובץ %1 נותן לחג אחד שם אחר מזה שבחלון הזה.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>הקובץ %1 נותן לחג אחד שם אחר מזה שבחלון הזה.</numerusform>
+            <numerusform>הקובץ %1 נותן ל־%n חגים שמות אחרים מאלה שבחלון הזה.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -235,8 +235,20 @@
         <translation>Il file è stato lasciato com’è. Correggerlo con un editor di testo, quindi riprovare.</translation>
     </message>
     <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>%1 è in fase di salvataggio da parte di un altro programma (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>%1 è in fase di salvataggio da parte di un altro programma.</translation>
+    </message>
+    <message>
         <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
         <translation>La riga %1 indica la regione «%2», di cui questo programma non conosce i giorni festivi.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>Non è stato scritto nulla. Riprovare quando l’altro programma avrà terminato.</translation>
     </message>
     <message numerus="yes">
         <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
@@ -740,6 +752,104 @@
     <message>
         <source>Current status of the selection</source>
         <translation>Stato attuale della selezione</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::FileQuestions</name>
+    <message>
+        <source>%1 holds 1 holiday and a weekend that this window has not read.</source>
+        <translation>%1 contiene 1 festività e giorni di fine settimana che questa finestra non ha caricato.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays and a weekend that this window has not read.</source>
+        <translation>
+            <numerusform>%1 contiene %n festività e giorni di fine settimana che questa finestra non ha caricato.</numerusform>
+            <numerusform>%1 contiene %n festività e giorni di fine settimana che questa finestra non ha caricato.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds 1 holiday that this window has not read.</source>
+        <translation>%1 contiene 1 festività che questa finestra non ha caricato.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays that this window has not read.</source>
+        <translation>
+            <numerusform>%1 contiene %n festività che questa finestra non ha caricato.</numerusform>
+            <numerusform>%1 contiene %n festività che questa finestra non ha caricato.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds a weekend that this window has not read.</source>
+        <translation>%1 contiene giorni di fine settimana che questa finestra non ha caricato.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 no longer holds %n of the holidays that this window shows.</source>
+        <translation>
+            <numerusform>%1 non contiene più %n delle festività mostrate da questa finestra.</numerusform>
+            <numerusform>%1 non contiene più %n delle festività mostrate da questa finestra.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has changed since this window last read or saved it.</source>
+        <translation>%1 è cambiato dall’ultima volta che questa finestra lo ha caricato o salvato.</translation>
+    </message>
+    <message>
+        <source>Merge and Save keeps the changes of both. Replace writes only what this window shows.</source>
+        <translation>«Unisci e salva» mantiene le modifiche di entrambi. «Sostituisci» scrive solo ciò che mostra questa finestra.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <translation>
+            <numerusform>Impossibile unire: insieme conterebbero %n festività, più delle %1 che l’elenco può contenere. «Sostituisci» scrive solo ciò che mostra questa finestra.</numerusform>
+            <numerusform>Impossibile unire: insieme conterebbero %n festività, più delle %1 che l’elenco può contenere. «Sostituisci» scrive solo ciò che mostra questa finestra.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The two cannot be merged: together they would make all seven days of the week weekend days. Replace writes only what this window shows.</source>
+        <translation>Impossibile unire: insieme renderebbero tutti e sette i giorni della settimana giorni di fine settimana. «Sostituisci» scrive solo ciò che mostra questa finestra.</translation>
+    </message>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Replace writes the settings this window shows in its place. Cancel leaves the file as it is.</source>
+        <translation>«Sostituisci» scrive al suo posto le impostazioni mostrate da questa finestra. «Annulla» lascia il file com’è.</translation>
+    </message>
+    <message>
+        <source>Merge and Save</source>
+        <translation>Unisci e salva</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Sostituisci</translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes and read the file?</source>
+        <translation>Scartare le modifiche non salvate e caricare il file?</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Carica</translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>%1 non contiene alcuna regione, a differenza di questa finestra.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>%1 contiene la regione %2, che questa finestra non ha caricato.</translation>
+    </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>%1 dà a 1 festività un nome diverso da quello di questa finestra.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>%1 dà a %n festività un nome diverso da quello di questa finestra.</numerusform>
+            <numerusform>%1 dà a %n festività nomi diversi da quelli di questa finestra.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -235,8 +235,20 @@
         <translation>ファイルはそのままにしてあります。テキストエディターで修正してから、もう一度お試しください。</translation>
     </message>
     <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>%1 は別のプログラムが保存中です（PID %2）。</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>%1 は別のプログラムが保存中です。</translation>
+    </message>
+    <message>
         <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
         <translation>%1行目に地域「%2」が指定されていますが、このプログラムはその祝日を知りません。</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>何も書き込まれていません。別のプログラムの処理が終わってから、もう一度お試しください。</translation>
     </message>
     <message numerus="yes">
         <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
@@ -738,6 +750,99 @@
     <message>
         <source>Current status of the selection</source>
         <translation>選択範囲の現在の状態</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::FileQuestions</name>
+    <message>
+        <source>%1 holds 1 holiday and a weekend that this window has not read.</source>
+        <translation>%1 には、このウィンドウが読み込んでいない休日 1 件と週末の設定があります。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays and a weekend that this window has not read.</source>
+        <translation>
+            <numerusform>%1 には、このウィンドウが読み込んでいない休日 %n 件と週末の設定があります。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds 1 holiday that this window has not read.</source>
+        <translation>%1 には、このウィンドウが読み込んでいない休日が 1 件あります。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays that this window has not read.</source>
+        <translation>
+            <numerusform>%1 には、このウィンドウが読み込んでいない休日が %n 件あります。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds a weekend that this window has not read.</source>
+        <translation>%1 には、このウィンドウが読み込んでいない週末の設定があります。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 no longer holds %n of the holidays that this window shows.</source>
+        <translation>
+            <numerusform>%1 には、このウィンドウに表示されている休日のうち %n 件がもうありません。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has changed since this window last read or saved it.</source>
+        <translation>%1 は、このウィンドウが最後に読み込みまたは保存をした後に変更されています。</translation>
+    </message>
+    <message>
+        <source>Merge and Save keeps the changes of both. Replace writes only what this window shows.</source>
+        <translation>「結合して保存」は両方の変更を残します。「置き換え」はこのウィンドウの表示内容だけを書き込みます。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <translation>
+            <numerusform>結合できません。合わせると休日が %n 件になり、一覧に入る %1 件を超えます。「置き換え」はこのウィンドウの表示内容だけを書き込みます。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The two cannot be merged: together they would make all seven days of the week weekend days. Replace writes only what this window shows.</source>
+        <translation>結合できません。合わせると 7 つの曜日すべてが週末になります。「置き換え」はこのウィンドウの表示内容だけを書き込みます。</translation>
+    </message>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Replace writes the settings this window shows in its place. Cancel leaves the file as it is.</source>
+        <translation>「置き換え」はこのウィンドウの設定でファイルを置き換えます。「キャンセル」はファイルをそのままにします。</translation>
+    </message>
+    <message>
+        <source>Merge and Save</source>
+        <translation>結合して保存</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>置き換え</translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes and read the file?</source>
+        <translation>保存していない変更を破棄して、ファイルを読み込みますか?</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>読み込み</translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>%1 には、このウィンドウと違って地域の設定がありません。</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>%1 には、このウィンドウが読み込んでいない地域 %2 が設定されています。</translation>
+    </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>%1 では、休日 1 件にこのウィンドウとは別の名前が付いています。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>%1 では、休日 %n 件にこのウィンドウとは別の名前が付いています。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -235,8 +235,20 @@
         <translation>Plik pozostawiono bez zmian. Popraw go w edytorze tekstu, a następnie spróbuj ponownie.</translation>
     </message>
     <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>Plik %1 jest właśnie zapisywany przez inny program (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>Plik %1 jest właśnie zapisywany przez inny program.</translation>
+    </message>
+    <message>
         <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
         <translation>Wiersz %1 podaje region „%2”, którego dni ustawowo wolnych ten program nie zna.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>Niczego nie zapisano. Spróbuj ponownie, gdy inny program zakończy pracę.</translation>
     </message>
     <message numerus="yes">
         <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
@@ -742,6 +754,109 @@
     <message>
         <source>Current status of the selection</source>
         <translation>Bieżący stan zaznaczenia</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::FileQuestions</name>
+    <message>
+        <source>%1 holds 1 holiday and a weekend that this window has not read.</source>
+        <translation>Plik %1 zawiera 1 dzień świąteczny i dni weekendu, których to okno nie wczytało.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays and a weekend that this window has not read.</source>
+        <translation>
+            <numerusform>Plik %1 zawiera %n dzień świąteczny i dni weekendu, których to okno nie wczytało.</numerusform>
+            <numerusform>Plik %1 zawiera %n dni świąteczne i dni weekendu, których to okno nie wczytało.</numerusform>
+            <numerusform>Plik %1 zawiera %n dni świątecznych i dni weekendu, których to okno nie wczytało.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds 1 holiday that this window has not read.</source>
+        <translation>Plik %1 zawiera 1 dzień świąteczny, którego to okno nie wczytało.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays that this window has not read.</source>
+        <translation>
+            <numerusform>Plik %1 zawiera %n dzień świąteczny, którego to okno nie wczytało.</numerusform>
+            <numerusform>Plik %1 zawiera %n dni świąteczne, których to okno nie wczytało.</numerusform>
+            <numerusform>Plik %1 zawiera %n dni świątecznych, których to okno nie wczytało.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds a weekend that this window has not read.</source>
+        <translation>Plik %1 zawiera dni weekendu, których to okno nie wczytało.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 no longer holds %n of the holidays that this window shows.</source>
+        <translation>
+            <numerusform>W pliku %1 nie ma już %n z dni świątecznych widocznych w tym oknie.</numerusform>
+            <numerusform>W pliku %1 nie ma już %n z dni świątecznych widocznych w tym oknie.</numerusform>
+            <numerusform>W pliku %1 nie ma już %n z dni świątecznych widocznych w tym oknie.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has changed since this window last read or saved it.</source>
+        <translation>Plik %1 zmienił się od czasu, gdy to okno ostatnio go wczytało lub zapisało.</translation>
+    </message>
+    <message>
+        <source>Merge and Save keeps the changes of both. Replace writes only what this window shows.</source>
+        <translation>„Scal i zapisz” zachowuje zmiany z obu stron. „Zastąp” zapisuje tylko to, co pokazuje to okno.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <translation>
+            <numerusform>Nie można scalić: razem dałyby %n dzień świąteczny, więcej niż %1, które mieści lista. „Zastąp” zapisuje tylko to, co pokazuje to okno.</numerusform>
+            <numerusform>Nie można scalić: razem dałyby %n dni świąteczne, więcej niż %1, które mieści lista. „Zastąp” zapisuje tylko to, co pokazuje to okno.</numerusform>
+            <numerusform>Nie można scalić: razem dałyby %n dni świątecznych, więcej niż %1, które mieści lista. „Zastąp” zapisuje tylko to, co pokazuje to okno.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The two cannot be merged: together they would make all seven days of the week weekend days. Replace writes only what this window shows.</source>
+        <translation>Nie można scalić: razem wszystkie siedem dni tygodnia byłoby dniami weekendu. „Zastąp” zapisuje tylko to, co pokazuje to okno.</translation>
+    </message>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Replace writes the settings this window shows in its place. Cancel leaves the file as it is.</source>
+        <translation>„Zastąp” zapisuje w jego miejsce ustawienia widoczne w tym oknie. „Anuluj” pozostawia plik bez zmian.</translation>
+    </message>
+    <message>
+        <source>Merge and Save</source>
+        <translation>Scal i zapisz</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Zastąp</translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes and read the file?</source>
+        <translation>Odrzucić niezapisane zmiany i wczytać plik?</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Wczytaj</translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>Plik %1 nie zawiera regionu, w przeciwieństwie do tego okna.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>Plik %1 zawiera region %2, którego to okno nie wczytało.</translation>
+    </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>Plik %1 nadaje 1 dniu świątecznemu inną nazwę niż to okno.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>Plik %1 nadaje %n dniu świątecznemu inną nazwę niż to okno.</numerusform>
+            <numerusform>Plik %1 nadaje %n dniom świątecznym inne nazwy niż to okno.</numerusform>
+            <numerusform>Plik %1 nadaje %n dniom świątecznym inne nazwy niż to okno.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -235,8 +235,20 @@
         <translation>O arquivo foi deixado como estava. Corrija-o em um editor de texto e tente novamente.</translation>
     </message>
     <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>%1 está sendo salvo por outro programa (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>%1 está sendo salvo por outro programa.</translation>
+    </message>
+    <message>
         <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
         <translation>A linha %1 indica a região “%2”, cujos feriados este programa não conhece.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>Nada foi gravado. Tente novamente quando o outro programa terminar.</translation>
     </message>
     <message numerus="yes">
         <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
@@ -740,6 +752,104 @@
     <message>
         <source>Current status of the selection</source>
         <translation>Estado atual da seleção</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::FileQuestions</name>
+    <message>
+        <source>%1 holds 1 holiday and a weekend that this window has not read.</source>
+        <translation>%1 contém 1 feriado e dias de fim de semana que esta janela não carregou.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays and a weekend that this window has not read.</source>
+        <translation>
+            <numerusform>%1 contém %n feriado e dias de fim de semana que esta janela não carregou.</numerusform>
+            <numerusform>%1 contém %n feriados e dias de fim de semana que esta janela não carregou.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds 1 holiday that this window has not read.</source>
+        <translation>%1 contém 1 feriado que esta janela não carregou.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays that this window has not read.</source>
+        <translation>
+            <numerusform>%1 contém %n feriado que esta janela não carregou.</numerusform>
+            <numerusform>%1 contém %n feriados que esta janela não carregou.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds a weekend that this window has not read.</source>
+        <translation>%1 contém dias de fim de semana que esta janela não carregou.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 no longer holds %n of the holidays that this window shows.</source>
+        <translation>
+            <numerusform>%1 não contém mais %n dos feriados que esta janela mostra.</numerusform>
+            <numerusform>%1 não contém mais %n dos feriados que esta janela mostra.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has changed since this window last read or saved it.</source>
+        <translation>%1 mudou desde a última vez que esta janela o carregou ou salvou.</translation>
+    </message>
+    <message>
+        <source>Merge and Save keeps the changes of both. Replace writes only what this window shows.</source>
+        <translation>“Mesclar e salvar” mantém as alterações de ambos. “Substituir” grava apenas o que esta janela mostra.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <translation>
+            <numerusform>Não é possível mesclar: juntos teriam %n feriado, mais do que os %1 que a lista comporta. “Substituir” grava apenas o que esta janela mostra.</numerusform>
+            <numerusform>Não é possível mesclar: juntos teriam %n feriados, mais do que os %1 que a lista comporta. “Substituir” grava apenas o que esta janela mostra.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The two cannot be merged: together they would make all seven days of the week weekend days. Replace writes only what this window shows.</source>
+        <translation>Não é possível mesclar: juntos tornariam os sete dias da semana dias de fim de semana. “Substituir” grava apenas o que esta janela mostra.</translation>
+    </message>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Replace writes the settings this window shows in its place. Cancel leaves the file as it is.</source>
+        <translation>“Substituir” grava em seu lugar as configurações que esta janela mostra. “Cancelar” deixa o arquivo como está.</translation>
+    </message>
+    <message>
+        <source>Merge and Save</source>
+        <translation>Mesclar e salvar</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes and read the file?</source>
+        <translation>Descartar as alterações não salvas e carregar o arquivo?</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Carregar</translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>%1 não contém nenhuma região, ao contrário desta janela.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>%1 contém a região %2, que esta janela não carregou.</translation>
+    </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>%1 dá a 1 feriado um nome diferente do desta janela.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>%1 dá a %n feriado um nome diferente do desta janela.</numerusform>
+            <numerusform>%1 dá a %n feriados nomes diferentes dos desta janela.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
