@@ -644,6 +644,8 @@ class LibrariesTest(TempFolderTest):
             "--subtract": ([*s, "--subtract", "3", "2027-01-01"], "", None),
             "--count": ([*s, "--count", "2027-01-01", "2027-02-01"], "", None),
             "--list": ([*s, "--list"], "", None),
+            "--regions": (["--regions"], "", None),
+            "--add with a region's holidays": ([*s, "--region", "DE", "--add", "1", "2027-01-01"], "", None),
             "--import": ([*s, "--import", christmas], "", None),
             "--export": ([*s, "--export", os.path.join(self.folder, "out.ics")], "", None),
             "--help": (["--help"], "", None),
