@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include "date_text.h"
+#include "message_text.h"
 #include "model/calendar.h"
 #include "number_text.h"
 #include "region_commands.h"
@@ -300,7 +301,7 @@ std::variant<Request, QString> ReadRequest(const QCommandLineParser& parser, con
         for (const Options::ActionOption& action : options.actions())
             names.append(OptionName(action.option));
         return CommandLine::tr("%1 and %2 cannot be used together. Only one of %3 can be given.")
-            .arg(OptionName(given[0].option), OptionName(given[1].option), names.join(QLatin1StringView(", ")));
+            .arg(OptionName(given[0].option), OptionName(given[1].option), JoinList(names));
     }
     if (given.empty()) {
         if (!request.dates.isEmpty())

@@ -99,7 +99,7 @@ QString YearCounts(const std::vector<HolidayImportPlan::Year>& years)
         counts << QStringLiteral("%1: %2").arg(years[i].year).arg(years[i].dates);
     if (years.size() > kShown)
         counts << QStringLiteral("…");
-    return counts.join(QStringLiteral(", "));
+    return JoinList(counts);
 }
 
 // Why the import's source is no file to read, when it is a folder, a named

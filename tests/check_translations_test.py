@@ -23,6 +23,8 @@ void Texts(int n)
     //~ caption Working Day
     Window::tr("Alt+W");
     Window::tr("%n day(s)", nullptr, n);
+    Window::tr("Cannot read %1.");
+    Window::tr("iCalendar (*.ics)");
 }
 """
 
@@ -41,6 +43,14 @@ MESSAGES = """    <message>
             <numerusform>%n Tag</numerusform>
             <numerusform>%n Tage</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Cannot read %1.</source>
+        <translation>%1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>iCalendar (*.ics)</source>
+        <translation>iCalendar-Dateien (*.ics)</translation>
     </message>
 """
 
@@ -84,6 +94,12 @@ FAULTS = {
     "a key that is no single letter": (replaced("<translation>Alt+A</translation>",
                                                 "<translation>Alt+Ar</translation>"),
                                        "uses no letter of its caption"),
+    "the count lost from a plural form": (replaced("<numerusform>%n Tage</numerusform>",
+                                                   "<numerusform>Tage</numerusform>"), r"lost '%n'"),
+    "a placeholder lost": (replaced("<translation>%1 kann nicht gelesen werden.</translation>",
+                                    "<translation>Kann nicht gelesen werden.</translation>"), r"lost '%1'"),
+    "a file pattern lost": (replaced("<translation>iCalendar-Dateien (*.ics)</translation>",
+                                     "<translation>iCalendar-Dateien（*.ics）</translation>"), r"lost '\(\*\.ics\)'"),
     "a text the sources no longer hold": (replaced("<source>Working Day</source>", "<source>Workday</source>"),
                                           "not up to date"),
     "a file that is no XML": (sound().replace("</TS>", ""), r"Parse error|cannot be read"),

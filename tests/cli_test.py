@@ -692,6 +692,18 @@ class TranslatedTest(TempFolderTest):
         self.assertIn("NETTOARBEITSTAGE", out)
         self.assertNotIn("Displays", out)
 
+    def test_lists_parted_as_the_language_parts_them(self):
+        # language: how the list of the options that ask for something starts
+        table = {"en": ("en_US.UTF-8", "--add, --subtract, --count"),
+                 "ja": ("ja_JP.UTF-8", "--add、--subtract、--count"),
+                 "ar": ("ar_EG.UTF-8", "--add، --subtract، --count")}
+        for language, (locale, start) in table.items():
+            with self.subTest(language):
+                status, out, err = run(["--settings", self.settings, "--add", "1", "--count", "2024-01-01",
+                                        "2024-01-02"], LANGUAGE=language, LC_ALL=locale)
+                self.assertEqual((status, out), (2, ""))
+                self.assertIn(start, err)
+
     def test_plural_forms(self):
         # language: {number of dates: the words that must go with it}
         table = {
@@ -823,7 +835,7 @@ class RegionTest(TempFolderTest):
             with self.subTest(args=args):
                 status, out, err = run(["--settings", path, *args])
                 self.assertEqual((status, out), (1, ""))
-                self.assertIn('"ZZ-9"', err)
+                self.assertIn(quoted("ZZ-9"), err)
                 self.assertIn(path, err)
 
     def test_wrong_uses(self):

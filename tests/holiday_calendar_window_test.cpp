@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QSpinBox>
@@ -262,8 +263,10 @@ TEST_F(HolidayCalendarWindowTest, ContextMenuImportsTheChosenFileAndRedrawsTheMo
     const Preview& seen = previews[0];
     EXPECT_EQ(seen.span, (YearSpan{2027, 2028}));
     ASSERT_EQ(seen.dates.size(), 3);
-    EXPECT_TRUE(seen.dates[0].startsWith(QStringLiteral("2027-03-10"))) << seen.dates[0].toStdString();
-    EXPECT_TRUE(seen.dates[2].startsWith(QStringLiteral("2027-03-12")));
+    // With the weekday and the name the file gives.
+    const QLocale locale;
+    EXPECT_EQ(seen.dates[0], QStringLiteral("2027-03-10  %1  Closed").arg(locale.dayName(3, QLocale::ShortFormat)));
+    EXPECT_EQ(seen.dates[2], QStringLiteral("2027-03-12  %1  Closed").arg(locale.dayName(5, QLocale::ShortFormat)));
     EXPECT_TRUE(seen.counts.contains(QStringLiteral("New: 3, already listed: 0, on weekend days: 0")))
         << seen.counts.toStdString();
     EXPECT_TRUE(seen.counts.contains(QStringLiteral("Skipped, events with times of day (meetings): 1")));

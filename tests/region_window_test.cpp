@@ -209,7 +209,13 @@ TEST_F(RegionWindowTest, BavariaShadesEasterMondayNamesItAndTheCalculatorSkipsIt
     EXPECT_EQ(text(3)->text(), QStringLiteral("3/26/2027"));
     EXPECT_TRUE(saved().endsWith("DE-BY\r\n"));
 
-    QTest::mouseClick(control<QPushButton>("Command2_2"), Qt::LeftButton);
+    // Read asks first about the region changed since the Save.
+    const std::vector<SeenBox> asked =
+        DialogsDuring([&] { QTest::mouseClick(control<QPushButton>("Command2_2"), Qt::LeftButton); },
+                      [](QMessageBox& box) {
+                          QTest::mouseClick(box.findChild<QPushButton*>(QStringLiteral("readButton")), Qt::LeftButton);
+                      });
+    EXPECT_EQ(asked.size(), 1u);
     EXPECT_EQ(state().Region.code, "DE-BY");
     EXPECT_EQ(shadeOf(easterMonday), kLightGrey);
     EXPECT_EQ(toolTipOf(easterMonday), said);

@@ -104,10 +104,6 @@
         <translation>أيام الأسبوع السبعة كلها محددة كأيام عطلة أسبوعية؛ يجب أن يكون يوم واحد على الأقل يوم عمل.</translation>
     </message>
     <message>
-        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
-        <translation>لا يمكنك الكتابة في مجلد البرنامج، ولا يُعرف مجلد لملفاتك الخاصة (ربما يكون متغير البيئة HOME مفقودًا). شغّل البرنامج من حسابك الخاص، ثم حاول مرة أخرى.</translation>
-    </message>
-    <message>
         <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
         <translation>تُرك الملف كما هو. يمكنك إصلاحه في محرر نصوص؛ أما «حفظ» فسيستبدله بالإعدادات الظاهرة في النافذة الآن.</translation>
     </message>
@@ -239,8 +235,20 @@
         <translation>تُرك الملف كما هو. أصلحه في محرر نصوص، ثم حاول مرة أخرى.</translation>
     </message>
     <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>يحفظ برنامج آخر الملف %1 الآن (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>يحفظ برنامج آخر الملف %1 الآن.</translation>
+    </message>
+    <message>
         <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
         <translation>يذكر السطر %1 المنطقة «%2»، ولا يعرف هذا البرنامج عطلاتها الرسمية.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>لم يُكتب شيء. حاول مرة أخرى بعد أن ينتهي البرنامج الآخر.</translation>
     </message>
     <message numerus="yes">
         <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
@@ -270,6 +278,10 @@
     <message>
         <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
         <translation>تعذّر إنشاء مجلده «%1»، لذا لم يُحفظ شيء. تأكد من أنه يمكنك إنشاؤه ومن عدم وجود ملف في مكانه، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
+        <translation>لا يمكنك الكتابة في مجلد البرنامج، ولا يُعرف مجلد لملفاتك الخاصة (ربما يكون متغير البيئة HOME مفقودًا). شغّل البرنامج من حسابك الخاص، ثم حاول مرة أخرى.</translation>
     </message>
 </context>
 <context>
@@ -751,6 +763,124 @@
     </message>
 </context>
 <context>
+    <name>daytab::FileQuestions</name>
+    <message>
+        <source>%1 holds 1 holiday and a weekend that this window has not read.</source>
+        <translation>يحتوي الملف %1 على عطلة واحدة وأيام عطلة أسبوعية لم تقرأها هذه النافذة.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays and a weekend that this window has not read.</source>
+        <translation>
+            <numerusform>يحتوي الملف %1 على %n عطلة وأيام عطلة أسبوعية لم تقرأها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على عطلة واحدة وأيام عطلة أسبوعية لم تقرأها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على عطلتين وأيام عطلة أسبوعية لم تقرأها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على %n عطلات وأيام عطلة أسبوعية لم تقرأها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على %n عطلة وأيام عطلة أسبوعية لم تقرأها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على %n عطلة وأيام عطلة أسبوعية لم تقرأها هذه النافذة.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds 1 holiday that this window has not read.</source>
+        <translation>يحتوي الملف %1 على عطلة واحدة لم تقرأها هذه النافذة.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays that this window has not read.</source>
+        <translation>
+            <numerusform>يحتوي الملف %1 على %n عطلة لم تقرأها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على عطلة واحدة لم تقرأها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على عطلتين لم تقرأها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على %n عطلات لم تقرأها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على %n عطلة لم تقرأها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على %n عطلة لم تقرأها هذه النافذة.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds a weekend that this window has not read.</source>
+        <translation>يحتوي الملف %1 على أيام عطلة أسبوعية لم تقرأها هذه النافذة.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 no longer holds %n of the holidays that this window shows.</source>
+        <translation>
+            <numerusform>لم يعد الملف %1 يحتوي على %n من العطلات التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>لم يعد الملف %1 يحتوي على %n من العطلات التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>لم يعد الملف %1 يحتوي على %n من العطلات التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>لم يعد الملف %1 يحتوي على %n من العطلات التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>لم يعد الملف %1 يحتوي على %n من العطلات التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>لم يعد الملف %1 يحتوي على %n من العطلات التي تعرضها هذه النافذة.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has changed since this window last read or saved it.</source>
+        <translation>تغيّر الملف %1 منذ آخر مرة قرأته فيها هذه النافذة أو حفظته.</translation>
+    </message>
+    <message>
+        <source>Merge and Save keeps the changes of both. Replace writes only what this window shows.</source>
+        <translation>&quot;دمج وحفظ&quot; يُبقي على تغييرات الطرفين. &quot;استبدال&quot; يكتب ما تعرضه هذه النافذة فقط.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <translation>
+            <numerusform>لا يمكن الدمج: معًا سيحتويان على %n عطلة، أي أكثر من %1 التي تتسع لها القائمة. &quot;استبدال&quot; يكتب ما تعرضه هذه النافذة فقط.</numerusform>
+            <numerusform>لا يمكن الدمج: معًا سيحتويان على عطلة واحدة، أي أكثر من %1 التي تتسع لها القائمة. &quot;استبدال&quot; يكتب ما تعرضه هذه النافذة فقط.</numerusform>
+            <numerusform>لا يمكن الدمج: معًا سيحتويان على عطلتين، أي أكثر من %1 التي تتسع لها القائمة. &quot;استبدال&quot; يكتب ما تعرضه هذه النافذة فقط.</numerusform>
+            <numerusform>لا يمكن الدمج: معًا سيحتويان على %n عطلات، أي أكثر من %1 التي تتسع لها القائمة. &quot;استبدال&quot; يكتب ما تعرضه هذه النافذة فقط.</numerusform>
+            <numerusform>لا يمكن الدمج: معًا سيحتويان على %n عطلة، أي أكثر من %1 التي تتسع لها القائمة. &quot;استبدال&quot; يكتب ما تعرضه هذه النافذة فقط.</numerusform>
+            <numerusform>لا يمكن الدمج: معًا سيحتويان على %n عطلة، أي أكثر من %1 التي تتسع لها القائمة. &quot;استبدال&quot; يكتب ما تعرضه هذه النافذة فقط.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The two cannot be merged: together they would make all seven days of the week weekend days. Replace writes only what this window shows.</source>
+        <translation>لا يمكن الدمج: معًا ستصبح أيام الأسبوع السبعة كلها أيام عطلة أسبوعية. &quot;استبدال&quot; يكتب ما تعرضه هذه النافذة فقط.</translation>
+    </message>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Replace writes the settings this window shows in its place. Cancel leaves the file as it is.</source>
+        <translation>&quot;استبدال&quot; يكتب مكانه الإعدادات التي تعرضها هذه النافذة. &quot;إلغاء&quot; يترك الملف كما هو.</translation>
+    </message>
+    <message>
+        <source>Merge and Save</source>
+        <translation>دمج وحفظ</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>استبدال</translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes and read the file?</source>
+        <translation>هل تريد تجاهل التغييرات غير المحفوظة وقراءة الملف؟</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>قراءة</translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>لا يحتوي الملف %1 على منطقة، على خلاف هذه النافذة.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>يحتوي الملف %1 على المنطقة %2 التي لم تقرأها هذه النافذة.</translation>
+    </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>يعطي الملف %1 عطلة واحدة اسمًا غير الذي تعرضه هذه النافذة.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>يعطي الملف %1 %n عطلة أسماء غير التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>يعطي الملف %1 عطلة واحدة أسماء غير التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>يعطي الملف %1 عطلتين أسماء غير التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>يعطي الملف %1 %n عطلات أسماء غير التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>يعطي الملف %1 %n عطلة أسماء غير التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>يعطي الملف %1 %n عطلة أسماء غير التي تعرضها هذه النافذة.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>daytab::HolidayCalendar</name>
     <message>
         <source>(without a name)</source>
@@ -1007,6 +1137,11 @@
         <source>%1 %2</source>
         <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>What parts the items of a list inside a message, such as line numbers (&quot;3, 7, 12&quot;): a comma and a blank in English.</extracomment>
+        <translation>، </translation>
     </message>
 </context>
 <context>

@@ -104,10 +104,6 @@
         <translation>Les sept jours de la semaine sont marqués comme jours de week-end&#xa0;; au moins un doit être un jour ouvré.</translation>
     </message>
     <message>
-        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
-        <translation>Vous ne pouvez pas écrire dans le dossier du programme, et aucun dossier pour vos propres fichiers n’est connu (la variable d’environnement HOME manque peut-être). Lancez le programme depuis votre propre compte, puis réessayez.</translation>
-    </message>
-    <message>
         <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
         <translation>Le fichier a été laissé tel quel. Vous pouvez le corriger dans un éditeur de texte&#xa0;; «&#xa0;Enregistrer&#xa0;» le remplacerait par les réglages affichés dans la fenêtre.</translation>
     </message>
@@ -239,13 +235,25 @@
         <translation>Le fichier a été laissé tel quel. Corrigez-le dans un éditeur de texte, puis réessayez.</translation>
     </message>
     <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>%1 est en cours d’enregistrement par un autre programme (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>%1 est en cours d’enregistrement par un autre programme.</translation>
+    </message>
+    <message>
         <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
         <translation>La ligne %1 nomme la région «&#xa0;%2&#xa0;», dont ce programme ne connaît pas les jours fériés.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>Rien n’a été écrit. Réessayez quand l’autre programme aura terminé.</translation>
     </message>
     <message numerus="yes">
         <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
         <translation>
-            <numerusform>Le fichier est trop volumineux pour un fichier de réglages&#xa0;: la ligne %1 ne commence pas dans son premier octet.</numerusform>
+            <numerusform>Le fichier est trop volumineux pour un fichier de réglages&#xa0;: la ligne %1 ne commence pas dans ses %n premiers octets.</numerusform>
             <numerusform>Le fichier est trop volumineux pour un fichier de réglages&#xa0;: la ligne %1 ne commence pas dans ses %n premiers octets.</numerusform>
         </translation>
     </message>
@@ -266,6 +274,10 @@
     <message>
         <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
         <translation>Son dossier «&#xa0;%1&#xa0;» n’a pas pu être créé, rien n’a donc été enregistré. Vérifiez que vous pouvez le créer et qu’aucun fichier ne se trouve à sa place, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
+        <translation>Vous ne pouvez pas écrire dans le dossier du programme, et aucun dossier pour vos propres fichiers n’est connu (la variable d’environnement HOME manque peut-être). Lancez le programme depuis votre propre compte, puis réessayez.</translation>
     </message>
 </context>
 <context>
@@ -539,11 +551,11 @@
     </message>
     <message>
         <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
-        <translation>Afficher les jours fériés du fichier de réglages, un par ligne : la date au format YYYY-MM-DD, une tabulation, le jour de la semaine en anglais, une tabulation et le nom.</translation>
+        <translation>Affiche les jours fériés du fichier de réglages, un par ligne : la date au format YYYY-MM-DD, une tabulation, le jour de la semaine en anglais, une tabulation et le nom.</translation>
     </message>
     <message>
         <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
-        <translation>Retirer du fichier de réglages les jours fériés antérieurs à DATE, comme l’écrit Enregistrer dans la fenêtre, et indiquer combien ont été retirés.</translation>
+        <translation>Retire du fichier de réglages les jours fériés antérieurs à DATE, comme le fait «&#xa0;Enregistrer&#xa0;» dans la fenêtre, et indique combien ont été retirés.</translation>
     </message>
     <message>
         <source>DATE</source>
@@ -740,6 +752,104 @@
     <message>
         <source>Current status of the selection</source>
         <translation>État actuel de la sélection</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::FileQuestions</name>
+    <message>
+        <source>%1 holds 1 holiday and a weekend that this window has not read.</source>
+        <translation>%1 contient 1 jour férié et des jours de week-end que cette fenêtre n’a pas chargés.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays and a weekend that this window has not read.</source>
+        <translation>
+            <numerusform>%1 contient %n jour férié et des jours de week-end que cette fenêtre n’a pas chargés.</numerusform>
+            <numerusform>%1 contient %n jours fériés et des jours de week-end que cette fenêtre n’a pas chargés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds 1 holiday that this window has not read.</source>
+        <translation>%1 contient 1 jour férié que cette fenêtre n’a pas chargé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays that this window has not read.</source>
+        <translation>
+            <numerusform>%1 contient %n jour férié que cette fenêtre n’a pas chargé.</numerusform>
+            <numerusform>%1 contient %n jours fériés que cette fenêtre n’a pas chargés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds a weekend that this window has not read.</source>
+        <translation>%1 contient des jours de week-end que cette fenêtre n’a pas chargés.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 no longer holds %n of the holidays that this window shows.</source>
+        <translation>
+            <numerusform>%1 ne contient plus %n des jours fériés affichés dans cette fenêtre.</numerusform>
+            <numerusform>%1 ne contient plus %n des jours fériés affichés dans cette fenêtre.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has changed since this window last read or saved it.</source>
+        <translation>%1 a changé depuis que cette fenêtre l’a chargé ou enregistré pour la dernière fois.</translation>
+    </message>
+    <message>
+        <source>Merge and Save keeps the changes of both. Replace writes only what this window shows.</source>
+        <translation>« Fusionner et enregistrer » conserve les modifications des deux côtés. « Remplacer » n’écrit que ce qu’affiche cette fenêtre.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <translation>
+            <numerusform>Impossible de fusionner : ensemble, ils compteraient %n jour férié, plus que les %1 que la liste peut contenir. « Remplacer » n’écrit que ce qu’affiche cette fenêtre.</numerusform>
+            <numerusform>Impossible de fusionner : ensemble, ils compteraient %n jours fériés, plus que les %1 que la liste peut contenir. « Remplacer » n’écrit que ce qu’affiche cette fenêtre.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The two cannot be merged: together they would make all seven days of the week weekend days. Replace writes only what this window shows.</source>
+        <translation>Impossible de fusionner : ensemble, ils feraient des sept jours de la semaine des jours de week-end. « Remplacer » n’écrit que ce qu’affiche cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Replace writes the settings this window shows in its place. Cancel leaves the file as it is.</source>
+        <translation>« Remplacer » écrit à sa place les réglages qu’affiche cette fenêtre. « Annuler » laisse le fichier tel quel.</translation>
+    </message>
+    <message>
+        <source>Merge and Save</source>
+        <translation>Fusionner et enregistrer</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes and read the file?</source>
+        <translation>Abandonner les modifications non enregistrées et charger le fichier ?</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Charger</translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>%1 ne contient pas de région, contrairement à cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>%1 contient la région %2, que cette fenêtre n’a pas chargée.</translation>
+    </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>%1 donne à 1 jour férié un autre nom que cette fenêtre.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>%1 donne à %n jour férié un autre nom que cette fenêtre.</numerusform>
+            <numerusform>%1 donne à %n jours fériés d’autres noms que cette fenêtre.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -999,6 +1109,11 @@
         <source>%1 %2</source>
         <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>What parts the items of a list inside a message, such as line numbers (&quot;3, 7, 12&quot;): a comma and a blank in English.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

@@ -104,10 +104,6 @@
         <translation>כל שבעת ימי השבוע מסומנים כימי סוף שבוע; לפחות אחד מהם חייב להיות יום עבודה.</translation>
     </message>
     <message>
-        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
-        <translation>לא ניתן היה ליצור את התיקייה שלו &quot;%1&quot;, ולכן דבר לא נשמר. ודאו שמותר לכם ליצור אותה ושאין קובץ במקומה, ואז נסו שוב.</translation>
-    </message>
-    <message>
         <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
         <translation>הקובץ נשאר כפי שהוא. אפשר לתקן אותו בעורך טקסט; &quot;שמירה&quot; תחליף אותו בהגדרות שמוצגות כעת בחלון.</translation>
     </message>
@@ -239,8 +235,20 @@
         <translation>הקובץ נשאר כפי שהוא. תקנו אותו בעורך טקסט, ואז נסו שוב.</translation>
     </message>
     <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>תוכנית אחרת שומרת כעת את %1 (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>תוכנית אחרת שומרת כעת את %1.</translation>
+    </message>
+    <message>
         <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
         <translation>שורה %1 מציינת את האזור &quot;%2&quot;, שחגיו הרשמיים אינם ידועים לתוכנה זו.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>דבר לא נכתב. נסו שוב כשהתוכנית האחרת תסיים.</translation>
     </message>
     <message numerus="yes">
         <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
@@ -262,6 +270,10 @@
     <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
         <translation>לא ניתן היה לקרוא את כל שמות החגים. שמות שהושמטו: %1, בשורות אלה: %2. כל שורה כזו צריכה להכיל תאריך מהרשימה בצורה חודש/יום/שנה, טאב ושם של %3 תווים לכל היותר ב־UTF-8. כל התאריכים נקראו. אפשר לתקן את השורות האלה בעורך טקסט ולקרוא את הקובץ שוב; שמירה תכתוב אותו בלי השמות שהושמטו.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
+        <translation>לא ניתן היה ליצור את התיקייה שלו &quot;%1&quot;, ולכן דבר לא נשמר. ודאו שמותר לכם ליצור אותה ושאין קובץ במקומה, ואז נסו שוב.</translation>
     </message>
     <message>
         <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
@@ -543,7 +555,7 @@
     </message>
     <message>
         <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
-        <translation>הסרת החגים שלפני DATE מקובץ ההגדרות, כפי שהשמירה בחלון כותבת אותו, ואמירה כמה הוסרו.</translation>
+        <translation>הסרת החגים שלפני DATE מקובץ ההגדרות, כפי ש&quot;שמירה&quot; שבחלון כותבת אותו, והצגת מספר החגים שהוסרו.</translation>
     </message>
     <message>
         <source>DATE</source>
@@ -740,6 +752,104 @@
     <message>
         <source>Current status of the selection</source>
         <translation>המצב הנוכחי של הבחירה</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::FileQuestions</name>
+    <message>
+        <source>%1 holds 1 holiday and a weekend that this window has not read.</source>
+        <translation>הקובץ %1 מכיל חג אחד וימי סוף שבוע שהחלון הזה לא טען.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays and a weekend that this window has not read.</source>
+        <translation>
+            <numerusform>הקובץ %1 מכיל חג אחד וימי סוף שבוע שהחלון הזה לא טען.</numerusform>
+            <numerusform>הקובץ %1 מכיל %n חגים וימי סוף שבוע שהחלון הזה לא טען.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds 1 holiday that this window has not read.</source>
+        <translation>הקובץ %1 מכיל חג אחד שהחלון הזה לא טען.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays that this window has not read.</source>
+        <translation>
+            <numerusform>הקובץ %1 מכיל חג אחד שהחלון הזה לא טען.</numerusform>
+            <numerusform>הקובץ %1 מכיל %n חגים שהחלון הזה לא טען.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds a weekend that this window has not read.</source>
+        <translation>הקובץ %1 מכיל ימי סוף שבוע שהחלון הזה לא טען.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 no longer holds %n of the holidays that this window shows.</source>
+        <translation>
+            <numerusform>הקובץ %1 כבר לא מכיל %n מהחגים שמוצגים בחלון הזה.</numerusform>
+            <numerusform>הקובץ %1 כבר לא מכיל %n מהחגים שמוצגים בחלון הזה.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has changed since this window last read or saved it.</source>
+        <translation>הקובץ %1 השתנה מאז שהחלון הזה טען או שמר אותו לאחרונה.</translation>
+    </message>
+    <message>
+        <source>Merge and Save keeps the changes of both. Replace writes only what this window shows.</source>
+        <translation>&quot;מיזוג ושמירה&quot; שומר על השינויים של שני הצדדים. &quot;החלפה&quot; כותבת רק את מה שמוצג בחלון הזה.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <translation>
+            <numerusform>אי אפשר למזג: יחד יהיו בהם %n חגים, יותר מ־%1 שהרשימה יכולה להכיל. &quot;החלפה&quot; כותבת רק את מה שמוצג בחלון הזה.</numerusform>
+            <numerusform>אי אפשר למזג: יחד יהיו בהם %n חגים, יותר מ־%1 שהרשימה יכולה להכיל. &quot;החלפה&quot; כותבת רק את מה שמוצג בחלון הזה.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The two cannot be merged: together they would make all seven days of the week weekend days. Replace writes only what this window shows.</source>
+        <translation>אי אפשר למזג: יחד כל שבעת ימי השבוע יהפכו לימי סוף שבוע. &quot;החלפה&quot; כותבת רק את מה שמוצג בחלון הזה.</translation>
+    </message>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Replace writes the settings this window shows in its place. Cancel leaves the file as it is.</source>
+        <translation>&quot;החלפה&quot; כותבת במקומו את ההגדרות שמוצגות בחלון הזה. &quot;ביטול&quot; משאיר את הקובץ כפי שהוא.</translation>
+    </message>
+    <message>
+        <source>Merge and Save</source>
+        <translation>מיזוג ושמירה</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>החלפה</translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes and read the file?</source>
+        <translation>לבטל את השינויים שלא נשמרו ולטעון את הקובץ?</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>טעינה</translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>הקובץ %1 לא מכיל אזור, בשונה מהחלון הזה.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>הקובץ %1 מכיל את האזור %2, שהחלון הזה לא טען.</translation>
+    </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>הקובץ %1 נותן לחג אחד שם אחר מזה שבחלון הזה.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>הקובץ %1 נותן לחג אחד שם אחר מזה שבחלון הזה.</numerusform>
+            <numerusform>הקובץ %1 נותן ל־%n חגים שמות אחרים מאלה שבחלון הזה.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -999,6 +1109,11 @@
         <source>%1 %2</source>
         <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>What parts the items of a list inside a message, such as line numbers (&quot;3, 7, 12&quot;): a comma and a blank in English.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

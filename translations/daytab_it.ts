@@ -104,14 +104,6 @@
         <translation>Tutti e sette i giorni della settimana sono segnati come giorni di fine settimana; almeno uno deve essere lavorativo.</translation>
     </message>
     <message>
-        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
-        <translation>Non è possibile scrivere nella cartella del programma e non è nota alcuna cartella per i propri file (forse manca la variabile d’ambiente HOME). Avviare il programma dal proprio account, quindi riprovare.</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
-        <translation>Impossibile creare la sua cartella «%1», quindi non è stato salvato nulla. Verificare di poterla creare e che al suo posto non ci sia un file, quindi riprovare.</translation>
-    </message>
-    <message>
         <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
         <translation>Il file è stato lasciato com’è. È possibile correggerlo con un editor di testo; «Salva» lo sostituirebbe con le impostazioni mostrate ora nella finestra.</translation>
     </message>
@@ -243,8 +235,20 @@
         <translation>Il file è stato lasciato com’è. Correggerlo con un editor di testo, quindi riprovare.</translation>
     </message>
     <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>%1 è in fase di salvataggio da parte di un altro programma (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>%1 è in fase di salvataggio da parte di un altro programma.</translation>
+    </message>
+    <message>
         <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
         <translation>La riga %1 indica la regione «%2», di cui questo programma non conosce i giorni festivi.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>Non è stato scritto nulla. Riprovare quando l’altro programma avrà terminato.</translation>
     </message>
     <message numerus="yes">
         <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
@@ -266,6 +270,14 @@
     <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
         <translation>Non è stato possibile leggere tutti i nomi delle festività. Nomi tralasciati: %1, in queste righe: %2. Ognuna di queste righe deve contenere una data dell’elenco come mese/giorno/anno, una tabulazione e un nome di al massimo %3 caratteri in UTF-8. Tutte le date sono state lette. Può correggere quelle righe in un editor di testo e rileggere il file; Salva lo scriverebbe senza i nomi tralasciati.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
+        <translation>Impossibile creare la sua cartella «%1», quindi non è stato salvato nulla. Verificare di poterla creare e che al suo posto non ci sia un file, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
+        <translation>Non è possibile scrivere nella cartella del programma e non è nota alcuna cartella per i propri file (forse manca la variabile d’ambiente HOME). Avviare il programma dal proprio account, quindi riprovare.</translation>
     </message>
 </context>
 <context>
@@ -539,11 +551,11 @@
     </message>
     <message>
         <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
-        <translation>Stampare le festività del file delle impostazioni, una per riga: la data come YYYY-MM-DD, una tabulazione, il giorno della settimana in inglese, una tabulazione e il nome.</translation>
+        <translation>Stampa le festività del file di impostazioni, una per riga: la data come YYYY-MM-DD, una tabulazione, il giorno della settimana in inglese, una tabulazione e il nome.</translation>
     </message>
     <message>
         <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
-        <translation>Rimuovere dal file delle impostazioni le festività precedenti a DATE, come lo scrive Salva nella finestra, e indicare quante ne sono state rimosse.</translation>
+        <translation>Rimuove dal file di impostazioni le festività precedenti a DATE, come fa «Salva» nella finestra, e indica quante ne sono state rimosse.</translation>
     </message>
     <message>
         <source>DATE</source>
@@ -740,6 +752,104 @@
     <message>
         <source>Current status of the selection</source>
         <translation>Stato attuale della selezione</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::FileQuestions</name>
+    <message>
+        <source>%1 holds 1 holiday and a weekend that this window has not read.</source>
+        <translation>%1 contiene 1 festività e giorni di fine settimana che questa finestra non ha caricato.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays and a weekend that this window has not read.</source>
+        <translation>
+            <numerusform>%1 contiene %n festività e giorni di fine settimana che questa finestra non ha caricato.</numerusform>
+            <numerusform>%1 contiene %n festività e giorni di fine settimana che questa finestra non ha caricato.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds 1 holiday that this window has not read.</source>
+        <translation>%1 contiene 1 festività che questa finestra non ha caricato.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays that this window has not read.</source>
+        <translation>
+            <numerusform>%1 contiene %n festività che questa finestra non ha caricato.</numerusform>
+            <numerusform>%1 contiene %n festività che questa finestra non ha caricato.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds a weekend that this window has not read.</source>
+        <translation>%1 contiene giorni di fine settimana che questa finestra non ha caricato.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 no longer holds %n of the holidays that this window shows.</source>
+        <translation>
+            <numerusform>%1 non contiene più %n delle festività mostrate da questa finestra.</numerusform>
+            <numerusform>%1 non contiene più %n delle festività mostrate da questa finestra.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has changed since this window last read or saved it.</source>
+        <translation>%1 è cambiato dall’ultima volta che questa finestra lo ha caricato o salvato.</translation>
+    </message>
+    <message>
+        <source>Merge and Save keeps the changes of both. Replace writes only what this window shows.</source>
+        <translation>«Unisci e salva» mantiene le modifiche di entrambi. «Sostituisci» scrive solo ciò che mostra questa finestra.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <translation>
+            <numerusform>Impossibile unire: insieme conterebbero %n festività, più delle %1 che l’elenco può contenere. «Sostituisci» scrive solo ciò che mostra questa finestra.</numerusform>
+            <numerusform>Impossibile unire: insieme conterebbero %n festività, più delle %1 che l’elenco può contenere. «Sostituisci» scrive solo ciò che mostra questa finestra.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The two cannot be merged: together they would make all seven days of the week weekend days. Replace writes only what this window shows.</source>
+        <translation>Impossibile unire: insieme renderebbero tutti e sette i giorni della settimana giorni di fine settimana. «Sostituisci» scrive solo ciò che mostra questa finestra.</translation>
+    </message>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Replace writes the settings this window shows in its place. Cancel leaves the file as it is.</source>
+        <translation>«Sostituisci» scrive al suo posto le impostazioni mostrate da questa finestra. «Annulla» lascia il file com’è.</translation>
+    </message>
+    <message>
+        <source>Merge and Save</source>
+        <translation>Unisci e salva</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Sostituisci</translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes and read the file?</source>
+        <translation>Scartare le modifiche non salvate e caricare il file?</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Carica</translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>%1 non contiene alcuna regione, a differenza di questa finestra.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>%1 contiene la regione %2, che questa finestra non ha caricato.</translation>
+    </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>%1 dà a 1 festività un nome diverso da quello di questa finestra.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>%1 dà a %n festività un nome diverso da quello di questa finestra.</numerusform>
+            <numerusform>%1 dà a %n festività nomi diversi da quelli di questa finestra.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -999,6 +1109,11 @@
         <source>%1 %2</source>
         <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>What parts the items of a list inside a message, such as line numbers (&quot;3, 7, 12&quot;): a comma and a blank in English.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

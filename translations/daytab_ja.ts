@@ -104,14 +104,6 @@
         <translation>週の 7 日すべてが週末に設定されています。少なくとも 1 日は営業日にする必要があります。</translation>
     </message>
     <message>
-        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
-        <translation>プログラムのフォルダーには書き込めず、あなた自身のファイル用のフォルダーもわかりません（環境変数 HOME がないのかもしれません）。ご自分のアカウントからプログラムを起動し、もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
-        <translation>フォルダー「%1」を作成できなかったため、何も保存されませんでした。作成する権限があり、その場所にファイルがないことを確認してから、もう一度お試しください。</translation>
-    </message>
-    <message>
         <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
         <translation>ファイルはそのままにしてあります。テキストエディターで修正できます。「保存」を使うと、ウィンドウに表示されている設定に置き換わります。</translation>
     </message>
@@ -243,8 +235,20 @@
         <translation>ファイルはそのままにしてあります。テキストエディターで修正してから、もう一度お試しください。</translation>
     </message>
     <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>%1 は別のプログラムが保存中です（PID %2）。</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>%1 は別のプログラムが保存中です。</translation>
+    </message>
+    <message>
         <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
         <translation>%1行目に地域「%2」が指定されていますが、このプログラムはその祝日を知りません。</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>何も書き込まれていません。別のプログラムの処理が終わってから、もう一度お試しください。</translation>
     </message>
     <message numerus="yes">
         <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
@@ -265,6 +269,14 @@
     <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
         <translation>一部の休日の名前を読み込めませんでした。読み込めなかった名前: %1 件 (行: %2)。このような行には、一覧にある日付を 月/日/年 の形式で、タブ、UTF-8 で %3 文字以内の名前の順に書く必要があります。日付はすべて読み込みました。テキスト エディターでこれらの行を直してから、もう一度ファイルを読み込んでください。保存すると、読み込めなかった名前は書き込まれません。</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
+        <translation>フォルダー「%1」を作成できなかったため、何も保存されませんでした。作成する権限があり、その場所にファイルがないことを確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
+        <translation>プログラムのフォルダーには書き込めず、あなた自身のファイル用のフォルダーもわかりません（環境変数 HOME がないのかもしれません）。ご自分のアカウントからプログラムを起動し、もう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -537,11 +549,11 @@
     </message>
     <message>
         <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
-        <translation>設定ファイルの休日を 1 行に 1 つずつ表示します: YYYY-MM-DD 形式の日付、タブ、英語の曜日、タブ、名前。</translation>
+        <translation>設定ファイルの休日を 1 行に 1 つずつ出力します：YYYY-MM-DD 形式の日付、タブ、英語の曜日、タブ、名前。</translation>
     </message>
     <message>
         <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
-        <translation>DATE より前の休日を設定ファイルから削除し (ウィンドウの保存と同じ形式で書き込みます)、削除した数を表示します。</translation>
+        <translation>DATE より前の休日を設定ファイルから削除し（ウィンドウの「保存」と同じ形式で書き込みます）、削除した数を出力します。</translation>
     </message>
     <message>
         <source>DATE</source>
@@ -738,6 +750,99 @@
     <message>
         <source>Current status of the selection</source>
         <translation>選択範囲の現在の状態</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::FileQuestions</name>
+    <message>
+        <source>%1 holds 1 holiday and a weekend that this window has not read.</source>
+        <translation>%1 には、このウィンドウが読み込んでいない休日 1 件と週末の設定があります。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays and a weekend that this window has not read.</source>
+        <translation>
+            <numerusform>%1 には、このウィンドウが読み込んでいない休日 %n 件と週末の設定があります。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds 1 holiday that this window has not read.</source>
+        <translation>%1 には、このウィンドウが読み込んでいない休日が 1 件あります。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays that this window has not read.</source>
+        <translation>
+            <numerusform>%1 には、このウィンドウが読み込んでいない休日が %n 件あります。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds a weekend that this window has not read.</source>
+        <translation>%1 には、このウィンドウが読み込んでいない週末の設定があります。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 no longer holds %n of the holidays that this window shows.</source>
+        <translation>
+            <numerusform>%1 には、このウィンドウに表示されている休日のうち %n 件がもうありません。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has changed since this window last read or saved it.</source>
+        <translation>%1 は、このウィンドウが最後に読み込みまたは保存をした後に変更されています。</translation>
+    </message>
+    <message>
+        <source>Merge and Save keeps the changes of both. Replace writes only what this window shows.</source>
+        <translation>「結合して保存」は両方の変更を残します。「置き換え」はこのウィンドウの表示内容だけを書き込みます。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <translation>
+            <numerusform>結合できません。合わせると休日が %n 件になり、一覧に入る %1 件を超えます。「置き換え」はこのウィンドウの表示内容だけを書き込みます。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The two cannot be merged: together they would make all seven days of the week weekend days. Replace writes only what this window shows.</source>
+        <translation>結合できません。合わせると 7 つの曜日すべてが週末になります。「置き換え」はこのウィンドウの表示内容だけを書き込みます。</translation>
+    </message>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Replace writes the settings this window shows in its place. Cancel leaves the file as it is.</source>
+        <translation>「置き換え」はこのウィンドウの設定でファイルを置き換えます。「キャンセル」はファイルをそのままにします。</translation>
+    </message>
+    <message>
+        <source>Merge and Save</source>
+        <translation>結合して保存</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>置き換え</translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes and read the file?</source>
+        <translation>保存していない変更を破棄して、ファイルを読み込みますか?</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>読み込み</translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>%1 には、このウィンドウと違って地域の設定がありません。</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>%1 には、このウィンドウが読み込んでいない地域 %2 が設定されています。</translation>
+    </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>%1 では、休日 1 件にこのウィンドウとは別の名前が付いています。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>%1 では、休日 %n 件にこのウィンドウとは別の名前が付いています。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -997,6 +1102,11 @@
         <source>%1 %2</source>
         <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
         <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>What parts the items of a list inside a message, such as line numbers (&quot;3, 7, 12&quot;): a comma and a blank in English.</extracomment>
+        <translation>、</translation>
     </message>
 </context>
 <context>

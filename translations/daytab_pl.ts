@@ -104,14 +104,6 @@
         <translation>Wszystkie siedem dni tygodnia oznaczono jako dni weekendu; co najmniej jeden musi być dniem roboczym.</translation>
     </message>
     <message>
-        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
-        <translation>Nie możesz zapisywać w folderze programu, a żaden folder na Twoje własne pliki nie jest znany (może brakować zmiennej środowiskowej HOME). Uruchom program z własnego konta, a następnie spróbuj ponownie.</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
-        <translation>Nie udało się utworzyć jego folderu „%1”, więc nic nie zapisano. Sprawdź, czy możesz go utworzyć i czy w jego miejscu nie ma pliku, a następnie spróbuj ponownie.</translation>
-    </message>
-    <message>
         <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
         <translation>Plik pozostawiono bez zmian. Możesz go poprawić w edytorze tekstu; „Zapisz” zastąpiłoby go ustawieniami widocznymi teraz w oknie.</translation>
     </message>
@@ -243,8 +235,20 @@
         <translation>Plik pozostawiono bez zmian. Popraw go w edytorze tekstu, a następnie spróbuj ponownie.</translation>
     </message>
     <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>Plik %1 jest właśnie zapisywany przez inny program (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>Plik %1 jest właśnie zapisywany przez inny program.</translation>
+    </message>
+    <message>
         <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
         <translation>Wiersz %1 podaje region „%2”, którego dni ustawowo wolnych ten program nie zna.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>Niczego nie zapisano. Spróbuj ponownie, gdy inny program zakończy pracę.</translation>
     </message>
     <message numerus="yes">
         <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
@@ -267,6 +271,14 @@
     <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
         <translation>Nie udało się odczytać wszystkich nazw dni świątecznych. Pominięte nazwy: %1, w wierszach: %2. Każdy taki wiersz musi zawierać datę z listy w postaci miesiąc/dzień/rok, tabulator i nazwę o długości najwyżej %3 znaków w UTF-8. Wszystkie daty zostały odczytane. Możesz poprawić te wiersze w edytorze tekstu i ponownie odczytać plik; Zapisz zapisałby go bez pominiętych nazw.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
+        <translation>Nie udało się utworzyć jego folderu „%1”, więc nic nie zapisano. Sprawdź, czy możesz go utworzyć i czy w jego miejscu nie ma pliku, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
+        <translation>Nie możesz zapisywać w folderze programu, a żaden folder na Twoje własne pliki nie jest znany (może brakować zmiennej środowiskowej HOME). Uruchom program z własnego konta, a następnie spróbuj ponownie.</translation>
     </message>
 </context>
 <context>
@@ -541,11 +553,11 @@
     </message>
     <message>
         <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
-        <translation>Wypisz dni świąteczne z pliku ustawień, po jednym w wierszu: datę jako YYYY-MM-DD, tabulator, dzień tygodnia po angielsku, tabulator i nazwę.</translation>
+        <translation>Wypisuje dni świąteczne z pliku ustawień, po jednym w wierszu: datę jako YYYY-MM-DD, tabulator, dzień tygodnia po angielsku, tabulator i nazwę.</translation>
     </message>
     <message>
         <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
-        <translation>Usuń z pliku ustawień dni świąteczne sprzed DATE, tak jak zapisuje go Zapisz w oknie, i podaj, ile usunięto.</translation>
+        <translation>Usuwa z pliku ustawień dni świąteczne sprzed DATE, tak jak robi to „Zapisz” w oknie, i podaje, ile usunięto.</translation>
     </message>
     <message>
         <source>DATE</source>
@@ -742,6 +754,109 @@
     <message>
         <source>Current status of the selection</source>
         <translation>Bieżący stan zaznaczenia</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::FileQuestions</name>
+    <message>
+        <source>%1 holds 1 holiday and a weekend that this window has not read.</source>
+        <translation>Plik %1 zawiera 1 dzień świąteczny i dni weekendu, których to okno nie wczytało.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays and a weekend that this window has not read.</source>
+        <translation>
+            <numerusform>Plik %1 zawiera %n dzień świąteczny i dni weekendu, których to okno nie wczytało.</numerusform>
+            <numerusform>Plik %1 zawiera %n dni świąteczne i dni weekendu, których to okno nie wczytało.</numerusform>
+            <numerusform>Plik %1 zawiera %n dni świątecznych i dni weekendu, których to okno nie wczytało.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds 1 holiday that this window has not read.</source>
+        <translation>Plik %1 zawiera 1 dzień świąteczny, którego to okno nie wczytało.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays that this window has not read.</source>
+        <translation>
+            <numerusform>Plik %1 zawiera %n dzień świąteczny, którego to okno nie wczytało.</numerusform>
+            <numerusform>Plik %1 zawiera %n dni świąteczne, których to okno nie wczytało.</numerusform>
+            <numerusform>Plik %1 zawiera %n dni świątecznych, których to okno nie wczytało.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds a weekend that this window has not read.</source>
+        <translation>Plik %1 zawiera dni weekendu, których to okno nie wczytało.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 no longer holds %n of the holidays that this window shows.</source>
+        <translation>
+            <numerusform>W pliku %1 nie ma już %n z dni świątecznych widocznych w tym oknie.</numerusform>
+            <numerusform>W pliku %1 nie ma już %n z dni świątecznych widocznych w tym oknie.</numerusform>
+            <numerusform>W pliku %1 nie ma już %n z dni świątecznych widocznych w tym oknie.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has changed since this window last read or saved it.</source>
+        <translation>Plik %1 zmienił się od czasu, gdy to okno ostatnio go wczytało lub zapisało.</translation>
+    </message>
+    <message>
+        <source>Merge and Save keeps the changes of both. Replace writes only what this window shows.</source>
+        <translation>„Scal i zapisz” zachowuje zmiany z obu stron. „Zastąp” zapisuje tylko to, co pokazuje to okno.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <translation>
+            <numerusform>Nie można scalić: razem dałyby %n dzień świąteczny, więcej niż %1, które mieści lista. „Zastąp” zapisuje tylko to, co pokazuje to okno.</numerusform>
+            <numerusform>Nie można scalić: razem dałyby %n dni świąteczne, więcej niż %1, które mieści lista. „Zastąp” zapisuje tylko to, co pokazuje to okno.</numerusform>
+            <numerusform>Nie można scalić: razem dałyby %n dni świątecznych, więcej niż %1, które mieści lista. „Zastąp” zapisuje tylko to, co pokazuje to okno.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The two cannot be merged: together they would make all seven days of the week weekend days. Replace writes only what this window shows.</source>
+        <translation>Nie można scalić: razem wszystkie siedem dni tygodnia byłoby dniami weekendu. „Zastąp” zapisuje tylko to, co pokazuje to okno.</translation>
+    </message>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Replace writes the settings this window shows in its place. Cancel leaves the file as it is.</source>
+        <translation>„Zastąp” zapisuje w jego miejsce ustawienia widoczne w tym oknie. „Anuluj” pozostawia plik bez zmian.</translation>
+    </message>
+    <message>
+        <source>Merge and Save</source>
+        <translation>Scal i zapisz</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Zastąp</translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes and read the file?</source>
+        <translation>Odrzucić niezapisane zmiany i wczytać plik?</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Wczytaj</translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>Plik %1 nie zawiera regionu, w przeciwieństwie do tego okna.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>Plik %1 zawiera region %2, którego to okno nie wczytało.</translation>
+    </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>Plik %1 nadaje 1 dniu świątecznemu inną nazwę niż to okno.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>Plik %1 nadaje %n dniu świątecznemu inną nazwę niż to okno.</numerusform>
+            <numerusform>Plik %1 nadaje %n dniom świątecznym inne nazwy niż to okno.</numerusform>
+            <numerusform>Plik %1 nadaje %n dniom świątecznym inne nazwy niż to okno.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1001,6 +1116,11 @@
         <source>%1 %2</source>
         <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>What parts the items of a list inside a message, such as line numbers (&quot;3, 7, 12&quot;): a comma and a blank in English.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

@@ -104,14 +104,6 @@
         <translation>Todos os sete dias da semana estão marcados como fim de semana; pelo menos um deve ser dia útil.</translation>
     </message>
     <message>
-        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
-        <translation>Você não pode gravar na pasta do programa, e nenhuma pasta para os seus próprios arquivos é conhecida (a variável de ambiente HOME pode estar faltando). Inicie o programa a partir da sua própria conta e tente novamente.</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
-        <translation>Não foi possível criar a pasta “%1” do arquivo, então nada foi salvo. Verifique se você pode criá-la e se não há um arquivo no lugar dela e tente novamente.</translation>
-    </message>
-    <message>
         <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
         <translation>O arquivo foi deixado como estava. Você pode corrigi-lo em um editor de texto; “Salvar” o substituiria pelas configurações que a janela mostra agora.</translation>
     </message>
@@ -243,8 +235,20 @@
         <translation>O arquivo foi deixado como estava. Corrija-o em um editor de texto e tente novamente.</translation>
     </message>
     <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>%1 está sendo salvo por outro programa (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>%1 está sendo salvo por outro programa.</translation>
+    </message>
+    <message>
         <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
         <translation>A linha %1 indica a região “%2”, cujos feriados este programa não conhece.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>Nada foi gravado. Tente novamente quando o outro programa terminar.</translation>
     </message>
     <message numerus="yes">
         <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
@@ -266,6 +270,14 @@
     <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
         <translation>Nem todos os nomes de feriados puderam ser lidos. Nomes deixados de fora: %1, nestas linhas: %2. Cada uma dessas linhas deve conter uma data da lista como mês/dia/ano, uma tabulação e um nome de no máximo %3 caracteres em UTF-8. Todas as datas foram lidas. Você pode corrigir essas linhas em um editor de texto e ler o arquivo de novo; Salvar o gravaria sem os nomes deixados de fora.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
+        <translation>Não foi possível criar a pasta “%1” do arquivo, então nada foi salvo. Verifique se você pode criá-la e se não há um arquivo no lugar dela e tente novamente.</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
+        <translation>Você não pode gravar na pasta do programa, e nenhuma pasta para os seus próprios arquivos é conhecida (a variável de ambiente HOME pode estar faltando). Inicie o programa a partir da sua própria conta e tente novamente.</translation>
     </message>
 </context>
 <context>
@@ -539,11 +551,11 @@
     </message>
     <message>
         <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
-        <translation>Mostrar os feriados do arquivo de configurações, um por linha: a data como YYYY-MM-DD, uma tabulação, o dia da semana em inglês, uma tabulação e o nome.</translation>
+        <translation>Mostra os feriados do arquivo de configurações, um por linha: a data como YYYY-MM-DD, uma tabulação, o dia da semana em inglês, uma tabulação e o nome.</translation>
     </message>
     <message>
         <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
-        <translation>Remover do arquivo de configurações os feriados anteriores a DATE, como o Salvar da janela o grava, e informar quantos foram removidos.</translation>
+        <translation>Remove do arquivo de configurações os feriados anteriores a DATE, como faz “Salvar” na janela, e informa quantos foram removidos.</translation>
     </message>
     <message>
         <source>DATE</source>
@@ -740,6 +752,104 @@
     <message>
         <source>Current status of the selection</source>
         <translation>Estado atual da seleção</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::FileQuestions</name>
+    <message>
+        <source>%1 holds 1 holiday and a weekend that this window has not read.</source>
+        <translation>%1 contém 1 feriado e dias de fim de semana que esta janela não carregou.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays and a weekend that this window has not read.</source>
+        <translation>
+            <numerusform>%1 contém %n feriado e dias de fim de semana que esta janela não carregou.</numerusform>
+            <numerusform>%1 contém %n feriados e dias de fim de semana que esta janela não carregou.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds 1 holiday that this window has not read.</source>
+        <translation>%1 contém 1 feriado que esta janela não carregou.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays that this window has not read.</source>
+        <translation>
+            <numerusform>%1 contém %n feriado que esta janela não carregou.</numerusform>
+            <numerusform>%1 contém %n feriados que esta janela não carregou.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds a weekend that this window has not read.</source>
+        <translation>%1 contém dias de fim de semana que esta janela não carregou.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 no longer holds %n of the holidays that this window shows.</source>
+        <translation>
+            <numerusform>%1 não contém mais %n dos feriados que esta janela mostra.</numerusform>
+            <numerusform>%1 não contém mais %n dos feriados que esta janela mostra.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has changed since this window last read or saved it.</source>
+        <translation>%1 mudou desde a última vez que esta janela o carregou ou salvou.</translation>
+    </message>
+    <message>
+        <source>Merge and Save keeps the changes of both. Replace writes only what this window shows.</source>
+        <translation>“Mesclar e salvar” mantém as alterações de ambos. “Substituir” grava apenas o que esta janela mostra.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <translation>
+            <numerusform>Não é possível mesclar: juntos teriam %n feriado, mais do que os %1 que a lista comporta. “Substituir” grava apenas o que esta janela mostra.</numerusform>
+            <numerusform>Não é possível mesclar: juntos teriam %n feriados, mais do que os %1 que a lista comporta. “Substituir” grava apenas o que esta janela mostra.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The two cannot be merged: together they would make all seven days of the week weekend days. Replace writes only what this window shows.</source>
+        <translation>Não é possível mesclar: juntos tornariam os sete dias da semana dias de fim de semana. “Substituir” grava apenas o que esta janela mostra.</translation>
+    </message>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Replace writes the settings this window shows in its place. Cancel leaves the file as it is.</source>
+        <translation>“Substituir” grava em seu lugar as configurações que esta janela mostra. “Cancelar” deixa o arquivo como está.</translation>
+    </message>
+    <message>
+        <source>Merge and Save</source>
+        <translation>Mesclar e salvar</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes and read the file?</source>
+        <translation>Descartar as alterações não salvas e carregar o arquivo?</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Carregar</translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>%1 não contém nenhuma região, ao contrário desta janela.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>%1 contém a região %2, que esta janela não carregou.</translation>
+    </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>%1 dá a 1 feriado um nome diferente do desta janela.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>%1 dá a %n feriado um nome diferente do desta janela.</numerusform>
+            <numerusform>%1 dá a %n feriados nomes diferentes dos desta janela.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -999,6 +1109,11 @@
         <source>%1 %2</source>
         <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>What parts the items of a list inside a message, such as line numbers (&quot;3, 7, 12&quot;): a comma and a blank in English.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

@@ -104,14 +104,6 @@
         <translation>Все семь дней недели отмечены как выходные; хотя бы один должен быть рабочим.</translation>
     </message>
     <message>
-        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
-        <translation>Вы не можете записывать в папку программы, а папка для ваших собственных файлов неизвестна (возможно, не задана переменная окружения HOME). Запустите программу из своей учётной записи и повторите попытку.</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
-        <translation>Не удалось создать его папку «%1», поэтому ничего не сохранено. Проверьте, можете ли вы её создать и не находится ли на её месте файл, и повторите попытку.</translation>
-    </message>
-    <message>
         <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
         <translation>Файл оставлен как есть. Его можно исправить в текстовом редакторе; «Сохранить» заменит его настройками, показанными сейчас в окне.</translation>
     </message>
@@ -243,8 +235,20 @@
         <translation>Файл оставлен как есть. Исправьте его в текстовом редакторе и повторите попытку.</translation>
     </message>
     <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>Файл %1 сейчас записывает другая программа (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>Файл %1 сейчас записывает другая программа.</translation>
+    </message>
+    <message>
         <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
         <translation>В строке %1 указан регион «%2», государственные праздники которого этой программе неизвестны.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>Ничего не записано. Повторите попытку, когда другая программа закончит работу.</translation>
     </message>
     <message numerus="yes">
         <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
@@ -267,6 +271,14 @@
     <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
         <translation>Не все названия праздников удалось прочитать. Пропущено названий: %1, в строках: %2. Каждая такая строка должна содержать дату из списка в виде месяц/день/год, табуляцию и название длиной не более %3 символов в UTF-8. Все даты прочитаны. Эти строки можно исправить в текстовом редакторе и прочитать файл заново; «Сохранить» записало бы его без пропущенных названий.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
+        <translation>Не удалось создать его папку «%1», поэтому ничего не сохранено. Проверьте, можете ли вы её создать и не находится ли на её месте файл, и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
+        <translation>Вы не можете записывать в папку программы, а папка для ваших собственных файлов неизвестна (возможно, не задана переменная окружения HOME). Запустите программу из своей учётной записи и повторите попытку.</translation>
     </message>
 </context>
 <context>
@@ -745,6 +757,109 @@
     </message>
 </context>
 <context>
+    <name>daytab::FileQuestions</name>
+    <message>
+        <source>%1 holds 1 holiday and a weekend that this window has not read.</source>
+        <translation>Файл %1 содержит 1 праздничный день и выходные дни, которые это окно не загружало.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays and a weekend that this window has not read.</source>
+        <translation>
+            <numerusform>Файл %1 содержит %n праздничный день и выходные дни, которые это окно не загружало.</numerusform>
+            <numerusform>Файл %1 содержит %n праздничных дня и выходные дни, которые это окно не загружало.</numerusform>
+            <numerusform>Файл %1 содержит %n праздничных дней и выходные дни, которые это окно не загружало.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds 1 holiday that this window has not read.</source>
+        <translation>Файл %1 содержит 1 праздничный день, который это окно не загружало.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays that this window has not read.</source>
+        <translation>
+            <numerusform>Файл %1 содержит %n праздничный день, который это окно не загружало.</numerusform>
+            <numerusform>Файл %1 содержит %n праздничных дня, которые это окно не загружало.</numerusform>
+            <numerusform>Файл %1 содержит %n праздничных дней, которые это окно не загружало.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds a weekend that this window has not read.</source>
+        <translation>Файл %1 содержит выходные дни, которые это окно не загружало.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 no longer holds %n of the holidays that this window shows.</source>
+        <translation>
+            <numerusform>В файле %1 больше нет %n из праздничных дней, показанных в этом окне.</numerusform>
+            <numerusform>В файле %1 больше нет %n из праздничных дней, показанных в этом окне.</numerusform>
+            <numerusform>В файле %1 больше нет %n из праздничных дней, показанных в этом окне.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has changed since this window last read or saved it.</source>
+        <translation>Файл %1 изменился с тех пор, как это окно в последний раз загружало или записывало его.</translation>
+    </message>
+    <message>
+        <source>Merge and Save keeps the changes of both. Replace writes only what this window shows.</source>
+        <translation>«Объединить и записать» сохраняет изменения обеих сторон. «Заменить» записывает только то, что показано в этом окне.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <translation>
+            <numerusform>Объединить нельзя: вместе получился бы %n праздничный день, больше %1, которые вмещает список. «Заменить» записывает только то, что показано в этом окне.</numerusform>
+            <numerusform>Объединить нельзя: вместе получилось бы %n праздничных дня, больше %1, которые вмещает список. «Заменить» записывает только то, что показано в этом окне.</numerusform>
+            <numerusform>Объединить нельзя: вместе получилось бы %n праздничных дней, больше %1, которые вмещает список. «Заменить» записывает только то, что показано в этом окне.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The two cannot be merged: together they would make all seven days of the week weekend days. Replace writes only what this window shows.</source>
+        <translation>Объединить нельзя: вместе все семь дней недели стали бы выходными. «Заменить» записывает только то, что показано в этом окне.</translation>
+    </message>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Replace writes the settings this window shows in its place. Cancel leaves the file as it is.</source>
+        <translation>«Заменить» записывает на его место настройки, показанные в этом окне. «Отмена» оставляет файл как есть.</translation>
+    </message>
+    <message>
+        <source>Merge and Save</source>
+        <translation>Объединить и записать</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes and read the file?</source>
+        <translation>Отбросить несохранённые изменения и загрузить файл?</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>В файле %1 нет региона, в отличие от этого окна.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>Файл %1 содержит регион %2, который это окно не загружало.</translation>
+    </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>В файле %1 у 1 праздничного дня другое название, чем в этом окне.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>В файле %1 у %n праздничного дня другое название, чем в этом окне.</numerusform>
+            <numerusform>В файле %1 у %n праздничных дней другие названия, чем в этом окне.</numerusform>
+            <numerusform>В файле %1 у %n праздничных дней другие названия, чем в этом окне.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>daytab::HolidayCalendar</name>
     <message>
         <source>(without a name)</source>
@@ -1001,6 +1116,11 @@
         <source>%1 %2</source>
         <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>What parts the items of a list inside a message, such as line numbers (&quot;3, 7, 12&quot;): a comma and a blank in English.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

@@ -104,14 +104,6 @@
         <translation>一周七天都被标记为周末；至少要有一天是工作日。</translation>
     </message>
     <message>
-        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
-        <translation>您不能写入程序所在的文件夹，也不知道存放您自己文件的文件夹（可能缺少 HOME 环境变量）。请从您自己的账户启动程序，然后重试。</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
-        <translation>无法创建其文件夹“%1”，因此未保存任何内容。请检查您是否可以创建该文件夹，以及该位置是否被某个文件占用，然后重试。</translation>
-    </message>
-    <message>
         <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
         <translation>文件保持原样。您可以用文本编辑器修正它；“保存”会将其替换为窗口当前显示的设置。</translation>
     </message>
@@ -243,8 +235,20 @@
         <translation>文件保持原样。请用文本编辑器修正它，然后重试。</translation>
     </message>
     <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>另一个程序正在保存 %1（PID %2）。</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>另一个程序正在保存 %1。</translation>
+    </message>
+    <message>
         <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
         <translation>第 %1 行指定了地区“%2”，本程序不知道该地区的公共假日。</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>未写入任何内容。请等另一个程序完成后再试。</translation>
     </message>
     <message numerus="yes">
         <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
@@ -265,6 +269,14 @@
     <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
         <translation>部分节假日名称无法读取。被略去的名称：%1 个，位于以下行：%2。每一行须包含列表中的日期（月/日/年）、一个制表符和一个不超过 %3 个字符的 UTF-8 名称。所有日期均已读取。您可以在文本编辑器中修正这些行，然后重新读取文件；若保存，文件中将不再含有被略去的名称。</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
+        <translation>无法创建其文件夹“%1”，因此未保存任何内容。请检查您是否可以创建该文件夹，以及该位置是否被某个文件占用，然后重试。</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
+        <translation>您不能写入程序所在的文件夹，也不知道存放您自己文件的文件夹（可能缺少 HOME 环境变量）。请从您自己的账户启动程序，然后重试。</translation>
     </message>
 </context>
 <context>
@@ -741,6 +753,99 @@
     </message>
 </context>
 <context>
+    <name>daytab::FileQuestions</name>
+    <message>
+        <source>%1 holds 1 holiday and a weekend that this window has not read.</source>
+        <translation>%1 中有此窗口尚未读取的 1 个节假日和周末设置。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays and a weekend that this window has not read.</source>
+        <translation>
+            <numerusform>%1 中有此窗口尚未读取的 %n 个节假日和周末设置。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds 1 holiday that this window has not read.</source>
+        <translation>%1 中有此窗口尚未读取的 1 个节假日。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays that this window has not read.</source>
+        <translation>
+            <numerusform>%1 中有此窗口尚未读取的 %n 个节假日。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds a weekend that this window has not read.</source>
+        <translation>%1 中有此窗口尚未读取的周末设置。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 no longer holds %n of the holidays that this window shows.</source>
+        <translation>
+            <numerusform>此窗口显示的节假日中有 %n 个已不在 %1 中。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has changed since this window last read or saved it.</source>
+        <translation>自此窗口上次读取或保存以来，%1 已被更改。</translation>
+    </message>
+    <message>
+        <source>Merge and Save keeps the changes of both. Replace writes only what this window shows.</source>
+        <translation>“合并并保存”会保留双方的更改。“替换”只写入此窗口显示的内容。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <translation>
+            <numerusform>无法合并：合并后将有 %n 个节假日，超过列表可容纳的 %1 个。“替换”只写入此窗口显示的内容。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The two cannot be merged: together they would make all seven days of the week weekend days. Replace writes only what this window shows.</source>
+        <translation>无法合并：合并后一周七天将全部成为周末。“替换”只写入此窗口显示的内容。</translation>
+    </message>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Replace writes the settings this window shows in its place. Cancel leaves the file as it is.</source>
+        <translation>“替换”会用此窗口显示的设置取代该文件。“取消”则保持文件原样。</translation>
+    </message>
+    <message>
+        <source>Merge and Save</source>
+        <translation>合并并保存</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>替换</translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes and read the file?</source>
+        <translation>要放弃未保存的更改并读取文件吗？</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>读取</translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>%1 中没有设置地区，与此窗口不同。</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>%1 中设置了此窗口尚未读取的地区 %2。</translation>
+    </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>%1 中有 1 个节假日的名称与此窗口中的不同。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>%1 中有 %n 个节假日的名称与此窗口中的不同。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>daytab::HolidayCalendar</name>
     <message>
         <source>(without a name)</source>
@@ -997,6 +1102,11 @@
         <source>%1 %2</source>
         <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
         <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>What parts the items of a list inside a message, such as line numbers (&quot;3, 7, 12&quot;): a comma and a blank in English.</extracomment>
+        <translation>、</translation>
     </message>
 </context>
 <context>

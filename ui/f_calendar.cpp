@@ -6,9 +6,11 @@
 #include "calendar.h"
 #include "calendar_file.h"
 #include "caption_frame.h"
+#include "calendar_save.h"
 #include "choice_label_accessible.h"
 #include "click_label.h"
 #include "date_text.h"
+#include "file_questions.h"
 #include "holiday_calendar_actions.h"
 #include "icons/daytab_icons.h"
 #include "month_view_accessible.h"
@@ -88,7 +90,7 @@ private:
 } // namespace
 
 F_Calendar::F_Calendar(QWidget* parent)
-    : QWidget(parent), state_(std::make_unique<CalendarState>()), storedSettings_(std::make_unique<CalendarSettings>())
+    : QWidget(parent), state_(std::make_unique<CalendarState>())
 {
     setObjectName(QStringLiteral("F_Calendar"));
     // "DAYTAB*" while the settings differ from the file's (setWindowModified).
@@ -572,12 +574,11 @@ void F_Calendar::Command2_Click(std::int16_t index)
             QCoreApplication::quit();
         break;
     case 1:
-        if (const auto problem = SaveCalendar(*state_, fileFolders()))
-            showFileError(*problem);
-        else
-            markSettingsStored();
+        saveSettings();
         break;
     case 2: {
+        if (hasUnsavedChanges() && !FileQuestions::AskBeforeRead(this))
+            break;
         const AnnounceWhenDone announce(*Picture2);
         QString note;   // names that were left out
         if (const auto problem = LoadCalendar(*state_, fileFolders(), &note))
@@ -596,13 +597,36 @@ void F_Calendar::Command2_Click(std::int16_t index)
 
 bool F_Calendar::hasUnsavedChanges() const
 {
-    return CalendarSettingsOf(*state_) != *storedSettings_;
+    return CalendarSettingsOf(*state_) != lastSeen_;
 }
 
 void F_Calendar::markSettingsStored()
 {
-    *storedSettings_ = CalendarSettingsOf(*state_);
+    lastSeen_ = CalendarSettingsOf(*state_);
     setWindowModified(false);
+}
+
+bool F_Calendar::saveSettings()
+{
+    const SaveOutcome outcome = SaveLookingFirst(*state_, lastSeen_, fileFolders(), [this](const FileBeforeSave& look) {
+        return FileQuestions::AskBeforeSave(this, look);
+    });
+    switch (outcome.kind) {
+    case SaveOutcome::Kind::Saved:
+        if (outcome.written != CalendarSettingsOf(*state_)) {
+            // A merge: the window shows what was saved.
+            ApplyCalendarSettings(*state_, outcome.written);
+            RedrawMonthView();
+        }
+        markSettingsStored();
+        return true;
+    case SaveOutcome::Kind::Failed:
+        showFileError(outcome.problem);
+        return false;
+    case SaveOutcome::Kind::Cancelled:
+        break;
+    }
+    return false;
 }
 
 void F_Calendar::closeEvent(QCloseEvent* event)
@@ -624,14 +648,9 @@ void F_Calendar::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    if (answer == box.button(QMessageBox::Save)) {
-        const auto problem = SaveCalendar(*state_, fileFolders());
-        if (!problem) {
-            markSettingsStored();
-            event->accept();
-            return;
-        }
-        showFileError(*problem);
+    if (answer == box.button(QMessageBox::Save) && saveSettings()) {
+        event->accept();
+        return;
     }
     event->ignore();
 }

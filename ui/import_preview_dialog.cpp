@@ -2,6 +2,7 @@
 
 #include "calendar_state.h"
 #include "iso_date.h"
+#include "message_text.h"
 #include "safe_file.h"
 
 #include <QDialogButtonBox>
@@ -40,7 +41,7 @@ ImportPreviewDialog::ImportPreviewDialog(const CalendarState& state, const QStri
     setWindowTitle(tr("Import holidays"));
     setModal(true);
 
-    auto* file = new QLabel(tr("Calendar file: %1").arg(QDir::toNativeSeparators(QFileInfo(path).fileName())), this);
+    auto* file = new QLabel(tr("Calendar file: %1").arg(IsolatedPath(QFileInfo(path).fileName())), this);
     file->setToolTip(QDir::toNativeSeparators(path));
 
     from_ = new QSpinBox(this);
@@ -226,8 +227,11 @@ void ImportPreviewDialog::showPlan(const HolidayCalendarDates& dates)
             WriteIsoDate(d, iso);
             // Qt counts weekdays from Monday = 1 to Sunday = 7.
             const int qtDay = d.weekday() == 1 ? 7 : d.weekday() - 1;
-            list_->addItem(QStringLiteral("%1  %2").arg(QLatin1StringView(iso, kIsoDateLength),
-                                                        locale.dayName(qtDay, QLocale::ShortFormat)));
+            QString item = QStringLiteral("%1  %2").arg(QLatin1StringView(iso, kIsoDateLength),
+                                                       locale.dayName(qtDay, QLocale::ShortFormat));
+            if (const QString name = HolidayCalendarName(dates, d); !name.isEmpty())
+                item += QStringLiteral("  ") + name;
+            list_->addItem(item);
         }
     }
     if (dates.dateCount > listed)
