@@ -380,10 +380,6 @@
         <translation>اكتب عطلات ملف الإعدادات في ملف iCalendar المسمّى FILE.</translation>
     </message>
     <message>
-        <source>--years goes with --import only.</source>
-        <translation>لا يُستخدم --years إلا مع --import.</translation>
-    </message>
-    <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
         <translation>%1 لا تمثل سنتين من 1 إلى 9999 مثل 2027-2028.</translation>
     </message>
@@ -588,6 +584,14 @@
     <message>
         <source>Holidays removed: %1, still listed: %2</source>
         <translation>العطلات المحذوفة: %1، والباقية في القائمة: %2</translation>
+    </message>
+    <message>
+        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.</source>
+        <translation>مع منطقة، يحسب --add و--subtract و--count عطلاتها الرسمية أيضاً، ويحذّر حين تقع إجابة خارج السنوات التي لها بيانات.  ويعطي --list و--export عطلاتها الرسمية بعد القائمة، في السنوات من A إلى B أو في هذه السنة والتالية، وبعد كل اسم الرمز بين قوسين.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import, --export and --list only.</source>
+        <translation>لا يُستخدم --years إلا مع --import و--export و--list.</translation>
     </message>
 </context>
 <context>

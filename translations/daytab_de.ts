@@ -372,10 +372,6 @@
         <translation>Die Feiertage der Einstellungsdatei in die iCalendar-Datei FILE schreiben.</translation>
     </message>
     <message>
-        <source>--years goes with --import only.</source>
-        <translation>--years gilt nur zusammen mit --import.</translation>
-    </message>
-    <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
         <translation>Die Jahresangabe %1 nennt nicht zwei Jahre von 1 bis 9999, etwa 2027-2028.</translation>
     </message>
@@ -580,6 +576,14 @@
     <message>
         <source>Holidays removed: %1, still listed: %2</source>
         <translation>Entfernte Feiertage: %1, noch aufgeführt: %2</translation>
+    </message>
+    <message>
+        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.</source>
+        <translation>Mit einer Region zählen --add, --subtract und --count auch ihre gesetzlichen Feiertage und warnen, wenn eine Antwort außerhalb der Jahre mit Daten liegt.  --list und --export geben ihre gesetzlichen Feiertage nach der Liste aus, in den Jahren A bis B oder in diesem und dem nächsten Jahr, jeden Namen gefolgt vom Code in Klammern.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import, --export and --list only.</source>
+        <translation>--years geht nur mit --import, --export und --list zusammen.</translation>
     </message>
 </context>
 <context>

@@ -372,10 +372,6 @@
         <translation>Escribe los festivos del archivo de configuración en el archivo iCalendar FILE.</translation>
     </message>
     <message>
-        <source>--years goes with --import only.</source>
-        <translation>--years solo va con --import.</translation>
-    </message>
-    <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
         <translation>%1 no son dos años entre 1 y 9999, como 2027-2028.</translation>
     </message>
@@ -580,6 +576,14 @@
     <message>
         <source>Holidays removed: %1, still listed: %2</source>
         <translation>Festivos quitados: %1, aún en la lista: %2</translation>
+    </message>
+    <message>
+        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.</source>
+        <translation>Con una región, --add, --subtract y --count cuentan también sus días festivos y avisan cuando una respuesta cae fuera de los años con datos.  --list y --export dan sus días festivos después de la lista, en los años A a B o en este año y el siguiente, cada nombre seguido del código entre paréntesis.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import, --export and --list only.</source>
+        <translation>--years solo se usa con --import, --export y --list.</translation>
     </message>
 </context>
 <context>

@@ -372,10 +372,6 @@
         <translation>Écrit les jours fériés du fichier de réglages dans le fichier iCalendar FILE.</translation>
     </message>
     <message>
-        <source>--years goes with --import only.</source>
-        <translation>--years ne s’emploie qu’avec --import.</translation>
-    </message>
-    <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
         <translation>%1 ne désigne pas deux années comprises entre 1 et 9999, comme 2027-2028.</translation>
     </message>
@@ -580,6 +576,14 @@
     <message>
         <source>Holidays removed: %1, still listed: %2</source>
         <translation>Jours fériés retirés : %1, encore dans la liste : %2</translation>
+    </message>
+    <message>
+        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.</source>
+        <translation>Avec une région, --add, --subtract et --count comptent aussi ses jours fériés, et avertissent quand une réponse tombe hors des années couvertes.  --list et --export donnent ses jours fériés après la liste, pour les années A à B ou pour cette année et la suivante, chaque nom suivi du code entre parenthèses.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import, --export and --list only.</source>
+        <translation>--years ne s’emploie qu’avec --import, --export et --list.</translation>
     </message>
 </context>
 <context>

@@ -372,10 +372,6 @@
         <translation>כתיבת החגים שבקובץ ההגדרות לקובץ ה־iCalendar FILE.</translation>
     </message>
     <message>
-        <source>--years goes with --import only.</source>
-        <translation>את --years אפשר לתת רק עם --import.</translation>
-    </message>
-    <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
         <translation>השנים %1 אינן שתי שנים מ־1 עד 9999 כמו 2027-2028.</translation>
     </message>
@@ -580,6 +576,14 @@
     <message>
         <source>Holidays removed: %1, still listed: %2</source>
         <translation>חגים שהוסרו: %1, עדיין ברשימה: %2</translation>
+    </message>
+    <message>
+        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.</source>
+        <translation>עם אזור, ‏--add, ‏--subtract ו-‏--count סופרים גם את חגיו הרשמיים ומזהירים כשתשובה נופלת מחוץ לשנים שיש עליהן נתונים.  ‏--list ו-‏--export מציגים את חגיו הרשמיים אחרי הרשימה, בשנים A עד B או בשנה זו ובבאה, וכל שם מלווה בקוד בסוגריים.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import, --export and --list only.</source>
+        <translation>‏--years משתלב רק עם --import, ‏--export ו-‏--list.</translation>
     </message>
 </context>
 <context>

@@ -372,10 +372,6 @@
         <translation>Scrive le festività del file di impostazioni nel file iCalendar FILE.</translation>
     </message>
     <message>
-        <source>--years goes with --import only.</source>
-        <translation>--years si usa solo con --import.</translation>
-    </message>
-    <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
         <translation>Gli anni %1 non sono due anni da 1 a 9999 come 2027-2028.</translation>
     </message>
@@ -580,6 +576,14 @@
     <message>
         <source>Holidays removed: %1, still listed: %2</source>
         <translation>Festività rimosse: %1, ancora in elenco: %2</translation>
+    </message>
+    <message>
+        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.</source>
+        <translation>Con una regione, --add, --subtract e --count contano anche i suoi giorni festivi e avvisano quando una risposta cade fuori dagli anni con i dati.  --list ed --export danno i suoi giorni festivi dopo l’elenco, negli anni da A a B o in quest’anno e nel prossimo, ogni nome seguito dal codice tra parentesi.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import, --export and --list only.</source>
+        <translation>--years si usa solo con --import, --export e --list.</translation>
     </message>
 </context>
 <context>

@@ -370,10 +370,6 @@
         <translation>設定ファイルの休日を iCalendar ファイル FILE にエクスポートします。</translation>
     </message>
     <message>
-        <source>--years goes with --import only.</source>
-        <translation>--years は --import とだけ使えます。</translation>
-    </message>
-    <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
         <translation>年%1が、2027-2028 のような 1～9999 の 2 つの年ではありません。</translation>
     </message>
@@ -578,6 +574,14 @@
     <message>
         <source>Holidays removed: %1, still listed: %2</source>
         <translation>削除した休日: %1、一覧に残る休日: %2</translation>
+    </message>
+    <message>
+        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.</source>
+        <translation>地域を指定すると、--add、--subtract、--count はその祝日も数え、答えがデータのある年の外になると警告します。--list と --export は、リストの後に A 年から B 年まで（または今年と来年）のその祝日を、名前の後に括弧付きのコードを添えて出力します。</translation>
+    </message>
+    <message>
+        <source>--years goes with --import, --export and --list only.</source>
+        <translation>--years は --import、--export、--list とだけ一緒に使えます。</translation>
     </message>
 </context>
 <context>

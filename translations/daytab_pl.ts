@@ -374,10 +374,6 @@
         <translation>Zapisuje dni świąteczne z pliku ustawień do pliku iCalendar FILE.</translation>
     </message>
     <message>
-        <source>--years goes with --import only.</source>
-        <translation>--years działa tylko z --import.</translation>
-    </message>
-    <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
         <translation>Zakres %1 nie składa się z dwóch lat od 1 do 9999, np. 2027-2028.</translation>
     </message>
@@ -582,6 +578,14 @@
     <message>
         <source>Holidays removed: %1, still listed: %2</source>
         <translation>Usunięte dni świąteczne: %1, nadal na liście: %2</translation>
+    </message>
+    <message>
+        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.</source>
+        <translation>Z regionem --add, --subtract i --count liczą też jego dni ustawowo wolne i ostrzegają, gdy odpowiedź wypada poza latami z danymi.  --list i --export podają jego dni ustawowo wolne po liście, w latach od A do B albo w tym i przyszłym roku, każdą nazwę z kodem w nawiasie.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import, --export and --list only.</source>
+        <translation>--years łączy się tylko z --import, --export i --list.</translation>
     </message>
 </context>
 <context>

@@ -372,10 +372,6 @@
         <translation>Grava os feriados do arquivo de configurações no arquivo iCalendar FILE.</translation>
     </message>
     <message>
-        <source>--years goes with --import only.</source>
-        <translation>--years só pode ser usado com --import.</translation>
-    </message>
-    <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
         <translation>Os anos %1 não são dois anos de 1 a 9999, como 2027-2028.</translation>
     </message>
@@ -580,6 +576,14 @@
     <message>
         <source>Holidays removed: %1, still listed: %2</source>
         <translation>Feriados removidos: %1, ainda na lista: %2</translation>
+    </message>
+    <message>
+        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.</source>
+        <translation>Com uma região, --add, --subtract e --count contam também os feriados dela e avisam quando uma resposta cai fora dos anos com dados.  --list e --export dão os feriados dela depois da lista, nos anos de A a B ou neste ano e no próximo, cada nome seguido do código entre parênteses.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import, --export and --list only.</source>
+        <translation>--years só pode ser usado com --import, --export e --list.</translation>
     </message>
 </context>
 <context>

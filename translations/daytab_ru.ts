@@ -374,10 +374,6 @@
         <translation>Записать праздники из файла настроек в файл iCalendar FILE.</translation>
     </message>
     <message>
-        <source>--years goes with --import only.</source>
-        <translation>--years используется только с --import.</translation>
-    </message>
-    <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
         <translation>%1 — это не два года от 1 до 9999 (например, 2027-2028).</translation>
     </message>
@@ -582,6 +578,14 @@
     <message>
         <source>Holidays removed: %1, still listed: %2</source>
         <translation>Удалено праздников: %1, осталось в списке: %2</translation>
+    </message>
+    <message>
+        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.</source>
+        <translation>С регионом --add, --subtract и --count учитывают и его государственные праздники и предупреждают, если ответ выходит за годы, за которые есть данные.  --list и --export выводят его праздники после списка — за годы с A по B или за этот и следующий год, — с кодом в скобках после каждого названия.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import, --export and --list only.</source>
+        <translation>--years сочетается только с --import, --export и --list.</translation>
     </message>
 </context>
 <context>

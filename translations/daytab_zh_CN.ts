@@ -370,10 +370,6 @@
         <translation>将设置文件中的节假日写入 iCalendar 文件 FILE。</translation>
     </message>
     <message>
-        <source>--years goes with --import only.</source>
-        <translation>--years 只能与 --import 一起使用。</translation>
-    </message>
-    <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
         <translation>年份 %1 不是 1 到 9999 之间的两个年份（例如 2027-2028）。</translation>
     </message>
@@ -578,6 +574,14 @@
     <message>
         <source>Holidays removed: %1, still listed: %2</source>
         <translation>已删除的节假日：%1，仍在列表中：%2</translation>
+    </message>
+    <message>
+        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.</source>
+        <translation>指定地区后，--add、--subtract 和 --count 也会计入该地区的公共假日，并在答案超出有数据的年份时发出警告。--list 和 --export 在列表之后给出该地区 A 年到 B 年（或今年和明年）的公共假日，每个名称后附带括号中的代码。</translation>
+    </message>
+    <message>
+        <source>--years goes with --import, --export and --list only.</source>
+        <translation>--years 只能与 --import、--export 和 --list 一起使用。</translation>
     </message>
 </context>
 <context>
