@@ -1,10 +1,13 @@
 // --import and --export: holidays from and to iCalendar files.
 #include "calendar_file.h"
+#include "calendar_file_lock.h"
 #include "holiday_calendar.h"
+#include "region_commands.h"
 #include "request.h"
 #include "shell_output.h"
 #include "shell_settings.h"
 
+#include <optional>
 #include <ostream>
 
 namespace daytab {
@@ -22,6 +25,19 @@ QString StartingWithDefaultsNote()
 // the dates added go to standard output once the settings file is written.
 int RunImport(const Request& request, const Streams& streams)
 {
+    // The read, the change and the write under the lock of the file written,
+    // so that no other Save or import writes in between.
+    const QString target =
+        request.settingsFile.isEmpty() ? CalendarFileToSave(ProgramCalendarFileFolders()) : request.settingsFile;
+    std::optional<CalendarFileLock> lock;
+    if (!target.isEmpty()) {
+        std::variant<CalendarFileLock, QString> taken = CalendarFileLock::Take(target);
+        if (const auto* problem = std::get_if<QString>(&taken)) {
+            Say(streams.err, *problem);
+            return 1;
+        }
+        lock.emplace(std::move(std::get<CalendarFileLock>(taken)));
+    }
     std::variant<CalendarState, QString> read =
         ReadSettingsState(request.settingsFile, true, StartingWithDefaultsNote(), streams.err);
     if (const auto* problem = std::get_if<QString>(&read)) {
@@ -55,8 +71,11 @@ int RunExport(const Request& request, const Streams& streams)
         Say(streams.err, *problem);
         return 1;
     }
+    const CalendarState& state = std::get<CalendarState>(read);
+    const RegionCalendar& region = request.region ? *request.region : state.Region;
     const std::optional<QString> problem =
-        ExportHolidayCalendar(std::get<CalendarState>(read), request.calendarFile);
+        ExportHolidayCalendar(state, request.calendarFile, QDateTime::currentDateTimeUtc(),
+                              RegionDaysInSpan(region, request.years, streams.err));
     if (problem) {
         Say(streams.err, *problem);
         return 1;

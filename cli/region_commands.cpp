@@ -7,7 +7,7 @@
 #include "shell_output.h"
 #include "shell_settings.h"
 
-#include <algorithm>
+#include <array>
 #include <ostream>
 
 namespace daytab {
@@ -54,11 +54,25 @@ std::variant<RegionCalendar, QString> ReadRegionArgument(const QString& text)
 
 std::optional<QString> RegionYearsWarning(const RegionCalendar& region, std::span<const CalendarDate> days)
 {
-    if (region.isNone() ||
-        std::all_of(days.begin(), days.end(), [&](CalendarDate d) { return d.isNull() || region.covers(d); }))
+    const std::optional<QString> note = RegionYearsNoteFor(region, days);
+    if (!note)
         return std::nullopt;
-    return CommandLine::tr("warning: %1; days outside those years are counted without them.")
-        .arg(RegionYearsNote(region));
+    return CommandLine::tr("warning: %1; days outside those years are counted without them.").arg(*note);
+}
+
+ExportedDays RegionDaysInSpan(const RegionCalendar& region, YearSpan span, std::ostream& err)
+{
+    ExportedDays exported{region.code, {}};
+    if (region.isNone())
+        return exported;
+    const int first = span.all ? region.firstYear : span.first, last = span.all ? region.lastYear : span.last;
+    const std::array<CalendarDate, 2> ends{CalendarDate::fromYmd(first, 1, 1), CalendarDate::fromYmd(last, 12, 31)};
+    if (const std::optional<QString> warning = RegionYearsWarning(region, ends))
+        Say(err, *warning);
+    for (const RegionHoliday& h : region.between(ends[0], ends[1]))
+        exported.days.push_back(
+            {h.date, h.joinedNames() + (h.observed() ? " (observed, " : " (") + region.code + ")"});
+    return exported;
 }
 
 } // namespace daytab

@@ -1,5 +1,6 @@
 #include "window_library.h"
 
+#include "message_text.h"
 #include "shell_output.h"
 #include "translations.h"
 
@@ -79,7 +80,7 @@ int RunWindow(int& argc, char** argv, const WindowStart& start, std::ostream& er
             places.append(Quoted(QDir::toNativeSeparators(path)));
         return CommandLine::tr("Cannot open the window: its library %1 is missing. It was looked for as %2. "
                                "Install the program again, or copy the library beside the program.")
-            .arg(QStringLiteral(DAYTAB_WINDOW_LIBRARY_NAME), places.join(QLatin1StringView(", ")));
+            .arg(QStringLiteral(DAYTAB_WINDOW_LIBRARY_NAME), JoinList(places));
     });
 }
 

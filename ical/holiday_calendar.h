@@ -7,6 +7,7 @@
 #include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -162,6 +163,11 @@ struct HolidayImport {
     std::vector<Holiday> added;  // the dates added, with the names they got, in order
 };
 
+// What was skipped, one line for each reason ("Skipped, cancelled events:
+// 2"), with the days outside the span unless `withOutside` is false, and the
+// properties that were ignored.
+QStringList DescribeSkipped(const HolidayCalendarDates& dates, bool withOutside = true);
+
 // What importing the dates into the holiday list would do, worked out
 // without changing it.
 struct HolidayImportPlan {
@@ -206,16 +212,24 @@ QString HolidayCalendarName(const HolidayCalendarDates& dates, CalendarDate d);
 // message names the file above the summary.
 HolidayImport ImportHolidayCalendar(CalendarState& state, const QString& path, YearSpan span);
 
+// Days besides the list to export, each with its name: a region's public
+// holidays, told apart in their UIDs by the region's code.
+struct ExportedDays {
+    std::string code;
+    std::vector<Holiday> days;
+};
+
 // The holiday list as an RFC 5545 calendar: one whole-day VEVENT per
 // holiday (DTSTART;VALUE=DATE, a UID made from the date, DTSTAMP `stamp`,
-// SUMMARY the holiday's name, or "Non-working day" when it has none), CRLF
-// line ends.
-QByteArray FormatHolidayCalendar(const CalendarState& state, const QDateTime& stamp);
+// SUMMARY the holiday's name, or "Non-working day" when it has none), then
+// one per day of `more`, CRLF line ends.
+QByteArray FormatHolidayCalendar(const CalendarState& state, const QDateTime& stamp, const ExportedDays& more = {});
 
-// Writes FormatHolidayCalendar(state, now) to `path`, old file or new one,
-// never a part.  Returns nothing on success, else a message that names the
-// file and the problem.
+// Writes FormatHolidayCalendar(state, now, more) to `path`, old file or new
+// one, never a part.  Returns nothing on success, else a message that names
+// the file and the problem.
 std::optional<QString> ExportHolidayCalendar(const CalendarState& state, const QString& path,
-                                             const QDateTime& now = QDateTime::currentDateTimeUtc());
+                                             const QDateTime& now = QDateTime::currentDateTimeUtc(),
+                                             const ExportedDays& more = {});
 
 } // namespace daytab

@@ -32,8 +32,9 @@ bool InRuns(const std::vector<DateRun>& runs, CalendarDate d)
     return after != runs.begin() && d <= std::prev(after)->last;
 }
 
-// What was skipped, one line for each reason.
-QStringList SkippedLines(const HolidayCalendarDates& dates)
+} // namespace
+
+QStringList DescribeSkipped(const HolidayCalendarDates& dates, bool withOutside)
 {
     QStringList lines;
     if (dates.timedEvents > 0)
@@ -57,7 +58,7 @@ QStringList SkippedLines(const HolidayCalendarDates& dates)
         lines << HolidayCalendar::tr("Skipped, dates before the year 1 or after the year 9999: %1")
                      .arg(dates.outOfRangeDates);
     }
-    if (dates.outsideDates > 0) {
+    if (withOutside && dates.outsideDates > 0) {
         lines << HolidayCalendar::tr("Skipped, dates outside %1: %2")
                      .arg(YearSpanText(dates.span))
                      .arg(dates.outsideDates);
@@ -73,17 +74,19 @@ QStringList SkippedLines(const HolidayCalendarDates& dates)
     return lines;
 }
 
+namespace {
+
 // The days of `run` on weekend days.
 std::int64_t WeekendDaysIn(const CalendarState& state, const DateRun& run)
 {
     const std::int64_t days = run.last.serial() - run.first.serial() + 1;
     std::int64_t perWeek = 0;
     for (int weekday = 1; weekday <= 7; ++weekday)
-        perWeek += state.WeekendDays[weekday] == Flag::kTrue ? 1 : 0;
+        perWeek += IsWeekendFlag(state.WeekendDays[weekday]) ? 1 : 0;
     std::int64_t count = days / 7 * perWeek;
     for (CalendarDate d = run.first + std::chrono::days{days / 7 * 7}; !d.isNull() && d <= run.last;
          d = d + std::chrono::days{1})
-        count += state.WeekendDays[d.weekday()] == Flag::kTrue ? 1 : 0;
+        count += IsWeekendFlag(state.WeekendDays[d.weekday()]) ? 1 : 0;
     return count;
 }
 
@@ -96,7 +99,7 @@ QString YearCounts(const std::vector<HolidayImportPlan::Year>& years)
         counts << QStringLiteral("%1: %2").arg(years[i].year).arg(years[i].dates);
     if (years.size() > kShown)
         counts << QStringLiteral("…");
-    return counts.join(QStringLiteral(", "));
+    return JoinList(counts);
 }
 
 // Why the import's source is no file to read, when it is a folder, a named
@@ -213,7 +216,7 @@ HolidayImportPlan PlanHolidayImport(const CalendarState& state, const HolidayCal
         if (!InRuns(dates.runs, listed))
             continue;
         ++plan.alreadyListed;
-        plan.freshOnWeekends -= state.WeekendDays[listed.weekday()] == Flag::kTrue ? 1 : 0;
+        plan.freshOnWeekends -= IsWeekendFlag(state.WeekendDays[listed.weekday()]) ? 1 : 0;
         const auto year = std::lower_bound(plan.years.begin(), plan.years.end(), listed.year(),
                                            [](const HolidayImportPlan::Year& y, int v) { return y.year < v; });
         if (year != plan.years.end() && year->year == listed.year())
@@ -239,7 +242,7 @@ HolidayImportPlan PlanHolidayImport(const CalendarState& state, const HolidayCal
         lines << HolidayCalendar::tr("Holidays added: %1").arg(plan.fresh);
         if (plan.alreadyListed > 0)
             lines << HolidayCalendar::tr("Already listed: %1").arg(plan.alreadyListed);
-        lines << SkippedLines(dates);
+        lines << DescribeSkipped(dates);
     }
     plan.message = lines.join(QLatin1Char('\n'));
     return plan;
@@ -274,7 +277,7 @@ HolidayImport ApplyHolidayCalendar(CalendarState& state, const HolidayCalendarDa
 HolidayImport ImportHolidayCalendar(CalendarState& state, const QString& path, YearSpan span)
 {
     if (const std::optional<QString> problem = NotACalendarFile(path))
-        return {false, true, ImportFailure(path, *problem)};
+        return {false, true, ImportFailure(path, *problem), {}};
     const std::variant<QByteArray, QString> read = ReadFileSafely(path, kHolidayCalendarReadLimit);
     if (const auto* problem = std::get_if<QString>(&read))
         return {false, true, ImportFailure(path, *problem), {}};

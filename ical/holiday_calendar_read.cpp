@@ -405,9 +405,13 @@ std::int64_t RuleWork(const icalrecurrencetype& rule, std::int64_t start, std::i
 }
 
 // The changes libical works out for the time zone up to the end of
-// `lastYear`, at most, and the rule that gives the most of them.
+// `lastYear`, at most, and the rule that gives the most of them.  Real time
+// zones change their clocks by yearly rules only; a zone with any other rule
+// is refused, whatever its changes, and `part` and `rule` name the first such
+// rule.
 struct ZoneWork {
     std::int64_t changes = 0;
+    bool notYearly = false;          // a rule repeats other than yearly
     icalcomponent* part = nullptr;   // the STANDARD or DAYLIGHT part with the most
     icalproperty* rule = nullptr;    // its RRULE, if it has one
 };
@@ -425,11 +429,17 @@ ZoneWork EstimateZoneWork(icalcomponent* zone, int lastYear)
         for (icalproperty* p = icalcomponent_get_first_property(part, ICAL_RRULE_PROPERTY); p != nullptr;
              p = icalcomponent_get_next_property(part, ICAL_RRULE_PROPERTY)) {
             const std::int64_t first = icaltime_is_null_time(start) ? DayNumber(1, 1, 1) : DayNumber(start);
-            changes += RuleWork(icalproperty_get_rrule(p), first, first, last);
+            const icalrecurrencetype rule = icalproperty_get_rrule(p);
+            changes += RuleWork(rule, first, first, last);
             biggest = p;
+            if (rule.freq != ICAL_YEARLY_RECURRENCE && !work.notYearly) {
+                work.notYearly = true;
+                work.part = part;
+                work.rule = p;
+            }
         }
         work.changes += changes;
-        if (changes > most) {
+        if (changes > most && !work.notYearly) {
             most = changes;
             work.part = part;
             work.rule = biggest;
@@ -683,7 +693,7 @@ private:
                     continue;
                 const ZoneWork work = EstimateZoneWork(zone, zoneLastYear());
                 changes += work.changes;
-                if (changes <= kZoneChangeBudget)
+                if (changes <= kZoneChangeBudget && !work.notYearly)
                     continue;
                 const FileComponent* lines = NthComponent(part.lines, "VTIMEZONE", zoneIndex);
                 int line = 0;

@@ -5,6 +5,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <optional>
 
 namespace daytab {
 
@@ -184,6 +185,14 @@ QString RegionYearsNote(const RegionCalendar& region)
         .arg(QString::fromStdString(region.code))
         .arg(region.firstYear)
         .arg(region.lastYear);
+}
+
+std::optional<QString> RegionYearsNoteFor(const RegionCalendar& region, std::span<const CalendarDate> days)
+{
+    if (region.isNone() ||
+        std::all_of(days.begin(), days.end(), [&](CalendarDate d) { return d.isNull() || region.covers(d); }))
+        return std::nullopt;
+    return RegionYearsNote(region);
 }
 
 } // namespace daytab

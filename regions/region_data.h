@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace daytab {
@@ -41,5 +42,8 @@ inline constexpr QLatin1StringView kNoRegion("none");
 
 // For a message: "Public holidays of CN are known for 2018–2023 only".
 QString RegionYearsNote(const RegionCalendar& region);
+// RegionYearsNote when one of the days (null ones aside) lies outside the
+// region's years, else nothing; nothing for no region.
+std::optional<QString> RegionYearsNoteFor(const RegionCalendar& region, std::span<const CalendarDate> days);
 
 } // namespace daytab

@@ -160,7 +160,7 @@ std::optional<CalendarFileProblem> ReadRegion(QByteArrayView line, int lineNumbe
     const RegionInfo* region = FindRegion(text);
     if (!region)
         return CalendarFileProblem{CalendarFileProblem::Kind::UnknownRegion, lineNumber, text};
-    settings.Region = region->code;
+    settings.Region = region->code.toStdString();
     return std::nullopt;
 }
 
@@ -439,7 +439,7 @@ QString DescribeCalendarFileProblem(const CalendarFileProblem& problem, FileMess
         return Damaged(CalendarFile::tr("Line %1 names the region \"%2\", whose public holidays this program "
                                         "does not know.")
                            .arg(problem.line)
-                           .arg(problem.region),
+                           .arg(Isolated(problem.region)),
                        reader);
     }
     return {};
@@ -456,7 +456,7 @@ QString DescribeNamesLeftOut(const CalendarSettings& settings)
     QStringList numbers;
     for (std::size_t i = 0; i < std::min(lines.size(), kMostLinesNamed); ++i)
         numbers << locale.toString(lines[i]);
-    QString where = numbers.join(QStringLiteral(", "));
+    QString where = JoinList(numbers);
     if (lines.size() > kMostLinesNamed)
         where = CalendarFile::tr("%1 and %2 more")
                     .arg(where, locale.toString(static_cast<qlonglong>(lines.size() - kMostLinesNamed)));
@@ -476,7 +476,7 @@ CalendarSettings CalendarSettingsOf(const CalendarState& state)
         settings.WeekendDays[weekday] = state.WeekendDays[weekday] == Flag::kTrue ? Flag::kTrue : Flag::kFalse;
     const int count = std::clamp<int>(state.HolidayCount, 0, kHolidayCapacity);
     settings.Holidays.assign(state.Holidays.begin() + 1, state.Holidays.begin() + 1 + count);
-    settings.Region = QString::fromStdString(state.Region.code);
+    settings.Region = state.Region.code;
     return settings;
 }
 
@@ -489,7 +489,8 @@ void ApplyCalendarSettings(CalendarState& state, const CalendarSettings& setting
     state.Holidays.fill(Holiday());
     for (const Holiday& holiday : settings.Holidays)
         AddHoliday(state, holiday.date, holiday.name);
-    state.Region = settings.Region.isEmpty() ? RegionCalendar{} : LoadRegion(settings.Region).value_or(RegionCalendar{});
+    state.Region = settings.Region.empty() ? RegionCalendar{}
+                                           : LoadRegion(QString::fromStdString(settings.Region)).value_or(RegionCalendar{});
 }
 
 std::optional<QString> SaveCalendarSettings(const CalendarState& state, const QString& path)
@@ -498,7 +499,7 @@ std::optional<QString> SaveCalendarSettings(const CalendarState& state, const QS
     if (!PathIsTaken(path) && !QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
         return SaveFailure(path, CalendarFile::tr("Its folder \"%1\" could not be created, so nothing was saved. "
                                                   "Check that you may create it and that no file stands in its "
-                                                  "place, then save again.")
+                                                  "place, then try again.")
                                      .arg(IsolatedPath(folder)));
     }
     if (const auto problem = WriteFileSafely(path, FormatCalendarFile(state)))
@@ -506,15 +507,19 @@ std::optional<QString> SaveCalendarSettings(const CalendarState& state, const QS
     return std::nullopt;
 }
 
+QString NowhereToSave(const CalendarFileFolders& folders)
+{
+    return SaveFailure(BuildCalendarFilePath(folders.program),
+                       CalendarFile::tr("You may not write to the program's folder, and no folder for your own "
+                                        "files is known (the HOME environment variable may be missing). Start "
+                                        "the program from your own account, then try again."));
+}
+
 std::optional<QString> SaveCalendar(const CalendarState& state, const CalendarFileFolders& folders)
 {
     const QString path = CalendarFileToSave(folders);
-    if (path.isEmpty()) {
-        return SaveFailure(BuildCalendarFilePath(folders.program),
-                           CalendarFile::tr("You may not write to the program's folder, and no folder for your own "
-                                            "files is known (the HOME environment variable may be missing). Start "
-                                            "the program from your own account, then save again."));
-    }
+    if (path.isEmpty())
+        return NowhereToSave(folders);
     return SaveCalendarSettings(state, path);
 }
 

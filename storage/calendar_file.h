@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar_date.h"
+#include "calendar_settings.h"
 #include "calendar_state.h"
 #include "safe_file.h"
 
@@ -94,19 +95,6 @@ QString CalendarFileToSave(const CalendarFileFolders& folders);
 // there is one, is read instead (a shared default that whoever installed the
 // program put there).
 QString CalendarFileToRead(const CalendarFileFolders& folders);
-
-// The settings the file carries.
-struct CalendarSettings {
-    std::array<Flag, 8> WeekendDays{};        // 1 = Sunday .. 7 = Saturday; 0 unused
-    std::vector<Holiday> Holidays;            // as the file lists them, at most kHolidayCapacity
-    QString Region;                           // the region's code as the program spells it; empty: none
-    // The lines of the names section that were not taken (a line that is no
-    // date, a tab and a name, a date not listed or named before, a name that
-    // is too long or no valid UTF-8), in file order.  Their dates are read.
-    std::vector<int> NameLinesLeftOut;
-
-    friend bool operator==(const CalendarSettings&, const CalendarSettings&) = default;
-};
 
 // Why a file was not read.  `line` is the 1-based line concerned (0 when the
 // problem is not about one line).
@@ -205,6 +193,9 @@ std::variant<CalendarSettings, QString> ReadCalendarSettings(const QString& path
 // SaveCalendarSettings to CalendarFileToSave(folders); also reports a file
 // that has nowhere to go (no writable program folder and no user's folder).
 std::optional<QString> SaveCalendar(const CalendarState& state, const CalendarFileFolders& folders);
+
+// The message for a file that has nowhere to go (CalendarFileToSave is empty).
+QString NowhereToSave(const CalendarFileFolders& folders);
 
 // Replaces the weekend days and the holiday list with those read by
 // ReadCalendarSettings(CalendarFileToRead(folders)).  When the file is

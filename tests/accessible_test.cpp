@@ -267,7 +267,13 @@ TEST_F(AccessibleTest, ReadChangesTheStatusTheFileGives)
     window->Command2_Click(1);   // Save
     RemoveHoliday(state(), Ymd(2024, 3, 14));
     EXPECT_EQ(cellAt(5, 4)->text(QAccessible::Description), QStringLiteral("working day"));
-    QTest::mouseClick(control("Command2_2"), Qt::LeftButton);   // Read
+    // Read, which first asks about the unsaved change.
+    const std::vector<SeenBox> asked =
+        DialogsDuring([&] { QTest::mouseClick(control("Command2_2"), Qt::LeftButton); },
+                      [](QMessageBox& box) {
+                          QTest::mouseClick(box.findChild<QPushButton*>(QStringLiteral("readButton")), Qt::LeftButton);
+                      });
+    EXPECT_EQ(asked.size(), 1u);
     EXPECT_EQ(cellAt(5, 4)->text(QAccessible::Description), QStringLiteral("non-working day"));
 }
 

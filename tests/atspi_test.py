@@ -8,9 +8,13 @@ events through libatspi, the way Orca does.  Everything it starts it stops
 again, and a watchdog ends the run if anything hangs.
 
 With --german, the copy runs in German instead and only its captions are
-read: the translations travel inside the executable.
+read: the translations travel inside the executable.  With --open-with
+DESKTOP_FILE, the desktop entry is validated and the copy is started by its
+Exec line with a calendar file for %f, as a file manager's "Open with" does:
+the import's preview shows, its Import button is pressed, and the file's
+dates become non-working days in the month view.
 
-Usage: atspi_test.py [--german] PROGRAM
+Usage: atspi_test.py [--german | --open-with DESKTOP_FILE] PROGRAM
 """
 
 import datetime
@@ -134,13 +138,31 @@ def german_captions():
     return [found.get(c, "(%s untranslated)" % c) for c in CAPTIONS]
 
 
-def main(program, german=False):
+def calendar_file(dates):
+    """An iCalendar file with a whole-day event on each date."""
+    lines = ["BEGIN:VCALENDAR", "VERSION:2.0", "PRODID:-//Test//Test//EN"]
+    for d in dates:
+        lines += ["BEGIN:VEVENT", "UID:closed-%s" % d.isoformat(), "DTSTAMP:20260101T000000Z", "SUMMARY:Closed",
+                  "DTSTART;VALUE=DATE:" + d.strftime("%Y%m%d"), "END:VEVENT"]
+    lines.append("END:VCALENDAR")
+    return "\r\n".join(lines) + "\r\n"
+
+
+def exec_line(desktop_file):
+    with open(desktop_file, encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("Exec="):
+                return line[len("Exec="):].split()
+    return []
+
+
+def main(program, german=False, desktop_file=None):
     signal.signal(signal.SIGALRM, on_alarm)
     signal.alarm(DEADLINE_SECONDS)
     folder = tempfile.mkdtemp(prefix="daytab-atspi-")
     bus = Bus()
     try:
-        run(program, folder, bus, german)
+        run(program, folder, bus, german, desktop_file)
     except Timeout as e:
         check(False, str(e))
     finally:
@@ -153,7 +175,7 @@ def main(program, german=False):
     return 0
 
 
-def run(program, folder, bus, german):
+def run(program, folder, bus, german, desktop_file):
     runtime = os.path.join(folder, "runtime")
     os.mkdir(runtime, 0o700)
     env = {
@@ -185,7 +207,25 @@ def run(program, folder, bus, german):
     shutil.copy(program, copy)
     shutil.copy(os.path.join(os.path.dirname(program), "libdaytab-window.so"), folder)
     app_env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    bus.start([copy], cwd=folder, env=app_env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    arguments = [copy]
+    closed = []   # the dates of the calendar file opened with the program
+    if desktop_file:
+        validation = subprocess.run(["desktop-file-validate", desktop_file], capture_output=True, text=True)
+        check(validation.returncode == 0 and not validation.stdout.strip(),
+              "desktop-file-validate passes the entry (%s)" % (validation.stdout + validation.stderr).strip())
+        # Three working days of this month, shown when the window opens.
+        day = datetime.date.today().replace(day=1)
+        while len(closed) < 3:
+            if day.isoweekday() % 7 not in (0, 6):
+                closed.append(day)
+            day += datetime.timedelta(days=1)
+        path = os.path.join(folder, "closing days.ics")
+        with open(path, "w", encoding="utf-8", newline="") as f:
+            f.write(calendar_file(closed))
+        command = exec_line(desktop_file)
+        check(command[:1] == ["daytab"] and "%f" in command, "the entry runs daytab with %%f (%r)" % command)
+        arguments = [copy if word == "daytab" else path if word == "%f" else word for word in command]
+    bus.start(arguments, cwd=folder, env=app_env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     focused = []     # names of the objects that gained the focus, in order
     selected = []    # (name, 1 or 0) of the objects selected or no longer selected
@@ -307,6 +347,31 @@ def run(program, folder, bus, german):
                 wrong.append("%d: at %r" % (i, tuple(extents[1:3])))
         check(not wrong, what + ("" if not wrong else ": " + "; ".join(wrong[:4])))
 
+    if desktop_file:
+        def import_button():
+            return find(app, lambda a: a.get_role() == Atspi.Role.PUSH_BUTTON and a.get_name() == "Import"
+                        and a.get_state_set().contains(Atspi.StateType.ENABLED))
+
+        pump(15, lambda: import_button() is not None)
+        button = import_button()
+        if not check(button is not None, "the file opened with the program shows the import's preview"):
+            return
+        button.do_action(0)
+
+        def closed_descriptions():
+            return [cell_description(d) for d in closed]
+
+        def cell_description(d):
+            i = month_grid(first).index(d)
+            return table.get_accessible_at(i // 7, i % 7).get_description()
+
+        # Each with the name the file gives it.
+        wanted = ["non-working day; %s: Closed" % long_date(d) for d in closed]
+        pump(10, lambda: closed_descriptions() == wanted)
+        check(closed_descriptions() == wanted,
+              "the file's dates are non-working days named in the month view (%r)" % closed_descriptions())
+        return
+
     expect_month(first, "the cells name and describe the days of this month")
     # The children past the day cells are the headers; asking the table for
     # their place must not break it.
@@ -416,6 +481,57 @@ def run(program, folder, bus, german):
     check("Previous year" in focused, "Tab goes on to the button named Previous year (%r)" % focused[-2:])
     check(not states(cell_at(target, next_first)).contains(Atspi.StateType.FOCUSED),
           "the cell is no longer focused")
+
+    # A calendar file imported through the grid's menu reaches the reader as
+    # a mark does: the day it lists is told it is a non-working day now.
+    imported = next_first.replace(day=8)
+    while imported.isoweekday() % 7 in (0, 6):
+        imported += datetime.timedelta(days=1)
+    ics = os.path.join(folder, "closed.ics")
+    with open(ics, "w", newline="") as f:
+        f.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//Test//EN\r\nBEGIN:VEVENT\r\nUID:c\r\n"
+                "SUMMARY:Closed\r\nDTSTART;VALUE=DATE:%s\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n"
+                % imported.strftime("%Y%m%d"))
+
+    def wait_for(what, seconds=10):
+        found = []
+        pump(seconds, lambda: found.append(find(app, what)) or found[-1] is not None)
+        return found[-1] if found else None
+
+    # Each dialog is answered with Return, once its button is there to take
+    # it: an action called over AT-SPI would wait for the next dialog to close.
+    def answer(button_name):
+        button = wait_for(lambda a: a.get_role() == Atspi.Role.PUSH_BUTTON and a.get_name() == button_name
+                          and states(a).contains(Atspi.StateType.ENABLED)
+                          and states(a).contains(Atspi.StateType.SHOWING))
+        if check(button is not None, "the dialog shows its button %s" % button_name):
+            key("Return")
+
+    focused.clear()
+    key("shift+Tab")
+    pump(5, lambda: focused and focused[-1] == long_date(target))
+    # The menu is a popup, outside the tree: its entries are read as they
+    # get the focus.
+    key("shift+F10")
+    chosen = lambda: focused and (focused[-1] or "").startswith("Import holidays from calendar file")
+    for _ in range(6):
+        key("Down")
+        pump(2, chosen)
+        if chosen():
+            break
+    if check(chosen(), "Shift+F10 opens the grid's menu with the import (%r)" % focused[-2:]):
+        key("Return")
+        name_box = wait_for(lambda a: a.get_role() == Atspi.Role.TEXT
+                            and states(a).contains(Atspi.StateType.EDITABLE) and states(a).contains(Atspi.StateType.FOCUSED))
+        if check(name_box is not None, "the file dialog asks for the file"):
+            name_box.set_text_contents(ics)
+            described.clear()
+            answer("Open")
+            answer("Import")
+            told = (long_date(imported), "non-working day; %s: Closed" % long_date(imported))
+            pump(10, lambda: told in described)
+            check(told in described, "the import announces the listed day's new description, its name with it (%r)"
+                  % described[-2:])
     for e in events:
         listener.deregister(e)
 
@@ -425,7 +541,11 @@ if __name__ == "__main__":
     german = arguments[:1] == ["--german"]
     if german:
         arguments = arguments[1:]
+    desktop = None
+    if arguments[:1] == ["--open-with"] and len(arguments) >= 2:
+        desktop = os.path.abspath(arguments[1])
+        arguments = arguments[2:]
     if len(arguments) != 1:
         print(__doc__)
         sys.exit(2)
-    sys.exit(main(os.path.abspath(arguments[0]), german))
+    sys.exit(main(os.path.abspath(arguments[0]), german, desktop))

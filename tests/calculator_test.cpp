@@ -369,7 +369,9 @@ TEST_F(CalculatorTest, QuestionsWithoutAnAnswerEmptyTheAnswerBoxQuickly)
 // its text changes.
 TEST_F(CalculatorTest, TextThatCannotBeUsedKeepsTheAnswerAndMarksItsBox)
 {
-    const QString notADate = QStringLiteral("Not a date. Type a date such as 3/15/2024.");
+    // The example date is isolated, so that it keeps its order in a sentence
+    // of the other direction.
+    const QString notADate = QStringLiteral("Not a date. Type a date such as \u20683/15/2024\u2069.");
     const QString outOfRange = QStringLiteral("The number of working days must lie from -32768 to 32767.");
     struct Case {
         const char* name;

@@ -61,6 +61,17 @@ protected:
     {
         return DialogsDuring([&] { QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton); });
     }
+    // Clicks `button` and answers every question with its button named
+    // `answer`.
+    std::vector<SeenBox> clickAnswering(const char* button, const char* answer) const
+    {
+        return DialogsDuring([&] { QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton); },
+                             [answer](QMessageBox& box) {
+                                 auto* chosen = box.findChild<QPushButton*>(QString::fromLatin1(answer));
+                                 ASSERT_NE(chosen, nullptr) << answer;
+                                 QTest::mouseClick(chosen, Qt::LeftButton);
+                             });
+    }
     // Clicks "Done", or closes the window as the window manager does, and
     // answers a question with `answer`.
     std::vector<SeenBox> endProgram(bool byDone, const std::function<void(QMessageBox&)>& answer) const
@@ -109,7 +120,7 @@ TEST_F(CommandButtonsTest, TitleMarksUnsavedChangesUntilSaveOrRead)
     clickChoice(1);
     ASSERT_EQ(title(), QStringLiteral("DAYTAB*"));
     writeFile(kOtherFile);
-    EXPECT_TRUE(click("Command2_2").empty());
+    EXPECT_EQ(clickAnswering("Command2_2", "readButton").size(), 1u);   // the question about the unsaved mark
     EXPECT_EQ(title(), QStringLiteral("DAYTAB")) << "after Read";
     pressCell(4, 4);
     clickChoice(1);   // 13 March is listed in the file: no change
@@ -119,7 +130,7 @@ TEST_F(CommandButtonsTest, TitleMarksUnsavedChangesUntilSaveOrRead)
 
     // A Read that fails leaves the mark.
     writeFile("not a settings file");
-    EXPECT_EQ(click("Command2_2").size(), 1u);
+    EXPECT_EQ(clickAnswering("Command2_2", "readButton").size(), 2u);   // the question, then the refusal
     EXPECT_EQ(title(), QStringLiteral("DAYTAB*"));
 }
 
@@ -190,7 +201,10 @@ TEST_F(CommandButtonsTest, SaveThenReadBringsBackWhatWasSavedAfterUnsavedChanges
     window->DrawMonth(state().CurrentMonth);
     ASSERT_EQ(cellColour(March(20)), kWhite);
 
-    ASSERT_TRUE(click("Command2_2").empty());
+    // The unsaved changes are asked about first.
+    const std::vector<SeenBox> asked = clickAnswering("Command2_2", "readButton");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text, QStringLiteral("Discard the unsaved changes and read the file?"));
     EXPECT_EQ(state().WeekendDays[4], Flag::kTrue);
     ASSERT_EQ(state().HolidayCount, 1);
     EXPECT_EQ(state().Holidays[1], March(20));
@@ -210,11 +224,12 @@ TEST_F(CommandButtonsTest, ReadOfAMissingOrDamagedFileWarnsAndChangesNothing)
         SCOPED_TRACE(content ? "truncated file" : "missing file");
         if (content)
             writeFile(content->left(content->size() - 4));   // the count line is cut off
-        const std::vector<SeenBox> boxes = click("Command2_2");
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
-        EXPECT_TRUE(boxes[0].text.contains(QDir::toNativeSeparators(filePath()))) << boxes[0].text.toStdString();
-        ExpectFont(boxes[0], window->font());
+        // The unsaved holiday is asked about first, then the file refused.
+        const std::vector<SeenBox> boxes = clickAnswering("Command2_2", "readButton");
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_EQ(boxes[1].icon, QMessageBox::Warning);
+        EXPECT_TRUE(boxes[1].text.contains(QDir::toNativeSeparators(filePath()))) << boxes[1].text.toStdString();
+        ExpectFont(boxes[1], window->font());
         EXPECT_EQ(state().WeekendDays, before.WeekendDays);
         EXPECT_EQ(state().HolidayCount, before.HolidayCount);
         EXPECT_EQ(state().Holidays, before.Holidays);
@@ -332,7 +347,7 @@ TEST_F(CommandButtonsTest, PerUserFileOfAnInstalledCopySavesAndReadsBack)
 
     // Read now takes the user's file.
     RemoveHoliday(state(), March(14));
-    ASSERT_TRUE(click("Command2_2").empty());
+    ASSERT_EQ(clickAnswering("Command2_2", "readButton").size(), 1u);
     EXPECT_EQ(state().HolidayCount, 3);
     EXPECT_TRUE(IsHoliday(state(), March(14)));
     EXPECT_EQ(cellColour(March(14)), kLightGrey);

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Calendar files against Python libraries that no one here wrote.
 
-    holiday_calendar_test.py TOOL (workalendar | icalendar | hostile | command_line DAYTAB)
+    holiday_calendar_test.py TOOL (workalendar | icalendar | hostile | command_line DAYTAB | corpus FOLDER)
 
 TOOL is holiday_calendar_tool, the program's importer and exporter.
 workalendar: the public holidays of several countries exported by
@@ -11,12 +11,17 @@ python3-icalendar, every event whole-day with a UID of its own and the
 holiday's name as its SUMMARY, and the export imported again.
 hostile: time zones that change their clocks every day since 1601, with one
 rule, 50 and 200, each refused within 2 s of processor time and 200 MB.
+corpus: every .ics file of FOLDER (published holiday calendars and
+python3-icalendar's own test files) imported for all years and for single
+years, against the dates python3-icalendar and python3-dateutil give by the
+import's rule.
 command_line: --import and --export through the real executable DAYTAB,
 without a display, against a settings file.
 Exits 77 (skipped) when the Python module is missing.
 """
 import datetime
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -181,6 +186,193 @@ def hostile(folder):
     return failures
 
 
+class OracleCannotRead(Exception):
+    pass
+
+
+def oracle_dates(data, span):
+    """The days python3-icalendar and python3-dateutil give by the import's rule: whole-day events (dates, or
+    midnight to midnight in their zone, UTC times in the calendar's X-WR-TIMEZONE), each day within `span` (a
+    pair of years, or None for all years, a repeating event without an end up to 2050), cancelled events and
+    replaced occurrences left out."""
+    import zoneinfo
+    import icalendar
+    from dateutil import rrule as dateutil_rrule
+    try:
+        calendar = icalendar.Calendar.from_ical(data)
+    except Exception as error:
+        raise OracleCannotRead(error)
+    zone = None
+    if calendar.get("X-WR-TIMEZONE"):
+        try:
+            zone = zoneinfo.ZoneInfo(str(calendar.get("X-WR-TIMEZONE")).strip())
+        except Exception:
+            zone = None
+
+    def local(t):
+        if isinstance(t, datetime.datetime) and t.tzinfo is not None and zone is not None and \
+                t.utcoffset() == datetime.timedelta(0) and str(t.tzinfo) in ("UTC", "UTC+00:00", "utc"):
+            return t.astimezone(zone)
+        return t
+
+    def day_of(t):
+        t = local(t)
+        return t.date() if isinstance(t, datetime.datetime) else t
+
+    first = datetime.date(span[0], 1, 1) if span else datetime.date(1, 1, 1)
+    last = datetime.date(span[1], 12, 31) if span else datetime.date(9999, 12, 31)
+    events = list(calendar.walk("VEVENT"))
+    replaced = set()
+    for event in events:
+        if "RECURRENCE-ID" in event:
+            replaced.add((str(event.get("UID")), day_of(event.decoded("RECURRENCE-ID"))))
+    days = set()
+
+    def take(day, length, only_meeting):
+        end = day + datetime.timedelta(days=length - 1)
+        if only_meeting and (end < first or day > last):
+            return
+        for i in range(length):
+            d = day + datetime.timedelta(days=i)
+            if first <= d <= last:
+                days.add(d)
+
+    try:
+        for event in events:
+            if str(event.get("STATUS", "")).upper() == "CANCELLED" or "DTSTART" not in event:
+                continue
+            start = event.decoded("DTSTART")
+            end = None
+            if "DTEND" in event:
+                end = event.decoded("DTEND")
+            elif "DURATION" in event:
+                duration = event.decoded("DURATION")
+                if duration < datetime.timedelta(0):
+                    continue
+                end = start + duration
+            if not isinstance(start, datetime.datetime):
+                length = 1 if end is None else (end - start).days
+                if length < 0:
+                    continue
+                length = max(1, length)
+            else:
+                if end is None or end < start:
+                    continue
+                begin, finish = local(start), local(end)
+                if (begin.hour, begin.minute, begin.second) != (0, 0, 0) or \
+                        (finish.hour, finish.minute, finish.second) != (0, 0, 0):
+                    continue
+                length = (finish.date() - begin.date()).days
+                if length < 1:
+                    continue
+            if not any(key in event for key in ("RRULE", "RDATE", "EXDATE")):
+                take(day_of(start), length, False)
+                continue
+            is_date = not isinstance(start, datetime.datetime)
+            begin = datetime.datetime.combine(start, datetime.time()) if is_date else start
+
+            def as_start(value):
+                value = value.dt if hasattr(value, "dt") else value
+                if not isinstance(value, datetime.datetime):
+                    value = datetime.datetime.combine(value, datetime.time())
+                    if begin.tzinfo is not None:
+                        value = value.replace(tzinfo=begin.tzinfo)
+                return value
+
+            rules = dateutil_rrule.rruleset()
+            open_rule = False
+            if "RRULE" in event:
+                text = event["RRULE"].to_ical().decode()
+                rule = dateutil_rrule.rrulestr(text, dtstart=begin)
+                rules.rrule(rule)
+                open_rule = "COUNT" not in text and "UNTIL" not in text
+            else:
+                rules.rdate(begin)
+            for key, add in (("RDATE", rules.rdate), ("EXDATE", rules.exdate)):
+                values = event.get(key, [])
+                for item in values if isinstance(values, list) else [values]:
+                    for value in item.dts:
+                        add(as_start(value))
+            window_first = first - datetime.timedelta(days=length - 1) if span else datetime.date(2, 1, 1)
+            window_last = last if span else datetime.date(max(2050, begin.year) if open_rule else 2582, 12, 31)
+            lower = datetime.datetime.combine(max(window_first, datetime.date(2, 1, 1)), datetime.time())
+            upper = datetime.datetime.combine(min(window_last, datetime.date(2582, 12, 31)), datetime.time(23, 59, 59))
+            if begin.tzinfo is not None:
+                lower, upper = lower.replace(tzinfo=begin.tzinfo), upper.replace(tzinfo=begin.tzinfo)
+            for occurrence in rules.between(lower, upper, inc=True):
+                day = day_of(occurrence)
+                if (str(event.get("UID")), day) in replaced:
+                    continue
+                take(day, length, True)
+    except Exception as error:
+        raise OracleCannotRead(error)
+    return sorted(days)
+
+
+def corpus(folder_unused):
+    try:
+        import icalendar  # noqa: F401
+        import dateutil  # noqa: F401
+    except ImportError:
+        skip("icalendar")
+    daytab, data = sys.argv[3], sys.argv[4]
+    failures = 0
+    files = sorted(f for f in os.listdir(data) if f.endswith(".ics"))
+    for name in files:
+        path = os.path.join(data, name)
+        with open(path, "rb") as f:
+            content = f.read()
+        try:
+            everything = oracle_dates(content, None)
+        except OracleCannotRead as error:
+            done = subprocess.run([TOOL, "import", path, "all"], capture_output=True, text=True, timeout=60)
+            refused = done.returncode != 0
+            if refused and not re.search(r"line \d+", done.stderr):
+                failures += 1
+                print(f"FAIL {name}: the oracle cannot read it ({error}); refused without a line: {done.stderr}")
+            print(f"{name}: the oracle cannot read it ({error}); {'refused: ' + done.stderr.strip() if refused else 'imported'}")
+            continue
+        if b"BEGIN:VEVENT" not in content.upper():
+            # No events: refused as such, where the oracle finds no dates.
+            done = subprocess.run([TOOL, "import", path, "all"], capture_output=True, text=True, timeout=60)
+            if everything or done.returncode != 1 or "holds no events" not in done.stderr:
+                failures += 1
+                print(f"FAIL {name}: without events: exit {done.returncode}, {done.stderr.strip()}")
+            print(f"{name}: no events, refused as such")
+            continue
+        years = sorted({d.year for d in everything})
+        spans = [None] + sorted({(y, y) for y in years[:1] + years[-1:]} | {(y, y + 1) for y in years[len(years) // 2:][:1]})
+        results = []
+        for span in spans:
+            expected = everything if span is None else oracle_dates(content, span)
+            text = "all" if span is None else f"{span[0]}-{span[1]}"
+            done = subprocess.run([TOOL, "import", path, text], capture_output=True, text=True, timeout=60)
+            if done.returncode != 0:
+                failures += 1
+                print(f"FAIL {name} {text}: refused, the oracle gives {len(expected)} dates: {done.stderr.strip()}")
+                continue
+            got = [datetime.date.fromisoformat(line.split("\t")[0]) for line in done.stdout.splitlines()]
+            if got != expected:
+                failures += 1
+                print(f"FAIL {name} {text}: missing {sorted(set(expected) - set(got))[:10]}, "
+                      f"extra {sorted(set(got) - set(expected))[:10]}")
+            results.append(f"{text}: {len(got)}")
+        # Through the command line: the dates of all years added, or refused with their counts by year.
+        settings = os.path.join(folder_unused, name + ".dat")
+        status, out, err = run_daytab("--settings", settings, "--import", path, "--years", "all")
+        if len(everything) <= 100:
+            ok = status == 0 and f"Holidays added: {len(everything)}\n" in out
+        else:
+            ok = status == 1 and "By year: " in err and "Room left in the holiday list: 100 of 100." in err
+        if not ok:
+            failures += 1
+            print(f"FAIL {name}: --years all exits {status}: {out!r} {err!r}")
+        print(f"{name}: {', '.join(results)} dates as the oracle gives them"
+              f"{'' if len(everything) <= 100 else ' (all years refused as too many, by year)'}")
+    print(f"{len(files)} calendar files compared with python3-icalendar and python3-dateutil")
+    return failures
+
+
 def run_daytab(*args):
     env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
     env.update(QT_QPA_PLATFORM="xcb", LC_ALL="C", LANG="C")
@@ -285,7 +477,8 @@ def command_line(folder):
         (["--import", os.path.join(folder, "missing.ics")], 1, "missing.ics"),
         (["--import", holidays, "--years", "2028-2027"], 2, "2028-2027"),
         (["--import", holidays, "--years", "2027"], 2, "2027"),
-        (["--years", "2027-2028", "--export", exported], 2, "--years"),
+        # --years gives the span of --import, --export and --list only.
+        (["--years", "2027-2028", "--add", "1", "2027-01-04"], 2, "--years"),
         (["--import", holidays, "--export", exported], 2, "Only one of"),
         (["--import", holidays, "2027-01-01"], 2, "2027-01-01"),
     ]:
@@ -299,7 +492,7 @@ def command_line(folder):
 
 def main():
     modes = {"workalendar": workalendar_countries, "icalendar": icalendar_round_trip, "hostile": hostile,
-             "command_line": command_line}
+             "command_line": command_line, "corpus": corpus}
     with tempfile.TemporaryDirectory() as folder:
         failures = modes[sys.argv[2]](folder)
     sys.exit(1 if failures else 0)

@@ -1,10 +1,11 @@
 // Calendar files through the window: the month view's context menu from the
-// mouse and the keyboard, the file dialogs, and .ics files dropped on the
-// window.
+// mouse and the keyboard, the file dialogs, .ics files dropped on the window,
+// and the import's preview with its years, its worker and its Cancel.
 
 #include "gui_helpers.h"
 #include "holiday_calendar.h"
 #include "holiday_calendar_actions.h"
+#include "import_preview_dialog.h"
 #include "month_view_keys.h"
 #include "listed_dates.h"
 #include "test_printers.h"
@@ -17,9 +18,18 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
 #include <QMimeData>
+#include <QProgressBar>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QUrl>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace daytab {
 
@@ -123,6 +133,47 @@ protected:
         };
     }
 
+    // What the preview showed when a step acted on it.
+    struct Preview {
+        YearSpan span;
+        QStringList dates;
+        QString counts;
+        QString room;
+        QString reason;   // "" while hidden
+        bool importEnabled = false;
+    };
+    static Preview ReadPreview(ImportPreviewDialog* dialog)
+    {
+        Preview seen;
+        seen.span = dialog->span();
+        const auto* list = dialog->findChild<QListWidget*>(QStringLiteral("PreviewDates"));
+        for (int i = 0; list != nullptr && i < list->count(); ++i)
+            seen.dates << list->item(i)->text();
+        seen.counts = dialog->findChild<QLabel*>(QStringLiteral("PreviewCounts"))->text();
+        seen.room = dialog->findChild<QLabel*>(QStringLiteral("PreviewRoom"))->text();
+        const auto* reason = dialog->findChild<QLabel*>(QStringLiteral("PreviewReason"));
+        seen.reason = reason->isVisible() ? reason->text() : QString();
+        seen.importEnabled = dialog->findChild<QPushButton*>(QStringLiteral("ImportButton"))->isEnabled();
+        return seen;
+    }
+    // The preview, once it shows the dates of its years: read, then `act`
+    // on it (by default a click on `button`, "ImportButton" or
+    // "CancelButton").
+    Step preview(const char* button, std::function<void(ImportPreviewDialog*)> act = {})
+    {
+        return [=, this](QWidget* top) {
+            auto* dialog = qobject_cast<ImportPreviewDialog*>(top);
+            if (dialog == nullptr || dialog->busy())
+                return false;
+            previews.push_back(ReadPreview(dialog));
+            if (act)
+                act(dialog);
+            else
+                QTest::mouseClick(dialog->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+            return true;
+        };
+    }
+
     // A right click as the window system delivers it, through the window:
     // Qt makes the context menu event of it.
     void rightClickGrid() const
@@ -154,6 +205,7 @@ protected:
 
     QTemporaryDir folder;
     std::vector<Message> messages;
+    std::vector<Preview> previews;
     std::vector<QString> dialogs;          // the titles of the file dialogs filled in
     std::vector<std::string> unexpected;   // windows that opened beyond the steps
 };
@@ -167,7 +219,7 @@ TEST_F(HolidayCalendarWindowTest, ContextMenuImportsTheChosenFileAndRedrawsTheMo
     const std::size_t played =
         play([&] { rightClickGrid(); },
              {choose("ImportHolidays"), fileDialog("ImportHolidaysDialog", file, QFileDialog::AcceptOpen),
-              messageBox()});
+              preview("ImportButton")});
     EXPECT_EQ(played, 3u);
     EXPECT_TRUE(unexpected.empty()) << unexpected.front();
     EXPECT_EQ(dialogs, std::vector<QString>{QStringLiteral("Import holidays from calendar file")});
@@ -176,15 +228,118 @@ TEST_F(HolidayCalendarWindowTest, ContextMenuImportsTheChosenFileAndRedrawsTheMo
     for (const CalendarDate d : listed())
         EXPECT_EQ(cellColour(d), kLightGrey) << d.day();
     EXPECT_EQ(cellColour(Ymd(2027, 3, 15)), kWhite) << "the meeting's day";
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].icon, QMessageBox::Information);
-    EXPECT_TRUE(messages[0].text.contains(QStringLiteral("closing-days.ics")));
-    EXPECT_TRUE(messages[0].text.contains(QStringLiteral("Holidays added: 3")));
-    EXPECT_TRUE(messages[0].text.contains(QStringLiteral("Skipped, events with times of day (meetings): 1")));
+    // The preview showed the shown year and the next, the dates and what
+    // was skipped; no message after the import.
+    ASSERT_EQ(previews.size(), 1u);
+    const Preview& seen = previews[0];
+    EXPECT_EQ(seen.span, (YearSpan{2027, 2028}));
+    ASSERT_EQ(seen.dates.size(), 3);
+    // With the weekday and the name the file gives.
+    const QLocale locale;
+    EXPECT_EQ(seen.dates[0], QStringLiteral("2027-03-10  %1  Closed").arg(locale.dayName(3, QLocale::ShortFormat)));
+    EXPECT_EQ(seen.dates[2], QStringLiteral("2027-03-12  %1  Closed").arg(locale.dayName(5, QLocale::ShortFormat)));
+    EXPECT_TRUE(seen.counts.contains(QStringLiteral("New: 3, already listed: 0, on weekend days: 0")))
+        << seen.counts.toStdString();
+    EXPECT_TRUE(seen.counts.contains(QStringLiteral("Skipped, events with times of day (meetings): 1")));
+    EXPECT_EQ(seen.room, QStringLiteral("Room left in the holiday list: 100 of 100."));
+    EXPECT_TRUE(seen.importEnabled);
+    EXPECT_TRUE(messages.empty());
 
     // The window keeps its fixed layout: no menu bar, the same size.
     EXPECT_EQ(window->size(), size);
     EXPECT_EQ(window->findChild<QMenuBar*>(), nullptr);
+}
+
+// A list of one-off dates, the 1st of every month from 2020 to 2029, with
+// room for 20 more: the shown year and the next do not fit; one year less
+// does.
+TEST_F(HolidayCalendarWindowTest, PreviewYearsChangedUntilTheDatesFitThenImported)
+{
+    QByteArray events;
+    for (int year = 2020; year <= 2029; ++year) {
+        for (int month = 1; month <= 12; ++month) {
+            events += QString::asprintf("BEGIN:VEVENT\nUID:d%d-%02d\nDTSTART;VALUE=DATE:%d%02d01\nEND:VEVENT\n", year,
+                                        month, year, month)
+                          .toLatin1();
+        }
+    }
+    const QString file = write("ten-years.ics", Calendar(events));
+    for (int i = 0; i < 80; ++i)
+        AddHoliday(state(), Ymd(2031, 1, 1) + std::chrono::days{i});
+    AddHoliday(state(), Ymd(2027, 6, 1));
+    auto* actions = window->findChild<HolidayCalendarActions*>();
+    ASSERT_NE(actions, nullptr);
+
+    const auto oneYearLess = [](ImportPreviewDialog* dialog) {
+        auto* to = dialog->findChild<QSpinBox*>(QStringLiteral("ToYear"));
+        to->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(to, Qt::Key_Down);
+    };
+    const auto typedFrom = [](ImportPreviewDialog* dialog) {
+        auto* from = dialog->findChild<QSpinBox*>(QStringLiteral("FromYear"));
+        from->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(from, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(from, QStringLiteral("2026"));
+        QTest::keyClick(from, Qt::Key_Return);
+    };
+    const auto fromUp = [](ImportPreviewDialog* dialog) {
+        auto* from = dialog->findChild<QSpinBox*>(QStringLiteral("FromYear"));
+        from->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(from, Qt::Key_Up);
+    };
+    EXPECT_EQ(play([&] { actions->importFile(file); },
+                   {preview("", oneYearLess), preview("", typedFrom), preview("ImportButton"), preview("", fromUp),
+                    preview("ImportButton")}),
+              5u);
+    EXPECT_TRUE(unexpected.empty());
+    ASSERT_EQ(previews.size(), 5u);
+
+    EXPECT_EQ(previews[0].span, (YearSpan{2027, 2028}));
+    EXPECT_EQ(previews[0].dates.size(), 24);
+    EXPECT_TRUE(previews[0].counts.contains(QStringLiteral("New: 23, already listed: 1, on weekend days: ")))
+        << previews[0].counts.toStdString();
+    EXPECT_TRUE(previews[0].counts.contains(QStringLiteral("outside 2027\u2013" "2028: 96")))
+        << previews[0].counts.toStdString();
+    EXPECT_FALSE(previews[0].importEnabled);
+    EXPECT_TRUE(previews[0].reason.contains(QStringLiteral("By year: 2027: 12, 2028: 12.")))
+        << previews[0].reason.toStdString();
+    EXPECT_TRUE(previews[0].reason.contains(QStringLiteral("Room left in the holiday list: 19 of 100.")));
+    EXPECT_TRUE(previews[0].reason.contains(QStringLiteral("Fewer years will fit")));
+
+    EXPECT_EQ(previews[1].span, (YearSpan{2027, 2027}));
+    EXPECT_EQ(previews[1].dates.size(), 12);
+    EXPECT_TRUE(previews[1].importEnabled) << previews[1].reason.toStdString();
+    EXPECT_TRUE(previews[1].reason.isEmpty());
+
+    // 2026 to 2027 is too many again: a click on Import does nothing.
+    EXPECT_EQ(previews[2].span, (YearSpan{2026, 2027}));
+    EXPECT_FALSE(previews[2].importEnabled);
+    EXPECT_EQ(previews[3].span, (YearSpan{2026, 2027}));
+    EXPECT_EQ(previews[4].span, (YearSpan{2027, 2027}));
+    EXPECT_TRUE(previews[4].importEnabled);
+
+    // The 2027 dates, but the one listed already.
+    EXPECT_EQ(state().HolidayCount, 81 + 11);
+    for (int month = 1; month <= 12; ++month)
+        EXPECT_TRUE(IsHoliday(state(), Ymd(2027, month, 1))) << month;
+    EXPECT_FALSE(IsHoliday(state(), Ymd(2026, 12, 1)));
+    EXPECT_FALSE(IsHoliday(state(), Ymd(2028, 1, 1)));
+}
+
+TEST_F(HolidayCalendarWindowTest, PreviewCancelChangesNothing)
+{
+    const QString file = write("closing-days.ics", kClosingDays);
+    AddHoliday(state(), Ymd(2027, 3, 11));
+    const CalendarState before = state();
+    auto* actions = window->findChild<HolidayCalendarActions*>();
+    EXPECT_EQ(play([&] { actions->importFile(file); }, {preview("CancelButton")}), 1u);
+    ASSERT_EQ(previews.size(), 1u);
+    EXPECT_TRUE(previews[0].counts.contains(QStringLiteral("New: 2, already listed: 1"))) << previews[0].counts.toStdString();
+    EXPECT_TRUE(previews[0].importEnabled);
+    EXPECT_EQ(state(), before);
+    EXPECT_EQ(cellColour(Ymd(2027, 3, 10)), kWhite);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(unexpected.empty());
 }
 
 TEST_F(HolidayCalendarWindowTest, MenuKeyAndShiftF10OpenTheMenuWhileTheGridHasTheFocus)
@@ -212,10 +367,10 @@ TEST_F(HolidayCalendarWindowTest, MenuKeyAndShiftF10OpenTheMenuWhileTheGridHasTh
             QStringList entries;
             for (const QAction* action : menu->actions())
                 if (!action->isSeparator())
-                    entries << action->objectName();
+                    entries.append(action->objectName());
             opened = menu->objectName() == QLatin1String("HolidayCalendarMenu") &&
                      entries == QStringList{QStringLiteral("HolidayList"), QStringLiteral("ImportHolidays"),
-                                            QStringLiteral("ExportHolidays")};
+                                            QStringLiteral("ExportHolidays"), QStringLiteral("PublicHolidays")};
             // The menu opens at the focus cell.
             EXPECT_TRUE(focusCell.contains(picture()->mapFromGlobal(menu->pos())));
             QTest::keyClick(menu, Qt::Key_Escape);
@@ -243,7 +398,8 @@ TEST_F(HolidayCalendarWindowTest, KeyboardMenuImportsThroughTheFileDialogToo)
     focusGrid();
     const std::size_t played = play(
         [&] { QTest::keyClick(picture(), Qt::Key_Menu); },
-        {choose("ImportHolidays"), fileDialog("ImportHolidaysDialog", file, QFileDialog::AcceptOpen), messageBox()});
+        {choose("ImportHolidays"), fileDialog("ImportHolidaysDialog", file, QFileDialog::AcceptOpen),
+         preview("ImportButton")});
     EXPECT_EQ(played, 3u);
     EXPECT_EQ(state().HolidayCount, 3);
 }
@@ -329,13 +485,28 @@ TEST_F(HolidayCalendarWindowTest, DroppingAnIcsFileImportsIt)
 {
     const QString file = write("closing-days.ics", kClosingDays);
     DropOutcome outcome;
-    EXPECT_EQ(play([&] { outcome = Drop(window.get(), file); }, {messageBox()}), 1u);
+    EXPECT_EQ(play([&] { outcome = Drop(window.get(), file); }, {preview("ImportButton")}), 1u);
     EXPECT_TRUE(outcome.enterAccepted);
     EXPECT_TRUE(outcome.dropAccepted);
     EXPECT_EQ(state().HolidayCount, 3);
     EXPECT_EQ(cellColour(Ymd(2027, 3, 12)), kLightGrey);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].text.contains(QStringLiteral("Holidays added: 3")));
+    ASSERT_EQ(previews.size(), 1u);
+    EXPECT_TRUE(previews[0].counts.contains(QStringLiteral("New: 3")));
+}
+
+// A file the program was started with (a file manager's "Open with", the
+// desktop entry's %f) is imported as a dropped one, once the event loop runs.
+TEST_F(HolidayCalendarWindowTest, FileGivenAtStartIsImportedOnceTheWindowRuns)
+{
+    const QString file = write("closing-days.ics", kClosingDays);
+    window->ImportAtStart(file);
+    EXPECT_EQ(state().HolidayCount, 0) << "imported before the event loop runs";
+    EXPECT_EQ(play([] {}, {preview("ImportButton")}), 1u);
+    EXPECT_EQ(state().HolidayCount, 3);
+    EXPECT_EQ(cellColour(Ymd(2027, 3, 12)), kLightGrey);
+    ASSERT_EQ(previews.size(), 1u);
+    EXPECT_TRUE(previews[0].counts.contains(QStringLiteral("New: 3")));
+    EXPECT_EQ(window->windowHandle()->title(), QStringLiteral("DAYTAB*")) << "the new holidays are unsaved";
 }
 
 TEST_F(HolidayCalendarWindowTest, DroppingOnATextBoxImportsTooAndLeavesItsText)
@@ -343,7 +514,7 @@ TEST_F(HolidayCalendarWindowTest, DroppingOnATextBoxImportsTooAndLeavesItsText)
     const QString file = write("closing-days.ics", kClosingDays);
     text(1)->setText(QStringLiteral("3/1/2027"));
     DropOutcome outcome;
-    EXPECT_EQ(play([&] { outcome = Drop(text(1), file); }, {messageBox()}), 1u);
+    EXPECT_EQ(play([&] { outcome = Drop(text(1), file); }, {preview("ImportButton")}), 1u);
     EXPECT_TRUE(outcome.dropAccepted);
     EXPECT_EQ(state().HolidayCount, 3);
     EXPECT_EQ(text(1)->text(), QStringLiteral("3/1/2027"));
@@ -359,19 +530,134 @@ TEST_F(HolidayCalendarWindowTest, DroppingOtherFilesIsRefusedAtTheDoor)
     EXPECT_EQ(state().HolidayCount, 0);
 }
 
-TEST_F(HolidayCalendarWindowTest, DroppingAFileThatDoesNotFitWarnsAndChangesNothing)
+TEST_F(HolidayCalendarWindowTest, DroppingAFileThatDoesNotFitShowsWhyAndChangesNothing)
 {
     const QString file = write("every-day.ics", Calendar("BEGIN:VEVENT\nUID:d\nDTSTART;VALUE=DATE:20200101\n"
                                                          "RRULE:FREQ=DAILY\nEND:VEVENT\n"));
     AddHoliday(state(), Ymd(2027, 3, 1));
-    EXPECT_EQ(play([&] { Drop(window.get(), file); }, {messageBox()}), 1u);
+    // Import is disabled: the click does nothing, Cancel closes.
+    EXPECT_EQ(play([&] { Drop(window.get(), file); }, {preview("ImportButton"), preview("CancelButton")}), 2u);
     EXPECT_EQ(listed(), std::vector<CalendarDate>{Ymd(2027, 3, 1)});
     EXPECT_EQ(cellColour(Ymd(2027, 3, 2)), kWhite);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].icon, QMessageBox::Warning);
-    EXPECT_TRUE(messages[0].text.contains(QStringLiteral("Dates in the file: 731, not listed yet: 730.")))
-        << messages[0].text.toStdString();
-    EXPECT_TRUE(messages[0].text.contains(QStringLiteral("Room left in the holiday list: 99 of 100.")));
+    ASSERT_EQ(previews.size(), 2u);
+    EXPECT_FALSE(previews[0].importEnabled);
+    EXPECT_TRUE(previews[0].reason.contains(QStringLiteral("Dates in the file: 731, not listed yet: 730.")))
+        << previews[0].reason.toStdString();
+    EXPECT_TRUE(previews[0].reason.contains(QStringLiteral("By year: 2027: 365, 2028: 366.")));
+    EXPECT_TRUE(previews[0].reason.contains(QStringLiteral("Room left in the holiday list: 99 of 100.")));
+    EXPECT_TRUE(previews[0].reason.contains(QStringLiteral("Not even one year's dates fit")));
+    EXPECT_TRUE(messages.empty());
+}
+
+// Files that give no dates: the preview says why, Import stays disabled.
+TEST_F(HolidayCalendarWindowTest, PreviewShowsWhyAFileGivesNoDates)
+{
+    struct Case {
+        const char* name;
+        QByteArray file;   // empty: no file at all
+        const char* says;
+    };
+    const Case cases[] = {
+        {"broken-start.ics",
+         Calendar("BEGIN:VEVENT\nUID:b\nSUMMARY:Broken\nDTSTART;VALUE=DATE:2027011\nEND:VEVENT\n"),
+         "cannot be read (DTSTART on line 7)"},
+        {"not-a-calendar.ics", "Dear colleagues,\nthe office is closed on Friday.\n", "is not an iCalendar file"},
+        {"missing.ics", {}, "There is no such file."},
+    };
+    auto* actions = window->findChild<HolidayCalendarActions*>();
+    const CalendarState before = state();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        previews.clear();
+        const QString file = c.file.isEmpty() ? path(c.name) : write(c.name, c.file);
+        EXPECT_EQ(play([&] { actions->importFile(file); }, {preview("CancelButton")}), 1u);
+        ASSERT_EQ(previews.size(), 1u);
+        EXPECT_FALSE(previews[0].importEnabled);
+        EXPECT_TRUE(previews[0].dates.isEmpty());
+        EXPECT_TRUE(previews[0].reason.contains(QString::fromUtf8(c.says))) << previews[0].reason.toStdString();
+        EXPECT_EQ(state(), before);
+    }
+}
+
+// A time zone that changes its clocks every day since 1601: refused at
+// once, and the window goes on.
+TEST_F(HolidayCalendarWindowTest, PreviewRefusesAHostileTimeZoneQuickly)
+{
+    QByteArray zone = "BEGIN:VTIMEZONE\nTZID:Hostile/Zone\n";
+    for (int i = 0; i < 200; ++i) {
+        zone += QString::asprintf("BEGIN:STANDARD\nDTSTART:16010101T%02d%02d00\nRRULE:FREQ=DAILY\n"
+                                  "TZOFFSETFROM:+0100\nTZOFFSETTO:+0200\nEND:STANDARD\n",
+                                  i / 60, i % 60)
+                    .toLatin1();
+    }
+    zone += "END:VTIMEZONE\nBEGIN:VEVENT\nUID:y\nSUMMARY:Yearly\nDTSTART;TZID=Hostile/Zone:20200101T000000\n"
+            "DTEND;TZID=Hostile/Zone:20200102T000000\nRRULE:FREQ=YEARLY\nEND:VEVENT\n";
+    const QString file = write("hostile.ics", Calendar(zone));
+    auto* actions = window->findChild<HolidayCalendarActions*>();
+    EXPECT_EQ(play([&] { actions->importFile(file); }, {preview("CancelButton")}), 1u);
+    ASSERT_EQ(previews.size(), 1u);
+    EXPECT_FALSE(previews[0].importEnabled);
+    EXPECT_TRUE(previews[0].reason.contains(QStringLiteral("takes too long to expand")))
+        << previews[0].reason.toStdString();
+    EXPECT_TRUE(previews[0].reason.contains(QStringLiteral("Hostile/Zone")));
+    EXPECT_EQ(state().HolidayCount, 0);
+}
+
+// While a calendar is being worked out the window is drawn as ever and the
+// preview shows its progress; Cancel stops the work.  The reader here works
+// until it is told to stop.
+TEST_F(HolidayCalendarWindowTest, WhileReadingTheWindowRepaintsAndCancelStopsTheWork)
+{
+    const QString file = write("closing-days.ics", kClosingDays);
+    std::atomic<bool> working{false};
+    std::atomic<bool> stopped{false};
+    auto* actions = window->findChild<HolidayCalendarActions*>();
+    actions->setCalendarReader([&](QByteArrayView, YearSpan, const HolidayCalendarProgress& progress) {
+        working = true;
+        std::int64_t step = 0;
+        while (progress(++step % 900 + 1, 1000))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        stopped = true;
+        return HolidayCalendarContent{HolidayCalendarProblem{HolidayCalendarProblem::Kind::Cancelled, {}, {}, 0}};
+    });
+
+    // Paints of the month view, counted as they happen.
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } counter;
+    picture()->installEventFilter(&counter);
+
+    bool progressShown = false;
+    bool repainted = false;
+    const Step whileWorking = [&](QWidget* top) {
+        auto* dialog = qobject_cast<ImportPreviewDialog*>(top);
+        if (dialog == nullptr || !working)
+            return false;
+        auto* bar = dialog->findChild<QProgressBar*>(QStringLiteral("ReadingProgress"));
+        if (!QTest::qWaitFor([&] { return bar->value() > 0; }, 5000))
+            return true;
+        progressShown = bar->isVisible() && dialog->busy();
+        EXPECT_FALSE(dialog->findChild<QPushButton*>(QStringLiteral("ImportButton"))->isEnabled());
+        // The month view is asked to repaint and does, while the work goes on.
+        const int before = counter.paints;
+        picture()->update();
+        repainted = QTest::qWaitFor([&] { return counter.paints > before; }, 5000) && !stopped;
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("CancelButton")), Qt::LeftButton);
+        return true;
+    };
+    EXPECT_EQ(play([&] { actions->importFile(file); }, {whileWorking}), 1u);
+    picture()->removeEventFilter(&counter);
+    EXPECT_TRUE(progressShown);
+    EXPECT_TRUE(repainted);
+    // The dialog has closed and waited for the worker, which was told to stop.
+    EXPECT_TRUE(stopped);
+    EXPECT_TRUE(unexpected.empty());
+    EXPECT_EQ(state().HolidayCount, 0);
 }
 
 } // namespace

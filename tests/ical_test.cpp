@@ -466,6 +466,19 @@ QByteArray HostileZoneFile(int rules)
                            "DTEND;TZID=Hostile/Zone:20200102T000000\nRRULE:FREQ=YEARLY\nEND:VEVENT\n");
 }
 
+// A time zone with `rules` yearly parts since 1601, and one event in it.
+QByteArray ManyYearlyRulesZoneFile(int rules)
+{
+    std::string zone = "BEGIN:VTIMEZONE\nTZID:Yearly/Zone\n";
+    for (int i = 0; i < rules; ++i) {
+        zone += "BEGIN:STANDARD\nDTSTART:16010101T000000\nRRULE:FREQ=YEARLY;BYMONTH=" + std::to_string(i % 12 + 1) +
+                ";BYMONTHDAY=" + std::to_string(i / 12 + 1) + "\nTZOFFSETFROM:+0100\nTZOFFSETTO:+0100\nEND:STANDARD\n";
+    }
+    zone += "END:VTIMEZONE\n";
+    return Calendar(zone + "BEGIN:VEVENT\nUID:y\nDTSTART;TZID=Yearly/Zone:20270101T000000\n"
+                           "DTEND;TZID=Yearly/Zone:20270102T000000\nEND:VEVENT\n");
+}
+
 std::vector<RefusedCase> RefusedCases()
 {
     return {
@@ -536,6 +549,15 @@ std::vector<RefusedCase> RefusedCases()
         // 50.
         {"DailyTimeZoneChanges", HostileZoneFile(1), Kind::TimeZoneTooLong, "Hostile/Zone", "RRULE", 8},
         {"FiftyDailyTimeZoneRules", HostileZoneFile(50), Kind::TimeZoneTooLong, "Hostile/Zone", "RRULE"},
+        // Any rule but a yearly one, however few changes it gives; and
+        // yearly ones, when there are very many.
+        {"MonthlyTimeZoneRule",
+         Calendar("BEGIN:VTIMEZONE\nTZID:Monthly/Zone\nBEGIN:STANDARD\nDTSTART:20250101T000000\n"
+                  "RRULE:FREQ=MONTHLY;COUNT=3\nTZOFFSETFROM:+0100\nTZOFFSETTO:+0200\nEND:STANDARD\nEND:VTIMEZONE\n"
+                  "BEGIN:VEVENT\nUID:m\nDTSTART;TZID=Monthly/Zone:20270101T000000\n"
+                  "DTEND;TZID=Monthly/Zone:20270102T000000\nEND:VEVENT\n"),
+         Kind::TimeZoneTooLong, "Monthly/Zone", "RRULE", 8},
+        {"ManyYearlyTimeZoneRules", ManyYearlyRulesZoneFile(120), Kind::TimeZoneTooLong, "Yearly/Zone", "RRULE"},
         {"RepeatFromTheYearOneForAllYears",
          Event("SUMMARY:Ancient\nDTSTART;VALUE=DATE:00010101\nRRULE:FREQ=YEARLY\n"), Kind::RepeatsBeyondYears,
          "Ancient", "RRULE", 9, kAllYears},

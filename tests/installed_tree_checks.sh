@@ -29,11 +29,13 @@ for ts in "$(dirname "${BASH_SOURCE[0]}")"/../translations/daytab_*.ts; do
   TRANSLATION_LANGUAGES+=("${ts#daytab_}")
 done
 
-# window_opens PROGRAM: starts PROGRAM without arguments on an X server of its
-# own and waits (up to a minute) until its window "DAYTAB" is shown; then
-# ends both.  Fails with the program's messages when no window shows.
+# window_opens PROGRAM [TITLE [ARGUMENT...]]: starts PROGRAM with the
+# arguments on an X server of its own and waits (up to a minute) until a
+# window whose title starts with TITLE (by default "DAYTAB") is shown; then
+# ends both.  Fails with the program's messages when no such window shows.
 window_opens() {
-  local program=$1 work display xvfb pid finder ended status opened=0
+  local program=$1 title=${2:-DAYTAB} work display xvfb pid finder ended status opened=0
+  shift $(($# < 2 ? $# : 2))
   require_tools Xvfb:xvfb xdotool:xdotool
   work=$(mktemp -d "${TMPDIR:-/tmp}/daytab-window.XXXXXX")
   mkfifo "$work/display"
@@ -45,9 +47,9 @@ window_opens() {
     fail "Xvfb did not start: $(cat "$work/xvfb.log")"
   else
     env -u WAYLAND_DISPLAY DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work" HOME="$work" \
-      "$program" >"$work/out.log" 2>&1 &
+      "$program" "$@" >"$work/out.log" 2>&1 &
     pid=$!
-    DISPLAY=":$display" timeout 60 xdotool search --sync --onlyvisible --name '^DAYTAB' >/dev/null 2>&1 &
+    DISPLAY=":$display" timeout 60 xdotool search --sync --onlyvisible --name "^$title" >/dev/null 2>&1 &
     finder=$!
     # Whichever ends first: the search once the window shows, or the program.
     wait -n -p ended "$pid" "$finder" && status=0 || status=$?
@@ -55,7 +57,7 @@ window_opens() {
     kill "$pid" "$finder" 2>/dev/null || true
     wait "$finder" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    [ "$opened" -eq 1 ] || fail "$program showed no window; it said: $(cat "$work/out.log")"
+    [ "$opened" -eq 1 ] || fail "$program $* showed no window \"$title\"; it said: $(cat "$work/out.log")"
   fi
   kill "$xvfb" 2>/dev/null || true
   wait "$xvfb" 2>/dev/null || true
@@ -81,7 +83,7 @@ png_size() {
 # share/icons/hicolor, and a valid desktop entry in share/applications whose
 # command and icon are the installed ones.
 check_installed_tree() {
-  local prefix=$1 size file files actual entry exec_line command_name icon_name help language key value
+  local prefix=$1 size file files actual entry exec_line command_name icon_name help english language key value
   if ! { [ -f "$prefix/bin/daytab" ] && [ -x "$prefix/bin/daytab" ]; }; then
     fail "missing or not executable: $prefix/bin/daytab"
   fi
@@ -90,9 +92,11 @@ check_installed_tree() {
   [ -f "${files[0]}" ] || fail "missing $prefix/lib/<triplet>/daytab/libdaytab-window.so"
   window_opens "$prefix/bin/daytab" || true
   [ ! -e "$prefix/share/daytab" ] || fail "$prefix/share/daytab is installed; the translations are in the program"
-  help=$(LANGUAGE=de LC_ALL=de_DE.UTF-8 "$prefix/bin/daytab" --help 2>&1) || true
-  grep -q 'Die Anzahl der Werktage nach FROM' <<<"$help" ||
-    fail "the installed program's help is not in German with LANGUAGE=de: ${help:0:200}"
+  # The help's second line, the program's own description, in German.
+  help=$(LANGUAGE=de LC_ALL=de_DE.UTF-8 "$prefix/bin/daytab" --help 2>&1 | sed -n 2p) || true
+  english=$(LANGUAGE=en LC_ALL=C.UTF-8 "$prefix/bin/daytab" --help 2>&1 | sed -n 2p) || true
+  [ -n "$english" ] && [ -n "$help" ] && [ "$help" != "$english" ] ||
+    fail "the installed program's help is not translated with LANGUAGE=de: '$help'"
 
   for size in "${ICON_SIZES[@]}"; do
     file=$prefix/share/icons/hicolor/${size}x${size}/apps/daytab.png

@@ -261,57 +261,37 @@ TEST_F(TranslatedWindowTest, ChoiceKeysFollowTheTranslatedCaptions)
     }
 }
 
-TEST_F(TranslatedWindowTest, TitlesTheMonthByTheTranslatedPattern)
+// The month title and the name a screen reader hears for the month view,
+// each by its translated pattern, with the month's name as it stands alone:
+// in the nominative, not the genitive "мая" of "20 мая 2026".
+TEST_F(TranslatedWindowTest, TitlesAndNamesTheMonthByTheTranslatedPatterns)
 {
     struct Title {
         const char* name;
         QLocale locale;
         CalendarDate month;
-        const char* title;
+        const char* title;         // above the month view
+        const char* description;   // the month view's, for a screen reader
     };
     constexpr CalendarDate kMay2026 = CalendarDate::fromYmd(2026, 5, 20);
     const Title titles[] = {
-        {"English", QLocale(QLocale::English, QLocale::UnitedStates), kDecember2026, "Dec 2026"},
-        {"Japanese", QLocale(QLocale::Japanese, QLocale::Japan), kDecember2026, "2026年12月"},
-        {"Chinese", QLocale(QLocale::Chinese, QLocale::China), kDecember2026, "2026年12月"},
-        {"Russian", QLocale(QLocale::Russian, QLocale::Russia), kDecember2026, "дек. 2026"},
-        // The nominative, not the genitive "мая" of "20 мая 2026".
-        {"Russian May", QLocale(QLocale::Russian, QLocale::Russia), kMay2026, "май 2026"},
-        {"Polish May", QLocale(QLocale::Polish, QLocale::Poland), kMay2026, "maj 2026"},
-        {"German", QLocale(QLocale::German, QLocale::Germany), kDecember2026, "Dezember 2026"},
+        {"English", QLocale(QLocale::English, QLocale::UnitedStates), kDecember2026, "Dec 2026", "December 2026"},
+        {"Japanese", QLocale(QLocale::Japanese, QLocale::Japan), kDecember2026, "2026年12月", "2026年12月"},
+        {"Chinese", QLocale(QLocale::Chinese, QLocale::China), kDecember2026, "2026年12月", "2026年12月"},
+        {"Russian", QLocale(QLocale::Russian, QLocale::Russia), kDecember2026, "дек. 2026", "декабрь 2026"},
+        {"Russian May", QLocale(QLocale::Russian, QLocale::Russia), kMay2026, "май 2026", "май 2026"},
+        {"Polish May", QLocale(QLocale::Polish, QLocale::Poland), kMay2026, "maj 2026", "maj 2026"},
+        {"German", QLocale(QLocale::German, QLocale::Germany), kDecember2026, "Dezember 2026", "Dezember 2026"},
+        {"Arabic", QLocale(QLocale::Arabic, QLocale::Egypt), kDecember2026, "ديسمبر ٢٠٢٦", "ديسمبر ٢٠٢٦"},
     };
     for (const Title& t : titles) {
         SCOPED_TRACE(t.name);
         useLocale(t.locale);
         open(t.month);
         EXPECT_EQ(control<QLabel>("Label1")->text(), QString::fromUtf8(t.title));
-    }
-}
-
-// A screen reader names the month view by the month on display, by the
-// translated pattern and with the month's name in the nominative.
-TEST_F(TranslatedWindowTest, GridIsNamedByItsMonthInTheLanguage)
-{
-    struct Name {
-        const char* name;
-        QLocale locale;
-        CalendarDate month;
-        const char* description;
-    };
-    const Name names[] = {
-        {"Chinese", QLocale(QLocale::Chinese, QLocale::China), kDecember2026, "2026年12月"},
-        {"Japanese", QLocale(QLocale::Japanese, QLocale::Japan), kDecember2026, "2026年12月"},
-        {"Russian May", QLocale(QLocale::Russian, QLocale::Russia), CalendarDate::fromYmd(2026, 5, 4), "май 2026"},
-        {"Polish May", QLocale(QLocale::Polish, QLocale::Poland), CalendarDate::fromYmd(2026, 5, 4), "maj 2026"},
-        {"Arabic", QLocale(QLocale::Arabic, QLocale::Egypt), kDecember2026, "ديسمبر ٢٠٢٦"},
-    };
-    for (const Name& n : names) {
-        SCOPED_TRACE(n.name);
-        useLocale(n.locale);
-        open(n.month);
         QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(picture());
         ASSERT_NE(grid, nullptr);
-        EXPECT_EQ(grid->text(QAccessible::Description), QString::fromUtf8(n.description));
+        EXPECT_EQ(grid->text(QAccessible::Description), QString::fromUtf8(t.description));
     }
 }
 

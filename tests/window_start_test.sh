@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The window, which the program loads from its library, starts from the
-# build folder and from a copy of the build folder's top; a program without
+# build folder and from a copy of the build folder's top, and imports a
+# calendar file it is started with; a program without
 # its library, or with a library that is broken or not the program's, says
 # so and exits 1 instead of crashing.
 #
@@ -15,6 +16,11 @@ trap 'rm -rf "$work"' EXIT
 trap 'exit 1' HUP INT TERM
 
 window_opens "$build_dir/daytab" || true
+# A calendar file named alone (as the desktop entry's %f gives it) opens the
+# window and imports it: the import's preview shows.
+printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\nBEGIN:VEVENT\r\nUID:x\r\nDTSTART;VALUE=DATE:20271225\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' \
+  >"$work/christmas.ics"
+window_opens "$build_dir/daytab" "Import holidays" "$work/christmas.ics" || true
 
 # The files at the top of the build folder, the program and its library
 # among them, copied elsewhere.

@@ -23,4 +23,11 @@ QString JoinSentences(const QString& first, const QString& second)
     return QCoreApplication::translate("daytab::MessageText", "%1 %2").arg(first, second);
 }
 
+QString JoinList(const QStringList& items)
+{
+    //: What parts the items of a list inside a message, such as line numbers
+    //: ("3, 7, 12"): a comma and a blank in English.
+    return items.join(QCoreApplication::translate("daytab::MessageText", ", "));
+}
+
 } // namespace daytab

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace daytab {
 
@@ -20,5 +21,10 @@ QString IsolatedPath(const QString& path);
 // Two translated sentences, one after the other, joined as the language
 // joins them (with a blank in most, with nothing in Japanese and Chinese).
 QString JoinSentences(const QString& first, const QString& second);
+
+// The items of a list inside a message (line numbers, years, file names),
+// parted as the language parts them: ", " in English, "、" in Japanese and
+// Chinese, "، " in Arabic.
+QString JoinList(const QStringList& items);
 
 } // namespace daytab

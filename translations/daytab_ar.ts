@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>There is no such file yet. Use Save to create it.</source>
-        <translation>هذا الملف غير موجود بعد. استخدم &quot;حفظ&quot; لإنشائه.</translation>
+        <translation>هذا الملف غير موجود بعد. استخدم «حفظ» لإنشائه.</translation>
     </message>
     <message>
         <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>The file is damaged: line %1 (for %2) must say &quot;true&quot; or &quot;false&quot;.</source>
-        <translation>الملف تالف: يجب أن يقول السطر %1 (ليوم %2) &quot;true&quot; أو &quot;false&quot;.</translation>
+        <translation>الملف تالف: يجب أن يقول السطر %1 (ليوم %2) «true» أو «false».</translation>
     </message>
     <message>
         <source>The file is damaged: line %1 must hold the number of holidays, from 0 to %2.</source>
@@ -109,16 +109,8 @@
         <translation>أيام الأسبوع السبعة كلها محددة كأيام عطلة أسبوعية؛ يجب أن يكون يوم واحد على الأقل يوم عمل.</translation>
     </message>
     <message>
-        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then save again.</source>
-        <translation>لا يمكنك الكتابة في مجلد البرنامج، ولا يُعرف مجلد لملفاتك الخاصة (ربما يكون متغير البيئة HOME مفقودًا). شغّل البرنامج من حسابك الخاص، ثم احفظ مرة أخرى.</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
-        <translation>تعذّر إنشاء مجلده &quot;%1&quot;، لذا لم يُحفظ شيء. تأكد من أنه يمكنك إنشاؤه ومن عدم وجود ملف في مكانه، ثم احفظ مرة أخرى.</translation>
-    </message>
-    <message>
         <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
-        <translation>تُرك الملف كما هو. يمكنك إصلاحه في محرر نصوص؛ أما &quot;حفظ&quot; فسيستبدله بالإعدادات الظاهرة في النافذة الآن.</translation>
+        <translation>تُرك الملف كما هو. يمكنك إصلاحه في محرر نصوص؛ أما «حفظ» فسيستبدله بالإعدادات الظاهرة في النافذة الآن.</translation>
     </message>
     <message>
         <source>The file is empty.</source>
@@ -169,7 +161,7 @@
     </message>
     <message>
         <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
-        <translation>هذا رابط رمزي إلى &quot;%1&quot;، ولا يوجد ملف بهذا الاسم. لا يُتبع الرابط أبدًا لإنشاء ملف، لذا لم يُنشأ شيء. أنشئ ذلك الملف أو احذف الرابط، ثم حاول مرة أخرى.</translation>
+        <translation>هذا رابط رمزي إلى «%1»، ولا يوجد ملف بهذا الاسم. لا يُتبع الرابط أبدًا لإنشاء ملف، لذا لم يُنشأ شيء. أنشئ ذلك الملف أو احذف الرابط، ثم حاول مرة أخرى.</translation>
     </message>
     <message>
         <source>This is a symbolic link that never reaches a file: its links lead round in a circle or through too many others. Correct or remove the link, then try again.</source>
@@ -217,7 +209,7 @@
     </message>
     <message>
         <source>No new file could be made in its folder &quot;%1&quot;.</source>
-        <translation>تعذّر إنشاء ملف جديد في مجلده &quot;%1&quot;.</translation>
+        <translation>تعذّر إنشاء ملف جديد في مجلده «%1».</translation>
     </message>
     <message>
         <source>The new file could not take the place of the old one.</source>
@@ -234,13 +226,13 @@
     <message>
         <source>Cannot save the settings file &quot;%1&quot;.
 %2</source>
-        <translation>تعذّر حفظ ملف الإعدادات &quot;%1&quot;.
+        <translation>تعذّر حفظ ملف الإعدادات «%1».
 %2</translation>
     </message>
     <message>
         <source>Cannot read the settings file &quot;%1&quot;.
 %2</source>
-        <translation>تعذّرت قراءة ملف الإعدادات &quot;%1&quot;.
+        <translation>تعذّرت قراءة ملف الإعدادات «%1».
 %2</translation>
     </message>
     <message>
@@ -249,7 +241,7 @@
     </message>
     <message>
         <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
-        <translation>يذكر السطر %1 المنطقة &quot;%2&quot;، ولا يعرف هذا البرنامج عطلاتها الرسمية.</translation>
+        <translation>يذكر السطر %1 المنطقة «%2»، ولا يعرف هذا البرنامج عطلاتها الرسمية.</translation>
     </message>
     <message numerus="yes">
         <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
@@ -276,6 +268,26 @@
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
         <translation>تعذّرت قراءة بعض أسماء العطلات. الأسماء المتروكة: %1، في هذه الأسطر: %2. يجب أن يحوي كل سطر منها تاريخًا مُدرجًا بصيغة شهر/يوم/سنة، ثم علامة جدولة، ثم اسمًا لا يزيد على %3 حرفًا بترميز UTF-8. قُرئت التواريخ كلها. يمكنك إصلاح هذه الأسطر في محرر نصوص ثم قراءة الملف مجددًا؛ أما الحفظ فسيكتب الملف دون الأسماء المتروكة.</translation>
     </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
+        <translation>تعذّر إنشاء مجلده «%1»، لذا لم يُحفظ شيء. تأكد من أنه يمكنك إنشاؤه ومن عدم وجود ملف في مكانه، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
+        <translation>لا يمكنك الكتابة في مجلد البرنامج، ولا يُعرف مجلد لملفاتك الخاصة (ربما يكون متغير البيئة HOME مفقودًا). شغّل البرنامج من حسابك الخاص، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>يحفظ برنامج آخر الملف %1 الآن (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>يحفظ برنامج آخر الملف %1 الآن.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>لم يُكتب شيء. حاول مرة أخرى بعد أن ينتهي البرنامج الآخر.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -294,7 +306,7 @@
     </message>
     <message>
         <source>Read the weekend days and holidays from FILE instead of the file the window&apos;s Read reads.</source>
-        <translation>اقرأ أيام العطلة الأسبوعية والعطلات من FILE بدلًا من الملف الذي يقرؤه &quot;قراءة&quot; في النافذة.</translation>
+        <translation>اقرأ أيام العطلة الأسبوعية والعطلات من FILE بدلًا من الملف الذي يحمّله زر «تحميل» في النافذة.</translation>
     </message>
     <message>
         <source>FILE</source>
@@ -317,7 +329,7 @@
     <message>
         <source>&quot;%1&quot;</source>
         <extracomment>Quotation marks around a date, a number or a file&apos;s name that was given on the command line.</extracomment>
-        <translation>&quot;%1&quot;</translation>
+        <translation>«%1»</translation>
     </message>
     <message>
         <source>%1 is not a date; give it as YYYY-MM-DD or in your locale&apos;s short form, such as %2.</source>
@@ -325,7 +337,7 @@
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>جرّب &quot;%1 --help&quot; لمزيد من المعلومات.</translation>
+        <translation>جرّب «%1 --help» لمزيد من المعلومات.</translation>
     </message>
     <message>
         <source>--settings needs the name of a file.</source>
@@ -344,11 +356,11 @@
     </message>
     <message>
         <source>The count %1 is not a number from -32768 to 32767.</source>
-        <translation>العدد %1 ليس رقمًا من -32768 إلى 32767.</translation>
+        <translation>القيمة %1 ليست عددًا من ‎-32768 إلى 32767.</translation>
     </message>
     <message>
         <source>No settings file %1; counting with Saturday and Sunday off and no holidays.</source>
-        <translation>لا يوجد ملف إعدادات %1؛ يجري العدّ مع عطلة السبت والأحد وبلا عطلات.</translation>
+        <translation>لا يوجد ملف إعدادات %1؛ يجري العدّ بعطلة السبت والأحد ومن دون عطلات.</translation>
     </message>
     <message>
         <source>Cannot write the answers to standard output.</source>
@@ -361,7 +373,7 @@
     </message>
     <message>
         <source>Add the holidays of the iCalendar file FILE to the settings file, as the window&apos;s Save writes it.</source>
-        <translation>أضف عطلات ملف iCalendar المسمّى FILE إلى ملف الإعدادات، كما يكتبه &quot;حفظ&quot; في النافذة.</translation>
+        <translation>أضف عطلات ملف iCalendar المسمّى FILE إلى ملف الإعدادات، كما يكتبه «حفظ» في النافذة.</translation>
     </message>
     <message>
         <source>A-B</source>
@@ -373,16 +385,12 @@
         <translation>اكتب عطلات ملف الإعدادات في ملف iCalendar المسمّى FILE.</translation>
     </message>
     <message>
-        <source>--years goes with --import only.</source>
-        <translation>لا يُستخدم --years إلا مع --import.</translation>
-    </message>
-    <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
-        <translation>السنوات %1 ليست سنتين من 1 إلى 9999 مثل 2027-2028.</translation>
+        <translation>%1 لا تمثل سنتين من 1 إلى 9999 مثل 2027-2028.</translation>
     </message>
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
-        <translation>لا يوجد ملف إعدادات %1؛ البدء مع عطلة السبت والأحد وبلا عطلات.</translation>
+        <translation>لا يوجد ملف إعدادات %1؛ سيُبدأ بعطلة السبت والأحد ومن دون عطلات.</translation>
     </message>
     <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
@@ -390,7 +398,7 @@
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
-        <translation>يطبع التاريخ الذي يسبق كل DATE بعدد N من أيام العمل، أو الذي يسبق كل تاريخ يُقرأ من الدخل القياسي، تاريخًا في كل سطر، إن لم يُعطَ أي DATE.</translation>
+        <translation>اطبع التاريخ الذي يسبق كل DATE بعدد N من أيام العمل، أو الذي يسبق كل تاريخ يُقرأ من الدخل القياسي، تاريخًا في كل سطر، إن لم يُعطَ أي DATE.</translation>
     </message>
     <message>
         <source>The start dates for --add and --subtract, or FROM and TO for --count.</source>
@@ -418,7 +426,7 @@
     </message>
     <message>
         <source>%1 is no option. A date that starts with &quot;-&quot; must follow &quot;--&quot;, as in: %2 --add 5 -- %3</source>
-        <translation>%1 ليس خيارًا. التاريخ الذي يبدأ بـ &quot;-&quot; يجب أن يأتي بعد &quot;--&quot;، هكذا: %2 --add 5 -- %3</translation>
+        <translation>%1 ليس خيارًا. التاريخ الذي يبدأ بـ «-» يجب أن يأتي بعد «--»، هكذا: %2 --add 5 -- %3</translation>
     </message>
     <message>
         <source>line %1 is too long: a line may hold at most %2 bytes.</source>
@@ -458,7 +466,7 @@
     </message>
     <message>
         <source>A date that starts with &quot;-&quot; goes after &quot;--&quot;.</source>
-        <translation>التاريخ الذي يبدأ بـ &quot;-&quot; يأتي بعد &quot;--&quot;.</translation>
+        <translation>التاريخ الذي يبدأ بـ «-» يأتي بعد «--».</translation>
     </message>
     <message>
         <source>Without DATE, --add and --subtract read the dates from standard input and write one line for each line read: the answer, or an empty line when there is none, with the reason and the line&apos;s number on standard error.</source>
@@ -466,7 +474,7 @@
     </message>
     <message>
         <source>Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.</source>
-        <translation>من دون --settings يقرأ البرنامج الملف الذي يقرؤه &quot;قراءة&quot; في النافذة؛ وإن لم يوجد، يعدّ مع عطلة السبت والأحد وبلا عطلات، ويذكر ذلك في الخطأ القياسي.</translation>
+        <translation>من دون --settings يقرأ البرنامج الملف الذي يحمّله زر «تحميل» في النافذة؛ وإن لم يوجد، يعدّ مع عطلة السبت والأحد وبلا عطلات، ويذكر ذلك في الخطأ القياسي.</translation>
     </message>
     <message>
         <source>Without options the program opens its window; given only the name of an .ics file, it opens the window and imports the file&apos;s holidays there.</source>
@@ -520,7 +528,7 @@
     </message>
     <message>
         <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
-        <translation>اكتب المنطقة CODE في ملف الإعدادات كما يكتبها زر &quot;حفظ&quot; في النافذة؛ وnone يزيلها.</translation>
+        <translation>اكتب المنطقة CODE في ملف الإعدادات كما يكتبها زر «حفظ» في النافذة؛ وnone يزيلها.</translation>
     </message>
     <message>
         <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
@@ -581,6 +589,14 @@
     <message>
         <source>Holidays removed: %1, still listed: %2</source>
         <translation>العطلات المحذوفة: %1، والباقية في القائمة: %2</translation>
+    </message>
+    <message>
+        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.</source>
+        <translation>مع منطقة، يحسب --add و--subtract و--count عطلاتها الرسمية أيضاً، ويحذّر حين تقع إجابة خارج السنوات التي لها بيانات.  ويعطي --list و--export عطلاتها الرسمية بعد القائمة، في السنوات من A إلى B أو في هذه السنة والتالية، وبعد كل اسم الرمز بين قوسين.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import, --export and --list only.</source>
+        <translation>لا يُستخدم --years إلا مع --import و--export و--list.</translation>
     </message>
 </context>
 <context>
@@ -736,7 +752,7 @@
     </message>
     <message>
         <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
-        <translation>تغيّرت أيام العطلة الأسبوعية أو العطلات منذ آخر حفظ أو قراءة. هل تريد حفظها قبل إنهاء البرنامج؟</translation>
+        <translation>تغيّرت أيام العطلة الأسبوعية أو العطلات منذ آخر حفظ أو تحميل. هل تريد حفظها قبل إنهاء البرنامج؟</translation>
     </message>
     <message>
         <source>Alt+W</source>
@@ -756,6 +772,124 @@
     </message>
 </context>
 <context>
+    <name>daytab::FileQuestions</name>
+    <message>
+        <source>%1 holds 1 holiday and a weekend that this window has not read.</source>
+        <translation>يحتوي الملف %1 على عطلة واحدة وأيام عطلة أسبوعية لم تحمّلها هذه النافذة.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays and a weekend that this window has not read.</source>
+        <translation>
+            <numerusform>يحتوي الملف %1 على %n عطلة وأيام عطلة أسبوعية لم تحمّلها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على عطلة واحدة وأيام عطلة أسبوعية لم تحمّلها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على عطلتين وأيام عطلة أسبوعية لم تحمّلها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على %n عطلات وأيام عطلة أسبوعية لم تحمّلها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على %n عطلة وأيام عطلة أسبوعية لم تحمّلها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على %n عطلة وأيام عطلة أسبوعية لم تحمّلها هذه النافذة.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds 1 holiday that this window has not read.</source>
+        <translation>يحتوي الملف %1 على عطلة واحدة لم تحمّلها هذه النافذة.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays that this window has not read.</source>
+        <translation>
+            <numerusform>يحتوي الملف %1 على %n عطلة لم تحمّلها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على عطلة واحدة لم تحمّلها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على عطلتين لم تحمّلها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على %n عطلات لم تحمّلها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على %n عطلة لم تحمّلها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على %n عطلة لم تحمّلها هذه النافذة.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds a weekend that this window has not read.</source>
+        <translation>يحتوي الملف %1 على أيام عطلة أسبوعية لم تحمّلها هذه النافذة.</translation>
+    </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>يعطي الملف %1 عطلة واحدة اسمًا غير الذي تعرضه هذه النافذة.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>يعطي الملف %1 %n عطلة أسماء غير التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>يعطي الملف %1 عطلة واحدة أسماء غير التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>يعطي الملف %1 عطلتين أسماء غير التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>يعطي الملف %1 %n عطلات أسماء غير التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>يعطي الملف %1 %n عطلة أسماء غير التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>يعطي الملف %1 %n عطلة أسماء غير التي تعرضها هذه النافذة.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>لا يحتوي الملف %1 على منطقة، على خلاف هذه النافذة.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>يحتوي الملف %1 على المنطقة %2 التي لم تحمّلها هذه النافذة.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 no longer holds %n of the holidays that this window shows.</source>
+        <translation>
+            <numerusform>لم يعد الملف %1 يحتوي على %n من العطلات التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>لم يعد الملف %1 يحتوي على %n من العطلات التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>لم يعد الملف %1 يحتوي على %n من العطلات التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>لم يعد الملف %1 يحتوي على %n من العطلات التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>لم يعد الملف %1 يحتوي على %n من العطلات التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>لم يعد الملف %1 يحتوي على %n من العطلات التي تعرضها هذه النافذة.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has changed since this window last read or saved it.</source>
+        <translation>تغيّر الملف %1 منذ آخر مرة حمّلته فيها هذه النافذة أو حفظته.</translation>
+    </message>
+    <message>
+        <source>Merge and Save keeps the changes of both. Replace writes only what this window shows.</source>
+        <translation>«دمج وحفظ» يُبقي على تغييرات الطرفين. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <translation>
+            <numerusform>لا يمكن الدمج: معًا سيحتويان على %n عطلة، أي أكثر من %1 التي تتسع لها القائمة. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</numerusform>
+            <numerusform>لا يمكن الدمج: معًا سيحتويان على عطلة واحدة، أي أكثر من %1 التي تتسع لها القائمة. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</numerusform>
+            <numerusform>لا يمكن الدمج: معًا سيحتويان على عطلتين، أي أكثر من %1 التي تتسع لها القائمة. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</numerusform>
+            <numerusform>لا يمكن الدمج: معًا سيحتويان على %n عطلات، أي أكثر من %1 التي تتسع لها القائمة. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</numerusform>
+            <numerusform>لا يمكن الدمج: معًا سيحتويان على %n عطلة، أي أكثر من %1 التي تتسع لها القائمة. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</numerusform>
+            <numerusform>لا يمكن الدمج: معًا سيحتويان على %n عطلة، أي أكثر من %1 التي تتسع لها القائمة. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The two cannot be merged: together they would make all seven days of the week weekend days. Replace writes only what this window shows.</source>
+        <translation>لا يمكن الدمج: معًا ستصبح أيام الأسبوع السبعة كلها أيام عطلة أسبوعية. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</translation>
+    </message>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Replace writes the settings this window shows in its place. Cancel leaves the file as it is.</source>
+        <translation>«استبدال» يكتب مكانه الإعدادات التي تعرضها هذه النافذة. «إلغاء» يترك الملف كما هو.</translation>
+    </message>
+    <message>
+        <source>Merge and Save</source>
+        <translation>دمج وحفظ</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>استبدال</translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes and read the file?</source>
+        <translation>هل تريد تجاهل التغييرات غير المحفوظة وتحميل الملف؟</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>تحميل</translation>
+    </message>
+</context>
+<context>
     <name>daytab::HolidayCalendar</name>
     <message>
         <source>(without a name)</source>
@@ -763,24 +897,24 @@
     </message>
     <message>
         <source>Skipped, events with times of day (meetings): %1</source>
-        <translation>تُخطّيت، أحداث بأوقات من اليوم (اجتماعات): %1</translation>
+        <translation>تم تخطي الأحداث ذات الأوقات (الاجتماعات): %1</translation>
     </message>
     <message>
         <source>Skipped, cancelled events: %1</source>
-        <translation>تُخطّيت، أحداث ملغاة: %1</translation>
+        <translation>تم تخطي الأحداث الملغاة: %1</translation>
     </message>
     <message>
         <source>Skipped, events without a date: %1</source>
-        <translation>تُخطّيت، أحداث بلا تاريخ: %1</translation>
+        <translation>تم تخطي الأحداث بلا تاريخ: %1</translation>
     </message>
     <message>
         <source>Skipped, dates before the year 1 or after the year 9999: %1</source>
-        <translation>تُخطّيت، تواريخ قبل السنة 1 أو بعد السنة 9999: %1</translation>
+        <translation>تم تخطي التواريخ قبل السنة 1 أو بعد السنة 9999: %1</translation>
     </message>
     <message>
         <source>Cannot import holidays from the calendar file &quot;%1&quot;.
 %2</source>
-        <translation>تعذّر استيراد العطلات من ملف التقويم &quot;%1&quot;.
+        <translation>تعذّر استيراد العطلات من ملف التقويم «%1».
 %2</translation>
     </message>
     <message>
@@ -810,7 +944,7 @@
     <message>
         <source>Holidays imported from the calendar file &quot;%1&quot;.
 %2</source>
-        <translation>استُوردت العطلات من ملف التقويم &quot;%1&quot;.
+        <translation>استُوردت العطلات من ملف التقويم «%1».
 %2</translation>
     </message>
     <message>
@@ -820,24 +954,24 @@
     <message>
         <source>Cannot export the holidays to the calendar file &quot;%1&quot;.
 %2</source>
-        <translation>تعذّر تصدير العطلات إلى ملف التقويم &quot;%1&quot;.
+        <translation>تعذّر تصدير العطلات إلى ملف التقويم «%1».
 %2</translation>
     </message>
     <message>
         <source>Skipped, events that end before they start: %1</source>
-        <translation>تُخطّي، أحداث تنتهي قبل أن تبدأ: %1</translation>
+        <translation>تم تخطي الأحداث التي تنتهي قبل أن تبدأ: %1</translation>
     </message>
     <message>
         <source>Skipped, events with a negative length (DURATION): %1</source>
-        <translation>تُخطّي، أحداث مدتها سالبة (DURATION): %1</translation>
+        <translation>تم تخطي الأحداث ذات المدة السالبة (DURATION): %1</translation>
     </message>
     <message>
         <source>Skipped, events and other parts after the end of the calendar (END:VCALENDAR): %1</source>
-        <translation>تُخطّي، أحداث وأجزاء أخرى بعد نهاية التقويم (END:VCALENDAR): %1</translation>
+        <translation>تم تخطي الأحداث والأجزاء الأخرى بعد نهاية التقويم (END:VCALENDAR): %1</translation>
     </message>
     <message>
         <source>Skipped, dates outside %1: %2</source>
-        <translation>تُخطّي، تواريخ خارج %1: %2</translation>
+        <translation>تم تخطي التواريخ خارج %1: %2</translation>
     </message>
     <message>
         <source>Properties that could not be read, ignored: %1</source>
@@ -901,7 +1035,7 @@
     </message>
     <message>
         <source>Fewer years will fit: choose fewer years.</source>
-        <translation>ستتسع سنوات أقل: اختر سنوات أقل.</translation>
+        <translation>عدد أقل من السنوات سيتسع: اختر سنوات أقل.</translation>
     </message>
     <message>
         <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
@@ -953,6 +1087,10 @@
         <source>Import holidays</source>
         <extracomment>Title of the message box that tells how many holidays an import added.</extracomment>
         <translation>استيراد العطلات</translation>
+    </message>
+    <message>
+        <source>Public Holidays…</source>
+        <translation>العطلات الرسمية…</translation>
     </message>
     <message>
         <source>Holiday List…</source>
@@ -1027,11 +1165,132 @@
     </message>
 </context>
 <context>
+    <name>daytab::ImportPreviewDialog</name>
+    <message>
+        <source>Import holidays</source>
+        <translation>استيراد العطلات</translation>
+    </message>
+    <message>
+        <source>Calendar file: %1</source>
+        <translation>ملف التقويم: %1</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>من</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>إلى</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>استيراد</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… و%1 أخرى</translation>
+    </message>
+    <message>
+        <source>New: %1, already listed: %2, on weekend days: %3, outside %4: %5</source>
+        <translation>جديدة: %1، مدرجة من قبل: %2، في أيام عطلة نهاية الأسبوع: %3، خارج %4: %5</translation>
+    </message>
+    <message>
+        <source>Room left in the holiday list: %1 of %2.</source>
+        <translation>المتبقي في قائمة العطلات: %1 من %2.</translation>
+    </message>
+    <message>
+        <source>Every one of these dates is listed already.</source>
+        <translation>كل هذه التواريخ مدرجة من قبل.</translation>
+    </message>
+</context>
+<context>
     <name>daytab::MessageText</name>
     <message>
         <source>%1 %2</source>
         <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>What parts the items of a list inside a message, such as line numbers (&quot;3, 7, 12&quot;): a comma and a blank in English.</extracomment>
+        <translation>، </translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionDialog</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 – %2 (%3)</source>
+        <extracomment>A subdivision in the list of public holidays: the country, the subdivision&apos;s English name and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
+        <translation>%1 – %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Public Holidays</source>
+        <translation>العطلات الرسمية</translation>
+    </message>
+    <message>
+        <source>Search by country, region or code</source>
+        <translation>ابحث بالبلد أو المنطقة أو الرمز</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>المناطق</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>بلا</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Use its weekend days too</source>
+        <translation>استخدم أيام عطلتها الأسبوعية أيضاً</translation>
+    </message>
+    <message>
+        <source>No public holidays are counted; only the weekend days and your own list.</source>
+        <translation>لا تُحسب أي عطلات رسمية؛ فقط أيام العطلة الأسبوعية وقائمتك الخاصة.</translation>
+    </message>
+    <message>
+        <source>Years with data: %1–%2</source>
+        <translation>السنوات التي لها بيانات: %1–%2</translation>
+    </message>
+    <message>
+        <source>Public holidays in %1:</source>
+        <translation>العطلات الرسمية في %1:</translation>
+    </message>
+    <message>
+        <source>%1 (observed)</source>
+        <translation>%1 (بديل)</translation>
+    </message>
+    <message>
+        <source>Its weekend days: %1</source>
+        <translation>أيام عطلتها الأسبوعية: %1</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionText</name>
+    <message>
+        <source>%1: %2 (public holiday, observed, %3)</source>
+        <extracomment>A region&apos;s public holiday that stands in for one on another day: the long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
+        <translation>%1: %2 (عطلة رسمية، بديلة، %3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (public holiday, %3)</source>
+        <extracomment>The long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
+        <translation>%1: %2 (عطلة رسمية، %3)</translation>
     </message>
 </context>
 <context>

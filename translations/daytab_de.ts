@@ -43,11 +43,11 @@
     <name>daytab::CalculatorMarks</name>
     <message>
         <source>Not a date. Type a date such as %1.</source>
-        <translation>Kein Datum. Geben Sie ein Datum wie %1 ein.</translation>
+        <translation>Das ist kein Datum. Geben Sie ein Datum wie %1 ein.</translation>
     </message>
     <message>
         <source>The number of working days must lie from %1 to %2.</source>
-        <translation>Die Anzahl der Werktage muss zwischen %1 und %2 liegen.</translation>
+        <translation>Die Anzahl der Arbeitstage muss zwischen %1 und %2 liegen.</translation>
     </message>
 </context>
 <context>
@@ -107,14 +107,6 @@
     <message>
         <source>All seven days of the week are marked as weekend days; at least one must be a working day.</source>
         <translation>Alle sieben Wochentage sind als Wochenendtage markiert; mindestens einer muss ein Arbeitstag sein.</translation>
-    </message>
-    <message>
-        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then save again.</source>
-        <translation>Sie dürfen nicht in den Ordner des Programms schreiben, und es ist kein Ordner für Ihre eigenen Dateien bekannt (vielleicht fehlt die Umgebungsvariable HOME). Starten Sie das Programm unter Ihrem eigenen Benutzerkonto, und speichern Sie dann erneut.</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
-        <translation>Der Ordner „%1“ der Datei konnte nicht angelegt werden; es wurde nichts gespeichert. Prüfen Sie, ob Sie ihn anlegen dürfen und ob keine Datei an seiner Stelle steht, und speichern Sie dann erneut.</translation>
     </message>
     <message>
         <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
@@ -270,7 +262,27 @@
     </message>
     <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
-        <translation>Nicht alle Namen von Feiertagen konnten gelesen werden. Ausgelassene Namen: %1, in diesen Zeilen: %2. Jede solche Zeile muss ein aufgeführtes Datum als Monat/Tag/Jahr, einen Tabulator und einen Namen von höchstens %3 Zeichen in UTF-8 enthalten. Alle Daten wurden gelesen. Sie können diese Zeilen in einem Texteditor berichtigen und die Datei erneut lesen; Speichern würde sie ohne die ausgelassenen Namen schreiben.</translation>
+        <translation>Nicht alle Namen von Feiertagen konnten gelesen werden. Ausgelassene Namen: %1, in diesen Zeilen: %2. Jede solche Zeile muss ein aufgeführtes Datum als Monat/Tag/Jahr, einen Tabulator und einen Namen von höchstens %3 Zeichen in UTF-8 enthalten. Alle Datumsangaben wurden gelesen. Sie können diese Zeilen in einem Texteditor berichtigen und die Datei erneut lesen; Speichern würde sie ohne die ausgelassenen Namen schreiben.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
+        <translation>Der Ordner „%1“ der Datei konnte nicht angelegt werden; es wurde nichts gespeichert. Prüfen Sie, ob Sie ihn anlegen dürfen und ob keine Datei an seiner Stelle steht, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
+        <translation>Sie dürfen nicht in den Ordner des Programms schreiben, und es ist kein Ordner für Ihre eigenen Dateien bekannt (vielleicht fehlt die Umgebungsvariable HOME). Starten Sie das Programm unter Ihrem eigenen Benutzerkonto, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>%1 wird gerade von einem anderen Programm gespeichert (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>%1 wird gerade von einem anderen Programm gespeichert.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>Es wurde nichts geschrieben. Versuchen Sie es erneut, sobald das andere Programm fertig ist.</translation>
     </message>
 </context>
 <context>
@@ -365,10 +377,6 @@
         <translation>Die Feiertage der Einstellungsdatei in die iCalendar-Datei FILE schreiben.</translation>
     </message>
     <message>
-        <source>--years goes with --import only.</source>
-        <translation>--years gilt nur zusammen mit --import.</translation>
-    </message>
-    <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
         <translation>Die Jahresangabe %1 nennt nicht zwei Jahre von 1 bis 9999, etwa 2027-2028.</translation>
     </message>
@@ -378,7 +386,7 @@
     </message>
     <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
-        <translation>Mit --import: die Daten der Jahre A bis B statt dieses und des nächsten Jahres übernehmen; „all“ nimmt jedes Jahr, das die Daten der Datei erreichen.</translation>
+        <translation>Mit --import: die Tage der Jahre A bis B statt dieses und des nächsten Jahres übernehmen; „all“ nimmt jedes Jahr, das die Termine der Datei erreichen.</translation>
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
@@ -474,7 +482,7 @@
     </message>
     <message>
         <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
-        <translation>Fügt die Feiertage einer iCalendar-Datei der Einstellungsdatei hinzu, alle oder keinen, und meldet, wie viele hinzugefügt wurden, schon eingetragen waren oder übersprungen wurden.  Nur die Tage der Jahre A bis B zählen, oder dieses und des nächsten Jahres, bei einzelnen wie bei wiederkehrenden Terminen; die Tage außerhalb werden eigens gezählt.  --years all nimmt jedes Jahr, das die Daten der Datei erreichen, einen wiederkehrenden Termin ohne Ende bis 2050.  Eigenschaften ohne Daten, die sich nicht lesen lassen (etwa eine leere DESCRIPTION), werden ausgelassen und gezählt; ein beschädigtes Datum weist die Datei zurück und nennt seine Zeile.</translation>
+        <translation>Fügt die Feiertage einer iCalendar-Datei der Einstellungsdatei hinzu, alle oder keinen, und meldet, wie viele hinzugefügt wurden, schon eingetragen waren oder übersprungen wurden.  Nur die Tage der Jahre A bis B zählen, oder dieses und des nächsten Jahres, bei einzelnen wie bei wiederkehrenden Terminen; die Tage außerhalb werden eigens gezählt.  --years all nimmt jedes Jahr, das die Termine der Datei erreichen, einen wiederkehrenden Termin ohne Ende bis 2050.  Eigenschaften ohne Datumsangaben, die sich nicht lesen lassen (etwa eine leere DESCRIPTION), werden ausgelassen und gezählt; ein beschädigtes Datum weist die Datei zurück und nennt seine Zeile.</translation>
     </message>
     <message>
         <source>The years %1 are in the wrong order: give the first year first, as in %2-%3.</source>
@@ -548,7 +556,7 @@
     </message>
     <message>
         <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
-        <translation>Die Feiertage vor DATE aus der Einstellungsdatei entfernen, wie das Speichern des Fensters sie schreibt, und angeben, wie viele entfernt wurden.</translation>
+        <translation>Die Feiertage vor DATE aus der Einstellungsdatei entfernen, so wie „Speichern“ im Fenster sie schreibt, und angeben, wie viele entfernt wurden.</translation>
     </message>
     <message>
         <source>DATE</source>
@@ -564,7 +572,7 @@
     </message>
     <message>
         <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
-        <translation>--import benennt jedes hinzugefügte Datum nach dem SUMMARY seiner Termine (ein bereits aufgeführtes Datum behält seinen eigenen Namen) und listet die hinzugefügten Daten dann wie --list auf; --export schreibt den Namen jedes Feiertags als SUMMARY seines Termins.</translation>
+        <translation>--import benennt jedes hinzugefügte Datum nach dem SUMMARY seiner Termine (ein bereits aufgeführtes Datum behält seinen eigenen Namen) und listet die hinzugefügten Tage dann wie --list auf; --export schreibt den Namen jedes Feiertags als SUMMARY seines Termins.</translation>
     </message>
     <message>
         <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
@@ -573,6 +581,14 @@
     <message>
         <source>Holidays removed: %1, still listed: %2</source>
         <translation>Entfernte Feiertage: %1, noch aufgeführt: %2</translation>
+    </message>
+    <message>
+        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.</source>
+        <translation>Mit einer Region zählen --add, --subtract und --count auch ihre gesetzlichen Feiertage und warnen, wenn eine Antwort außerhalb der Jahre mit Daten liegt.  --list und --export geben ihre gesetzlichen Feiertage nach der Liste aus, in den Jahren A bis B oder in diesem und dem nächsten Jahr, jeden Namen gefolgt vom Code in Klammern.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import, --export and --list only.</source>
+        <translation>--years geht nur mit --import, --export und --list zusammen.</translation>
     </message>
 </context>
 <context>
@@ -748,6 +764,104 @@
     </message>
 </context>
 <context>
+    <name>daytab::FileQuestions</name>
+    <message>
+        <source>%1 holds 1 holiday and a weekend that this window has not read.</source>
+        <translation>%1 enthält 1 Feiertag und Wochenendtage, die dieses Fenster nicht geladen hat.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays and a weekend that this window has not read.</source>
+        <translation>
+            <numerusform>%1 enthält %n Feiertag und Wochenendtage, die dieses Fenster nicht geladen hat.</numerusform>
+            <numerusform>%1 enthält %n Feiertage und Wochenendtage, die dieses Fenster nicht geladen hat.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds 1 holiday that this window has not read.</source>
+        <translation>%1 enthält 1 Feiertag, den dieses Fenster nicht geladen hat.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays that this window has not read.</source>
+        <translation>
+            <numerusform>%1 enthält %n Feiertag, den dieses Fenster nicht geladen hat.</numerusform>
+            <numerusform>%1 enthält %n Feiertage, die dieses Fenster nicht geladen hat.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds a weekend that this window has not read.</source>
+        <translation>%1 enthält Wochenendtage, die dieses Fenster nicht geladen hat.</translation>
+    </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>%1 gibt 1 Feiertag einen anderen Namen als dieses Fenster.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>%1 gibt %n Feiertag einen anderen Namen als dieses Fenster.</numerusform>
+            <numerusform>%1 gibt %n Feiertagen andere Namen als dieses Fenster.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>%1 enthält keine Region, anders als dieses Fenster.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>%1 enthält die Region %2, die dieses Fenster nicht geladen hat.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 no longer holds %n of the holidays that this window shows.</source>
+        <translation>
+            <numerusform>In %1 fehlt %n der Feiertage, die dieses Fenster zeigt.</numerusform>
+            <numerusform>In %1 fehlen %n der Feiertage, die dieses Fenster zeigt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has changed since this window last read or saved it.</source>
+        <translation>%1 wurde geändert, seit dieses Fenster die Datei zuletzt geladen oder gespeichert hat.</translation>
+    </message>
+    <message>
+        <source>Merge and Save keeps the changes of both. Replace writes only what this window shows.</source>
+        <translation>„Zusammenführen und speichern“ behält die Änderungen beider Seiten. „Ersetzen“ schreibt nur, was dieses Fenster zeigt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <translation>
+            <numerusform>Die beiden lassen sich nicht zusammenführen: Zusammen ergäben sie %n Feiertag, mehr als die %1, die die Liste fassen kann. „Ersetzen“ schreibt nur, was dieses Fenster zeigt.</numerusform>
+            <numerusform>Die beiden lassen sich nicht zusammenführen: Zusammen ergäben sie %n Feiertage, mehr als die %1, die die Liste fassen kann. „Ersetzen“ schreibt nur, was dieses Fenster zeigt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The two cannot be merged: together they would make all seven days of the week weekend days. Replace writes only what this window shows.</source>
+        <translation>Die beiden lassen sich nicht zusammenführen: Zusammen würden alle sieben Wochentage zu Wochenendtagen. „Ersetzen“ schreibt nur, was dieses Fenster zeigt.</translation>
+    </message>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Replace writes the settings this window shows in its place. Cancel leaves the file as it is.</source>
+        <translation>„Ersetzen“ schreibt an ihre Stelle die Einstellungen, die dieses Fenster zeigt. „Abbrechen“ lässt die Datei, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>Merge and Save</source>
+        <translation>Zusammenführen und speichern</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes and read the file?</source>
+        <translation>Die ungespeicherten Änderungen verwerfen und die Datei laden?</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Laden</translation>
+    </message>
+</context>
+<context>
     <name>daytab::HolidayCalendar</name>
     <message>
         <source>(without a name)</source>
@@ -829,7 +943,7 @@
     </message>
     <message>
         <source>Skipped, dates outside %1: %2</source>
-        <translation>Übersprungen, Daten außerhalb von %1: %2</translation>
+        <translation>Übersprungen, Tage außerhalb von %1: %2</translation>
     </message>
     <message>
         <source>Properties that could not be read, ignored: %1</source>
@@ -853,11 +967,11 @@
     </message>
     <message>
         <source>Part of the event &quot;%1&quot; cannot be read%2, so its dates are not certain. Correct the file or export it again.</source>
-        <translation>Ein Teil des Termins „%1“ lässt sich nicht lesen%2, daher sind seine Daten nicht sicher. Korrigieren Sie die Datei oder exportieren Sie sie erneut.</translation>
+        <translation>Ein Teil des Termins „%1“ lässt sich nicht lesen%2, daher stehen seine Tage nicht sicher fest. Korrigieren Sie die Datei oder exportieren Sie sie erneut.</translation>
     </message>
     <message>
         <source>Part of the time zone &quot;%1&quot; cannot be read%2, so the dates of its events are not certain. Correct the file or export it again.</source>
-        <translation>Ein Teil der Zeitzone „%1“ lässt sich nicht lesen%2, daher sind die Daten ihrer Termine nicht sicher. Korrigieren Sie die Datei oder exportieren Sie sie erneut.</translation>
+        <translation>Ein Teil der Zeitzone „%1“ lässt sich nicht lesen%2, daher stehen die Tage ihrer Termine nicht sicher fest. Korrigieren Sie die Datei oder exportieren Sie sie erneut.</translation>
     </message>
     <message>
         <source>The event &quot;%1&quot; names a day or time that does not exist%2, such as a 13th month or 30 February. Correct the file or export it again.</source>
@@ -865,11 +979,11 @@
     </message>
     <message>
         <source>The event &quot;%1&quot; repeats in a way that cannot be imported%2: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
-        <translation>Der Termin „%1“ wiederholt sich auf eine Weise, die sich nicht importieren lässt%2: mehr als eine Regel, eine Ausnahmeregel (EXRULE), Wiederholungen innerhalb eines Tages oder zusätzliche Zeiträume. Exportieren Sie den Kalender mit einzelnen Daten, oder entfernen Sie diesen Termin.</translation>
+        <translation>Der Termin „%1“ wiederholt sich auf eine Weise, die sich nicht importieren lässt%2: mehr als eine Regel, eine Ausnahmeregel (EXRULE), Wiederholungen innerhalb eines Tages oder zusätzliche Zeiträume. Exportieren Sie den Kalender mit einzelnen Terminen, oder entfernen Sie diesen Termin.</translation>
     </message>
     <message>
         <source>The file holds repeating events (&quot;%1&quot;%2), and their dates can only be worked out within the years %3 to %4. Choose years within them.</source>
-        <translation>Die Datei enthält wiederkehrende Termine („%1“%2), und deren Daten lassen sich nur innerhalb der Jahre %3 bis %4 ausrechnen. Wählen Sie Jahre darin.</translation>
+        <translation>Die Datei enthält wiederkehrende Termine („%1“%2), und deren Tage lassen sich nur innerhalb der Jahre %3 bis %4 ausrechnen. Wählen Sie Jahre in diesem Bereich.</translation>
     </message>
     <message>
         <source>This calendar takes too long to expand: the event &quot;%1&quot;%2 repeats too often to be worked out for so many years. Choose fewer years, or export fewer events.</source>
@@ -881,7 +995,7 @@
     </message>
     <message>
         <source>Dates in the file: %1, not listed yet: %2.</source>
-        <translation>Daten in der Datei: %1, noch nicht eingetragen: %2.</translation>
+        <translation>Tage in der Datei: %1, davon noch nicht eingetragen: %2.</translation>
     </message>
     <message>
         <source>By year: %1.</source>
@@ -897,7 +1011,7 @@
     </message>
     <message>
         <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
-        <translation>Nicht einmal die Daten eines Jahres passen hinein: Entfernen Sie zuerst Feiertage aus der Liste.</translation>
+        <translation>Nicht einmal die Tage eines Jahres passen hinein: Entfernen Sie zuerst Feiertage aus der Liste.</translation>
     </message>
     <message>
         <source>This is a folder, not a calendar file. Give the name of an .ics file instead.</source>
@@ -945,6 +1059,10 @@
         <source>Import holidays</source>
         <extracomment>Title of the message box that tells how many holidays an import added.</extracomment>
         <translation>Feiertage importieren</translation>
+    </message>
+    <message>
+        <source>Public Holidays…</source>
+        <translation>Gesetzliche Feiertage…</translation>
     </message>
     <message>
         <source>Holiday List…</source>
@@ -1019,11 +1137,132 @@
     </message>
 </context>
 <context>
+    <name>daytab::ImportPreviewDialog</name>
+    <message>
+        <source>Import holidays</source>
+        <translation>Feiertage importieren</translation>
+    </message>
+    <message>
+        <source>Calendar file: %1</source>
+        <translation>Kalenderdatei: %1</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… und %1 weitere</translation>
+    </message>
+    <message>
+        <source>New: %1, already listed: %2, on weekend days: %3, outside %4: %5</source>
+        <translation>Neu: %1, schon eingetragen: %2, an Wochenendtagen: %3, außerhalb von %4: %5</translation>
+    </message>
+    <message>
+        <source>Room left in the holiday list: %1 of %2.</source>
+        <translation>Freie Plätze in der Feiertagsliste: %1 von %2.</translation>
+    </message>
+    <message>
+        <source>Every one of these dates is listed already.</source>
+        <translation>Alle diese Tage sind schon eingetragen.</translation>
+    </message>
+</context>
+<context>
     <name>daytab::MessageText</name>
     <message>
         <source>%1 %2</source>
         <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>What parts the items of a list inside a message, such as line numbers (&quot;3, 7, 12&quot;): a comma and a blank in English.</extracomment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionDialog</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 – %2 (%3)</source>
+        <extracomment>A subdivision in the list of public holidays: the country, the subdivision&apos;s English name and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
+        <translation>%1 – %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Public Holidays</source>
+        <translation>Gesetzliche Feiertage</translation>
+    </message>
+    <message>
+        <source>Search by country, region or code</source>
+        <translation>Nach Land, Region oder Code suchen</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>Regionen</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Use its weekend days too</source>
+        <translation>Auch ihre Wochenendtage übernehmen</translation>
+    </message>
+    <message>
+        <source>No public holidays are counted; only the weekend days and your own list.</source>
+        <translation>Es werden keine gesetzlichen Feiertage gezählt, nur die Wochenendtage und Ihre eigene Liste.</translation>
+    </message>
+    <message>
+        <source>Years with data: %1–%2</source>
+        <translation>Jahre mit Daten: %1–%2</translation>
+    </message>
+    <message>
+        <source>Public holidays in %1:</source>
+        <translation>Gesetzliche Feiertage %1:</translation>
+    </message>
+    <message>
+        <source>%1 (observed)</source>
+        <translation>%1 (nachgeholt)</translation>
+    </message>
+    <message>
+        <source>Its weekend days: %1</source>
+        <translation>Ihre Wochenendtage: %1</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionText</name>
+    <message>
+        <source>%1: %2 (public holiday, observed, %3)</source>
+        <extracomment>A region&apos;s public holiday that stands in for one on another day: the long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
+        <translation>%1: %2 (gesetzlicher Feiertag, nachgeholt, %3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (public holiday, %3)</source>
+        <extracomment>The long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
+        <translation>%1: %2 (gesetzlicher Feiertag, %3)</translation>
     </message>
 </context>
 <context>

@@ -109,14 +109,6 @@
         <translation>Los siete días de la semana están marcados como fin de semana; al menos uno debe ser laborable.</translation>
     </message>
     <message>
-        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then save again.</source>
-        <translation>No puede escribir en la carpeta del programa y no se conoce ninguna carpeta para sus propios archivos (puede que falte la variable de entorno HOME). Inicie el programa desde su propia cuenta y vuelva a guardar.</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
-        <translation>No se pudo crear su carpeta «%1», así que no se guardó nada. Compruebe que puede crearla y que no hay ningún archivo en su lugar, y vuelva a guardar.</translation>
-    </message>
-    <message>
         <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
         <translation>El archivo se ha dejado como estaba. Puede corregirlo en un editor de texto; «Guardar» lo sustituiría por los ajustes que muestra ahora la ventana.</translation>
     </message>
@@ -234,13 +226,13 @@
     <message>
         <source>Cannot save the settings file &quot;%1&quot;.
 %2</source>
-        <translation>No se puede guardar el archivo de ajustes «%1».
+        <translation>No se puede guardar el archivo de configuración «%1».
 %2</translation>
     </message>
     <message>
         <source>Cannot read the settings file &quot;%1&quot;.
 %2</source>
-        <translation>No se puede leer el archivo de ajustes «%1».
+        <translation>No se puede leer el archivo de configuración «%1».
 %2</translation>
     </message>
     <message>
@@ -254,8 +246,8 @@
     <message numerus="yes">
         <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
         <translation>
-            <numerusform>El archivo es demasiado grande para un archivo de ajustes: la línea %1 no empieza en su primer byte.</numerusform>
-            <numerusform>El archivo es demasiado grande para un archivo de ajustes: la línea %1 no empieza dentro de sus primeros %n bytes.</numerusform>
+            <numerusform>El archivo es demasiado grande para un archivo de configuración: la línea %1 no empieza en su primer byte.</numerusform>
+            <numerusform>El archivo es demasiado grande para un archivo de configuración: la línea %1 no empieza dentro de sus primeros %n bytes.</numerusform>
         </translation>
     </message>
     <message>
@@ -271,6 +263,26 @@
     <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
         <translation>No se han podido leer todos los nombres de los festivos. Nombres omitidos: %1, en estas líneas: %2. Cada una de esas líneas debe contener una fecha de la lista como mes/día/año, un tabulador y un nombre de %3 caracteres como máximo en UTF-8. Se han leído todas las fechas. Puede corregir esas líneas en un editor de texto y volver a leer el archivo; Guardar lo escribiría sin los nombres omitidos.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
+        <translation>No se pudo crear su carpeta «%1», así que no se guardó nada. Compruebe que puede crearla y que no hay ningún archivo en su lugar, y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
+        <translation>No puede escribir en la carpeta del programa y no se conoce ninguna carpeta para sus propios archivos (puede que falte la variable de entorno HOME). Inicie el programa desde su propia cuenta y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>Otro programa está guardando %1 (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>Otro programa está guardando %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>No se ha escrito nada. Vuelva a intentarlo cuando el otro programa haya terminado.</translation>
     </message>
 </context>
 <context>
@@ -336,11 +348,11 @@
     </message>
     <message>
         <source>The count %1 is not a number from -32768 to 32767.</source>
-        <translation>La cantidad %1 no es un número de -32768 a 32767.</translation>
+        <translation>El valor %1 no es un número entre -32768 y 32767.</translation>
     </message>
     <message>
         <source>No settings file %1; counting with Saturday and Sunday off and no holidays.</source>
-        <translation>No hay archivo de ajustes %1; se cuenta con sábado y domingo libres y sin festivos.</translation>
+        <translation>No hay archivo de configuración %1; se cuenta con sábado y domingo libres y sin festivos.</translation>
     </message>
     <message>
         <source>Cannot write the answers to standard output.</source>
@@ -353,7 +365,7 @@
     </message>
     <message>
         <source>Add the holidays of the iCalendar file FILE to the settings file, as the window&apos;s Save writes it.</source>
-        <translation>Añade los festivos del archivo iCalendar FILE al archivo de ajustes, tal como lo escribe «Guardar» en la ventana.</translation>
+        <translation>Añade los festivos del archivo iCalendar FILE al archivo de configuración, tal como lo escribe «Guardar» en la ventana.</translation>
     </message>
     <message>
         <source>A-B</source>
@@ -362,19 +374,15 @@
     </message>
     <message>
         <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
-        <translation>Escribe los festivos del archivo de ajustes en el archivo iCalendar FILE.</translation>
-    </message>
-    <message>
-        <source>--years goes with --import only.</source>
-        <translation>--years solo va con --import.</translation>
+        <translation>Escribe los festivos del archivo de configuración en el archivo iCalendar FILE.</translation>
     </message>
     <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
-        <translation>Los años %1 no son dos años de 1 a 9999 como 2027-2028.</translation>
+        <translation>%1 no son dos años entre 1 y 9999, como 2027-2028.</translation>
     </message>
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
-        <translation>No hay archivo de ajustes %1; se empieza con sábado y domingo libres y sin festivos.</translation>
+        <translation>No hay archivo de configuración %1; se empieza con sábado y domingo libres y sin festivos.</translation>
     </message>
     <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
@@ -382,7 +390,7 @@
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
-        <translation>Muestra la fecha N días laborables antes de cada DATE, o antes de cada fecha leída de la entrada estándar, una por línea, si no se da ninguna DATE.</translation>
+        <translation>Muestra la fecha que queda N días laborables antes de cada DATE, o, si no se da ninguna DATE, antes de cada fecha leída de la entrada estándar, una por línea.</translation>
     </message>
     <message>
         <source>The start dates for --add and --subtract, or FROM and TO for --count.</source>
@@ -418,11 +426,11 @@
     </message>
     <message>
         <source>A count of %1 is taken as 0: --add counts forward, from the first working day on or after each date. To count back, use --subtract.</source>
-        <translation>La cantidad %1 se toma como 0: --add cuenta hacia delante, desde el primer día laborable en o después de cada fecha. Para contar hacia atrás, use --subtract.</translation>
+        <translation>La cantidad %1 se toma como 0: --add cuenta hacia delante, desde el primer día laborable que coincida con cada fecha o la siga. Para contar hacia atrás, use --subtract.</translation>
     </message>
     <message>
         <source>A count of %1 is taken as 0: --subtract counts back, from the last working day on or before each date. To count forward, use --add.</source>
-        <translation>La cantidad %1 se toma como 0: --subtract cuenta hacia atrás, desde el último día laborable en o antes de cada fecha. Para contar hacia delante, use --add.</translation>
+        <translation>La cantidad %1 se toma como 0: --subtract cuenta hacia atrás, desde el último día laborable que coincida con cada fecha o la preceda. Para contar hacia delante, use --add.</translation>
     </message>
     <message>
         <source>The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.</source>
@@ -442,7 +450,7 @@
     </message>
     <message>
         <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.</source>
-        <translation>Responde en el terminal a la pregunta del cálculo de días laborables, con los días de fin de semana y los festivos del archivo de ajustes.</translation>
+        <translation>Responde en el terminal a la pregunta del cálculo de días laborables, con los días de fin de semana y los festivos del archivo de configuración.</translation>
     </message>
     <message>
         <source>Dates are read as YYYY-MM-DD or in any form the window&apos;s start box reads in your locale.</source>
@@ -466,7 +474,7 @@
     </message>
     <message>
         <source>Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
-        <translation>Estado de salida: 0 si se respondieron todas las preguntas, 1 si no se puede leer el archivo de ajustes o una línea de la entrada estándar no obtuvo respuesta, 2 si las opciones se usaron mal.</translation>
+        <translation>Estado de salida: 0 si se respondieron todas las preguntas, 1 si no se puede leer el archivo de configuración o una línea de la entrada estándar no obtuvo respuesta, 2 si las opciones se usaron mal.</translation>
     </message>
     <message>
         <source>%1 has no answer: it would lie before %2.</source>
@@ -474,7 +482,7 @@
     </message>
     <message>
         <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
-        <translation>Añade los festivos de un archivo iCalendar al archivo de ajustes, todos o ninguno, e indica cuántos se añadieron, ya estaban en la lista o se omitieron.  Solo cuentan los días de los años A a B, o de este año y el siguiente, tanto de los eventos únicos como de los periódicos; los días fuera se cuentan aparte.  --years all toma todos los años que alcanzan las fechas del archivo, y un evento periódico sin fin hasta 2050.  Las propiedades sin fechas que no se pueden leer (como una DESCRIPTION vacía) se omiten y se cuentan; una fecha dañada hace rechazar el archivo e indica su línea.</translation>
+        <translation>Añade los festivos de un archivo iCalendar al archivo de configuración, todos o ninguno, e indica cuántos se añadieron, ya estaban en la lista o se omitieron.  Solo cuentan los días de los años A a B, o de este año y el siguiente, tanto de los eventos únicos como de los periódicos; los días fuera se cuentan aparte.  --years all toma todos los años que alcanzan las fechas del archivo, y un evento periódico sin fin hasta 2050.  Las propiedades sin fechas que no se pueden leer (como una DESCRIPTION vacía) se omiten y se cuentan; una fecha dañada hace rechazar el archivo e indica su línea.</translation>
     </message>
     <message>
         <source>The years %1 are in the wrong order: give the first year first, as in %2-%3.</source>
@@ -504,7 +512,7 @@
     </message>
     <message>
         <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
-        <translation>Contar los días festivos de la región CODE (por ejemplo DE-BY) en lugar de la región del archivo de configuración; none no cuenta ninguno.</translation>
+        <translation>Cuenta los días festivos de la región CODE (por ejemplo DE-BY) en lugar de los de la región del archivo de configuración; none no cuenta ninguno.</translation>
     </message>
     <message>
         <source>CODE</source>
@@ -512,11 +520,11 @@
     </message>
     <message>
         <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
-        <translation>Escribir la región CODE en el archivo de configuración, tal como lo hace «Guardar» en la ventana; none la quita.</translation>
+        <translation>Escribe la región CODE en el archivo de configuración, tal como lo hace «Guardar» en la ventana; none la quita.</translation>
     </message>
     <message>
         <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
-        <translation>Listar las regiones cuyos días festivos vienen incluidos: el código, el nombre y los años con datos.</translation>
+        <translation>Lista las regiones cuyos días festivos vienen incluidos: el código, el nombre y los años con datos.</translation>
     </message>
     <message>
         <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
@@ -544,11 +552,11 @@
     </message>
     <message>
         <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
-        <translation>Mostrar los festivos del archivo de configuración, uno por línea: la fecha como YYYY-MM-DD, un tabulador, el día de la semana en inglés, un tabulador y el nombre.</translation>
+        <translation>Muestra los festivos del archivo de configuración, uno por línea: la fecha como YYYY-MM-DD, un tabulador, el día de la semana en inglés, un tabulador y el nombre.</translation>
     </message>
     <message>
         <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
-        <translation>Quitar del archivo de configuración los festivos anteriores a DATE, tal como lo escribe Guardar en la ventana, e indicar cuántos se han quitado.</translation>
+        <translation>Quita del archivo de configuración los festivos anteriores a DATE, tal como lo escribe «Guardar» en la ventana, e indica cuántos se han quitado.</translation>
     </message>
     <message>
         <source>DATE</source>
@@ -573,6 +581,14 @@
     <message>
         <source>Holidays removed: %1, still listed: %2</source>
         <translation>Festivos quitados: %1, aún en la lista: %2</translation>
+    </message>
+    <message>
+        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.</source>
+        <translation>Con una región, --add, --subtract y --count cuentan también sus días festivos y avisan cuando una respuesta cae fuera de los años con datos.  --list y --export dan sus días festivos después de la lista, en los años A a B o en este año y el siguiente, cada nombre seguido del código entre paréntesis.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import, --export and --list only.</source>
+        <translation>--years solo se usa con --import, --export y --list.</translation>
     </message>
 </context>
 <context>
@@ -748,6 +764,104 @@
     </message>
 </context>
 <context>
+    <name>daytab::FileQuestions</name>
+    <message>
+        <source>%1 holds 1 holiday and a weekend that this window has not read.</source>
+        <translation>%1 contiene 1 festivo y días de fin de semana que esta ventana no ha cargado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays and a weekend that this window has not read.</source>
+        <translation>
+            <numerusform>%1 contiene %n festivo y días de fin de semana que esta ventana no ha cargado.</numerusform>
+            <numerusform>%1 contiene %n festivos y días de fin de semana que esta ventana no ha cargado.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds 1 holiday that this window has not read.</source>
+        <translation>%1 contiene 1 festivo que esta ventana no ha cargado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays that this window has not read.</source>
+        <translation>
+            <numerusform>%1 contiene %n festivo que esta ventana no ha cargado.</numerusform>
+            <numerusform>%1 contiene %n festivos que esta ventana no ha cargado.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds a weekend that this window has not read.</source>
+        <translation>%1 contiene días de fin de semana que esta ventana no ha cargado.</translation>
+    </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>%1 da a 1 festivo otro nombre que esta ventana.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>%1 da a %n festivo otro nombre que esta ventana.</numerusform>
+            <numerusform>%1 da a %n festivos otros nombres que esta ventana.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>%1 no contiene ninguna región, a diferencia de esta ventana.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>%1 contiene la región %2, que esta ventana no ha cargado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 no longer holds %n of the holidays that this window shows.</source>
+        <translation>
+            <numerusform>%1 ya no contiene %n de los festivos que muestra esta ventana.</numerusform>
+            <numerusform>%1 ya no contiene %n de los festivos que muestra esta ventana.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has changed since this window last read or saved it.</source>
+        <translation>%1 ha cambiado desde la última vez que esta ventana lo cargó o lo guardó.</translation>
+    </message>
+    <message>
+        <source>Merge and Save keeps the changes of both. Replace writes only what this window shows.</source>
+        <translation>«Combinar y guardar» conserva los cambios de ambos. «Reemplazar» escribe solo lo que muestra esta ventana.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <translation>
+            <numerusform>No se pueden combinar: juntos tendrían %n festivo, más de los %1 que caben en la lista. «Reemplazar» escribe solo lo que muestra esta ventana.</numerusform>
+            <numerusform>No se pueden combinar: juntos tendrían %n festivos, más de los %1 que caben en la lista. «Reemplazar» escribe solo lo que muestra esta ventana.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The two cannot be merged: together they would make all seven days of the week weekend days. Replace writes only what this window shows.</source>
+        <translation>No se pueden combinar: juntos harían de los siete días de la semana días de fin de semana. «Reemplazar» escribe solo lo que muestra esta ventana.</translation>
+    </message>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Replace writes the settings this window shows in its place. Cancel leaves the file as it is.</source>
+        <translation>«Reemplazar» escribe en su lugar la configuración que muestra esta ventana. «Cancelar» deja el archivo como está.</translation>
+    </message>
+    <message>
+        <source>Merge and Save</source>
+        <translation>Combinar y guardar</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes and read the file?</source>
+        <translation>¿Descartar los cambios sin guardar y cargar el archivo?</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Cargar</translation>
+    </message>
+</context>
+<context>
     <name>daytab::HolidayCalendar</name>
     <message>
         <source>(without a name)</source>
@@ -893,7 +1007,7 @@
     </message>
     <message>
         <source>Fewer years will fit: choose fewer years.</source>
-        <translation>Menos años cabrán: elija menos años.</translation>
+        <translation>Cabrán menos años: elija un intervalo más corto.</translation>
     </message>
     <message>
         <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
@@ -945,6 +1059,10 @@
         <source>Import holidays</source>
         <extracomment>Title of the message box that tells how many holidays an import added.</extracomment>
         <translation>Importar festivos</translation>
+    </message>
+    <message>
+        <source>Public Holidays…</source>
+        <translation>Días festivos…</translation>
     </message>
     <message>
         <source>Holiday List…</source>
@@ -1019,11 +1137,132 @@
     </message>
 </context>
 <context>
+    <name>daytab::ImportPreviewDialog</name>
+    <message>
+        <source>Import holidays</source>
+        <translation>Importar festivos</translation>
+    </message>
+    <message>
+        <source>Calendar file: %1</source>
+        <translation>Archivo de calendario: %1</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… y %1 más</translation>
+    </message>
+    <message>
+        <source>New: %1, already listed: %2, on weekend days: %3, outside %4: %5</source>
+        <translation>Nuevas: %1, ya en la lista: %2, en días de fin de semana: %3, fuera de %4: %5</translation>
+    </message>
+    <message>
+        <source>Room left in the holiday list: %1 of %2.</source>
+        <translation>Espacio libre en la lista de festivos: %1 de %2.</translation>
+    </message>
+    <message>
+        <source>Every one of these dates is listed already.</source>
+        <translation>Todas estas fechas ya están en la lista.</translation>
+    </message>
+</context>
+<context>
     <name>daytab::MessageText</name>
     <message>
         <source>%1 %2</source>
         <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>What parts the items of a list inside a message, such as line numbers (&quot;3, 7, 12&quot;): a comma and a blank in English.</extracomment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionDialog</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 – %2 (%3)</source>
+        <extracomment>A subdivision in the list of public holidays: the country, the subdivision&apos;s English name and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
+        <translation>%1 – %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Public Holidays</source>
+        <translation>Días festivos</translation>
+    </message>
+    <message>
+        <source>Search by country, region or code</source>
+        <translation>Buscar por país, región o código</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>Regiones</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Use its weekend days too</source>
+        <translation>Usar también sus días de fin de semana</translation>
+    </message>
+    <message>
+        <source>No public holidays are counted; only the weekend days and your own list.</source>
+        <translation>No se cuenta ningún día festivo; solo los días de fin de semana y su propia lista.</translation>
+    </message>
+    <message>
+        <source>Years with data: %1–%2</source>
+        <translation>Años con datos: %1–%2</translation>
+    </message>
+    <message>
+        <source>Public holidays in %1:</source>
+        <translation>Días festivos de %1:</translation>
+    </message>
+    <message>
+        <source>%1 (observed)</source>
+        <translation>%1 (trasladado)</translation>
+    </message>
+    <message>
+        <source>Its weekend days: %1</source>
+        <translation>Sus días de fin de semana: %1</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionText</name>
+    <message>
+        <source>%1: %2 (public holiday, observed, %3)</source>
+        <extracomment>A region&apos;s public holiday that stands in for one on another day: the long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
+        <translation>%1: %2 (día festivo, trasladado, %3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (public holiday, %3)</source>
+        <extracomment>The long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
+        <translation>%1: %2 (día festivo, %3)</translation>
     </message>
 </context>
 <context>

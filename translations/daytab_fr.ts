@@ -28,7 +28,7 @@
     <message>
         <source>%1; %2</source>
         <extracomment>What a screen reader says of a holiday with a name: %1 whether it is a working day, %2 the date and the name (&quot;Friday, 25 December 2026: Christmas Day&quot;).</extracomment>
-        <translation>%1 ; %2</translation>
+        <translation>%1&#xa0;; %2</translation>
     </message>
 </context>
 <context>
@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>There is no such file yet. Use Save to create it.</source>
-        <translation>Ce fichier n’existe pas encore. Utilisez « Sauver » pour le créer.</translation>
+        <translation>Ce fichier n’existe pas encore. Utilisez «&#xa0;Enregistrer&#xa0;» pour le créer.</translation>
     </message>
     <message>
         <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
@@ -90,35 +90,27 @@
     </message>
     <message>
         <source>The file is incomplete: it ends before line %1.</source>
-        <translation>Le fichier est incomplet : il se termine avant la ligne %1.</translation>
+        <translation>Le fichier est incomplet&#xa0;: il se termine avant la ligne %1.</translation>
     </message>
     <message>
         <source>The file is damaged: line %1 (for %2) must say &quot;true&quot; or &quot;false&quot;.</source>
-        <translation>Le fichier est endommagé : la ligne %1 (pour %2) doit indiquer « true » ou « false ».</translation>
+        <translation>Le fichier est endommagé&#xa0;: la ligne %1 (pour %2) doit indiquer «&#xa0;true&#xa0;» ou «&#xa0;false&#xa0;».</translation>
     </message>
     <message>
         <source>The file is damaged: line %1 must hold the number of holidays, from 0 to %2.</source>
-        <translation>Le fichier est endommagé : la ligne %1 doit contenir le nombre de jours fériés, de 0 à %2.</translation>
+        <translation>Le fichier est endommagé&#xa0;: la ligne %1 doit contenir le nombre de jours fériés, de 0 à %2.</translation>
     </message>
     <message>
         <source>The file is damaged: line %1 does not hold a real date in the form month/day/year.</source>
-        <translation>Le fichier est endommagé : la ligne %1 ne contient pas de date réelle au format mois/jour/année.</translation>
+        <translation>Le fichier est endommagé&#xa0;: la ligne %1 ne contient pas de date réelle au format mois/jour/année.</translation>
     </message>
     <message>
         <source>All seven days of the week are marked as weekend days; at least one must be a working day.</source>
-        <translation>Les sept jours de la semaine sont marqués comme jours de week-end ; au moins un doit être un jour ouvré.</translation>
-    </message>
-    <message>
-        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then save again.</source>
-        <translation>Vous ne pouvez pas écrire dans le dossier du programme, et aucun dossier pour vos propres fichiers n’est connu (la variable d’environnement HOME manque peut-être). Lancez le programme depuis votre propre compte, puis enregistrez à nouveau.</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
-        <translation>Son dossier « %1 » n’a pas pu être créé, rien n’a donc été enregistré. Vérifiez que vous pouvez le créer et qu’aucun fichier ne se trouve à sa place, puis enregistrez à nouveau.</translation>
+        <translation>Les sept jours de la semaine sont marqués comme jours de week-end&#xa0;; au moins un doit être un jour ouvré.</translation>
     </message>
     <message>
         <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
-        <translation>Le fichier a été laissé tel quel. Vous pouvez le corriger dans un éditeur de texte ; « Sauver » le remplacerait par les réglages affichés dans la fenêtre.</translation>
+        <translation>Le fichier a été laissé tel quel. Vous pouvez le corriger dans un éditeur de texte&#xa0;; «&#xa0;Enregistrer&#xa0;» le remplacerait par les réglages affichés dans la fenêtre.</translation>
     </message>
     <message>
         <source>The file is empty.</source>
@@ -126,12 +118,12 @@
     </message>
     <message>
         <source>The file is not plain text: it seems to be saved as UTF-16 or to hold binary data.</source>
-        <translation>Le fichier n’est pas du texte brut : il semble enregistré en UTF-16 ou contenir des données binaires.</translation>
+        <translation>Le fichier n’est pas du texte brut&#xa0;: il semble enregistré en UTF-16 ou contenir des données binaires.</translation>
     </message>
     <message>
         <source>Details: %1</source>
         <extracomment>The system&apos;s own words for the cause of a failure, on a line of their own.</extracomment>
-        <translation>Détails : %1</translation>
+        <translation>Détails&#xa0;: %1</translation>
     </message>
     <message>
         <source>A folder stands where the file should be. Rename or remove that folder, then try again.</source>
@@ -156,7 +148,7 @@
     </message>
     <message>
         <source>This is not an ordinary file but %1. Only ordinary files are read or written; remove it, then try again.</source>
-        <translation>Ce n’est pas un fichier ordinaire mais %1. Seuls les fichiers ordinaires sont lus ou écrits ; supprimez-le, puis réessayez.</translation>
+        <translation>Ce n’est pas un fichier ordinaire mais %1. Seuls les fichiers ordinaires sont lus ou écrits&#xa0;; supprimez-le, puis réessayez.</translation>
     </message>
     <message>
         <source>user number %1</source>
@@ -165,15 +157,15 @@
     </message>
     <message>
         <source>This is a symbolic link that belongs to another user (%1). Links are followed only when they are your own or the system&apos;s, so the file it leads to was neither read nor changed. Remove the link if you did not make it, then try again.</source>
-        <translation>Ceci est un lien symbolique qui appartient à un autre utilisateur (%1). Les liens ne sont suivis que s’ils vous appartiennent ou appartiennent au système ; le fichier vers lequel il mène n’a donc été ni lu ni modifié. Supprimez le lien si vous ne l’avez pas créé, puis réessayez.</translation>
+        <translation>Il s’agit d’un lien symbolique qui appartient à un autre utilisateur (%1). Les liens ne sont suivis que s’ils vous appartiennent ou appartiennent au système&#xa0;; le fichier vers lequel il mène n’a donc été ni lu ni modifié. Supprimez le lien si vous ne l’avez pas créé, puis réessayez.</translation>
     </message>
     <message>
         <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
-        <translation>Ceci est un lien symbolique vers « %1 », et ce fichier n’existe pas. Un lien n’est jamais suivi pour créer un fichier ; rien n’a donc été créé. Créez ce fichier ou supprimez le lien, puis réessayez.</translation>
+        <translation>Il s’agit d’un lien symbolique vers «&#xa0;%1&#xa0;», et ce fichier n’existe pas. Un lien n’est jamais suivi pour créer un fichier&#xa0;; rien n’a donc été créé. Créez ce fichier ou supprimez le lien, puis réessayez.</translation>
     </message>
     <message>
         <source>This is a symbolic link that never reaches a file: its links lead round in a circle or through too many others. Correct or remove the link, then try again.</source>
-        <translation>Ceci est un lien symbolique qui n’aboutit jamais à un fichier : ses liens tournent en rond ou passent par trop d’autres. Corrigez ou supprimez le lien, puis réessayez.</translation>
+        <translation>Il s’agit d’un lien symbolique qui n’aboutit jamais à un fichier&#xa0;: ses liens tournent en rond ou passent par trop d’autres. Corrigez ou supprimez le lien, puis réessayez.</translation>
     </message>
     <message>
         <source>The file cannot be reached.</source>
@@ -197,15 +189,15 @@
     </message>
     <message>
         <source>The file was replaced by another one while it was being read or written, so it was left alone. Try again.</source>
-        <translation>Le fichier a été remplacé par un autre pendant sa lecture ou son écriture ; il n’a donc pas été touché. Réessayez.</translation>
+        <translation>Le fichier a été remplacé par un autre pendant sa lecture ou son écriture&#xa0;; il n’a donc pas été touché. Réessayez.</translation>
     </message>
     <message>
         <source>Nothing was changed: the file still holds what it held before.</source>
-        <translation>Rien n’a été modifié : le fichier contient toujours ce qu’il contenait avant.</translation>
+        <translation>Rien n’a été modifié&#xa0;: le fichier contient toujours ce qu’il contenait avant.</translation>
     </message>
     <message>
         <source>Putting the old content back failed as well, so the file may now be incomplete; write it again once the problem is solved.</source>
-        <translation>La remise en place de l’ancien contenu a également échoué ; le fichier est donc peut-être incomplet. Écrivez-le à nouveau une fois le problème résolu.</translation>
+        <translation>La remise en place de l’ancien contenu a également échoué&#xa0;; le fichier est donc peut-être incomplet. Écrivez-le à nouveau une fois le problème résolu.</translation>
     </message>
     <message>
         <source>The new content could not be written.</source>
@@ -217,7 +209,7 @@
     </message>
     <message>
         <source>No new file could be made in its folder &quot;%1&quot;.</source>
-        <translation>Aucun nouveau fichier n’a pu être créé dans son dossier « %1 ».</translation>
+        <translation>Aucun nouveau fichier n’a pu être créé dans son dossier «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The new file could not take the place of the old one.</source>
@@ -225,7 +217,7 @@
     </message>
     <message>
         <source>The file is too large to be written over in place, so it was not changed.</source>
-        <translation>Le fichier est trop gros pour être réécrit sur place ; il n’a donc pas été modifié.</translation>
+        <translation>Le fichier est trop gros pour être réécrit sur place&#xa0;; il n’a donc pas été modifié.</translation>
     </message>
     <message>
         <source>The file could not be cut to its new length.</source>
@@ -234,13 +226,13 @@
     <message>
         <source>Cannot save the settings file &quot;%1&quot;.
 %2</source>
-        <translation>Impossible d’enregistrer le fichier de réglages « %1 ».
+        <translation>Impossible d’enregistrer le fichier de réglages «&#xa0;%1&#xa0;».
 %2</translation>
     </message>
     <message>
         <source>Cannot read the settings file &quot;%1&quot;.
 %2</source>
-        <translation>Impossible de lire le fichier de réglages « %1 ».
+        <translation>Impossible de lire le fichier de réglages «&#xa0;%1&#xa0;».
 %2</translation>
     </message>
     <message>
@@ -249,19 +241,19 @@
     </message>
     <message>
         <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
-        <translation>La ligne %1 nomme la région « %2 », dont ce programme ne connaît pas les jours fériés.</translation>
+        <translation>La ligne %1 nomme la région «&#xa0;%2&#xa0;», dont ce programme ne connaît pas les jours fériés.</translation>
     </message>
     <message numerus="yes">
         <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
         <translation>
-            <numerusform>Le fichier est trop volumineux pour un fichier de réglages&#xa0;: la ligne %1 ne commence pas dans son premier octet.</numerusform>
+            <numerusform>Le fichier est trop volumineux pour un fichier de réglages&#xa0;: la ligne %1 ne commence pas dans ses %n premiers octets.</numerusform>
             <numerusform>Le fichier est trop volumineux pour un fichier de réglages&#xa0;: la ligne %1 ne commence pas dans ses %n premiers octets.</numerusform>
         </translation>
     </message>
     <message>
         <source>The calendar file &quot;%1&quot; was read, but not all of it.
 %2</source>
-        <translation>Le fichier de calendrier « %1 » a été lu, mais pas entièrement.
+        <translation>Le fichier de calendrier «&#xa0;%1&#xa0;» a été lu, mais pas entièrement.
 %2</translation>
     </message>
     <message>
@@ -270,7 +262,27 @@
     </message>
     <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
-        <translation>Certains noms de jours fériés n’ont pas pu être lus. Noms laissés de côté : %1, sur ces lignes : %2. Chacune de ces lignes doit contenir une date de la liste au format mois/jour/année, une tabulation et un nom d’au plus %3 caractères en UTF-8. Toutes les dates ont été lues. Vous pouvez corriger ces lignes dans un éditeur de texte et relire le fichier ; Enregistrer l’écrirait sans les noms laissés de côté.</translation>
+        <translation>Certains noms de jours fériés n’ont pas pu être lus. Noms laissés de côté&#xa0;: %1, sur ces lignes&#xa0;: %2. Chacune de ces lignes doit contenir une date de la liste au format mois/jour/année, une tabulation et un nom d’au plus %3 caractères en UTF-8. Toutes les dates ont été lues. Vous pouvez corriger ces lignes dans un éditeur de texte et relire le fichier&#xa0;; Enregistrer l’écrirait sans les noms laissés de côté.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
+        <translation>Son dossier «&#xa0;%1&#xa0;» n’a pas pu être créé, rien n’a donc été enregistré. Vérifiez que vous pouvez le créer et qu’aucun fichier ne se trouve à sa place, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
+        <translation>Vous ne pouvez pas écrire dans le dossier du programme, et aucun dossier pour vos propres fichiers n’est connu (la variable d’environnement HOME manque peut-être). Lancez le programme depuis votre propre compte, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>%1 est en cours d’enregistrement par un autre programme (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>%1 est en cours d’enregistrement par un autre programme.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>Rien n’a été écrit. Réessayez quand l’autre programme aura terminé.</translation>
     </message>
 </context>
 <context>
@@ -290,7 +302,7 @@
     </message>
     <message>
         <source>Read the weekend days and holidays from FILE instead of the file the window&apos;s Read reads.</source>
-        <translation>Lit les jours de week-end et les jours fériés dans FILE au lieu du fichier que lit « Charger » dans la fenêtre.</translation>
+        <translation>Lit les jours de week-end et les jours fériés dans FILE au lieu du fichier que lit «&#xa0;Charger&#xa0;» dans la fenêtre.</translation>
     </message>
     <message>
         <source>FILE</source>
@@ -313,15 +325,15 @@
     <message>
         <source>&quot;%1&quot;</source>
         <extracomment>Quotation marks around a date, a number or a file&apos;s name that was given on the command line.</extracomment>
-        <translation>« %1 »</translation>
+        <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>%1 is not a date; give it as YYYY-MM-DD or in your locale&apos;s short form, such as %2.</source>
-        <translation>%1 n’est pas une date ; indiquez-la sous la forme YYYY-MM-DD ou sous la forme courte de vos paramètres régionaux, par exemple %2.</translation>
+        <translation>%1 n’est pas une date&#xa0;; indiquez-la sous la forme YYYY-MM-DD ou sous la forme courte de vos paramètres régionaux, par exemple %2.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>Essayez « %1 --help » pour plus d’informations.</translation>
+        <translation>Essayez «&#xa0;%1 --help&#xa0;» pour plus d’informations.</translation>
     </message>
     <message>
         <source>--settings needs the name of a file.</source>
@@ -336,11 +348,11 @@
     </message>
     <message>
         <source>The count %1 is not a number from -32768 to 32767.</source>
-        <translation>Le nombre %1 n’est pas un nombre de -32768 à 32767.</translation>
+        <translation>La valeur %1 n’est pas un nombre compris entre -32768 et 32767.</translation>
     </message>
     <message>
         <source>No settings file %1; counting with Saturday and Sunday off and no holidays.</source>
-        <translation>Pas de fichier de réglages %1 ; le calcul se fait avec le samedi et le dimanche chômés et sans jours fériés.</translation>
+        <translation>Pas de fichier de réglages %1&#xa0;; le calcul se fait avec un week-end le samedi et le dimanche, sans jours fériés.</translation>
     </message>
     <message>
         <source>Cannot write the answers to standard output.</source>
@@ -349,11 +361,11 @@
     <message>
         <source>line %1: %2</source>
         <extracomment>A line of standard input, by its number, and what is wrong with it.</extracomment>
-        <translation>ligne %1 : %2</translation>
+        <translation>ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Add the holidays of the iCalendar file FILE to the settings file, as the window&apos;s Save writes it.</source>
-        <translation>Ajoute les jours fériés du fichier iCalendar FILE au fichier de réglages, tel que l’écrit « Sauver » dans la fenêtre.</translation>
+        <translation>Ajoute les jours fériés du fichier iCalendar FILE au fichier de réglages, tel que l’écrit «&#xa0;Enregistrer&#xa0;» dans la fenêtre.</translation>
     </message>
     <message>
         <source>A-B</source>
@@ -365,24 +377,20 @@
         <translation>Écrit les jours fériés du fichier de réglages dans le fichier iCalendar FILE.</translation>
     </message>
     <message>
-        <source>--years goes with --import only.</source>
-        <translation>--years ne s’emploie qu’avec --import.</translation>
-    </message>
-    <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
-        <translation>Les années %1 ne sont pas deux années de 1 à 9999 comme 2027-2028.</translation>
+        <translation>%1 ne désigne pas deux années comprises entre 1 et 9999, comme 2027-2028.</translation>
     </message>
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
-        <translation>Pas de fichier de réglages %1 ; départ avec le samedi et le dimanche chômés et sans jours fériés.</translation>
+        <translation>Pas de fichier de réglages %1&#xa0;; on part d’un week-end le samedi et le dimanche, sans jours fériés.</translation>
     </message>
     <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
-        <translation>Avec --import : prend les dates des années A à B au lieu de cette année et de la suivante ; « all » prend toutes les années qu’atteignent les dates du fichier.</translation>
+        <translation>Avec --import&#xa0;: prend les dates des années A à B au lieu de cette année et de la suivante&#xa0;; «&#xa0;all&#xa0;» prend toutes les années qu’atteignent les dates du fichier.</translation>
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
-        <translation>Affiche la date N jours ouvrés avant chaque DATE, ou avant chaque date lue sur l’entrée standard, une par ligne, si aucune DATE n’est donnée.</translation>
+        <translation>Affiche la date située N jours ouvrés avant chaque DATE, ou, si aucune DATE n’est donnée, avant chaque date lue sur l’entrée standard, une par ligne.</translation>
     </message>
     <message>
         <source>The start dates for --add and --subtract, or FROM and TO for --count.</source>
@@ -394,11 +402,11 @@
     </message>
     <message>
         <source>%1 needs the name of one file.</source>
-        <translation>%1 demande le nom d’un fichier.</translation>
+        <translation>%1 demande un seul nom de fichier.</translation>
     </message>
     <message>
         <source>%1 takes no dates: %2.</source>
-        <translation>%1 n’accepte pas de dates : %2.</translation>
+        <translation>%1 n’accepte pas de dates&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 and %2 cannot be used together. Only one of %3 can be given.</source>
@@ -410,27 +418,27 @@
     </message>
     <message>
         <source>%1 is no option. A date that starts with &quot;-&quot; must follow &quot;--&quot;, as in: %2 --add 5 -- %3</source>
-        <translation>%1 n’est pas une option. Une date qui commence par « - » doit suivre « -- », par exemple : %2 --add 5 -- %3</translation>
+        <translation>%1 n’est pas une option. Une date qui commence par «&#xa0;-&#xa0;» doit suivre «&#xa0;--&#xa0;», par exemple&#xa0;: %2 --add 5 -- %3</translation>
     </message>
     <message>
         <source>line %1 is too long: a line may hold at most %2 bytes.</source>
-        <translation>la ligne %1 est trop longue : une ligne peut contenir au plus %2 octets.</translation>
+        <translation>la ligne %1 est trop longue&#xa0;: une ligne peut contenir au plus %2 octets.</translation>
     </message>
     <message>
         <source>A count of %1 is taken as 0: --add counts forward, from the first working day on or after each date. To count back, use --subtract.</source>
-        <translation>Le nombre %1 est pris pour 0 : --add compte en avant, à partir du premier jour ouvré à partir de chaque date. Pour compter en arrière, utilisez --subtract.</translation>
+        <translation>Le nombre %1 est compté comme 0&#xa0;: --add compte en avant, à partir du premier jour ouvré qui tombe le jour même ou après chaque date. Pour compter en arrière, utilisez --subtract.</translation>
     </message>
     <message>
         <source>A count of %1 is taken as 0: --subtract counts back, from the last working day on or before each date. To count forward, use --add.</source>
-        <translation>Le nombre %1 est pris pour 0 : --subtract compte en arrière, à partir du dernier jour ouvré jusqu’à chaque date. Pour compter en avant, utilisez --add.</translation>
+        <translation>Le nombre %1 est compté comme 0&#xa0;: --subtract compte en arrière, à partir du dernier jour ouvré qui tombe le jour même ou avant chaque date. Pour compter en avant, utilisez --add.</translation>
     </message>
     <message>
         <source>The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.</source>
-        <translation>La date située N jours ouvrés après chaque DATE, une par ligne.  Une DATE tombant un jour de week-end ou un jour férié compte à partir du premier jour ouvré qui suit ; un nombre de 0 ou moins donne ce jour ouvré.  N est lu comme le lit la case du nombre dans la fenêtre (le nombre à son début, sans la partie décimale) et doit être compris entre -32768 et 32767.</translation>
+        <translation>La date située N jours ouvrés après chaque DATE, une par ligne.  Une DATE tombant un jour de week-end ou un jour férié compte à partir du premier jour ouvré qui suit&#xa0;; un nombre de 0 ou moins donne ce jour ouvré.  N est lu comme le lit la case du nombre dans la fenêtre (le nombre à son début, sans la partie décimale) et doit être compris entre -32768 et 32767.</translation>
     </message>
     <message>
         <source>The date that lies N working days before each DATE, the mirror of --add: a DATE on a weekend day or a holiday counts from the last working day before it.</source>
-        <translation>La date N jours ouvrés avant chaque DATE, l’inverse de --add : une DATE qui tombe un jour de week-end ou un jour férié compte à partir du dernier jour ouvré qui la précède.</translation>
+        <translation>La date située N jours ouvrés avant chaque DATE, l’inverse de --add&#xa0;: une DATE tombant un jour de week-end ou un jour férié compte à partir du dernier jour ouvré qui la précède.</translation>
     </message>
     <message>
         <source>Writes the holidays as an iCalendar file, one whole-day event each.</source>
@@ -438,7 +446,7 @@
     </message>
     <message>
         <source>The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.</source>
-        <translation>Le nombre de jours ouvrés après FROM jusqu’à TO inclus ; FROM lui-même n’est jamais compté.  NB.JOURS.OUVRES des tableurs compte aussi FROM, et busday_count de numpy compte FROM mais pas TO ; leurs nombres peuvent donc différer de celui-ci d’une unité.</translation>
+        <translation>Le nombre de jours ouvrés après FROM jusqu’à TO inclus&#xa0;; FROM lui-même n’est jamais compté.  NB.JOURS.OUVRES des tableurs compte aussi FROM, et busday_count de numpy compte FROM mais pas TO&#xa0;; leurs nombres peuvent donc différer de celui-ci d’une unité.</translation>
     </message>
     <message>
         <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.</source>
@@ -450,23 +458,23 @@
     </message>
     <message>
         <source>A date that starts with &quot;-&quot; goes after &quot;--&quot;.</source>
-        <translation>Une date qui commence par « - » se place après « -- ».</translation>
+        <translation>Une date qui commence par «&#xa0;-&#xa0;» se place après «&#xa0;--&#xa0;».</translation>
     </message>
     <message>
         <source>Without DATE, --add and --subtract read the dates from standard input and write one line for each line read: the answer, or an empty line when there is none, with the reason and the line&apos;s number on standard error.</source>
-        <translation>Sans DATE, --add et --subtract lisent les dates sur l’entrée standard et écrivent une ligne pour chaque ligne lue : la réponse, ou une ligne vide s’il n’y en a pas, avec la raison et le numéro de la ligne sur la sortie d’erreur standard.</translation>
+        <translation>Sans DATE, --add et --subtract lisent les dates sur l’entrée standard et écrivent une ligne pour chaque ligne lue&#xa0;: la réponse, ou une ligne vide s’il n’y en a pas, avec la raison et le numéro de la ligne sur la sortie d’erreur standard.</translation>
     </message>
     <message>
         <source>Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.</source>
-        <translation>Sans --settings, le programme lit le fichier que lit « Charger » dans la fenêtre ; s’il n’y en a pas, il compte avec le samedi et le dimanche chômés et sans jours fériés, et le signale sur la sortie d’erreur standard.</translation>
+        <translation>Sans --settings, le programme lit le fichier que lit «&#xa0;Charger&#xa0;» dans la fenêtre&#xa0;; s’il n’y en a pas, il compte avec le samedi et le dimanche chômés et sans jours fériés, et le signale sur la sortie d’erreur standard.</translation>
     </message>
     <message>
         <source>Without options the program opens its window; given only the name of an .ics file, it opens the window and imports the file&apos;s holidays there.</source>
-        <translation>Sans option, le programme ouvre sa fenêtre ; avec le seul nom d’un fichier .ics, il ouvre la fenêtre et y importe les jours fériés du fichier.</translation>
+        <translation>Sans option, le programme ouvre sa fenêtre&#xa0;; avec le seul nom d’un fichier .ics, il ouvre la fenêtre et y importe les jours fériés du fichier.</translation>
     </message>
     <message>
         <source>Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
-        <translation>Code de retour : 0 si chaque question a reçu une réponse, 1 si le fichier de réglages ne peut pas être lu ou si une ligne de l’entrée standard n’a pas reçu de réponse, 2 en cas de mauvais usage des options.</translation>
+        <translation>Code de retour&#xa0;: 0 si chaque question a reçu une réponse, 1 si le fichier de réglages ne peut pas être lu ou si une ligne de l’entrée standard n’a pas reçu de réponse, 2 en cas de mauvais usage des options.</translation>
     </message>
     <message>
         <source>%1 has no answer: it would lie before %2.</source>
@@ -474,25 +482,25 @@
     </message>
     <message>
         <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
-        <translation>Ajoute les jours fériés d’un fichier iCalendar au fichier de réglages, tous ou aucun, et indique combien ont été ajoutés, figuraient déjà dans la liste ou ont été ignorés.  Seuls comptent les jours des années A à B, ou de cette année et de la suivante, pour les événements uniques comme pour les répétitifs ; les jours en dehors sont comptés à part.  --years all prend toutes les années qu’atteignent les dates du fichier, un événement répétitif sans fin jusqu’en 2050.  Les propriétés sans date illisibles (comme une DESCRIPTION vide) sont laissées de côté et comptées ; une date endommagée fait refuser le fichier et sa ligne est indiquée.</translation>
+        <translation>Ajoute les jours fériés d’un fichier iCalendar au fichier de réglages, tous ou aucun, et indique combien ont été ajoutés, figuraient déjà dans la liste ou ont été ignorés.  Seuls comptent les jours des années A à B, ou de cette année et de la suivante, pour les événements uniques comme pour les répétitifs&#xa0;; les jours en dehors sont comptés à part.  --years all prend toutes les années qu’atteignent les dates du fichier, un événement répétitif sans fin jusqu’en 2050.  Les propriétés sans date illisibles (comme une DESCRIPTION vide) sont laissées de côté et comptées&#xa0;; une date endommagée fait refuser le fichier et sa ligne est indiquée.</translation>
     </message>
     <message>
         <source>The years %1 are in the wrong order: give the first year first, as in %2-%3.</source>
-        <translation>Les années %1 sont dans le mauvais ordre : donnez d’abord la première année, par exemple %2-%3.</translation>
+        <translation>Les années %1 sont dans le mauvais ordre&#xa0;: donnez d’abord la première année, par exemple %2-%3.</translation>
     </message>
     <message>
         <source>It has no entry %1: it is not this program&apos;s window library.</source>
-        <translation>Il n’a pas de point d’entrée %1 : ce n’est pas la bibliothèque de fenêtre de ce programme.</translation>
+        <translation>Il n’a pas de point d’entrée %1&#xa0;: ce n’est pas la bibliothèque de fenêtre de ce programme.</translation>
     </message>
     <message>
         <source>Cannot open the window: its library %1 could not be loaded.
 %2</source>
-        <translation>Impossible d’ouvrir la fenêtre : sa bibliothèque %1 n’a pas pu être chargée.
+        <translation>Impossible d’ouvrir la fenêtre&#xa0;: sa bibliothèque %1 n’a pas pu être chargée.
 %2</translation>
     </message>
     <message>
         <source>Cannot open the window: its library %1 is missing. It was looked for as %2. Install the program again, or copy the library beside the program.</source>
-        <translation>Impossible d’ouvrir la fenêtre : sa bibliothèque %1 est introuvable. Elle a été cherchée sous %2. Réinstallez le programme ou copiez la bibliothèque à côté du programme.</translation>
+        <translation>Impossible d’ouvrir la fenêtre&#xa0;: sa bibliothèque %1 est introuvable. Elle a été cherchée sous %2. Réinstallez le programme ou copiez la bibliothèque à côté du programme.</translation>
     </message>
     <message>
         <source>%1 lies outside the calendar, which runs from %2 to %3.</source>
@@ -504,7 +512,7 @@
     </message>
     <message>
         <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
-        <translation>Compter les jours fériés de la région CODE (par exemple DE-BY) au lieu de la région du fichier de réglages ; none n’en compte aucun.</translation>
+        <translation>Compte les jours fériés de la région CODE (par exemple DE-BY) au lieu de la région du fichier de réglages&#xa0;; none n’en compte aucun.</translation>
     </message>
     <message>
         <source>CODE</source>
@@ -512,19 +520,19 @@
     </message>
     <message>
         <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
-        <translation>Écrire la région CODE dans le fichier de réglages, comme l’écrit « Sauver » dans la fenêtre ; none la retire.</translation>
+        <translation>Écrit la région CODE dans le fichier de réglages, comme le fait «&#xa0;Enregistrer&#xa0;» dans la fenêtre&#xa0;; none la retire.</translation>
     </message>
     <message>
         <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
-        <translation>Lister les régions dont les jours fériés sont intégrés : le code, le nom et les années couvertes.</translation>
+        <translation>Liste les régions dont les jours fériés sont intégrés&#xa0;: le code, le nom et les années couvertes.</translation>
     </message>
     <message>
         <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
-        <translation>Liste les régions dont les jours fériés sont intégrés, tirés de python3-workalendar : le code ISO, le nom et les années couvertes, une par ligne.</translation>
+        <translation>Liste les régions dont les jours fériés sont intégrés, tirés de python3-workalendar&#xa0;: le code ISO, le nom et les années couvertes, une par ligne.</translation>
     </message>
     <message>
         <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
-        <translation>Écrit la région dans le fichier de réglages : ses jours fériés comptent alors comme jours non travaillés, comme pour une région choisie dans la fenêtre.  --set-region none la retire.  --region CODE utilise une région le temps d’un appel, à la place de celle du fichier.</translation>
+        <translation>Écrit la région dans le fichier de réglages&#xa0;: ses jours fériés comptent alors comme jours non travaillés, comme pour une région choisie dans la fenêtre.  --set-region none la retire.  --region CODE utilise une région le temps d’un appel, à la place de celle du fichier.</translation>
     </message>
     <message>
         <source>--region does not go with %1.</source>
@@ -532,23 +540,23 @@
     </message>
     <message>
         <source>There are no public holidays for the region %1; give a code that --regions lists, such as DE-BY, or none.</source>
-        <translation>Il n’y a pas de jours fériés pour la région %1 ; indiquez un code que liste --regions, par exemple DE-BY, ou none.</translation>
+        <translation>Il n’y a pas de jours fériés pour la région %1&#xa0;; indiquez un code que liste --regions, par exemple DE-BY, ou none.</translation>
     </message>
     <message>
         <source>warning: %1; days outside those years are counted without them.</source>
-        <translation>avertissement : %1 ; les jours hors de ces années sont comptés sans eux.</translation>
+        <translation>avertissement&#xa0;: %1&#xa0;; les jours hors de ces années sont comptés sans eux.</translation>
     </message>
     <message>
         <source>%1 is not a date: %2 is a %3, not a %4.</source>
-        <translation>%1 n’est pas une date : le %2 est un %3, pas un %4.</translation>
+        <translation>%1 n’est pas une date&#xa0;: le %2 est un %3, pas un %4.</translation>
     </message>
     <message>
         <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
-        <translation>Afficher les jours fériés du fichier de réglages, un par ligne : la date au format YYYY-MM-DD, une tabulation, le jour de la semaine en anglais, une tabulation et le nom.</translation>
+        <translation>Affiche les jours fériés du fichier de réglages, un par ligne&#xa0;: la date au format YYYY-MM-DD, une tabulation, le jour de la semaine en anglais, une tabulation et le nom.</translation>
     </message>
     <message>
         <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
-        <translation>Retirer du fichier de réglages les jours fériés antérieurs à DATE, comme l’écrit Enregistrer dans la fenêtre, et indiquer combien ont été retirés.</translation>
+        <translation>Retire du fichier de réglages les jours fériés antérieurs à DATE, comme le fait «&#xa0;Enregistrer&#xa0;» dans la fenêtre, et indique combien ont été retirés.</translation>
     </message>
     <message>
         <source>DATE</source>
@@ -556,7 +564,7 @@
     </message>
     <message>
         <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.</source>
-        <translation>Affiche les jours fériés, un par ligne : YYYY-MM-DD, une tabulation, le jour de la semaine en anglais, une tabulation et le nom du jour férié (vide s’il n’en a pas).  N’affiche rien s’il n’y en a aucun.</translation>
+        <translation>Affiche les jours fériés, un par ligne&#xa0;: YYYY-MM-DD, une tabulation, le jour de la semaine en anglais, une tabulation et le nom du jour férié (vide s’il n’en a pas).  N’affiche rien s’il n’y en a aucun.</translation>
     </message>
     <message>
         <source>Removes every holiday before DATE, saves the settings file and says how many were removed.</source>
@@ -564,15 +572,23 @@
     </message>
     <message>
         <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
-        <translation>--import nomme chaque date ajoutée d’après le SUMMARY de ses événements (une date déjà dans la liste garde son propre nom), puis liste les dates ajoutées comme --list ; --export écrit le nom de chaque jour férié comme SUMMARY de son événement.</translation>
+        <translation>--import nomme chaque date ajoutée d’après le SUMMARY de ses événements (une date déjà dans la liste garde son propre nom), puis liste les dates ajoutées comme --list&#xa0;; --export écrit le nom de chaque jour férié comme SUMMARY de son événement.</translation>
     </message>
     <message>
         <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
-        <translation>Rien à faire : indiquez --add N ou --count FROM TO, --import FILE ou --export FILE, --list ou --remove-before DATE.</translation>
+        <translation>Rien à faire&#xa0;: indiquez --add N ou --count FROM TO, --import FILE ou --export FILE, --list ou --remove-before DATE.</translation>
     </message>
     <message>
         <source>Holidays removed: %1, still listed: %2</source>
-        <translation>Jours fériés retirés : %1, encore dans la liste : %2</translation>
+        <translation>Jours fériés retirés&#xa0;: %1, encore dans la liste&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.</source>
+        <translation>Avec une région, --add, --subtract et --count comptent aussi ses jours fériés, et avertissent quand une réponse tombe hors des années couvertes.  --list et --export donnent ses jours fériés après la liste, pour les années A à B ou pour cette année et la suivante, chaque nom suivi du code entre parenthèses.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import, --export and --list only.</source>
+        <translation>--years ne s’emploie qu’avec --import, --export et --list.</translation>
     </message>
 </context>
 <context>
@@ -603,7 +619,7 @@
     <message>
         <source>Save</source>
         <extracomment>Button: writes the weekend days and holidays to the settings file. Short: the button is about 57 pixels wide.</extracomment>
-        <translation>Sauver</translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Read</source>
@@ -728,7 +744,7 @@
     </message>
     <message>
         <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
-        <translation>Les jours de week-end ou les jours fériés ont changé depuis le dernier enregistrement ou chargement. Les enregistrer avant de quitter ?</translation>
+        <translation>Les jours de week-end ou les jours fériés ont changé depuis le dernier enregistrement ou chargement. Les enregistrer avant de quitter&#xa0;?</translation>
     </message>
     <message>
         <source>Alt+W</source>
@@ -748,6 +764,104 @@
     </message>
 </context>
 <context>
+    <name>daytab::FileQuestions</name>
+    <message>
+        <source>%1 holds 1 holiday and a weekend that this window has not read.</source>
+        <translation>%1 contient 1 jour férié et des jours de week-end que cette fenêtre n’a pas chargés.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays and a weekend that this window has not read.</source>
+        <translation>
+            <numerusform>%1 contient %n jour férié et des jours de week-end que cette fenêtre n’a pas chargés.</numerusform>
+            <numerusform>%1 contient %n jours fériés et des jours de week-end que cette fenêtre n’a pas chargés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds 1 holiday that this window has not read.</source>
+        <translation>%1 contient 1 jour férié que cette fenêtre n’a pas chargé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays that this window has not read.</source>
+        <translation>
+            <numerusform>%1 contient %n jour férié que cette fenêtre n’a pas chargé.</numerusform>
+            <numerusform>%1 contient %n jours fériés que cette fenêtre n’a pas chargés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds a weekend that this window has not read.</source>
+        <translation>%1 contient des jours de week-end que cette fenêtre n’a pas chargés.</translation>
+    </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>%1 donne à 1 jour férié un autre nom que cette fenêtre.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>%1 donne à %n jour férié un autre nom que cette fenêtre.</numerusform>
+            <numerusform>%1 donne à %n jours fériés d’autres noms que cette fenêtre.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>%1 ne contient pas de région, contrairement à cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>%1 contient la région %2, que cette fenêtre n’a pas chargée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 no longer holds %n of the holidays that this window shows.</source>
+        <translation>
+            <numerusform>%1 ne contient plus %n des jours fériés affichés dans cette fenêtre.</numerusform>
+            <numerusform>%1 ne contient plus %n des jours fériés affichés dans cette fenêtre.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has changed since this window last read or saved it.</source>
+        <translation>%1 a changé depuis que cette fenêtre l’a chargé ou enregistré pour la dernière fois.</translation>
+    </message>
+    <message>
+        <source>Merge and Save keeps the changes of both. Replace writes only what this window shows.</source>
+        <translation>«&#xa0;Fusionner et enregistrer&#xa0;» conserve les modifications des deux côtés. «&#xa0;Remplacer&#xa0;» n’écrit que ce qu’affiche cette fenêtre.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <translation>
+            <numerusform>Impossible de fusionner&#xa0;: ensemble, ils compteraient %n jour férié, plus que les %1 que la liste peut contenir. «&#xa0;Remplacer&#xa0;» n’écrit que ce qu’affiche cette fenêtre.</numerusform>
+            <numerusform>Impossible de fusionner&#xa0;: ensemble, ils compteraient %n jours fériés, plus que les %1 que la liste peut contenir. «&#xa0;Remplacer&#xa0;» n’écrit que ce qu’affiche cette fenêtre.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The two cannot be merged: together they would make all seven days of the week weekend days. Replace writes only what this window shows.</source>
+        <translation>Impossible de fusionner&#xa0;: ensemble, ils feraient des sept jours de la semaine des jours de week-end. «&#xa0;Remplacer&#xa0;» n’écrit que ce qu’affiche cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Replace writes the settings this window shows in its place. Cancel leaves the file as it is.</source>
+        <translation>«&#xa0;Remplacer&#xa0;» écrit à sa place les réglages qu’affiche cette fenêtre. «&#xa0;Annuler&#xa0;» laisse le fichier tel quel.</translation>
+    </message>
+    <message>
+        <source>Merge and Save</source>
+        <translation>Fusionner et enregistrer</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes and read the file?</source>
+        <translation>Abandonner les modifications non enregistrées et charger le fichier&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Charger</translation>
+    </message>
+</context>
+<context>
     <name>daytab::HolidayCalendar</name>
     <message>
         <source>(without a name)</source>
@@ -755,24 +869,24 @@
     </message>
     <message>
         <source>Skipped, events with times of day (meetings): %1</source>
-        <translation>Ignorés, événements avec heure (réunions) : %1</translation>
+        <translation>Ignorés, événements avec heure (réunions)&#xa0;: %1</translation>
     </message>
     <message>
         <source>Skipped, cancelled events: %1</source>
-        <translation>Ignorés, événements annulés : %1</translation>
+        <translation>Ignorés, événements annulés&#xa0;: %1</translation>
     </message>
     <message>
         <source>Skipped, events without a date: %1</source>
-        <translation>Ignorés, événements sans date : %1</translation>
+        <translation>Ignorés, événements sans date&#xa0;: %1</translation>
     </message>
     <message>
         <source>Skipped, dates before the year 1 or after the year 9999: %1</source>
-        <translation>Ignorées, dates antérieures à l’an 1 ou postérieures à l’an 9999 : %1</translation>
+        <translation>Ignorées, dates antérieures à l’an 1 ou postérieures à l’an 9999&#xa0;: %1</translation>
     </message>
     <message>
         <source>Cannot import holidays from the calendar file &quot;%1&quot;.
 %2</source>
-        <translation>Impossible d’importer des jours fériés depuis le fichier de calendrier « %1 ».
+        <translation>Impossible d’importer des jours fériés depuis le fichier de calendrier «&#xa0;%1&#xa0;».
 %2</translation>
     </message>
     <message>
@@ -781,28 +895,28 @@
     </message>
     <message>
         <source>The file is not an iCalendar file: it holds no calendar that can be read. Choose an .ics file exported by a calendar program.</source>
-        <translation>Le fichier n’est pas un fichier iCalendar : il ne contient aucun calendrier lisible. Choisissez un fichier .ics exporté par un programme de calendrier.</translation>
+        <translation>Le fichier n’est pas un fichier iCalendar&#xa0;: il ne contient aucun calendrier lisible. Choisissez un fichier .ics exporté par un programme de calendrier.</translation>
     </message>
     <message>
         <source>The file&apos;s parts lie inside one another more deeply than in any calendar, so it is not read. Choose an .ics file exported by a calendar program.</source>
-        <translation>Les parties du fichier sont imbriquées plus profondément que dans tout calendrier ; il n’est donc pas lu. Choisissez un fichier .ics exporté par un programme de calendrier.</translation>
+        <translation>Les parties du fichier sont imbriquées plus profondément que dans tout calendrier&#xa0;; il n’est donc pas lu. Choisissez un fichier .ics exporté par un programme de calendrier.</translation>
     </message>
     <message>
         <source>The calendar in the file holds no events, so there are no dates to import.</source>
-        <translation>Le calendrier du fichier ne contient aucun événement ; il n’y a donc aucune date à importer.</translation>
+        <translation>Le calendrier du fichier ne contient aucun événement&#xa0;; il n’y a donc aucune date à importer.</translation>
     </message>
     <message>
         <source>Holidays added: %1</source>
-        <translation>Jours fériés ajoutés : %1</translation>
+        <translation>Jours fériés ajoutés&#xa0;: %1</translation>
     </message>
     <message>
         <source>Already listed: %1</source>
-        <translation>Déjà dans la liste : %1</translation>
+        <translation>Déjà dans la liste&#xa0;: %1</translation>
     </message>
     <message>
         <source>Holidays imported from the calendar file &quot;%1&quot;.
 %2</source>
-        <translation>Jours fériés importés depuis le fichier de calendrier « %1 ».
+        <translation>Jours fériés importés depuis le fichier de calendrier «&#xa0;%1&#xa0;».
 %2</translation>
     </message>
     <message>
@@ -812,28 +926,28 @@
     <message>
         <source>Cannot export the holidays to the calendar file &quot;%1&quot;.
 %2</source>
-        <translation>Impossible d’exporter les jours fériés vers le fichier de calendrier « %1 ».
+        <translation>Impossible d’exporter les jours fériés vers le fichier de calendrier «&#xa0;%1&#xa0;».
 %2</translation>
     </message>
     <message>
         <source>Skipped, events that end before they start: %1</source>
-        <translation>Ignorés, événements qui finissent avant de commencer : %1</translation>
+        <translation>Ignorés, événements qui finissent avant de commencer&#xa0;: %1</translation>
     </message>
     <message>
         <source>Skipped, events with a negative length (DURATION): %1</source>
-        <translation>Ignorés, événements de durée négative (DURATION) : %1</translation>
+        <translation>Ignorés, événements de durée négative (DURATION)&#xa0;: %1</translation>
     </message>
     <message>
         <source>Skipped, events and other parts after the end of the calendar (END:VCALENDAR): %1</source>
-        <translation>Ignorés, événements et autres parties après la fin du calendrier (END:VCALENDAR) : %1</translation>
+        <translation>Ignorés, événements et autres parties après la fin du calendrier (END:VCALENDAR)&#xa0;: %1</translation>
     </message>
     <message>
         <source>Skipped, dates outside %1: %2</source>
-        <translation>Ignorées, dates en dehors de %1 : %2</translation>
+        <translation>Ignorées, dates en dehors de %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Properties that could not be read, ignored: %1</source>
-        <translation>Propriétés illisibles, laissées de côté : %1</translation>
+        <translation>Propriétés illisibles, laissées de côté&#xa0;: %1</translation>
     </message>
     <message>
         <source>Events that repeat without an end were counted up to %1.</source>
@@ -853,51 +967,51 @@
     </message>
     <message>
         <source>Part of the event &quot;%1&quot; cannot be read%2, so its dates are not certain. Correct the file or export it again.</source>
-        <translation>Une partie de l’événement « %1 » est illisible%2 : ses dates ne sont donc pas sûres. Corrigez le fichier ou exportez-le à nouveau.</translation>
+        <translation>Une partie de l’événement «&#xa0;%1&#xa0;» est illisible%2&#xa0;: ses dates ne sont donc pas sûres. Corrigez le fichier ou exportez-le à nouveau.</translation>
     </message>
     <message>
         <source>Part of the time zone &quot;%1&quot; cannot be read%2, so the dates of its events are not certain. Correct the file or export it again.</source>
-        <translation>Une partie du fuseau horaire « %1 » est illisible%2 : les dates de ses événements ne sont donc pas sûres. Corrigez le fichier ou exportez-le à nouveau.</translation>
+        <translation>Une partie du fuseau horaire «&#xa0;%1&#xa0;» est illisible%2&#xa0;: les dates de ses événements ne sont donc pas sûres. Corrigez le fichier ou exportez-le à nouveau.</translation>
     </message>
     <message>
         <source>The event &quot;%1&quot; names a day or time that does not exist%2, such as a 13th month or 30 February. Correct the file or export it again.</source>
-        <translation>L’événement « %1 » indique un jour ou une heure qui n’existe pas%2, comme un 13e mois ou le 30 février. Corrigez le fichier ou exportez-le à nouveau.</translation>
+        <translation>L’événement «&#xa0;%1&#xa0;» indique un jour ou une heure qui n’existe pas%2, comme un 13e mois ou le 30 février. Corrigez le fichier ou exportez-le à nouveau.</translation>
     </message>
     <message>
         <source>The event &quot;%1&quot; repeats in a way that cannot be imported%2: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
-        <translation>L’événement « %1 » se répète d’une façon qui ne peut pas être importée%2 : plus d’une règle, une règle d’exception (EXRULE), des répétitions dans la journée ou des périodes supplémentaires. Exportez le calendrier avec des dates uniques, ou supprimez cet événement.</translation>
+        <translation>L’événement «&#xa0;%1&#xa0;» se répète d’une façon qui ne peut pas être importée%2&#xa0;: plus d’une règle, une règle d’exception (EXRULE), des répétitions dans la journée ou des périodes supplémentaires. Exportez le calendrier avec des dates uniques, ou supprimez cet événement.</translation>
     </message>
     <message>
         <source>The file holds repeating events (&quot;%1&quot;%2), and their dates can only be worked out within the years %3 to %4. Choose years within them.</source>
-        <translation>Le fichier contient des événements répétitifs (« %1 »%2), dont les dates ne peuvent être calculées que pour les années %3 à %4. Choisissez des années dans cet intervalle.</translation>
+        <translation>Le fichier contient des événements répétitifs («&#xa0;%1&#xa0;»%2), dont les dates ne peuvent être calculées que pour les années %3 à %4. Choisissez des années dans cet intervalle.</translation>
     </message>
     <message>
         <source>This calendar takes too long to expand: the event &quot;%1&quot;%2 repeats too often to be worked out for so many years. Choose fewer years, or export fewer events.</source>
-        <translation>Ce calendrier prend trop de temps à développer : l’événement « %1 »%2 se répète trop souvent pour être calculé sur autant d’années. Choisissez moins d’années, ou exportez moins d’événements.</translation>
+        <translation>Ce calendrier prend trop de temps à développer&#xa0;: l’événement «&#xa0;%1&#xa0;»%2 se répète trop souvent pour être calculé sur autant d’années. Choisissez moins d’années, ou exportez moins d’événements.</translation>
     </message>
     <message>
         <source>This calendar takes too long to expand: the time zone &quot;%1&quot;%2 changes its clocks far more often than any real time zone. Correct the file or export it again.</source>
-        <translation>Ce calendrier prend trop de temps à développer : le fuseau horaire « %1 »%2 change d’heure bien plus souvent que tout fuseau réel. Corrigez le fichier ou exportez-le à nouveau.</translation>
+        <translation>Ce calendrier prend trop de temps à développer&#xa0;: le fuseau horaire «&#xa0;%1&#xa0;»%2 change d’heure bien plus souvent que tout fuseau réel. Corrigez le fichier ou exportez-le à nouveau.</translation>
     </message>
     <message>
         <source>Dates in the file: %1, not listed yet: %2.</source>
-        <translation>Dates dans le fichier : %1, pas encore dans la liste : %2.</translation>
+        <translation>Dates dans le fichier&#xa0;: %1, pas encore dans la liste&#xa0;: %2.</translation>
     </message>
     <message>
         <source>By year: %1.</source>
-        <translation>Par année : %1.</translation>
+        <translation>Par année&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Room left in the holiday list: %1 of %2. Nothing was added.</source>
-        <translation>Places libres dans la liste des jours fériés : %1 sur %2. Rien n’a été ajouté.</translation>
+        <translation>Places libres dans la liste des jours fériés&#xa0;: %1 sur %2. Rien n’a été ajouté.</translation>
     </message>
     <message>
         <source>Fewer years will fit: choose fewer years.</source>
-        <translation>Moins d’années tiendront : choisissez moins d’années.</translation>
+        <translation>Un nombre d’années plus petit tiendra&#xa0;: choisissez moins d’années.</translation>
     </message>
     <message>
         <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
-        <translation>Même les dates d’une seule année ne tiennent pas : retirez d’abord des jours fériés de la liste.</translation>
+        <translation>Même les dates d’une seule année ne tiennent pas&#xa0;: retirez d’abord des jours fériés de la liste.</translation>
     </message>
     <message>
         <source>This is a folder, not a calendar file. Give the name of an .ics file instead.</source>
@@ -947,6 +1061,10 @@
         <translation>Importer des jours fériés</translation>
     </message>
     <message>
+        <source>Public Holidays…</source>
+        <translation>Jours fériés…</translation>
+    </message>
+    <message>
         <source>Holiday List…</source>
         <translation>Liste des jours fériés…</translation>
     </message>
@@ -959,7 +1077,7 @@
     </message>
     <message>
         <source>Remove every holiday &amp;before:</source>
-        <translation>Retirer tous les jours fériés &amp;avant le :</translation>
+        <translation>Retirer tous les jours fériés &amp;avant le&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
@@ -987,7 +1105,7 @@
     </message>
     <message>
         <source>Remove the %1 holidays before %2? %3 stay listed.</source>
-        <translation>Retirer les jours fériés antérieurs au %2 (%1) ? %3 restent dans la liste.</translation>
+        <translation>Retirer les jours fériés antérieurs au %2 (%1)&#xa0;? %3 restent dans la liste.</translation>
     </message>
 </context>
 <context>
@@ -1015,7 +1133,46 @@
     <message>
         <source>%1: %2</source>
         <extracomment>A holiday&apos;s date in the long form, then its name: &quot;Friday, 25 December 2026: Christmas Day&quot;.</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::ImportPreviewDialog</name>
+    <message>
+        <source>Import holidays</source>
+        <translation>Importer des jours fériés</translation>
+    </message>
+    <message>
+        <source>Calendar file: %1</source>
+        <translation>Fichier de calendrier&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>À</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… et %1 de plus</translation>
+    </message>
+    <message>
+        <source>New: %1, already listed: %2, on weekend days: %3, outside %4: %5</source>
+        <translation>Nouvelles&#xa0;: %1, déjà dans la liste&#xa0;: %2, un jour de week-end&#xa0;: %3, en dehors de %4&#xa0;: %5</translation>
+    </message>
+    <message>
+        <source>Room left in the holiday list: %1 of %2.</source>
+        <translation>Places libres dans la liste des jours fériés&#xa0;: %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>Every one of these dates is listed already.</source>
+        <translation>Toutes ces dates figurent déjà dans la liste.</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1181,88 @@
         <source>%1 %2</source>
         <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>What parts the items of a list inside a message, such as line numbers (&quot;3, 7, 12&quot;): a comma and a blank in English.</extracomment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionDialog</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 – %2 (%3)</source>
+        <extracomment>A subdivision in the list of public holidays: the country, the subdivision&apos;s English name and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
+        <translation>%1 – %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Public Holidays</source>
+        <translation>Jours fériés</translation>
+    </message>
+    <message>
+        <source>Search by country, region or code</source>
+        <translation>Rechercher par pays, région ou code</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Recherche</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>Régions</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Use its weekend days too</source>
+        <translation>Reprendre aussi ses jours de week-end</translation>
+    </message>
+    <message>
+        <source>No public holidays are counted; only the weekend days and your own list.</source>
+        <translation>Aucun jour férié n’est compté&#xa0;: seuls comptent les jours de week-end et votre propre liste.</translation>
+    </message>
+    <message>
+        <source>Years with data: %1–%2</source>
+        <translation>Années couvertes&#xa0;: %1–%2</translation>
+    </message>
+    <message>
+        <source>Public holidays in %1:</source>
+        <translation>Jours fériés en %1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1 (observed)</source>
+        <translation>%1 (reporté)</translation>
+    </message>
+    <message>
+        <source>Its weekend days: %1</source>
+        <translation>Ses jours de week-end&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionText</name>
+    <message>
+        <source>%1: %2 (public holiday, observed, %3)</source>
+        <extracomment>A region&apos;s public holiday that stands in for one on another day: the long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
+        <translation>%1&#xa0;: %2 (jour férié, reporté, %3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (public holiday, %3)</source>
+        <extracomment>The long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
+        <translation>%1&#xa0;: %2 (jour férié, %3)</translation>
     </message>
 </context>
 <context>

@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
-        <translation>אין לך הרשאה לקרוא את הקובץ הזה. תנו לעצמכם הרשאת קריאה (או בקשו זאת ממי שמנהל את המחשב), ואז נסו שוב.</translation>
+        <translation>אין לכם הרשאה לקרוא את הקובץ הזה. תנו לעצמכם הרשאת קריאה (או בקשו זאת ממי שמנהל את המחשב), ואז נסו שוב.</translation>
     </message>
     <message>
         <source>The file is incomplete: it ends before line %1.</source>
@@ -107,14 +107,6 @@
     <message>
         <source>All seven days of the week are marked as weekend days; at least one must be a working day.</source>
         <translation>כל שבעת ימי השבוע מסומנים כימי סוף שבוע; לפחות אחד מהם חייב להיות יום עבודה.</translation>
-    </message>
-    <message>
-        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then save again.</source>
-        <translation>אין לך הרשאה לכתוב לתיקיית התוכנית, ולא ידועה תיקייה לקבצים שלך (ייתכן שמשתנה הסביבה HOME חסר). הפעילו את התוכנית מהחשבון שלכם, ואז שמרו שוב.</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
-        <translation>לא ניתן היה ליצור את התיקייה שלו &quot;%1&quot;, ולכן דבר לא נשמר. ודאו שמותר לכם ליצור אותה ושאין קובץ במקומה, ואז שמרו שוב.</translation>
     </message>
     <message>
         <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
@@ -272,6 +264,26 @@
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
         <translation>לא ניתן היה לקרוא את כל שמות החגים. שמות שהושמטו: %1, בשורות אלה: %2. כל שורה כזו צריכה להכיל תאריך מהרשימה בצורה חודש/יום/שנה, טאב ושם של %3 תווים לכל היותר ב־UTF-8. כל התאריכים נקראו. אפשר לתקן את השורות האלה בעורך טקסט ולקרוא את הקובץ שוב; שמירה תכתוב אותו בלי השמות שהושמטו.</translation>
     </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
+        <translation>לא ניתן היה ליצור את התיקייה שלו &quot;%1&quot;, ולכן דבר לא נשמר. ודאו שמותר לכם ליצור אותה ושאין קובץ במקומה, ואז נסו שוב.</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
+        <translation>אין לכם הרשאה לכתוב לתיקיית התוכנית, ולא ידועה תיקייה לקבצים שלכם (ייתכן שמשתנה הסביבה HOME חסר). הפעילו את התוכנית מהחשבון שלכם, ואז נסו שוב.</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>תוכנית אחרת שומרת כעת את %1 (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>תוכנית אחרת שומרת כעת את %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>דבר לא נכתב. נסו שוב כשהתוכנית האחרת תסיים.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -336,7 +348,7 @@
     </message>
     <message>
         <source>The count %1 is not a number from -32768 to 32767.</source>
-        <translation>הספירה %1 אינה מספר מ־-32768 עד 32767.</translation>
+        <translation>הערך %1 אינו מספר בין ‎-32768 ל־32767.</translation>
     </message>
     <message>
         <source>No settings file %1; counting with Saturday and Sunday off and no holidays.</source>
@@ -353,7 +365,7 @@
     </message>
     <message>
         <source>Add the holidays of the iCalendar file FILE to the settings file, as the window&apos;s Save writes it.</source>
-        <translation>הוספת החגים שבקובץ ה־iCalendar  FILE לקובץ ההגדרות, כפי ש&quot;שמירה&quot; שבחלון כותבת אותו.</translation>
+        <translation>הוספת החגים שבקובץ ה־iCalendar FILE לקובץ ההגדרות, כפי ש&quot;שמירה&quot; שבחלון כותבת אותו.</translation>
     </message>
     <message>
         <source>A-B</source>
@@ -363,10 +375,6 @@
     <message>
         <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
         <translation>כתיבת החגים שבקובץ ההגדרות לקובץ ה־iCalendar FILE.</translation>
-    </message>
-    <message>
-        <source>--years goes with --import only.</source>
-        <translation>את --years אפשר לתת רק עם --import.</translation>
     </message>
     <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
@@ -382,7 +390,7 @@
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
-        <translation>מדפיסה את התאריך N ימי עבודה לפני כל DATE, או לפני כל תאריך שנקרא מהקלט התקני, אחד בכל שורה, כשלא ניתן DATE.</translation>
+        <translation>הדפסת התאריך שחל N ימי עבודה לפני כל DATE, או, כשלא ניתן DATE, לפני כל תאריך שנקרא מהקלט התקני, תאריך אחד בכל שורה.</translation>
     </message>
     <message>
         <source>The start dates for --add and --subtract, or FROM and TO for --count.</source>
@@ -406,7 +414,7 @@
     </message>
     <message>
         <source>%1 belongs to no option. Give --add N or --count FROM TO before the dates, or --import FILE or --export FILE.</source>
-        <translation>%1 אינו שייך לאף אפשרות. יש לתת --add N או --count FROM TO לפני התאריכים, או --import FILE או --export FILE.</translation>
+        <translation>%1 אינו שייך לאף אפשרות. תנו --add N או --count FROM TO לפני התאריכים, או --import FILE או --export FILE.</translation>
     </message>
     <message>
         <source>%1 is no option. A date that starts with &quot;-&quot; must follow &quot;--&quot;, as in: %2 --add 5 -- %3</source>
@@ -504,7 +512,7 @@
     </message>
     <message>
         <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
-        <translation>לספור את החגים הרשמיים של האזור CODE (למשל DE-BY) במקום האזור שבקובץ ההגדרות; none אינו סופר אף אחד.</translation>
+        <translation>ספירת החגים הרשמיים של האזור CODE (למשל DE-BY) במקום האזור שבקובץ ההגדרות; none אינו סופר אף חג.</translation>
     </message>
     <message>
         <source>CODE</source>
@@ -512,11 +520,11 @@
     </message>
     <message>
         <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
-        <translation>לכתוב את האזור CODE לקובץ ההגדרות, כפי ש&quot;שמירה&quot; שבחלון כותבת אותו; none מסיר אותו.</translation>
+        <translation>כתיבת האזור CODE לקובץ ההגדרות, כפי ש&quot;שמירה&quot; שבחלון כותבת אותו; none מסיר אותו.</translation>
     </message>
     <message>
         <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
-        <translation>להציג את האזורים שחגיהם הרשמיים מובנים בתוכנה: הקוד, השם והשנים שיש עליהן נתונים.</translation>
+        <translation>הצגת האזורים שחגיהם הרשמיים מובנים בתוכנה: הקוד, השם והשנים שיש עליהן נתונים.</translation>
     </message>
     <message>
         <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
@@ -532,7 +540,7 @@
     </message>
     <message>
         <source>There are no public holidays for the region %1; give a code that --regions lists, such as DE-BY, or none.</source>
-        <translation>אין חגים רשמיים לאזור %1; יש לתת קוד ש--regions מציג, כגון DE-BY, או none.</translation>
+        <translation>אין חגים רשמיים לאזור %1; תנו קוד מהרשימה של --regions, כגון DE-BY, או none.</translation>
     </message>
     <message>
         <source>warning: %1; days outside those years are counted without them.</source>
@@ -548,7 +556,7 @@
     </message>
     <message>
         <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
-        <translation>הסרת החגים שלפני DATE מקובץ ההגדרות, כפי שהשמירה בחלון כותבת אותו, ואמירה כמה הוסרו.</translation>
+        <translation>הסרת החגים שלפני DATE מקובץ ההגדרות, כפי ש&quot;שמירה&quot; שבחלון כותבת אותו, והצגת מספר החגים שהוסרו.</translation>
     </message>
     <message>
         <source>DATE</source>
@@ -573,6 +581,14 @@
     <message>
         <source>Holidays removed: %1, still listed: %2</source>
         <translation>חגים שהוסרו: %1, עדיין ברשימה: %2</translation>
+    </message>
+    <message>
+        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.</source>
+        <translation>עם אזור, ‏--add, ‏--subtract ו-‏--count סופרים גם את חגיו הרשמיים ומזהירים כשתשובה נופלת מחוץ לשנים שיש עליהן נתונים.  ‏--list ו-‏--export מציגים את חגיו הרשמיים אחרי הרשימה, בשנים A עד B או בשנה זו ובבאה, וכל שם מלווה בקוד בסוגריים.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import, --export and --list only.</source>
+        <translation>‏--years משתלב רק עם --import, ‏--export ו-‏--list.</translation>
     </message>
 </context>
 <context>
@@ -748,6 +764,104 @@
     </message>
 </context>
 <context>
+    <name>daytab::FileQuestions</name>
+    <message>
+        <source>%1 holds 1 holiday and a weekend that this window has not read.</source>
+        <translation>הקובץ %1 מכיל חג אחד וימי סוף שבוע שהחלון הזה לא טען.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays and a weekend that this window has not read.</source>
+        <translation>
+            <numerusform>הקובץ %1 מכיל חג אחד וימי סוף שבוע שהחלון הזה לא טען.</numerusform>
+            <numerusform>הקובץ %1 מכיל %n חגים וימי סוף שבוע שהחלון הזה לא טען.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds 1 holiday that this window has not read.</source>
+        <translation>הקובץ %1 מכיל חג אחד שהחלון הזה לא טען.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays that this window has not read.</source>
+        <translation>
+            <numerusform>הקובץ %1 מכיל חג אחד שהחלון הזה לא טען.</numerusform>
+            <numerusform>הקובץ %1 מכיל %n חגים שהחלון הזה לא טען.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds a weekend that this window has not read.</source>
+        <translation>הקובץ %1 מכיל ימי סוף שבוע שהחלון הזה לא טען.</translation>
+    </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>הקובץ %1 נותן לחג אחד שם אחר מזה שבחלון הזה.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>הקובץ %1 נותן לחג אחד שם אחר מזה שבחלון הזה.</numerusform>
+            <numerusform>הקובץ %1 נותן ל־%n חגים שמות אחרים מאלה שבחלון הזה.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>הקובץ %1 לא מכיל אזור, בשונה מהחלון הזה.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>הקובץ %1 מכיל את האזור %2, שהחלון הזה לא טען.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 no longer holds %n of the holidays that this window shows.</source>
+        <translation>
+            <numerusform>הקובץ %1 כבר לא מכיל %n מהחגים שמוצגים בחלון הזה.</numerusform>
+            <numerusform>הקובץ %1 כבר לא מכיל %n מהחגים שמוצגים בחלון הזה.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has changed since this window last read or saved it.</source>
+        <translation>הקובץ %1 השתנה מאז שהחלון הזה טען או שמר אותו לאחרונה.</translation>
+    </message>
+    <message>
+        <source>Merge and Save keeps the changes of both. Replace writes only what this window shows.</source>
+        <translation>&quot;מיזוג ושמירה&quot; שומר על השינויים של שני הצדדים. &quot;החלפה&quot; כותבת רק את מה שמוצג בחלון הזה.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <translation>
+            <numerusform>אי אפשר למזג: יחד יהיו בהם %n חגים, יותר מ־%1 שהרשימה יכולה להכיל. &quot;החלפה&quot; כותבת רק את מה שמוצג בחלון הזה.</numerusform>
+            <numerusform>אי אפשר למזג: יחד יהיו בהם %n חגים, יותר מ־%1 שהרשימה יכולה להכיל. &quot;החלפה&quot; כותבת רק את מה שמוצג בחלון הזה.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The two cannot be merged: together they would make all seven days of the week weekend days. Replace writes only what this window shows.</source>
+        <translation>אי אפשר למזג: יחד כל שבעת ימי השבוע יהפכו לימי סוף שבוע. &quot;החלפה&quot; כותבת רק את מה שמוצג בחלון הזה.</translation>
+    </message>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Replace writes the settings this window shows in its place. Cancel leaves the file as it is.</source>
+        <translation>&quot;החלפה&quot; כותבת במקומו את ההגדרות שמוצגות בחלון הזה. &quot;ביטול&quot; משאיר את הקובץ כפי שהוא.</translation>
+    </message>
+    <message>
+        <source>Merge and Save</source>
+        <translation>מיזוג ושמירה</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>החלפה</translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes and read the file?</source>
+        <translation>לבטל את השינויים שלא נשמרו ולטעון את הקובץ?</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>טעינה</translation>
+    </message>
+</context>
+<context>
     <name>daytab::HolidayCalendar</name>
     <message>
         <source>(without a name)</source>
@@ -869,7 +983,7 @@
     </message>
     <message>
         <source>The file holds repeating events (&quot;%1&quot;%2), and their dates can only be worked out within the years %3 to %4. Choose years within them.</source>
-        <translation>הקובץ מכיל אירועים חוזרים (&quot;%1&quot;%2), ואת התאריכים שלהם אפשר לחשב רק בתוך השנים %3 עד %4. בחרו שנים בתוכן.</translation>
+        <translation>הקובץ מכיל אירועים חוזרים (&quot;%1&quot;%2), ואת התאריכים שלהם אפשר לחשב רק בתוך השנים %3 עד %4. בחרו שנים בטווח הזה.</translation>
     </message>
     <message>
         <source>This calendar takes too long to expand: the event &quot;%1&quot;%2 repeats too often to be worked out for so many years. Choose fewer years, or export fewer events.</source>
@@ -893,7 +1007,7 @@
     </message>
     <message>
         <source>Fewer years will fit: choose fewer years.</source>
-        <translation>פחות שנים ייכנסו: בחרו פחות שנים.</translation>
+        <translation>ייכנסו פחות שנים: בחרו טווח קצר יותר.</translation>
     </message>
     <message>
         <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
@@ -945,6 +1059,10 @@
         <source>Import holidays</source>
         <extracomment>Title of the message box that tells how many holidays an import added.</extracomment>
         <translation>ייבוא חגים</translation>
+    </message>
+    <message>
+        <source>Public Holidays…</source>
+        <translation>חגים רשמיים…</translation>
     </message>
     <message>
         <source>Holiday List…</source>
@@ -1019,11 +1137,132 @@
     </message>
 </context>
 <context>
+    <name>daytab::ImportPreviewDialog</name>
+    <message>
+        <source>Import holidays</source>
+        <translation>ייבוא חגים</translation>
+    </message>
+    <message>
+        <source>Calendar file: %1</source>
+        <translation>קובץ לוח שנה: %1</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>מ־</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>עד</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>ייבוא</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… ועוד %1</translation>
+    </message>
+    <message>
+        <source>New: %1, already listed: %2, on weekend days: %3, outside %4: %5</source>
+        <translation>חדשים: %1, כבר ברשימה: %2, בימי סוף שבוע: %3, מחוץ ל־%4: %5</translation>
+    </message>
+    <message>
+        <source>Room left in the holiday list: %1 of %2.</source>
+        <translation>מקום פנוי ברשימת החגים: %1 מתוך %2.</translation>
+    </message>
+    <message>
+        <source>Every one of these dates is listed already.</source>
+        <translation>כל התאריכים האלה כבר ברשימה.</translation>
+    </message>
+</context>
+<context>
     <name>daytab::MessageText</name>
     <message>
         <source>%1 %2</source>
         <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>What parts the items of a list inside a message, such as line numbers (&quot;3, 7, 12&quot;): a comma and a blank in English.</extracomment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionDialog</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 – %2 (%3)</source>
+        <extracomment>A subdivision in the list of public holidays: the country, the subdivision&apos;s English name and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
+        <translation>%1 – %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Public Holidays</source>
+        <translation>חגים רשמיים</translation>
+    </message>
+    <message>
+        <source>Search by country, region or code</source>
+        <translation>חיפוש לפי מדינה, אזור או קוד</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>חיפוש</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>אזורים</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>ללא</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>תאריך</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>שם</translation>
+    </message>
+    <message>
+        <source>Use its weekend days too</source>
+        <translation>להשתמש גם בימי סוף השבוע שלו</translation>
+    </message>
+    <message>
+        <source>No public holidays are counted; only the weekend days and your own list.</source>
+        <translation>לא נספרים חגים רשמיים; רק ימי סוף השבוע והרשימה שלכם.</translation>
+    </message>
+    <message>
+        <source>Years with data: %1–%2</source>
+        <translation>שנים שיש עליהן נתונים: %1–%2</translation>
+    </message>
+    <message>
+        <source>Public holidays in %1:</source>
+        <translation>חגים רשמיים ב-%1:</translation>
+    </message>
+    <message>
+        <source>%1 (observed)</source>
+        <translation>%1 (יום חלופי)</translation>
+    </message>
+    <message>
+        <source>Its weekend days: %1</source>
+        <translation>ימי סוף השבוע שלו: %1</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionText</name>
+    <message>
+        <source>%1: %2 (public holiday, observed, %3)</source>
+        <extracomment>A region&apos;s public holiday that stands in for one on another day: the long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
+        <translation>%1: %2 (חג רשמי, יום חלופי, %3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (public holiday, %3)</source>
+        <extracomment>The long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
+        <translation>%1: %2 (חג רשמי, %3)</translation>
     </message>
 </context>
 <context>

@@ -11,7 +11,7 @@
     <message>
         <source>non-working day</source>
         <extracomment>What a screen reader says after a weekday&apos;s name or a date: whether it is a working day. Lower case, as it follows the name.</extracomment>
-        <translation>giorno festivo</translation>
+        <translation>giorno non lavorativo</translation>
     </message>
     <message>
         <source>working day</source>
@@ -23,7 +23,7 @@
     </message>
     <message>
         <source>non-working day, other month</source>
-        <translation>giorno festivo, altro mese</translation>
+        <translation>giorno non lavorativo, altro mese</translation>
     </message>
     <message>
         <source>%1; %2</source>
@@ -107,14 +107,6 @@
     <message>
         <source>All seven days of the week are marked as weekend days; at least one must be a working day.</source>
         <translation>Tutti e sette i giorni della settimana sono segnati come giorni di fine settimana; almeno uno deve essere lavorativo.</translation>
-    </message>
-    <message>
-        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then save again.</source>
-        <translation>Non è possibile scrivere nella cartella del programma e non è nota alcuna cartella per i propri file (forse manca la variabile d’ambiente HOME). Avviare il programma dal proprio account, quindi salvare di nuovo.</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
-        <translation>Impossibile creare la sua cartella «%1», quindi non è stato salvato nulla. Verificare di poterla creare e che al suo posto non ci sia un file, quindi salvare di nuovo.</translation>
     </message>
     <message>
         <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
@@ -272,6 +264,26 @@
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
         <translation>Non è stato possibile leggere tutti i nomi delle festività. Nomi tralasciati: %1, in queste righe: %2. Ognuna di queste righe deve contenere una data dell’elenco come mese/giorno/anno, una tabulazione e un nome di al massimo %3 caratteri in UTF-8. Tutte le date sono state lette. Può correggere quelle righe in un editor di testo e rileggere il file; Salva lo scriverebbe senza i nomi tralasciati.</translation>
     </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
+        <translation>Impossibile creare la sua cartella «%1», quindi non è stato salvato nulla. Verificare di poterla creare e che al suo posto non ci sia un file, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
+        <translation>Non è possibile scrivere nella cartella del programma e non è nota alcuna cartella per i propri file (forse manca la variabile d’ambiente HOME). Avviare il programma dal proprio account, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>%1 è in fase di salvataggio da parte di un altro programma (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>%1 è in fase di salvataggio da parte di un altro programma.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>Non è stato scritto nulla. Riprovare quando l’altro programma avrà terminato.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -363,10 +375,6 @@
     <message>
         <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
         <translation>Scrive le festività del file di impostazioni nel file iCalendar FILE.</translation>
-    </message>
-    <message>
-        <source>--years goes with --import only.</source>
-        <translation>--years si usa solo con --import.</translation>
     </message>
     <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
@@ -504,7 +512,7 @@
     </message>
     <message>
         <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
-        <translation>Contare i giorni festivi della regione CODE (per esempio DE-BY) invece della regione del file delle impostazioni; none non ne conta nessuno.</translation>
+        <translation>Conta i giorni festivi della regione CODE (per esempio DE-BY) invece di quelli della regione del file di impostazioni; none non ne conta nessuno.</translation>
     </message>
     <message>
         <source>CODE</source>
@@ -512,19 +520,19 @@
     </message>
     <message>
         <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
-        <translation>Scrivere la regione CODE nel file delle impostazioni, come fa «Salva» nella finestra; none la toglie.</translation>
+        <translation>Scrive la regione CODE nel file di impostazioni, come fa «Salva» nella finestra; none la toglie.</translation>
     </message>
     <message>
         <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
-        <translation>Elencare le regioni di cui i giorni festivi sono inclusi: il codice, il nome e gli anni con i dati.</translation>
+        <translation>Elenca le regioni i cui giorni festivi sono inclusi: il codice, il nome e gli anni coperti.</translation>
     </message>
     <message>
         <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
-        <translation>Elenca le regioni di cui i giorni festivi sono inclusi, presi da python3-workalendar: il codice ISO, il nome e gli anni con i dati, una per riga.</translation>
+        <translation>Elenca le regioni i cui giorni festivi sono inclusi, presi da python3-workalendar: il codice ISO, il nome e gli anni coperti, una per riga.</translation>
     </message>
     <message>
         <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
-        <translation>Scrive la regione nel file delle impostazioni: i suoi giorni festivi contano allora come giorni non lavorativi, come per una regione scelta nella finestra.  --set-region none la toglie.  --region CODE usa una regione per una sola esecuzione, al posto di quella del file.</translation>
+        <translation>Scrive la regione nel file di impostazioni: i suoi giorni festivi contano allora come giorni non lavorativi, come per una regione scelta nella finestra.  --set-region none la toglie.  --region CODE usa una regione per una sola esecuzione, al posto di quella del file.</translation>
     </message>
     <message>
         <source>--region does not go with %1.</source>
@@ -544,11 +552,11 @@
     </message>
     <message>
         <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
-        <translation>Stampare le festività del file delle impostazioni, una per riga: la data come YYYY-MM-DD, una tabulazione, il giorno della settimana in inglese, una tabulazione e il nome.</translation>
+        <translation>Stampa le festività del file di impostazioni, una per riga: la data come YYYY-MM-DD, una tabulazione, il giorno della settimana in inglese, una tabulazione e il nome.</translation>
     </message>
     <message>
         <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
-        <translation>Rimuovere dal file delle impostazioni le festività precedenti a DATE, come lo scrive Salva nella finestra, e indicare quante ne sono state rimosse.</translation>
+        <translation>Rimuove dal file di impostazioni le festività precedenti a DATE, come fa «Salva» nella finestra, e indica quante ne sono state rimosse.</translation>
     </message>
     <message>
         <source>DATE</source>
@@ -573,6 +581,14 @@
     <message>
         <source>Holidays removed: %1, still listed: %2</source>
         <translation>Festività rimosse: %1, ancora in elenco: %2</translation>
+    </message>
+    <message>
+        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.</source>
+        <translation>Con una regione, --add, --subtract e --count contano anche i suoi giorni festivi e avvisano quando una risposta cade fuori dagli anni con i dati.  --list ed --export danno i suoi giorni festivi dopo l’elenco, negli anni da A a B o in quest’anno e nel prossimo, ogni nome seguito dal codice tra parentesi.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import, --export and --list only.</source>
+        <translation>--years si usa solo con --import, --export e --list.</translation>
     </message>
 </context>
 <context>
@@ -644,12 +660,12 @@
     <message>
         <source>Working Day</source>
         <extracomment>A choice that makes the selected date, or every such weekday, a working day. At most about 89 pixels wide.</extracomment>
-        <translation>Giorno lavorativo</translation>
+        <translation>Lavorativo</translation>
     </message>
     <message>
         <source>Non-Working Day</source>
         <extracomment>A choice that makes the selected date a holiday, or every such weekday a weekend day. At most about 89 pixels wide.</extracomment>
-        <translation>Giorno festivo</translation>
+        <translation>Non lavorativo</translation>
     </message>
     <message>
         <source>Shown as working day</source>
@@ -658,7 +674,7 @@
     </message>
     <message>
         <source>Shown as non-working day</source>
-        <translation>Mostrato come giorno festivo</translation>
+        <translation>Mostrato come giorno non lavorativo</translation>
     </message>
     <message>
         <source>WorkDay Calculator</source>
@@ -739,12 +755,110 @@
     <message>
         <source>Alt+N</source>
         <extracomment>The key of the choice &quot;Non-Working Day&quot;: Alt and a letter of its translated caption, not one of the other choice&apos;s key. Where the caption has no letter the keyboard types (Japanese, Chinese), the caption shows the letter in brackets, as in &quot;休業日(N)&quot;.</extracomment>
-        <translation>Alt+F</translation>
+        <translation>Alt+N</translation>
         <extra-caption>Non-Working Day</extra-caption>
     </message>
     <message>
         <source>Current status of the selection</source>
         <translation>Stato attuale della selezione</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::FileQuestions</name>
+    <message>
+        <source>%1 holds 1 holiday and a weekend that this window has not read.</source>
+        <translation>%1 contiene 1 festività e giorni di fine settimana che questa finestra non ha caricato.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays and a weekend that this window has not read.</source>
+        <translation>
+            <numerusform>%1 contiene %n festività e giorni di fine settimana che questa finestra non ha caricato.</numerusform>
+            <numerusform>%1 contiene %n festività e giorni di fine settimana che questa finestra non ha caricato.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds 1 holiday that this window has not read.</source>
+        <translation>%1 contiene 1 festività che questa finestra non ha caricato.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays that this window has not read.</source>
+        <translation>
+            <numerusform>%1 contiene %n festività che questa finestra non ha caricato.</numerusform>
+            <numerusform>%1 contiene %n festività che questa finestra non ha caricato.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds a weekend that this window has not read.</source>
+        <translation>%1 contiene giorni di fine settimana che questa finestra non ha caricato.</translation>
+    </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>%1 dà a 1 festività un nome diverso da quello di questa finestra.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>%1 dà a %n festività un nome diverso da quello di questa finestra.</numerusform>
+            <numerusform>%1 dà a %n festività nomi diversi da quelli di questa finestra.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>%1 non contiene alcuna regione, a differenza di questa finestra.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>%1 contiene la regione %2, che questa finestra non ha caricato.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 no longer holds %n of the holidays that this window shows.</source>
+        <translation>
+            <numerusform>%1 non contiene più %n delle festività mostrate da questa finestra.</numerusform>
+            <numerusform>%1 non contiene più %n delle festività mostrate da questa finestra.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has changed since this window last read or saved it.</source>
+        <translation>%1 è cambiato dall’ultima volta che questa finestra lo ha caricato o salvato.</translation>
+    </message>
+    <message>
+        <source>Merge and Save keeps the changes of both. Replace writes only what this window shows.</source>
+        <translation>«Unisci e salva» mantiene le modifiche di entrambi. «Sostituisci» scrive solo ciò che mostra questa finestra.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <translation>
+            <numerusform>Impossibile unire: insieme conterebbero %n festività, più delle %1 che l’elenco può contenere. «Sostituisci» scrive solo ciò che mostra questa finestra.</numerusform>
+            <numerusform>Impossibile unire: insieme conterebbero %n festività, più delle %1 che l’elenco può contenere. «Sostituisci» scrive solo ciò che mostra questa finestra.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The two cannot be merged: together they would make all seven days of the week weekend days. Replace writes only what this window shows.</source>
+        <translation>Impossibile unire: insieme renderebbero tutti e sette i giorni della settimana giorni di fine settimana. «Sostituisci» scrive solo ciò che mostra questa finestra.</translation>
+    </message>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Replace writes the settings this window shows in its place. Cancel leaves the file as it is.</source>
+        <translation>«Sostituisci» scrive al suo posto le impostazioni mostrate da questa finestra. «Annulla» lascia il file com’è.</translation>
+    </message>
+    <message>
+        <source>Merge and Save</source>
+        <translation>Unisci e salva</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Sostituisci</translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes and read the file?</source>
+        <translation>Scartare le modifiche non salvate e caricare il file?</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Carica</translation>
     </message>
 </context>
 <context>
@@ -807,7 +921,7 @@
     </message>
     <message>
         <source>Non-working day</source>
-        <translation>Giorno festivo</translation>
+        <translation>Giorno non lavorativo</translation>
     </message>
     <message>
         <source>Cannot export the holidays to the calendar file &quot;%1&quot;.
@@ -947,6 +1061,10 @@
         <translation>Importa festività</translation>
     </message>
     <message>
+        <source>Public Holidays…</source>
+        <translation>Giorni festivi…</translation>
+    </message>
+    <message>
         <source>Holiday List…</source>
         <translation>Elenco delle festività…</translation>
     </message>
@@ -1019,11 +1137,132 @@
     </message>
 </context>
 <context>
+    <name>daytab::ImportPreviewDialog</name>
+    <message>
+        <source>Import holidays</source>
+        <translation>Importa festività</translation>
+    </message>
+    <message>
+        <source>Calendar file: %1</source>
+        <translation>File di calendario: %1</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… e altre %1</translation>
+    </message>
+    <message>
+        <source>New: %1, already listed: %2, on weekend days: %3, outside %4: %5</source>
+        <translation>Nuove: %1, già nell’elenco: %2, in giorni del fine settimana: %3, al di fuori di %4: %5</translation>
+    </message>
+    <message>
+        <source>Room left in the holiday list: %1 of %2.</source>
+        <translation>Posti liberi nell’elenco delle festività: %1 su %2.</translation>
+    </message>
+    <message>
+        <source>Every one of these dates is listed already.</source>
+        <translation>Tutte queste date sono già nell’elenco.</translation>
+    </message>
+</context>
+<context>
     <name>daytab::MessageText</name>
     <message>
         <source>%1 %2</source>
         <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>What parts the items of a list inside a message, such as line numbers (&quot;3, 7, 12&quot;): a comma and a blank in English.</extracomment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionDialog</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 – %2 (%3)</source>
+        <extracomment>A subdivision in the list of public holidays: the country, the subdivision&apos;s English name and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
+        <translation>%1 – %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Public Holidays</source>
+        <translation>Giorni festivi</translation>
+    </message>
+    <message>
+        <source>Search by country, region or code</source>
+        <translation>Cerca per paese, regione o codice</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>Regioni</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Use its weekend days too</source>
+        <translation>Usare anche i suoi giorni di fine settimana</translation>
+    </message>
+    <message>
+        <source>No public holidays are counted; only the weekend days and your own list.</source>
+        <translation>Non si contano giorni festivi; solo i giorni di fine settimana e il proprio elenco.</translation>
+    </message>
+    <message>
+        <source>Years with data: %1–%2</source>
+        <translation>Anni con dati: %1–%2</translation>
+    </message>
+    <message>
+        <source>Public holidays in %1:</source>
+        <translation>Giorni festivi nel %1:</translation>
+    </message>
+    <message>
+        <source>%1 (observed)</source>
+        <translation>%1 (spostato)</translation>
+    </message>
+    <message>
+        <source>Its weekend days: %1</source>
+        <translation>I suoi giorni di fine settimana: %1</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionText</name>
+    <message>
+        <source>%1: %2 (public holiday, observed, %3)</source>
+        <extracomment>A region&apos;s public holiday that stands in for one on another day: the long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
+        <translation>%1: %2 (giorno festivo, spostato, %3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (public holiday, %3)</source>
+        <extracomment>The long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
+        <translation>%1: %2 (giorno festivo, %3)</translation>
     </message>
 </context>
 <context>

@@ -43,11 +43,11 @@
     <name>daytab::CalculatorMarks</name>
     <message>
         <source>Not a date. Type a date such as %1.</source>
-        <translation>日付ではありません。%1 のように日付を入力してください。</translation>
+        <translation>日付ではありません。%1のように日付を入力してください。</translation>
     </message>
     <message>
         <source>The number of working days must lie from %1 to %2.</source>
-        <translation>営業日数は %1 から %2 の範囲で指定してください。</translation>
+        <translation>営業日数は%1～%2の範囲で指定してください。</translation>
     </message>
 </context>
 <context>
@@ -90,31 +90,23 @@
     </message>
     <message>
         <source>The file is incomplete: it ends before line %1.</source>
-        <translation>ファイルが不完全です。%1 行目より前で終わっています。</translation>
+        <translation>ファイルが不完全です。%1行目より前で終わっています。</translation>
     </message>
     <message>
         <source>The file is damaged: line %1 (for %2) must say &quot;true&quot; or &quot;false&quot;.</source>
-        <translation>ファイルが破損しています。%1 行目（%2）は「true」または「false」でなければなりません。</translation>
+        <translation>ファイルが破損しています。%1行目（%2）は「true」または「false」でなければなりません。</translation>
     </message>
     <message>
         <source>The file is damaged: line %1 must hold the number of holidays, from 0 to %2.</source>
-        <translation>ファイルが破損しています。%1 行目には休日の数（0～%2）が必要です。</translation>
+        <translation>ファイルが破損しています。%1行目には休日の数（0～%2）が必要です。</translation>
     </message>
     <message>
         <source>The file is damaged: line %1 does not hold a real date in the form month/day/year.</source>
-        <translation>ファイルが破損しています。%1 行目に月/日/年の形式の正しい日付がありません。</translation>
+        <translation>ファイルが破損しています。%1行目に月/日/年の形式の正しい日付がありません。</translation>
     </message>
     <message>
         <source>All seven days of the week are marked as weekend days; at least one must be a working day.</source>
         <translation>週の 7 日すべてが週末に設定されています。少なくとも 1 日は営業日にする必要があります。</translation>
-    </message>
-    <message>
-        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then save again.</source>
-        <translation>プログラムのフォルダーには書き込めず、あなた自身のファイル用のフォルダーもわかりません（環境変数 HOME がないのかもしれません）。ご自分のアカウントからプログラムを起動し、もう一度保存してください。</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
-        <translation>フォルダー「%1」を作成できなかったため、何も保存されませんでした。作成する権限があり、その場所にファイルがないことを確認してから、もう一度保存してください。</translation>
     </message>
     <message>
         <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
@@ -131,7 +123,7 @@
     <message>
         <source>Details: %1</source>
         <extracomment>The system&apos;s own words for the cause of a failure, on a line of their own.</extracomment>
-        <translation>詳細: %1</translation>
+        <translation>詳細：%1</translation>
     </message>
     <message>
         <source>A folder stands where the file should be. Rename or remove that folder, then try again.</source>
@@ -140,7 +132,7 @@
     <message>
         <source>a named pipe (FIFO)</source>
         <extracomment>Goes into &quot;This is not an ordinary file but %1.&quot;</extracomment>
-        <translation>名前付きパイプ (FIFO)</translation>
+        <translation>名前付きパイプ（FIFO）</translation>
     </message>
     <message>
         <source>a device</source>
@@ -156,16 +148,16 @@
     </message>
     <message>
         <source>This is not an ordinary file but %1. Only ordinary files are read or written; remove it, then try again.</source>
-        <translation>これは通常のファイルではなく、%1 です。読み書きするのは通常のファイルだけです。これを削除してから、もう一度お試しください。</translation>
+        <translation>これは通常のファイルではなく、%1です。読み書きするのは通常のファイルだけです。これを削除してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>user number %1</source>
         <extracomment>Names a user who has no name on this system, by the user&apos;s number.</extracomment>
-        <translation>ユーザー番号 %1</translation>
+        <translation>ユーザー番号%1</translation>
     </message>
     <message>
         <source>This is a symbolic link that belongs to another user (%1). Links are followed only when they are your own or the system&apos;s, so the file it leads to was neither read nor changed. Remove the link if you did not make it, then try again.</source>
-        <translation>これは別のユーザー (%1) が所有するシンボリックリンクです。リンクをたどるのは、あなた自身かシステムのものに限られるため、リンク先のファイルは読み取りも変更もされていません。自分で作成したリンクでなければ削除してから、もう一度お試しください。</translation>
+        <translation>これは別のユーザー（%1）が所有するシンボリックリンクです。リンクをたどるのは、あなた自身かシステムのものに限られるため、リンク先のファイルは読み取りも変更もされていません。自分で作成したリンクでなければ削除してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
@@ -249,7 +241,7 @@
     </message>
     <message>
         <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
-        <translation>%1 行目に地域「%2」が指定されていますが、このプログラムはその祝日を知りません。</translation>
+        <translation>%1行目に地域「%2」が指定されていますが、このプログラムはその祝日を知りません。</translation>
     </message>
     <message numerus="yes">
         <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
@@ -270,6 +262,26 @@
     <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
         <translation>一部の休日の名前を読み込めませんでした。読み込めなかった名前: %1 件 (行: %2)。このような行には、一覧にある日付を 月/日/年 の形式で、タブ、UTF-8 で %3 文字以内の名前の順に書く必要があります。日付はすべて読み込みました。テキスト エディターでこれらの行を直してから、もう一度ファイルを読み込んでください。保存すると、読み込めなかった名前は書き込まれません。</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
+        <translation>フォルダー「%1」を作成できなかったため、何も保存されませんでした。作成する権限があり、その場所にファイルがないことを確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
+        <translation>プログラムのフォルダーには書き込めず、あなた自身のファイル用のフォルダーもわかりません（環境変数 HOME がないのかもしれません）。ご自分のアカウントからプログラムを起動し、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>%1 は別のプログラムが保存中です（PID %2）。</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>%1 は別のプログラムが保存中です。</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>何も書き込まれていません。別のプログラムの処理が終わってから、もう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -316,7 +328,7 @@
     </message>
     <message>
         <source>%1 is not a date; give it as YYYY-MM-DD or in your locale&apos;s short form, such as %2.</source>
-        <translation>%1 は日付ではありません。YYYY-MM-DD か、%2 のようなロケールの短い形式で指定してください。</translation>
+        <translation>%1は日付ではありません。YYYY-MM-DD か、%2のようなロケールの短い形式で指定してください。</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -329,7 +341,7 @@
     <message numerus="yes">
         <source>--count needs two dates, FROM and TO, not %n.</source>
         <translation>
-            <numerusform>--count には FROM と TO の 2 つの日付が必要です（%n 個ではありません）。</numerusform>
+            <numerusform>--count には FROM と TO の 2 つの日付が必要です（%n個ではありません）。</numerusform>
         </translation>
     </message>
     <message>
@@ -338,7 +350,7 @@
     </message>
     <message>
         <source>No settings file %1; counting with Saturday and Sunday off and no holidays.</source>
-        <translation>設定ファイル %1 がありません。土曜と日曜を休み、休日なしとして数えます。</translation>
+        <translation>設定ファイル%1がありません。土曜と日曜を休み、休日なしとして数えます。</translation>
     </message>
     <message>
         <source>Cannot write the answers to standard output.</source>
@@ -347,7 +359,7 @@
     <message>
         <source>line %1: %2</source>
         <extracomment>A line of standard input, by its number, and what is wrong with it.</extracomment>
-        <translation>%1 行目: %2</translation>
+        <translation>%1行目：%2</translation>
     </message>
     <message>
         <source>Add the holidays of the iCalendar file FILE to the settings file, as the window&apos;s Save writes it.</source>
@@ -360,27 +372,23 @@
     </message>
     <message>
         <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
-        <translation>設定ファイルの休日を iCalendar ファイル FILE に書き出します。</translation>
-    </message>
-    <message>
-        <source>--years goes with --import only.</source>
-        <translation>--years は --import とだけ使えます。</translation>
+        <translation>設定ファイルの休日を iCalendar ファイル FILE にエクスポートします。</translation>
     </message>
     <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
-        <translation>年 %1 が、2027-2028 のような 1～9999 の 2 つの年ではありません。</translation>
+        <translation>年%1が、2027-2028 のような 1～9999 の 2 つの年ではありません。</translation>
     </message>
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
-        <translation>設定ファイル %1 がありません。土曜と日曜を休み、休日なしとして始めます。</translation>
+        <translation>設定ファイル%1がありません。土曜と日曜を休み、休日なしとして始めます。</translation>
     </message>
     <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
-        <translation>--import と共に: 今年と来年ではなく A 年から B 年の日付を取り込みます。「all」はファイルの日付が及ぶすべての年を取り込みます。</translation>
+        <translation>--import と共に：今年と来年ではなく A 年から B 年の日付を取り込みます。「all」はファイルの日付が及ぶすべての年を取り込みます。</translation>
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
-        <translation>各 DATE の N 稼働日前の日付を表示します。DATE がなければ、標準入力から 1 行に 1 つずつ読んだ各日付について表示します。</translation>
+        <translation>各 DATE の N 営業日前の日付を 1 行に 1 つずつ出力します。DATE を指定しないときは、標準入力から読んだ各日付について出力します。</translation>
     </message>
     <message>
         <source>The start dates for --add and --subtract, or FROM and TO for --count.</source>
@@ -396,7 +404,7 @@
     </message>
     <message>
         <source>%1 takes no dates: %2.</source>
-        <translation>%1 には日付を指定できません: %2。</translation>
+        <translation>%1 には日付を指定できません：%2。</translation>
     </message>
     <message>
         <source>%1 and %2 cannot be used together. Only one of %3 can be given.</source>
@@ -404,39 +412,39 @@
     </message>
     <message>
         <source>%1 belongs to no option. Give --add N or --count FROM TO before the dates, or --import FILE or --export FILE.</source>
-        <translation>%1 はどのオプションにも属しません。日付の前に --add N か --count FROM TO を、または --import FILE か --export FILE を指定してください。</translation>
+        <translation>%1はどのオプションにも属しません。日付の前に --add N か --count FROM TO を、または --import FILE か --export FILE を指定してください。</translation>
     </message>
     <message>
         <source>%1 is no option. A date that starts with &quot;-&quot; must follow &quot;--&quot;, as in: %2 --add 5 -- %3</source>
-        <translation>%1 はオプションではありません。「-」で始まる日付は「--」の後に置いてください。例: %2 --add 5 -- %3</translation>
+        <translation>%1はオプションではありません。「-」で始まる日付は「--」の後に置いてください。例：%2 --add 5 -- %3</translation>
     </message>
     <message>
         <source>line %1 is too long: a line may hold at most %2 bytes.</source>
-        <translation>%1 行目が長すぎます: 1 行は最大 %2 バイトです。</translation>
+        <translation>%1行目が長すぎます：1 行は最大%2バイトです。</translation>
     </message>
     <message>
         <source>A count of %1 is taken as 0: --add counts forward, from the first working day on or after each date. To count back, use --subtract.</source>
-        <translation>数 %1 は 0 として扱います: --add は前へ数え、各日付当日以降の最初の稼働日から数えます。さかのぼって数えるには --subtract を使ってください。</translation>
+        <translation>数%1は 0 として扱います：--add は前へ数え、各日付当日以降の最初の営業日から数えます。さかのぼって数えるには --subtract を使ってください。</translation>
     </message>
     <message>
         <source>A count of %1 is taken as 0: --subtract counts back, from the last working day on or before each date. To count forward, use --add.</source>
-        <translation>数 %1 は 0 として扱います: --subtract はさかのぼって数え、各日付当日以前の最後の稼働日から数えます。先へ数えるには --add を使ってください。</translation>
+        <translation>数%1は 0 として扱います：--subtract はさかのぼって数え、各日付当日以前の最後の営業日から数えます。先へ数えるには --add を使ってください。</translation>
     </message>
     <message>
         <source>The date that lies N working days after each DATE, one a line.  A DATE on a weekend day or a holiday counts from the first working day after it; a count of 0 or less answers with that working day.  N is read as the window&apos;s count box reads it (the number at its start, a fraction cut off) and must lie from -32768 to 32767.</source>
-        <translation>各 DATE の N 営業日後の日付を 1 行に 1 つずつ。  週末や休日にあたる DATE は、その後の最初の営業日から数えます。日数が 0 以下なら、その営業日が答えです。  N はウィンドウの日数欄と同じように読み取られ（先頭の数、小数部は切り捨て）、-32768～32767 でなければなりません。</translation>
+        <translation>各 DATE の N 営業日後の日付を 1 行に 1 つずつ。週末や休日にあたる DATE は、その後の最初の営業日から数えます。日数が 0 以下なら、その営業日が答えです。N はウィンドウの日数欄と同じように読み取られ（先頭の数、小数部は切り捨て）、-32768～32767 でなければなりません。</translation>
     </message>
     <message>
         <source>The date that lies N working days before each DATE, the mirror of --add: a DATE on a weekend day or a holiday counts from the last working day before it.</source>
-        <translation>各 DATE の N 稼働日前の日付で、--add の逆です。週末や休日の DATE は、その前の最後の稼働日から数えます。</translation>
+        <translation>各 DATE の N 営業日前の日付で、--add の逆です。週末や休日の DATE は、その前の最後の営業日から数えます。</translation>
     </message>
     <message>
         <source>Writes the holidays as an iCalendar file, one whole-day event each.</source>
-        <translation>休日を iCalendar ファイルに書き出します。1 つの休日につき終日の予定 1 件です。</translation>
+        <translation>休日を iCalendar ファイルにエクスポートします。1 つの休日につき終日の予定 1 件です。</translation>
     </message>
     <message>
         <source>The number of working days after FROM up to and including TO; FROM itself is never counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy&apos;s busday_count counts FROM but not TO, so their numbers can differ from this one by one.</source>
-        <translation>FROM の翌日から TO まで（TO を含む）の営業日数。FROM 自体は数えません。  表計算ソフトの NETWORKDAYS は FROM も数え、numpy の busday_count は FROM を数えて TO を数えないため、この数と 1 つずれることがあります。</translation>
+        <translation>FROM の翌日から TO まで（TO を含む）の営業日数。FROM 自体は数えません。表計算ソフトの NETWORKDAYS は FROM も数え、numpy の busday_count は FROM を数えて TO を数えないため、この数と 1 つずれることがあります。</translation>
     </message>
     <message>
         <source>Answers the working-day calculator in the terminal, with the weekend days and holidays of the settings file.</source>
@@ -464,7 +472,7 @@
     </message>
     <message>
         <source>Exit status: 0 when every question was answered, 1 when the settings file cannot be read or a line of standard input got no answer, 2 for a wrong use of the options.</source>
-        <translation>終了ステータス: すべての問いに答えたら 0、設定ファイルを読めないか標準入力の行に答えられなかったら 1、オプションの使い方が誤っていたら 2。</translation>
+        <translation>終了ステータス：すべての問いに答えたら 0、設定ファイルを読めないか標準入力の行に答えられなかったら 1、オプションの使い方が誤っていたら 2。</translation>
     </message>
     <message>
         <source>%1 has no answer: it would lie before %2.</source>
@@ -472,7 +480,7 @@
     </message>
     <message>
         <source>Adds the holidays of an iCalendar file to the settings file, all of them or none, and says how many were added, already listed or skipped.  Only the days in the years A to B count, or in this year and the next, of single events and repeating ones alike; the days outside are counted apart.  --years all takes every year the file&apos;s dates reach, a repeating event without an end up to 2050.  Properties that carry no dates and cannot be read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the file and names its line.</source>
-        <translation>iCalendar ファイルの休日を設定ファイルに追加します（すべてか、まったく追加しないかのどちらか）。追加した数、登録済みだった数、飛ばした数を表示します。  単発の予定でも繰り返しの予定でも、A 年から B 年（または今年と来年）の日だけを数え、範囲外の日は別に数えます。  --years all はファイルの日付が及ぶすべての年を取り込み、終わりのない繰り返しは 2050 年までとします。  日付を含まない読めないプロパティ（空の DESCRIPTION など）は除いて数え、壊れた日付があればファイルを取り込まずにその行を示します。</translation>
+        <translation>iCalendar ファイルの休日を設定ファイルに追加します（すべてか、まったく追加しないかのどちらか）。追加した数、登録済みだった数、飛ばした数を表示します。単発の予定でも繰り返しの予定でも、A 年から B 年（または今年と来年）の日だけを数え、範囲外の日は別に数えます。--years all はファイルの日付が及ぶすべての年を取り込み、終わりのない繰り返しは 2050 年までとします。日付を含まない読めないプロパティ（空の DESCRIPTION など）は除いて数え、壊れた日付があればファイルを取り込まずにその行を示します。</translation>
     </message>
     <message>
         <source>The years %1 are in the wrong order: give the first year first, as in %2-%3.</source>
@@ -530,11 +538,11 @@
     </message>
     <message>
         <source>There are no public holidays for the region %1; give a code that --regions lists, such as DE-BY, or none.</source>
-        <translation>地域 %1 の祝日はありません。--regions が一覧表示するコード（DE-BY など）か none を指定してください。</translation>
+        <translation>地域%1の祝日はありません。--regions が一覧表示するコード（DE-BY など）か none を指定してください。</translation>
     </message>
     <message>
         <source>warning: %1; days outside those years are counted without them.</source>
-        <translation>警告: %1。その範囲外の年の日は祝日なしで数えます。</translation>
+        <translation>警告：%1。その範囲外の年の日は祝日なしで数えます。</translation>
     </message>
     <message>
         <source>%1 is not a date: %2 is a %3, not a %4.</source>
@@ -542,11 +550,11 @@
     </message>
     <message>
         <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
-        <translation>設定ファイルの休日を 1 行に 1 つずつ表示します: YYYY-MM-DD 形式の日付、タブ、英語の曜日、タブ、名前。</translation>
+        <translation>設定ファイルの休日を 1 行に 1 つずつ出力します：YYYY-MM-DD 形式の日付、タブ、英語の曜日、タブ、名前。</translation>
     </message>
     <message>
         <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
-        <translation>DATE より前の休日を設定ファイルから削除し (ウィンドウの保存と同じ形式で書き込みます)、削除した数を表示します。</translation>
+        <translation>DATE より前の休日を設定ファイルから削除し（ウィンドウの「保存」と同じ形式で書き込みます）、削除した数を出力します。</translation>
     </message>
     <message>
         <source>DATE</source>
@@ -571,6 +579,14 @@
     <message>
         <source>Holidays removed: %1, still listed: %2</source>
         <translation>削除した休日: %1、一覧に残る休日: %2</translation>
+    </message>
+    <message>
+        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.</source>
+        <translation>地域を指定すると、--add、--subtract、--count はその祝日も数え、答えがデータのある年の外になると警告します。--list と --export は、リストの後に A 年から B 年まで（または今年と来年）のその祝日を、名前の後に括弧付きのコードを添えて出力します。</translation>
+    </message>
+    <message>
+        <source>--years goes with --import, --export and --list only.</source>
+        <translation>--years は --import、--export、--list とだけ一緒に使えます。</translation>
     </message>
 </context>
 <context>
@@ -726,7 +742,7 @@
     </message>
     <message>
         <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
-        <translation>週末や休日が、前回の保存または読み込みの後に変更されています。終了する前に保存しますか?</translation>
+        <translation>週末や休日が、前回の保存または読み込みの後に変更されています。終了する前に保存しますか？</translation>
     </message>
     <message>
         <source>Alt+W</source>
@@ -746,6 +762,99 @@
     </message>
 </context>
 <context>
+    <name>daytab::FileQuestions</name>
+    <message>
+        <source>%1 holds 1 holiday and a weekend that this window has not read.</source>
+        <translation>「%1」には、このウィンドウが読み込んでいない休日1件と週末の設定があります。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays and a weekend that this window has not read.</source>
+        <translation>
+            <numerusform>「%1」には、このウィンドウが読み込んでいない休日%n件と週末の設定があります。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds 1 holiday that this window has not read.</source>
+        <translation>「%1」には、このウィンドウが読み込んでいない休日が1件あります。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays that this window has not read.</source>
+        <translation>
+            <numerusform>「%1」には、このウィンドウが読み込んでいない休日が%n件あります。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds a weekend that this window has not read.</source>
+        <translation>「%1」には、このウィンドウが読み込んでいない週末の設定があります。</translation>
+    </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>「%1」では、休日1件にこのウィンドウとは別の名前が付いています。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>「%1」では、休日%n件にこのウィンドウとは別の名前が付いています。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>「%1」には、このウィンドウと違って地域の設定がありません。</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>「%1」には、このウィンドウが読み込んでいない地域「%2」が設定されています。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 no longer holds %n of the holidays that this window shows.</source>
+        <translation>
+            <numerusform>「%1」には、このウィンドウに表示されている休日のうち%n件がもうありません。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has changed since this window last read or saved it.</source>
+        <translation>「%1」は、このウィンドウが最後に読み込みまたは保存をした後に変更されています。</translation>
+    </message>
+    <message>
+        <source>Merge and Save keeps the changes of both. Replace writes only what this window shows.</source>
+        <translation>「結合して保存」は両方の変更を残します。「置き換え」はこのウィンドウの表示内容だけを書き込みます。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <translation>
+            <numerusform>結合できません。合わせると休日が%n件になり、一覧に入る%1件を超えます。「置き換え」はこのウィンドウの表示内容だけを書き込みます。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The two cannot be merged: together they would make all seven days of the week weekend days. Replace writes only what this window shows.</source>
+        <translation>結合できません。合わせると 7 つの曜日すべてが週末になります。「置き換え」はこのウィンドウの表示内容だけを書き込みます。</translation>
+    </message>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Replace writes the settings this window shows in its place. Cancel leaves the file as it is.</source>
+        <translation>「置き換え」はこのウィンドウの設定でファイルを置き換えます。「キャンセル」はファイルをそのままにします。</translation>
+    </message>
+    <message>
+        <source>Merge and Save</source>
+        <translation>結合して保存</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>置き換え</translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes and read the file?</source>
+        <translation>保存していない変更を破棄して、ファイルを読み込みますか？</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>読み込み</translation>
+    </message>
+</context>
+<context>
     <name>daytab::HolidayCalendar</name>
     <message>
         <source>(without a name)</source>
@@ -753,19 +862,19 @@
     </message>
     <message>
         <source>Skipped, events with times of day (meetings): %1</source>
-        <translation>飛ばした時刻付きの予定（会議）: %1</translation>
+        <translation>飛ばした時刻付きの予定（会議）：%1</translation>
     </message>
     <message>
         <source>Skipped, cancelled events: %1</source>
-        <translation>飛ばした取り消し済みの予定: %1</translation>
+        <translation>飛ばした取り消し済みの予定：%1</translation>
     </message>
     <message>
         <source>Skipped, events without a date: %1</source>
-        <translation>飛ばした日付のない予定: %1</translation>
+        <translation>飛ばした日付のない予定：%1</translation>
     </message>
     <message>
         <source>Skipped, dates before the year 1 or after the year 9999: %1</source>
-        <translation>飛ばした 1 年より前または 9999 年より後の日付: %1</translation>
+        <translation>飛ばした 1 年より前または 9999 年より後の日付：%1</translation>
     </message>
     <message>
         <source>Cannot import holidays from the calendar file &quot;%1&quot;.
@@ -775,15 +884,15 @@
     </message>
     <message>
         <source>The file is larger than %1 MB, too large for a calendar of holidays. Export fewer years from the calendar program, then import that file.</source>
-        <translation>ファイルが %1 MB を超えており、休日のカレンダーとしては大きすぎます。カレンダーソフトから書き出す年数を減らし、そのファイルをインポートしてください。</translation>
+        <translation>ファイルが%1 MB を超えており、休日のカレンダーとしては大きすぎます。カレンダーソフトからエクスポートする年数を減らし、そのファイルをインポートしてください。</translation>
     </message>
     <message>
         <source>The file is not an iCalendar file: it holds no calendar that can be read. Choose an .ics file exported by a calendar program.</source>
-        <translation>このファイルは iCalendar ファイルではありません。読み取れるカレンダーが含まれていません。カレンダーソフトが書き出した .ics ファイルを選んでください。</translation>
+        <translation>このファイルは iCalendar ファイルではありません。読み取れるカレンダーが含まれていません。カレンダーソフトがエクスポートした .ics ファイルを選んでください。</translation>
     </message>
     <message>
         <source>The file&apos;s parts lie inside one another more deeply than in any calendar, so it is not read. Choose an .ics file exported by a calendar program.</source>
-        <translation>ファイルの各部分の入れ子がどのカレンダーよりも深いため、読み込みません。カレンダーソフトが書き出した .ics ファイルを選んでください。</translation>
+        <translation>ファイルの各部分の入れ子がどのカレンダーよりも深いため、読み込みません。カレンダーソフトがエクスポートした .ics ファイルを選んでください。</translation>
     </message>
     <message>
         <source>The calendar in the file holds no events, so there are no dates to import.</source>
@@ -791,11 +900,11 @@
     </message>
     <message>
         <source>Holidays added: %1</source>
-        <translation>追加した休日: %1</translation>
+        <translation>追加した休日：%1</translation>
     </message>
     <message>
         <source>Already listed: %1</source>
-        <translation>登録済み: %1</translation>
+        <translation>登録済み：%1</translation>
     </message>
     <message>
         <source>Holidays imported from the calendar file &quot;%1&quot;.
@@ -810,36 +919,36 @@
     <message>
         <source>Cannot export the holidays to the calendar file &quot;%1&quot;.
 %2</source>
-        <translation>カレンダーファイル「%1」に休日を書き出せません。
+        <translation>カレンダーファイル「%1」に休日をエクスポートできません。
 %2</translation>
     </message>
     <message>
         <source>Skipped, events that end before they start: %1</source>
-        <translation>飛ばした数（開始より前に終わる予定）: %1</translation>
+        <translation>飛ばした数（開始より前に終わる予定）：%1</translation>
     </message>
     <message>
         <source>Skipped, events with a negative length (DURATION): %1</source>
-        <translation>飛ばした数（長さが負の予定、DURATION）: %1</translation>
+        <translation>飛ばした数（長さが負の予定、DURATION）：%1</translation>
     </message>
     <message>
         <source>Skipped, events and other parts after the end of the calendar (END:VCALENDAR): %1</source>
-        <translation>飛ばした数（カレンダーの終わり END:VCALENDAR より後の予定などの部分）: %1</translation>
+        <translation>飛ばした数（カレンダーの終わり END:VCALENDAR より後の予定などの部分）：%1</translation>
     </message>
     <message>
         <source>Skipped, dates outside %1: %2</source>
-        <translation>飛ばした数（%1 以外の日付）: %2</translation>
+        <translation>飛ばした数（%1以外の日付）：%2</translation>
     </message>
     <message>
         <source>Properties that could not be read, ignored: %1</source>
-        <translation>読めなかったプロパティ（無視）: %1</translation>
+        <translation>読めなかったプロパティ（無視）：%1</translation>
     </message>
     <message>
         <source>Events that repeat without an end were counted up to %1.</source>
-        <translation>終わりのない繰り返しの予定は %1 年まで数えました。</translation>
+        <translation>終わりのない繰り返しの予定は%1年まで数えました。</translation>
     </message>
     <message>
         <source>%1 on line %2</source>
-        <translation>%2 行目の %1</translation>
+        <translation>%2行目の%1</translation>
     </message>
     <message>
         <source> (%1)</source>
@@ -851,43 +960,43 @@
     </message>
     <message>
         <source>Part of the event &quot;%1&quot; cannot be read%2, so its dates are not certain. Correct the file or export it again.</source>
-        <translation>予定「%1」の一部が読めない%2ため、日付が確かではありません。ファイルを直すか、もう一度書き出してください。</translation>
+        <translation>予定「%1」の一部が読めない%2ため、日付が確かではありません。ファイルを直すか、もう一度エクスポートしてください。</translation>
     </message>
     <message>
         <source>Part of the time zone &quot;%1&quot; cannot be read%2, so the dates of its events are not certain. Correct the file or export it again.</source>
-        <translation>タイムゾーン「%1」の一部が読めない%2ため、その予定の日付が確かではありません。ファイルを直すか、もう一度書き出してください。</translation>
+        <translation>タイムゾーン「%1」の一部が読めない%2ため、その予定の日付が確かではありません。ファイルを直すか、もう一度エクスポートしてください。</translation>
     </message>
     <message>
         <source>The event &quot;%1&quot; names a day or time that does not exist%2, such as a 13th month or 30 February. Correct the file or export it again.</source>
-        <translation>予定「%1」は、13 月や 2 月 30 日のような存在しない日または時刻を示しています%2。ファイルを直すか、もう一度書き出してください。</translation>
+        <translation>予定「%1」は、13 月や 2 月 30 日のような存在しない日または時刻を示しています%2。ファイルを直すか、もう一度エクスポートしてください。</translation>
     </message>
     <message>
         <source>The event &quot;%1&quot; repeats in a way that cannot be imported%2: more than one rule, an exception rule (EXRULE), repeats within a day, or extra periods. Export the calendar with single dates, or remove that event.</source>
-        <translation>予定「%1」は取り込めない方法で繰り返しています%2（複数の規則、例外規則 EXRULE、1 日の中での繰り返し、追加の期間のいずれか）。カレンダーを個別の日付で書き出すか、その予定を削除してください。</translation>
+        <translation>予定「%1」は取り込めない方法で繰り返しています%2（複数の規則、例外規則 EXRULE、1 日の中での繰り返し、追加の期間のいずれか）。カレンダーを個別の日付でエクスポートするか、その予定を削除してください。</translation>
     </message>
     <message>
         <source>The file holds repeating events (&quot;%1&quot;%2), and their dates can only be worked out within the years %3 to %4. Choose years within them.</source>
-        <translation>このファイルには繰り返しの予定（「%1」%2）があり、その日付は %3 年から %4 年の範囲でしか計算できません。その範囲内の年を選んでください。</translation>
+        <translation>このファイルには繰り返しの予定（「%1」%2）があり、その日付は%3年から%4年の範囲でしか計算できません。その範囲内の年を選んでください。</translation>
     </message>
     <message>
         <source>This calendar takes too long to expand: the event &quot;%1&quot;%2 repeats too often to be worked out for so many years. Choose fewer years, or export fewer events.</source>
-        <translation>このカレンダーは展開に時間がかかりすぎます。予定「%1」%2 の繰り返しが多すぎて、これほど多くの年について計算できません。年を減らすか、書き出す予定を減らしてください。</translation>
+        <translation>このカレンダーは展開に時間がかかりすぎます。予定「%1」%2の繰り返しが多すぎて、これほど多くの年について計算できません。年を減らすか、エクスポートする予定を減らしてください。</translation>
     </message>
     <message>
         <source>This calendar takes too long to expand: the time zone &quot;%1&quot;%2 changes its clocks far more often than any real time zone. Correct the file or export it again.</source>
-        <translation>このカレンダーは展開に時間がかかりすぎます。タイムゾーン「%1」%2 は実在のどのタイムゾーンよりもはるかに頻繁に時刻を切り替えます。ファイルを直すか、もう一度書き出してください。</translation>
+        <translation>このカレンダーは展開に時間がかかりすぎます。タイムゾーン「%1」%2は実在のどのタイムゾーンよりもはるかに頻繁に時刻を切り替えます。ファイルを直すか、もう一度エクスポートしてください。</translation>
     </message>
     <message>
         <source>Dates in the file: %1, not listed yet: %2.</source>
-        <translation>ファイル内の日付: %1、未登録: %2。</translation>
+        <translation>ファイル内の日付：%1、未登録：%2。</translation>
     </message>
     <message>
         <source>By year: %1.</source>
-        <translation>年ごと: %1。</translation>
+        <translation>年ごと：%1。</translation>
     </message>
     <message>
         <source>Room left in the holiday list: %1 of %2. Nothing was added.</source>
-        <translation>休日リストの空き: %2 件中 %1 件。何も追加していません。</translation>
+        <translation>休日リストの空き：%2件中%1件。何も追加していません。</translation>
     </message>
     <message>
         <source>Fewer years will fit: choose fewer years.</source>
@@ -914,7 +1023,7 @@
     </message>
     <message>
         <source>Export holidays to calendar file…</source>
-        <translation>休日をカレンダーファイルに書き出す…</translation>
+        <translation>休日をカレンダーファイルにエクスポート…</translation>
     </message>
     <message>
         <source>iCalendar (*.ics)</source>
@@ -932,7 +1041,7 @@
     </message>
     <message>
         <source>Export holidays to calendar file</source>
-        <translation>休日をカレンダーファイルに書き出す</translation>
+        <translation>休日をカレンダーファイルにエクスポート</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -943,6 +1052,10 @@
         <source>Import holidays</source>
         <extracomment>Title of the message box that tells how many holidays an import added.</extracomment>
         <translation>休日のインポート</translation>
+    </message>
+    <message>
+        <source>Public Holidays…</source>
+        <translation>祝日…</translation>
     </message>
     <message>
         <source>Holiday List…</source>
@@ -985,7 +1098,7 @@
     </message>
     <message>
         <source>Remove the %1 holidays before %2? %3 stay listed.</source>
-        <translation>%2 より前の休日 %1 件を削除しますか? 一覧には %3 件が残ります。</translation>
+        <translation>%2 より前の休日 %1 件を削除しますか？一覧には %3 件が残ります。</translation>
     </message>
 </context>
 <context>
@@ -1013,7 +1126,46 @@
     <message>
         <source>%1: %2</source>
         <extracomment>A holiday&apos;s date in the long form, then its name: &quot;Friday, 25 December 2026: Christmas Day&quot;.</extracomment>
-        <translation>%1: %2</translation>
+        <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::ImportPreviewDialog</name>
+    <message>
+        <source>Import holidays</source>
+        <translation>休日のインポート</translation>
+    </message>
+    <message>
+        <source>Calendar file: %1</source>
+        <translation>カレンダーファイル：%1</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>開始年</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>終了年</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>…ほか%1件</translation>
+    </message>
+    <message>
+        <source>New: %1, already listed: %2, on weekend days: %3, outside %4: %5</source>
+        <translation>新規：%1、登録済み：%2、週末：%3、%4以外：%5</translation>
+    </message>
+    <message>
+        <source>Room left in the holiday list: %1 of %2.</source>
+        <translation>休日リストの空き：%2件中%1件。</translation>
+    </message>
+    <message>
+        <source>Every one of these dates is listed already.</source>
+        <translation>これらの日付はすべて登録済みです。</translation>
     </message>
 </context>
 <context>
@@ -1023,12 +1175,94 @@
         <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
         <translation>%1%2</translation>
     </message>
+    <message>
+        <source>, </source>
+        <extracomment>What parts the items of a list inside a message, such as line numbers (&quot;3, 7, 12&quot;): a comma and a blank in English.</extracomment>
+        <translation>、</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionDialog</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>%1 – %2 (%3)</source>
+        <extracomment>A subdivision in the list of public holidays: the country, the subdivision&apos;s English name and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
+        <translation>%1 – %2（%3）</translation>
+    </message>
+    <message>
+        <source>Public Holidays</source>
+        <translation>祝日</translation>
+    </message>
+    <message>
+        <source>Search by country, region or code</source>
+        <translation>国、地域、コードで検索</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>地域</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Use its weekend days too</source>
+        <translation>その週末の曜日も使う</translation>
+    </message>
+    <message>
+        <source>No public holidays are counted; only the weekend days and your own list.</source>
+        <translation>祝日は数えません。週末の曜日とご自分のリストだけを使います。</translation>
+    </message>
+    <message>
+        <source>Years with data: %1–%2</source>
+        <translation>データのある年：%1～%2</translation>
+    </message>
+    <message>
+        <source>Public holidays in %1:</source>
+        <translation>%1年の祝日：</translation>
+    </message>
+    <message>
+        <source>%1 (observed)</source>
+        <translation>%1（振替）</translation>
+    </message>
+    <message>
+        <source>Its weekend days: %1</source>
+        <translation>週末の曜日：%1</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionText</name>
+    <message>
+        <source>%1: %2 (public holiday, observed, %3)</source>
+        <extracomment>A region&apos;s public holiday that stands in for one on another day: the long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
+        <translation>%1：%2（祝日・振替、%3）</translation>
+    </message>
+    <message>
+        <source>%1: %2 (public holiday, %3)</source>
+        <extracomment>The long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
+        <translation>%1：%2（祝日、%3）</translation>
+    </message>
 </context>
 <context>
     <name>daytab::Regions</name>
     <message>
         <source>Public holidays of %1 are known for %2–%3 only</source>
-        <translation>%1 の祝日は %2–%3 年の分しかわかりません</translation>
+        <translation>%1の祝日は%2～%3年の分しかわかりません</translation>
     </message>
 </context>
 </TS>

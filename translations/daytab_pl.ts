@@ -109,14 +109,6 @@
         <translation>Wszystkie siedem dni tygodnia oznaczono jako dni weekendu; co najmniej jeden musi być dniem roboczym.</translation>
     </message>
     <message>
-        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then save again.</source>
-        <translation>Nie możesz zapisywać w folderze programu, a żaden folder na Twoje własne pliki nie jest znany (może brakować zmiennej środowiskowej HOME). Uruchom program z własnego konta, a następnie zapisz ponownie.</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
-        <translation>Nie udało się utworzyć jego folderu „%1”, więc nic nie zapisano. Sprawdź, czy możesz go utworzyć i czy w jego miejscu nie ma pliku, a następnie zapisz ponownie.</translation>
-    </message>
-    <message>
         <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
         <translation>Plik pozostawiono bez zmian. Możesz go poprawić w edytorze tekstu; „Zapisz” zastąpiłoby go ustawieniami widocznymi teraz w oknie.</translation>
     </message>
@@ -165,7 +157,7 @@
     </message>
     <message>
         <source>This is a symbolic link that belongs to another user (%1). Links are followed only when they are your own or the system&apos;s, so the file it leads to was neither read nor changed. Remove the link if you did not make it, then try again.</source>
-        <translation>To jest dowiązanie symboliczne należące do innego użytkownika (%1). Dowiązania są śledzone tylko wtedy, gdy należą do Ciebie lub do systemu, więc plik, do którego prowadzi, nie został ani odczytany, ani zmieniony. Usuń dowiązanie, jeśli to nie Ty je utworzyłeś, a następnie spróbuj ponownie.</translation>
+        <translation>To jest dowiązanie symboliczne należące do innego użytkownika (%1). Dowiązania są śledzone tylko wtedy, gdy należą do Ciebie lub do systemu, więc plik, do którego prowadzi, nie został ani odczytany, ani zmieniony. Usuń dowiązanie, jeśli nie zostało utworzone przez Ciebie, a następnie spróbuj ponownie.</translation>
     </message>
     <message>
         <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
@@ -273,6 +265,26 @@
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
         <translation>Nie udało się odczytać wszystkich nazw dni świątecznych. Pominięte nazwy: %1, w wierszach: %2. Każdy taki wiersz musi zawierać datę z listy w postaci miesiąc/dzień/rok, tabulator i nazwę o długości najwyżej %3 znaków w UTF-8. Wszystkie daty zostały odczytane. Możesz poprawić te wiersze w edytorze tekstu i ponownie odczytać plik; Zapisz zapisałby go bez pominiętych nazw.</translation>
     </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
+        <translation>Nie udało się utworzyć jego folderu „%1”, więc nic nie zapisano. Sprawdź, czy możesz go utworzyć i czy w jego miejscu nie ma pliku, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
+        <translation>Nie możesz zapisywać w folderze programu, a żaden folder na Twoje własne pliki nie jest znany (może brakować zmiennej środowiskowej HOME). Uruchom program z własnego konta, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>Plik %1 jest właśnie zapisywany przez inny program (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>Plik %1 jest właśnie zapisywany przez inny program.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>Niczego nie zapisano. Spróbuj ponownie, gdy inny program zakończy pracę.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -291,7 +303,7 @@
     </message>
     <message>
         <source>Read the weekend days and holidays from FILE instead of the file the window&apos;s Read reads.</source>
-        <translation>Wczytuje dni weekendu i dni świąteczne z FILE zamiast z pliku, który wczytuje „Wczytaj” w oknie.</translation>
+        <translation>Wczytuje dni weekendu i dni świąteczne z FILE zamiast z pliku, z którego korzysta przycisk „Wczytaj” w oknie.</translation>
     </message>
     <message>
         <source>FILE</source>
@@ -338,11 +350,11 @@
     </message>
     <message>
         <source>The count %1 is not a number from -32768 to 32767.</source>
-        <translation>Liczba %1 nie jest liczbą od -32768 do 32767.</translation>
+        <translation>Wartość %1 nie jest liczbą z zakresu od -32768 do 32767.</translation>
     </message>
     <message>
         <source>No settings file %1; counting with Saturday and Sunday off and no holidays.</source>
-        <translation>Brak pliku ustawień %1; liczenie z wolną sobotą i niedzielą i bez dni świątecznych.</translation>
+        <translation>Brak pliku ustawień %1; liczone z wolną sobotą i niedzielą, bez dni świątecznych.</translation>
     </message>
     <message>
         <source>Cannot write the answers to standard output.</source>
@@ -367,16 +379,12 @@
         <translation>Zapisuje dni świąteczne z pliku ustawień do pliku iCalendar FILE.</translation>
     </message>
     <message>
-        <source>--years goes with --import only.</source>
-        <translation>--years działa tylko z --import.</translation>
-    </message>
-    <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
-        <translation>Lata %1 nie są dwoma latami od 1 do 9999, jak 2027-2028.</translation>
+        <translation>Zakres %1 nie składa się z dwóch lat od 1 do 9999, np. 2027-2028.</translation>
     </message>
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
-        <translation>Brak pliku ustawień %1; start z wolną sobotą i niedzielą i bez dni świątecznych.</translation>
+        <translation>Brak pliku ustawień %1; przyjęto wolną sobotę i niedzielę, bez dni świątecznych.</translation>
     </message>
     <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
@@ -384,7 +392,7 @@
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
-        <translation>Wypisuje datę N dni roboczych przed każdą DATE albo przed każdą datą odczytaną ze standardowego wejścia, po jednej w wierszu, gdy nie podano DATE.</translation>
+        <translation>Wypisuje datę przypadającą N dni roboczych przed każdą datą DATE albo, gdy nie podano DATE, przed każdą datą wczytaną ze standardowego wejścia, po jednej w wierszu.</translation>
     </message>
     <message>
         <source>The start dates for --add and --subtract, or FROM and TO for --count.</source>
@@ -416,7 +424,7 @@
     </message>
     <message>
         <source>line %1 is too long: a line may hold at most %2 bytes.</source>
-        <translation>wiersz %1 jest za długi: wiersz może mieć najwyżej %2 bajtów.</translation>
+        <translation>wiersz %1 jest za długi: dopuszczalna długość to %2 bajtów.</translation>
     </message>
     <message>
         <source>A count of %1 is taken as 0: --add counts forward, from the first working day on or after each date. To count back, use --subtract.</source>
@@ -452,7 +460,7 @@
     </message>
     <message>
         <source>A date that starts with &quot;-&quot; goes after &quot;--&quot;.</source>
-        <translation>Data zaczynająca się od „-” stoi po „--”.</translation>
+        <translation>Datę zaczynającą się od „-” podaje się po „--”.</translation>
     </message>
     <message>
         <source>Without DATE, --add and --subtract read the dates from standard input and write one line for each line read: the answer, or an empty line when there is none, with the reason and the line&apos;s number on standard error.</source>
@@ -460,7 +468,7 @@
     </message>
     <message>
         <source>Without --settings the program reads the file the window&apos;s Read reads; when there is none it counts with Saturday and Sunday off and no holidays, and says so on standard error.</source>
-        <translation>Bez --settings program wczytuje plik, który wczytuje „Wczytaj” w oknie; gdy go nie ma, liczy z wolną sobotą i niedzielą i bez dni świątecznych, i informuje o tym na standardowym wyjściu błędów.</translation>
+        <translation>Bez --settings program czyta ten sam plik co przycisk „Wczytaj” w oknie; gdy go nie ma, liczy z wolną sobotą i niedzielą i bez dni świątecznych, i informuje o tym na standardowym wyjściu błędów.</translation>
     </message>
     <message>
         <source>Without options the program opens its window; given only the name of an .ics file, it opens the window and imports the file&apos;s holidays there.</source>
@@ -506,7 +514,7 @@
     </message>
     <message>
         <source>Count the public holidays of the region CODE (such as DE-BY) instead of the settings file&apos;s region; none counts none.</source>
-        <translation>Liczyć dni ustawowo wolne regionu CODE (np. DE-BY) zamiast regionu z pliku ustawień; none nie liczy żadnych.</translation>
+        <translation>Liczy dni ustawowo wolne regionu CODE (np. DE-BY) zamiast regionu z pliku ustawień; none nie liczy żadnych.</translation>
     </message>
     <message>
         <source>CODE</source>
@@ -514,11 +522,11 @@
     </message>
     <message>
         <source>Write the region CODE into the settings file, as the window&apos;s Save writes it; none removes it.</source>
-        <translation>Zapisać region CODE w pliku ustawień tak, jak zapisuje go „Zapisz” w oknie; none go usuwa.</translation>
+        <translation>Zapisuje region CODE w pliku ustawień tak, jak robi to „Zapisz” w oknie; none go usuwa.</translation>
     </message>
     <message>
         <source>List the regions whose public holidays are built in: the code, the name and the years with data.</source>
-        <translation>Wypisać regiony, których dni ustawowo wolne są wbudowane: kod, nazwę i lata, dla których są dane.</translation>
+        <translation>Wypisuje regiony z wbudowanymi dniami ustawowo wolnymi: kod, nazwę i lata, dla których są dane.</translation>
     </message>
     <message>
         <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
@@ -546,11 +554,11 @@
     </message>
     <message>
         <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
-        <translation>Wypisz dni świąteczne z pliku ustawień, po jednym w wierszu: datę jako YYYY-MM-DD, tabulator, dzień tygodnia po angielsku, tabulator i nazwę.</translation>
+        <translation>Wypisuje dni świąteczne z pliku ustawień, po jednym w wierszu: datę jako YYYY-MM-DD, tabulator, dzień tygodnia po angielsku, tabulator i nazwę.</translation>
     </message>
     <message>
         <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
-        <translation>Usuń z pliku ustawień dni świąteczne sprzed DATE, tak jak zapisuje go Zapisz w oknie, i podaj, ile usunięto.</translation>
+        <translation>Usuwa z pliku ustawień dni świąteczne sprzed DATE, tak jak robi to „Zapisz” w oknie, i podaje, ile usunięto.</translation>
     </message>
     <message>
         <source>DATE</source>
@@ -575,6 +583,14 @@
     <message>
         <source>Holidays removed: %1, still listed: %2</source>
         <translation>Usunięte dni świąteczne: %1, nadal na liście: %2</translation>
+    </message>
+    <message>
+        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.</source>
+        <translation>Z regionem --add, --subtract i --count liczą też jego dni ustawowo wolne i ostrzegają, gdy odpowiedź wypada poza latami z danymi.  --list i --export podają jego dni ustawowo wolne po liście, w latach od A do B albo w tym i przyszłym roku, każdą nazwę z kodem w nawiasie.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import, --export and --list only.</source>
+        <translation>--years łączy się tylko z --import, --export i --list.</translation>
     </message>
 </context>
 <context>
@@ -750,6 +766,109 @@
     </message>
 </context>
 <context>
+    <name>daytab::FileQuestions</name>
+    <message>
+        <source>%1 holds 1 holiday and a weekend that this window has not read.</source>
+        <translation>Plik %1 zawiera 1 dzień świąteczny i dni weekendu, których to okno nie wczytało.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays and a weekend that this window has not read.</source>
+        <translation>
+            <numerusform>Plik %1 zawiera %n dzień świąteczny i dni weekendu, których to okno nie wczytało.</numerusform>
+            <numerusform>Plik %1 zawiera %n dni świąteczne i dni weekendu, których to okno nie wczytało.</numerusform>
+            <numerusform>Plik %1 zawiera %n dni świątecznych i dni weekendu, których to okno nie wczytało.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds 1 holiday that this window has not read.</source>
+        <translation>Plik %1 zawiera 1 dzień świąteczny, którego to okno nie wczytało.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays that this window has not read.</source>
+        <translation>
+            <numerusform>Plik %1 zawiera %n dzień świąteczny, którego to okno nie wczytało.</numerusform>
+            <numerusform>Plik %1 zawiera %n dni świąteczne, których to okno nie wczytało.</numerusform>
+            <numerusform>Plik %1 zawiera %n dni świątecznych, których to okno nie wczytało.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds a weekend that this window has not read.</source>
+        <translation>Plik %1 zawiera dni weekendu, których to okno nie wczytało.</translation>
+    </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>Plik %1 nadaje 1 dniu świątecznemu inną nazwę niż to okno.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>Plik %1 nadaje %n dniu świątecznemu inną nazwę niż to okno.</numerusform>
+            <numerusform>Plik %1 nadaje %n dniom świątecznym inne nazwy niż to okno.</numerusform>
+            <numerusform>Plik %1 nadaje %n dniom świątecznym inne nazwy niż to okno.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>Plik %1 nie zawiera regionu, w przeciwieństwie do tego okna.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>Plik %1 zawiera region %2, którego to okno nie wczytało.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 no longer holds %n of the holidays that this window shows.</source>
+        <translation>
+            <numerusform>W pliku %1 nie ma już %n z dni świątecznych widocznych w tym oknie.</numerusform>
+            <numerusform>W pliku %1 nie ma już %n z dni świątecznych widocznych w tym oknie.</numerusform>
+            <numerusform>W pliku %1 nie ma już %n z dni świątecznych widocznych w tym oknie.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has changed since this window last read or saved it.</source>
+        <translation>Plik %1 zmienił się od czasu, gdy to okno ostatnio go wczytało lub zapisało.</translation>
+    </message>
+    <message>
+        <source>Merge and Save keeps the changes of both. Replace writes only what this window shows.</source>
+        <translation>„Scal i zapisz” zachowuje zmiany z obu stron. „Zastąp” zapisuje tylko to, co pokazuje to okno.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <translation>
+            <numerusform>Nie można scalić: razem dałyby %n dzień świąteczny, więcej niż %1, które mieści lista. „Zastąp” zapisuje tylko to, co pokazuje to okno.</numerusform>
+            <numerusform>Nie można scalić: razem dałyby %n dni świąteczne, więcej niż %1, które mieści lista. „Zastąp” zapisuje tylko to, co pokazuje to okno.</numerusform>
+            <numerusform>Nie można scalić: razem dałyby %n dni świątecznych, więcej niż %1, które mieści lista. „Zastąp” zapisuje tylko to, co pokazuje to okno.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The two cannot be merged: together they would make all seven days of the week weekend days. Replace writes only what this window shows.</source>
+        <translation>Nie można scalić: razem wszystkie siedem dni tygodnia byłoby dniami weekendu. „Zastąp” zapisuje tylko to, co pokazuje to okno.</translation>
+    </message>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Replace writes the settings this window shows in its place. Cancel leaves the file as it is.</source>
+        <translation>„Zastąp” zapisuje w jego miejsce ustawienia widoczne w tym oknie. „Anuluj” pozostawia plik bez zmian.</translation>
+    </message>
+    <message>
+        <source>Merge and Save</source>
+        <translation>Scal i zapisz</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Zastąp</translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes and read the file?</source>
+        <translation>Odrzucić niezapisane zmiany i wczytać plik?</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Wczytaj</translation>
+    </message>
+</context>
+<context>
     <name>daytab::HolidayCalendar</name>
     <message>
         <source>(without a name)</source>
@@ -783,7 +902,7 @@
     </message>
     <message>
         <source>The file is not an iCalendar file: it holds no calendar that can be read. Choose an .ics file exported by a calendar program.</source>
-        <translation>Plik nie jest plikiem iCalendar: nie zawiera kalendarza, który można odczytać. Wybierz plik .ics wyeksportowany przez program kalendarza.</translation>
+        <translation>To nie jest plik iCalendar: nie zawiera kalendarza, który da się odczytać. Wybierz plik .ics wyeksportowany przez program kalendarza.</translation>
     </message>
     <message>
         <source>The file&apos;s parts lie inside one another more deeply than in any calendar, so it is not read. Choose an .ics file exported by a calendar program.</source>
@@ -895,7 +1014,7 @@
     </message>
     <message>
         <source>Fewer years will fit: choose fewer years.</source>
-        <translation>Mniej lat się zmieści: wybierz mniej lat.</translation>
+        <translation>Zmieści się mniej lat: wybierz krótszy zakres.</translation>
     </message>
     <message>
         <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
@@ -947,6 +1066,10 @@
         <source>Import holidays</source>
         <extracomment>Title of the message box that tells how many holidays an import added.</extracomment>
         <translation>Import dni świątecznych</translation>
+    </message>
+    <message>
+        <source>Public Holidays…</source>
+        <translation>Dni ustawowo wolne…</translation>
     </message>
     <message>
         <source>Holiday List…</source>
@@ -1021,11 +1144,132 @@
     </message>
 </context>
 <context>
+    <name>daytab::ImportPreviewDialog</name>
+    <message>
+        <source>Import holidays</source>
+        <translation>Import dni świątecznych</translation>
+    </message>
+    <message>
+        <source>Calendar file: %1</source>
+        <translation>Plik kalendarza: %1</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Od</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importuj</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… i %1 więcej</translation>
+    </message>
+    <message>
+        <source>New: %1, already listed: %2, on weekend days: %3, outside %4: %5</source>
+        <translation>Nowe: %1, już na liście: %2, w dni weekendu: %3, poza %4: %5</translation>
+    </message>
+    <message>
+        <source>Room left in the holiday list: %1 of %2.</source>
+        <translation>Wolne miejsca na liście dni świątecznych: %1 z %2.</translation>
+    </message>
+    <message>
+        <source>Every one of these dates is listed already.</source>
+        <translation>Wszystkie te daty są już na liście.</translation>
+    </message>
+</context>
+<context>
     <name>daytab::MessageText</name>
     <message>
         <source>%1 %2</source>
         <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>What parts the items of a list inside a message, such as line numbers (&quot;3, 7, 12&quot;): a comma and a blank in English.</extracomment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionDialog</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 – %2 (%3)</source>
+        <extracomment>A subdivision in the list of public holidays: the country, the subdivision&apos;s English name and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
+        <translation>%1 – %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Public Holidays</source>
+        <translation>Dni ustawowo wolne</translation>
+    </message>
+    <message>
+        <source>Search by country, region or code</source>
+        <translation>Szukaj według kraju, regionu lub kodu</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Szukaj</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>Regiony</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Use its weekend days too</source>
+        <translation>Użyj też jego dni weekendu</translation>
+    </message>
+    <message>
+        <source>No public holidays are counted; only the weekend days and your own list.</source>
+        <translation>Nie są liczone żadne dni ustawowo wolne, tylko dni weekendu i Twoja własna lista.</translation>
+    </message>
+    <message>
+        <source>Years with data: %1–%2</source>
+        <translation>Lata z danymi: %1–%2</translation>
+    </message>
+    <message>
+        <source>Public holidays in %1:</source>
+        <translation>Dni ustawowo wolne w %1 r.:</translation>
+    </message>
+    <message>
+        <source>%1 (observed)</source>
+        <translation>%1 (przeniesione)</translation>
+    </message>
+    <message>
+        <source>Its weekend days: %1</source>
+        <translation>Jego dni weekendu: %1</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionText</name>
+    <message>
+        <source>%1: %2 (public holiday, observed, %3)</source>
+        <extracomment>A region&apos;s public holiday that stands in for one on another day: the long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
+        <translation>%1: %2 (dzień ustawowo wolny, przeniesiony, %3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (public holiday, %3)</source>
+        <extracomment>The long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
+        <translation>%1: %2 (dzień ustawowo wolny, %3)</translation>
     </message>
 </context>
 <context>

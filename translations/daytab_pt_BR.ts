@@ -109,14 +109,6 @@
         <translation>Todos os sete dias da semana estão marcados como fim de semana; pelo menos um deve ser dia útil.</translation>
     </message>
     <message>
-        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then save again.</source>
-        <translation>Você não pode gravar na pasta do programa, e nenhuma pasta para os seus próprios arquivos é conhecida (a variável de ambiente HOME pode estar faltando). Inicie o programa a partir da sua própria conta e salve novamente.</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
-        <translation>Não foi possível criar a pasta “%1” do arquivo, então nada foi salvo. Verifique se você pode criá-la e se não há um arquivo no lugar dela e salve novamente.</translation>
-    </message>
-    <message>
         <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
         <translation>O arquivo foi deixado como estava. Você pode corrigi-lo em um editor de texto; “Salvar” o substituiria pelas configurações que a janela mostra agora.</translation>
     </message>
@@ -272,6 +264,26 @@
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
         <translation>Nem todos os nomes de feriados puderam ser lidos. Nomes deixados de fora: %1, nestas linhas: %2. Cada uma dessas linhas deve conter uma data da lista como mês/dia/ano, uma tabulação e um nome de no máximo %3 caracteres em UTF-8. Todas as datas foram lidas. Você pode corrigir essas linhas em um editor de texto e ler o arquivo de novo; Salvar o gravaria sem os nomes deixados de fora.</translation>
     </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
+        <translation>Não foi possível criar a pasta “%1” do arquivo, então nada foi salvo. Verifique se você pode criá-la e se não há um arquivo no lugar dela e tente novamente.</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
+        <translation>Você não pode gravar na pasta do programa, e nenhuma pasta para os seus próprios arquivos é conhecida (a variável de ambiente HOME pode estar faltando). Inicie o programa a partir da sua própria conta e tente novamente.</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>%1 está sendo salvo por outro programa (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>%1 está sendo salvo por outro programa.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>Nada foi gravado. Tente novamente quando o outro programa terminar.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -363,10 +375,6 @@
     <message>
         <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
         <translation>Grava os feriados do arquivo de configurações no arquivo iCalendar FILE.</translation>
-    </message>
-    <message>
-        <source>--years goes with --import only.</source>
-        <translation>--years só pode ser usado com --import.</translation>
     </message>
     <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
@@ -544,11 +552,11 @@
     </message>
     <message>
         <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
-        <translation>Mostrar os feriados do arquivo de configurações, um por linha: a data como YYYY-MM-DD, uma tabulação, o dia da semana em inglês, uma tabulação e o nome.</translation>
+        <translation>Mostra os feriados do arquivo de configurações, um por linha: a data como YYYY-MM-DD, uma tabulação, o dia da semana em inglês, uma tabulação e o nome.</translation>
     </message>
     <message>
         <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
-        <translation>Remover do arquivo de configurações os feriados anteriores a DATE, como o Salvar da janela o grava, e informar quantos foram removidos.</translation>
+        <translation>Remove do arquivo de configurações os feriados anteriores a DATE, como faz “Salvar” na janela, e informa quantos foram removidos.</translation>
     </message>
     <message>
         <source>DATE</source>
@@ -573,6 +581,14 @@
     <message>
         <source>Holidays removed: %1, still listed: %2</source>
         <translation>Feriados removidos: %1, ainda na lista: %2</translation>
+    </message>
+    <message>
+        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.</source>
+        <translation>Com uma região, --add, --subtract e --count contam também os feriados dela e avisam quando uma resposta cai fora dos anos com dados.  --list e --export dão os feriados dela depois da lista, nos anos de A a B ou neste ano e no próximo, cada nome seguido do código entre parênteses.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import, --export and --list only.</source>
+        <translation>--years só pode ser usado com --import, --export e --list.</translation>
     </message>
 </context>
 <context>
@@ -745,6 +761,104 @@
     <message>
         <source>Current status of the selection</source>
         <translation>Estado atual da seleção</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::FileQuestions</name>
+    <message>
+        <source>%1 holds 1 holiday and a weekend that this window has not read.</source>
+        <translation>%1 contém 1 feriado e dias de fim de semana que esta janela não carregou.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays and a weekend that this window has not read.</source>
+        <translation>
+            <numerusform>%1 contém %n feriado e dias de fim de semana que esta janela não carregou.</numerusform>
+            <numerusform>%1 contém %n feriados e dias de fim de semana que esta janela não carregou.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds 1 holiday that this window has not read.</source>
+        <translation>%1 contém 1 feriado que esta janela não carregou.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays that this window has not read.</source>
+        <translation>
+            <numerusform>%1 contém %n feriado que esta janela não carregou.</numerusform>
+            <numerusform>%1 contém %n feriados que esta janela não carregou.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds a weekend that this window has not read.</source>
+        <translation>%1 contém dias de fim de semana que esta janela não carregou.</translation>
+    </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>%1 dá a 1 feriado um nome diferente do desta janela.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>%1 dá a %n feriado um nome diferente do desta janela.</numerusform>
+            <numerusform>%1 dá a %n feriados nomes diferentes dos desta janela.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>%1 não contém nenhuma região, ao contrário desta janela.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>%1 contém a região %2, que esta janela não carregou.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 no longer holds %n of the holidays that this window shows.</source>
+        <translation>
+            <numerusform>%1 não contém mais %n dos feriados que esta janela mostra.</numerusform>
+            <numerusform>%1 não contém mais %n dos feriados que esta janela mostra.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has changed since this window last read or saved it.</source>
+        <translation>%1 mudou desde a última vez que esta janela o carregou ou salvou.</translation>
+    </message>
+    <message>
+        <source>Merge and Save keeps the changes of both. Replace writes only what this window shows.</source>
+        <translation>“Mesclar e salvar” mantém as alterações de ambos. “Substituir” grava apenas o que esta janela mostra.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <translation>
+            <numerusform>Não é possível mesclar: juntos teriam %n feriado, mais do que os %1 que a lista comporta. “Substituir” grava apenas o que esta janela mostra.</numerusform>
+            <numerusform>Não é possível mesclar: juntos teriam %n feriados, mais do que os %1 que a lista comporta. “Substituir” grava apenas o que esta janela mostra.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The two cannot be merged: together they would make all seven days of the week weekend days. Replace writes only what this window shows.</source>
+        <translation>Não é possível mesclar: juntos tornariam os sete dias da semana dias de fim de semana. “Substituir” grava apenas o que esta janela mostra.</translation>
+    </message>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Replace writes the settings this window shows in its place. Cancel leaves the file as it is.</source>
+        <translation>“Substituir” grava em seu lugar as configurações que esta janela mostra. “Cancelar” deixa o arquivo como está.</translation>
+    </message>
+    <message>
+        <source>Merge and Save</source>
+        <translation>Mesclar e salvar</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes and read the file?</source>
+        <translation>Descartar as alterações não salvas e carregar o arquivo?</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Carregar</translation>
     </message>
 </context>
 <context>
@@ -947,6 +1061,10 @@
         <translation>Importar feriados</translation>
     </message>
     <message>
+        <source>Public Holidays…</source>
+        <translation>Feriados…</translation>
+    </message>
+    <message>
         <source>Holiday List…</source>
         <translation>Lista de feriados…</translation>
     </message>
@@ -1019,11 +1137,132 @@
     </message>
 </context>
 <context>
+    <name>daytab::ImportPreviewDialog</name>
+    <message>
+        <source>Import holidays</source>
+        <translation>Importar feriados</translation>
+    </message>
+    <message>
+        <source>Calendar file: %1</source>
+        <translation>Arquivo de calendário: %1</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Até</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… e mais %1</translation>
+    </message>
+    <message>
+        <source>New: %1, already listed: %2, on weekend days: %3, outside %4: %5</source>
+        <translation>Novas: %1, já na lista: %2, em dias de fim de semana: %3, fora de %4: %5</translation>
+    </message>
+    <message>
+        <source>Room left in the holiday list: %1 of %2.</source>
+        <translation>Espaço livre na lista de feriados: %1 de %2.</translation>
+    </message>
+    <message>
+        <source>Every one of these dates is listed already.</source>
+        <translation>Todas estas datas já estão na lista.</translation>
+    </message>
+</context>
+<context>
     <name>daytab::MessageText</name>
     <message>
         <source>%1 %2</source>
         <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>What parts the items of a list inside a message, such as line numbers (&quot;3, 7, 12&quot;): a comma and a blank in English.</extracomment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionDialog</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 – %2 (%3)</source>
+        <extracomment>A subdivision in the list of public holidays: the country, the subdivision&apos;s English name and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
+        <translation>%1 – %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Public Holidays</source>
+        <translation>Feriados</translation>
+    </message>
+    <message>
+        <source>Search by country, region or code</source>
+        <translation>Pesquisar por país, região ou código</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Pesquisar</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>Regiões</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Use its weekend days too</source>
+        <translation>Usar também os dias de fim de semana dela</translation>
+    </message>
+    <message>
+        <source>No public holidays are counted; only the weekend days and your own list.</source>
+        <translation>Nenhum feriado é contado; só os dias de fim de semana e a sua própria lista.</translation>
+    </message>
+    <message>
+        <source>Years with data: %1–%2</source>
+        <translation>Anos com dados: %1–%2</translation>
+    </message>
+    <message>
+        <source>Public holidays in %1:</source>
+        <translation>Feriados em %1:</translation>
+    </message>
+    <message>
+        <source>%1 (observed)</source>
+        <translation>%1 (transferido)</translation>
+    </message>
+    <message>
+        <source>Its weekend days: %1</source>
+        <translation>Dias de fim de semana dela: %1</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionText</name>
+    <message>
+        <source>%1: %2 (public holiday, observed, %3)</source>
+        <extracomment>A region&apos;s public holiday that stands in for one on another day: the long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
+        <translation>%1: %2 (feriado, transferido, %3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (public holiday, %3)</source>
+        <extracomment>The long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
+        <translation>%1: %2 (feriado, %3)</translation>
     </message>
 </context>
 <context>

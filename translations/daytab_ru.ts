@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>There is no such file yet. Use Save to create it.</source>
-        <translation>Такого файла ещё нет. Нажмите «Записать», чтобы создать его.</translation>
+        <translation>Такого файла ещё нет. Нажмите «Сохранить», чтобы создать его.</translation>
     </message>
     <message>
         <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
@@ -109,16 +109,8 @@
         <translation>Все семь дней недели отмечены как выходные; хотя бы один должен быть рабочим.</translation>
     </message>
     <message>
-        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then save again.</source>
-        <translation>Вы не можете записывать в папку программы, а папка для ваших собственных файлов неизвестна (возможно, не задана переменная окружения HOME). Запустите программу из своей учётной записи и сохраните ещё раз.</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then save again.</source>
-        <translation>Не удалось создать его папку «%1», поэтому ничего не сохранено. Проверьте, можете ли вы её создать и не находится ли на её месте файл, и сохраните ещё раз.</translation>
-    </message>
-    <message>
         <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
-        <translation>Файл оставлен как есть. Его можно исправить в текстовом редакторе; «Записать» заменит его настройками, показанными сейчас в окне.</translation>
+        <translation>Файл оставлен как есть. Его можно исправить в текстовом редакторе; «Сохранить» заменит его настройками, показанными сейчас в окне.</translation>
     </message>
     <message>
         <source>The file is empty.</source>
@@ -273,6 +265,26 @@
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
         <translation>Не все названия праздников удалось прочитать. Пропущено названий: %1, в строках: %2. Каждая такая строка должна содержать дату из списка в виде месяц/день/год, табуляцию и название длиной не более %3 символов в UTF-8. Все даты прочитаны. Эти строки можно исправить в текстовом редакторе и прочитать файл заново; «Сохранить» записало бы его без пропущенных названий.</translation>
     </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
+        <translation>Не удалось создать его папку «%1», поэтому ничего не сохранено. Проверьте, можете ли вы её создать и не находится ли на её месте файл, и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
+        <translation>Вы не можете записывать в папку программы, а папка для ваших собственных файлов неизвестна (возможно, не задана переменная окружения HOME). Запустите программу из своей учётной записи и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>Файл %1 сейчас записывает другая программа (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>Файл %1 сейчас записывает другая программа.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>Ничего не записано. Повторите попытку, когда другая программа закончит работу.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -322,7 +334,7 @@
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>Попробуйте «%1 --help» для получения более подробного описания.</translation>
+        <translation>Дополнительную информацию можно получить по команде «%1 --help».</translation>
     </message>
     <message>
         <source>--settings needs the name of a file.</source>
@@ -338,11 +350,11 @@
     </message>
     <message>
         <source>The count %1 is not a number from -32768 to 32767.</source>
-        <translation>Количество %1 не является числом от -32768 до 32767.</translation>
+        <translation>Значение %1 не является числом от -32768 до 32767.</translation>
     </message>
     <message>
         <source>No settings file %1; counting with Saturday and Sunday off and no holidays.</source>
-        <translation>Нет файла настроек %1; подсчёт ведётся с выходными в субботу и воскресенье и без праздников.</translation>
+        <translation>Нет файла настроек %1; подсчёт ведётся с выходными в субботу и воскресенье, без праздников.</translation>
     </message>
     <message>
         <source>Cannot write the answers to standard output.</source>
@@ -355,7 +367,7 @@
     </message>
     <message>
         <source>Add the holidays of the iCalendar file FILE to the settings file, as the window&apos;s Save writes it.</source>
-        <translation>Добавить праздники из файла iCalendar FILE в файл настроек, в том виде, в каком его записывает «Записать» в окне.</translation>
+        <translation>Добавить праздники из файла iCalendar FILE в файл настроек, в том виде, в каком его записывает «Сохранить» в окне.</translation>
     </message>
     <message>
         <source>A-B</source>
@@ -367,16 +379,12 @@
         <translation>Записать праздники из файла настроек в файл iCalendar FILE.</translation>
     </message>
     <message>
-        <source>--years goes with --import only.</source>
-        <translation>--years используется только с --import.</translation>
-    </message>
-    <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
-        <translation>Годы %1 — это не два года от 1 до 9999, например 2027-2028.</translation>
+        <translation>%1 — это не два года от 1 до 9999 (например, 2027-2028).</translation>
     </message>
     <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
-        <translation>Нет файла настроек %1; начинаем с выходными в субботу и воскресенье и без праздников.</translation>
+        <translation>Нет файла настроек %1; используются выходные в субботу и воскресенье, без праздников.</translation>
     </message>
     <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
@@ -384,7 +392,7 @@
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
-        <translation>Выводит дату за N рабочих дней до каждой DATE или до каждой даты со стандартного ввода, по одной в строке, если DATE не задана.</translation>
+        <translation>Вывести дату за N рабочих дней до каждой DATE, а если DATE не задана, — до каждой даты со стандартного ввода, по одной в строке.</translation>
     </message>
     <message>
         <source>The start dates for --add and --subtract, or FROM and TO for --count.</source>
@@ -576,6 +584,14 @@
         <source>Holidays removed: %1, still listed: %2</source>
         <translation>Удалено праздников: %1, осталось в списке: %2</translation>
     </message>
+    <message>
+        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.</source>
+        <translation>С регионом --add, --subtract и --count учитывают и его государственные праздники и предупреждают, если ответ выходит за годы, за которые есть данные.  --list и --export выводят его праздники после списка — за годы с A по B или за этот и следующий год, — с кодом в скобках после каждого названия.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import, --export and --list only.</source>
+        <translation>--years сочетается только с --import, --export и --list.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::DateText</name>
@@ -605,7 +621,7 @@
     <message>
         <source>Save</source>
         <extracomment>Button: writes the weekend days and holidays to the settings file. Short: the button is about 57 pixels wide.</extracomment>
-        <translation>Записать</translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Read</source>
@@ -721,7 +737,7 @@
     <message>
         <source>Cannot Add More Holidays</source>
         <extracomment>The holiday list is full (it holds at most 100 dates).</extracomment>
-        <translation>Невозможно добавить больше праздничных дней.</translation>
+        <translation>Больше праздничных дней добавить нельзя.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -747,6 +763,109 @@
     <message>
         <source>Current status of the selection</source>
         <translation>Текущее состояние выделения</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::FileQuestions</name>
+    <message>
+        <source>%1 holds 1 holiday and a weekend that this window has not read.</source>
+        <translation>Файл %1 содержит 1 праздничный день и выходные дни, которые это окно не загружало.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays and a weekend that this window has not read.</source>
+        <translation>
+            <numerusform>Файл %1 содержит %n праздничный день и выходные дни, которые это окно не загружало.</numerusform>
+            <numerusform>Файл %1 содержит %n праздничных дня и выходные дни, которые это окно не загружало.</numerusform>
+            <numerusform>Файл %1 содержит %n праздничных дней и выходные дни, которые это окно не загружало.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds 1 holiday that this window has not read.</source>
+        <translation>Файл %1 содержит 1 праздничный день, который это окно не загружало.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n holidays that this window has not read.</source>
+        <translation>
+            <numerusform>Файл %1 содержит %n праздничный день, который это окно не загружало.</numerusform>
+            <numerusform>Файл %1 содержит %n праздничных дня, которые это окно не загружало.</numerusform>
+            <numerusform>Файл %1 содержит %n праздничных дней, которые это окно не загружало.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds a weekend that this window has not read.</source>
+        <translation>Файл %1 содержит выходные дни, которые это окно не загружало.</translation>
+    </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>В файле %1 у 1 праздничного дня другое название, чем в этом окне.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>В файле %1 у %n праздничного дня другое название, чем в этом окне.</numerusform>
+            <numerusform>В файле %1 у %n праздничных дней другие названия, чем в этом окне.</numerusform>
+            <numerusform>В файле %1 у %n праздничных дней другие названия, чем в этом окне.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>В файле %1 нет региона, в отличие от этого окна.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>Файл %1 содержит регион %2, который это окно не загружало.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 no longer holds %n of the holidays that this window shows.</source>
+        <translation>
+            <numerusform>В файле %1 больше нет %n из праздничных дней, показанных в этом окне.</numerusform>
+            <numerusform>В файле %1 больше нет %n из праздничных дней, показанных в этом окне.</numerusform>
+            <numerusform>В файле %1 больше нет %n из праздничных дней, показанных в этом окне.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has changed since this window last read or saved it.</source>
+        <translation>Файл %1 изменился с тех пор, как это окно в последний раз загружало или сохраняло его.</translation>
+    </message>
+    <message>
+        <source>Merge and Save keeps the changes of both. Replace writes only what this window shows.</source>
+        <translation>«Объединить и сохранить» сохраняет изменения обеих сторон. «Заменить» записывает только то, что показано в этом окне.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <translation>
+            <numerusform>Объединить нельзя: вместе получился бы %n праздничный день, больше %1, которые вмещает список. «Заменить» записывает только то, что показано в этом окне.</numerusform>
+            <numerusform>Объединить нельзя: вместе получилось бы %n праздничных дня, больше %1, которые вмещает список. «Заменить» записывает только то, что показано в этом окне.</numerusform>
+            <numerusform>Объединить нельзя: вместе получилось бы %n праздничных дней, больше %1, которые вмещает список. «Заменить» записывает только то, что показано в этом окне.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The two cannot be merged: together they would make all seven days of the week weekend days. Replace writes only what this window shows.</source>
+        <translation>Объединить нельзя: вместе все семь дней недели стали бы выходными. «Заменить» записывает только то, что показано в этом окне.</translation>
+    </message>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Replace writes the settings this window shows in its place. Cancel leaves the file as it is.</source>
+        <translation>«Заменить» записывает на его место настройки, показанные в этом окне. «Отмена» оставляет файл как есть.</translation>
+    </message>
+    <message>
+        <source>Merge and Save</source>
+        <translation>Объединить и сохранить</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes and read the file?</source>
+        <translation>Отбросить несохранённые изменения и загрузить файл?</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Загрузить</translation>
     </message>
 </context>
 <context>
@@ -819,19 +938,19 @@
     </message>
     <message>
         <source>Skipped, events that end before they start: %1</source>
-        <translation>Пропущено, события, которые кончаются раньше, чем начинаются: %1</translation>
+        <translation>Пропущено событий, которые кончаются раньше, чем начинаются: %1</translation>
     </message>
     <message>
         <source>Skipped, events with a negative length (DURATION): %1</source>
-        <translation>Пропущено, события с отрицательной длительностью (DURATION): %1</translation>
+        <translation>Пропущено событий с отрицательной длительностью (DURATION): %1</translation>
     </message>
     <message>
         <source>Skipped, events and other parts after the end of the calendar (END:VCALENDAR): %1</source>
-        <translation>Пропущено, события и другие части после конца календаря (END:VCALENDAR): %1</translation>
+        <translation>Пропущено событий и других частей после конца календаря (END:VCALENDAR): %1</translation>
     </message>
     <message>
         <source>Skipped, dates outside %1: %2</source>
-        <translation>Пропущено, даты вне %1: %2</translation>
+        <translation>Пропущено дат вне %1: %2</translation>
     </message>
     <message>
         <source>Properties that could not be read, ignored: %1</source>
@@ -895,7 +1014,7 @@
     </message>
     <message>
         <source>Fewer years will fit: choose fewer years.</source>
-        <translation>Меньшее число лет поместится: выберите меньше лет.</translation>
+        <translation>Поместится меньше лет: выберите меньший диапазон.</translation>
     </message>
     <message>
         <source>Not even one year&apos;s dates fit: remove holidays from the list first.</source>
@@ -947,6 +1066,10 @@
         <source>Import holidays</source>
         <extracomment>Title of the message box that tells how many holidays an import added.</extracomment>
         <translation>Импорт праздников</translation>
+    </message>
+    <message>
+        <source>Public Holidays…</source>
+        <translation>Государственные праздники…</translation>
     </message>
     <message>
         <source>Holiday List…</source>
@@ -1021,11 +1144,132 @@
     </message>
 </context>
 <context>
+    <name>daytab::ImportPreviewDialog</name>
+    <message>
+        <source>Import holidays</source>
+        <translation>Импорт праздников</translation>
+    </message>
+    <message>
+        <source>Calendar file: %1</source>
+        <translation>Файл календаря: %1</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>С</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>По</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импортировать</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… и ещё %1</translation>
+    </message>
+    <message>
+        <source>New: %1, already listed: %2, on weekend days: %3, outside %4: %5</source>
+        <translation>Новых: %1, уже в списке: %2, в выходные дни: %3, вне %4: %5</translation>
+    </message>
+    <message>
+        <source>Room left in the holiday list: %1 of %2.</source>
+        <translation>Свободно мест в списке праздников: %1 из %2.</translation>
+    </message>
+    <message>
+        <source>Every one of these dates is listed already.</source>
+        <translation>Все эти даты уже есть в списке.</translation>
+    </message>
+</context>
+<context>
     <name>daytab::MessageText</name>
     <message>
         <source>%1 %2</source>
         <extracomment>Two sentences of a message, one after the other: %1 the first, %2 the second. Keep a blank between them if the language puts one after a full stop; leave it out in Japanese and Chinese.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>What parts the items of a list inside a message, such as line numbers (&quot;3, 7, 12&quot;): a comma and a blank in English.</extracomment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionDialog</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 – %2 (%3)</source>
+        <extracomment>A subdivision in the list of public holidays: the country, the subdivision&apos;s English name and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
+        <translation>%1 — %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Public Holidays</source>
+        <translation>Государственные праздники</translation>
+    </message>
+    <message>
+        <source>Search by country, region or code</source>
+        <translation>Поиск по стране, региону или коду</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>Регионы</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Без региона</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Use its weekend days too</source>
+        <translation>Взять и его выходные дни</translation>
+    </message>
+    <message>
+        <source>No public holidays are counted; only the weekend days and your own list.</source>
+        <translation>Государственные праздники не учитываются — только выходные дни и ваш собственный список.</translation>
+    </message>
+    <message>
+        <source>Years with data: %1–%2</source>
+        <translation>Годы, за которые есть данные: %1–%2</translation>
+    </message>
+    <message>
+        <source>Public holidays in %1:</source>
+        <translation>Государственные праздники в %1 году:</translation>
+    </message>
+    <message>
+        <source>%1 (observed)</source>
+        <translation>%1 (перенос)</translation>
+    </message>
+    <message>
+        <source>Its weekend days: %1</source>
+        <translation>Его выходные дни: %1</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RegionText</name>
+    <message>
+        <source>%1: %2 (public holiday, observed, %3)</source>
+        <extracomment>A region&apos;s public holiday that stands in for one on another day: the long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
+        <translation>%1: %2 (государственный праздник, перенос, %3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (public holiday, %3)</source>
+        <extracomment>The long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
+        <translation>%1: %2 (государственный праздник, %3)</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,8 @@
 #include "calculator_text.h"
 #include "calendar_date.h"
 #include "date_text.h"
+#include "message_text.h"
+#include "model/calendar.h"
 
 #include <QColor>
 #include <QLineEdit>
@@ -47,13 +49,13 @@ bool CalculatorMarks::check(CalendarDate example)
     const bool startIsDate = !ParseDateText(start_.text(), locale).isNull();
     const bool countFits = CountFromText(count_.text(), locale).has_value();
     if (!startIsDate)
-        mark(start_, tr("Not a date. Type a date such as %1.").arg(ShortDateText(example, locale)));
+        mark(start_, tr("Not a date. Type a date such as %1.").arg(Isolated(ShortDateText(example, locale))));
     if (!countFits) {
         // The bounds as the box reads them, without group separators.
         QLocale numbers = locale;
         numbers.setNumberOptions(QLocale::OmitGroupSeparator);
         mark(count_, tr("The number of working days must lie from %1 to %2.")
-                         .arg(numbers.toString(-32768), numbers.toString(32767)));
+                         .arg(numbers.toString(kMinWorkDayCount), numbers.toString(kMaxWorkDayCount)));
     }
     return startIsDate && countFits;
 }

@@ -6,9 +6,11 @@
 #include "calendar.h"
 #include "calendar_file.h"
 #include "caption_frame.h"
+#include "calendar_save.h"
 #include "choice_label_accessible.h"
 #include "click_label.h"
 #include "date_text.h"
+#include "file_questions.h"
 #include "holiday_calendar_actions.h"
 #include "holiday_list_dialog.h"
 #include "holiday_tooltips.h"
@@ -19,6 +21,7 @@
 #include "month_grid_geometry.h"
 #include "month_view_keys.h"
 #include "picture_box.h"
+#include "region_notes.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -89,7 +92,7 @@ private:
 } // namespace
 
 F_Calendar::F_Calendar(QWidget* parent)
-    : QWidget(parent), state_(std::make_unique<CalendarState>()), storedSettings_(std::make_unique<CalendarSettings>())
+    : QWidget(parent), state_(std::make_unique<CalendarState>())
 {
     setObjectName(QStringLiteral("F_Calendar"));
     // "DAYTAB*" while the settings differ from the file's (setWindowModified).
@@ -119,6 +122,8 @@ F_Calendar::F_Calendar(QWidget* parent)
     holidayActions_ = new HolidayCalendarActions(*this, *Picture2);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this), &QShortcut::activated, this,
             &F_Calendar::OpenHolidayList);
+    new RegionNotes(*Picture2, *state_);
+    // After the region's notes, so that it sees the listed holidays first.
     new HolidayToolTips(*Picture2, *state_);
     // The window opens with the focus on its first tab stop, "<<", so that a
     // key pressed straight after start-up neither saves nor ends anything.
@@ -581,6 +586,7 @@ void F_Calendar::CalculateWorkDays()
     if (!calculatorMarks_->check(state_->CurrentMonth))
         return;
     Text3->setText(WorkDayAnswer(*state_, Text1->text(), Text2->text()).value_or(QString()));
+    RegionNotes::UpdateAnswerNote(*Text3, *state_, Text1->text());
 }
 
 // --- Command buttons ------------------------------------------------------------
@@ -593,12 +599,11 @@ void F_Calendar::Command2_Click(std::int16_t index)
             QCoreApplication::quit();
         break;
     case 1:
-        if (const auto problem = SaveCalendar(*state_, fileFolders()))
-            showFileError(*problem);
-        else
-            markSettingsStored();
+        saveSettings();
         break;
     case 2: {
+        if (hasUnsavedChanges() && !FileQuestions::AskBeforeRead(this))
+            break;
         const AnnounceWhenDone announce(*Picture2);
         QString note;   // names that were left out
         if (const auto problem = LoadCalendar(*state_, fileFolders(), &note))
@@ -617,13 +622,36 @@ void F_Calendar::Command2_Click(std::int16_t index)
 
 bool F_Calendar::hasUnsavedChanges() const
 {
-    return CalendarSettingsOf(*state_) != *storedSettings_;
+    return CalendarSettingsOf(*state_) != lastSeen_;
 }
 
 void F_Calendar::markSettingsStored()
 {
-    *storedSettings_ = CalendarSettingsOf(*state_);
+    lastSeen_ = CalendarSettingsOf(*state_);
     setWindowModified(false);
+}
+
+bool F_Calendar::saveSettings()
+{
+    const SaveOutcome outcome = SaveLookingFirst(*state_, lastSeen_, fileFolders(), [this](const FileBeforeSave& look) {
+        return FileQuestions::AskBeforeSave(this, look);
+    });
+    switch (outcome.kind) {
+    case SaveOutcome::Kind::Saved:
+        if (outcome.written != CalendarSettingsOf(*state_)) {
+            // A merge: the window shows what was saved.
+            ApplyCalendarSettings(*state_, outcome.written);
+            RedrawMonthView();
+        }
+        markSettingsStored();
+        return true;
+    case SaveOutcome::Kind::Failed:
+        showFileError(outcome.problem);
+        return false;
+    case SaveOutcome::Kind::Cancelled:
+        break;
+    }
+    return false;
 }
 
 void F_Calendar::closeEvent(QCloseEvent* event)
@@ -645,14 +673,9 @@ void F_Calendar::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    if (answer == box.button(QMessageBox::Save)) {
-        const auto problem = SaveCalendar(*state_, fileFolders());
-        if (!problem) {
-            markSettingsStored();
-            event->accept();
-            return;
-        }
-        showFileError(*problem);
+    if (answer == box.button(QMessageBox::Save) && saveSettings()) {
+        event->accept();
+        return;
     }
     event->ignore();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "palette.h"
+#ifndef Q_MOC_RUN   // moc cannot read <chrono>, which the settings bring
+#include "calendar_settings.h"
+#endif
 
 #include <QMessageBox>
 #include <QString>
@@ -20,7 +23,6 @@ namespace daytab {
 
 class CalendarDate;
 struct CalendarFileFolders;
-struct CalendarSettings;
 struct CalendarState;
 class CalculatorMarks;
 class CaptionFrame;
@@ -88,6 +90,12 @@ public:
     CalendarFileFolders fileFolders() const;
     void setFileFolders(const CalendarFileFolders& folders);
 
+    // The settings this window last read with Read or wrote with Save; the
+    // start-up defaults before either.  Save merges against them.
+    const CalendarSettings& lastSeenSettings() const { return lastSeen_; }
+    // Whether the settings differ from lastSeenSettings().
+    bool hasUnsavedChanges() const;
+
 protected:
     // Closing the window while the weekend days or holidays differ from the
     // last Save or Read (or from the start-up defaults when neither has been
@@ -96,11 +104,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Whether the settings differ from the ones last saved or read.
-    bool hasUnsavedChanges() const;
     // Remembers the current settings as the ones the file holds, and takes
     // the modified mark off the title.
     void markSettingsStored();
+    // Save: looks at the file first and asks when it holds settings this
+    // window has not read (see SaveLookingFirst).  Shows a merged result, and
+    // any failure.  Whether the file was written.
+    bool saveSettings();
 
     // Which "-->" marker shows: the selection's status, or none.
     enum class Marker { None, WorkingDay, NonWorkingDay };
@@ -121,7 +131,7 @@ private:
 
     std::unique_ptr<CalendarState> state_;
     std::unique_ptr<CalendarFileFolders> fileFolders_;   // null: the program's own
-    std::unique_ptr<CalendarSettings> storedSettings_;   // as last saved, read or set at start-up
+    CalendarSettings lastSeen_;                          // as last saved, read or set at start-up
 
     std::array<QPushButton*, 3> Command2{};
     QFrame* Picture1 = nullptr;

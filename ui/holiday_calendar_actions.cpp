@@ -3,9 +3,11 @@
 #include "calendar_state.h"
 #include "f_calendar.h"
 #include "holiday_calendar.h"
+#include "import_preview_dialog.h"
 #include "month_grid_geometry.h"
 #include "month_view_keys.h"
 #include "picture_box.h"
+#include "region_dialog.h"
 
 #include <QContextMenuEvent>
 #include <QDir>
@@ -111,9 +113,14 @@ void HolidayCalendarActions::showMenu(QPoint pos)
     importAction->setObjectName(QStringLiteral("ImportHolidays"));
     QAction* exportAction = menu.addAction(tr("Export holidays to calendar file…"));
     exportAction->setObjectName(QStringLiteral("ExportHolidays"));
+    menu.addSeparator();
+    QAction* regionAction = menu.addAction(tr("Public Holidays…"));
+    regionAction->setObjectName(QStringLiteral("PublicHolidays"));
     QAction* chosen = menu.exec(grid_.mapToGlobal(pos));
     if (chosen == listAction)
         window_.OpenHolidayList();
+    else if (chosen == regionAction)
+        ChoosePublicHolidays(window_);
     else if (chosen == importAction)
         chooseImportFile();
     else if (chosen == exportAction)
@@ -161,9 +168,20 @@ void HolidayCalendarActions::importFile(const QString& path)
 {
     folder_ = QFileInfo(path).absolutePath();
     CalendarState& state = window_.calendarState();
-    const HolidayImport import = ImportHolidayCalendar(state, path, WindowYearSpan(state.CurrentMonth));
+    ImportPreviewDialog preview(state, path, WindowYearSpan(state.CurrentMonth), &window_, reader_);
+    // A dialog takes the application's font, not its parent's.
+    preview.setFont(window_.font());
+    if (preview.exec() != QDialog::Accepted)
+        return;
+    const HolidayImport import = ApplyHolidayCalendar(state, preview.dates());
     window_.RedrawMonthView();
-    showResult(import.refused, import.message);
+    if (import.refused)
+        showResult(true, import.message);
+}
+
+void HolidayCalendarActions::setCalendarReader(ImportPreviewDialog::Reader reader)
+{
+    reader_ = std::move(reader);
 }
 
 void HolidayCalendarActions::exportFile(const QString& path)

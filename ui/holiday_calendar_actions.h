@@ -1,5 +1,7 @@
 #pragma once
 
+#include "import_preview_dialog.h"
+
 #include <QFileDialog>
 #include <QObject>
 #include <QPoint>
@@ -36,9 +38,15 @@ public:
     void chooseImportFile();
     void chooseExportFile();
 
-    // Imports the file's holidays for the shown year and the next, redraws
-    // the month view and shows the summary, or why nothing was added.
+    // Imports the file's holidays through the preview (ImportPreviewDialog),
+    // which starts with the shown year and the next: Import there adds the
+    // dates and redraws the month view, Cancel changes nothing.  This is the
+    // one way into the window for a calendar file, from the menu, a drop or
+    // the command line.
     void importFile(const QString& path);
+    // How the preview works out the dates; ReadHolidayCalendar unless a test
+    // sets another.
+    void setCalendarReader(ImportPreviewDialog::Reader reader);
     // Writes the holiday list to the file; shows a message only when that
     // fails.
     void exportFile(const QString& path);
@@ -60,6 +68,7 @@ private:
     F_Calendar& window_;
     PictureBox& grid_;
     QString folder_;   // where the file dialogs open: the folder of the last file chosen
+    ImportPreviewDialog::Reader reader_ = ReadHolidayCalendar;
 };
 
 } // namespace daytab

@@ -2,6 +2,7 @@
 
 #include "calendar.h"
 #include "holiday_name.h"
+#include "working_calendar.h"
 #include "month_grid_geometry.h"
 #include "picture_box.h"
 
@@ -23,8 +24,8 @@ QString HolidayToolTips::textAt(QPoint pos) const
     const CalendarDate d = geometry.dateAt(geometry.cellAt(units.x(), units.y()));
     if (d.isNull())
         return {};
-    const DayStatus status = DayStatusOf(state_, d);
-    if (status.name.empty())
+    const DayStatus status = WorkingCalendar(state_).status(d);
+    if (status.kind != DayKind::Holiday || status.name.empty())
         return {};
     return HolidayDescription(d, QString::fromStdString(status.name));
 }
@@ -36,9 +37,8 @@ bool HolidayToolTips::eventFilter(QObject* watched, QEvent* event)
     const auto* help = static_cast<QHelpEvent*>(event);
     const QString text = textAt(help->pos());
     if (text.isEmpty())
-        QToolTip::hideText();
-    else
-        QToolTip::showText(help->globalPos(), text, &view_, view_.rect());
+        return false;   // the view's other tooltips, or none
+    QToolTip::showText(help->globalPos(), text, &view_, view_.rect());
     return true;
 }
 

@@ -9,8 +9,10 @@ class PictureBox;
 
 // The tooltips of the month view's holiday cells: the day's date in the
 // locale's long form and its name, "Friday, 25 December 2026: Christmas
-// Day" (HolidayDescription).  Other cells, and holidays without a name,
-// show none.  The object is a child of the view.
+// Day" (HolidayDescription).  Other cells, and listed holidays without a
+// name, are left to the view's other tooltips (the region's public
+// holidays).  The object is a child of the view; made after those others,
+// it sees the tooltip events first.
 class HolidayToolTips : public QObject {
     Q_OBJECT
 

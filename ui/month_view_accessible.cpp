@@ -8,6 +8,7 @@
 #include "month_grid_geometry.h"
 #include "month_view_keys.h"
 #include "picture_box.h"
+#include "region_text.h"
 
 #include <QDate>
 #include <QLocale>
@@ -162,6 +163,8 @@ QString MonthViewAccessible::cellDescription(int column, int row) const
     if (date.isNull())
         return QString();
     const DayStatus status = rules.status(date);
+    if (const QString region = RegionHolidayDescription(date, status, s->Region.code); !region.isEmpty())
+        return region;
     const bool working = status.working();
     // The grey days of the neighbouring months, as the drawing tells them.
     QString kind = working ? tr("working day") : nonWorking;

@@ -24,6 +24,9 @@ extern "C" Q_DECL_EXPORT int daytab_run_window(int& argc, char** argv, const day
     const daytab::Translations translations(QLocale::system(), daytab::ProgramTranslationsFolder());
     daytab::F_Calendar window;
     window.InitCalendar(daytab::FromQDate(QDate::currentDate()));
-    (void)start;
+    // The program was started with a calendar file (a file manager's "Open
+    // with"): its holidays are imported into the window.
+    if (!start.calendarFile.isEmpty())
+        window.ImportAtStart(start.calendarFile);
     return app.exec();
 }

@@ -1,0 +1,108 @@
+#include "settings_merge.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace daytab {
+
+namespace {
+
+bool Earlier(const Holiday& a, const Holiday& b)
+{
+    return a.date < b.date;
+}
+
+// The holiday of `d` in a list in ascending order, each date once; null
+// when the date is not listed.
+const Holiday* Find(const std::vector<Holiday>& ascending, CalendarDate d)
+{
+    const auto at = std::lower_bound(ascending.begin(), ascending.end(), Holiday(d), Earlier);
+    return at != ascending.end() && at->date == d ? &*at : nullptr;
+}
+
+int WeekendDayCount(const std::array<Flag, 8>& weekendDays)
+{
+    return static_cast<int>(std::count(weekendDays.begin() + 1, weekendDays.end(), Flag::kTrue));
+}
+
+} // namespace
+
+CalendarSettings NormalizedSettings(CalendarSettings settings)
+{
+    settings.WeekendDays[0] = Flag::kFalse;
+    for (Flag& flag : settings.WeekendDays)
+        flag = flag == Flag::kTrue ? Flag::kTrue : Flag::kFalse;
+    std::vector<Holiday>& list = settings.Holidays;
+    std::erase_if(list, [](const Holiday& h) { return h.date.isNull(); });
+    // A date listed twice keeps its first entry, as the list's own insert does.
+    std::stable_sort(list.begin(), list.end(), Earlier);
+    list.erase(std::unique(list.begin(), list.end(), [](const Holiday& a, const Holiday& b) { return a.date == b.date; }),
+               list.end());
+    settings.NameLinesLeftOut.clear();
+    return settings;
+}
+
+SettingsMerge MergeSettings(const CalendarSettings& base, const CalendarSettings& window,
+                            const CalendarSettings& file)
+{
+    const CalendarSettings b = NormalizedSettings(base), w = NormalizedSettings(window),
+                           f = NormalizedSettings(file);
+    SettingsMerge result;
+    for (int weekday = 1; weekday <= 7; ++weekday) {
+        const bool windowChanged = w.WeekendDays[weekday] != b.WeekendDays[weekday];
+        result.merged.WeekendDays[weekday] = windowChanged ? w.WeekendDays[weekday] : f.WeekendDays[weekday];
+    }
+    result.merged.Region = w.Region != b.Region ? w.Region : f.Region;
+
+    std::vector<CalendarDate> all;
+    const auto dates = [](const std::vector<Holiday>& list) {
+        std::vector<CalendarDate> out;
+        for (const Holiday& h : list)
+            out.push_back(h.date);
+        return out;
+    };
+    const std::vector<CalendarDate> windowDates = dates(w.Holidays), fileDates = dates(f.Holidays);
+    std::set_union(windowDates.begin(), windowDates.end(), fileDates.begin(), fileDates.end(),
+                   std::back_inserter(all));
+    for (const CalendarDate d : all) {
+        const Holiday* inBase = Find(b.Holidays, d);
+        const Holiday* inWindow = Find(w.Holidays, d);
+        const Holiday* inFile = Find(f.Holidays, d);
+        if (inBase ? !(inWindow && inFile) : !(inWindow || inFile))
+            continue;
+        // The name follows its date, from the side that changed it; the
+        // window's where both did.
+        const std::string& baseName = inBase ? inBase->name : std::string();
+        const Holiday& from = inWindow && (inFile == nullptr || inWindow->name != baseName) ? *inWindow : *inFile;
+        result.merged.Holidays.push_back(from);
+    }
+
+    if (result.merged.Holidays.size() > static_cast<std::size_t>(kHolidayCapacity))
+        result.refusal = SettingsMerge::Refusal::TooManyHolidays;
+    else if (WeekendDayCount(result.merged.WeekendDays) == 7)
+        result.refusal = SettingsMerge::Refusal::NoWorkingDay;
+    return result;
+}
+
+SettingsDifference CompareSettings(const CalendarSettings& base, const CalendarSettings& window,
+                                   const CalendarSettings& file)
+{
+    const CalendarSettings b = NormalizedSettings(base), w = NormalizedSettings(window),
+                           f = NormalizedSettings(file);
+    SettingsDifference difference;
+    difference.weekendDiffers = w.WeekendDays != f.WeekendDays;
+    difference.regionDiffers = w.Region != f.Region;
+    for (const Holiday& h : f.Holidays) {
+        const Holiday* shown = Find(w.Holidays, h.date);
+        const Holiday* seen = Find(b.Holidays, h.date);
+        if (shown == nullptr)
+            ++difference.holidaysNotShown;
+        else if (h.name != shown->name && h.name != (seen ? seen->name : std::string()))
+            ++difference.holidaysRenamed;
+    }
+    for (const Holiday& h : w.Holidays)
+        difference.holidaysDropped += Find(b.Holidays, h.date) && !Find(f.Holidays, h.date) ? 1 : 0;
+    return difference;
+}
+
+} // namespace daytab

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "calendar_settings.h"
+
+#include <cstddef>
+
+namespace daytab {
+
+// Save's view of a data file that another Save or another program changed:
+// three sets of settings, each in the window's form (see NormalizedSettings).
+//   base    what the window last read or wrote (the defaults before that);
+//   window  what the window shows now;
+//   file    what the file holds now.
+
+// The settings with each weekend flag set or clear, the holidays in
+// ascending order and each date once (its first entry), and no account of
+// name lines left out.  Neither the number of holidays nor
+// the number of weekend days is checked.
+CalendarSettings NormalizedSettings(CalendarSettings settings);
+
+// The three-way merge.  A holiday is kept when the window or the file added
+// it since the base, or when it was in the base and neither removed it.
+// A name follows its date: it comes from the side that changed it since the
+// base, the window's where both did.  Each weekend flag comes from the side
+// that changed it since the base (both sides can only have changed it the
+// same way); so does the region, the window's where both sides changed it.
+struct SettingsMerge {
+    enum class Refusal {
+        None,
+        TooManyHolidays,   // the merged list would hold more than kHolidayCapacity dates
+        NoWorkingDay,      // all seven weekdays would be weekend days
+    };
+    CalendarSettings merged;   // also when refused, so that the refusal can say how many
+    Refusal refusal = Refusal::None;
+
+    friend bool operator==(const SettingsMerge&, const SettingsMerge&) = default;
+};
+SettingsMerge MergeSettings(const CalendarSettings& base, const CalendarSettings& window,
+                            const CalendarSettings& file);
+
+// What the file holds that the window does not show.
+struct SettingsDifference {
+    std::size_t holidaysNotShown = 0;   // listed in the file, not in the window
+    std::size_t holidaysDropped = 0;    // in the base and the window, gone from the file
+    std::size_t holidaysRenamed = 0;    // in both, named otherwise by the file since the base
+    bool weekendDiffers = false;        // the file's weekend days are not the window's
+    bool regionDiffers = false;         // nor its region
+
+    friend bool operator==(const SettingsDifference&, const SettingsDifference&) = default;
+};
+SettingsDifference CompareSettings(const CalendarSettings& base, const CalendarSettings& window,
+                                   const CalendarSettings& file);
+
+} // namespace daytab

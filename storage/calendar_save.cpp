@@ -1,0 +1,72 @@
+#include "calendar_save.h"
+
+#include "calendar_file.h"
+#include "calendar_file_lock.h"
+#include "safe_file.h"
+
+#include <utility>
+#include <variant>
+
+namespace daytab {
+
+FileBeforeSave LookBeforeSave(const QString& path, const CalendarSettings& lastSeen, const CalendarSettings& window)
+{
+    FileBeforeSave look;
+    look.path = path;
+    if (!PathIsTaken(path))
+        return look;
+    std::variant<CalendarSettings, QString> read = ReadCalendarSettings(path);
+    if (auto* problem = std::get_if<QString>(&read)) {
+        look.kind = FileBeforeSave::Kind::Unreadable;
+        look.problem = std::move(*problem);
+        return look;
+    }
+    const CalendarSettings file = NormalizedSettings(std::move(std::get<CalendarSettings>(read)));
+    if (file == NormalizedSettings(lastSeen) || file == NormalizedSettings(window)) {
+        look.kind = FileBeforeSave::Kind::Unchanged;
+        return look;
+    }
+    look.kind = FileBeforeSave::Kind::Changed;
+    look.file = file;
+    look.difference = CompareSettings(lastSeen, window, file);
+    look.merge = MergeSettings(lastSeen, window, file);
+    return look;
+}
+
+SaveOutcome SaveLookingFirst(const CalendarState& state, const CalendarSettings& lastSeen,
+                             const CalendarFileFolders& folders, const SaveQuestion& ask)
+{
+    const auto failed = [](QString problem) { return SaveOutcome{SaveOutcome::Kind::Failed, {}, std::move(problem)}; };
+    const QString path = CalendarFileToSave(folders);
+    if (path.isEmpty())
+        return failed(NowhereToSave(folders));
+    const CalendarSettings window = CalendarSettingsOf(state);
+    std::optional<FileBeforeSave> asked;   // what the last answer was given to
+    std::optional<SaveAnswer> answer;
+    for (;;) {
+        std::variant<CalendarFileLock, QString> lock = CalendarFileLock::Take(path);
+        if (auto* problem = std::get_if<QString>(&lock))
+            return failed(std::move(*problem));
+        const FileBeforeSave look = LookBeforeSave(path, lastSeen, window);
+        CalendarSettings toWrite = window;
+        if (look.kind == FileBeforeSave::Kind::Changed || look.kind == FileBeforeSave::Kind::Unreadable) {
+            if (!answer || look != *asked) {
+                lock = QString();   // the lock is not held while the user thinks
+                asked = look;
+                answer = ask(look);
+                if (*answer == SaveAnswer::Cancel)
+                    return {SaveOutcome::Kind::Cancelled, {}, {}};
+                continue;
+            }
+            if (*answer == SaveAnswer::Merge)
+                toWrite = look.merge.merged;
+        }
+        CalendarState written = state;
+        ApplyCalendarSettings(written, toWrite);
+        if (std::optional<QString> problem = SaveCalendarSettings(written, path))
+            return failed(std::move(*problem));
+        return {SaveOutcome::Kind::Saved, CalendarSettingsOf(written), {}};
+    }
+}
+
+} // namespace daytab

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "calendar_file.h"
+#include "calendar_settings.h"
+#include "calendar_state.h"
+#include "settings_merge.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace daytab {
+
+// Save that looks before it writes.  The window remembers the settings it
+// last read or wrote (`lastSeen`, the defaults before either).  Under the
+// data file's lock, Save reads the file first: when it is missing, or holds
+// what the window last saw or what the window shows now, Save writes as it
+// always did.  Otherwise the file was saved earlier and never read, or
+// another program changed it since, and Save asks first.
+
+// What Save found in the file before writing.
+struct FileBeforeSave {
+    enum class Kind {
+        Missing,      // no file yet
+        Unchanged,    // the file holds what the window last saw, or what it shows now
+        Changed,      // the file holds other settings
+        Unreadable,   // damaged, no ordinary file, another user's link ...
+    };
+    Kind kind = Kind::Missing;
+    QString path;
+    CalendarSettings file;           // Changed: what the file holds, in the window's form
+    SettingsDifference difference;   // Changed: what the window does not show
+    SettingsMerge merge;             // Changed: the three-way merge, perhaps refused
+    QString problem;                 // Unreadable: why, as Read says it
+
+    friend bool operator==(const FileBeforeSave&, const FileBeforeSave&) = default;
+};
+
+// Reads the file at `path` as Read would and compares it.
+FileBeforeSave LookBeforeSave(const QString& path, const CalendarSettings& lastSeen, const CalendarSettings& window);
+
+// The user's answer to a changed or unreadable file.  Merge is asked only of
+// a changed file whose merge is not refused.
+enum class SaveAnswer { Merge, Replace, Cancel };
+using SaveQuestion = std::function<SaveAnswer(const FileBeforeSave&)>;
+
+struct SaveOutcome {
+    enum class Kind { Saved, Cancelled, Failed };
+    Kind kind = Kind::Failed;
+    CalendarSettings written;   // Saved: what the file holds now
+    QString problem;            // Failed: the message for the user
+};
+
+// Saves the window's settings `state` to CalendarFileToSave(folders).  The lock is held
+// from the look to the write, but not while `ask` waits for the user: once
+// answered, the file is locked and looked at again, and asked about anew
+// should it have changed once more meanwhile.
+SaveOutcome SaveLookingFirst(const CalendarState& state, const CalendarSettings& lastSeen,
+                             const CalendarFileFolders& folders, const SaveQuestion& ask);
+
+} // namespace daytab

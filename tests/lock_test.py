@@ -1,0 +1,147 @@
+#!/usr/bin/python3
+"""One writer of the data file at a time, through the real executable.
+
+    lock_test.py DAYTAB FAULT_LIBRARY [unittest arguments]
+
+Pairs of --import runs started together into one data file; an import
+stopped while it holds the lock (the fault library stops it at the sync of
+its new file), which another import waits for and then reports, and which,
+once killed, leaves a lock that the next import takes over.
+"""
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+DAYTAB = None
+FAULT_LIBRARY = None
+
+
+def environment(**extra):
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    env.update(QT_QPA_PLATFORM="xcb", LC_ALL="C", LANG="C")
+    env.update(extra)
+    return env
+
+
+def calendar(dates):
+    """An iCalendar file with one whole-day event on each (year, month, day)."""
+    events = "".join(f"BEGIN:VEVENT\r\nUID:{y}{m:02}{d:02}\r\nDTSTART;VALUE=DATE:{y}{m:02}{d:02}\r\n"
+                     "END:VEVENT\r\n" for y, m, d in dates)
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\n" + events + "END:VCALENDAR\r\n"
+
+
+def settings(dates):
+    lines = ["--- Weekends ----------", "true", *["false"] * 5, "true", "--- Holidays ----------",
+             str(len(dates)), *[f"{m}/{d}/{y}" for y, m, d in sorted(dates)]]
+    return "".join(line + "\r\n" for line in lines)
+
+
+def holidays(path):
+    """The dates a data file lists, read here on its own terms; fails on a torn file."""
+    with open(path, newline="") as f:
+        lines = f.read().split("\r\n")
+    assert lines[0] == "--- Weekends ----------" and lines[8] == "--- Holidays ----------", lines
+    count = int(lines[9])
+    assert lines[10 + count:] == [""], f"the file goes on after its {count} dates: {lines}"
+    result = set()
+    for line in lines[10:10 + count]:
+        m, d, y = (int(part) for part in line.split("/"))
+        result.add((y, m, d))
+    assert len(result) == count, lines
+    return result
+
+
+def read_bytes(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def write(path, text):
+    with open(path, "w", newline="") as f:
+        f.write(text)
+
+
+class LockTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory(prefix="daytab-lock-")
+        self.data = os.path.join(self.folder.name, "daytab.dat")
+        self.first = [(2027, 1, 4), (2027, 5, 3)]
+        self.second = [(2027, 3, 26), (2027, 12, 27)]
+        self.kept = [(2027, 7, 1)]
+        for name, dates in (("first.ics", self.first), ("second.ics", self.second)):
+            write(os.path.join(self.folder.name, name), calendar(dates))
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def start(self, args, **env):
+        run = subprocess.Popen([DAYTAB, "--settings", self.data, *args], stdout=subprocess.PIPE,
+                               stderr=subprocess.PIPE, text=True, env=environment(**env))
+        self.addCleanup(run.stdout.close)
+        self.addCleanup(run.stderr.close)
+        return run
+
+    def importing(self, name, **env):
+        return self.start(["--import", os.path.join(self.folder.name, name), "--years", "2027-2027"], **env)
+
+    def test_simultaneous_imports_keep_both_files(self):
+        failures = []
+        for pair in range(200):
+            write(self.data, settings(self.kept))
+            runs = [self.importing("first.ics"), self.importing("second.ics")]
+            results = [run.communicate(timeout=60) + (run.returncode,) for run in runs]
+            for out, err, status in results:
+                if status != 0:
+                    failures.append(f"pair {pair}: exit {status}: {err}")
+            found = holidays(self.data)
+            expected = set(self.kept + self.first + self.second)
+            if found != expected:
+                failures.append(f"pair {pair}: the file lists {sorted(found)}, not {sorted(expected)}")
+            if failures:
+                break
+        self.assertEqual(failures, [])
+        self.assertEqual(sorted(os.listdir(self.folder.name)), ["daytab.dat", "first.ics", "second.ics"])
+
+    def test_held_lock_is_reported_and_a_killed_holders_lock_taken_over(self):
+        write(self.data, settings(self.kept))
+        before = read_bytes(self.data)
+        # The first import stops at the sync of its new file, with the lock held.
+        holder = self.importing("first.ics", LD_PRELOAD=FAULT_LIBRARY,
+                                DAYTAB_FAULT=f"call=sync,mode=stop,count=1,dir={self.folder.name}")
+        _, status = os.waitpid(holder.pid, os.WUNTRACED)
+        self.assertTrue(os.WIFSTOPPED(status), status)
+        try:
+            # A lock held by a live program: reported once the wait is over,
+            # and nothing written.
+            started = time.monotonic()
+            waiting = self.importing("second.ics")
+            out, err = waiting.communicate(timeout=60)
+            self.assertGreaterEqual(time.monotonic() - started, 5.0)
+            self.assertEqual(waiting.returncode, 1, err)
+            self.assertEqual(out, "")
+            self.assertIn(f"\u2068daytab.dat\u2069 is being saved by another program (PID {holder.pid}).", err)
+            self.assertEqual(read_bytes(self.data), before)
+            # Reading never waits for the lock.
+            adding = self.start(["--add", "1", "2027-06-30"])
+            out, err = adding.communicate(timeout=60)
+            self.assertEqual((adding.returncode, out), (0, "2027-07-02\n"), err)
+        finally:
+            holder.kill()
+            holder.wait()
+        # The killed holder wrote nothing; its lock is taken over at once.
+        self.assertEqual(read_bytes(self.data), before)
+        self.assertTrue(os.path.exists(self.data + ".lock"))
+        after = self.importing("second.ics")
+        out, err = after.communicate(timeout=60)
+        self.assertEqual(after.returncode, 0, err)
+        self.assertEqual(holidays(self.data), set(self.kept + self.second))
+        self.assertFalse(os.path.exists(self.data + ".lock"))
+
+
+if __name__ == "__main__":
+    DAYTAB, FAULT_LIBRARY = sys.argv[1], sys.argv[2]
+    unittest.main(argv=[sys.argv[0], *sys.argv[3:]], verbosity=2)

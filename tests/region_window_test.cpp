@@ -1,0 +1,290 @@
+// The region's public holidays in the window: the "Public Holidays…" dialog
+// from the month view's context menu, the shading, tooltips and screen
+// reader's descriptions of the region's days, the calculator across them,
+// marking them, and Save and Read.
+
+#include "calendar_file.h"
+#include "gui_helpers.h"
+#include "month_grid_geometry.h"
+#include "region_dialog.h"
+#include "test_printers.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QFile>
+#include <QDialogButtonBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QToolTip>
+#include <QTreeWidget>
+
+#include <functional>
+
+namespace daytab {
+
+namespace {
+
+const QColor kLightGrey(192, 192, 192);
+const QColor kWhite(255, 255, 255);
+
+constexpr CalendarDate Ymd(int y, int m, int d)
+{
+    return CalendarDate::fromYmd(y, m, d);
+}
+
+class RegionWindowTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        open(Ymd(2027, 3, 15));
+        window->setFileFolders(CalendarFileFolders{folder.path(), folder.path()});
+    }
+
+    // Opens "Public Holidays…" from the month view's context menu, right-
+    // clicked as the window system delivers it, and runs `inDialog` on the
+    // dialog once it shows (a dialog left open is rejected, so that a test
+    // never hangs).
+    void choosePublicHolidays(const std::function<void(RegionDialog&)>& inDialog)
+    {
+        bool menuDone = false, dialogDone = false;
+        QTimer timer;
+        timer.setInterval(0);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()); menu && !menuDone) {
+                QAction* action = menu->findChild<QAction*>(QStringLiteral("PublicHolidays"));
+                ASSERT_NE(action, nullptr);
+                EXPECT_EQ(action->text(), QStringLiteral("Public Holidays…"));
+                menuDone = true;
+                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+            } else if (auto* dialog = qobject_cast<RegionDialog*>(QApplication::activeModalWidget())) {
+                if (!dialogDone) {
+                    dialogDone = true;
+                    inDialog(*dialog);
+                }
+                if (dialog->isVisible())
+                    dialog->reject();
+            }
+        });
+        timer.start();
+        const QPoint at = picture()->mapTo(window.get(), cellCentre(4, 3));
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier, at);
+        QCoreApplication::processEvents();
+        timer.stop();
+        EXPECT_TRUE(menuDone && dialogDone);
+    }
+
+    // In the dialog: searches for `text`, checks the row found, and presses OK.
+    static void searchAndAccept(RegionDialog& dialog, const QString& text, const QString& code)
+    {
+        auto* search = dialog.findChild<QLineEdit*>(QStringLiteral("RegionSearch"));
+        auto* list = dialog.findChild<QListWidget*>(QStringLiteral("RegionList"));
+        ASSERT_TRUE(search && list);
+        QTest::keyClicks(search, text);
+        ASSERT_NE(list->currentItem(), nullptr);
+        EXPECT_EQ(list->currentItem()->data(Qt::UserRole).toString(), code);
+        accept(dialog);
+    }
+    static void accept(RegionDialog& dialog)
+    {
+        auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("RegionButtons"));
+        ASSERT_NE(buttons, nullptr);
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    }
+
+    GridCell cellOf(CalendarDate d) const
+    {
+        const std::optional<GridCell> cell = MonthGridGeometry(*picture(), state()).cellOf(d);
+        EXPECT_TRUE(cell.has_value());
+        return cell.value_or(GridCell{});
+    }
+    QColor shadeOf(CalendarDate d) const
+    {
+        const GridCell cell = cellOf(d);
+        return colourAt(MonthGridGeometry(*picture(), state()).cellPixels(cell).topLeft() + QPoint(3, 3));
+    }
+    // The tooltip the month view shows over d's cell, "" for none.
+    QString toolTipOf(CalendarDate d) const
+    {
+        const QPoint at = MonthGridGeometry(*picture(), state()).cellPixels(cellOf(d)).center();
+        QHelpEvent help(QEvent::ToolTip, at, picture()->mapToGlobal(at));
+        QCoreApplication::sendEvent(picture(), &help);
+        // A cell without a tooltip leaves the event unaccepted (the last
+        // tooltip may still be fading out).
+        const QString text = help.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
+        QToolTip::hideText();
+        return text;
+    }
+    QString accessibleDescriptionOf(CalendarDate d) const
+    {
+        const GridCell cell = cellOf(d);
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(picture());
+        return table->tableInterface()->cellAt(cell.row - 2, cell.column - 1)->text(QAccessible::Description);
+    }
+    void ask(const QString& start, const QString& count) const
+    {
+        text(1)->setText(start);
+        text(2)->setText(count);
+        QTest::keyClick(text(2), Qt::Key_Return);
+    }
+
+    // What the settings file holds now.
+    QByteArray saved() const
+    {
+        QFile file(BuildCalendarFilePath(folder.path()));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
+    }
+
+    QTemporaryDir folder;
+};
+
+} // namespace
+
+TEST_F(RegionWindowTest, BavariaShadesEasterMondayNamesItAndTheCalculatorSkipsIt)
+{
+    const CalendarDate easterMonday = Ymd(2027, 3, 29), goodFriday = Ymd(2027, 3, 26);
+    EXPECT_EQ(shadeOf(easterMonday), kWhite);
+    EXPECT_EQ(toolTipOf(easterMonday), QString());
+
+    choosePublicHolidays([](RegionDialog& dialog) {
+        auto* list = dialog.findChild<QListWidget*>(QStringLiteral("RegionList"));
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->item(0)->text(), QStringLiteral("None"));
+        EXPECT_EQ(list->currentItem(), list->item(0));
+        auto* search = dialog.findChild<QLineEdit*>(QStringLiteral("RegionSearch"));
+        QTest::keyClicks(search, QStringLiteral("bavaria"));
+        ASSERT_NE(list->currentItem(), nullptr);
+        EXPECT_EQ(list->currentItem()->text(), QStringLiteral("Germany – Bavaria (DE-BY)"));
+        EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("RegionYears"))->text(),
+                  QStringLiteral("Years with data: 1990–2050"));
+        EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("RegionWeekend"))->text(),
+                  QStringLiteral("Its weekend days: Saturday and Sunday"));
+        EXPECT_FALSE(dialog.findChild<QCheckBox*>(QStringLiteral("UseRegionWeekend"))->isChecked());
+        EXPECT_TRUE(dialog.findChild<QLabel*>(QStringLiteral("RegionNote"))->text().isEmpty());
+        // The year on display's holidays, with their names.
+        auto* preview = dialog.findChild<QTreeWidget*>(QStringLiteral("RegionPreview"));
+        ASSERT_NE(preview, nullptr);
+        QStringList names;
+        for (int i = 0; i < preview->topLevelItemCount(); ++i)
+            names.append(preview->topLevelItem(i)->text(1));
+        EXPECT_TRUE(names.contains(QStringLiteral("Easter Monday"))) << names.join(u',').toStdString();
+        EXPECT_TRUE(names.contains(QStringLiteral("Corpus Christi")));
+        EXPECT_EQ(names.size(), 13);
+        accept(dialog);
+    });
+    ASSERT_EQ(state().Region.code, "DE-BY");
+    EXPECT_EQ(state().HolidayCount, 0);   // the list stays the user's own
+    EXPECT_EQ(saved(), "(no file)");      // unsaved until Save
+
+    EXPECT_EQ(shadeOf(easterMonday), kLightGrey);
+    EXPECT_EQ(shadeOf(goodFriday), kLightGrey);
+    EXPECT_EQ(shadeOf(Ymd(2027, 3, 30)), kWhite);
+    const QString said = QStringLiteral("Monday, March 29, 2027: Easter Monday (public holiday, DE-BY)");
+    EXPECT_EQ(toolTipOf(easterMonday), said);
+    EXPECT_EQ(accessibleDescriptionOf(easterMonday), said);
+    EXPECT_EQ(toolTipOf(Ymd(2027, 3, 30)), QString());
+
+    // Thursday before Easter plus one: past Good Friday, the weekend and
+    // Easter Monday.
+    ask(QStringLiteral("3/25/2027"), QStringLiteral("1"));
+    EXPECT_EQ(text(3)->text(), QStringLiteral("3/30/2027"));
+    EXPECT_EQ(text(3)->toolTip(), QString());
+
+    // Save, then None: white again; Read brings the region back.
+    QTest::mouseClick(control<QPushButton>("Command2_1"), Qt::LeftButton);
+    EXPECT_TRUE(saved().endsWith("--- Holidays ----------\r\n0\r\n--- Region ----------\r\nDE-BY\r\n")) << saved().toStdString();
+    choosePublicHolidays([](RegionDialog& dialog) {
+        auto* list = dialog.findChild<QListWidget*>(QStringLiteral("RegionList"));
+        EXPECT_EQ(list->currentItem()->data(Qt::UserRole).toString(), QStringLiteral("DE-BY"));
+        list->setCurrentRow(0);
+        accept(dialog);
+    });
+    EXPECT_TRUE(state().Region.isNone());
+    EXPECT_EQ(shadeOf(easterMonday), kWhite);
+    ask(QStringLiteral("3/25/2027"), QStringLiteral("1"));
+    EXPECT_EQ(text(3)->text(), QStringLiteral("3/26/2027"));
+    EXPECT_TRUE(saved().endsWith("DE-BY\r\n"));
+
+    // Read asks first about the region changed since the Save.
+    const std::vector<SeenBox> asked =
+        DialogsDuring([&] { QTest::mouseClick(control<QPushButton>("Command2_2"), Qt::LeftButton); },
+                      [](QMessageBox& box) {
+                          QTest::mouseClick(box.findChild<QPushButton*>(QStringLiteral("readButton")), Qt::LeftButton);
+                      });
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(state().Region.code, "DE-BY");
+    EXPECT_EQ(shadeOf(easterMonday), kLightGrey);
+    EXPECT_EQ(toolTipOf(easterMonday), said);
+}
+
+// The region is not edited from the grid: its days behave as weekend dates.
+TEST_F(RegionWindowTest, MarkingARegionDayChangesNothing)
+{
+    choosePublicHolidays([](RegionDialog& dialog) { searchAndAccept(dialog, QStringLiteral("DE-BY"), "DE-BY"); });
+    const GridCell cell = cellOf(Ymd(2027, 3, 29));
+    pressCell(cell.column, cell.row);
+    EXPECT_TRUE(markerShown(1));   // shown as non-working already
+    clickChoice(1);
+    EXPECT_EQ(state().HolidayCount, 0);
+    clickChoice(0);
+    EXPECT_EQ(state().HolidayCount, 0);
+    EXPECT_EQ(state().Region.code, "DE-BY");
+    EXPECT_EQ(shadeOf(Ymd(2027, 3, 29)), kLightGrey);
+}
+
+TEST_F(RegionWindowTest, PastTheDataTheDialogAndTheAnswerSaySo)
+{
+    const QString note = QStringLiteral("Public holidays of CN are known for 2018–2023 only");
+    choosePublicHolidays([&](RegionDialog& dialog) {
+        auto* search = dialog.findChild<QLineEdit*>(QStringLiteral("RegionSearch"));
+        QTest::keyClicks(search, QStringLiteral("(CN)"));
+        EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("RegionNote"))->text(), note);
+        EXPECT_EQ(dialog.findChild<QTreeWidget*>(QStringLiteral("RegionPreview"))->topLevelItemCount(), 0);
+        accept(dialog);
+    });
+    ASSERT_EQ(state().Region.code, "CN");
+    ask(QStringLiteral("3/25/2027"), QStringLiteral("1"));
+    EXPECT_EQ(text(3)->toolTip(), note);
+    EXPECT_EQ(text(3)->accessibleDescription(), note);
+    // 1 October 2021, National Day: within the data, and skipped.
+    ask(QStringLiteral("9/30/2021"), QStringLiteral("1"));
+    EXPECT_EQ(text(3)->toolTip(), QString());
+    EXPECT_EQ(text(3)->accessibleDescription(), QString());
+    EXPECT_EQ(text(3)->text(), QStringLiteral("10/8/2021"));
+}
+
+TEST_F(RegionWindowTest, ItsWeekendDaysOnlyWhenAsked)
+{
+    const std::array<Flag, 8> before = state().WeekendDays;
+    choosePublicHolidays([](RegionDialog& dialog) { searchAndAccept(dialog, QStringLiteral("Israel"), "IL"); });
+    EXPECT_EQ(state().WeekendDays, before);
+    choosePublicHolidays([](RegionDialog& dialog) {
+        auto* box = dialog.findChild<QCheckBox*>(QStringLiteral("UseRegionWeekend"));
+        EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("RegionWeekend"))->text(),
+                  QStringLiteral("Its weekend days: Friday and Saturday"));
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(4, box->height() / 2));
+        EXPECT_TRUE(box->isChecked());
+        accept(dialog);
+    });
+    std::array<Flag, 8> friSat{};
+    friSat[6] = friSat[7] = Flag::kTrue;
+    EXPECT_EQ(state().WeekendDays, friSat);
+    EXPECT_EQ(shadeOf(Ymd(2027, 3, 19)), kLightGrey);   // a Friday
+    EXPECT_EQ(shadeOf(Ymd(2027, 3, 21)), kWhite);       // a Sunday
+}
+
+TEST_F(RegionWindowTest, CancelChangesNothing)
+{
+    const CalendarSettings before = CalendarSettingsOf(state());
+    choosePublicHolidays([](RegionDialog& dialog) {
+        QTest::keyClicks(dialog.findChild<QLineEdit*>(QStringLiteral("RegionSearch")), QStringLiteral("FR"));
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    EXPECT_EQ(CalendarSettingsOf(state()), before);
+}
+
+} // namespace daytab

@@ -1,0 +1,24 @@
+#pragma once
+
+#ifndef Q_MOC_RUN
+#include "model/calendar_date.h"
+#include "model/day_status.h"
+#endif
+
+#include <QLocale>
+#include <QString>
+
+#include <string>
+
+namespace daytab {
+
+// How a cell describes a public holiday of the region, for its tooltip and
+// the screen reader: the date in the locale's long form, its names and that
+// it is a public holiday of the region, "Monday, 29 March 2027: Easter
+// Monday (public holiday, DE-BY)", or for a day that stands in for one on
+// another day "Monday, 5 July 2027: Independence Day (public holiday,
+// observed, US)".  Empty when the status is no region holiday.
+QString RegionHolidayDescription(CalendarDate d, const DayStatus& status, const std::string& regionCode,
+                                 const QLocale& locale = QLocale());
+
+} // namespace daytab

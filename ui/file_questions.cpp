@@ -1,0 +1,120 @@
+#include "file_questions.h"
+
+#include "message_text.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWidget>
+
+namespace daytab {
+
+namespace {
+
+// What the file holds that the window does not show, in a sentence or two.
+QString WhatTheFileHolds(const FileBeforeSave& look)
+{
+    const QString name = Isolated(QFileInfo(look.path).fileName());
+    const auto notShown = static_cast<int>(look.difference.holidaysNotShown);
+    const auto dropped = static_cast<int>(look.difference.holidaysDropped);
+    QStringList sentences;
+    // The English texts have no plural forms of their own: one holiday has
+    // a sentence of its own.
+    if (notShown == 1 && look.difference.weekendDiffers)
+        sentences << FileQuestions::tr("%1 holds 1 holiday and a weekend that this window has not read.").arg(name);
+    else if (notShown > 0 && look.difference.weekendDiffers)
+        sentences << FileQuestions::tr("%1 holds %n holidays and a weekend that this window has not read.", nullptr,
+                                       notShown)
+                         .arg(name);
+    else if (notShown == 1)
+        sentences << FileQuestions::tr("%1 holds 1 holiday that this window has not read.").arg(name);
+    else if (notShown > 0)
+        sentences << FileQuestions::tr("%1 holds %n holidays that this window has not read.", nullptr, notShown)
+                         .arg(name);
+    else if (look.difference.weekendDiffers)
+        sentences << FileQuestions::tr("%1 holds a weekend that this window has not read.").arg(name);
+    const auto renamed = static_cast<int>(look.difference.holidaysRenamed);
+    if (renamed == 1)
+        sentences << FileQuestions::tr("%1 gives 1 holiday another name than this window does.").arg(name);
+    else if (renamed > 1)
+        sentences << FileQuestions::tr("%1 gives %n holidays other names than this window does.", nullptr, renamed)
+                         .arg(name);
+    if (look.difference.regionDiffers && look.file.Region.empty())
+        sentences << FileQuestions::tr("%1 holds no region, unlike this window.").arg(name);
+    else if (look.difference.regionDiffers)
+        sentences << FileQuestions::tr("%1 holds the region %2, which this window has not read.")
+                         .arg(name, Isolated(QString::fromStdString(look.file.Region)));
+    if (dropped > 0)
+        sentences << FileQuestions::tr("%1 no longer holds %n of the holidays that this window shows.", nullptr,
+                                       dropped)
+                         .arg(name);
+    if (sentences.isEmpty())
+        sentences << FileQuestions::tr("%1 has changed since this window last read or saved it.").arg(name);
+    QString text = sentences.takeFirst();
+    for (const QString& sentence : sentences)
+        text = JoinSentences(text, sentence);
+    return text;
+}
+
+QString WhatTheAnswersDo(const SettingsMerge& merge)
+{
+    switch (merge.refusal) {
+    case SettingsMerge::Refusal::None:
+        return FileQuestions::tr("Merge and Save keeps the changes of both. Replace writes only what this window "
+                                 "shows.");
+    case SettingsMerge::Refusal::TooManyHolidays:
+        return FileQuestions::tr("The two cannot be merged: together they would list %n holidays, more than the %1 "
+                                 "the list can hold. Replace writes only what this window shows.",
+                                 nullptr, static_cast<int>(merge.merged.Holidays.size()))
+            .arg(kHolidayCapacity);
+    case SettingsMerge::Refusal::NoWorkingDay:
+        return FileQuestions::tr("The two cannot be merged: together they would make all seven days of the week "
+                                 "weekend days. Replace writes only what this window shows.");
+    }
+    return {};
+}
+
+} // namespace
+
+SaveAnswer FileQuestions::AskBeforeSave(QWidget* parent, const FileBeforeSave& look)
+{
+    const bool changed = look.kind == FileBeforeSave::Kind::Changed;
+    QMessageBox box(changed ? QMessageBox::Question : QMessageBox::Warning, tr("DAYTAB"),
+                    changed ? WhatTheFileHolds(look) : look.problem, QMessageBox::NoButton, parent);
+    box.setInformativeText(changed ? WhatTheAnswersDo(look.merge)
+                                   : tr("Replace writes the settings this window shows in its place. Cancel leaves "
+                                        "the file as it is."));
+    QPushButton* merge = nullptr;
+    if (changed && look.merge.refusal == SettingsMerge::Refusal::None) {
+        merge = box.addButton(tr("Merge and Save"), QMessageBox::AcceptRole);
+        merge->setObjectName(QStringLiteral("mergeButton"));
+    }
+    QPushButton* replace = box.addButton(tr("Replace"), QMessageBox::DestructiveRole);
+    replace->setObjectName(QStringLiteral("replaceButton"));
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(merge != nullptr ? merge : cancel);
+    box.setEscapeButton(cancel);
+    if (parent != nullptr)
+        box.setFont(parent->font());
+    box.exec();
+    if (merge != nullptr && box.clickedButton() == merge)
+        return SaveAnswer::Merge;
+    return box.clickedButton() == replace ? SaveAnswer::Replace : SaveAnswer::Cancel;
+}
+
+bool FileQuestions::AskBeforeRead(QWidget* parent)
+{
+    QMessageBox box(QMessageBox::Question, tr("DAYTAB"), tr("Discard the unsaved changes and read the file?"),
+                    QMessageBox::NoButton, parent);
+    QPushButton* read = box.addButton(tr("Read"), QMessageBox::DestructiveRole);
+    read->setObjectName(QStringLiteral("readButton"));
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    if (parent != nullptr)
+        box.setFont(parent->font());
+    box.exec();
+    return box.clickedButton() == read;
+}
+
+} // namespace daytab

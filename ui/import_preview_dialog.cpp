@@ -1,0 +1,261 @@
+#include "import_preview_dialog.h"
+
+#include "calendar_state.h"
+#include "iso_date.h"
+#include "message_text.h"
+#include "safe_file.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPromise>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <chrono>
+
+namespace daytab {
+
+namespace {
+
+// The most dates listed; a file that gives more cannot be imported anyway.
+constexpr int kMostListed = 1000;
+
+// The progress bar's steps.
+constexpr int kProgressSteps = 1000;
+
+} // namespace
+
+ImportPreviewDialog::ImportPreviewDialog(const CalendarState& state, const QString& path, YearSpan span,
+                                         QWidget* parent, Reader reader)
+    : QDialog(parent), state_(state), path_(path), reader_(std::move(reader))
+{
+    setObjectName(QStringLiteral("ImportPreviewDialog"));
+    setWindowTitle(tr("Import holidays"));
+    setModal(true);
+
+    auto* file = new QLabel(tr("Calendar file: %1").arg(IsolatedPath(QFileInfo(path).fileName())), this);
+    file->setToolTip(QDir::toNativeSeparators(path));
+
+    from_ = new QSpinBox(this);
+    from_->setObjectName(QStringLiteral("FromYear"));
+    to_ = new QSpinBox(this);
+    to_->setObjectName(QStringLiteral("ToYear"));
+    for (QSpinBox* box : {from_, to_}) {
+        box->setRange(kFirstYear, kLastYear);
+        // A year is read once it is typed in full (Enter, or leaving the box).
+        box->setKeyboardTracking(false);
+    }
+    from_->setValue(span.first);
+    to_->setValue(span.last);
+    auto* years = new QHBoxLayout;
+    auto* fromLabel = new QLabel(tr("From"), this);
+    fromLabel->setBuddy(from_);
+    auto* toLabel = new QLabel(tr("To"), this);
+    toLabel->setBuddy(to_);
+    years->addWidget(fromLabel);
+    years->addWidget(from_);
+    years->addWidget(toLabel);
+    years->addWidget(to_);
+    years->addStretch();
+
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(QStringLiteral("ReadingProgress"));
+    progress_->setRange(0, kProgressSteps);
+    // Its place is kept while it is hidden: the dialog does not jump.
+    QSizePolicy keep = progress_->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    progress_->setSizePolicy(keep);
+    list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("PreviewDates"));
+    counts_ = new QLabel(this);
+    counts_->setObjectName(QStringLiteral("PreviewCounts"));
+    counts_->setWordWrap(true);
+    room_ = new QLabel(this);
+    room_->setObjectName(QStringLiteral("PreviewRoom"));
+    reason_ = new QLabel(this);
+    reason_->setObjectName(QStringLiteral("PreviewReason"));
+    reason_->setWordWrap(true);
+    reason_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* buttons = new QDialogButtonBox(this);
+    import_ = buttons->addButton(tr("Import"), QDialogButtonBox::AcceptRole);
+    import_->setObjectName(QStringLiteral("ImportButton"));
+    QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
+    cancel->setObjectName(QStringLiteral("CancelButton"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &ImportPreviewDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(file);
+    layout->addLayout(years);
+    layout->addWidget(progress_);
+    layout->addWidget(list_, 1);
+    layout->addWidget(counts_);
+    layout->addWidget(room_);
+    layout->addWidget(reason_);
+    layout->addWidget(buttons);
+    resize(480, 420);
+
+    connect(from_, &QSpinBox::valueChanged, this, [this](int year) {
+        if (to_->value() < year)
+            to_->setValue(year);   // reads again itself
+        else
+            startReading();
+    });
+    connect(to_, &QSpinBox::valueChanged, this, [this](int year) {
+        if (from_->value() > year)
+            from_->setValue(year);
+        else
+            startReading();
+    });
+    connect(&watcher_, &QFutureWatcher<Reading>::progressValueChanged, progress_, &QProgressBar::setValue);
+    connect(&watcher_, &QFutureWatcher<Reading>::finished, this, &ImportPreviewDialog::readingFinished);
+    startReading();
+}
+
+ImportPreviewDialog::~ImportPreviewDialog()
+{
+    watcher_.cancel();
+    watcher_.waitForFinished();
+}
+
+YearSpan ImportPreviewDialog::span() const
+{
+    return {from_->value(), to_->value()};
+}
+
+void ImportPreviewDialog::reject()
+{
+    watcher_.cancel();
+    QDialog::reject();
+}
+
+void ImportPreviewDialog::startReading()
+{
+    busy_ = true;
+    import_->setEnabled(false);
+    progress_->setValue(0);
+    progress_->show();
+    list_->setEnabled(false);
+    reason_->hide();
+    if (watcher_.isRunning()) {
+        // Once the reading under way has stopped.
+        again_ = true;
+        watcher_.cancel();
+        return;
+    }
+    again_ = false;
+    const QString path = path_;
+    const std::optional<QByteArray> bytes = bytes_;
+    const YearSpan span = this->span();
+    const Reader reader = reader_;
+    watcher_.setFuture(QtConcurrent::run([path, bytes, span, reader](QPromise<Reading>& promise) {
+        Reading reading;
+        reading.bytes = bytes;
+        if (!reading.bytes) {
+            std::variant<QByteArray, QString> read = ReadFileSafely(path, kHolidayCalendarReadLimit);
+            if (auto* problem = std::get_if<QString>(&read)) {
+                reading.fileProblem = *problem;
+                promise.addResult(std::move(reading));
+                return;
+            }
+            reading.bytes = std::get<QByteArray>(std::move(read));
+        }
+        promise.setProgressRange(0, kProgressSteps);
+        reading.content = reader(*reading.bytes, span, [&promise](std::int64_t done, std::int64_t total) {
+            if (total > 0)
+                promise.setProgressValue(static_cast<int>(done * kProgressSteps / total));
+            return !promise.isCanceled();
+        });
+        promise.addResult(std::move(reading));
+    }));
+}
+
+void ImportPreviewDialog::readingFinished()
+{
+    if (again_) {
+        startReading();
+        return;
+    }
+    if (watcher_.isCanceled() || watcher_.future().resultCount() == 0)
+        return;   // the dialog is closing
+    const Reading reading = watcher_.result();
+    progress_->hide();
+    bytes_ = reading.bytes;
+    dates_ = {};
+    if (!reading.fileProblem.isEmpty()) {
+        showProblem(reading.fileProblem);
+    } else if (const auto* problem = std::get_if<HolidayCalendarProblem>(&reading.content)) {
+        showProblem(DescribeHolidayCalendarProblem(*problem));
+    } else {
+        dates_ = std::get<HolidayCalendarDates>(reading.content);
+        showPlan(dates_);
+    }
+    busy_ = false;
+    emit previewShown();
+}
+
+void ImportPreviewDialog::showProblem(const QString& text)
+{
+    list_->clear();
+    counts_->clear();
+    room_->clear();
+    reason_->setText(text);
+    reason_->show();
+    import_->setEnabled(false);
+}
+
+void ImportPreviewDialog::showPlan(const HolidayCalendarDates& dates)
+{
+    const HolidayImportPlan plan = PlanHolidayImport(state_, dates);
+    list_->clear();
+    list_->setEnabled(true);
+    const QLocale locale;
+    int listed = 0;
+    for (const DateRun& run : dates.runs) {
+        for (CalendarDate d = run.first; !d.isNull() && d <= run.last && listed < kMostListed;
+             d = d + std::chrono::days{1}, ++listed) {
+            char iso[kIsoDateLength];
+            WriteIsoDate(d, iso);
+            // Qt counts weekdays from Monday = 1 to Sunday = 7.
+            const int qtDay = d.weekday() == 1 ? 7 : d.weekday() - 1;
+            QString item = QStringLiteral("%1  %2").arg(QLatin1StringView(iso, kIsoDateLength),
+                                                       locale.dayName(qtDay, QLocale::ShortFormat));
+            if (const QString name = HolidayCalendarName(dates, d); !name.isEmpty())
+                item += QStringLiteral("  ") + name;
+            list_->addItem(item);
+        }
+    }
+    if (dates.dateCount > listed)
+        list_->addItem(tr("… and %1 more").arg(dates.dateCount - listed));
+
+    QStringList counts;
+    counts << tr("New: %1, already listed: %2, on weekend days: %3, outside %4: %5")
+                  .arg(plan.fresh)
+                  .arg(plan.alreadyListed)
+                  .arg(plan.freshOnWeekends)
+                  .arg(YearSpanText(dates.span))
+                  .arg(dates.outsideDates);
+    counts << DescribeSkipped(dates, false);
+    counts_->setText(counts.join(QLatin1Char('\n')));
+    room_->setText(tr("Room left in the holiday list: %1 of %2.").arg(plan.room).arg(state_.HolidayCapacity));
+
+    QString reason;
+    if (!plan.fits)
+        reason = plan.message;
+    else if (plan.fresh == 0)
+        reason = tr("Every one of these dates is listed already.");
+    reason_->setText(reason);
+    reason_->setVisible(!reason.isEmpty());
+    import_->setEnabled(reason.isEmpty());
+}
+
+} // namespace daytab

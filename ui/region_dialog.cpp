@@ -1,0 +1,212 @@
+#include "region_dialog.h"
+
+#include "date_text.h"
+#include "f_calendar.h"
+#include "model/calendar_state.h"
+#include "model/region_holidays.h"
+#include "region_data.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace daytab {
+
+namespace {
+
+// The item data that holds a row's code ("" for None) and the text the
+// search looks in.
+constexpr int kCodeRole = Qt::UserRole;
+constexpr int kSearchRole = Qt::UserRole + 1;
+
+// The country of ISO 3166 code `country` in the user's language, where
+// QLocale has a locale of that language for it; else QLocale's English
+// name, else `english`.
+QString TerritoryName(const QString& country, const QString& english)
+{
+    const QLocale::Territory territory = QLocale::codeToTerritory(country);
+    if (territory == QLocale::AnyTerritory)
+        return english;
+    const QLocale user;
+    const QLocale there(user.language(), territory);
+    if (there.language() == user.language() && there.territory() == territory && !there.nativeTerritoryName().isEmpty())
+        return there.nativeTerritoryName();
+    return QLocale::territoryToString(territory);
+}
+
+QString WeekendText(const std::array<Flag, 8>& weekend)
+{
+    QStringList days;
+    // Monday first, as people name a weekend: "Saturday, Sunday".
+    for (const int weekday : {2, 3, 4, 5, 6, 7, 1})
+        if (IsWeekendFlag(weekend[static_cast<std::size_t>(weekday)]))
+            days.append(QLocale().dayName(weekday == 1 ? 7 : weekday - 1, QLocale::LongFormat));
+    return QLocale().createSeparatedList(days);
+}
+
+} // namespace
+
+QString RegionDialog::DisplayName(const QString& code, const QString& englishName)
+{
+    const qsizetype dash = code.indexOf(u'-');
+    if (dash < 0)
+        return tr("%1 (%2)").arg(TerritoryName(code, englishName), code);
+    const QString country = code.left(dash);
+    const RegionInfo* countryInfo = FindRegion(country);
+    const QString countryName = TerritoryName(country, countryInfo ? countryInfo->name : country);
+    //: A subdivision in the list of public holidays: the country, the
+    //: subdivision's English name and the code: "Germany – Bavaria (DE-BY)".
+    return tr("%1 – %2 (%3)").arg(countryName, englishName, code);
+}
+
+RegionDialog::RegionDialog(const RegionCalendar& current, int year, QWidget* parent)
+    : QDialog(parent), year_(year), chosen_(std::make_unique<RegionCalendar>(current))
+{
+    setObjectName(QStringLiteral("RegionDialog"));
+    setWindowTitle(tr("Public Holidays"));
+    auto* layout = new QVBoxLayout(this);
+
+    search_ = new QLineEdit(this);
+    search_->setObjectName(QStringLiteral("RegionSearch"));
+    search_->setPlaceholderText(tr("Search by country, region or code"));
+    search_->setAccessibleName(tr("Search"));
+    search_->setClearButtonEnabled(true);
+    layout->addWidget(search_);
+
+    list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("RegionList"));
+    list_->setAccessibleName(tr("Regions"));
+    auto* none = new QListWidgetItem(tr("None"), list_);
+    none->setData(kCodeRole, QString());
+    for (const RegionInfo& info : KnownRegions()) {
+        auto* item = new QListWidgetItem(DisplayName(info.code, info.name), list_);
+        item->setData(kCodeRole, info.code);
+        item->setData(kSearchRole, item->text() + u' ' + info.name);
+        if (info.code.toStdString() == current.code)
+            list_->setCurrentItem(item);
+    }
+    if (current.isNone())
+        list_->setCurrentItem(none);
+    layout->addWidget(list_, 2);
+
+    years_ = new QLabel(this);
+    years_->setObjectName(QStringLiteral("RegionYears"));
+    layout->addWidget(years_);
+    note_ = new QLabel(this);
+    note_->setObjectName(QStringLiteral("RegionNote"));
+    note_->setWordWrap(true);
+    layout->addWidget(note_);
+    previewTitle_ = new QLabel(this);
+    previewTitle_->setObjectName(QStringLiteral("RegionPreviewTitle"));
+    layout->addWidget(previewTitle_);
+    preview_ = new QTreeWidget(this);
+    preview_->setObjectName(QStringLiteral("RegionPreview"));
+    preview_->setRootIsDecorated(false);
+    preview_->setColumnCount(2);
+    preview_->setHeaderLabels({tr("Date"), tr("Name")});
+    preview_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    previewTitle_->setBuddy(preview_);
+    layout->addWidget(preview_, 3);
+    weekend_ = new QLabel(this);
+    weekend_->setObjectName(QStringLiteral("RegionWeekend"));
+    layout->addWidget(weekend_);
+    useWeekend_ = new QCheckBox(tr("Use its weekend days too"), this);
+    useWeekend_->setObjectName(QStringLiteral("UseRegionWeekend"));
+    layout->addWidget(useWeekend_);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->setObjectName(QStringLiteral("RegionButtons"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+
+    connect(search_, &QLineEdit::textChanged, this, &RegionDialog::filter);
+    connect(list_, &QListWidget::currentItemChanged, this, &RegionDialog::showChosen);
+    connect(list_, &QListWidget::itemActivated, this, &QDialog::accept);
+    showChosen();
+    list_->scrollToItem(list_->currentItem());
+    search_->setFocus();
+    resize(560, 620);
+}
+
+RegionDialog::~RegionDialog() = default;
+
+bool RegionDialog::useWeekendDays() const
+{
+    return !chosen_->isNone() && useWeekend_->isChecked();
+}
+
+void RegionDialog::filter(const QString& text)
+{
+    const QString wanted = text.trimmed();
+    QListWidgetItem* firstShown = nullptr;
+    for (int i = 0; i < list_->count(); ++i) {
+        QListWidgetItem* item = list_->item(i);
+        // "None" stays, whatever the search.
+        const bool shown = i == 0 || item->data(kSearchRole).toString().contains(wanted, Qt::CaseInsensitive);
+        item->setHidden(!shown);
+        if (shown && i > 0 && firstShown == nullptr)
+            firstShown = item;
+    }
+    // A search moves the choice to its first match, unless the choice is a
+    // match already.
+    QListWidgetItem* current = list_->currentItem();
+    if (current == nullptr || current->isHidden() || (current == list_->item(0) && !wanted.isEmpty()))
+        list_->setCurrentItem(firstShown != nullptr ? firstShown : list_->item(0));
+}
+
+void RegionDialog::showChosen()
+{
+    const QListWidgetItem* item = list_->currentItem();
+    const QString code = item ? item->data(kCodeRole).toString() : QString();
+    *chosen_ = code.isEmpty() ? RegionCalendar{} : LoadRegion(code).value_or(RegionCalendar{});
+    preview_->clear();
+    const bool any = !chosen_->isNone();
+    years_->setVisible(any);
+    weekend_->setVisible(any);
+    useWeekend_->setEnabled(any);
+    previewTitle_->setVisible(any);
+    preview_->setVisible(any);
+    if (!any) {
+        note_->setText(tr("No public holidays are counted; only the weekend days and your own list."));
+        return;
+    }
+    years_->setText(tr("Years with data: %1–%2").arg(chosen_->firstYear).arg(chosen_->lastYear));
+    const CalendarDate first = CalendarDate::fromYmd(year_, 1, 1), last = CalendarDate::fromYmd(year_, 12, 31);
+    note_->setText(chosen_->covers(first) ? QString() : RegionYearsNote(*chosen_));
+    note_->setVisible(!note_->text().isEmpty());
+    previewTitle_->setText(tr("Public holidays in %1:").arg(year_));
+    for (const RegionHoliday& h : chosen_->between(first, last)) {
+        QString name = QString::fromStdString(h.joinedNames());
+        if (h.observed())
+            name = tr("%1 (observed)").arg(name);
+        auto* row = new QTreeWidgetItem(preview_, QStringList{QLocale().toString(ToQDate(h.date), QStringLiteral("ddd d MMM")), name});
+        row->setData(0, Qt::UserRole, ToQDate(h.date));
+    }
+    weekend_->setText(tr("Its weekend days: %1").arg(WeekendText(chosen_->weekendDays)));
+}
+
+bool ChoosePublicHolidays(F_Calendar& window)
+{
+    CalendarState& state = window.calendarState();
+    RegionDialog dialog(state.Region, state.CurrentMonth.year(), &window);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const bool weekend = dialog.useWeekendDays();
+    if (dialog.region() == state.Region && (!weekend || state.WeekendDays == dialog.region().weekendDays))
+        return false;
+    state.Region = dialog.region();
+    if (weekend)
+        state.WeekendDays = dialog.region().weekendDays;
+    window.RedrawMonthView();
+    return true;
+}
+
+} // namespace daytab

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QTreeWidget;
+
+namespace daytab {
+
+class F_Calendar;
+struct RegionCalendar;
+
+// "Public Holidays": the choice of the region whose public holidays count
+// besides the user's own list.  A searchable list of the built-in calendars
+// ("None" first), each shown by its country's name in the user's language,
+// the subdivision's English name and its code; for the one chosen, the years
+// with data, its holidays in the year on display and its weekend days, with
+// "Use its weekend days too".
+class RegionDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    // Opens on `current` (none when it is none), previewing `year`.
+    RegionDialog(const RegionCalendar& current, int year, QWidget* parent = nullptr);
+    ~RegionDialog() override;
+
+    // The region chosen, none for "None".
+    const RegionCalendar& region() const { return *chosen_; }
+    // Whether the region's weekend days are to replace the window's.
+    bool useWeekendDays() const;
+
+    // How the list shows a calendar: "Germany (DE)", "Germany – Bavaria
+    // (DE-BY)", the country named in the user's language where QLocale
+    // knows it there.
+    static QString DisplayName(const QString& code, const QString& englishName);
+
+private:
+    void filter(const QString& text);
+    void showChosen();
+
+    int year_;
+    std::unique_ptr<RegionCalendar> chosen_;
+    QLineEdit* search_ = nullptr;
+    QListWidget* list_ = nullptr;
+    QLabel* years_ = nullptr;
+    QLabel* note_ = nullptr;
+    QLabel* previewTitle_ = nullptr;
+    QTreeWidget* preview_ = nullptr;
+    QLabel* weekend_ = nullptr;
+    QCheckBox* useWeekend_ = nullptr;
+};
+
+// The grid's "Public Holidays…": runs the dialog for the window and, on OK,
+// sets the region (and the weekend days, when asked) in its state, unsaved
+// until Save, and redraws the month view.  Returns whether anything changed.
+bool ChoosePublicHolidays(F_Calendar& window);
+
+} // namespace daytab
