@@ -22,19 +22,15 @@ int RunRegions(const Request&, const Streams& streams)
 
 int RunSetRegion(const Request& request, const Streams& streams)
 {
-    std::variant<CalendarState, QString> read = ReadSettingsState(
-        request.settingsFile, true,
-        CommandLine::tr("No settings file %1; starting with Saturday and Sunday off and no holidays."), streams.err);
+    std::variant<CalendarState, QString> read =
+        ReadSettingsState(request.settingsFile, true, StartingWithDefaultsNote(), streams.err);
     if (const auto* problem = std::get_if<QString>(&read)) {
         Say(streams.err, *problem);
         return 1;
     }
     CalendarState& state = std::get<CalendarState>(read);
     state.Region = request.region.value_or(RegionCalendar{});
-    const std::optional<QString> problem = request.settingsFile.isEmpty()
-                                               ? SaveCalendar(state, ProgramCalendarFileFolders())
-                                               : SaveCalendarSettings(state, request.settingsFile);
-    if (problem) {
+    if (const std::optional<QString> problem = SaveSettingsState(state, request.settingsFile)) {
         Say(streams.err, *problem);
         return 1;
     }
