@@ -235,20 +235,8 @@
         <translation>تُرك الملف كما هو. أصلحه في محرر نصوص، ثم حاول مرة أخرى.</translation>
     </message>
     <message>
-        <source>%1 is being saved by another program (PID %2).</source>
-        <translation>يحفظ برنامج آخر الملف %1 الآن (PID %2).</translation>
-    </message>
-    <message>
-        <source>%1 is being saved by another program.</source>
-        <translation>يحفظ برنامج آخر الملف %1 الآن.</translation>
-    </message>
-    <message>
         <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
         <translation>يذكر السطر %1 المنطقة «%2»، ولا يعرف هذا البرنامج عطلاتها الرسمية.</translation>
-    </message>
-    <message>
-        <source>Nothing was written. Try again once the other program has finished.</source>
-        <translation>لم يُكتب شيء. حاول مرة أخرى بعد أن ينتهي البرنامج الآخر.</translation>
     </message>
     <message numerus="yes">
         <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
@@ -282,6 +270,18 @@
     <message>
         <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
         <translation>لا يمكنك الكتابة في مجلد البرنامج، ولا يُعرف مجلد لملفاتك الخاصة (ربما يكون متغير البيئة HOME مفقودًا). شغّل البرنامج من حسابك الخاص، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>يحفظ برنامج آخر الملف %1 الآن (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>يحفظ برنامج آخر الملف %1 الآن.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>لم يُكتب شيء. حاول مرة أخرى بعد أن ينتهي البرنامج الآخر.</translation>
     </message>
 </context>
 <context>
@@ -802,6 +802,29 @@
         <source>%1 holds a weekend that this window has not read.</source>
         <translation>يحتوي الملف %1 على أيام عطلة أسبوعية لم تقرأها هذه النافذة.</translation>
     </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>يعطي الملف %1 عطلة واحدة اسمًا غير الذي تعرضه هذه النافذة.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>يعطي الملف %1 %n عطلة أسماء غير التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>يعطي الملف %1 عطلة واحدة أسماء غير التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>يعطي الملف %1 عطلتين أسماء غير التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>يعطي الملف %1 %n عطلات أسماء غير التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>يعطي الملف %1 %n عطلة أسماء غير التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>يعطي الملف %1 %n عطلة أسماء غير التي تعرضها هذه النافذة.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>لا يحتوي الملف %1 على منطقة، على خلاف هذه النافذة.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>يحتوي الملف %1 على المنطقة %2 التي لم تقرأها هذه النافذة.</translation>
+    </message>
     <message numerus="yes">
         <source>%1 no longer holds %n of the holidays that this window shows.</source>
         <translation>
@@ -859,29 +882,6 @@
     <message>
         <source>Read</source>
         <translation>قراءة</translation>
-    </message>
-    <message>
-        <source>%1 holds no region, unlike this window.</source>
-        <translation>لا يحتوي الملف %1 على منطقة، على خلاف هذه النافذة.</translation>
-    </message>
-    <message>
-        <source>%1 holds the region %2, which this window has not read.</source>
-        <translation>يحتوي الملف %1 على المنطقة %2 التي لم تقرأها هذه النافذة.</translation>
-    </message>
-    <message>
-        <source>%1 gives 1 holiday another name than this window does.</source>
-        <translation>يعطي الملف %1 عطلة واحدة اسمًا غير الذي تعرضه هذه النافذة.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 gives %n holidays other names than this window does.</source>
-        <translation>
-            <numerusform>يعطي الملف %1 %n عطلة أسماء غير التي تعرضها هذه النافذة.</numerusform>
-            <numerusform>يعطي الملف %1 عطلة واحدة أسماء غير التي تعرضها هذه النافذة.</numerusform>
-            <numerusform>يعطي الملف %1 عطلتين أسماء غير التي تعرضها هذه النافذة.</numerusform>
-            <numerusform>يعطي الملف %1 %n عطلات أسماء غير التي تعرضها هذه النافذة.</numerusform>
-            <numerusform>يعطي الملف %1 %n عطلة أسماء غير التي تعرضها هذه النافذة.</numerusform>
-            <numerusform>يعطي الملف %1 %n عطلة أسماء غير التي تعرضها هذه النافذة.</numerusform>
-        </translation>
     </message>
 </context>
 <context>

@@ -235,20 +235,8 @@
         <translation>Die Datei wurde so belassen, wie sie ist. Berichtigen Sie sie in einem Texteditor, und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
-        <source>%1 is being saved by another program (PID %2).</source>
-        <translation>%1 wird gerade von einem anderen Programm gespeichert (PID %2).</translation>
-    </message>
-    <message>
-        <source>%1 is being saved by another program.</source>
-        <translation>%1 wird gerade von einem anderen Programm gespeichert.</translation>
-    </message>
-    <message>
         <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
         <translation>Zeile %1 nennt die Region „%2“, deren gesetzliche Feiertage dieses Programm nicht kennt.</translation>
-    </message>
-    <message>
-        <source>Nothing was written. Try again once the other program has finished.</source>
-        <translation>Es wurde nichts geschrieben. Versuchen Sie es erneut, sobald das andere Programm fertig ist.</translation>
     </message>
     <message numerus="yes">
         <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
@@ -278,6 +266,18 @@
     <message>
         <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
         <translation>Sie dürfen nicht in den Ordner des Programms schreiben, und es ist kein Ordner für Ihre eigenen Dateien bekannt (vielleicht fehlt die Umgebungsvariable HOME). Starten Sie das Programm unter Ihrem eigenen Benutzerkonto, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>%1 wird gerade von einem anderen Programm gespeichert (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>%1 wird gerade von einem anderen Programm gespeichert.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>Es wurde nichts geschrieben. Versuchen Sie es erneut, sobald das andere Programm fertig ist.</translation>
     </message>
 </context>
 <context>
@@ -786,6 +786,25 @@
         <source>%1 holds a weekend that this window has not read.</source>
         <translation>%1 enthält Wochenendtage, die dieses Fenster nicht geladen hat.</translation>
     </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>%1 gibt 1 Feiertag einen anderen Namen als dieses Fenster.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>%1 gibt %n Feiertag einen anderen Namen als dieses Fenster.</numerusform>
+            <numerusform>%1 gibt %n Feiertagen andere Namen als dieses Fenster.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>%1 enthält keine Region, anders als dieses Fenster.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>%1 enthält die Region %2, die dieses Fenster nicht geladen hat.</translation>
+    </message>
     <message numerus="yes">
         <source>%1 no longer holds %n of the holidays that this window shows.</source>
         <translation>
@@ -835,25 +854,6 @@
     <message>
         <source>Read</source>
         <translation>Laden</translation>
-    </message>
-    <message>
-        <source>%1 holds no region, unlike this window.</source>
-        <translation>%1 enthält keine Region, anders als dieses Fenster.</translation>
-    </message>
-    <message>
-        <source>%1 holds the region %2, which this window has not read.</source>
-        <translation>%1 enthält die Region %2, die dieses Fenster nicht geladen hat.</translation>
-    </message>
-    <message>
-        <source>%1 gives 1 holiday another name than this window does.</source>
-        <translation>%1 gibt 1 Feiertag einen anderen Namen als dieses Fenster.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 gives %n holidays other names than this window does.</source>
-        <translation>
-            <numerusform>%1 gibt %n Feiertag einen anderen Namen als dieses Fenster.</numerusform>
-            <numerusform>%1 gibt %n Feiertagen andere Namen als dieses Fenster.</numerusform>
-        </translation>
     </message>
 </context>
 <context>

@@ -235,20 +235,8 @@
         <translation>El archivo se ha dejado como estaba. Corríjalo en un editor de texto y vuelva a intentarlo.</translation>
     </message>
     <message>
-        <source>%1 is being saved by another program (PID %2).</source>
-        <translation>Otro programa está guardando %1 (PID %2).</translation>
-    </message>
-    <message>
-        <source>%1 is being saved by another program.</source>
-        <translation>Otro programa está guardando %1.</translation>
-    </message>
-    <message>
         <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
         <translation>La línea %1 nombra la región «%2», cuyos días festivos este programa no conoce.</translation>
-    </message>
-    <message>
-        <source>Nothing was written. Try again once the other program has finished.</source>
-        <translation>No se ha escrito nada. Vuelva a intentarlo cuando el otro programa haya terminado.</translation>
     </message>
     <message numerus="yes">
         <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
@@ -278,6 +266,18 @@
     <message>
         <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
         <translation>No puede escribir en la carpeta del programa y no se conoce ninguna carpeta para sus propios archivos (puede que falte la variable de entorno HOME). Inicie el programa desde su propia cuenta y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>Otro programa está guardando %1 (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>Otro programa está guardando %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>No se ha escrito nada. Vuelva a intentarlo cuando el otro programa haya terminado.</translation>
     </message>
 </context>
 <context>
@@ -786,6 +786,25 @@
         <source>%1 holds a weekend that this window has not read.</source>
         <translation>%1 contiene días de fin de semana que esta ventana no ha cargado.</translation>
     </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>%1 da a 1 festivo otro nombre que esta ventana.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>%1 da a %n festivo otro nombre que esta ventana.</numerusform>
+            <numerusform>%1 da a %n festivos otros nombres que esta ventana.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>%1 no contiene ninguna región, a diferencia de esta ventana.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>%1 contiene la región %2, que esta ventana no ha cargado.</translation>
+    </message>
     <message numerus="yes">
         <source>%1 no longer holds %n of the holidays that this window shows.</source>
         <translation>
@@ -835,25 +854,6 @@
     <message>
         <source>Read</source>
         <translation>Cargar</translation>
-    </message>
-    <message>
-        <source>%1 holds no region, unlike this window.</source>
-        <translation>%1 no contiene ninguna región, a diferencia de esta ventana.</translation>
-    </message>
-    <message>
-        <source>%1 holds the region %2, which this window has not read.</source>
-        <translation>%1 contiene la región %2, que esta ventana no ha cargado.</translation>
-    </message>
-    <message>
-        <source>%1 gives 1 holiday another name than this window does.</source>
-        <translation>%1 da a 1 festivo otro nombre que esta ventana.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 gives %n holidays other names than this window does.</source>
-        <translation>
-            <numerusform>%1 da a %n festivo otro nombre que esta ventana.</numerusform>
-            <numerusform>%1 da a %n festivos otros nombres que esta ventana.</numerusform>
-        </translation>
     </message>
 </context>
 <context>

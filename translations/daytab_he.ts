@@ -235,20 +235,8 @@
         <translation>הקובץ נשאר כפי שהוא. תקנו אותו בעורך טקסט, ואז נסו שוב.</translation>
     </message>
     <message>
-        <source>%1 is being saved by another program (PID %2).</source>
-        <translation>תוכנית אחרת שומרת כעת את %1 (PID %2).</translation>
-    </message>
-    <message>
-        <source>%1 is being saved by another program.</source>
-        <translation>תוכנית אחרת שומרת כעת את %1.</translation>
-    </message>
-    <message>
         <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
         <translation>שורה %1 מציינת את האזור &quot;%2&quot;, שחגיו הרשמיים אינם ידועים לתוכנה זו.</translation>
-    </message>
-    <message>
-        <source>Nothing was written. Try again once the other program has finished.</source>
-        <translation>דבר לא נכתב. נסו שוב כשהתוכנית האחרת תסיים.</translation>
     </message>
     <message numerus="yes">
         <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
@@ -278,6 +266,18 @@
     <message>
         <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
         <translation>אין לכם הרשאה לכתוב לתיקיית התוכנית, ולא ידועה תיקייה לקבצים שלכם (ייתכן שמשתנה הסביבה HOME חסר). הפעילו את התוכנית מהחשבון שלכם, ואז נסו שוב.</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>תוכנית אחרת שומרת כעת את %1 (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>תוכנית אחרת שומרת כעת את %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>דבר לא נכתב. נסו שוב כשהתוכנית האחרת תסיים.</translation>
     </message>
 </context>
 <context>
@@ -786,6 +786,25 @@
         <source>%1 holds a weekend that this window has not read.</source>
         <translation>הקובץ %1 מכיל ימי סוף שבוע שהחלון הזה לא טען.</translation>
     </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>הקובץ %1 נותן לחג אחד שם אחר מזה שבחלון הזה.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>הקובץ %1 נותן לחג אחד שם אחר מזה שבחלון הזה.</numerusform>
+            <numerusform>הקובץ %1 נותן ל־%n חגים שמות אחרים מאלה שבחלון הזה.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>הקובץ %1 לא מכיל אזור, בשונה מהחלון הזה.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>הקובץ %1 מכיל את האזור %2, שהחלון הזה לא טען.</translation>
+    </message>
     <message numerus="yes">
         <source>%1 no longer holds %n of the holidays that this window shows.</source>
         <translation>
@@ -835,25 +854,6 @@
     <message>
         <source>Read</source>
         <translation>טעינה</translation>
-    </message>
-    <message>
-        <source>%1 holds no region, unlike this window.</source>
-        <translation>הקובץ %1 לא מכיל אזור, בשונה מהחלון הזה.</translation>
-    </message>
-    <message>
-        <source>%1 holds the region %2, which this window has not read.</source>
-        <translation>הקובץ %1 מכיל את האזור %2, שהחלון הזה לא טען.</translation>
-    </message>
-    <message>
-        <source>%1 gives 1 holiday another name than this window does.</source>
-        <translation>הקובץ %1 נותן לחג אחד שם אחר מזה שבחלון הזה.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 gives %n holidays other names than this window does.</source>
-        <translation>
-            <numerusform>הקובץ %1 נותן לחג אחד שם אחר מזה שבחלון הזה.</numerusform>
-            <numerusform>הקובץ %1 נותן ל־%n חגים שמות אחרים מאלה שבחלון הזה.</numerusform>
-        </translation>
     </message>
 </context>
 <context>

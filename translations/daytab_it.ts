@@ -235,20 +235,8 @@
         <translation>Il file è stato lasciato com’è. Correggerlo con un editor di testo, quindi riprovare.</translation>
     </message>
     <message>
-        <source>%1 is being saved by another program (PID %2).</source>
-        <translation>%1 è in fase di salvataggio da parte di un altro programma (PID %2).</translation>
-    </message>
-    <message>
-        <source>%1 is being saved by another program.</source>
-        <translation>%1 è in fase di salvataggio da parte di un altro programma.</translation>
-    </message>
-    <message>
         <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
         <translation>La riga %1 indica la regione «%2», di cui questo programma non conosce i giorni festivi.</translation>
-    </message>
-    <message>
-        <source>Nothing was written. Try again once the other program has finished.</source>
-        <translation>Non è stato scritto nulla. Riprovare quando l’altro programma avrà terminato.</translation>
     </message>
     <message numerus="yes">
         <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
@@ -278,6 +266,18 @@
     <message>
         <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
         <translation>Non è possibile scrivere nella cartella del programma e non è nota alcuna cartella per i propri file (forse manca la variabile d’ambiente HOME). Avviare il programma dal proprio account, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>%1 è in fase di salvataggio da parte di un altro programma (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>%1 è in fase di salvataggio da parte di un altro programma.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>Non è stato scritto nulla. Riprovare quando l’altro programma avrà terminato.</translation>
     </message>
 </context>
 <context>
@@ -786,6 +786,25 @@
         <source>%1 holds a weekend that this window has not read.</source>
         <translation>%1 contiene giorni di fine settimana che questa finestra non ha caricato.</translation>
     </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>%1 dà a 1 festività un nome diverso da quello di questa finestra.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>%1 dà a %n festività un nome diverso da quello di questa finestra.</numerusform>
+            <numerusform>%1 dà a %n festività nomi diversi da quelli di questa finestra.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>%1 non contiene alcuna regione, a differenza di questa finestra.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>%1 contiene la regione %2, che questa finestra non ha caricato.</translation>
+    </message>
     <message numerus="yes">
         <source>%1 no longer holds %n of the holidays that this window shows.</source>
         <translation>
@@ -835,25 +854,6 @@
     <message>
         <source>Read</source>
         <translation>Carica</translation>
-    </message>
-    <message>
-        <source>%1 holds no region, unlike this window.</source>
-        <translation>%1 non contiene alcuna regione, a differenza di questa finestra.</translation>
-    </message>
-    <message>
-        <source>%1 holds the region %2, which this window has not read.</source>
-        <translation>%1 contiene la regione %2, che questa finestra non ha caricato.</translation>
-    </message>
-    <message>
-        <source>%1 gives 1 holiday another name than this window does.</source>
-        <translation>%1 dà a 1 festività un nome diverso da quello di questa finestra.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 gives %n holidays other names than this window does.</source>
-        <translation>
-            <numerusform>%1 dà a %n festività un nome diverso da quello di questa finestra.</numerusform>
-            <numerusform>%1 dà a %n festività nomi diversi da quelli di questa finestra.</numerusform>
-        </translation>
     </message>
 </context>
 <context>

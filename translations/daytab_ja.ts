@@ -235,20 +235,8 @@
         <translation>ファイルはそのままにしてあります。テキストエディターで修正してから、もう一度お試しください。</translation>
     </message>
     <message>
-        <source>%1 is being saved by another program (PID %2).</source>
-        <translation>%1 は別のプログラムが保存中です（PID %2）。</translation>
-    </message>
-    <message>
-        <source>%1 is being saved by another program.</source>
-        <translation>%1 は別のプログラムが保存中です。</translation>
-    </message>
-    <message>
         <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
         <translation>%1行目に地域「%2」が指定されていますが、このプログラムはその祝日を知りません。</translation>
-    </message>
-    <message>
-        <source>Nothing was written. Try again once the other program has finished.</source>
-        <translation>何も書き込まれていません。別のプログラムの処理が終わってから、もう一度お試しください。</translation>
     </message>
     <message numerus="yes">
         <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
@@ -277,6 +265,18 @@
     <message>
         <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
         <translation>プログラムのフォルダーには書き込めず、あなた自身のファイル用のフォルダーもわかりません（環境変数 HOME がないのかもしれません）。ご自分のアカウントからプログラムを起動し、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>%1 は別のプログラムが保存中です（PID %2）。</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>%1 は別のプログラムが保存中です。</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>何も書き込まれていません。別のプログラムの処理が終わってから、もう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -782,6 +782,24 @@
         <source>%1 holds a weekend that this window has not read.</source>
         <translation>%1 には、このウィンドウが読み込んでいない週末の設定があります。</translation>
     </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>%1 では、休日 1 件にこのウィンドウとは別の名前が付いています。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>%1 では、休日 %n 件にこのウィンドウとは別の名前が付いています。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>%1 には、このウィンドウと違って地域の設定がありません。</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>%1 には、このウィンドウが読み込んでいない地域 %2 が設定されています。</translation>
+    </message>
     <message numerus="yes">
         <source>%1 no longer holds %n of the holidays that this window shows.</source>
         <translation>
@@ -824,29 +842,11 @@
     </message>
     <message>
         <source>Discard the unsaved changes and read the file?</source>
-        <translation>保存していない変更を破棄して、ファイルを読み込みますか?</translation>
+        <translation>保存していない変更を破棄して、ファイルを読み込みますか？</translation>
     </message>
     <message>
         <source>Read</source>
         <translation>読み込み</translation>
-    </message>
-    <message>
-        <source>%1 holds no region, unlike this window.</source>
-        <translation>%1 には、このウィンドウと違って地域の設定がありません。</translation>
-    </message>
-    <message>
-        <source>%1 holds the region %2, which this window has not read.</source>
-        <translation>%1 には、このウィンドウが読み込んでいない地域 %2 が設定されています。</translation>
-    </message>
-    <message>
-        <source>%1 gives 1 holiday another name than this window does.</source>
-        <translation>%1 では、休日 1 件にこのウィンドウとは別の名前が付いています。</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 gives %n holidays other names than this window does.</source>
-        <translation>
-            <numerusform>%1 では、休日 %n 件にこのウィンドウとは別の名前が付いています。</numerusform>
-        </translation>
     </message>
 </context>
 <context>

@@ -235,20 +235,8 @@
         <translation>Plik pozostawiono bez zmian. Popraw go w edytorze tekstu, a następnie spróbuj ponownie.</translation>
     </message>
     <message>
-        <source>%1 is being saved by another program (PID %2).</source>
-        <translation>Plik %1 jest właśnie zapisywany przez inny program (PID %2).</translation>
-    </message>
-    <message>
-        <source>%1 is being saved by another program.</source>
-        <translation>Plik %1 jest właśnie zapisywany przez inny program.</translation>
-    </message>
-    <message>
         <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
         <translation>Wiersz %1 podaje region „%2”, którego dni ustawowo wolnych ten program nie zna.</translation>
-    </message>
-    <message>
-        <source>Nothing was written. Try again once the other program has finished.</source>
-        <translation>Niczego nie zapisano. Spróbuj ponownie, gdy inny program zakończy pracę.</translation>
     </message>
     <message numerus="yes">
         <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
@@ -279,6 +267,18 @@
     <message>
         <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
         <translation>Nie możesz zapisywać w folderze programu, a żaden folder na Twoje własne pliki nie jest znany (może brakować zmiennej środowiskowej HOME). Uruchom program z własnego konta, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>Plik %1 jest właśnie zapisywany przez inny program (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>Plik %1 jest właśnie zapisywany przez inny program.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>Niczego nie zapisano. Spróbuj ponownie, gdy inny program zakończy pracę.</translation>
     </message>
 </context>
 <context>
@@ -790,6 +790,26 @@
         <source>%1 holds a weekend that this window has not read.</source>
         <translation>Plik %1 zawiera dni weekendu, których to okno nie wczytało.</translation>
     </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>Plik %1 nadaje 1 dniu świątecznemu inną nazwę niż to okno.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>Plik %1 nadaje %n dniu świątecznemu inną nazwę niż to okno.</numerusform>
+            <numerusform>Plik %1 nadaje %n dniom świątecznym inne nazwy niż to okno.</numerusform>
+            <numerusform>Plik %1 nadaje %n dniom świątecznym inne nazwy niż to okno.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>Plik %1 nie zawiera regionu, w przeciwieństwie do tego okna.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>Plik %1 zawiera region %2, którego to okno nie wczytało.</translation>
+    </message>
     <message numerus="yes">
         <source>%1 no longer holds %n of the holidays that this window shows.</source>
         <translation>
@@ -841,26 +861,6 @@
     <message>
         <source>Read</source>
         <translation>Wczytaj</translation>
-    </message>
-    <message>
-        <source>%1 holds no region, unlike this window.</source>
-        <translation>Plik %1 nie zawiera regionu, w przeciwieństwie do tego okna.</translation>
-    </message>
-    <message>
-        <source>%1 holds the region %2, which this window has not read.</source>
-        <translation>Plik %1 zawiera region %2, którego to okno nie wczytało.</translation>
-    </message>
-    <message>
-        <source>%1 gives 1 holiday another name than this window does.</source>
-        <translation>Plik %1 nadaje 1 dniu świątecznemu inną nazwę niż to okno.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 gives %n holidays other names than this window does.</source>
-        <translation>
-            <numerusform>Plik %1 nadaje %n dniu świątecznemu inną nazwę niż to okno.</numerusform>
-            <numerusform>Plik %1 nadaje %n dniom świątecznym inne nazwy niż to okno.</numerusform>
-            <numerusform>Plik %1 nadaje %n dniom świątecznym inne nazwy niż to okno.</numerusform>
-        </translation>
     </message>
 </context>
 <context>

@@ -235,20 +235,8 @@
         <translation>O arquivo foi deixado como estava. Corrija-o em um editor de texto e tente novamente.</translation>
     </message>
     <message>
-        <source>%1 is being saved by another program (PID %2).</source>
-        <translation>%1 está sendo salvo por outro programa (PID %2).</translation>
-    </message>
-    <message>
-        <source>%1 is being saved by another program.</source>
-        <translation>%1 está sendo salvo por outro programa.</translation>
-    </message>
-    <message>
         <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
         <translation>A linha %1 indica a região “%2”, cujos feriados este programa não conhece.</translation>
-    </message>
-    <message>
-        <source>Nothing was written. Try again once the other program has finished.</source>
-        <translation>Nada foi gravado. Tente novamente quando o outro programa terminar.</translation>
     </message>
     <message numerus="yes">
         <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
@@ -278,6 +266,18 @@
     <message>
         <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
         <translation>Você não pode gravar na pasta do programa, e nenhuma pasta para os seus próprios arquivos é conhecida (a variável de ambiente HOME pode estar faltando). Inicie o programa a partir da sua própria conta e tente novamente.</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>%1 está sendo salvo por outro programa (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>%1 está sendo salvo por outro programa.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>Nada foi gravado. Tente novamente quando o outro programa terminar.</translation>
     </message>
 </context>
 <context>
@@ -786,6 +786,25 @@
         <source>%1 holds a weekend that this window has not read.</source>
         <translation>%1 contém dias de fim de semana que esta janela não carregou.</translation>
     </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>%1 dá a 1 feriado um nome diferente do desta janela.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>%1 dá a %n feriado um nome diferente do desta janela.</numerusform>
+            <numerusform>%1 dá a %n feriados nomes diferentes dos desta janela.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>%1 não contém nenhuma região, ao contrário desta janela.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>%1 contém a região %2, que esta janela não carregou.</translation>
+    </message>
     <message numerus="yes">
         <source>%1 no longer holds %n of the holidays that this window shows.</source>
         <translation>
@@ -835,25 +854,6 @@
     <message>
         <source>Read</source>
         <translation>Carregar</translation>
-    </message>
-    <message>
-        <source>%1 holds no region, unlike this window.</source>
-        <translation>%1 não contém nenhuma região, ao contrário desta janela.</translation>
-    </message>
-    <message>
-        <source>%1 holds the region %2, which this window has not read.</source>
-        <translation>%1 contém a região %2, que esta janela não carregou.</translation>
-    </message>
-    <message>
-        <source>%1 gives 1 holiday another name than this window does.</source>
-        <translation>%1 dá a 1 feriado um nome diferente do desta janela.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 gives %n holidays other names than this window does.</source>
-        <translation>
-            <numerusform>%1 dá a %n feriado um nome diferente do desta janela.</numerusform>
-            <numerusform>%1 dá a %n feriados nomes diferentes dos desta janela.</numerusform>
-        </translation>
     </message>
 </context>
 <context>

@@ -235,20 +235,8 @@
         <translation>Файл оставлен как есть. Исправьте его в текстовом редакторе и повторите попытку.</translation>
     </message>
     <message>
-        <source>%1 is being saved by another program (PID %2).</source>
-        <translation>Файл %1 сейчас записывает другая программа (PID %2).</translation>
-    </message>
-    <message>
-        <source>%1 is being saved by another program.</source>
-        <translation>Файл %1 сейчас записывает другая программа.</translation>
-    </message>
-    <message>
         <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
         <translation>В строке %1 указан регион «%2», государственные праздники которого этой программе неизвестны.</translation>
-    </message>
-    <message>
-        <source>Nothing was written. Try again once the other program has finished.</source>
-        <translation>Ничего не записано. Повторите попытку, когда другая программа закончит работу.</translation>
     </message>
     <message numerus="yes">
         <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
@@ -279,6 +267,18 @@
     <message>
         <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
         <translation>Вы не можете записывать в папку программы, а папка для ваших собственных файлов неизвестна (возможно, не задана переменная окружения HOME). Запустите программу из своей учётной записи и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>Файл %1 сейчас записывает другая программа (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>Файл %1 сейчас записывает другая программа.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>Ничего не записано. Повторите попытку, когда другая программа закончит работу.</translation>
     </message>
 </context>
 <context>
@@ -790,6 +790,26 @@
         <source>%1 holds a weekend that this window has not read.</source>
         <translation>Файл %1 содержит выходные дни, которые это окно не загружало.</translation>
     </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>В файле %1 у 1 праздничного дня другое название, чем в этом окне.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>В файле %1 у %n праздничного дня другое название, чем в этом окне.</numerusform>
+            <numerusform>В файле %1 у %n праздничных дней другие названия, чем в этом окне.</numerusform>
+            <numerusform>В файле %1 у %n праздничных дней другие названия, чем в этом окне.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>В файле %1 нет региона, в отличие от этого окна.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>Файл %1 содержит регион %2, который это окно не загружало.</translation>
+    </message>
     <message numerus="yes">
         <source>%1 no longer holds %n of the holidays that this window shows.</source>
         <translation>
@@ -841,26 +861,6 @@
     <message>
         <source>Read</source>
         <translation>Загрузить</translation>
-    </message>
-    <message>
-        <source>%1 holds no region, unlike this window.</source>
-        <translation>В файле %1 нет региона, в отличие от этого окна.</translation>
-    </message>
-    <message>
-        <source>%1 holds the region %2, which this window has not read.</source>
-        <translation>Файл %1 содержит регион %2, который это окно не загружало.</translation>
-    </message>
-    <message>
-        <source>%1 gives 1 holiday another name than this window does.</source>
-        <translation>В файле %1 у 1 праздничного дня другое название, чем в этом окне.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 gives %n holidays other names than this window does.</source>
-        <translation>
-            <numerusform>В файле %1 у %n праздничного дня другое название, чем в этом окне.</numerusform>
-            <numerusform>В файле %1 у %n праздничных дней другие названия, чем в этом окне.</numerusform>
-            <numerusform>В файле %1 у %n праздничных дней другие названия, чем в этом окне.</numerusform>
-        </translation>
     </message>
 </context>
 <context>

@@ -235,20 +235,8 @@
         <translation>文件保持原样。请用文本编辑器修正它，然后重试。</translation>
     </message>
     <message>
-        <source>%1 is being saved by another program (PID %2).</source>
-        <translation>另一个程序正在保存 %1（PID %2）。</translation>
-    </message>
-    <message>
-        <source>%1 is being saved by another program.</source>
-        <translation>另一个程序正在保存 %1。</translation>
-    </message>
-    <message>
         <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
         <translation>第 %1 行指定了地区“%2”，本程序不知道该地区的公共假日。</translation>
-    </message>
-    <message>
-        <source>Nothing was written. Try again once the other program has finished.</source>
-        <translation>未写入任何内容。请等另一个程序完成后再试。</translation>
     </message>
     <message numerus="yes">
         <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
@@ -277,6 +265,18 @@
     <message>
         <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
         <translation>您不能写入程序所在的文件夹，也不知道存放您自己文件的文件夹（可能缺少 HOME 环境变量）。请从您自己的账户启动程序，然后重试。</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>另一个程序正在保存 %1（PID %2）。</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>另一个程序正在保存 %1。</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>未写入任何内容。请等另一个程序完成后再试。</translation>
     </message>
 </context>
 <context>
@@ -782,6 +782,24 @@
         <source>%1 holds a weekend that this window has not read.</source>
         <translation>%1 中有此窗口尚未读取的周末设置。</translation>
     </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>%1 中有 1 个节假日的名称与此窗口中的不同。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>%1 中有 %n 个节假日的名称与此窗口中的不同。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>%1 中没有设置地区，与此窗口不同。</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>%1 中设置了此窗口尚未读取的地区 %2。</translation>
+    </message>
     <message numerus="yes">
         <source>%1 no longer holds %n of the holidays that this window shows.</source>
         <translation>
@@ -829,24 +847,6 @@
     <message>
         <source>Read</source>
         <translation>读取</translation>
-    </message>
-    <message>
-        <source>%1 holds no region, unlike this window.</source>
-        <translation>%1 中没有设置地区，与此窗口不同。</translation>
-    </message>
-    <message>
-        <source>%1 holds the region %2, which this window has not read.</source>
-        <translation>%1 中设置了此窗口尚未读取的地区 %2。</translation>
-    </message>
-    <message>
-        <source>%1 gives 1 holiday another name than this window does.</source>
-        <translation>%1 中有 1 个节假日的名称与此窗口中的不同。</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 gives %n holidays other names than this window does.</source>
-        <translation>
-            <numerusform>%1 中有 %n 个节假日的名称与此窗口中的不同。</numerusform>
-        </translation>
     </message>
 </context>
 <context>
