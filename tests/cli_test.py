@@ -62,6 +62,11 @@ def quoted(text):
     return f'"\u2068{text}\u2069"'
 
 
+def sanitized():
+    """Whether the program is built with AddressSanitizer."""
+    return "libasan" in subprocess.run(["ldd", DAYTAB], capture_output=True, text=True).stdout
+
+
 def write_file(folder, name, text):
     path = os.path.join(folder, name)
     with open(path, "w", newline="") as f:
@@ -564,8 +569,9 @@ class StdinTest(TempFolderTest):
 
     def test_a_line_too_long_is_answered_unkept(self):
         # 256 MB in one line, with the address space of the program bounded
-        # far below what keeping it would take.
-        limit = 1 << 30
+        # far below what keeping it would take; not under AddressSanitizer,
+        # whose shadow memory takes terabytes of address space.
+        limit = resource.RLIM_INFINITY if sanitized() else 1 << 30
         line_bytes = 256 << 20
         feed = (f"printf '2024-03-08\\n'; head -c {line_bytes} /dev/zero | tr '\\0' 7; "
                 "printf '\\n2024-03-11\\n'; head -c 5000 /dev/zero | tr '\\0' x")
@@ -644,6 +650,8 @@ class LibrariesTest(TempFolderTest):
             "--subtract": ([*s, "--subtract", "3", "2027-01-01"], "", None),
             "--count": ([*s, "--count", "2027-01-01", "2027-02-01"], "", None),
             "--list": ([*s, "--list"], "", None),
+            "--regions": (["--regions"], "", None),
+            "--add with a region's holidays": ([*s, "--region", "DE", "--add", "1", "2027-01-01"], "", None),
             "--import": ([*s, "--import", christmas], "", None),
             "--export": ([*s, "--export", os.path.join(self.folder, "out.ics")], "", None),
             "--help": (["--help"], "", None),
