@@ -760,55 +760,55 @@
     <name>daytab::FileQuestions</name>
     <message>
         <source>%1 holds 1 holiday and a weekend that this window has not read.</source>
-        <translation>%1 には、このウィンドウが読み込んでいない休日 1 件と週末の設定があります。</translation>
+        <translation>「%1」には、このウィンドウが読み込んでいない休日1件と週末の設定があります。</translation>
     </message>
     <message numerus="yes">
         <source>%1 holds %n holidays and a weekend that this window has not read.</source>
         <translation>
-            <numerusform>%1 には、このウィンドウが読み込んでいない休日 %n 件と週末の設定があります。</numerusform>
+            <numerusform>「%1」には、このウィンドウが読み込んでいない休日%n件と週末の設定があります。</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 holds 1 holiday that this window has not read.</source>
-        <translation>%1 には、このウィンドウが読み込んでいない休日が 1 件あります。</translation>
+        <translation>「%1」には、このウィンドウが読み込んでいない休日が1件あります。</translation>
     </message>
     <message numerus="yes">
         <source>%1 holds %n holidays that this window has not read.</source>
         <translation>
-            <numerusform>%1 には、このウィンドウが読み込んでいない休日が %n 件あります。</numerusform>
+            <numerusform>「%1」には、このウィンドウが読み込んでいない休日が%n件あります。</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 holds a weekend that this window has not read.</source>
-        <translation>%1 には、このウィンドウが読み込んでいない週末の設定があります。</translation>
+        <translation>「%1」には、このウィンドウが読み込んでいない週末の設定があります。</translation>
     </message>
     <message>
         <source>%1 gives 1 holiday another name than this window does.</source>
-        <translation>%1 では、休日 1 件にこのウィンドウとは別の名前が付いています。</translation>
+        <translation>「%1」では、休日1件にこのウィンドウとは別の名前が付いています。</translation>
     </message>
     <message numerus="yes">
         <source>%1 gives %n holidays other names than this window does.</source>
         <translation>
-            <numerusform>%1 では、休日 %n 件にこのウィンドウとは別の名前が付いています。</numerusform>
+            <numerusform>「%1」では、休日%n件にこのウィンドウとは別の名前が付いています。</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 holds no region, unlike this window.</source>
-        <translation>%1 には、このウィンドウと違って地域の設定がありません。</translation>
+        <translation>「%1」には、このウィンドウと違って地域の設定がありません。</translation>
     </message>
     <message>
         <source>%1 holds the region %2, which this window has not read.</source>
-        <translation>%1 には、このウィンドウが読み込んでいない地域 %2 が設定されています。</translation>
+        <translation>「%1」には、このウィンドウが読み込んでいない地域「%2」が設定されています。</translation>
     </message>
     <message numerus="yes">
         <source>%1 no longer holds %n of the holidays that this window shows.</source>
         <translation>
-            <numerusform>%1 には、このウィンドウに表示されている休日のうち %n 件がもうありません。</numerusform>
+            <numerusform>「%1」には、このウィンドウに表示されている休日のうち%n件がもうありません。</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 has changed since this window last read or saved it.</source>
-        <translation>%1 は、このウィンドウが最後に読み込みまたは保存をした後に変更されています。</translation>
+        <translation>「%1」は、このウィンドウが最後に読み込みまたは保存をした後に変更されています。</translation>
     </message>
     <message>
         <source>Merge and Save keeps the changes of both. Replace writes only what this window shows.</source>
@@ -817,7 +817,7 @@
     <message numerus="yes">
         <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
         <translation>
-            <numerusform>結合できません。合わせると休日が %n 件になり、一覧に入る %1 件を超えます。「置き換え」はこのウィンドウの表示内容だけを書き込みます。</numerusform>
+            <numerusform>結合できません。合わせると休日が%n件になり、一覧に入る%1件を超えます。「置き換え」はこのウィンドウの表示内容だけを書き込みます。</numerusform>
         </translation>
     </message>
     <message>
@@ -834,10 +834,12 @@
     </message>
     <message>
         <source>Merge and Save</source>
+        <extracomment>Button: writes the window&apos;s changes and the file&apos;s together into the file.</extracomment>
         <translation>結合して保存</translation>
     </message>
     <message>
         <source>Replace</source>
+        <extracomment>Button: writes what the window shows over the file, dropping the file&apos;s changes.</extracomment>
         <translation>置き換え</translation>
     </message>
     <message>
@@ -846,6 +848,7 @@
     </message>
     <message>
         <source>Read</source>
+        <extracomment>Button: drops the window&apos;s unsaved changes and loads the settings file, as the window&apos;s &quot;Read&quot; button does; use the same word as that button.</extracomment>
         <translation>読み込み</translation>
     </message>
 </context>
@@ -1058,7 +1061,7 @@
     <message>
         <source>%1: %2</source>
         <extracomment>A holiday&apos;s date in the long form, then its name: &quot;Friday, 25 December 2026: Christmas Day&quot;.</extracomment>
-        <translation>%1: %2</translation>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
@@ -1069,31 +1072,34 @@
     </message>
     <message>
         <source>Calendar file: %1</source>
-        <translation>カレンダーファイル: %1</translation>
+        <translation>カレンダーファイル：%1</translation>
     </message>
     <message>
         <source>From</source>
-        <translation>開始</translation>
+        <extracomment>Stands before the first year whose dates are imported (a number box).</extracomment>
+        <translation>開始年</translation>
     </message>
     <message>
         <source>To</source>
-        <translation>終了</translation>
+        <extracomment>Stands before the last year whose dates are imported (a number box).</extracomment>
+        <translation>終了年</translation>
     </message>
     <message>
         <source>Import</source>
+        <extracomment>Button: adds the dates shown to the holiday list.</extracomment>
         <translation>インポート</translation>
     </message>
     <message>
         <source>… and %1 more</source>
-        <translation>…ほか %1 件</translation>
+        <translation>…ほか%1件</translation>
     </message>
     <message>
         <source>New: %1, already listed: %2, on weekend days: %3, outside %4: %5</source>
-        <translation>新規: %1、登録済み: %2、週末の日: %3、%4 以外: %5</translation>
+        <translation>新規：%1、登録済み：%2、週末：%3、%4以外：%5</translation>
     </message>
     <message>
         <source>Room left in the holiday list: %1 of %2.</source>
-        <translation>休日リストの空き: %2 件中 %1 件。</translation>
+        <translation>休日リストの空き：%2件中%1件。</translation>
     </message>
     <message>
         <source>Every one of these dates is listed already.</source>
@@ -1134,6 +1140,7 @@
     </message>
     <message>
         <source>Search</source>
+        <extracomment>What a screen reader says for the search box of the list of regions.</extracomment>
         <translation>検索</translation>
     </message>
     <message>
@@ -1142,10 +1149,12 @@
     </message>
     <message>
         <source>None</source>
+        <extracomment>The first entry of the list of regions: no region, no public holidays.</extracomment>
         <translation>なし</translation>
     </message>
     <message>
         <source>Date</source>
+        <extracomment>Column headers of the list of a region&apos;s public holidays: the date and the holiday&apos;s name.</extracomment>
         <translation>日付</translation>
     </message>
     <message>
@@ -1162,11 +1171,11 @@
     </message>
     <message>
         <source>Years with data: %1–%2</source>
-        <translation>データのある年: %1–%2</translation>
+        <translation>データのある年：%1～%2</translation>
     </message>
     <message>
         <source>Public holidays in %1:</source>
-        <translation>%1 年の祝日:</translation>
+        <translation>%1年の祝日：</translation>
     </message>
     <message>
         <source>%1 (observed)</source>
@@ -1174,7 +1183,7 @@
     </message>
     <message>
         <source>Its weekend days: %1</source>
-        <translation>週末の曜日: %1</translation>
+        <translation>週末の曜日：%1</translation>
     </message>
 </context>
 <context>
@@ -1182,12 +1191,12 @@
     <message>
         <source>%1: %2 (public holiday, observed, %3)</source>
         <extracomment>A region&apos;s public holiday that stands in for one on another day: the long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
-        <translation>%1: %2（祝日・振替、%3）</translation>
+        <translation>%1：%2（祝日・振替、%3）</translation>
     </message>
     <message>
         <source>%1: %2 (public holiday, %3)</source>
         <extracomment>The long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
-        <translation>%1: %2（祝日、%3）</translation>
+        <translation>%1：%2（祝日、%3）</translation>
     </message>
 </context>
 <context>

@@ -820,11 +820,11 @@
     </message>
     <message>
         <source>%1 has changed since this window last read or saved it.</source>
-        <translation>Файл %1 изменился с тех пор, как это окно в последний раз загружало или записывало его.</translation>
+        <translation>Файл %1 изменился с тех пор, как это окно в последний раз загружало или сохраняло его.</translation>
     </message>
     <message>
         <source>Merge and Save keeps the changes of both. Replace writes only what this window shows.</source>
-        <translation>«Объединить и записать» сохраняет изменения обеих сторон. «Заменить» записывает только то, что показано в этом окне.</translation>
+        <translation>«Объединить и сохранить» сохраняет изменения обеих сторон. «Заменить» записывает только то, что показано в этом окне.</translation>
     </message>
     <message numerus="yes">
         <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
@@ -848,10 +848,12 @@
     </message>
     <message>
         <source>Merge and Save</source>
-        <translation>Объединить и записать</translation>
+        <extracomment>Button: writes the window&apos;s changes and the file&apos;s together into the file.</extracomment>
+        <translation>Объединить и сохранить</translation>
     </message>
     <message>
         <source>Replace</source>
+        <extracomment>Button: writes what the window shows over the file, dropping the file&apos;s changes.</extracomment>
         <translation>Заменить</translation>
     </message>
     <message>
@@ -860,6 +862,7 @@
     </message>
     <message>
         <source>Read</source>
+        <extracomment>Button: drops the window&apos;s unsaved changes and loads the settings file, as the window&apos;s &quot;Read&quot; button does; use the same word as that button.</extracomment>
         <translation>Загрузить</translation>
     </message>
 </context>
@@ -1087,14 +1090,17 @@
     </message>
     <message>
         <source>From</source>
+        <extracomment>Stands before the first year whose dates are imported (a number box).</extracomment>
         <translation>С</translation>
     </message>
     <message>
         <source>To</source>
+        <extracomment>Stands before the last year whose dates are imported (a number box).</extracomment>
         <translation>По</translation>
     </message>
     <message>
         <source>Import</source>
+        <extracomment>Button: adds the dates shown to the holiday list.</extracomment>
         <translation>Импортировать</translation>
     </message>
     <message>
@@ -1148,6 +1154,7 @@
     </message>
     <message>
         <source>Search</source>
+        <extracomment>What a screen reader says for the search box of the list of regions.</extracomment>
         <translation>Поиск</translation>
     </message>
     <message>
@@ -1156,10 +1163,12 @@
     </message>
     <message>
         <source>None</source>
-        <translation>Нет</translation>
+        <extracomment>The first entry of the list of regions: no region, no public holidays.</extracomment>
+        <translation>Без региона</translation>
     </message>
     <message>
         <source>Date</source>
+        <extracomment>Column headers of the list of a region&apos;s public holidays: the date and the holiday&apos;s name.</extracomment>
         <translation>Дата</translation>
     </message>
     <message>
