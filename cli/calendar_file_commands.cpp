@@ -12,15 +12,6 @@
 
 namespace daytab {
 
-namespace {
-
-QString StartingWithDefaultsNote()
-{
-    return CommandLine::tr("No settings file %1; starting with Saturday and Sunday off and no holidays.");
-}
-
-} // namespace
-
 // The holidays added to the settings, which are then saved; the summary and
 // the dates added go to standard output once the settings file is written.
 int RunImport(const Request& request, const Streams& streams)

@@ -28,9 +28,8 @@ int RunSetRegion(const Request& request, const Streams& streams)
         Say(streams.err, *problem);
         return 1;
     }
-    std::variant<CalendarState, QString> read = ReadSettingsState(
-        request.settingsFile, true,
-        CommandLine::tr("No settings file %1; starting with Saturday and Sunday off and no holidays."), streams.err);
+    std::variant<CalendarState, QString> read =
+        ReadSettingsState(request.settingsFile, true, StartingWithDefaultsNote(), streams.err);
     if (const auto* problem = std::get_if<QString>(&read)) {
         Say(streams.err, *problem);
         return 1;

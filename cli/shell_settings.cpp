@@ -44,6 +44,11 @@ std::variant<std::optional<CalendarFileLock>, QString> LockSettingsFile(const QS
     return std::optional<CalendarFileLock>(std::move(std::get<CalendarFileLock>(taken)));
 }
 
+QString StartingWithDefaultsNote()
+{
+    return CommandLine::tr("No settings file %1; starting with Saturday and Sunday off and no holidays.");
+}
+
 std::optional<QString> SaveSettingsState(const CalendarState& state, const QString& settingsFile)
 {
     return settingsFile.isEmpty() ? SaveCalendar(state, ProgramCalendarFileFolders())
