@@ -10,15 +10,6 @@
 
 namespace daytab {
 
-namespace {
-
-QString StartingWithDefaultsNote()
-{
-    return CommandLine::tr("No settings file %1; starting with Saturday and Sunday off and no holidays.");
-}
-
-} // namespace
-
 // Every holiday of the settings, in order, then the region's public
 // holidays in the years asked for.
 int RunList(const Request& request, const Streams& streams)

@@ -22,19 +22,21 @@ int RunRegions(const Request&, const Streams& streams)
 
 int RunSetRegion(const Request& request, const Streams& streams)
 {
-    std::variant<CalendarState, QString> read = ReadSettingsState(
-        request.settingsFile, true,
-        CommandLine::tr("No settings file %1; starting with Saturday and Sunday off and no holidays."), streams.err);
+    // Read, changed and written under the file's lock, as --import does.
+    const std::variant<std::optional<CalendarFileLock>, QString> lock = LockSettingsFile(request.settingsFile);
+    if (const auto* problem = std::get_if<QString>(&lock)) {
+        Say(streams.err, *problem);
+        return 1;
+    }
+    std::variant<CalendarState, QString> read =
+        ReadSettingsState(request.settingsFile, true, StartingWithDefaultsNote(), streams.err);
     if (const auto* problem = std::get_if<QString>(&read)) {
         Say(streams.err, *problem);
         return 1;
     }
     CalendarState& state = std::get<CalendarState>(read);
     state.Region = request.region.value_or(RegionCalendar{});
-    const std::optional<QString> problem = request.settingsFile.isEmpty()
-                                               ? SaveCalendar(state, ProgramCalendarFileFolders())
-                                               : SaveCalendarSettings(state, request.settingsFile);
-    if (problem) {
+    if (const std::optional<QString> problem = SaveSettingsState(state, request.settingsFile)) {
         Say(streams.err, *problem);
         return 1;
     }
