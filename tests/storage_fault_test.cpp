@@ -6,6 +6,7 @@
 #include "file_test_helpers.h"
 #include "test_printers.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -347,6 +348,17 @@ TEST_F(KillTest, KilledReplacementLeavesTheOldOrTheNewSettingsAndNextSaveClearsU
     RecordProperty("leftovers", tally.leftovers);
     EXPECT_GT(tally.first, 0);
     EXPECT_GT(tally.second, 0);
+    // What the kills left are temporary files of the program's own pattern.
+    // A save leaves those of the last minute, which may be another save's
+    // still going on, and removes the older ones.
+    QStringList leftovers = Entries(folder_);
+    leftovers.removeOne(QStringLiteral("daytab.dat"));
+    for (const QString& name : leftovers) {
+        EXPECT_TRUE(name.startsWith(QStringLiteral(".daytab.dat.daytab-tmp-")) && name.size() == 29) << name.toStdString();
+        QFile file(QDir(folder_).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-120), QFileDevice::FileModificationTime));
+    }
     ASSERT_EQ(SaveCalendarSettings(StateWithHolidays(1), path()), std::nullopt);
     EXPECT_EQ(Entries(folder_), QStringList{QStringLiteral("daytab.dat")});
 }
