@@ -475,8 +475,23 @@ std::optional<QString> ReplaceFile(const Place& place, const QByteArray& bytes, 
         return failed(WriteStepFailed(), error);
     if (const int error = Sync(file.get()))
         return failed(SyncStepFailed(), error);
-    if (::renameat(place.folder.get(), temporary.constData(), place.folder.get(), place.name.constData()) != 0)
-        return failed(CalendarFile::tr("The new file could not take the place of the old one."), errno);
+    // Another user's entry that a sticky folder keeps from being replaced
+    // may come and go: a link is reported for what it is, and when the
+    // name is free again the rename is tried once more.
+    for (int attempt = 0;; ++attempt) {
+        if (::renameat(place.folder.get(), temporary.constData(), place.folder.get(), place.name.constData()) == 0)
+            break;
+        const int error = errno;
+        struct stat now {};
+        const bool free = ::fstatat(place.folder.get(), place.name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0 &&
+                          errno == ENOENT;
+        if (!free && S_ISLNK(now.st_mode) && now.st_uid != ::geteuid() && now.st_uid != 0) {
+            ::unlinkat(place.folder.get(), temporary.constData(), 0);
+            return ForeignLink(now.st_uid);
+        }
+        if (!free || (error != EPERM && error != EACCES) || attempt == 100)
+            return failed(CalendarFile::tr("The new file could not take the place of the old one."), error);
+    }
     // The new name is on the disk only once its folder is; a folder that
     // cannot be synced is no reason to call the save failed.
     const Descriptor folder(::openat(place.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -590,14 +605,17 @@ std::optional<QString> WriteFileSafely(const QString& path, const QByteArray& by
     return ReplaceFile(place, bytes, &place.st);
 }
 
-std::variant<QByteArray, QString> ReadFileSafely(const QString& path, qsizetype limit)
+std::variant<QByteArray, QString> ReadFileSafely(const QString& path, qsizetype limit, bool* missing)
 {
     std::variant<Place, QString> found = FindPlace(path);
     if (auto* problem = std::get_if<QString>(&found))
         return std::move(*problem);
     const Place& place = std::get<Place>(found);
-    if (!place.exists)
+    if (!place.exists) {
+        if (missing != nullptr)
+            *missing = true;
         return Missing();
+    }
     // The kind is checked before the file is opened: opening a device may do
     // something to it, and a named pipe would wait for a writer.
     if (S_ISDIR(place.st.st_mode))

@@ -279,6 +279,14 @@
         <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
         <translation>Vous ne pouvez pas écrire dans le dossier du programme, et aucun dossier pour vos propres fichiers n’est connu (la variable d’environnement HOME manque peut-être). Lancez le programme depuis votre propre compte, puis réessayez.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
+        <translation>« %1 », sur le chemin du fichier, est un lien symbolique qui appartient à un autre utilisateur (%2), dans un dossier où d’autres peuvent écrire. Il n’a pas été suivi : rien n’a été lu ni modifié. Supprimez le lien si vous ne l’avez pas créé, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; does not exist.</source>
+        <translation>Son dossier « %1 » n’existe pas.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>

@@ -278,6 +278,14 @@
         <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
         <translation>您不能写入程序所在的文件夹，也不知道存放您自己文件的文件夹（可能缺少 HOME 环境变量）。请从您自己的账户启动程序，然后重试。</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
+        <translation>通往该文件的路径上的“%1”是属于另一个用户（%2）的符号链接，位于其他人也可写入的文件夹中。程序没有跟随它，因此没有读取或更改任何内容。如果该链接不是您创建的，请删除它，然后重试。</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; does not exist.</source>
+        <translation>它所在的文件夹“%1”不存在。</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
