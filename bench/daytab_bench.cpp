@@ -6,6 +6,7 @@
 #include "calendar_file.h"
 #include "date_text.h"
 #include "f_calendar.h"
+#include "region_data.h"
 #include "working_calendar.h"
 
 #include <benchmark/benchmark.h>
@@ -23,7 +24,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <random>
+#include <utility>
 #include <vector>
 
 using namespace daytab;
@@ -194,11 +197,10 @@ std::vector<WorkingCalendar> WorkingCalendars(const AnswerCases& all)
     return {all.calendars.begin(), all.calendars.end()};
 }
 
-// All the random cases once per iteration; the bench script divides by their
+// All the cases once per iteration; the bench script divides by their
 // number, which it reads from the cases file.
-void RandomAnswers(benchmark::State& bench)
+void AnswerAll(benchmark::State& bench, const AnswerCases& all)
 {
-    const AnswerCases all = MakeAnswerCases();
     const std::vector<WorkingCalendar> calendars = WorkingCalendars(all);
     for (auto _ : bench)
         for (const AnswerCase& c : all.cases) {
@@ -206,18 +208,69 @@ void RandomAnswers(benchmark::State& bench)
             benchmark::DoNotOptimize(answer);
         }
 }
+
+void RandomAnswers(benchmark::State& bench)
+{
+    AnswerAll(bench, MakeAnswerCases());
+}
 BENCHMARK(RandomAnswers)->Unit(benchmark::kMicrosecond);
 
-// Writes the random cases and this program's answers for the numpy side:
+// --- Public holidays of a region -------------------------------------------------
+//
+// Loading one built-in calendar, and the answers with a region's holidays
+// besides a list of 50, side by side with numpy.busday_offset given the same
+// holidays (the list's and the region's).
+
+void LoadRegionCalendar(benchmark::State& bench, const char* code)
+{
+    for (auto _ : bench) {
+        std::optional<RegionCalendar> region = LoadRegion(QString::fromLatin1(code));
+        benchmark::DoNotOptimize(region);
+        if (!region || region->holidays().empty())
+            bench.SkipWithError("the calendar did not load");
+    }
+}
+BENCHMARK_CAPTURE(LoadRegionCalendar, US, "US")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LoadRegionCalendar, DE_BY, "DE-BY")->Unit(benchmark::kMicrosecond);
+
+// Saturday and Sunday off, 50 listed holidays in 2000..2040 and the
+// region's; starts in those years and counts that keep most answers there.
+AnswerCases MakeRegionAnswerCases()
+{
+    std::mt19937 random(20270329);
+    const auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    AnswerCases out;
+    const CalendarDate from = CalendarDate::fromYmd(2000, 1, 1);
+    for (const char* code : {"DE-BY", "US", "JP", "GB"}) {
+        CalendarState state;
+        SetStartupDefaults(state, kStart);
+        while (state.HolidayCount < 50)
+            AddHoliday(state, from + days{uniform(0, 40 * 365)});
+        state.Region = LoadRegion(QString::fromLatin1(code)).value();
+        const int c = static_cast<int>(out.calendars.size());
+        out.calendars.push_back(state);
+        for (int i = 0; i < kCasesPerCalendar; ++i)
+            out.cases.push_back({c, from + days{uniform(0, 40 * 365)}, static_cast<std::int16_t>(uniform(1, 2000))});
+    }
+    return out;
+}
+
+void RegionAnswers(benchmark::State& bench)
+{
+    AnswerAll(bench, MakeRegionAnswerCases());
+}
+BENCHMARK(RegionAnswers)->Unit(benchmark::kMicrosecond);
+
+// Writes random cases and this program's answers for the numpy side:
 //   calendar WEEKMASK H1 H2 ...     WEEKMASK Monday..Sunday, 1 = working day
 //   case CALENDAR START COUNT ANSWER
-// with dates as days since 1 January 1970, and "null" for no answer.
-bool WriteAnswerCases(const char* path)
+// with dates as days since 1 January 1970, and "null" for no answer.  The
+// holidays are the list's and the region's.
+bool WriteAnswerCases(const char* path, const AnswerCases& all)
 {
     std::FILE* file = std::fopen(path, "w");
     if (!file)
         return false;
-    const AnswerCases all = MakeAnswerCases();
     const std::vector<WorkingCalendar> calendars = WorkingCalendars(all);
     const std::int64_t epoch = CalendarDate::fromYmd(1970, 1, 1).serial();
     for (const CalendarState& state : all.calendars) {
@@ -226,6 +279,8 @@ bool WriteAnswerCases(const char* path)
             std::fputc(state.WeekendDays[(numpyDay + 1) % 7 + 1] == Flag::kTrue ? '0' : '1', file);
         for (int i = 1; i <= state.HolidayCount; ++i)
             std::fprintf(file, " %lld", static_cast<long long>(state.Holidays[i].date.serial() - epoch));
+        for (const RegionHoliday& h : state.Region.holidays())
+            std::fprintf(file, " %lld", static_cast<long long>(h.date.serial() - epoch));
         std::fputc('\n', file);
     }
     for (const AnswerCase& c : all.cases) {
@@ -407,13 +462,17 @@ BENCHMARK(LoadCalendarFull)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char* argv[])
 {
-    // --cases-out=FILE writes the random cases and their answers and ends.
-    constexpr char kCasesOut[] = "--cases-out=";
-    if (argc == 2 && std::strncmp(argv[1], kCasesOut, sizeof kCasesOut - 1) == 0) {
-        if (WriteAnswerCases(argv[1] + sizeof kCasesOut - 1))
-            return 0;
-        std::perror(argv[1] + sizeof kCasesOut - 1);
-        return 1;
+    // --cases-out=FILE writes the random cases and their answers and ends;
+    // --region-cases-out=FILE those with a region's holidays.
+    for (const auto& [option, make] : {std::pair{"--cases-out=", &MakeAnswerCases},
+                                       std::pair{"--region-cases-out=", &MakeRegionAnswerCases}}) {
+        const std::size_t length = std::strlen(option);
+        if (argc == 2 && std::strncmp(argv[1], option, length) == 0) {
+            if (WriteAnswerCases(argv[1] + length, make()))
+                return 0;
+            std::perror(argv[1] + length);
+            return 1;
+        }
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

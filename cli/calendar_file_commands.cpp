@@ -2,6 +2,7 @@
 #include "calendar_file.h"
 #include "calendar_file_lock.h"
 #include "holiday_calendar.h"
+#include "region_commands.h"
 #include "request.h"
 #include "shell_output.h"
 #include "shell_settings.h"
@@ -10,15 +11,6 @@
 #include <ostream>
 
 namespace daytab {
-
-namespace {
-
-QString StartingWithDefaultsNote()
-{
-    return CommandLine::tr("No settings file %1; starting with Saturday and Sunday off and no holidays.");
-}
-
-} // namespace
 
 // The holidays added to the settings, which are then saved; the summary and
 // the dates added go to standard output once the settings file is written.
@@ -70,8 +62,11 @@ int RunExport(const Request& request, const Streams& streams)
         Say(streams.err, *problem);
         return 1;
     }
+    const CalendarState& state = std::get<CalendarState>(read);
+    const RegionCalendar& region = request.region ? *request.region : state.Region;
     const std::optional<QString> problem =
-        ExportHolidayCalendar(std::get<CalendarState>(read), request.calendarFile);
+        ExportHolidayCalendar(state, request.calendarFile, QDateTime::currentDateTimeUtc(),
+                              RegionDaysInSpan(region, request.years, streams.err));
     if (problem) {
         Say(streams.err, *problem);
         return 1;

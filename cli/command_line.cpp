@@ -144,11 +144,16 @@ QString HelpDescription()
                          "repeating event without an end up to 2050.  Properties that carry no dates and cannot be "
                          "read (such as an empty DESCRIPTION) are left out and counted; a damaged date refuses the "
                          "file and names its line.")},
-        {QLatin1StringView("daytab --export FILE.ics"),
+        {QLatin1StringView("daytab --export FILE.ics [--years A-B]"),
          CommandLine::tr("Writes the holidays as an iCalendar file, one whole-day event each.")},
-        {QLatin1StringView("daytab --list"),
+        {QLatin1StringView("daytab --list [--years A-B]"),
          CommandLine::tr("Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and "
                          "the holiday's name (empty when it has none).  Prints nothing when there are none.")},
+        {QLatin1StringView("daytab --region CODE ..."),
+         CommandLine::tr("With a region, --add, --subtract and --count count its public holidays too, and warn "
+                         "when an answer lies outside the years with data.  --list and --export give its public "
+                         "holidays after the list, in the years A to B or in this year and the next, each name "
+                         "followed by the code in brackets.")},
         {QLatin1StringView("daytab --remove-before DATE"),
          CommandLine::tr("Removes every holiday before DATE, saves the settings file and says how many were "
                          "removed.")},
@@ -312,8 +317,10 @@ std::variant<Request, QString> ReadRequest(const QCommandLineParser& parser, con
                                "--list or --remove-before DATE.");
     }
     request.action = given.front().action;
-    if (parser.isSet(options.years) && request.action != Request::Action::Import)
-        return CommandLine::tr("--years goes with --import only.");
+    using Action = Request::Action;
+    if (parser.isSet(options.years) && request.action != Action::Import && request.action != Action::Export &&
+        request.action != Action::List)
+        return CommandLine::tr("--years goes with --import, --export and --list only.");
     if (const std::optional<QString> problem = ReadRegion(parser, options, request))
         return *problem;
 
@@ -336,7 +343,14 @@ std::variant<Request, QString> ReadRequest(const QCommandLineParser& parser, con
         break;
     case Request::Action::Import:
     case Request::Action::Export:
-        problem = ReadCalendarFile(parser, given.front().option, request);
+    case Request::Action::List:
+        if (request.action == Request::Action::List) {
+            if (!request.dates.isEmpty())
+                problem = CommandLine::tr("%1 takes no dates: %2.")
+                              .arg(OptionName(options.list), Quoted(request.dates.front()));
+        } else {
+            problem = ReadCalendarFile(parser, given.front().option, request);
+        }
         request.years = WindowYearSpan(FromQDate(QDate::currentDate()));
         if (!problem && parser.isSet(options.years)) {
             const QString text = parser.value(options.years);
@@ -357,11 +371,6 @@ std::variant<Request, QString> ReadRequest(const QCommandLineParser& parser, con
                 problem = CommandLine::tr("The years %1 are not two years from 1 to 9999 such as 2027-2028.")
                               .arg(Quoted(text));
         }
-        break;
-    case Request::Action::List:
-        if (!request.dates.isEmpty())
-            problem = CommandLine::tr("%1 takes no dates: %2.")
-                          .arg(OptionName(options.list), Quoted(request.dates.front()));
         break;
     case Request::Action::RemoveBefore:
         if (!request.dates.isEmpty())

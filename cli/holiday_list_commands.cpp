@@ -4,30 +4,28 @@
 #include "shell_output.h"
 #include "shell_settings.h"
 #include "given_date.h"
+#include "region_commands.h"
 
 #include <ostream>
 
 namespace daytab {
 
-namespace {
-
-QString StartingWithDefaultsNote()
-{
-    return CommandLine::tr("No settings file %1; starting with Saturday and Sunday off and no holidays.");
-}
-
-} // namespace
-
-// Every holiday of the settings, in order.
+// Every holiday of the settings, in order, then the region's public
+// holidays in the years asked for.
 int RunList(const Request& request, const Streams& streams)
 {
-    const std::variant<CalendarState, QString> read =
+    std::variant<CalendarState, QString> read =
         ReadSettingsState(request.settingsFile, false, StartingWithDefaultsNote(), streams.err);
     if (const auto* problem = std::get_if<QString>(&read)) {
         Say(streams.err, *problem);
         return 1;
     }
-    for (const Holiday& holiday : ListedHolidays(std::get<CalendarState>(read)))
+    CalendarState& state = std::get<CalendarState>(read);
+    if (request.region)
+        state.Region = *request.region;
+    for (const Holiday& holiday : ListedHolidays(state))
+        WriteHoliday(streams.out, holiday);
+    for (const Holiday& holiday : RegionDaysInSpan(state.Region, request.years, streams.err).days)
         WriteHoliday(streams.out, holiday);
     return Finish(streams.out, streams.err, 0);
 }

@@ -7,6 +7,7 @@
 #include "shell_output.h"
 #include "shell_settings.h"
 
+#include <array>
 #include <ostream>
 
 namespace daytab {
@@ -21,19 +22,15 @@ int RunRegions(const Request&, const Streams& streams)
 
 int RunSetRegion(const Request& request, const Streams& streams)
 {
-    std::variant<CalendarState, QString> read = ReadSettingsState(
-        request.settingsFile, true,
-        CommandLine::tr("No settings file %1; starting with Saturday and Sunday off and no holidays."), streams.err);
+    std::variant<CalendarState, QString> read =
+        ReadSettingsState(request.settingsFile, true, StartingWithDefaultsNote(), streams.err);
     if (const auto* problem = std::get_if<QString>(&read)) {
         Say(streams.err, *problem);
         return 1;
     }
     CalendarState& state = std::get<CalendarState>(read);
     state.Region = request.region.value_or(RegionCalendar{});
-    const std::optional<QString> problem = request.settingsFile.isEmpty()
-                                               ? SaveCalendar(state, ProgramCalendarFileFolders())
-                                               : SaveCalendarSettings(state, request.settingsFile);
-    if (problem) {
+    if (const std::optional<QString> problem = SaveSettingsState(state, request.settingsFile)) {
         Say(streams.err, *problem);
         return 1;
     }
@@ -57,6 +54,21 @@ std::optional<QString> RegionYearsWarning(const RegionCalendar& region, std::spa
     if (!note)
         return std::nullopt;
     return CommandLine::tr("warning: %1; days outside those years are counted without them.").arg(*note);
+}
+
+ExportedDays RegionDaysInSpan(const RegionCalendar& region, YearSpan span, std::ostream& err)
+{
+    ExportedDays exported{region.code, {}};
+    if (region.isNone())
+        return exported;
+    const int first = span.all ? region.firstYear : span.first, last = span.all ? region.lastYear : span.last;
+    const std::array<CalendarDate, 2> ends{CalendarDate::fromYmd(first, 1, 1), CalendarDate::fromYmd(last, 12, 31)};
+    if (const std::optional<QString> warning = RegionYearsWarning(region, ends))
+        Say(err, *warning);
+    for (const RegionHoliday& h : region.between(ends[0], ends[1]))
+        exported.days.push_back(
+            {h.date, h.joinedNames() + (h.observed() ? " (observed, " : " (") + region.code + ")"});
+    return exported;
 }
 
 } // namespace daytab

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "holiday_calendar.h"
 #include "model/region_holidays.h"
 
 #include <QString>
 
+#include <iosfwd>
 #include <optional>
 #include <span>
 #include <variant>
@@ -21,5 +23,12 @@ std::variant<RegionCalendar, QString> ReadRegionArgument(const QString& text);
 // The warning for answers that lie outside the region's years, or nothing
 // when every day given lies within them (or there is no region).
 std::optional<QString> RegionYearsWarning(const RegionCalendar& region, std::span<const CalendarDate> days);
+
+// The region's public holidays in the years of `span` (all: the years with
+// data) as --list and --export give them: each name followed by the code in
+// brackets, "Easter Monday (DE-BY)", or for a day that stands in for one on
+// another day "Independence Day (observed, US)".  With the warning of
+// RegionYearsWarning on `err` when the span reaches past the data.
+ExportedDays RegionDaysInSpan(const RegionCalendar& region, YearSpan span, std::ostream& err);
 
 } // namespace daytab

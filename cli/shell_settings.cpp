@@ -40,6 +40,11 @@ std::variant<CalendarState, QString> ReadSettingsState(const QString& settingsFi
     return state;
 }
 
+QString StartingWithDefaultsNote()
+{
+    return CommandLine::tr("No settings file %1; starting with Saturday and Sunday off and no holidays.");
+}
+
 std::optional<QString> SaveSettingsState(const CalendarState& state, const QString& settingsFile)
 {
     return settingsFile.isEmpty() ? SaveCalendar(state, ProgramCalendarFileFolders())

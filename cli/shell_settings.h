@@ -18,6 +18,9 @@ namespace daytab {
 // A file read without some of its names is read, and says so on `err`.
 std::variant<CalendarState, QString> ReadSettingsState(const QString& settingsFile, bool mayBeNew,
                                                        const QString& noFileNote, std::ostream& err);
+// The note for a command that changes the settings when there is no file
+// yet: it starts from the start-up settings (%1 for the file).
+QString StartingWithDefaultsNote();
 
 // Saves the state to `settingsFile`, or when it is empty to the file the
 // window's Save writes.  Returns nothing once saved, else the message.

@@ -212,16 +212,24 @@ QString HolidayCalendarName(const HolidayCalendarDates& dates, CalendarDate d);
 // message names the file above the summary.
 HolidayImport ImportHolidayCalendar(CalendarState& state, const QString& path, YearSpan span);
 
+// Days besides the list to export, each with its name: a region's public
+// holidays, told apart in their UIDs by the region's code.
+struct ExportedDays {
+    std::string code;
+    std::vector<Holiday> days;
+};
+
 // The holiday list as an RFC 5545 calendar: one whole-day VEVENT per
 // holiday (DTSTART;VALUE=DATE, a UID made from the date, DTSTAMP `stamp`,
-// SUMMARY the holiday's name, or "Non-working day" when it has none), CRLF
-// line ends.
-QByteArray FormatHolidayCalendar(const CalendarState& state, const QDateTime& stamp);
+// SUMMARY the holiday's name, or "Non-working day" when it has none), then
+// one per day of `more`, CRLF line ends.
+QByteArray FormatHolidayCalendar(const CalendarState& state, const QDateTime& stamp, const ExportedDays& more = {});
 
-// Writes FormatHolidayCalendar(state, now) to `path`, old file or new one,
-// never a part.  Returns nothing on success, else a message that names the
-// file and the problem.
+// Writes FormatHolidayCalendar(state, now, more) to `path`, old file or new
+// one, never a part.  Returns nothing on success, else a message that names
+// the file and the problem.
 std::optional<QString> ExportHolidayCalendar(const CalendarState& state, const QString& path,
-                                             const QDateTime& now = QDateTime::currentDateTimeUtc());
+                                             const QDateTime& now = QDateTime::currentDateTimeUtc(),
+                                             const ExportedDays& more = {});
 
 } // namespace daytab

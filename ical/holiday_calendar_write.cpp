@@ -57,7 +57,7 @@ QByteArray DateValue(CalendarDate d)
 // Written here rather than by libical, but for the escaping of the names:
 // libical 3.0.16 writes no date after the year 3000 and loses VALUE=DATE on
 // 1 January 1.
-QByteArray FormatHolidayCalendar(const CalendarState& state, const QDateTime& stamp)
+QByteArray FormatHolidayCalendar(const CalendarState& state, const QDateTime& stamp, const ExportedDays& more)
 {
     QByteArray out;
     AppendLine(out, "BEGIN:VCALENDAR");
@@ -66,28 +66,33 @@ QByteArray FormatHolidayCalendar(const CalendarState& state, const QDateTime& st
     AppendLine(out, "CALSCALE:GREGORIAN");
     const QByteArray stamped = "DTSTAMP:" + stamp.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toLatin1();
     const QString unnamed = HolidayCalendar::tr("Non-working day");
-    for (std::int16_t i = 1; i <= state.HolidayCount; ++i) {
-        const Holiday& holiday = state.Holidays[i];
+    const auto event = [&](const Holiday& holiday, const QByteArray& uidKind) {
         const QByteArray date = DateValue(holiday.date);
         const QByteArray summary =
             "SUMMARY:" + EscapedText(holiday.name.empty() ? unnamed : QString::fromStdString(holiday.name));
         AppendLine(out, "BEGIN:VEVENT");
         // Made from the date alone: an export of the same day has the same UID.
-        AppendLine(out, "UID:" + date + "-non-working-day@daytab");
+        AppendLine(out, "UID:" + date + uidKind + "@daytab");
         AppendLine(out, stamped);
         AppendLine(out, "DTSTART;VALUE=DATE:" + date);
         AppendLine(out, summary);
         // A day off does not make the user busy for others.
         AppendLine(out, "TRANSP:TRANSPARENT");
         AppendLine(out, "END:VEVENT");
-    }
+    };
+    for (std::int16_t i = 1; i <= state.HolidayCount; ++i)
+        event(state.Holidays[i], "-non-working-day");
+    const QByteArray regionKind = "-public-holiday-" + QByteArray::fromStdString(more.code).toLower();
+    for (const Holiday& holiday : more.days)
+        event(holiday, regionKind);
     AppendLine(out, "END:VCALENDAR");
     return out;
 }
 
-std::optional<QString> ExportHolidayCalendar(const CalendarState& state, const QString& path, const QDateTime& now)
+std::optional<QString> ExportHolidayCalendar(const CalendarState& state, const QString& path, const QDateTime& now,
+                                             const ExportedDays& more)
 {
-    if (const std::optional<QString> problem = WriteFileSafely(path, FormatHolidayCalendar(state, now))) {
+    if (const std::optional<QString> problem = WriteFileSafely(path, FormatHolidayCalendar(state, now, more))) {
         return HolidayCalendar::tr("Cannot export the holidays to the calendar file \"%1\".\n%2")
             .arg(IsolatedPath(path), *problem);
     }

@@ -165,11 +165,6 @@ bool MayAddWeekendDay(const CalendarState& state)
     return CountWeekendDays(state) < kMostWeekendDays;
 }
 
-DayStatus DayStatusOf(const CalendarState& state, CalendarDate d)
-{
-    return WorkingCalendar(state).status(d);
-}
-
 CalendarDate NextWorkingDay(const CalendarState& state, CalendarDate d)
 {
     return WorkingCalendar(state).nextWorkingDay(d);

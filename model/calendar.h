@@ -51,11 +51,6 @@ int CountWeekendDays(const CalendarState& state);
 inline constexpr int kMostWeekendDays = 6;
 bool MayAddWeekendDay(const CalendarState& state);
 
-// What kind of day d is under the state's weekend days, holiday list and
-// region (see WorkingCalendar::status): a working day is neither on a weekend
-// weekday nor in the holiday list nor a public holiday of the region.  To ask about many days of the same
-// settings, build one WorkingCalendar and keep it.
-DayStatus DayStatusOf(const CalendarState& state, CalendarDate d);
 
 // The first working day on or after d.  The null date when there is none:
 // d is null, all seven weekdays are weekend days, or the search passes the

@@ -3,7 +3,9 @@
 # working-day arithmetic (its worst case, its growth with the count, and
 # 10,000 random answers side by side with numpy.busday_offset on the same
 # cases), the calculator's longest answer, the month grid and drawing, the
-# data file, the start-up of the window against two yardsticks, and the
+# data file, the loading of one built-in region calendar and the answers
+# with a region's holidays beside numpy's, the start-up of the window against
+# two yardsticks, and the
 # command line (one answer against an empty QtCore program, 100,000 dates
 # from standard input against dateutils.dadd).  Prints
 # one table: name, measured value, target, pass or FAIL.
@@ -58,12 +60,16 @@ fi
 # OPENBLAS_L2_SIZE, where this machine sets them, slow a current numpy down;
 # they are left out for this one command.
 "$bin/daytab_bench" --cases-out="$results/cases.txt"
-if ! env -u OPENBLAS_CORETYPE -u OPENBLAS_L2_SIZE /usr/bin/python3 "$ROOT/bench/numpy_busday.py" \
-      "$results/cases.txt" >"$results/numpy.txt" 2>"$results/numpy.err"; then
-  cat "$results/numpy.err" >&2
-  echo "bench.sh: numpy's answers differ from ours, or numpy did not run" >&2
-  exit 1
-fi
+"$bin/daytab_bench" --region-cases-out="$results/region-cases.txt"
+for cases in cases region-cases; do
+  if ! env -u OPENBLAS_CORETYPE -u OPENBLAS_L2_SIZE /usr/bin/python3 "$ROOT/bench/numpy_busday.py" \
+        "$results/$cases.txt" >"$results/numpy-$cases.txt" 2>"$results/numpy-$cases.err"; then
+    cat "$results/numpy-$cases.err" >&2
+    echo "bench.sh: numpy's answers differ from ours in $cases.txt, or numpy did not run" >&2
+    exit 1
+  fi
+done
+mv "$results/numpy-cases.txt" "$results/numpy.txt"
 
 # medians_in_rounds NAME SHELL COMMAND...: times the commands with hyperfine
 # in $rounds rounds of $runs_per_round runs that alternate which command goes
@@ -141,6 +147,8 @@ rows=(
   "DrawMonth and repaint|DrawMonthAndPaint|"
   "SaveCalendar, 100 holidays|SaveCalendarFull|"
   "LoadCalendar, 100 holidays|LoadCalendarFull|"
+  "LoadRegion, one built-in calendar (US)|LoadRegionCalendar/US|1000"
+  "LoadRegion, one built-in calendar (DE-BY)|LoadRegionCalendar/DE_BY|1000"
 )
 
 # Reads the benchmark CSV: prints "<median wall time in us>" for a benchmark,
@@ -218,6 +226,24 @@ else
 fi
 mismatches="$(value_of mismatches "$results/numpy.txt")"
 row "Answers that differ from numpy's, of $cases" "$mismatches" "0" "$mismatches" 0
+
+# With a region: --add's answer, the region's holidays besides a list of 50.
+region="$(median_of RegionAnswers)"
+region_numpy="$results/numpy-region-cases.txt"
+region_cases="$(value_of cases "$region_numpy")"
+if [ "${region%% *}" = "error" ]; then
+  printf '%-62s %14s  %-10s %s\n' "With a region, per answer, $region_cases cases" "-" "-" "ERROR: ${region#error }"
+  failed=1
+else
+  ours_ns="$(awk -v t="$region" -v n="$region_cases" 'BEGIN { printf "%.1f", t * 1000 / n }')"
+  numpy_ns="$(value_of numpy_ns_per_answer "$region_numpy")"
+  row "With a region, per answer, $region_cases random cases" "$ours_ns ns" "-" "" ""
+  row "numpy busday_offset per answer, same holidays" "$numpy_ns ns" "-" "" ""
+  share="$(awk -v a="$ours_ns" -v b="$numpy_ns" 'BEGIN { printf "%.2f", a / b }')"
+  row "With a region, per answer / numpy busday_offset per answer" "$share x" "<= 1.0 x" "$share" 1.0
+fi
+mismatches="$(value_of mismatches "$region_numpy")"
+row "Answers with a region that differ from numpy's, of $region_cases" "$mismatches" "0" "$mismatches" 0
 
 rss() { value_of rss_kib "$results/rss-$1.txt"; }
 row "Start-up to first frame, calendar window (median)" "$calendar_ms ms" "-" "" ""

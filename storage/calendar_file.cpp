@@ -116,9 +116,7 @@ private:
 // The names section: "date<TAB>name" for each named holiday.
 void WriteNames(const CalendarState& state, QList<QByteArray>& lines)
 {
-    const int count = std::clamp<int>(state.HolidayCount, 0, kHolidayCapacity);
-    for (int i = 1; i <= count; ++i) {
-        const Holiday& holiday = state.Holidays[i];
+    for (const Holiday& holiday : ListedHolidays(state)) {
         if (!holiday.name.empty())
             lines << FormatCalendarFileDate(holiday.date) + '\t' + QByteArray::fromStdString(holiday.name);
     }
@@ -303,13 +301,13 @@ QByteArray FormatCalendarFile(const CalendarState& state)
     };
     line(View(kWeekendHeader));
     for (int weekday = 1; weekday <= 7; ++weekday)
-        line(state.WeekendDays[weekday] == Flag::kTrue ? "true" : "false");
+        line(IsWeekendFlag(state.WeekendDays[weekday]) ? "true" : "false");
     line(View(kHolidayHeader));
     // A count outside the list's bounds would read past its storage.
-    const int count = std::clamp<int>(state.HolidayCount, 0, kHolidayCapacity);
-    line(QByteArray::number(count));
-    for (int i = 1; i <= count; ++i)
-        line(FormatCalendarFileDate(state.Holidays[i].date));
+    const std::span<const Holiday> listed = ListedHolidays(state);
+    line(QByteArray::number(static_cast<qsizetype>(listed.size())));
+    for (const Holiday& holiday : listed)
+        line(FormatCalendarFileDate(holiday.date));
     for (const Section& section : kSections) {
         QList<QByteArray> lines;
         section.write(state, lines);
@@ -473,9 +471,9 @@ CalendarSettings CalendarSettingsOf(const CalendarState& state)
 {
     CalendarSettings settings;
     for (int weekday = 1; weekday <= 7; ++weekday)
-        settings.WeekendDays[weekday] = state.WeekendDays[weekday] == Flag::kTrue ? Flag::kTrue : Flag::kFalse;
-    const int count = std::clamp<int>(state.HolidayCount, 0, kHolidayCapacity);
-    settings.Holidays.assign(state.Holidays.begin() + 1, state.Holidays.begin() + 1 + count);
+        settings.WeekendDays[weekday] = IsWeekendFlag(state.WeekendDays[weekday]) ? Flag::kTrue : Flag::kFalse;
+    const std::span<const Holiday> listed = ListedHolidays(state);
+    settings.Holidays.assign(listed.begin(), listed.end());
     settings.Region = state.Region.code;
     return settings;
 }
@@ -483,7 +481,7 @@ CalendarSettings CalendarSettingsOf(const CalendarState& state)
 void ApplyCalendarSettings(CalendarState& state, const CalendarSettings& settings)
 {
     for (int weekday = 1; weekday <= 7; ++weekday)
-        state.WeekendDays[weekday] = settings.WeekendDays[weekday] == Flag::kTrue ? Flag::kTrue : Flag::kFalse;
+        state.WeekendDays[weekday] = IsWeekendFlag(settings.WeekendDays[weekday]) ? Flag::kTrue : Flag::kFalse;
     // The list's own insert puts the file's dates in order and each once.
     state.HolidayCount = 0;
     state.Holidays.fill(Holiday());

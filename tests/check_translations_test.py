@@ -74,6 +74,17 @@ def replaced(old, new):
     return text.replace(old, new, 1)
 
 
+def in_language(language, cannot_read):
+    """The sound catalogue as a catalogue of `language`, with "%1" and
+    `cannot_read` for the translation of "Cannot read %1."; Japanese has one
+    plural form."""
+    text = (sound().replace('language="de_DE"', f'language="{language}"')
+            .replace("%1 kann nicht gelesen werden.", "%1" + cannot_read))
+    if language.startswith("ja"):
+        text = text.replace("\n            <numerusform>%n Tage</numerusform>", "")
+    return text
+
+
 # name: (catalogue, a pattern of what the failure must say)
 FAULTS = {
     "a text not translated yet": (
@@ -100,6 +111,8 @@ FAULTS = {
                                     "<translation>Kann nicht gelesen werden.</translation>"), r"lost '%1'"),
     "a file pattern lost": (replaced("<translation>iCalendar-Dateien (*.ics)</translation>",
                                      "<translation>iCalendar-Dateien（*.ics）</translation>"), r"lost '\(\*\.ics\)'"),
+    "a plain blank before a French colon": (in_language("fr_FR", "illisible : réessayez."), r"no-break space"),
+    "a half-width question mark in Japanese": (in_language("ja_JP", "を読みますか?"), r"half-width \?"),
     "a text the sources no longer hold": (replaced("<source>Working Day</source>", "<source>Workday</source>"),
                                           "not up to date"),
     "a file that is no XML": (sound().replace("</TS>", ""), r"Parse error|cannot be read"),
@@ -124,6 +137,12 @@ class CheckTranslationsTest(unittest.TestCase):
     def test_a_sound_catalogue_passes(self):
         status, err = self.check(sound())
         self.assertEqual((status, err), (0, ""))
+
+    def test_a_language_that_keeps_its_typography_passes(self):
+        for language, cannot_read in (("fr_FR", " illisible&#xa0;: réessayez."), ("ja_JP", "を読みますか？")):
+            with self.subTest(language):
+                status, err = self.check(in_language(language, cannot_read))
+                self.assertEqual((status, err), (0, ""))
 
     def test_every_fault_fails(self):
         for name, (catalogue, says) in FAULTS.items():

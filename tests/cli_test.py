@@ -62,6 +62,11 @@ def quoted(text):
     return f'"\u2068{text}\u2069"'
 
 
+def sanitized():
+    """Whether the program is built with AddressSanitizer."""
+    return "libasan" in subprocess.run(["ldd", DAYTAB], capture_output=True, text=True).stdout
+
+
 def write_file(folder, name, text):
     path = os.path.join(folder, name)
     with open(path, "w", newline="") as f:
@@ -564,8 +569,9 @@ class StdinTest(TempFolderTest):
 
     def test_a_line_too_long_is_answered_unkept(self):
         # 256 MB in one line, with the address space of the program bounded
-        # far below what keeping it would take.
-        limit = 1 << 30
+        # far below what keeping it would take; not under AddressSanitizer,
+        # whose shadow memory takes terabytes of address space.
+        limit = resource.RLIM_INFINITY if sanitized() else 1 << 30
         line_bytes = 256 << 20
         feed = (f"printf '2024-03-08\\n'; head -c {line_bytes} /dev/zero | tr '\\0' 7; "
                 "printf '\\n2024-03-11\\n'; head -c 5000 /dev/zero | tr '\\0' x")
@@ -644,6 +650,8 @@ class LibrariesTest(TempFolderTest):
             "--subtract": ([*s, "--subtract", "3", "2027-01-01"], "", None),
             "--count": ([*s, "--count", "2027-01-01", "2027-02-01"], "", None),
             "--list": ([*s, "--list"], "", None),
+            "--regions": (["--regions"], "", None),
+            "--add with a region's holidays": ([*s, "--region", "DE", "--add", "1", "2027-01-01"], "", None),
             "--import": ([*s, "--import", christmas], "", None),
             "--export": ([*s, "--export", os.path.join(self.folder, "out.ics")], "", None),
             "--help": (["--help"], "", None),
@@ -830,6 +838,66 @@ class RegionTest(TempFolderTest):
                 self.assertIn(quoted("ZZ-9"), err)
                 self.assertIn(path, err)
 
+    def library_days(self, code, first, last):
+        """{date: [(name, observed)]} of the library's calendar, the
+        observed flag taken from the name as loosely as the comparison test
+        does."""
+        days = {}
+        calendar = self.registry[code]()
+        for year in range(first, last + 1):
+            for day, name in calendar.holidays(year):
+                days.setdefault(day, []).append(name)
+        return days
+
+    def test_list_prints_the_list_then_the_regions_days_in_the_years(self):
+        listed = [datetime.date(2027, 3, 30)]
+        path = write_file(self.folder, "listed.dat", settings_text({0, 6}, listed))
+        status, out, err = run(["--settings", path, "--region", "DE-BY", "--list", "--years", "2027-2028"])
+        self.assertEqual((status, err), (0, ""))
+        rows = [line.split("\t") for line in out.splitlines()]
+        self.assertEqual(rows[0], ["2027-03-30", "Tuesday", ""])
+        region_rows = rows[1:]
+        library = self.library_days("DE-BY", 2027, 2028)
+        self.assertEqual([datetime.date.fromisoformat(r[0]) for r in region_rows], sorted(library))
+        for date_text, weekday, name in region_rows:
+            day = datetime.date.fromisoformat(date_text)
+            self.assertEqual(weekday, WEEKDAYS[(day.weekday() + 1) % 7])
+            self.assertEqual(name, " / ".join(library[day]) + " (DE-BY)")
+        # Without --years: this year and the next; without a region, the list alone.
+        this_year = datetime.date.today().year
+        status, out, err = run(["--settings", path, "--region", "FR", "--list"])
+        years = {line[:4] for line in out.splitlines()[1:]}
+        self.assertEqual(years, {str(this_year), str(this_year + 1)})
+        self.assertEqual(run(["--settings", path, "--list", "--years", "2027-2028"]),
+                         (0, "2027-03-30\tTuesday\t\n", ""))
+        # An observed day says so; the span past the data warns.
+        status, out, err = run(["--settings", path, "--region", "US", "--list", "--years", "2027-2027"])
+        self.assertIn("2027-07-05\tMonday\tIndependence Day (observed, US)\n", out)
+        status, out, err = run(["--settings", path, "--region", "CN", "--list", "--years", "all"])
+        self.assertEqual({line[:4] for line in out.splitlines()[1:]}, {str(y) for y in range(2018, 2024)})
+        self.assertEqual(err, "")
+        status, out, err = run(["--settings", path, "--region", "CN", "--list", "--years", "2023-2024"])
+        self.assertIn("known for 2018\u20132023 only", err)
+
+    def test_export_writes_the_list_and_the_regions_days(self):
+        try:
+            import icalendar
+        except ImportError:
+            self.skipTest("python3-icalendar is missing")
+        path = write_file(self.folder, "listed.dat", settings_text({0, 6}, [datetime.date(2027, 3, 29)]))
+        ics = os.path.join(self.folder, "out.ics")
+        self.assertEqual(run(["--settings", path, "--region", "DE-BY", "--export", ics, "--years", "2027-2027"]),
+                         (0, "", ""))
+        with open(ics, "rb") as f:
+            events = [e for e in icalendar.Calendar.from_ical(f.read()).walk("VEVENT")]
+        got = [(e.decoded("DTSTART"), str(e.get("SUMMARY"))) for e in events]
+        library = self.library_days("DE-BY", 2027, 2027)
+        want = [(datetime.date(2027, 3, 29), "Non-working day")]
+        want += [(day, " / ".join(names) + " (DE-BY)") for day, names in sorted(library.items())]
+        self.assertEqual(got, want)
+        # Easter Monday is both listed and the region's: two events, two UIDs.
+        self.assertEqual(len({str(e.get("UID")) for e in events}), len(events))
+
     def test_wrong_uses(self):
         # name: (args, text the message must hold)
         table = {
@@ -841,6 +909,7 @@ class RegionTest(TempFolderTest):
             "set-region with region": (["--set-region", "DE", "--region", "FR"], "--set-region"),
             "set-region twice": (["--set-region", "DE", "--set-region", "FR"], "more than once"),
             "region with import": (["--region", "DE", "--import", "x.ics"], "--import"),
+            "years with add": (["--region", "DE", "--years", "2027-2028", "--add", "1", "2027-01-04"], "--years"),
             "set-region of an unknown code": (["--set-region", "DE-XX"], quoted("DE-XX")),
         }
         for name, (args, text) in table.items():

@@ -13,15 +13,13 @@
 //   mode   fail: return -1 (default); short: a write writes half of its bytes
 //          and returns that, later ones fail; zero: a write returns 0;
 //          stop: the process stops itself (SIGSTOP) and, once continued,
-//          makes the call
+//          makes the call; kill: the process kills itself (SIGKILL) before
+//          the call, a kill at a known point of a save
 //   dir    only files, and paths, under this folder count
 //   id     any text; a changed value starts the counting afresh
 //
 // Unset, every call goes straight to the system.  daytab_fault_hits() tells
 // how many calls were made to fail since the variable last changed.
-//
-// With mode=kill a call that is to fail kills the process instead (SIGKILL),
-// before it is made: a kill at a known point of a save.
 
 #include <dlfcn.h>
 #include <fcntl.h>

@@ -477,7 +477,8 @@ def command_line(folder):
         (["--import", os.path.join(folder, "missing.ics")], 1, "missing.ics"),
         (["--import", holidays, "--years", "2028-2027"], 2, "2028-2027"),
         (["--import", holidays, "--years", "2027"], 2, "2027"),
-        (["--years", "2027-2028", "--export", exported], 2, "--years"),
+        # --years gives the span of --import, --export and --list only.
+        (["--years", "2027-2028", "--add", "1", "2027-01-04"], 2, "--years"),
         (["--import", holidays, "--export", exported], 2, "Only one of"),
         (["--import", holidays, "2027-01-01"], 2, "2027-01-01"),
     ]:

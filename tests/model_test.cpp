@@ -915,7 +915,7 @@ TEST_P(WorkingDays, Arithmetic)
     const CalendarDate got = c.call == Call::Next ? NextWorkingDay(state, c.start) : AddWorkingDays(state, c.start, c.count);
     EXPECT_EQ(got, c.expected);
     if (!got.isNull() && (c.call == Call::Next || c.count > 0)) {
-        EXPECT_TRUE(DayStatusOf(state, got).working());
+        EXPECT_TRUE(WorkingCalendar(state).isWorkingDay(got));
     }
 }
 
@@ -979,10 +979,11 @@ TEST_P(DayStatuses, KindOfTheDay)
 {
     const StatusCase& c = GetParam();
     const CalendarState state = StateWith(c.weekend, c.holidays);
-    const DayStatus status = DayStatusOf(state, c.day);
+    const WorkingCalendar calendar(state);
+    const DayStatus status = calendar.status(c.day);
     EXPECT_EQ(status.kind, c.expected);
     EXPECT_EQ(status.working(), c.expected == DayKind::Working);
-    EXPECT_EQ(WorkingCalendar(state).isWorkingDay(c.day), c.expected == DayKind::Working);
+    EXPECT_EQ(calendar.isWorkingDay(c.day), c.expected == DayKind::Working);
 }
 
 INSTANTIATE_TEST_SUITE_P(DayStatuses, DayStatuses,
@@ -1010,7 +1011,7 @@ TEST(DayStatuses, OnlyASetFlagMakesAWeekendDay)
     const WorkingCalendar calendar(state);
     EXPECT_EQ(calendar.weekdayStatus(kWednesday).kind, DayKind::Working);
     EXPECT_EQ(calendar.weekdayStatus(kSaturday).kind, DayKind::Weekend);
-    EXPECT_EQ(DayStatusOf(state, Jan(10)).kind, DayKind::Working);
+    EXPECT_EQ(calendar.status(Jan(10)).kind, DayKind::Working);
     EXPECT_EQ(calendar.nextWorkingDay(Jan(10)), Jan(10));
 }
 
@@ -1108,7 +1109,7 @@ TEST(WorkingDays, SevenWeekendDaysGiveNoDateAndDoNotHang)
     const auto added = FinishedWithin(std::chrono::seconds(10), [state, start] { return AddWorkingDays(state, start, 32767); });
     ASSERT_TRUE(added.has_value()) << "AddWorkingDays did not return";
     EXPECT_TRUE(added->isNull()) << Show(*added);
-    EXPECT_FALSE(DayStatusOf(state, start).working());
+    EXPECT_FALSE(WorkingCalendar(state).isWorkingDay(start));
 }
 
 std::string DescribeCase(std::uint32_t seed, int index, const CalendarState& state, CalendarDate start, int n)
@@ -1165,12 +1166,13 @@ TEST(WorkingDays, RandomCalendarsCountExactly)
         ASSERT_FALSE(result.isNull()) << what;
         ASSERT_GE(result, moved) << what;
         ASSERT_TRUE(ReferenceWorking(state, result)) << what << ", result " << Show(result);
-        ASSERT_TRUE(DayStatusOf(state, result).working()) << what << ", result " << Show(result);
+        const WorkingCalendar calendar(state);
+        ASSERT_TRUE(calendar.isWorkingDay(result)) << what << ", result " << Show(result);
 
         int counted = 0;
         for (CalendarDate d = moved + days{1}; d <= result; d = d + days{1}) {
             const bool working = ReferenceWorking(state, d);
-            ASSERT_EQ(DayStatusOf(state, d).working(), working) << what << ", day " << Show(d);
+            ASSERT_EQ(calendar.isWorkingDay(d), working) << what << ", day " << Show(d);
             counted += working;
         }
         ASSERT_EQ(counted, n) << what << ", result " << Show(result);

@@ -81,7 +81,7 @@ TEST_P(RegionRule, CountsListRegionAndWeekend)
         // A listed date is the user's holiday first; the region is not the
         // list, and nothing of it is listed.
         const bool listed = std::find(c.list.begin(), c.list.end(), d) != c.list.end();
-        const DayStatus status = DayStatusOf(state, d);
+        const DayStatus status = calendar.status(d);
         EXPECT_EQ(status.kind, listed ? DayKind::Holiday : DayKind::RegionHoliday) << ::testing::PrintToString(d);
         EXPECT_EQ(status.name, listed ? "" : "Holiday");
         EXPECT_EQ(IsHoliday(state, d), listed);
@@ -151,7 +151,7 @@ TEST(Regions, StartupDefaultsHaveNoRegion)
     CalendarState state = StateWith({}, Region({D(2024, 1, 1)}));
     SetStartupDefaults(state, D(2024, 1, 1));
     EXPECT_TRUE(state.Region.isNone());
-    EXPECT_EQ(DayStatusOf(state, D(2024, 1, 1)).kind, DayKind::Working);
+    EXPECT_EQ(WorkingCalendar(state).status(D(2024, 1, 1)).kind, DayKind::Working);
 }
 
 // --- The built-in data ------------------------------------------------------------------

@@ -2,8 +2,8 @@
 """Checks Qt Linguist files for what lupdate does not: every text is
 translated, none is obsolete or doubled (as a merge of two branches can leave
 one), every translation keeps the source's placeholders (%1, %n) and file
-patterns ("(*.ics)"), and every key of a caption uses a letter of that
-caption's translation.
+patterns ("(*.ics)") and its language's typography, and every key of a
+caption uses a letter of that caption's translation.
 
 A key names its caption with lupdate's meta-data comment in the source,
     //~ caption Working Day
@@ -50,6 +50,17 @@ def kept_parts(message, source, language):
     return lost
 
 
+# Typography a language's own texts keep: French sets a no-break space
+# before : ; ? ! » and after «; Japanese and Chinese put no blank after
+# their full stop and use the full-width question mark.
+CJK = "[\u3000-\u30ff\u3400-\u9fff\uff00-\uffef]"
+TYPOGRAPHY = {
+    "fr": [(re.compile(r" [:;?!»]|« "), "a plain blank where French wants a no-break space (U+00A0)")],
+    "ja": [(re.compile(r"。 "), "a blank after 。"), (re.compile(CJK + r"\?"), "a half-width ? after Japanese")],
+    "zh": [(re.compile(r"。 "), "a blank after 。"), (re.compile(CJK + r"\?"), "a half-width ? after Chinese")],
+}
+
+
 def check(path):
     problems = []
     try:
@@ -79,6 +90,9 @@ def check(path):
             if kind not in ("unfinished", "obsolete", "vanished"):
                 for part in kept_parts(message, source, root.get("language", "")):
                     problems.append(f"{name}: the translation of {source!r} lost {part!r}")
+                for rule, fault in TYPOGRAPHY.get(root.get("language", "").split("_")[0], []):
+                    if rule.search(translation_text(message)):
+                        problems.append(f"{name}: the translation of {source!r} has {fault}")
             captions.setdefault(source, translation_text(message))
         keys = {}
         for message in messages:

@@ -235,20 +235,8 @@
         <translation>تُرك الملف كما هو. أصلحه في محرر نصوص، ثم حاول مرة أخرى.</translation>
     </message>
     <message>
-        <source>%1 is being saved by another program (PID %2).</source>
-        <translation>يحفظ برنامج آخر الملف %1 الآن (PID %2).</translation>
-    </message>
-    <message>
-        <source>%1 is being saved by another program.</source>
-        <translation>يحفظ برنامج آخر الملف %1 الآن.</translation>
-    </message>
-    <message>
         <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
         <translation>يذكر السطر %1 المنطقة «%2»، ولا يعرف هذا البرنامج عطلاتها الرسمية.</translation>
-    </message>
-    <message>
-        <source>Nothing was written. Try again once the other program has finished.</source>
-        <translation>لم يُكتب شيء. حاول مرة أخرى بعد أن ينتهي البرنامج الآخر.</translation>
     </message>
     <message numerus="yes">
         <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
@@ -290,6 +278,16 @@
     <message>
         <source>Its folder &quot;%1&quot; does not exist.</source>
         <translation>المجلد &quot;%1&quot; الذي يحتويه غير موجود.</translation>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>يحفظ برنامج آخر الملف %1 الآن (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>يحفظ برنامج آخر الملف %1 الآن.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>لم يُكتب شيء. حاول مرة أخرى بعد أن ينتهي البرنامج الآخر.</translation>
     </message>
 </context>
 <context>
@@ -386,10 +384,6 @@
     <message>
         <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
         <translation>اكتب عطلات ملف الإعدادات في ملف iCalendar المسمّى FILE.</translation>
-    </message>
-    <message>
-        <source>--years goes with --import only.</source>
-        <translation>لا يُستخدم --years إلا مع --import.</translation>
     </message>
     <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
@@ -596,6 +590,14 @@
     <message>
         <source>Holidays removed: %1, still listed: %2</source>
         <translation>العطلات المحذوفة: %1، والباقية في القائمة: %2</translation>
+    </message>
+    <message>
+        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.</source>
+        <translation>مع منطقة، يحسب --add و--subtract و--count عطلاتها الرسمية أيضاً، ويحذّر حين تقع إجابة خارج السنوات التي لها بيانات.  ويعطي --list و--export عطلاتها الرسمية بعد القائمة، في السنوات من A إلى B أو في هذه السنة والتالية، وبعد كل اسم الرمز بين قوسين.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import, --export and --list only.</source>
+        <translation>لا يُستخدم --years إلا مع --import و--export و--list.</translation>
     </message>
 </context>
 <context>
@@ -806,6 +808,29 @@
         <source>%1 holds a weekend that this window has not read.</source>
         <translation>يحتوي الملف %1 على أيام عطلة أسبوعية لم تقرأها هذه النافذة.</translation>
     </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>يعطي الملف %1 عطلة واحدة اسمًا غير الذي تعرضه هذه النافذة.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>يعطي الملف %1 %n عطلة أسماء غير التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>يعطي الملف %1 عطلة واحدة أسماء غير التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>يعطي الملف %1 عطلتين أسماء غير التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>يعطي الملف %1 %n عطلات أسماء غير التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>يعطي الملف %1 %n عطلة أسماء غير التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>يعطي الملف %1 %n عطلة أسماء غير التي تعرضها هذه النافذة.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>لا يحتوي الملف %1 على منطقة، على خلاف هذه النافذة.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>يحتوي الملف %1 على المنطقة %2 التي لم تقرأها هذه النافذة.</translation>
+    </message>
     <message numerus="yes">
         <source>%1 no longer holds %n of the holidays that this window shows.</source>
         <translation>
@@ -850,10 +875,12 @@
     </message>
     <message>
         <source>Merge and Save</source>
+        <extracomment>Button: writes the window&apos;s changes and the file&apos;s together into the file.</extracomment>
         <translation>دمج وحفظ</translation>
     </message>
     <message>
         <source>Replace</source>
+        <extracomment>Button: writes what the window shows over the file, dropping the file&apos;s changes.</extracomment>
         <translation>استبدال</translation>
     </message>
     <message>
@@ -862,30 +889,8 @@
     </message>
     <message>
         <source>Read</source>
+        <extracomment>Button: drops the window&apos;s unsaved changes and loads the settings file, as the window&apos;s &quot;Read&quot; button does; use the same word as that button.</extracomment>
         <translation>قراءة</translation>
-    </message>
-    <message>
-        <source>%1 holds no region, unlike this window.</source>
-        <translation>لا يحتوي الملف %1 على منطقة، على خلاف هذه النافذة.</translation>
-    </message>
-    <message>
-        <source>%1 holds the region %2, which this window has not read.</source>
-        <translation>يحتوي الملف %1 على المنطقة %2 التي لم تقرأها هذه النافذة.</translation>
-    </message>
-    <message>
-        <source>%1 gives 1 holiday another name than this window does.</source>
-        <translation>يعطي الملف %1 عطلة واحدة اسمًا غير الذي تعرضه هذه النافذة.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 gives %n holidays other names than this window does.</source>
-        <translation>
-            <numerusform>يعطي الملف %1 %n عطلة أسماء غير التي تعرضها هذه النافذة.</numerusform>
-            <numerusform>يعطي الملف %1 عطلة واحدة أسماء غير التي تعرضها هذه النافذة.</numerusform>
-            <numerusform>يعطي الملف %1 عطلتين أسماء غير التي تعرضها هذه النافذة.</numerusform>
-            <numerusform>يعطي الملف %1 %n عطلات أسماء غير التي تعرضها هذه النافذة.</numerusform>
-            <numerusform>يعطي الملف %1 %n عطلة أسماء غير التي تعرضها هذه النافذة.</numerusform>
-            <numerusform>يعطي الملف %1 %n عطلة أسماء غير التي تعرضها هذه النافذة.</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -1112,14 +1117,17 @@
     </message>
     <message>
         <source>From</source>
+        <extracomment>Stands before the first year whose dates are imported (a number box).</extracomment>
         <translation>من</translation>
     </message>
     <message>
         <source>To</source>
+        <extracomment>Stands before the last year whose dates are imported (a number box).</extracomment>
         <translation>إلى</translation>
     </message>
     <message>
         <source>Import</source>
+        <extracomment>Button: adds the dates shown to the holiday list.</extracomment>
         <translation>استيراد</translation>
     </message>
     <message>
@@ -1173,6 +1181,7 @@
     </message>
     <message>
         <source>Search</source>
+        <extracomment>What a screen reader says for the search box of the list of regions.</extracomment>
         <translation>بحث</translation>
     </message>
     <message>
@@ -1181,10 +1190,12 @@
     </message>
     <message>
         <source>None</source>
+        <extracomment>The first entry of the list of regions: no region, no public holidays.</extracomment>
         <translation>بلا</translation>
     </message>
     <message>
         <source>Date</source>
+        <extracomment>Column headers of the list of a region&apos;s public holidays: the date and the holiday&apos;s name.</extracomment>
         <translation>التاريخ</translation>
     </message>
     <message>

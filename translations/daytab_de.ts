@@ -235,20 +235,8 @@
         <translation>Die Datei wurde so belassen, wie sie ist. Berichtigen Sie sie in einem Texteditor, und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
-        <source>%1 is being saved by another program (PID %2).</source>
-        <translation>%1 wird gerade von einem anderen Programm gespeichert (PID %2).</translation>
-    </message>
-    <message>
-        <source>%1 is being saved by another program.</source>
-        <translation>%1 wird gerade von einem anderen Programm gespeichert.</translation>
-    </message>
-    <message>
         <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
         <translation>Zeile %1 nennt die Region „%2“, deren gesetzliche Feiertage dieses Programm nicht kennt.</translation>
-    </message>
-    <message>
-        <source>Nothing was written. Try again once the other program has finished.</source>
-        <translation>Es wurde nichts geschrieben. Versuchen Sie es erneut, sobald das andere Programm fertig ist.</translation>
     </message>
     <message numerus="yes">
         <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
@@ -286,6 +274,16 @@
     <message>
         <source>Its folder &quot;%1&quot; does not exist.</source>
         <translation>Ihr Ordner „%1“ existiert nicht.</translation>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>%1 wird gerade von einem anderen Programm gespeichert (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>%1 wird gerade von einem anderen Programm gespeichert.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>Es wurde nichts geschrieben. Versuchen Sie es erneut, sobald das andere Programm fertig ist.</translation>
     </message>
 </context>
 <context>
@@ -378,10 +376,6 @@
     <message>
         <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
         <translation>Die Feiertage der Einstellungsdatei in die iCalendar-Datei FILE schreiben.</translation>
-    </message>
-    <message>
-        <source>--years goes with --import only.</source>
-        <translation>--years gilt nur zusammen mit --import.</translation>
     </message>
     <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
@@ -589,6 +583,14 @@
         <source>Holidays removed: %1, still listed: %2</source>
         <translation>Entfernte Feiertage: %1, noch aufgeführt: %2</translation>
     </message>
+    <message>
+        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.</source>
+        <translation>Mit einer Region zählen --add, --subtract und --count auch ihre gesetzlichen Feiertage und warnen, wenn eine Antwort außerhalb der Jahre mit Daten liegt.  --list und --export geben ihre gesetzlichen Feiertage nach der Liste aus, in den Jahren A bis B oder in diesem und dem nächsten Jahr, jeden Namen gefolgt vom Code in Klammern.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import, --export and --list only.</source>
+        <translation>--years geht nur mit --import, --export und --list zusammen.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::DateText</name>
@@ -790,6 +792,25 @@
         <source>%1 holds a weekend that this window has not read.</source>
         <translation>%1 enthält Wochenendtage, die dieses Fenster nicht geladen hat.</translation>
     </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>%1 gibt 1 Feiertag einen anderen Namen als dieses Fenster.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>%1 gibt %n Feiertag einen anderen Namen als dieses Fenster.</numerusform>
+            <numerusform>%1 gibt %n Feiertagen andere Namen als dieses Fenster.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>%1 enthält keine Region, anders als dieses Fenster.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>%1 enthält die Region %2, die dieses Fenster nicht geladen hat.</translation>
+    </message>
     <message numerus="yes">
         <source>%1 no longer holds %n of the holidays that this window shows.</source>
         <translation>
@@ -826,10 +847,12 @@
     </message>
     <message>
         <source>Merge and Save</source>
+        <extracomment>Button: writes the window&apos;s changes and the file&apos;s together into the file.</extracomment>
         <translation>Zusammenführen und speichern</translation>
     </message>
     <message>
         <source>Replace</source>
+        <extracomment>Button: writes what the window shows over the file, dropping the file&apos;s changes.</extracomment>
         <translation>Ersetzen</translation>
     </message>
     <message>
@@ -838,26 +861,8 @@
     </message>
     <message>
         <source>Read</source>
+        <extracomment>Button: drops the window&apos;s unsaved changes and loads the settings file, as the window&apos;s &quot;Read&quot; button does; use the same word as that button.</extracomment>
         <translation>Laden</translation>
-    </message>
-    <message>
-        <source>%1 holds no region, unlike this window.</source>
-        <translation>%1 enthält keine Region, anders als dieses Fenster.</translation>
-    </message>
-    <message>
-        <source>%1 holds the region %2, which this window has not read.</source>
-        <translation>%1 enthält die Region %2, die dieses Fenster nicht geladen hat.</translation>
-    </message>
-    <message>
-        <source>%1 gives 1 holiday another name than this window does.</source>
-        <translation>%1 gibt 1 Feiertag einen anderen Namen als dieses Fenster.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 gives %n holidays other names than this window does.</source>
-        <translation>
-            <numerusform>%1 gibt %n Feiertag einen anderen Namen als dieses Fenster.</numerusform>
-            <numerusform>%1 gibt %n Feiertagen andere Namen als dieses Fenster.</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -1084,14 +1089,17 @@
     </message>
     <message>
         <source>From</source>
+        <extracomment>Stands before the first year whose dates are imported (a number box).</extracomment>
         <translation>Von</translation>
     </message>
     <message>
         <source>To</source>
+        <extracomment>Stands before the last year whose dates are imported (a number box).</extracomment>
         <translation>Bis</translation>
     </message>
     <message>
         <source>Import</source>
+        <extracomment>Button: adds the dates shown to the holiday list.</extracomment>
         <translation>Importieren</translation>
     </message>
     <message>
@@ -1145,6 +1153,7 @@
     </message>
     <message>
         <source>Search</source>
+        <extracomment>What a screen reader says for the search box of the list of regions.</extracomment>
         <translation>Suche</translation>
     </message>
     <message>
@@ -1153,10 +1162,12 @@
     </message>
     <message>
         <source>None</source>
+        <extracomment>The first entry of the list of regions: no region, no public holidays.</extracomment>
         <translation>Keine</translation>
     </message>
     <message>
         <source>Date</source>
+        <extracomment>Column headers of the list of a region&apos;s public holidays: the date and the holiday&apos;s name.</extracomment>
         <translation>Datum</translation>
     </message>
     <message>

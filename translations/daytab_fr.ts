@@ -221,13 +221,13 @@
     <message>
         <source>Cannot save the settings file &quot;%1&quot;.
 %2</source>
-        <translation>Impossible d’enregistrer le fichier de réglages « %1 ».
+        <translation>Impossible d’enregistrer le fichier de réglages «&#xa0;%1&#xa0;».
 %2</translation>
     </message>
     <message>
         <source>Cannot read the settings file &quot;%1&quot;.
 %2</source>
-        <translation>Impossible de lire le fichier de réglages « %1 ».
+        <translation>Impossible de lire le fichier de réglages «&#xa0;%1&#xa0;».
 %2</translation>
     </message>
     <message>
@@ -235,20 +235,8 @@
         <translation>Le fichier a été laissé tel quel. Corrigez-le dans un éditeur de texte, puis réessayez.</translation>
     </message>
     <message>
-        <source>%1 is being saved by another program (PID %2).</source>
-        <translation>%1 est en cours d’enregistrement par un autre programme (PID %2).</translation>
-    </message>
-    <message>
-        <source>%1 is being saved by another program.</source>
-        <translation>%1 est en cours d’enregistrement par un autre programme.</translation>
-    </message>
-    <message>
         <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
         <translation>La ligne %1 nomme la région «&#xa0;%2&#xa0;», dont ce programme ne connaît pas les jours fériés.</translation>
-    </message>
-    <message>
-        <source>Nothing was written. Try again once the other program has finished.</source>
-        <translation>Rien n’a été écrit. Réessayez quand l’autre programme aura terminé.</translation>
     </message>
     <message numerus="yes">
         <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
@@ -260,7 +248,7 @@
     <message>
         <source>The calendar file &quot;%1&quot; was read, but not all of it.
 %2</source>
-        <translation>Le fichier de calendrier « %1 » a été lu, mais pas entièrement.
+        <translation>Le fichier de calendrier «&#xa0;%1&#xa0;» a été lu, mais pas entièrement.
 %2</translation>
     </message>
     <message>
@@ -269,7 +257,7 @@
     </message>
     <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
-        <translation>Certains noms de jours fériés n’ont pas pu être lus. Noms laissés de côté : %1, sur ces lignes : %2. Chacune de ces lignes doit contenir une date de la liste au format mois/jour/année, une tabulation et un nom d’au plus %3 caractères en UTF-8. Toutes les dates ont été lues. Vous pouvez corriger ces lignes dans un éditeur de texte et relire le fichier ; Enregistrer l’écrirait sans les noms laissés de côté.</translation>
+        <translation>Certains noms de jours fériés n’ont pas pu être lus. Noms laissés de côté&#xa0;: %1, sur ces lignes&#xa0;: %2. Chacune de ces lignes doit contenir une date de la liste au format mois/jour/année, une tabulation et un nom d’au plus %3 caractères en UTF-8. Toutes les dates ont été lues. Vous pouvez corriger ces lignes dans un éditeur de texte et relire le fichier&#xa0;; Enregistrer l’écrirait sans les noms laissés de côté.</translation>
     </message>
     <message>
         <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
@@ -286,6 +274,16 @@
     <message>
         <source>Its folder &quot;%1&quot; does not exist.</source>
         <translation>Son dossier « %1 » n’existe pas.</translation>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>%1 est en cours d’enregistrement par un autre programme (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>%1 est en cours d’enregistrement par un autre programme.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>Rien n’a été écrit. Réessayez quand l’autre programme aura terminé.</translation>
     </message>
 </context>
 <context>
@@ -378,10 +376,6 @@
     <message>
         <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
         <translation>Écrit les jours fériés du fichier de réglages dans le fichier iCalendar FILE.</translation>
-    </message>
-    <message>
-        <source>--years goes with --import only.</source>
-        <translation>--years ne s’emploie qu’avec --import.</translation>
     </message>
     <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
@@ -493,21 +487,21 @@
     </message>
     <message>
         <source>The years %1 are in the wrong order: give the first year first, as in %2-%3.</source>
-        <translation>Les années %1 sont dans le mauvais ordre : donnez d’abord la première année, par exemple %2-%3.</translation>
+        <translation>Les années %1 sont dans le mauvais ordre&#xa0;: donnez d’abord la première année, par exemple %2-%3.</translation>
     </message>
     <message>
         <source>It has no entry %1: it is not this program&apos;s window library.</source>
-        <translation>Il n’a pas de point d’entrée %1 : ce n’est pas la bibliothèque de fenêtre de ce programme.</translation>
+        <translation>Il n’a pas de point d’entrée %1&#xa0;: ce n’est pas la bibliothèque de fenêtre de ce programme.</translation>
     </message>
     <message>
         <source>Cannot open the window: its library %1 could not be loaded.
 %2</source>
-        <translation>Impossible d’ouvrir la fenêtre : sa bibliothèque %1 n’a pas pu être chargée.
+        <translation>Impossible d’ouvrir la fenêtre&#xa0;: sa bibliothèque %1 n’a pas pu être chargée.
 %2</translation>
     </message>
     <message>
         <source>Cannot open the window: its library %1 is missing. It was looked for as %2. Install the program again, or copy the library beside the program.</source>
-        <translation>Impossible d’ouvrir la fenêtre : sa bibliothèque %1 est introuvable. Elle a été cherchée sous %2. Réinstallez le programme ou copiez la bibliothèque à côté du programme.</translation>
+        <translation>Impossible d’ouvrir la fenêtre&#xa0;: sa bibliothèque %1 est introuvable. Elle a été cherchée sous %2. Réinstallez le programme ou copiez la bibliothèque à côté du programme.</translation>
     </message>
     <message>
         <source>%1 lies outside the calendar, which runs from %2 to %3.</source>
@@ -555,11 +549,11 @@
     </message>
     <message>
         <source>%1 is not a date: %2 is a %3, not a %4.</source>
-        <translation>%1 n’est pas une date : le %2 est un %3, pas un %4.</translation>
+        <translation>%1 n’est pas une date&#xa0;: le %2 est un %3, pas un %4.</translation>
     </message>
     <message>
         <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
-        <translation>Affiche les jours fériés du fichier de réglages, un par ligne : la date au format YYYY-MM-DD, une tabulation, le jour de la semaine en anglais, une tabulation et le nom.</translation>
+        <translation>Affiche les jours fériés du fichier de réglages, un par ligne&#xa0;: la date au format YYYY-MM-DD, une tabulation, le jour de la semaine en anglais, une tabulation et le nom.</translation>
     </message>
     <message>
         <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
@@ -571,7 +565,7 @@
     </message>
     <message>
         <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.</source>
-        <translation>Affiche les jours fériés, un par ligne : YYYY-MM-DD, une tabulation, le jour de la semaine en anglais, une tabulation et le nom du jour férié (vide s’il n’en a pas).  N’affiche rien s’il n’y en a aucun.</translation>
+        <translation>Affiche les jours fériés, un par ligne&#xa0;: YYYY-MM-DD, une tabulation, le jour de la semaine en anglais, une tabulation et le nom du jour férié (vide s’il n’en a pas).  N’affiche rien s’il n’y en a aucun.</translation>
     </message>
     <message>
         <source>Removes every holiday before DATE, saves the settings file and says how many were removed.</source>
@@ -579,15 +573,23 @@
     </message>
     <message>
         <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
-        <translation>--import nomme chaque date ajoutée d’après le SUMMARY de ses événements (une date déjà dans la liste garde son propre nom), puis liste les dates ajoutées comme --list ; --export écrit le nom de chaque jour férié comme SUMMARY de son événement.</translation>
+        <translation>--import nomme chaque date ajoutée d’après le SUMMARY de ses événements (une date déjà dans la liste garde son propre nom), puis liste les dates ajoutées comme --list&#xa0;; --export écrit le nom de chaque jour férié comme SUMMARY de son événement.</translation>
     </message>
     <message>
         <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
-        <translation>Rien à faire : indiquez --add N ou --count FROM TO, --import FILE ou --export FILE, --list ou --remove-before DATE.</translation>
+        <translation>Rien à faire&#xa0;: indiquez --add N ou --count FROM TO, --import FILE ou --export FILE, --list ou --remove-before DATE.</translation>
     </message>
     <message>
         <source>Holidays removed: %1, still listed: %2</source>
-        <translation>Jours fériés retirés : %1, encore dans la liste : %2</translation>
+        <translation>Jours fériés retirés&#xa0;: %1, encore dans la liste&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.</source>
+        <translation>Avec une région, --add, --subtract et --count comptent aussi ses jours fériés, et avertissent quand une réponse tombe hors des années couvertes.  --list et --export donnent ses jours fériés après la liste, pour les années A à B ou pour cette année et la suivante, chaque nom suivi du code entre parenthèses.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import, --export and --list only.</source>
+        <translation>--years ne s’emploie qu’avec --import, --export et --list.</translation>
     </message>
 </context>
 <context>
@@ -790,6 +792,25 @@
         <source>%1 holds a weekend that this window has not read.</source>
         <translation>%1 contient des jours de week-end que cette fenêtre n’a pas chargés.</translation>
     </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>%1 donne à 1 jour férié un autre nom que cette fenêtre.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>%1 donne à %n jour férié un autre nom que cette fenêtre.</numerusform>
+            <numerusform>%1 donne à %n jours fériés d’autres noms que cette fenêtre.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>%1 ne contient pas de région, contrairement à cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>%1 contient la région %2, que cette fenêtre n’a pas chargée.</translation>
+    </message>
     <message numerus="yes">
         <source>%1 no longer holds %n of the holidays that this window shows.</source>
         <translation>
@@ -803,18 +824,18 @@
     </message>
     <message>
         <source>Merge and Save keeps the changes of both. Replace writes only what this window shows.</source>
-        <translation>« Fusionner et enregistrer » conserve les modifications des deux côtés. « Remplacer » n’écrit que ce qu’affiche cette fenêtre.</translation>
+        <translation>«&#xa0;Fusionner et enregistrer&#xa0;» conserve les modifications des deux côtés. «&#xa0;Remplacer&#xa0;» n’écrit que ce qu’affiche cette fenêtre.</translation>
     </message>
     <message numerus="yes">
         <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
         <translation>
-            <numerusform>Impossible de fusionner : ensemble, ils compteraient %n jour férié, plus que les %1 que la liste peut contenir. « Remplacer » n’écrit que ce qu’affiche cette fenêtre.</numerusform>
-            <numerusform>Impossible de fusionner : ensemble, ils compteraient %n jours fériés, plus que les %1 que la liste peut contenir. « Remplacer » n’écrit que ce qu’affiche cette fenêtre.</numerusform>
+            <numerusform>Impossible de fusionner&#xa0;: ensemble, ils compteraient %n jour férié, plus que les %1 que la liste peut contenir. «&#xa0;Remplacer&#xa0;» n’écrit que ce qu’affiche cette fenêtre.</numerusform>
+            <numerusform>Impossible de fusionner&#xa0;: ensemble, ils compteraient %n jours fériés, plus que les %1 que la liste peut contenir. «&#xa0;Remplacer&#xa0;» n’écrit que ce qu’affiche cette fenêtre.</numerusform>
         </translation>
     </message>
     <message>
         <source>The two cannot be merged: together they would make all seven days of the week weekend days. Replace writes only what this window shows.</source>
-        <translation>Impossible de fusionner : ensemble, ils feraient des sept jours de la semaine des jours de week-end. « Remplacer » n’écrit que ce qu’affiche cette fenêtre.</translation>
+        <translation>Impossible de fusionner&#xa0;: ensemble, ils feraient des sept jours de la semaine des jours de week-end. «&#xa0;Remplacer&#xa0;» n’écrit que ce qu’affiche cette fenêtre.</translation>
     </message>
     <message>
         <source>DAYTAB</source>
@@ -822,42 +843,26 @@
     </message>
     <message>
         <source>Replace writes the settings this window shows in its place. Cancel leaves the file as it is.</source>
-        <translation>« Remplacer » écrit à sa place les réglages qu’affiche cette fenêtre. « Annuler » laisse le fichier tel quel.</translation>
+        <translation>«&#xa0;Remplacer&#xa0;» écrit à sa place les réglages qu’affiche cette fenêtre. «&#xa0;Annuler&#xa0;» laisse le fichier tel quel.</translation>
     </message>
     <message>
         <source>Merge and Save</source>
+        <extracomment>Button: writes the window&apos;s changes and the file&apos;s together into the file.</extracomment>
         <translation>Fusionner et enregistrer</translation>
     </message>
     <message>
         <source>Replace</source>
+        <extracomment>Button: writes what the window shows over the file, dropping the file&apos;s changes.</extracomment>
         <translation>Remplacer</translation>
     </message>
     <message>
         <source>Discard the unsaved changes and read the file?</source>
-        <translation>Abandonner les modifications non enregistrées et charger le fichier ?</translation>
+        <translation>Abandonner les modifications non enregistrées et charger le fichier&#xa0;?</translation>
     </message>
     <message>
         <source>Read</source>
+        <extracomment>Button: drops the window&apos;s unsaved changes and loads the settings file, as the window&apos;s &quot;Read&quot; button does; use the same word as that button.</extracomment>
         <translation>Charger</translation>
-    </message>
-    <message>
-        <source>%1 holds no region, unlike this window.</source>
-        <translation>%1 ne contient pas de région, contrairement à cette fenêtre.</translation>
-    </message>
-    <message>
-        <source>%1 holds the region %2, which this window has not read.</source>
-        <translation>%1 contient la région %2, que cette fenêtre n’a pas chargée.</translation>
-    </message>
-    <message>
-        <source>%1 gives 1 holiday another name than this window does.</source>
-        <translation>%1 donne à 1 jour férié un autre nom que cette fenêtre.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 gives %n holidays other names than this window does.</source>
-        <translation>
-            <numerusform>%1 donne à %n jour férié un autre nom que cette fenêtre.</numerusform>
-            <numerusform>%1 donne à %n jours fériés d’autres noms que cette fenêtre.</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -1069,7 +1074,7 @@
     <message>
         <source>%1: %2</source>
         <extracomment>A holiday&apos;s date in the long form, then its name: &quot;Friday, 25 December 2026: Christmas Day&quot;.</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1080,18 +1085,21 @@
     </message>
     <message>
         <source>Calendar file: %1</source>
-        <translation>Fichier de calendrier : %1</translation>
+        <translation>Fichier de calendrier&#xa0;: %1</translation>
     </message>
     <message>
         <source>From</source>
+        <extracomment>Stands before the first year whose dates are imported (a number box).</extracomment>
         <translation>De</translation>
     </message>
     <message>
         <source>To</source>
+        <extracomment>Stands before the last year whose dates are imported (a number box).</extracomment>
         <translation>À</translation>
     </message>
     <message>
         <source>Import</source>
+        <extracomment>Button: adds the dates shown to the holiday list.</extracomment>
         <translation>Importer</translation>
     </message>
     <message>
@@ -1100,11 +1108,11 @@
     </message>
     <message>
         <source>New: %1, already listed: %2, on weekend days: %3, outside %4: %5</source>
-        <translation>Nouvelles : %1, déjà dans la liste : %2, un jour de week-end : %3, en dehors de %4 : %5</translation>
+        <translation>Nouvelles&#xa0;: %1, déjà dans la liste&#xa0;: %2, un jour de week-end&#xa0;: %3, en dehors de %4&#xa0;: %5</translation>
     </message>
     <message>
         <source>Room left in the holiday list: %1 of %2.</source>
-        <translation>Places libres dans la liste des jours fériés : %1 sur %2.</translation>
+        <translation>Places libres dans la liste des jours fériés&#xa0;: %1 sur %2.</translation>
     </message>
     <message>
         <source>Every one of these dates is listed already.</source>
@@ -1145,6 +1153,7 @@
     </message>
     <message>
         <source>Search</source>
+        <extracomment>What a screen reader says for the search box of the list of regions.</extracomment>
         <translation>Recherche</translation>
     </message>
     <message>
@@ -1153,10 +1162,12 @@
     </message>
     <message>
         <source>None</source>
+        <extracomment>The first entry of the list of regions: no region, no public holidays.</extracomment>
         <translation>Aucune</translation>
     </message>
     <message>
         <source>Date</source>
+        <extracomment>Column headers of the list of a region&apos;s public holidays: the date and the holiday&apos;s name.</extracomment>
         <translation>Date</translation>
     </message>
     <message>
@@ -1169,15 +1180,15 @@
     </message>
     <message>
         <source>No public holidays are counted; only the weekend days and your own list.</source>
-        <translation>Aucun jour férié n’est compté ; seulement les jours de week-end et votre propre liste.</translation>
+        <translation>Aucun jour férié n’est compté&#xa0;: seuls comptent les jours de week-end et votre propre liste.</translation>
     </message>
     <message>
         <source>Years with data: %1–%2</source>
-        <translation>Années couvertes : %1–%2</translation>
+        <translation>Années couvertes&#xa0;: %1–%2</translation>
     </message>
     <message>
         <source>Public holidays in %1:</source>
-        <translation>Jours fériés en %1 :</translation>
+        <translation>Jours fériés en %1&#xa0;:</translation>
     </message>
     <message>
         <source>%1 (observed)</source>
@@ -1185,7 +1196,7 @@
     </message>
     <message>
         <source>Its weekend days: %1</source>
-        <translation>Ses jours de week-end : %1</translation>
+        <translation>Ses jours de week-end&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1193,12 +1204,12 @@
     <message>
         <source>%1: %2 (public holiday, observed, %3)</source>
         <extracomment>A region&apos;s public holiday that stands in for one on another day: the long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
-        <translation>%1 : %2 (jour férié, reporté, %3)</translation>
+        <translation>%1&#xa0;: %2 (jour férié, reporté, %3)</translation>
     </message>
     <message>
         <source>%1: %2 (public holiday, %3)</source>
         <extracomment>The long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
-        <translation>%1 : %2 (jour férié, %3)</translation>
+        <translation>%1&#xa0;: %2 (jour férié, %3)</translation>
     </message>
 </context>
 <context>

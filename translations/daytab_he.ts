@@ -235,20 +235,8 @@
         <translation>הקובץ נשאר כפי שהוא. תקנו אותו בעורך טקסט, ואז נסו שוב.</translation>
     </message>
     <message>
-        <source>%1 is being saved by another program (PID %2).</source>
-        <translation>תוכנית אחרת שומרת כעת את %1 (PID %2).</translation>
-    </message>
-    <message>
-        <source>%1 is being saved by another program.</source>
-        <translation>תוכנית אחרת שומרת כעת את %1.</translation>
-    </message>
-    <message>
         <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
         <translation>שורה %1 מציינת את האזור &quot;%2&quot;, שחגיו הרשמיים אינם ידועים לתוכנה זו.</translation>
-    </message>
-    <message>
-        <source>Nothing was written. Try again once the other program has finished.</source>
-        <translation>דבר לא נכתב. נסו שוב כשהתוכנית האחרת תסיים.</translation>
     </message>
     <message numerus="yes">
         <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
@@ -286,6 +274,16 @@
     <message>
         <source>Its folder &quot;%1&quot; does not exist.</source>
         <translation>התיקייה שלו &quot;%1&quot; לא קיימת.</translation>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>תוכנית אחרת שומרת כעת את %1 (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>תוכנית אחרת שומרת כעת את %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>דבר לא נכתב. נסו שוב כשהתוכנית האחרת תסיים.</translation>
     </message>
 </context>
 <context>
@@ -378,10 +376,6 @@
     <message>
         <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
         <translation>כתיבת החגים שבקובץ ההגדרות לקובץ ה־iCalendar FILE.</translation>
-    </message>
-    <message>
-        <source>--years goes with --import only.</source>
-        <translation>את --years אפשר לתת רק עם --import.</translation>
     </message>
     <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
@@ -589,6 +583,14 @@
         <source>Holidays removed: %1, still listed: %2</source>
         <translation>חגים שהוסרו: %1, עדיין ברשימה: %2</translation>
     </message>
+    <message>
+        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.</source>
+        <translation>עם אזור, ‏--add, ‏--subtract ו-‏--count סופרים גם את חגיו הרשמיים ומזהירים כשתשובה נופלת מחוץ לשנים שיש עליהן נתונים.  ‏--list ו-‏--export מציגים את חגיו הרשמיים אחרי הרשימה, בשנים A עד B או בשנה זו ובבאה, וכל שם מלווה בקוד בסוגריים.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import, --export and --list only.</source>
+        <translation>‏--years משתלב רק עם --import, ‏--export ו-‏--list.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::DateText</name>
@@ -790,6 +792,25 @@
         <source>%1 holds a weekend that this window has not read.</source>
         <translation>הקובץ %1 מכיל ימי סוף שבוע שהחלון הזה לא טען.</translation>
     </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>הקובץ %1 נותן לחג אחד שם אחר מזה שבחלון הזה.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>הקובץ %1 נותן לחג אחד שם אחר מזה שבחלון הזה.</numerusform>
+            <numerusform>הקובץ %1 נותן ל־%n חגים שמות אחרים מאלה שבחלון הזה.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>הקובץ %1 לא מכיל אזור, בשונה מהחלון הזה.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>הקובץ %1 מכיל את האזור %2, שהחלון הזה לא טען.</translation>
+    </message>
     <message numerus="yes">
         <source>%1 no longer holds %n of the holidays that this window shows.</source>
         <translation>
@@ -826,10 +847,12 @@
     </message>
     <message>
         <source>Merge and Save</source>
+        <extracomment>Button: writes the window&apos;s changes and the file&apos;s together into the file.</extracomment>
         <translation>מיזוג ושמירה</translation>
     </message>
     <message>
         <source>Replace</source>
+        <extracomment>Button: writes what the window shows over the file, dropping the file&apos;s changes.</extracomment>
         <translation>החלפה</translation>
     </message>
     <message>
@@ -838,26 +861,8 @@
     </message>
     <message>
         <source>Read</source>
+        <extracomment>Button: drops the window&apos;s unsaved changes and loads the settings file, as the window&apos;s &quot;Read&quot; button does; use the same word as that button.</extracomment>
         <translation>טעינה</translation>
-    </message>
-    <message>
-        <source>%1 holds no region, unlike this window.</source>
-        <translation>הקובץ %1 לא מכיל אזור, בשונה מהחלון הזה.</translation>
-    </message>
-    <message>
-        <source>%1 holds the region %2, which this window has not read.</source>
-        <translation>הקובץ %1 מכיל את האזור %2, שהחלון הזה לא טען.</translation>
-    </message>
-    <message>
-        <source>%1 gives 1 holiday another name than this window does.</source>
-        <translation>הקובץ %1 נותן לחג אחד שם אחר מזה שבחלון הזה.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 gives %n holidays other names than this window does.</source>
-        <translation>
-            <numerusform>הקובץ %1 נותן לחג אחד שם אחר מזה שבחלון הזה.</numerusform>
-            <numerusform>הקובץ %1 נותן ל־%n חגים שמות אחרים מאלה שבחלון הזה.</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -1084,14 +1089,17 @@
     </message>
     <message>
         <source>From</source>
+        <extracomment>Stands before the first year whose dates are imported (a number box).</extracomment>
         <translation>מ־</translation>
     </message>
     <message>
         <source>To</source>
+        <extracomment>Stands before the last year whose dates are imported (a number box).</extracomment>
         <translation>עד</translation>
     </message>
     <message>
         <source>Import</source>
+        <extracomment>Button: adds the dates shown to the holiday list.</extracomment>
         <translation>ייבוא</translation>
     </message>
     <message>
@@ -1145,6 +1153,7 @@
     </message>
     <message>
         <source>Search</source>
+        <extracomment>What a screen reader says for the search box of the list of regions.</extracomment>
         <translation>חיפוש</translation>
     </message>
     <message>
@@ -1153,10 +1162,12 @@
     </message>
     <message>
         <source>None</source>
+        <extracomment>The first entry of the list of regions: no region, no public holidays.</extracomment>
         <translation>ללא</translation>
     </message>
     <message>
         <source>Date</source>
+        <extracomment>Column headers of the list of a region&apos;s public holidays: the date and the holiday&apos;s name.</extracomment>
         <translation>תאריך</translation>
     </message>
     <message>

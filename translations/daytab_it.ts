@@ -235,20 +235,8 @@
         <translation>Il file è stato lasciato com’è. Correggerlo con un editor di testo, quindi riprovare.</translation>
     </message>
     <message>
-        <source>%1 is being saved by another program (PID %2).</source>
-        <translation>%1 è in fase di salvataggio da parte di un altro programma (PID %2).</translation>
-    </message>
-    <message>
-        <source>%1 is being saved by another program.</source>
-        <translation>%1 è in fase di salvataggio da parte di un altro programma.</translation>
-    </message>
-    <message>
         <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
         <translation>La riga %1 indica la regione «%2», di cui questo programma non conosce i giorni festivi.</translation>
-    </message>
-    <message>
-        <source>Nothing was written. Try again once the other program has finished.</source>
-        <translation>Non è stato scritto nulla. Riprovare quando l’altro programma avrà terminato.</translation>
     </message>
     <message numerus="yes">
         <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
@@ -286,6 +274,16 @@
     <message>
         <source>Its folder &quot;%1&quot; does not exist.</source>
         <translation>La sua cartella «%1» non esiste.</translation>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>%1 è in fase di salvataggio da parte di un altro programma (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>%1 è in fase di salvataggio da parte di un altro programma.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>Non è stato scritto nulla. Riprovare quando l’altro programma avrà terminato.</translation>
     </message>
 </context>
 <context>
@@ -378,10 +376,6 @@
     <message>
         <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
         <translation>Scrive le festività del file di impostazioni nel file iCalendar FILE.</translation>
-    </message>
-    <message>
-        <source>--years goes with --import only.</source>
-        <translation>--years si usa solo con --import.</translation>
     </message>
     <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
@@ -589,6 +583,14 @@
         <source>Holidays removed: %1, still listed: %2</source>
         <translation>Festività rimosse: %1, ancora in elenco: %2</translation>
     </message>
+    <message>
+        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.</source>
+        <translation>Con una regione, --add, --subtract e --count contano anche i suoi giorni festivi e avvisano quando una risposta cade fuori dagli anni con i dati.  --list ed --export danno i suoi giorni festivi dopo l’elenco, negli anni da A a B o in quest’anno e nel prossimo, ogni nome seguito dal codice tra parentesi.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import, --export and --list only.</source>
+        <translation>--years si usa solo con --import, --export e --list.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::DateText</name>
@@ -790,6 +792,25 @@
         <source>%1 holds a weekend that this window has not read.</source>
         <translation>%1 contiene giorni di fine settimana che questa finestra non ha caricato.</translation>
     </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>%1 dà a 1 festività un nome diverso da quello di questa finestra.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>%1 dà a %n festività un nome diverso da quello di questa finestra.</numerusform>
+            <numerusform>%1 dà a %n festività nomi diversi da quelli di questa finestra.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>%1 non contiene alcuna regione, a differenza di questa finestra.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>%1 contiene la regione %2, che questa finestra non ha caricato.</translation>
+    </message>
     <message numerus="yes">
         <source>%1 no longer holds %n of the holidays that this window shows.</source>
         <translation>
@@ -826,10 +847,12 @@
     </message>
     <message>
         <source>Merge and Save</source>
+        <extracomment>Button: writes the window&apos;s changes and the file&apos;s together into the file.</extracomment>
         <translation>Unisci e salva</translation>
     </message>
     <message>
         <source>Replace</source>
+        <extracomment>Button: writes what the window shows over the file, dropping the file&apos;s changes.</extracomment>
         <translation>Sostituisci</translation>
     </message>
     <message>
@@ -838,26 +861,8 @@
     </message>
     <message>
         <source>Read</source>
+        <extracomment>Button: drops the window&apos;s unsaved changes and loads the settings file, as the window&apos;s &quot;Read&quot; button does; use the same word as that button.</extracomment>
         <translation>Carica</translation>
-    </message>
-    <message>
-        <source>%1 holds no region, unlike this window.</source>
-        <translation>%1 non contiene alcuna regione, a differenza di questa finestra.</translation>
-    </message>
-    <message>
-        <source>%1 holds the region %2, which this window has not read.</source>
-        <translation>%1 contiene la regione %2, che questa finestra non ha caricato.</translation>
-    </message>
-    <message>
-        <source>%1 gives 1 holiday another name than this window does.</source>
-        <translation>%1 dà a 1 festività un nome diverso da quello di questa finestra.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 gives %n holidays other names than this window does.</source>
-        <translation>
-            <numerusform>%1 dà a %n festività un nome diverso da quello di questa finestra.</numerusform>
-            <numerusform>%1 dà a %n festività nomi diversi da quelli di questa finestra.</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -1084,14 +1089,17 @@
     </message>
     <message>
         <source>From</source>
+        <extracomment>Stands before the first year whose dates are imported (a number box).</extracomment>
         <translation>Da</translation>
     </message>
     <message>
         <source>To</source>
+        <extracomment>Stands before the last year whose dates are imported (a number box).</extracomment>
         <translation>A</translation>
     </message>
     <message>
         <source>Import</source>
+        <extracomment>Button: adds the dates shown to the holiday list.</extracomment>
         <translation>Importa</translation>
     </message>
     <message>
@@ -1145,6 +1153,7 @@
     </message>
     <message>
         <source>Search</source>
+        <extracomment>What a screen reader says for the search box of the list of regions.</extracomment>
         <translation>Cerca</translation>
     </message>
     <message>
@@ -1153,10 +1162,12 @@
     </message>
     <message>
         <source>None</source>
+        <extracomment>The first entry of the list of regions: no region, no public holidays.</extracomment>
         <translation>Nessuna</translation>
     </message>
     <message>
         <source>Date</source>
+        <extracomment>Column headers of the list of a region&apos;s public holidays: the date and the holiday&apos;s name.</extracomment>
         <translation>Data</translation>
     </message>
     <message>

@@ -235,20 +235,8 @@
         <translation>ファイルはそのままにしてあります。テキストエディターで修正してから、もう一度お試しください。</translation>
     </message>
     <message>
-        <source>%1 is being saved by another program (PID %2).</source>
-        <translation>%1 は別のプログラムが保存中です（PID %2）。</translation>
-    </message>
-    <message>
-        <source>%1 is being saved by another program.</source>
-        <translation>%1 は別のプログラムが保存中です。</translation>
-    </message>
-    <message>
         <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
         <translation>%1行目に地域「%2」が指定されていますが、このプログラムはその祝日を知りません。</translation>
-    </message>
-    <message>
-        <source>Nothing was written. Try again once the other program has finished.</source>
-        <translation>何も書き込まれていません。別のプログラムの処理が終わってから、もう一度お試しください。</translation>
     </message>
     <message numerus="yes">
         <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
@@ -285,6 +273,16 @@
     <message>
         <source>Its folder &quot;%1&quot; does not exist.</source>
         <translation>フォルダー「%1」がありません。</translation>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>%1 は別のプログラムが保存中です（PID %2）。</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>%1 は別のプログラムが保存中です。</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>何も書き込まれていません。別のプログラムの処理が終わってから、もう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -376,10 +374,6 @@
     <message>
         <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
         <translation>設定ファイルの休日を iCalendar ファイル FILE にエクスポートします。</translation>
-    </message>
-    <message>
-        <source>--years goes with --import only.</source>
-        <translation>--years は --import とだけ使えます。</translation>
     </message>
     <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
@@ -587,6 +581,14 @@
         <source>Holidays removed: %1, still listed: %2</source>
         <translation>削除した休日: %1、一覧に残る休日: %2</translation>
     </message>
+    <message>
+        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.</source>
+        <translation>地域を指定すると、--add、--subtract、--count はその祝日も数え、答えがデータのある年の外になると警告します。--list と --export は、リストの後に A 年から B 年まで（または今年と来年）のその祝日を、名前の後に括弧付きのコードを添えて出力します。</translation>
+    </message>
+    <message>
+        <source>--years goes with --import, --export and --list only.</source>
+        <translation>--years は --import、--export、--list とだけ一緒に使えます。</translation>
+    </message>
 </context>
 <context>
     <name>daytab::DateText</name>
@@ -764,37 +766,55 @@
     <name>daytab::FileQuestions</name>
     <message>
         <source>%1 holds 1 holiday and a weekend that this window has not read.</source>
-        <translation>%1 には、このウィンドウが読み込んでいない休日 1 件と週末の設定があります。</translation>
+        <translation>「%1」には、このウィンドウが読み込んでいない休日1件と週末の設定があります。</translation>
     </message>
     <message numerus="yes">
         <source>%1 holds %n holidays and a weekend that this window has not read.</source>
         <translation>
-            <numerusform>%1 には、このウィンドウが読み込んでいない休日 %n 件と週末の設定があります。</numerusform>
+            <numerusform>「%1」には、このウィンドウが読み込んでいない休日%n件と週末の設定があります。</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 holds 1 holiday that this window has not read.</source>
-        <translation>%1 には、このウィンドウが読み込んでいない休日が 1 件あります。</translation>
+        <translation>「%1」には、このウィンドウが読み込んでいない休日が1件あります。</translation>
     </message>
     <message numerus="yes">
         <source>%1 holds %n holidays that this window has not read.</source>
         <translation>
-            <numerusform>%1 には、このウィンドウが読み込んでいない休日が %n 件あります。</numerusform>
+            <numerusform>「%1」には、このウィンドウが読み込んでいない休日が%n件あります。</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 holds a weekend that this window has not read.</source>
-        <translation>%1 には、このウィンドウが読み込んでいない週末の設定があります。</translation>
+        <translation>「%1」には、このウィンドウが読み込んでいない週末の設定があります。</translation>
+    </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>「%1」では、休日1件にこのウィンドウとは別の名前が付いています。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>「%1」では、休日%n件にこのウィンドウとは別の名前が付いています。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>「%1」には、このウィンドウと違って地域の設定がありません。</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>「%1」には、このウィンドウが読み込んでいない地域「%2」が設定されています。</translation>
     </message>
     <message numerus="yes">
         <source>%1 no longer holds %n of the holidays that this window shows.</source>
         <translation>
-            <numerusform>%1 には、このウィンドウに表示されている休日のうち %n 件がもうありません。</numerusform>
+            <numerusform>「%1」には、このウィンドウに表示されている休日のうち%n件がもうありません。</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 has changed since this window last read or saved it.</source>
-        <translation>%1 は、このウィンドウが最後に読み込みまたは保存をした後に変更されています。</translation>
+        <translation>「%1」は、このウィンドウが最後に読み込みまたは保存をした後に変更されています。</translation>
     </message>
     <message>
         <source>Merge and Save keeps the changes of both. Replace writes only what this window shows.</source>
@@ -803,7 +823,7 @@
     <message numerus="yes">
         <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
         <translation>
-            <numerusform>結合できません。合わせると休日が %n 件になり、一覧に入る %1 件を超えます。「置き換え」はこのウィンドウの表示内容だけを書き込みます。</numerusform>
+            <numerusform>結合できません。合わせると休日が%n件になり、一覧に入る%1件を超えます。「置き換え」はこのウィンドウの表示内容だけを書き込みます。</numerusform>
         </translation>
     </message>
     <message>
@@ -820,37 +840,22 @@
     </message>
     <message>
         <source>Merge and Save</source>
+        <extracomment>Button: writes the window&apos;s changes and the file&apos;s together into the file.</extracomment>
         <translation>結合して保存</translation>
     </message>
     <message>
         <source>Replace</source>
+        <extracomment>Button: writes what the window shows over the file, dropping the file&apos;s changes.</extracomment>
         <translation>置き換え</translation>
     </message>
     <message>
         <source>Discard the unsaved changes and read the file?</source>
-        <translation>保存していない変更を破棄して、ファイルを読み込みますか?</translation>
+        <translation>保存していない変更を破棄して、ファイルを読み込みますか？</translation>
     </message>
     <message>
         <source>Read</source>
+        <extracomment>Button: drops the window&apos;s unsaved changes and loads the settings file, as the window&apos;s &quot;Read&quot; button does; use the same word as that button.</extracomment>
         <translation>読み込み</translation>
-    </message>
-    <message>
-        <source>%1 holds no region, unlike this window.</source>
-        <translation>%1 には、このウィンドウと違って地域の設定がありません。</translation>
-    </message>
-    <message>
-        <source>%1 holds the region %2, which this window has not read.</source>
-        <translation>%1 には、このウィンドウが読み込んでいない地域 %2 が設定されています。</translation>
-    </message>
-    <message>
-        <source>%1 gives 1 holiday another name than this window does.</source>
-        <translation>%1 では、休日 1 件にこのウィンドウとは別の名前が付いています。</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 gives %n holidays other names than this window does.</source>
-        <translation>
-            <numerusform>%1 では、休日 %n 件にこのウィンドウとは別の名前が付いています。</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -1062,7 +1067,7 @@
     <message>
         <source>%1: %2</source>
         <extracomment>A holiday&apos;s date in the long form, then its name: &quot;Friday, 25 December 2026: Christmas Day&quot;.</extracomment>
-        <translation>%1: %2</translation>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
@@ -1073,31 +1078,34 @@
     </message>
     <message>
         <source>Calendar file: %1</source>
-        <translation>カレンダーファイル: %1</translation>
+        <translation>カレンダーファイル：%1</translation>
     </message>
     <message>
         <source>From</source>
-        <translation>開始</translation>
+        <extracomment>Stands before the first year whose dates are imported (a number box).</extracomment>
+        <translation>開始年</translation>
     </message>
     <message>
         <source>To</source>
-        <translation>終了</translation>
+        <extracomment>Stands before the last year whose dates are imported (a number box).</extracomment>
+        <translation>終了年</translation>
     </message>
     <message>
         <source>Import</source>
+        <extracomment>Button: adds the dates shown to the holiday list.</extracomment>
         <translation>インポート</translation>
     </message>
     <message>
         <source>… and %1 more</source>
-        <translation>…ほか %1 件</translation>
+        <translation>…ほか%1件</translation>
     </message>
     <message>
         <source>New: %1, already listed: %2, on weekend days: %3, outside %4: %5</source>
-        <translation>新規: %1、登録済み: %2、週末の日: %3、%4 以外: %5</translation>
+        <translation>新規：%1、登録済み：%2、週末：%3、%4以外：%5</translation>
     </message>
     <message>
         <source>Room left in the holiday list: %1 of %2.</source>
-        <translation>休日リストの空き: %2 件中 %1 件。</translation>
+        <translation>休日リストの空き：%2件中%1件。</translation>
     </message>
     <message>
         <source>Every one of these dates is listed already.</source>
@@ -1138,6 +1146,7 @@
     </message>
     <message>
         <source>Search</source>
+        <extracomment>What a screen reader says for the search box of the list of regions.</extracomment>
         <translation>検索</translation>
     </message>
     <message>
@@ -1146,10 +1155,12 @@
     </message>
     <message>
         <source>None</source>
+        <extracomment>The first entry of the list of regions: no region, no public holidays.</extracomment>
         <translation>なし</translation>
     </message>
     <message>
         <source>Date</source>
+        <extracomment>Column headers of the list of a region&apos;s public holidays: the date and the holiday&apos;s name.</extracomment>
         <translation>日付</translation>
     </message>
     <message>
@@ -1166,11 +1177,11 @@
     </message>
     <message>
         <source>Years with data: %1–%2</source>
-        <translation>データのある年: %1–%2</translation>
+        <translation>データのある年：%1～%2</translation>
     </message>
     <message>
         <source>Public holidays in %1:</source>
-        <translation>%1 年の祝日:</translation>
+        <translation>%1年の祝日：</translation>
     </message>
     <message>
         <source>%1 (observed)</source>
@@ -1178,7 +1189,7 @@
     </message>
     <message>
         <source>Its weekend days: %1</source>
-        <translation>週末の曜日: %1</translation>
+        <translation>週末の曜日：%1</translation>
     </message>
 </context>
 <context>
@@ -1186,12 +1197,12 @@
     <message>
         <source>%1: %2 (public holiday, observed, %3)</source>
         <extracomment>A region&apos;s public holiday that stands in for one on another day: the long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
-        <translation>%1: %2（祝日・振替、%3）</translation>
+        <translation>%1：%2（祝日・振替、%3）</translation>
     </message>
     <message>
         <source>%1: %2 (public holiday, %3)</source>
         <extracomment>The long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
-        <translation>%1: %2（祝日、%3）</translation>
+        <translation>%1：%2（祝日、%3）</translation>
     </message>
 </context>
 <context>

@@ -235,20 +235,8 @@
         <translation>Plik pozostawiono bez zmian. Popraw go w edytorze tekstu, a następnie spróbuj ponownie.</translation>
     </message>
     <message>
-        <source>%1 is being saved by another program (PID %2).</source>
-        <translation>Plik %1 jest właśnie zapisywany przez inny program (PID %2).</translation>
-    </message>
-    <message>
-        <source>%1 is being saved by another program.</source>
-        <translation>Plik %1 jest właśnie zapisywany przez inny program.</translation>
-    </message>
-    <message>
         <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
         <translation>Wiersz %1 podaje region „%2”, którego dni ustawowo wolnych ten program nie zna.</translation>
-    </message>
-    <message>
-        <source>Nothing was written. Try again once the other program has finished.</source>
-        <translation>Niczego nie zapisano. Spróbuj ponownie, gdy inny program zakończy pracę.</translation>
     </message>
     <message numerus="yes">
         <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
@@ -287,6 +275,16 @@
     <message>
         <source>Its folder &quot;%1&quot; does not exist.</source>
         <translation>Jego folder „%1” nie istnieje.</translation>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>Plik %1 jest właśnie zapisywany przez inny program (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>Plik %1 jest właśnie zapisywany przez inny program.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>Niczego nie zapisano. Spróbuj ponownie, gdy inny program zakończy pracę.</translation>
     </message>
 </context>
 <context>
@@ -380,10 +378,6 @@
     <message>
         <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
         <translation>Zapisuje dni świąteczne z pliku ustawień do pliku iCalendar FILE.</translation>
-    </message>
-    <message>
-        <source>--years goes with --import only.</source>
-        <translation>--years działa tylko z --import.</translation>
     </message>
     <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
@@ -591,6 +585,14 @@
         <source>Holidays removed: %1, still listed: %2</source>
         <translation>Usunięte dni świąteczne: %1, nadal na liście: %2</translation>
     </message>
+    <message>
+        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.</source>
+        <translation>Z regionem --add, --subtract i --count liczą też jego dni ustawowo wolne i ostrzegają, gdy odpowiedź wypada poza latami z danymi.  --list i --export podają jego dni ustawowo wolne po liście, w latach od A do B albo w tym i przyszłym roku, każdą nazwę z kodem w nawiasie.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import, --export and --list only.</source>
+        <translation>--years łączy się tylko z --import, --export i --list.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::DateText</name>
@@ -794,6 +796,26 @@
         <source>%1 holds a weekend that this window has not read.</source>
         <translation>Plik %1 zawiera dni weekendu, których to okno nie wczytało.</translation>
     </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>Plik %1 nadaje 1 dniu świątecznemu inną nazwę niż to okno.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>Plik %1 nadaje %n dniu świątecznemu inną nazwę niż to okno.</numerusform>
+            <numerusform>Plik %1 nadaje %n dniom świątecznym inne nazwy niż to okno.</numerusform>
+            <numerusform>Plik %1 nadaje %n dniom świątecznym inne nazwy niż to okno.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>Plik %1 nie zawiera regionu, w przeciwieństwie do tego okna.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>Plik %1 zawiera region %2, którego to okno nie wczytało.</translation>
+    </message>
     <message numerus="yes">
         <source>%1 no longer holds %n of the holidays that this window shows.</source>
         <translation>
@@ -832,10 +854,12 @@
     </message>
     <message>
         <source>Merge and Save</source>
+        <extracomment>Button: writes the window&apos;s changes and the file&apos;s together into the file.</extracomment>
         <translation>Scal i zapisz</translation>
     </message>
     <message>
         <source>Replace</source>
+        <extracomment>Button: writes what the window shows over the file, dropping the file&apos;s changes.</extracomment>
         <translation>Zastąp</translation>
     </message>
     <message>
@@ -844,27 +868,8 @@
     </message>
     <message>
         <source>Read</source>
+        <extracomment>Button: drops the window&apos;s unsaved changes and loads the settings file, as the window&apos;s &quot;Read&quot; button does; use the same word as that button.</extracomment>
         <translation>Wczytaj</translation>
-    </message>
-    <message>
-        <source>%1 holds no region, unlike this window.</source>
-        <translation>Plik %1 nie zawiera regionu, w przeciwieństwie do tego okna.</translation>
-    </message>
-    <message>
-        <source>%1 holds the region %2, which this window has not read.</source>
-        <translation>Plik %1 zawiera region %2, którego to okno nie wczytało.</translation>
-    </message>
-    <message>
-        <source>%1 gives 1 holiday another name than this window does.</source>
-        <translation>Plik %1 nadaje 1 dniu świątecznemu inną nazwę niż to okno.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 gives %n holidays other names than this window does.</source>
-        <translation>
-            <numerusform>Plik %1 nadaje %n dniu świątecznemu inną nazwę niż to okno.</numerusform>
-            <numerusform>Plik %1 nadaje %n dniom świątecznym inne nazwy niż to okno.</numerusform>
-            <numerusform>Plik %1 nadaje %n dniom świątecznym inne nazwy niż to okno.</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -1091,14 +1096,17 @@
     </message>
     <message>
         <source>From</source>
+        <extracomment>Stands before the first year whose dates are imported (a number box).</extracomment>
         <translation>Od</translation>
     </message>
     <message>
         <source>To</source>
+        <extracomment>Stands before the last year whose dates are imported (a number box).</extracomment>
         <translation>Do</translation>
     </message>
     <message>
         <source>Import</source>
+        <extracomment>Button: adds the dates shown to the holiday list.</extracomment>
         <translation>Importuj</translation>
     </message>
     <message>
@@ -1152,6 +1160,7 @@
     </message>
     <message>
         <source>Search</source>
+        <extracomment>What a screen reader says for the search box of the list of regions.</extracomment>
         <translation>Szukaj</translation>
     </message>
     <message>
@@ -1160,10 +1169,12 @@
     </message>
     <message>
         <source>None</source>
+        <extracomment>The first entry of the list of regions: no region, no public holidays.</extracomment>
         <translation>Brak</translation>
     </message>
     <message>
         <source>Date</source>
+        <extracomment>Column headers of the list of a region&apos;s public holidays: the date and the holiday&apos;s name.</extracomment>
         <translation>Data</translation>
     </message>
     <message>

@@ -235,20 +235,8 @@
         <translation>O arquivo foi deixado como estava. Corrija-o em um editor de texto e tente novamente.</translation>
     </message>
     <message>
-        <source>%1 is being saved by another program (PID %2).</source>
-        <translation>%1 está sendo salvo por outro programa (PID %2).</translation>
-    </message>
-    <message>
-        <source>%1 is being saved by another program.</source>
-        <translation>%1 está sendo salvo por outro programa.</translation>
-    </message>
-    <message>
         <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
         <translation>A linha %1 indica a região “%2”, cujos feriados este programa não conhece.</translation>
-    </message>
-    <message>
-        <source>Nothing was written. Try again once the other program has finished.</source>
-        <translation>Nada foi gravado. Tente novamente quando o outro programa terminar.</translation>
     </message>
     <message numerus="yes">
         <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
@@ -286,6 +274,16 @@
     <message>
         <source>Its folder &quot;%1&quot; does not exist.</source>
         <translation>A pasta “%1” dele não existe.</translation>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>%1 está sendo salvo por outro programa (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>%1 está sendo salvo por outro programa.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>Nada foi gravado. Tente novamente quando o outro programa terminar.</translation>
     </message>
 </context>
 <context>
@@ -378,10 +376,6 @@
     <message>
         <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
         <translation>Grava os feriados do arquivo de configurações no arquivo iCalendar FILE.</translation>
-    </message>
-    <message>
-        <source>--years goes with --import only.</source>
-        <translation>--years só pode ser usado com --import.</translation>
     </message>
     <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
@@ -589,6 +583,14 @@
         <source>Holidays removed: %1, still listed: %2</source>
         <translation>Feriados removidos: %1, ainda na lista: %2</translation>
     </message>
+    <message>
+        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.</source>
+        <translation>Com uma região, --add, --subtract e --count contam também os feriados dela e avisam quando uma resposta cai fora dos anos com dados.  --list e --export dão os feriados dela depois da lista, nos anos de A a B ou neste ano e no próximo, cada nome seguido do código entre parênteses.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import, --export and --list only.</source>
+        <translation>--years só pode ser usado com --import, --export e --list.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::DateText</name>
@@ -790,6 +792,25 @@
         <source>%1 holds a weekend that this window has not read.</source>
         <translation>%1 contém dias de fim de semana que esta janela não carregou.</translation>
     </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>%1 dá a 1 feriado um nome diferente do desta janela.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>%1 dá a %n feriado um nome diferente do desta janela.</numerusform>
+            <numerusform>%1 dá a %n feriados nomes diferentes dos desta janela.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>%1 não contém nenhuma região, ao contrário desta janela.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>%1 contém a região %2, que esta janela não carregou.</translation>
+    </message>
     <message numerus="yes">
         <source>%1 no longer holds %n of the holidays that this window shows.</source>
         <translation>
@@ -826,10 +847,12 @@
     </message>
     <message>
         <source>Merge and Save</source>
+        <extracomment>Button: writes the window&apos;s changes and the file&apos;s together into the file.</extracomment>
         <translation>Mesclar e salvar</translation>
     </message>
     <message>
         <source>Replace</source>
+        <extracomment>Button: writes what the window shows over the file, dropping the file&apos;s changes.</extracomment>
         <translation>Substituir</translation>
     </message>
     <message>
@@ -838,26 +861,8 @@
     </message>
     <message>
         <source>Read</source>
+        <extracomment>Button: drops the window&apos;s unsaved changes and loads the settings file, as the window&apos;s &quot;Read&quot; button does; use the same word as that button.</extracomment>
         <translation>Carregar</translation>
-    </message>
-    <message>
-        <source>%1 holds no region, unlike this window.</source>
-        <translation>%1 não contém nenhuma região, ao contrário desta janela.</translation>
-    </message>
-    <message>
-        <source>%1 holds the region %2, which this window has not read.</source>
-        <translation>%1 contém a região %2, que esta janela não carregou.</translation>
-    </message>
-    <message>
-        <source>%1 gives 1 holiday another name than this window does.</source>
-        <translation>%1 dá a 1 feriado um nome diferente do desta janela.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 gives %n holidays other names than this window does.</source>
-        <translation>
-            <numerusform>%1 dá a %n feriado um nome diferente do desta janela.</numerusform>
-            <numerusform>%1 dá a %n feriados nomes diferentes dos desta janela.</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -1084,14 +1089,17 @@
     </message>
     <message>
         <source>From</source>
+        <extracomment>Stands before the first year whose dates are imported (a number box).</extracomment>
         <translation>De</translation>
     </message>
     <message>
         <source>To</source>
+        <extracomment>Stands before the last year whose dates are imported (a number box).</extracomment>
         <translation>Até</translation>
     </message>
     <message>
         <source>Import</source>
+        <extracomment>Button: adds the dates shown to the holiday list.</extracomment>
         <translation>Importar</translation>
     </message>
     <message>
@@ -1145,6 +1153,7 @@
     </message>
     <message>
         <source>Search</source>
+        <extracomment>What a screen reader says for the search box of the list of regions.</extracomment>
         <translation>Pesquisar</translation>
     </message>
     <message>
@@ -1153,10 +1162,12 @@
     </message>
     <message>
         <source>None</source>
+        <extracomment>The first entry of the list of regions: no region, no public holidays.</extracomment>
         <translation>Nenhuma</translation>
     </message>
     <message>
         <source>Date</source>
+        <extracomment>Column headers of the list of a region&apos;s public holidays: the date and the holiday&apos;s name.</extracomment>
         <translation>Data</translation>
     </message>
     <message>

@@ -235,20 +235,8 @@
         <translation>Файл оставлен как есть. Исправьте его в текстовом редакторе и повторите попытку.</translation>
     </message>
     <message>
-        <source>%1 is being saved by another program (PID %2).</source>
-        <translation>Файл %1 сейчас записывает другая программа (PID %2).</translation>
-    </message>
-    <message>
-        <source>%1 is being saved by another program.</source>
-        <translation>Файл %1 сейчас записывает другая программа.</translation>
-    </message>
-    <message>
         <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
         <translation>В строке %1 указан регион «%2», государственные праздники которого этой программе неизвестны.</translation>
-    </message>
-    <message>
-        <source>Nothing was written. Try again once the other program has finished.</source>
-        <translation>Ничего не записано. Повторите попытку, когда другая программа закончит работу.</translation>
     </message>
     <message numerus="yes">
         <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
@@ -287,6 +275,16 @@
     <message>
         <source>Its folder &quot;%1&quot; does not exist.</source>
         <translation>Его папка «%1» не существует.</translation>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>Файл %1 сейчас записывает другая программа (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>Файл %1 сейчас записывает другая программа.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>Ничего не записано. Повторите попытку, когда другая программа закончит работу.</translation>
     </message>
 </context>
 <context>
@@ -380,10 +378,6 @@
     <message>
         <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
         <translation>Записать праздники из файла настроек в файл iCalendar FILE.</translation>
-    </message>
-    <message>
-        <source>--years goes with --import only.</source>
-        <translation>--years используется только с --import.</translation>
     </message>
     <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
@@ -591,6 +585,14 @@
         <source>Holidays removed: %1, still listed: %2</source>
         <translation>Удалено праздников: %1, осталось в списке: %2</translation>
     </message>
+    <message>
+        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.</source>
+        <translation>С регионом --add, --subtract и --count учитывают и его государственные праздники и предупреждают, если ответ выходит за годы, за которые есть данные.  --list и --export выводят его праздники после списка — за годы с A по B или за этот и следующий год, — с кодом в скобках после каждого названия.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import, --export and --list only.</source>
+        <translation>--years сочетается только с --import, --export и --list.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::DateText</name>
@@ -794,6 +796,26 @@
         <source>%1 holds a weekend that this window has not read.</source>
         <translation>Файл %1 содержит выходные дни, которые это окно не загружало.</translation>
     </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>В файле %1 у 1 праздничного дня другое название, чем в этом окне.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>В файле %1 у %n праздничного дня другое название, чем в этом окне.</numerusform>
+            <numerusform>В файле %1 у %n праздничных дней другие названия, чем в этом окне.</numerusform>
+            <numerusform>В файле %1 у %n праздничных дней другие названия, чем в этом окне.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>В файле %1 нет региона, в отличие от этого окна.</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>Файл %1 содержит регион %2, который это окно не загружало.</translation>
+    </message>
     <message numerus="yes">
         <source>%1 no longer holds %n of the holidays that this window shows.</source>
         <translation>
@@ -804,11 +826,11 @@
     </message>
     <message>
         <source>%1 has changed since this window last read or saved it.</source>
-        <translation>Файл %1 изменился с тех пор, как это окно в последний раз загружало или записывало его.</translation>
+        <translation>Файл %1 изменился с тех пор, как это окно в последний раз загружало или сохраняло его.</translation>
     </message>
     <message>
         <source>Merge and Save keeps the changes of both. Replace writes only what this window shows.</source>
-        <translation>«Объединить и записать» сохраняет изменения обеих сторон. «Заменить» записывает только то, что показано в этом окне.</translation>
+        <translation>«Объединить и сохранить» сохраняет изменения обеих сторон. «Заменить» записывает только то, что показано в этом окне.</translation>
     </message>
     <message numerus="yes">
         <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
@@ -832,10 +854,12 @@
     </message>
     <message>
         <source>Merge and Save</source>
-        <translation>Объединить и записать</translation>
+        <extracomment>Button: writes the window&apos;s changes and the file&apos;s together into the file.</extracomment>
+        <translation>Объединить и сохранить</translation>
     </message>
     <message>
         <source>Replace</source>
+        <extracomment>Button: writes what the window shows over the file, dropping the file&apos;s changes.</extracomment>
         <translation>Заменить</translation>
     </message>
     <message>
@@ -844,27 +868,8 @@
     </message>
     <message>
         <source>Read</source>
+        <extracomment>Button: drops the window&apos;s unsaved changes and loads the settings file, as the window&apos;s &quot;Read&quot; button does; use the same word as that button.</extracomment>
         <translation>Загрузить</translation>
-    </message>
-    <message>
-        <source>%1 holds no region, unlike this window.</source>
-        <translation>В файле %1 нет региона, в отличие от этого окна.</translation>
-    </message>
-    <message>
-        <source>%1 holds the region %2, which this window has not read.</source>
-        <translation>Файл %1 содержит регион %2, который это окно не загружало.</translation>
-    </message>
-    <message>
-        <source>%1 gives 1 holiday another name than this window does.</source>
-        <translation>В файле %1 у 1 праздничного дня другое название, чем в этом окне.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 gives %n holidays other names than this window does.</source>
-        <translation>
-            <numerusform>В файле %1 у %n праздничного дня другое название, чем в этом окне.</numerusform>
-            <numerusform>В файле %1 у %n праздничных дней другие названия, чем в этом окне.</numerusform>
-            <numerusform>В файле %1 у %n праздничных дней другие названия, чем в этом окне.</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -1091,14 +1096,17 @@
     </message>
     <message>
         <source>From</source>
+        <extracomment>Stands before the first year whose dates are imported (a number box).</extracomment>
         <translation>С</translation>
     </message>
     <message>
         <source>To</source>
+        <extracomment>Stands before the last year whose dates are imported (a number box).</extracomment>
         <translation>По</translation>
     </message>
     <message>
         <source>Import</source>
+        <extracomment>Button: adds the dates shown to the holiday list.</extracomment>
         <translation>Импортировать</translation>
     </message>
     <message>
@@ -1152,6 +1160,7 @@
     </message>
     <message>
         <source>Search</source>
+        <extracomment>What a screen reader says for the search box of the list of regions.</extracomment>
         <translation>Поиск</translation>
     </message>
     <message>
@@ -1160,10 +1169,12 @@
     </message>
     <message>
         <source>None</source>
-        <translation>Нет</translation>
+        <extracomment>The first entry of the list of regions: no region, no public holidays.</extracomment>
+        <translation>Без региона</translation>
     </message>
     <message>
         <source>Date</source>
+        <extracomment>Column headers of the list of a region&apos;s public holidays: the date and the holiday&apos;s name.</extracomment>
         <translation>Дата</translation>
     </message>
     <message>

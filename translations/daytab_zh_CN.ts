@@ -235,20 +235,8 @@
         <translation>文件保持原样。请用文本编辑器修正它，然后重试。</translation>
     </message>
     <message>
-        <source>%1 is being saved by another program (PID %2).</source>
-        <translation>另一个程序正在保存 %1（PID %2）。</translation>
-    </message>
-    <message>
-        <source>%1 is being saved by another program.</source>
-        <translation>另一个程序正在保存 %1。</translation>
-    </message>
-    <message>
         <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
         <translation>第 %1 行指定了地区“%2”，本程序不知道该地区的公共假日。</translation>
-    </message>
-    <message>
-        <source>Nothing was written. Try again once the other program has finished.</source>
-        <translation>未写入任何内容。请等另一个程序完成后再试。</translation>
     </message>
     <message numerus="yes">
         <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
@@ -285,6 +273,16 @@
     <message>
         <source>Its folder &quot;%1&quot; does not exist.</source>
         <translation>它所在的文件夹“%1”不存在。</translation>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>另一个程序正在保存 %1（PID %2）。</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>另一个程序正在保存 %1。</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>未写入任何内容。请等另一个程序完成后再试。</translation>
     </message>
 </context>
 <context>
@@ -376,10 +374,6 @@
     <message>
         <source>Write the holidays of the settings file to the iCalendar file FILE.</source>
         <translation>将设置文件中的节假日写入 iCalendar 文件 FILE。</translation>
-    </message>
-    <message>
-        <source>--years goes with --import only.</source>
-        <translation>--years 只能与 --import 一起使用。</translation>
     </message>
     <message>
         <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
@@ -587,6 +581,14 @@
         <source>Holidays removed: %1, still listed: %2</source>
         <translation>已删除的节假日：%1，仍在列表中：%2</translation>
     </message>
+    <message>
+        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.</source>
+        <translation>指定地区后，--add、--subtract 和 --count 也会计入该地区的公共假日，并在答案超出有数据的年份时发出警告。--list 和 --export 在列表之后给出该地区 A 年到 B 年（或今年和明年）的公共假日，每个名称后附带括号中的代码。</translation>
+    </message>
+    <message>
+        <source>--years goes with --import, --export and --list only.</source>
+        <translation>--years 只能与 --import、--export 和 --list 一起使用。</translation>
+    </message>
 </context>
 <context>
     <name>daytab::DateText</name>
@@ -786,6 +788,24 @@
         <source>%1 holds a weekend that this window has not read.</source>
         <translation>%1 中有此窗口尚未读取的周末设置。</translation>
     </message>
+    <message>
+        <source>%1 gives 1 holiday another name than this window does.</source>
+        <translation>%1 中有 1 个节假日的名称与此窗口中的不同。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %n holidays other names than this window does.</source>
+        <translation>
+            <numerusform>%1 中有 %n 个节假日的名称与此窗口中的不同。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no region, unlike this window.</source>
+        <translation>%1 中没有设置地区，与此窗口不同。</translation>
+    </message>
+    <message>
+        <source>%1 holds the region %2, which this window has not read.</source>
+        <translation>%1 中设置了此窗口尚未读取的地区 %2。</translation>
+    </message>
     <message numerus="yes">
         <source>%1 no longer holds %n of the holidays that this window shows.</source>
         <translation>
@@ -820,10 +840,12 @@
     </message>
     <message>
         <source>Merge and Save</source>
+        <extracomment>Button: writes the window&apos;s changes and the file&apos;s together into the file.</extracomment>
         <translation>合并并保存</translation>
     </message>
     <message>
         <source>Replace</source>
+        <extracomment>Button: writes what the window shows over the file, dropping the file&apos;s changes.</extracomment>
         <translation>替换</translation>
     </message>
     <message>
@@ -832,25 +854,8 @@
     </message>
     <message>
         <source>Read</source>
+        <extracomment>Button: drops the window&apos;s unsaved changes and loads the settings file, as the window&apos;s &quot;Read&quot; button does; use the same word as that button.</extracomment>
         <translation>读取</translation>
-    </message>
-    <message>
-        <source>%1 holds no region, unlike this window.</source>
-        <translation>%1 中没有设置地区，与此窗口不同。</translation>
-    </message>
-    <message>
-        <source>%1 holds the region %2, which this window has not read.</source>
-        <translation>%1 中设置了此窗口尚未读取的地区 %2。</translation>
-    </message>
-    <message>
-        <source>%1 gives 1 holiday another name than this window does.</source>
-        <translation>%1 中有 1 个节假日的名称与此窗口中的不同。</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 gives %n holidays other names than this window does.</source>
-        <translation>
-            <numerusform>%1 中有 %n 个节假日的名称与此窗口中的不同。</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -1077,14 +1082,17 @@
     </message>
     <message>
         <source>From</source>
+        <extracomment>Stands before the first year whose dates are imported (a number box).</extracomment>
         <translation>从</translation>
     </message>
     <message>
         <source>To</source>
+        <extracomment>Stands before the last year whose dates are imported (a number box).</extracomment>
         <translation>到</translation>
     </message>
     <message>
         <source>Import</source>
+        <extracomment>Button: adds the dates shown to the holiday list.</extracomment>
         <translation>导入</translation>
     </message>
     <message>
@@ -1138,6 +1146,7 @@
     </message>
     <message>
         <source>Search</source>
+        <extracomment>What a screen reader says for the search box of the list of regions.</extracomment>
         <translation>搜索</translation>
     </message>
     <message>
@@ -1146,10 +1155,12 @@
     </message>
     <message>
         <source>None</source>
+        <extracomment>The first entry of the list of regions: no region, no public holidays.</extracomment>
         <translation>无</translation>
     </message>
     <message>
         <source>Date</source>
+        <extracomment>Column headers of the list of a region&apos;s public holidays: the date and the holiday&apos;s name.</extracomment>
         <translation>日期</translation>
     </message>
     <message>

@@ -86,9 +86,11 @@ SaveAnswer FileQuestions::AskBeforeSave(QWidget* parent, const FileBeforeSave& l
                                         "the file as it is."));
     QPushButton* merge = nullptr;
     if (changed && look.merge.refusal == SettingsMerge::Refusal::None) {
+        //: Button: writes the window's changes and the file's together into the file.
         merge = box.addButton(tr("Merge and Save"), QMessageBox::AcceptRole);
         merge->setObjectName(QStringLiteral("mergeButton"));
     }
+    //: Button: writes what the window shows over the file, dropping the file's changes.
     QPushButton* replace = box.addButton(tr("Replace"), QMessageBox::DestructiveRole);
     replace->setObjectName(QStringLiteral("replaceButton"));
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
@@ -106,6 +108,8 @@ bool FileQuestions::AskBeforeRead(QWidget* parent)
 {
     QMessageBox box(QMessageBox::Question, tr("DAYTAB"), tr("Discard the unsaved changes and read the file?"),
                     QMessageBox::NoButton, parent);
+    //: Button: drops the window's unsaved changes and loads the settings file,
+    //: as the window's "Read" button does; use the same word as that button.
     QPushButton* read = box.addButton(tr("Read"), QMessageBox::DestructiveRole);
     read->setObjectName(QStringLiteral("readButton"));
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);

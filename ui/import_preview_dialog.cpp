@@ -56,8 +56,10 @@ ImportPreviewDialog::ImportPreviewDialog(const CalendarState& state, const QStri
     from_->setValue(span.first);
     to_->setValue(span.last);
     auto* years = new QHBoxLayout;
+    //: Stands before the first year whose dates are imported (a number box).
     auto* fromLabel = new QLabel(tr("From"), this);
     fromLabel->setBuddy(from_);
+    //: Stands before the last year whose dates are imported (a number box).
     auto* toLabel = new QLabel(tr("To"), this);
     toLabel->setBuddy(to_);
     years->addWidget(fromLabel);
@@ -86,6 +88,7 @@ ImportPreviewDialog::ImportPreviewDialog(const CalendarState& state, const QStri
     reason_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* buttons = new QDialogButtonBox(this);
+    //: Button: adds the dates shown to the holiday list.
     import_ = buttons->addButton(tr("Import"), QDialogButtonBox::AcceptRole);
     import_->setObjectName(QStringLiteral("ImportButton"));
     QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);

@@ -76,6 +76,7 @@ RegionDialog::RegionDialog(const RegionCalendar& current, int year, QWidget* par
     search_ = new QLineEdit(this);
     search_->setObjectName(QStringLiteral("RegionSearch"));
     search_->setPlaceholderText(tr("Search by country, region or code"));
+    //: What a screen reader says for the search box of the list of regions.
     search_->setAccessibleName(tr("Search"));
     search_->setClearButtonEnabled(true);
     layout->addWidget(search_);
@@ -83,6 +84,7 @@ RegionDialog::RegionDialog(const RegionCalendar& current, int year, QWidget* par
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("RegionList"));
     list_->setAccessibleName(tr("Regions"));
+    //: The first entry of the list of regions: no region, no public holidays.
     auto* none = new QListWidgetItem(tr("None"), list_);
     none->setData(kCodeRole, QString());
     for (const RegionInfo& info : KnownRegions()) {
@@ -110,6 +112,8 @@ RegionDialog::RegionDialog(const RegionCalendar& current, int year, QWidget* par
     preview_->setObjectName(QStringLiteral("RegionPreview"));
     preview_->setRootIsDecorated(false);
     preview_->setColumnCount(2);
+    //: Column headers of the list of a region's public holidays: the date and
+    //: the holiday's name.
     preview_->setHeaderLabels({tr("Date"), tr("Name")});
     preview_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     previewTitle_->setBuddy(preview_);
