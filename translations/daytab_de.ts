@@ -272,8 +272,6 @@
         <translation>„%1“ auf dem Weg zur Datei ist eine symbolische Verknüpfung, die einem anderen Benutzer (%2) gehört, in einem Ordner, in den auch andere schreiben dürfen. Ihr wurde nicht gefolgt; es wurde also nichts gelesen oder geändert. Entfernen Sie die Verknüpfung, wenn Sie sie nicht selbst angelegt haben, und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
-        <source>Its folder &quot;%1&quot; does not exist.</source>
-        <translation>Ihr Ordner „%1“ existiert nicht.</translation>
         <source>%1 is being saved by another program (PID %2).</source>
         <translation>%1 wird gerade von einem anderen Programm gespeichert (PID %2).</translation>
     </message>
@@ -284,6 +282,10 @@
     <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>Es wurde nichts geschrieben. Versuchen Sie es erneut, sobald das andere Programm fertig ist.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; does not exist.</source>
+        <translation>Ihr Ordner „%1“ existiert nicht.</translation>
     </message>
 </context>
 <context>

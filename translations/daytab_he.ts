@@ -272,8 +272,6 @@
         <translation>&quot;%1&quot; בדרך אל הקובץ הוא קישור סמלי של משתמש אחר (%2), בתיקייה שגם אחרים יכולים לכתוב אליה. הקישור לא נעקב, ולכן דבר לא נקרא ולא שונה. הסירו את הקישור אם לא אתם יצרתם אותו, ונסו שוב.</translation>
     </message>
     <message>
-        <source>Its folder &quot;%1&quot; does not exist.</source>
-        <translation>התיקייה שלו &quot;%1&quot; לא קיימת.</translation>
         <source>%1 is being saved by another program (PID %2).</source>
         <translation>תוכנית אחרת שומרת כעת את %1 (PID %2).</translation>
     </message>
@@ -284,6 +282,10 @@
     <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>דבר לא נכתב. נסו שוב כשהתוכנית האחרת תסיים.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; does not exist.</source>
+        <translation>התיקייה שלו &quot;%1&quot; לא קיימת.</translation>
     </message>
 </context>
 <context>

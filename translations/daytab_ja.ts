@@ -271,8 +271,6 @@
         <translation>ファイルまでの途中にある「%1」は、ほかのユーザー（%2）が所有するシンボリックリンクで、ほかの人も書き込めるフォルダーにあります。このリンクはたどらなかったため、何も読み込まず、何も変更していません。自分で作成したリンクでなければ削除してから、もう一度お試しください。</translation>
     </message>
     <message>
-        <source>Its folder &quot;%1&quot; does not exist.</source>
-        <translation>フォルダー「%1」がありません。</translation>
         <source>%1 is being saved by another program (PID %2).</source>
         <translation>%1 は別のプログラムが保存中です（PID %2）。</translation>
     </message>
@@ -283,6 +281,10 @@
     <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>何も書き込まれていません。別のプログラムの処理が終わってから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; does not exist.</source>
+        <translation>フォルダー「%1」がありません。</translation>
     </message>
 </context>
 <context>

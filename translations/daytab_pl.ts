@@ -273,8 +273,6 @@
         <translation>„%1” na drodze do pliku to dowiązanie symboliczne należące do innego użytkownika (%2), w folderze, do którego mogą zapisywać inni. Nie zostało ono użyte, więc niczego nie odczytano ani nie zmieniono. Usuń dowiązanie, jeśli go nie utworzono, i spróbuj ponownie.</translation>
     </message>
     <message>
-        <source>Its folder &quot;%1&quot; does not exist.</source>
-        <translation>Jego folder „%1” nie istnieje.</translation>
         <source>%1 is being saved by another program (PID %2).</source>
         <translation>Plik %1 jest właśnie zapisywany przez inny program (PID %2).</translation>
     </message>
@@ -285,6 +283,10 @@
     <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>Niczego nie zapisano. Spróbuj ponownie, gdy inny program zakończy pracę.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; does not exist.</source>
+        <translation>Jego folder „%1” nie istnieje.</translation>
     </message>
 </context>
 <context>

@@ -272,8 +272,6 @@
         <translation>“%1”, no caminho até o arquivo, é um link simbólico que pertence a outro usuário (%2), em uma pasta na qual outros podem gravar. Ele não foi seguido, então nada foi lido nem alterado. Remova o link se não foi você que o criou e tente novamente.</translation>
     </message>
     <message>
-        <source>Its folder &quot;%1&quot; does not exist.</source>
-        <translation>A pasta “%1” dele não existe.</translation>
         <source>%1 is being saved by another program (PID %2).</source>
         <translation>%1 está sendo salvo por outro programa (PID %2).</translation>
     </message>
@@ -284,6 +282,10 @@
     <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>Nada foi gravado. Tente novamente quando o outro programa terminar.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; does not exist.</source>
+        <translation>A pasta “%1” dele não existe.</translation>
     </message>
 </context>
 <context>

@@ -273,8 +273,6 @@
         <translation>«%1» на пути к файлу — символическая ссылка другого пользователя (%2) в папке, куда могут писать и другие. Программа не перешла по ней, поэтому ничего не прочитано и не изменено. Удалите ссылку, если создали её не вы, и повторите попытку.</translation>
     </message>
     <message>
-        <source>Its folder &quot;%1&quot; does not exist.</source>
-        <translation>Его папка «%1» не существует.</translation>
         <source>%1 is being saved by another program (PID %2).</source>
         <translation>Файл %1 сейчас записывает другая программа (PID %2).</translation>
     </message>
@@ -285,6 +283,10 @@
     <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>Ничего не записано. Повторите попытку, когда другая программа закончит работу.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; does not exist.</source>
+        <translation>Его папка «%1» не существует.</translation>
     </message>
 </context>
 <context>
