@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
-        <translation>« %1 », sur le chemin du fichier, est un lien symbolique qui appartient à un autre utilisateur (%2), dans un dossier où d’autres peuvent écrire. Il n’a pas été suivi : rien n’a été lu ni modifié. Supprimez le lien si vous ne l’avez pas créé, puis réessayez.</translation>
+        <translation>«&#xa0;%1&#xa0;», sur le chemin du fichier, est un lien symbolique qui appartient à un autre utilisateur (%2), dans un dossier où d’autres peuvent écrire. Il n’a pas été suivi&#xa0;: rien n’a été lu ni modifié. Supprimez le lien si vous ne l’avez pas créé, puis réessayez.</translation>
     </message>
     <message>
         <source>%1 is being saved by another program (PID %2).</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Its folder &quot;%1&quot; does not exist.</source>
-        <translation>Son dossier « %1 » n’existe pas.</translation>
+        <translation>Son dossier «&#xa0;%1&#xa0;» n’existe pas.</translation>
     </message>
 </context>
 <context>
