@@ -18,16 +18,10 @@ int RunImport(const Request& request, const Streams& streams)
 {
     // The read, the change and the write under the lock of the file written,
     // so that no other Save or import writes in between.
-    const QString target =
-        request.settingsFile.isEmpty() ? CalendarFileToSave(ProgramCalendarFileFolders()) : request.settingsFile;
-    std::optional<CalendarFileLock> lock;
-    if (!target.isEmpty()) {
-        std::variant<CalendarFileLock, QString> taken = CalendarFileLock::Take(target);
-        if (const auto* problem = std::get_if<QString>(&taken)) {
-            Say(streams.err, *problem);
-            return 1;
-        }
-        lock.emplace(std::move(std::get<CalendarFileLock>(taken)));
+    const std::variant<std::optional<CalendarFileLock>, QString> lock = LockSettingsFile(request.settingsFile);
+    if (const auto* problem = std::get_if<QString>(&lock)) {
+        Say(streams.err, *problem);
+        return 1;
     }
     std::variant<CalendarState, QString> read =
         ReadSettingsState(request.settingsFile, true, StartingWithDefaultsNote(), streams.err);

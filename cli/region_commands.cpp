@@ -22,6 +22,12 @@ int RunRegions(const Request&, const Streams& streams)
 
 int RunSetRegion(const Request& request, const Streams& streams)
 {
+    // Read, changed and written under the file's lock, as --import does.
+    const std::variant<std::optional<CalendarFileLock>, QString> lock = LockSettingsFile(request.settingsFile);
+    if (const auto* problem = std::get_if<QString>(&lock)) {
+        Say(streams.err, *problem);
+        return 1;
+    }
     std::variant<CalendarState, QString> read =
         ReadSettingsState(request.settingsFile, true, StartingWithDefaultsNote(), streams.err);
     if (const auto* problem = std::get_if<QString>(&read)) {

@@ -40,6 +40,17 @@ std::variant<CalendarState, QString> ReadSettingsState(const QString& settingsFi
     return state;
 }
 
+std::variant<std::optional<CalendarFileLock>, QString> LockSettingsFile(const QString& settingsFile)
+{
+    const QString target = settingsFile.isEmpty() ? CalendarFileToSave(ProgramCalendarFileFolders()) : settingsFile;
+    if (target.isEmpty())
+        return std::optional<CalendarFileLock>();
+    std::variant<CalendarFileLock, QString> taken = CalendarFileLock::Take(target);
+    if (auto* problem = std::get_if<QString>(&taken))
+        return std::move(*problem);
+    return std::optional<CalendarFileLock>(std::move(std::get<CalendarFileLock>(taken)));
+}
+
 QString StartingWithDefaultsNote()
 {
     return CommandLine::tr("No settings file %1; starting with Saturday and Sunday off and no holidays.");

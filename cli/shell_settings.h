@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar_file_lock.h"
 #include "calendar_state.h"
 
 #include <QString>
@@ -21,6 +22,12 @@ std::variant<CalendarState, QString> ReadSettingsState(const QString& settingsFi
 // The note for a command that changes the settings when there is no file
 // yet: it starts from the start-up settings (%1 for the file).
 QString StartingWithDefaultsNote();
+
+// The lock of `settingsFile`, or when it is empty of the file the window's
+// Save writes, for a read, a change and a write that no other Save or
+// command may come between; nothing when there is no file to lock.  Else the
+// message why the lock could not be had.
+std::variant<std::optional<CalendarFileLock>, QString> LockSettingsFile(const QString& settingsFile);
 
 // Saves the state to `settingsFile`, or when it is empty to the file the
 // window's Save writes.  Returns nothing once saved, else the message.

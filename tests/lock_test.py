@@ -106,6 +106,21 @@ class LockTest(unittest.TestCase):
         self.assertEqual(failures, [])
         self.assertEqual(sorted(os.listdir(self.folder.name)), ["daytab.dat", "first.ics", "second.ics"])
 
+    def test_simultaneous_import_and_set_region_keep_both(self):
+        failures = []
+        for pair in range(50):
+            write(self.data, settings(self.kept))
+            runs = [self.importing("first.ics"), self.start(["--set-region", "de-by"])]
+            results = [run.communicate(timeout=60) + (run.returncode,) for run in runs]
+            failures += [f"pair {pair}: exit {status}: {err}" for out, err, status in results if status != 0]
+            # Both changes, the import's dates and the region, are in the file.
+            want = (settings(self.kept + self.first) + "--- Region ----------\r\nDE-BY\r\n").encode()
+            if read_bytes(self.data) != want:
+                failures.append(f"pair {pair}: the file holds {read_bytes(self.data)!r}")
+            if failures:
+                break
+        self.assertEqual(failures, [])
+
     def test_held_lock_is_reported_and_a_killed_holders_lock_taken_over(self):
         write(self.data, settings(self.kept))
         before = read_bytes(self.data)
@@ -118,12 +133,13 @@ class LockTest(unittest.TestCase):
             # A lock held by a live program: reported once the wait is over,
             # and nothing written.
             started = time.monotonic()
-            waiting = self.importing("second.ics")
-            out, err = waiting.communicate(timeout=60)
-            self.assertGreaterEqual(time.monotonic() - started, 5.0)
-            self.assertEqual(waiting.returncode, 1, err)
-            self.assertEqual(out, "")
-            self.assertIn(f"\u2068daytab.dat\u2069 is being saved by another program (PID {holder.pid}).", err)
+            waiting = [self.importing("second.ics"), self.start(["--set-region", "DE"])]
+            for run in waiting:
+                out, err = run.communicate(timeout=60)
+                self.assertGreaterEqual(time.monotonic() - started, 5.0)
+                self.assertEqual(run.returncode, 1, err)
+                self.assertEqual(out, "")
+                self.assertIn(f"\u2068daytab.dat\u2069 is being saved by another program (PID {holder.pid}).", err)
             self.assertEqual(read_bytes(self.data), before)
             # Reading never waits for the lock.
             adding = self.start(["--add", "1", "2027-06-30"])

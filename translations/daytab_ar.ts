@@ -778,37 +778,37 @@
     <name>daytab::FileQuestions</name>
     <message>
         <source>%1 holds 1 holiday and a weekend that this window has not read.</source>
-        <translation>يحتوي الملف %1 على عطلة واحدة وأيام عطلة أسبوعية لم تقرأها هذه النافذة.</translation>
+        <translation>يحتوي الملف %1 على عطلة واحدة وأيام عطلة أسبوعية لم تحمّلها هذه النافذة.</translation>
     </message>
     <message numerus="yes">
         <source>%1 holds %n holidays and a weekend that this window has not read.</source>
         <translation>
-            <numerusform>يحتوي الملف %1 على %n عطلة وأيام عطلة أسبوعية لم تقرأها هذه النافذة.</numerusform>
-            <numerusform>يحتوي الملف %1 على عطلة واحدة وأيام عطلة أسبوعية لم تقرأها هذه النافذة.</numerusform>
-            <numerusform>يحتوي الملف %1 على عطلتين وأيام عطلة أسبوعية لم تقرأها هذه النافذة.</numerusform>
-            <numerusform>يحتوي الملف %1 على %n عطلات وأيام عطلة أسبوعية لم تقرأها هذه النافذة.</numerusform>
-            <numerusform>يحتوي الملف %1 على %n عطلة وأيام عطلة أسبوعية لم تقرأها هذه النافذة.</numerusform>
-            <numerusform>يحتوي الملف %1 على %n عطلة وأيام عطلة أسبوعية لم تقرأها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على %n عطلة وأيام عطلة أسبوعية لم تحمّلها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على عطلة واحدة وأيام عطلة أسبوعية لم تحمّلها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على عطلتين وأيام عطلة أسبوعية لم تحمّلها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على %n عطلات وأيام عطلة أسبوعية لم تحمّلها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على %n عطلة وأيام عطلة أسبوعية لم تحمّلها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على %n عطلة وأيام عطلة أسبوعية لم تحمّلها هذه النافذة.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 holds 1 holiday that this window has not read.</source>
-        <translation>يحتوي الملف %1 على عطلة واحدة لم تقرأها هذه النافذة.</translation>
+        <translation>يحتوي الملف %1 على عطلة واحدة لم تحمّلها هذه النافذة.</translation>
     </message>
     <message numerus="yes">
         <source>%1 holds %n holidays that this window has not read.</source>
         <translation>
-            <numerusform>يحتوي الملف %1 على %n عطلة لم تقرأها هذه النافذة.</numerusform>
-            <numerusform>يحتوي الملف %1 على عطلة واحدة لم تقرأها هذه النافذة.</numerusform>
-            <numerusform>يحتوي الملف %1 على عطلتين لم تقرأها هذه النافذة.</numerusform>
-            <numerusform>يحتوي الملف %1 على %n عطلات لم تقرأها هذه النافذة.</numerusform>
-            <numerusform>يحتوي الملف %1 على %n عطلة لم تقرأها هذه النافذة.</numerusform>
-            <numerusform>يحتوي الملف %1 على %n عطلة لم تقرأها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على %n عطلة لم تحمّلها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على عطلة واحدة لم تحمّلها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على عطلتين لم تحمّلها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على %n عطلات لم تحمّلها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على %n عطلة لم تحمّلها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على %n عطلة لم تحمّلها هذه النافذة.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 holds a weekend that this window has not read.</source>
-        <translation>يحتوي الملف %1 على أيام عطلة أسبوعية لم تقرأها هذه النافذة.</translation>
+        <translation>يحتوي الملف %1 على أيام عطلة أسبوعية لم تحمّلها هذه النافذة.</translation>
     </message>
     <message>
         <source>%1 gives 1 holiday another name than this window does.</source>
@@ -831,7 +831,7 @@
     </message>
     <message>
         <source>%1 holds the region %2, which this window has not read.</source>
-        <translation>يحتوي الملف %1 على المنطقة %2 التي لم تقرأها هذه النافذة.</translation>
+        <translation>يحتوي الملف %1 على المنطقة %2 التي لم تحمّلها هذه النافذة.</translation>
     </message>
     <message numerus="yes">
         <source>%1 no longer holds %n of the holidays that this window shows.</source>
@@ -846,26 +846,26 @@
     </message>
     <message>
         <source>%1 has changed since this window last read or saved it.</source>
-        <translation>تغيّر الملف %1 منذ آخر مرة قرأته فيها هذه النافذة أو حفظته.</translation>
+        <translation>تغيّر الملف %1 منذ آخر مرة حمّلته فيها هذه النافذة أو حفظته.</translation>
     </message>
     <message>
         <source>Merge and Save keeps the changes of both. Replace writes only what this window shows.</source>
-        <translation>&quot;دمج وحفظ&quot; يُبقي على تغييرات الطرفين. &quot;استبدال&quot; يكتب ما تعرضه هذه النافذة فقط.</translation>
+        <translation>«دمج وحفظ» يُبقي على تغييرات الطرفين. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</translation>
     </message>
     <message numerus="yes">
         <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
         <translation>
-            <numerusform>لا يمكن الدمج: معًا سيحتويان على %n عطلة، أي أكثر من %1 التي تتسع لها القائمة. &quot;استبدال&quot; يكتب ما تعرضه هذه النافذة فقط.</numerusform>
-            <numerusform>لا يمكن الدمج: معًا سيحتويان على عطلة واحدة، أي أكثر من %1 التي تتسع لها القائمة. &quot;استبدال&quot; يكتب ما تعرضه هذه النافذة فقط.</numerusform>
-            <numerusform>لا يمكن الدمج: معًا سيحتويان على عطلتين، أي أكثر من %1 التي تتسع لها القائمة. &quot;استبدال&quot; يكتب ما تعرضه هذه النافذة فقط.</numerusform>
-            <numerusform>لا يمكن الدمج: معًا سيحتويان على %n عطلات، أي أكثر من %1 التي تتسع لها القائمة. &quot;استبدال&quot; يكتب ما تعرضه هذه النافذة فقط.</numerusform>
-            <numerusform>لا يمكن الدمج: معًا سيحتويان على %n عطلة، أي أكثر من %1 التي تتسع لها القائمة. &quot;استبدال&quot; يكتب ما تعرضه هذه النافذة فقط.</numerusform>
-            <numerusform>لا يمكن الدمج: معًا سيحتويان على %n عطلة، أي أكثر من %1 التي تتسع لها القائمة. &quot;استبدال&quot; يكتب ما تعرضه هذه النافذة فقط.</numerusform>
+            <numerusform>لا يمكن الدمج: معًا سيحتويان على %n عطلة، أي أكثر من %1 التي تتسع لها القائمة. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</numerusform>
+            <numerusform>لا يمكن الدمج: معًا سيحتويان على عطلة واحدة، أي أكثر من %1 التي تتسع لها القائمة. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</numerusform>
+            <numerusform>لا يمكن الدمج: معًا سيحتويان على عطلتين، أي أكثر من %1 التي تتسع لها القائمة. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</numerusform>
+            <numerusform>لا يمكن الدمج: معًا سيحتويان على %n عطلات، أي أكثر من %1 التي تتسع لها القائمة. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</numerusform>
+            <numerusform>لا يمكن الدمج: معًا سيحتويان على %n عطلة، أي أكثر من %1 التي تتسع لها القائمة. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</numerusform>
+            <numerusform>لا يمكن الدمج: معًا سيحتويان على %n عطلة، أي أكثر من %1 التي تتسع لها القائمة. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</numerusform>
         </translation>
     </message>
     <message>
         <source>The two cannot be merged: together they would make all seven days of the week weekend days. Replace writes only what this window shows.</source>
-        <translation>لا يمكن الدمج: معًا ستصبح أيام الأسبوع السبعة كلها أيام عطلة أسبوعية. &quot;استبدال&quot; يكتب ما تعرضه هذه النافذة فقط.</translation>
+        <translation>لا يمكن الدمج: معًا ستصبح أيام الأسبوع السبعة كلها أيام عطلة أسبوعية. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</translation>
     </message>
     <message>
         <source>DAYTAB</source>
@@ -873,7 +873,7 @@
     </message>
     <message>
         <source>Replace writes the settings this window shows in its place. Cancel leaves the file as it is.</source>
-        <translation>&quot;استبدال&quot; يكتب مكانه الإعدادات التي تعرضها هذه النافذة. &quot;إلغاء&quot; يترك الملف كما هو.</translation>
+        <translation>«استبدال» يكتب مكانه الإعدادات التي تعرضها هذه النافذة. «إلغاء» يترك الملف كما هو.</translation>
     </message>
     <message>
         <source>Merge and Save</source>
@@ -887,12 +887,12 @@
     </message>
     <message>
         <source>Discard the unsaved changes and read the file?</source>
-        <translation>هل تريد تجاهل التغييرات غير المحفوظة وقراءة الملف؟</translation>
+        <translation>هل تريد تجاهل التغييرات غير المحفوظة وتحميل الملف؟</translation>
     </message>
     <message>
         <source>Read</source>
         <extracomment>Button: drops the window&apos;s unsaved changes and loads the settings file, as the window&apos;s &quot;Read&quot; button does; use the same word as that button.</extracomment>
-        <translation>قراءة</translation>
+        <translation>تحميل</translation>
     </message>
 </context>
 <context>

@@ -1182,7 +1182,7 @@
     </message>
     <message>
         <source>No public holidays are counted; only the weekend days and your own list.</source>
-        <translation>לא נספרים חגים רשמיים; רק ימי סוף השבוע והרשימה שלך.</translation>
+        <translation>לא נספרים חגים רשמיים; רק ימי סוף השבוע והרשימה שלכם.</translation>
     </message>
     <message>
         <source>Years with data: %1–%2</source>
