@@ -176,14 +176,12 @@ private:
     void endLine(std::string_view last)
     {
         ++number_;
-        if (!tooLong_ && !pending_.empty()) {
+        if (pending_.empty() && !tooLong_ && last.size() <= kLineLimit) {
+            answer(last);   // the common case: the whole line in one block, not copied
+        } else {
             keep(last);
             if (!tooLong_)
                 answer(pending_);
-        } else if (!tooLong_ && last.size() > kLineLimit) {
-            tooLong_ = true;
-        } else if (!tooLong_) {
-            answer(last);
         }
         if (tooLong_)
             fail(CommandLine::tr("line %1 is too long: a line may hold at most %2 bytes.")

@@ -154,10 +154,12 @@ int RemoveHolidaysBefore(CalendarState& state, CalendarDate d)
 
 int CountWeekendDays(const CalendarState& state)
 {
-    int n = 0;
-    for (int i = 1; i <= 7; ++i)
-        n += IsWeekendFlag(state.WeekendDays[i]);
-    return n;
+    return CountWeekendDays(state.WeekendDays);
+}
+
+int CountWeekendDays(const std::array<Flag, 8>& weekendDays)
+{
+    return static_cast<int>(std::count_if(weekendDays.begin() + 1, weekendDays.end(), IsWeekendFlag));
 }
 
 bool MayAddWeekendDay(const CalendarState& state)

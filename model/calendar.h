@@ -2,8 +2,8 @@
 
 #include "model/calendar_date.h"
 #include "model/calendar_state.h"
-#include "model/day_status.h"
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -44,8 +44,10 @@ int CountHolidaysBefore(const CalendarState& state, CalendarDate d);
 // Removes every holiday before d and returns how many there were.
 int RemoveHolidaysBefore(CalendarState& state, CalendarDate d);
 
-// How many of the seven weekdays are weekend days.
+// How many of the seven weekdays are weekend days: of the state, or of a
+// set of flags indexed 1 = Sunday .. 7 = Saturday.
 int CountWeekendDays(const CalendarState& state);
+int CountWeekendDays(const std::array<Flag, 8>& weekendDays);
 // At most kMostWeekendDays of them may be made weekend days from the window,
 // so that some day of the week always works: whether one more may.
 inline constexpr int kMostWeekendDays = 6;

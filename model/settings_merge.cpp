@@ -1,5 +1,7 @@
 #include "settings_merge.h"
 
+#include "model/calendar.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -20,18 +22,13 @@ const Holiday* Find(const std::vector<Holiday>& ascending, CalendarDate d)
     return at != ascending.end() && at->date == d ? &*at : nullptr;
 }
 
-int WeekendDayCount(const std::array<Flag, 8>& weekendDays)
-{
-    return static_cast<int>(std::count(weekendDays.begin() + 1, weekendDays.end(), Flag::kTrue));
-}
-
 } // namespace
 
 CalendarSettings NormalizedSettings(CalendarSettings settings)
 {
     settings.WeekendDays[0] = Flag::kFalse;
     for (Flag& flag : settings.WeekendDays)
-        flag = flag == Flag::kTrue ? Flag::kTrue : Flag::kFalse;
+        flag = IsWeekendFlag(flag) ? Flag::kTrue : Flag::kFalse;
     std::vector<Holiday>& list = settings.Holidays;
     std::erase_if(list, [](const Holiday& h) { return h.date.isNull(); });
     // A date listed twice keeps its first entry, as the list's own insert does.
@@ -79,7 +76,7 @@ SettingsMerge MergeSettings(const CalendarSettings& base, const CalendarSettings
 
     if (result.merged.Holidays.size() > static_cast<std::size_t>(kHolidayCapacity))
         result.refusal = SettingsMerge::Refusal::TooManyHolidays;
-    else if (WeekendDayCount(result.merged.WeekendDays) == 7)
+    else if (CountWeekendDays(result.merged.WeekendDays) == 7)
         result.refusal = SettingsMerge::Refusal::NoWorkingDay;
     return result;
 }

@@ -587,6 +587,21 @@ class StdinTest(TempFolderTest):
                           "daytab: line 4 is too long: a line may hold at most 4096 bytes."])
         self.assertEqual(process.returncode, 1)
 
+    def test_lines_across_the_blocks_of_input(self):
+        # Standard input is read 64 KiB at a time: a date that straddles two
+        # blocks, and lines of exactly 4096 bytes and one more, from a file
+        # (whose reads fill whole blocks).
+        head = "\n" * 65530
+        exact = " " * 4086 + "2024-03-11"
+        over = " " * 4087 + "2024-03-11"
+        path = write_file(self.folder, "input.txt", head + "2024-03-08\n" + exact + "\n" + over + "\n2024-03-15")
+        with open(path) as stdin:
+            done = subprocess.run([DAYTAB, "--settings", self.settings, "--add", "1"], stdin=stdin,
+                                  capture_output=True, text=True, env=environment(), timeout=60)
+        self.assertEqual(done.returncode, 1)
+        self.assertEqual(done.stdout, head + "2024-03-11\n2024-03-12\n\n2024-03-18\n")
+        self.assertEqual(done.stderr, "daytab: line 65533 is too long: a line may hold at most 4096 bytes.\n")
+
     def test_control_characters_are_shown_escaped(self):
         status, out, err = run(["--settings", self.settings, "--add", "1"],
                                "\x1b]0;pwned\x07\x00tail\n\x1b[2Jx\n2024-03-08\n")
