@@ -23,9 +23,16 @@ std::variant<CalendarState, QString> ReadSettingsState(const QString& settingsFi
         Say(err, noFileNote.arg(Quoted(path)));
         return state;
     }
-    std::variant<CalendarSettings, QString> read = ReadCalendarSettings(path, FileMessageReader::CommandLine);
-    if (auto* problem = std::get_if<QString>(&read))
+    bool missing = false;
+    std::variant<CalendarSettings, QString> read = ReadCalendarSettings(path, FileMessageReader::CommandLine, &missing);
+    if (auto* problem = std::get_if<QString>(&read)) {
+        // Gone between the look and the read: no file after all.
+        if ((settingsFile.isEmpty() || mayBeNew) && missing) {
+            Say(err, noFileNote.arg(Quoted(path)));
+            return state;
+        }
         return std::move(*problem);
+    }
     const CalendarSettings& settings = std::get<CalendarSettings>(read);
     if (const QString note = NamesLeftOutNote(path, settings); !note.isEmpty())
         Say(err, note);

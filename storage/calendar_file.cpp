@@ -526,12 +526,17 @@ bool CalendarFileIsMissing(const QString& path)
     return !PathIsTaken(path);
 }
 
-std::variant<CalendarSettings, QString> ReadCalendarSettings(const QString& path, FileMessageReader reader)
+std::variant<CalendarSettings, QString> ReadCalendarSettings(const QString& path, FileMessageReader reader,
+                                                             bool* missing)
 {
-    if (CalendarFileIsMissing(path))
+    bool nothingThere = CalendarFileIsMissing(path);
+    std::variant<QByteArray, QString> read =
+        nothingThere ? std::variant<QByteArray, QString>(QString())
+                     : ReadFileSafely(path, kCalendarFileReadLimit, &nothingThere);
+    if (missing != nullptr)
+        *missing = nothingThere;
+    if (nothingThere)
         return ReadFailure(path, DescribeCalendarFileProblem({CalendarFileProblem::Kind::Missing, 0}, reader));
-
-    std::variant<QByteArray, QString> read = ReadFileSafely(path, kCalendarFileReadLimit);
     if (const auto* problem = std::get_if<QString>(&read))
         return ReadFailure(path, *problem);
     QByteArray& bytes = std::get<QByteArray>(read);

@@ -187,8 +187,11 @@ bool CalendarFileIsMissing(const QString& path);
 // Reads the file at `path` with ReadFileSafely and checks it.  Returns its
 // settings, or when anything is wrong with it (a missing file too) a message
 // for `reader` that names the file and the problem and says what can be done.
+// `missing`, if given, tells whether the problem is that nothing stands
+// there, also when something did a moment before.
 std::variant<CalendarSettings, QString> ReadCalendarSettings(const QString& path,
-                                                             FileMessageReader reader = FileMessageReader::Window);
+                                                             FileMessageReader reader = FileMessageReader::Window,
+                                                             bool* missing = nullptr);
 
 // SaveCalendarSettings to CalendarFileToSave(folders); also reports a file
 // that has nowhere to go (no writable program folder and no user's folder).

@@ -13,10 +13,13 @@ FileBeforeSave LookBeforeSave(const QString& path, const CalendarSettings& lastS
 {
     FileBeforeSave look;
     look.path = path;
-    if (!PathIsTaken(path))
+    if (CalendarFileIsMissing(path))
         return look;
-    std::variant<CalendarSettings, QString> read = ReadCalendarSettings(path);
+    bool missing = false;
+    std::variant<CalendarSettings, QString> read = ReadCalendarSettings(path, FileMessageReader::Window, &missing);
     if (auto* problem = std::get_if<QString>(&read)) {
+        if (missing)
+            return look;   // gone meanwhile: missing after all
         look.kind = FileBeforeSave::Kind::Unreadable;
         look.problem = std::move(*problem);
         return look;

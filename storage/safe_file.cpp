@@ -5,13 +5,16 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <utility>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -189,9 +192,13 @@ bool SameFile(const struct stat& a, const struct stat& b)
 // A file descriptor, closed with the object.
 class Descriptor {
 public:
-    explicit Descriptor(int fd) : fd_(fd) {}
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
     Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    Descriptor& operator=(Descriptor&&) = delete;
+    Descriptor& operator=(Descriptor&& other) noexcept
+    {
+        std::swap(fd_, other.fd_);
+        return *this;
+    }
     ~Descriptor()
     {
         if (fd_ >= 0)
@@ -203,110 +210,311 @@ private:
     int fd_;
 };
 
-// Opens `path` with `flags` and O_NOFOLLOW, without waiting (O_NONBLOCK), and
-// checks that it is still the ordinary file that `expected` describes.  A
-// refused permission is described by `denied`.
-std::variant<Descriptor, QString> OpenSameFile(const QString& path, int flags, const struct stat& expected,
-                                               QString (*denied)(int error))
+// --- Every step relative to the folder, opened once ------------------------
+//
+// The path is walked one name at a time from the root (or the working
+// folder), each folder opened with O_PATH relative to the one before and
+// checked there; the file itself is then opened, created, renamed and synced
+// relative to its folder's descriptor.  No name is ever looked up twice, so
+// a link that someone puts in place between a check and a use is never
+// followed.
+
+QString ForeignFolderLink(const QString& link, uid_t owner)
 {
-    Descriptor file(::open(Native(path).constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    return CalendarFile::tr("\"%1\" on the way to the file is a symbolic link that belongs to another user (%2), "
+                            "in a folder that others may write to. It was not followed, so nothing was read or "
+                            "changed. Remove the link if you did not make it, then try again.")
+        .arg(IsolatedPath(link), Isolated(OwnerName(owner)));
+}
+
+QString FolderMissing(const QString& folder)
+{
+    return CalendarFile::tr("Its folder \"%1\" does not exist.").arg(IsolatedPath(folder));
+}
+
+QByteArray ReadLinkAt(int folder, const QByteArray& name)
+{
+    QByteArray target(PATH_MAX, Qt::Uninitialized);
+    const ssize_t n = ::readlinkat(folder, name.constData(), target.data(), static_cast<size_t>(target.size()));
+    if (n <= 0 || n >= target.size())
+        return {};
+    target.truncate(n);
+    return target;
+}
+
+// The names of a path, in order; empty ones and "." left out.
+QList<QByteArray> Names(const QByteArray& path)
+{
+    QList<QByteArray> names;
+    for (const QByteArray& name : path.split('/'))
+        if (!name.isEmpty() && name != ".")
+            names.append(name);
+    return names;
+}
+
+// Opens the folder `folder`, relative to `start` unless it begins with "/",
+// following links on the way: never one that belongs to another user (not
+// root, nor the folder's owner) in a folder that others may write to.
+// `shown` is the start's path, for messages.  `links` counts the links
+// followed so far.
+std::variant<Descriptor, QString> OpenFolder(Descriptor start, QString shown, const QByteArray& folder, int& links)
+{
+    Descriptor current = std::move(start);
+    if (folder.startsWith('/')) {
+        current = Descriptor(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+        shown = QStringLiteral("/");
+    }
+    if (current.get() < 0)
+        return Unreachable(errno);
+    QList<QByteArray> todo = Names(folder);
+    while (!todo.isEmpty()) {
+        const QByteArray name = todo.takeFirst();
+        const QString here = QDir(shown).filePath(QFile::decodeName(name));
+        struct stat st {};
+        if (::fstatat(current.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            return errno == ENOENT ? FolderMissing(here) : Unreachable(errno);
+        if (S_ISLNK(st.st_mode)) {
+            if (++links > kMaxLinks)
+                return LinkLoop();
+            struct stat parent {};
+            if (::fstat(current.get(), &parent) != 0)
+                return Unreachable(errno);
+            const bool othersMayWrite = (parent.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+            if (othersMayWrite && st.st_uid != ::geteuid() && st.st_uid != 0 && st.st_uid != parent.st_uid)
+                return ForeignFolderLink(here, st.st_uid);
+            const QByteArray target = ReadLinkAt(current.get(), name);
+            if (target.isEmpty())
+                return Unreachable(errno ? errno : EINVAL);
+            if (target.startsWith('/')) {
+                current = Descriptor(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+                shown = QStringLiteral("/");
+            }
+            todo = Names(target) + todo;
+            continue;
+        }
+        if (!S_ISDIR(st.st_mode))
+            return Unreachable(ENOTDIR);
+        Descriptor next(::openat(current.get(), name.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        struct stat opened {};
+        if (next.get() < 0 || ::fstat(next.get(), &opened) != 0 || !SameFile(opened, st))
+            return Replaced();
+        current = std::move(next);
+        shown = here;
+    }
+    return current;
+}
+
+// Where a file is: its folder, opened, and its name in it.
+struct Place {
+    Descriptor folder;   // O_PATH
+    QByteArray name;
+    QString path;        // the file's path as reached, for messages
+    bool exists = false;
+    struct stat st {};   // when it exists
+};
+
+// Finds the file at `path`.  A link in the last place is followed when it is
+// the user's own or root's, by reading it once and going on from its
+// target's folder in the same way; a link that leads nowhere is refused.
+std::variant<Place, QString> FindPlace(const QString& path)
+{
+    int links = 0;
+    Descriptor folder(::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    QString shown = QDir::currentPath();
+    QByteArray rest = Native(path);
+    for (;;) {
+        const qsizetype slash = rest.lastIndexOf('/');
+        const QByteArray name = rest.mid(slash + 1);
+        if (name.isEmpty() || name == "." || name == "..")
+            return FolderInTheWay();
+        const QByteArray folderPart = slash < 0 ? QByteArray() : slash == 0 ? QByteArray("/") : rest.left(slash);
+        auto opened = OpenFolder(std::move(folder), shown, folderPart, links);
+        if (auto* problem = std::get_if<QString>(&opened))
+            return std::move(*problem);
+        Place place;
+        place.folder = std::move(std::get<Descriptor>(opened));
+        place.name = name;
+        if (folderPart.startsWith('/'))
+            shown = QFile::decodeName(folderPart);
+        else if (!folderPart.isEmpty())
+            shown = QDir(shown).filePath(QFile::decodeName(folderPart));
+        place.path = QDir(shown).filePath(QFile::decodeName(name));
+        if (::fstatat(place.folder.get(), name.constData(), &place.st, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno != ENOENT)
+                return Unreachable(errno);
+            if (links > 0)
+                return DanglingLink(place.path);
+            return place;
+        }
+        if (!S_ISLNK(place.st.st_mode)) {
+            place.exists = true;
+            return place;
+        }
+        if (place.st.st_uid != ::geteuid() && place.st.st_uid != 0)
+            return ForeignLink(place.st.st_uid);
+        if (++links > kMaxLinks)
+            return LinkLoop();
+        rest = ReadLinkAt(place.folder.get(), name);
+        if (rest.isEmpty())
+            return Unreachable(errno ? errno : EINVAL);
+        folder = std::move(place.folder);
+    }
+}
+
+// Opens the file of `place` with `flags` and O_NOFOLLOW, without waiting
+// (O_NONBLOCK), and checks that it is still the ordinary file found there.
+// A refused permission is described by `denied`.
+std::variant<Descriptor, QString> OpenSameFile(const Place& place, int flags, QString (*denied)(int error))
+{
+    Descriptor file(::openat(place.folder.get(), place.name.constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (file.get() < 0)
-        return errno == EACCES || errno == EPERM || errno == EROFS ? denied(errno) : CannotOpen(errno);
+        return errno == EACCES || errno == EPERM || errno == EROFS ? denied(errno)
+               : errno == ELOOP                                   ? Replaced()
+                                                                  : CannotOpen(errno);
     struct stat st {};
     if (::fstat(file.get(), &st) != 0)
         return CannotOpen(errno);
-    if (!S_ISREG(st.st_mode) || !SameFile(st, expected))
+    if (!S_ISREG(st.st_mode) || !SameFile(st, place.st))
         return Replaced();
     return file;
 }
 
-// Whether the effective user may write into `folder` (create and remove
-// entries there).
-bool FolderIsWritable(const QString& folder)
+// Our temporary files: hidden, with the program's name and a fixed marker,
+// ".daytab.dat.daytab-tmp-" and six letters or digits; a name no user
+// would choose.
+QByteArray TemporaryPrefix(const QByteArray& name)
 {
-    return ::faccessat(AT_FDCWD, Native(folder).constData(), W_OK | X_OK, AT_EACCESS) == 0;
+    return '.' + name + ".daytab-tmp-";
 }
 
-// The folder that holds `path`.
-QString FolderOf(const QString& path)
+constexpr qsizetype kTemporarySuffixLength = 6;
+
+// A temporary file as old as this is no other save's that is still going on.
+constexpr std::chrono::seconds kStaleTemporaryAge{60};
+
+bool IsTemporaryName(const QByteArray& candidate, const QByteArray& prefix)
 {
-    return QFileInfo(path).absolutePath();
+    if (candidate.size() != prefix.size() + kTemporarySuffixLength || !candidate.startsWith(prefix))
+        return false;
+    const QByteArray suffix = candidate.mid(prefix.size());
+    return std::all_of(suffix.begin(), suffix.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    });
 }
 
-// Removes what an interrupted replacement of `path` left behind: QSaveFile's
-// temporary files, named like the file with a dot and six letters, that are
-// ordinary files of the user's own.  Nothing else is touched.
-void RemoveLeftoverTemporaryFiles(const QString& path)
+// Removes what an interrupted replacement of the file left behind: our own
+// temporary files beside it, ordinary files of the user's that are older
+// than a minute.  Nothing else is touched.
+void RemoveLeftoverTemporaryFiles(const Place& place)
 {
-    const QFileInfo info(path);
-    const QDir folder = info.absoluteDir();
-    const QRegularExpression pattern(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(info.fileName()) + QStringLiteral("\\.[A-Za-z]{6}")));
-    const QStringList candidates = folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-    for (const QString& name : candidates) {
-        if (!pattern.match(name).hasMatch())
+    const int listing = ::openat(place.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0)
+        return;
+    DIR* folder = ::fdopendir(listing);
+    if (folder == nullptr) {
+        ::close(listing);
+        return;
+    }
+    const QByteArray prefix = TemporaryPrefix(place.name);
+    const auto now = std::chrono::system_clock::now();
+    while (const dirent* entry = ::readdir(folder)) {
+        const QByteArray candidate(entry->d_name);
+        if (!IsTemporaryName(candidate, prefix))
             continue;
-        const QByteArray leftover = Native(folder.filePath(name));
         struct stat st {};
-        if (::lstat(leftover.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
-            ::unlink(leftover.constData());
+        if (::fstatat(::dirfd(folder), candidate.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+            continue;
+        const auto modified = std::chrono::system_clock::from_time_t(st.st_mtim.tv_sec);
+        if (now - modified > kStaleTemporaryAge)
+            ::unlinkat(::dirfd(folder), candidate.constData(), 0);
     }
+    ::closedir(folder);
 }
 
-// Replaces the file at `path` (no link) by a new one: QSaveFile writes a
-// temporary file beside it and renames it over the old one on commit.  The
-// bytes go straight to the temporary file's handle, each write checked, and
-// the handle is synced before the commit, so that nothing is renamed over
-// the old file unless it is complete on the disk.
-std::optional<QString> ReplaceFile(const QString& path, const QByteArray& bytes)
+// A new temporary file beside the file of `place`, created (never through a
+// link) with `mode`.  Its name goes to `name`.
+Descriptor CreateTemporaryFile(const Place& place, mode_t mode, QByteArray& name)
 {
-    RemoveLeftoverTemporaryFiles(path);
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = TemporaryPrefix(place.name);
+        for (qsizetype i = 0; i < kTemporarySuffixLength; ++i)
+            name += kLetters[QRandomGenerator::global()->bounded(static_cast<int>(sizeof kLetters - 1))];
+        Descriptor file(::openat(place.folder.get(), name.constData(),
+                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        if (file.get() >= 0 || errno != EEXIST)
+            return file;
+    }
+    errno = EEXIST;
+    return Descriptor();
+}
+
+// Replaces the file of `place` (none yet when `old` is null) by a new one: a
+// temporary file beside it takes the bytes, each write checked, is synced,
+// and only then renamed over the old one; its folder is synced last.  The
+// rename replaces whatever stands at the name, a link too, and never writes
+// through one.
+std::optional<QString> ReplaceFile(const Place& place, const QByteArray& bytes, const struct stat* old)
+{
+    RemoveLeftoverTemporaryFiles(place);
+    QByteArray temporary;
+    const Descriptor file = CreateTemporaryFile(place, 0666, temporary);
+    if (file.get() < 0) {
         return WriteFailure(CalendarFile::tr("No new file could be made in its folder \"%1\".")
-                                .arg(IsolatedPath(FolderOf(path))),
-                            Kept::OldContent, file.errorString());
+                                .arg(IsolatedPath(QFileInfo(place.path).absolutePath())),
+                            Kept::OldContent, qt_error_string(errno));
     }
-    const int fd = file.handle();
-    if (const int error = WriteAll(fd, bytes)) {
-        file.cancelWriting();
-        return WriteFailure(WriteStepFailed(), Kept::OldContent, qt_error_string(error));
-    }
-    if (const int error = Sync(fd)) {
-        file.cancelWriting();
-        return WriteFailure(SyncStepFailed(), Kept::OldContent, qt_error_string(error));
-    }
-    if (!file.commit()) {
-        RemoveLeftoverTemporaryFiles(path);
-        return WriteFailure(CalendarFile::tr("The new file could not take the place of the old one."),
-                            Kept::OldContent, file.errorString());
+    if (old != nullptr)
+        ::fchmod(file.get(), old->st_mode & 07777);   // the old file's permissions, as far as they can be had
+    const auto failed = [&](const QString& step, int error) {
+        ::unlinkat(place.folder.get(), temporary.constData(), 0);
+        return WriteFailure(step, Kept::OldContent, qt_error_string(error));
+    };
+    if (const int error = WriteAll(file.get(), bytes))
+        return failed(WriteStepFailed(), error);
+    if (const int error = Sync(file.get()))
+        return failed(SyncStepFailed(), error);
+    // Another user's entry that a sticky folder keeps from being replaced
+    // may come and go: a link is reported for what it is, and when the
+    // name is free again the rename is tried once more.
+    for (int attempt = 0;; ++attempt) {
+        if (::renameat(place.folder.get(), temporary.constData(), place.folder.get(), place.name.constData()) == 0)
+            break;
+        const int error = errno;
+        struct stat now {};
+        const bool free = ::fstatat(place.folder.get(), place.name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0 &&
+                          errno == ENOENT;
+        if (!free && S_ISLNK(now.st_mode) && now.st_uid != ::geteuid() && now.st_uid != 0) {
+            ::unlinkat(place.folder.get(), temporary.constData(), 0);
+            return ForeignLink(now.st_uid);
+        }
+        if (!free || (error != EPERM && error != EACCES) || attempt == 100)
+            return failed(CalendarFile::tr("The new file could not take the place of the old one."), error);
     }
     // The new name is on the disk only once its folder is; a folder that
     // cannot be synced is no reason to call the save failed.
-    const int folderFd = ::open(Native(FolderOf(path)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd >= 0) {
-        ::fsync(folderFd);
-        ::close(folderFd);
-    }
+    const Descriptor folder(::openat(place.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() >= 0)
+        ::fsync(folder.get());
     return std::nullopt;
 }
 
-// Writes the file at `path` (no link, an ordinary file that `expected`
-// describes) over in place.  The new bytes go over the old ones, which are
-// kept in memory, then the file is cut to its new length and synced; when a
-// step fails the old bytes are put back.
-std::optional<QString> OverwriteFile(const QString& path, const QByteArray& bytes, const struct stat& expected)
+// Writes the file of `place` (an ordinary file) over in place.  The new
+// bytes go over the old ones, which are kept in memory, then the file is cut
+// to its new length and synced; when a step fails the old bytes are put
+// back.
+std::optional<QString> OverwriteFile(const Place& place, const QByteArray& bytes)
 {
-    auto opened = OpenSameFile(path, O_RDWR, expected, WriteProtected);
+    auto opened = OpenSameFile(place, O_RDWR, WriteProtected);
     if (const auto* problem = std::get_if<QString>(&opened))
         return *problem;
     const int fd = std::get<Descriptor>(opened).get();
 
     // The old content, to put back should a step fail.
-    if (expected.st_size > kMaxInPlaceSize)
+    if (place.st.st_size > kMaxInPlaceSize)
         return CalendarFile::tr("The file is too large to be written over in place, so it was not changed.");
-    QByteArray old(static_cast<qsizetype>(expected.st_size), Qt::Uninitialized);
+    QByteArray old(static_cast<qsizetype>(place.st.st_size), Qt::Uninitialized);
     for (qsizetype done = 0; done < old.size();) {
         const ssize_t n = ::pread(fd, old.data() + done, static_cast<size_t>(old.size() - done), done);
         if (n < 0 && errno == EINTR)
@@ -377,55 +585,47 @@ bool PathIsTaken(const QString& path)
 
 std::optional<QString> WriteFileSafely(const QString& path, const QByteArray& bytes)
 {
-    const auto followed = FollowOwnLinks(path);
-    if (const auto* problem = std::get_if<QString>(&followed))
-        return *problem;
-    const QString target = std::get<FileTarget>(followed).path;
-    const QByteArray native = Native(target);
-
-    struct stat st {};
-    if (::lstat(native.constData(), &st) != 0) {
-        if (errno != ENOENT)
-            return Unreachable(errno);
-        return ReplaceFile(target, bytes);   // a new file
-    }
-    if (S_ISDIR(st.st_mode))
+    std::variant<Place, QString> found = FindPlace(path);
+    if (auto* problem = std::get_if<QString>(&found))
+        return std::move(*problem);
+    const Place& place = std::get<Place>(found);
+    if (!place.exists)
+        return ReplaceFile(place, bytes, nullptr);   // a new file
+    if (S_ISDIR(place.st.st_mode))
         return FolderInTheWay();
-    if (!S_ISREG(st.st_mode))
-        return NotAnOrdinaryFile(st.st_mode);
+    if (!S_ISREG(place.st.st_mode))
+        return NotAnOrdinaryFile(place.st.st_mode);
     // Replacing the file would go around its write protection.
-    if (::faccessat(AT_FDCWD, native.constData(), W_OK, AT_EACCESS) != 0)
+    if (::faccessat(place.folder.get(), place.name.constData(), W_OK, AT_EACCESS) != 0)
         return WriteProtected(errno);
     // Without the right to write its folder there is no room for a temporary
     // file beside it: it can only be written over in place.
-    if (!FolderIsWritable(FolderOf(target)))
-        return OverwriteFile(target, bytes, st);
-    return ReplaceFile(target, bytes);
+    if (::faccessat(place.folder.get(), ".", W_OK | X_OK, AT_EACCESS) != 0)
+        return OverwriteFile(place, bytes);
+    return ReplaceFile(place, bytes, &place.st);
 }
 
-std::variant<QByteArray, QString> ReadFileSafely(const QString& path, qsizetype limit)
+std::variant<QByteArray, QString> ReadFileSafely(const QString& path, qsizetype limit, bool* missing)
 {
-    const auto followed = FollowOwnLinks(path);
-    if (const auto* problem = std::get_if<QString>(&followed))
-        return *problem;
-    const FileTarget& target = std::get<FileTarget>(followed);
-    if (!target.exists)
+    std::variant<Place, QString> found = FindPlace(path);
+    if (auto* problem = std::get_if<QString>(&found))
+        return std::move(*problem);
+    const Place& place = std::get<Place>(found);
+    if (!place.exists) {
+        if (missing != nullptr)
+            *missing = true;
         return Missing();
-    const QByteArray native = Native(target.path);
-
+    }
     // The kind is checked before the file is opened: opening a device may do
     // something to it, and a named pipe would wait for a writer.
-    struct stat st {};
-    if (::lstat(native.constData(), &st) != 0)
-        return Unreachable(errno);
-    if (S_ISDIR(st.st_mode))
+    if (S_ISDIR(place.st.st_mode))
         return FolderInTheWay();
-    if (!S_ISREG(st.st_mode))
-        return NotAnOrdinaryFile(st.st_mode);
+    if (!S_ISREG(place.st.st_mode))
+        return NotAnOrdinaryFile(place.st.st_mode);
 
     // Should a named pipe have taken the file's place meanwhile, the open
     // does not wait for it.
-    auto opened = OpenSameFile(target.path, O_RDONLY, st, [](int) { return NotReadable(); });
+    auto opened = OpenSameFile(place, O_RDONLY, [](int) { return NotReadable(); });
     if (const auto* problem = std::get_if<QString>(&opened))
         return *problem;
     const int fd = std::get<Descriptor>(opened).get();

@@ -56,6 +56,9 @@ std::optional<QString> WriteFileSafely(const QString& path, const QByteArray& by
 // a named pipe or a device is refused before it is read.  Returns the bytes,
 // or the problem in plain words with the system's reason on a line of its own
 // (again without the file's name).
-std::variant<QByteArray, QString> ReadFileSafely(const QString& path, qsizetype limit);
+//
+// When nothing stands at the file's place as it is read (also when it was
+// there a moment before), `missing`, if given, is set.
+std::variant<QByteArray, QString> ReadFileSafely(const QString& path, qsizetype limit, bool* missing = nullptr);
 
 } // namespace daytab

@@ -84,8 +84,9 @@ TEST_P(MergeTest, MergesAsBothSidesChangedTheBase)
     EXPECT_EQ(result.merged.Region, c.merged.Region);
     // The merge is the same whichever side is called the window, as long as
     // they did not change the same thing in different ways.
-    if (!c.windowWins)
+    if (!c.windowWins) {
         EXPECT_EQ(MergeSettings(c.base, c.file, c.window).merged, result.merged);
+    }
 }
 
 using Refusal = SettingsMerge::Refusal;

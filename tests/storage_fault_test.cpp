@@ -3,9 +3,11 @@
 // planted by another user.
 
 #include "calendar_file.h"
+#include "command_line.h"
 #include "file_test_helpers.h"
 #include "test_printers.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +24,8 @@
 #include <atomic>
 #include <csignal>
 #include <optional>
+#include <sstream>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -347,6 +351,17 @@ TEST_F(KillTest, KilledReplacementLeavesTheOldOrTheNewSettingsAndNextSaveClearsU
     RecordProperty("leftovers", tally.leftovers);
     EXPECT_GT(tally.first, 0);
     EXPECT_GT(tally.second, 0);
+    // What the kills left are temporary files of the program's own pattern.
+    // A save leaves those of the last minute, which may be another save's
+    // still going on, and removes the older ones.
+    QStringList leftovers = Entries(folder_);
+    leftovers.removeOne(QStringLiteral("daytab.dat"));
+    for (const QString& name : leftovers) {
+        EXPECT_TRUE(name.startsWith(QStringLiteral(".daytab.dat.daytab-tmp-")) && name.size() == 29) << name.toStdString();
+        QFile file(QDir(folder_).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-120), QFileDevice::FileModificationTime));
+    }
     ASSERT_EQ(SaveCalendarSettings(StateWithHolidays(1), path()), std::nullopt);
     EXPECT_EQ(Entries(folder_), QStringList{QStringLiteral("daytab.dat")});
 }
@@ -397,7 +412,7 @@ protected:
     }
 
     static inline const QByteArray kVictimBytes = FormatCalendarFile(StateWithHolidays(3));
-    QTemporaryDir root_;
+    QTemporaryDir root_{TemporaryTemplate()};
 };
 
 TEST_F(ForeignLinkTest, AnotherUsersLinkIsNeitherReadNorWrittenByRootOrNobody)
@@ -456,6 +471,124 @@ TEST_F(ForeignLinkTest, LinksOfTheUserOrOfRootAreFollowed)
     EXPECT_EQ(FileBytes(at("victim/daytab.dat")), FormatCalendarFile(StateWithHolidays(5)).toStdString());
     EXPECT_TRUE(QFileInfo(ownLink).isSymLink());
     EXPECT_FALSE(QFileInfo::exists(at("victim/new.dat")));
+}
+
+// Another user's link as a folder on the way: shared/sub -> victim.  Neither
+// Save nor Read goes through it, as the system's own rule for links in
+// shared folders (protected_symlinks) would have it for every part of the
+// path.
+TEST_F(ForeignLinkTest, AnotherUsersLinkAsAFolderOnTheWayIsRefused)
+{
+    const QString sub = plantLink("sub", "victim", kIntruder);
+    const QString through = QDir(sub).filePath(QStringLiteral("daytab.dat"));
+    const ChildResult child = InChild(kNobody, [&] {
+        const std::optional<QString> saved = SaveCalendarSettings(StateWithHolidays(1), through);
+        const auto read = ReadCalendarSettings(through);
+        return (saved ? saved->toStdString() : std::string("saved")) + "\n--\n" +
+               (std::holds_alternative<QString>(read) ? std::get<QString>(read).toStdString() : std::string("read"));
+    });
+    ASSERT_TRUE(child.exitedNormally) << child.output;
+    EXPECT_EQ(child.output.find("saved\n"), std::string::npos) << child.output;
+    EXPECT_EQ(child.output.find("\nread"), std::string::npos) << child.output;
+    std::size_t refusals = 0;
+    for (std::size_t at = 0; (at = child.output.find("on the way to the file", at)) != std::string::npos; ++at)
+        ++refusals;
+    EXPECT_EQ(refusals, 2u) << child.output;
+    EXPECT_NE(child.output.find(sub.toStdString()), std::string::npos) << "the message names the link";
+    EXPECT_EQ(FileBytes(at("victim/daytab.dat")), kVictimBytes.toStdString());
+    EXPECT_EQ(Entries(at("victim")), QStringList{QStringLiteral("daytab.dat")});
+
+    // The victim's own link there is followed.
+    ASSERT_EQ(lchown(QFile::encodeName(sub).constData(), kNobody, kNobody), 0);
+    const ChildResult own = InChild(kNobody, [&] {
+        const std::optional<QString> saved = SaveCalendarSettings(StateWithHolidays(2), through);
+        return saved ? saved->toStdString() : std::string("saved");
+    });
+    EXPECT_EQ(own.output, "saved");
+    EXPECT_EQ(FileBytes(at("victim/daytab.dat")), FormatCalendarFile(StateWithHolidays(2)).toStdString());
+}
+
+// The race: another user keeps making and removing links named like the
+// victim's files in a shared sticky folder, to the victim's private file,
+// while the victim saves, imports and exports there.  Each run either writes
+// an ordinary file of the victim's at the real path or reports the link; the
+// private file is never written.
+TEST_F(ForeignLinkTest, LinkRaceNeverWritesThroughAnotherUsersLink)
+{
+    const QString secret = at("victim/private.dat");
+    WriteBytes(secret, kVictimBytes);
+    const QString calendar = at("victim/holidays.ics");
+    WriteBytes(calendar, "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\nBEGIN:VEVENT\r\nUID:a\r\n"
+                         "DTSTART;VALUE=DATE:20270104\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    for (const char* own : {"victim/private.dat", "victim/holidays.ics"})
+        ASSERT_EQ(chown(QFile::encodeName(at(own)).constData(), kNobody, kNobody), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(secret).constData(), 0600), 0);
+    const QString data = at("shared/daytab.dat"), exported = at("shared/holidays.ics");
+
+    const pid_t intruder = fork();
+    if (intruder == 0) {
+        if (!BecomeUser(kIntruder))
+            _exit(3);
+        const QByteArray target = QFile::encodeName(secret);
+        const QByteArray links[] = {QFile::encodeName(data), QFile::encodeName(exported)};
+        for (;;) {
+            for (const QByteArray& link : links)
+                symlink(target.constData(), link.constData());
+            for (const QByteArray& link : links)
+                unlink(link.constData());
+        }
+    }
+    ASSERT_GT(intruder, 0);
+    const ChildResult victim = InChild(kNobody, [&] {
+        int written = 0, refused = 0;
+        std::string other;
+        for (int run = 0; run < 1000 && other.empty(); ++run) {
+            std::ostringstream out, err;
+            std::istringstream in;
+            QString path = data;
+            std::string problem;
+            switch (run % 3) {
+            case 0:
+                if (const std::optional<QString> error = SaveCalendarSettings(StateWithHolidays(1), data))
+                    problem = error->toStdString();
+                break;
+            case 1:
+                if (RunCommandLine({QStringLiteral("daytab"), QStringLiteral("--settings"), data,
+                                    QStringLiteral("--import"), calendar, QStringLiteral("--years"),
+                                    QStringLiteral("2027-2027")},
+                                   in, out, err) != 0)
+                    problem = err.str() + "(import)";
+                break;
+            default:
+                path = exported;
+                if (RunCommandLine({QStringLiteral("daytab"), QStringLiteral("--settings"), secret,
+                                    QStringLiteral("--export"), exported},
+                                   in, out, err) != 0)
+                    problem = err.str() + "(export)";
+                break;
+            }
+            if (!problem.empty()) {
+                if (problem.find("belongs to another user") != std::string::npos)
+                    ++refused;
+                else
+                    other = "run " + std::to_string(run) + ": " + problem;
+                continue;
+            }
+            struct stat st {};
+            const QByteArray native = QFile::encodeName(path);
+            if (lstat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid())
+                other = "run " + std::to_string(run) + ": reported written, but no file of the victim's is there";
+            ++written;
+            unlink(native.constData());   // so that the race goes on
+        }
+        return other.empty() ? std::to_string(written) + " written, " + std::to_string(refused) + " refused" : other;
+    });
+    kill(intruder, SIGKILL);
+    waitpid(intruder, nullptr, 0);
+    ASSERT_TRUE(victim.exitedNormally) << victim.output;
+    EXPECT_NE(victim.output.find(" written, "), std::string::npos) << victim.output;
+    RecordProperty("outcome", victim.output);
+    EXPECT_EQ(FileBytes(secret), kVictimBytes.toStdString()) << "the private file was written";
 }
 
 // Another user's file in a folder that everyone may write, with the sticky

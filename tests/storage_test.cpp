@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -1082,36 +1083,56 @@ TEST_F(CalendarFileTest, WriteProtectedFileStillReads)
     EXPECT_EQ(HolidayList(s), std::vector<CalendarDate>{Ymd(2024, 1, 5)});
 }
 
-// What an interrupted save may leave: QSaveFile's temporary files, named like
-// the file with a dot and six letters.  The next save removes those that are
-// ordinary files of the user's own, and nothing else.
-TEST_F(CalendarFileTest, SaveRemovesTemporaryFilesThatAnInterruptedSaveLeft)
+// What an interrupted save may leave: temporary files of the program's own,
+// hidden and named ".daytab.dat.daytab-tmp-" and six letters or digits.  The
+// next save removes those that are ordinary files of the user's own and
+// older than a minute, and nothing else: backups and look-alikes beside the
+// file survive.
+TEST_F(CalendarFileTest, SaveRemovesOnlyItsOwnStaleTemporaryFiles)
 {
     writeFile(FileWith("0"));
     const QDir folder(dir());
-    const QStringList kept = {QStringLiteral("daytab.dat.AbCdE"),   QStringLiteral("daytab.dat.AbCdEfG"),
-                              QStringLiteral("daytab.dat.AbC1Ef"),  QStringLiteral("daytab.datXAbCdEf"),
-                              QStringLiteral("other.dat.AbCdEf"),   QStringLiteral("daytab.dat.AbCdEf.bak")};
-    for (const QString& name : kept + QStringList{QStringLiteral("daytab.dat.AbCdEf"), QStringLiteral("daytab.dat.zzzzzz")})
+    const QString stale = QStringLiteral(".daytab.dat.daytab-tmp-AbC12z");
+    const QStringList kept = {
+        QStringLiteral("daytab.dat.backup"),   QStringLiteral("daytab.dat.before"),
+        QStringLiteral("daytab.dat.origin"),   QStringLiteral("daytab.dat.AbCdEf"),
+        QStringLiteral("holidays.ics.rescue"), QStringLiteral(".daytab.dat.daytab-tmp-AbC1"),
+        QStringLiteral(".daytab.dat.daytab-tmp-AbC12zz"), QStringLiteral(".daytab.dat.daytab-tmp-AbC-2z"),
+        QStringLiteral("daytab.dat.daytab-tmp-AbC12z"),   QStringLiteral(".other.dat.daytab-tmp-AbC12z"),
+    };
+    const auto backdate = [&](const QString& name) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << name.toStdString();
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-120), QFileDevice::FileModificationTime));
+    };
+    for (const QString& name : kept + QStringList{stale}) {
         test::WriteBytes(folder.filePath(name), "left\r\n");
+        backdate(name);
+    }
+    // One of the pattern from the last minute: maybe another save's.
+    const QString fresh = QStringLiteral(".daytab.dat.daytab-tmp-Fresh1");
+    test::WriteBytes(folder.filePath(fresh), "new\r\n");
     // A link and a folder of the pattern, and a file of another user's.
-    ASSERT_EQ(symlink("daytab.dat", QFile::encodeName(folder.filePath(QStringLiteral("daytab.dat.LinkMe"))).constData()),
+    ASSERT_EQ(symlink("daytab.dat", QFile::encodeName(folder.filePath(QStringLiteral(".daytab.dat.daytab-tmp-LinkMe"))).constData()),
               0);
-    ASSERT_TRUE(folder.mkdir(QStringLiteral("daytab.dat.Folder")));
-    QStringList expected = kept + QStringList{QStringLiteral("daytab.dat"), QStringLiteral("daytab.dat.LinkMe"),
-                                              QStringLiteral("daytab.dat.Folder")};
+    ASSERT_TRUE(folder.mkdir(QStringLiteral(".daytab.dat.daytab-tmp-Folder")));
+    QStringList expected = kept + QStringList{QStringLiteral("daytab.dat"), fresh,
+                                              QStringLiteral(".daytab.dat.daytab-tmp-LinkMe"),
+                                              QStringLiteral(".daytab.dat.daytab-tmp-Folder")};
     if (geteuid() == 0) {
-        test::WriteBytes(folder.filePath(QStringLiteral("daytab.dat.NoBody")), "theirs\r\n");
-        ASSERT_EQ(chown(QFile::encodeName(folder.filePath(QStringLiteral("daytab.dat.NoBody"))).constData(),
-                        test::kNobody, test::kNobody),
-                  0);
-        expected.append(QStringLiteral("daytab.dat.NoBody"));
+        const QString theirs = QStringLiteral(".daytab.dat.daytab-tmp-NoBody");
+        test::WriteBytes(folder.filePath(theirs), "theirs\r\n");
+        backdate(theirs);
+        ASSERT_EQ(chown(QFile::encodeName(folder.filePath(theirs)).constData(), test::kNobody, test::kNobody), 0);
+        expected.append(theirs);
     }
 
     ASSERT_EQ(SaveCalendar(BusyState(), folders()), std::nullopt);
     expected.sort();
     EXPECT_EQ(entries(), expected);
     EXPECT_EQ(readFile(), FormatCalendarFile(BusyState()).toStdString());
+    for (const QString& name : kept)
+        EXPECT_EQ(test::FileBytes(folder.filePath(name)), "left\r\n") << name.toStdString();
 }
 
 // ---------------------------------------------------------------------------
