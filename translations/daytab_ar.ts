@@ -272,10 +272,6 @@
         <translation>لا يمكنك الكتابة في مجلد البرنامج، ولا يُعرف مجلد لملفاتك الخاصة (ربما يكون متغير البيئة HOME مفقودًا). شغّل البرنامج من حسابك الخاص، ثم حاول مرة أخرى.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
-        <translation>&quot;%1&quot; في الطريق إلى الملف رابط رمزي يملكه مستخدم آخر (%2)، في مجلد يمكن للآخرين الكتابة فيه. لم يُتبَع هذا الرابط، فلم يُقرأ شيء ولم يتغير شيء. احذف الرابط إن لم تكن أنت من أنشأه، ثم حاول مرة أخرى.</translation>
-    </message>
-    <message>
         <source>%1 is being saved by another program (PID %2).</source>
         <translation>يحفظ برنامج آخر الملف %1 الآن (PID %2).</translation>
     </message>
@@ -286,6 +282,10 @@
     <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>لم يُكتب شيء. حاول مرة أخرى بعد أن ينتهي البرنامج الآخر.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
+        <translation>&quot;%1&quot; في الطريق إلى الملف رابط رمزي يملكه مستخدم آخر (%2)، في مجلد يمكن للآخرين الكتابة فيه. لم يُتبَع هذا الرابط، فلم يُقرأ شيء ولم يتغير شيء. احذف الرابط إن لم تكن أنت من أنشأه، ثم حاول مرة أخرى.</translation>
     </message>
     <message>
         <source>Its folder &quot;%1&quot; does not exist.</source>

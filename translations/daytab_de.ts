@@ -268,10 +268,6 @@
         <translation>Sie dürfen nicht in den Ordner des Programms schreiben, und es ist kein Ordner für Ihre eigenen Dateien bekannt (vielleicht fehlt die Umgebungsvariable HOME). Starten Sie das Programm unter Ihrem eigenen Benutzerkonto, und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
-        <translation>„%1“ auf dem Weg zur Datei ist eine symbolische Verknüpfung, die einem anderen Benutzer (%2) gehört, in einem Ordner, in den auch andere schreiben dürfen. Ihr wurde nicht gefolgt; es wurde also nichts gelesen oder geändert. Entfernen Sie die Verknüpfung, wenn Sie sie nicht selbst angelegt haben, und versuchen Sie es dann erneut.</translation>
-    </message>
-    <message>
         <source>%1 is being saved by another program (PID %2).</source>
         <translation>%1 wird gerade von einem anderen Programm gespeichert (PID %2).</translation>
     </message>
@@ -282,6 +278,10 @@
     <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>Es wurde nichts geschrieben. Versuchen Sie es erneut, sobald das andere Programm fertig ist.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
+        <translation>„%1“ auf dem Weg zur Datei ist eine symbolische Verknüpfung, die einem anderen Benutzer (%2) gehört, in einem Ordner, in den auch andere schreiben dürfen. Ihr wurde nicht gefolgt; es wurde also nichts gelesen oder geändert. Entfernen Sie die Verknüpfung, wenn Sie sie nicht selbst angelegt haben, und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <source>Its folder &quot;%1&quot; does not exist.</source>

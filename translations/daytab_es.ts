@@ -268,10 +268,6 @@
         <translation>No puede escribir en la carpeta del programa y no se conoce ninguna carpeta para sus propios archivos (puede que falte la variable de entorno HOME). Inicie el programa desde su propia cuenta y vuelva a intentarlo.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
-        <translation>«%1», en el camino hacia el archivo, es un enlace simbólico que pertenece a otro usuario (%2), en una carpeta en la que otros pueden escribir. No se ha seguido, así que no se ha leído ni modificado nada. Elimine el enlace si no lo creó usted y vuelva a intentarlo.</translation>
-    </message>
-    <message>
         <source>%1 is being saved by another program (PID %2).</source>
         <translation>Otro programa está guardando %1 (PID %2).</translation>
     </message>
@@ -282,6 +278,10 @@
     <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>No se ha escrito nada. Vuelva a intentarlo cuando el otro programa haya terminado.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
+        <translation>«%1», en el camino hacia el archivo, es un enlace simbólico que pertenece a otro usuario (%2), en una carpeta en la que otros pueden escribir. No se ha seguido, así que no se ha leído ni modificado nada. Elimine el enlace si no lo creó usted y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>Its folder &quot;%1&quot; does not exist.</source>

@@ -268,10 +268,6 @@
         <translation>Vous ne pouvez pas écrire dans le dossier du programme, et aucun dossier pour vos propres fichiers n’est connu (la variable d’environnement HOME manque peut-être). Lancez le programme depuis votre propre compte, puis réessayez.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
-        <translation>«&#xa0;%1&#xa0;», sur le chemin du fichier, est un lien symbolique qui appartient à un autre utilisateur (%2), dans un dossier où d’autres peuvent écrire. Il n’a pas été suivi&#xa0;: rien n’a été lu ni modifié. Supprimez le lien si vous ne l’avez pas créé, puis réessayez.</translation>
-    </message>
-    <message>
         <source>%1 is being saved by another program (PID %2).</source>
         <translation>%1 est en cours d’enregistrement par un autre programme (PID %2).</translation>
     </message>
@@ -282,6 +278,10 @@
     <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>Rien n’a été écrit. Réessayez quand l’autre programme aura terminé.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
+        <translation>«&#xa0;%1&#xa0;», sur le chemin du fichier, est un lien symbolique qui appartient à un autre utilisateur (%2), dans un dossier où d’autres peuvent écrire. Il n’a pas été suivi&#xa0;: rien n’a été lu ni modifié. Supprimez le lien si vous ne l’avez pas créé, puis réessayez.</translation>
     </message>
     <message>
         <source>Its folder &quot;%1&quot; does not exist.</source>

@@ -268,10 +268,6 @@
         <translation>אין לכם הרשאה לכתוב לתיקיית התוכנית, ולא ידועה תיקייה לקבצים שלכם (ייתכן שמשתנה הסביבה HOME חסר). הפעילו את התוכנית מהחשבון שלכם, ואז נסו שוב.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
-        <translation>&quot;%1&quot; בדרך אל הקובץ הוא קישור סמלי של משתמש אחר (%2), בתיקייה שגם אחרים יכולים לכתוב אליה. הקישור לא נעקב, ולכן דבר לא נקרא ולא שונה. הסירו את הקישור אם לא אתם יצרתם אותו, ונסו שוב.</translation>
-    </message>
-    <message>
         <source>%1 is being saved by another program (PID %2).</source>
         <translation>תוכנית אחרת שומרת כעת את %1 (PID %2).</translation>
     </message>
@@ -282,6 +278,10 @@
     <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>דבר לא נכתב. נסו שוב כשהתוכנית האחרת תסיים.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
+        <translation>&quot;%1&quot; בדרך אל הקובץ הוא קישור סמלי של משתמש אחר (%2), בתיקייה שגם אחרים יכולים לכתוב אליה. הקישור לא נעקב, ולכן דבר לא נקרא ולא שונה. הסירו את הקישור אם לא אתם יצרתם אותו, ונסו שוב.</translation>
     </message>
     <message>
         <source>Its folder &quot;%1&quot; does not exist.</source>

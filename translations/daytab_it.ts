@@ -268,10 +268,6 @@
         <translation>Non è possibile scrivere nella cartella del programma e non è nota alcuna cartella per i propri file (forse manca la variabile d’ambiente HOME). Avviare il programma dal proprio account, quindi riprovare.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
-        <translation>«%1», sul percorso verso il file, è un collegamento simbolico che appartiene a un altro utente (%2), in una cartella in cui altri possono scrivere. Non è stato seguito, quindi non è stato letto né modificato nulla. Rimuovere il collegamento se non è stato creato da voi, poi riprovare.</translation>
-    </message>
-    <message>
         <source>%1 is being saved by another program (PID %2).</source>
         <translation>%1 è in fase di salvataggio da parte di un altro programma (PID %2).</translation>
     </message>
@@ -282,6 +278,10 @@
     <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>Non è stato scritto nulla. Riprovare quando l’altro programma avrà terminato.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
+        <translation>«%1», sul percorso verso il file, è un collegamento simbolico che appartiene a un altro utente (%2), in una cartella in cui altri possono scrivere. Non è stato seguito, quindi non è stato letto né modificato nulla. Rimuovere il collegamento se non è stato creato da voi, poi riprovare.</translation>
     </message>
     <message>
         <source>Its folder &quot;%1&quot; does not exist.</source>

@@ -269,10 +269,6 @@
         <translation>Nie możesz zapisywać w folderze programu, a żaden folder na Twoje własne pliki nie jest znany (może brakować zmiennej środowiskowej HOME). Uruchom program z własnego konta, a następnie spróbuj ponownie.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
-        <translation>„%1” na drodze do pliku to dowiązanie symboliczne należące do innego użytkownika (%2), w folderze, do którego mogą zapisywać inni. Nie zostało ono użyte, więc niczego nie odczytano ani nie zmieniono. Usuń dowiązanie, jeśli go nie utworzono, i spróbuj ponownie.</translation>
-    </message>
-    <message>
         <source>%1 is being saved by another program (PID %2).</source>
         <translation>Plik %1 jest właśnie zapisywany przez inny program (PID %2).</translation>
     </message>
@@ -283,6 +279,10 @@
     <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>Niczego nie zapisano. Spróbuj ponownie, gdy inny program zakończy pracę.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
+        <translation>„%1” na drodze do pliku to dowiązanie symboliczne należące do innego użytkownika (%2), w folderze, do którego mogą zapisywać inni. Nie zostało ono użyte, więc niczego nie odczytano ani nie zmieniono. Usuń dowiązanie, jeśli go nie utworzono, i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Its folder &quot;%1&quot; does not exist.</source>

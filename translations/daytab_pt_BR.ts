@@ -268,10 +268,6 @@
         <translation>Você não pode gravar na pasta do programa, e nenhuma pasta para os seus próprios arquivos é conhecida (a variável de ambiente HOME pode estar faltando). Inicie o programa a partir da sua própria conta e tente novamente.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
-        <translation>“%1”, no caminho até o arquivo, é um link simbólico que pertence a outro usuário (%2), em uma pasta na qual outros podem gravar. Ele não foi seguido, então nada foi lido nem alterado. Remova o link se não foi você que o criou e tente novamente.</translation>
-    </message>
-    <message>
         <source>%1 is being saved by another program (PID %2).</source>
         <translation>%1 está sendo salvo por outro programa (PID %2).</translation>
     </message>
@@ -282,6 +278,10 @@
     <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>Nada foi gravado. Tente novamente quando o outro programa terminar.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
+        <translation>“%1”, no caminho até o arquivo, é um link simbólico que pertence a outro usuário (%2), em uma pasta na qual outros podem gravar. Ele não foi seguido, então nada foi lido nem alterado. Remova o link se não foi você que o criou e tente novamente.</translation>
     </message>
     <message>
         <source>Its folder &quot;%1&quot; does not exist.</source>

@@ -269,10 +269,6 @@
         <translation>Вы не можете записывать в папку программы, а папка для ваших собственных файлов неизвестна (возможно, не задана переменная окружения HOME). Запустите программу из своей учётной записи и повторите попытку.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
-        <translation>«%1» на пути к файлу — символическая ссылка другого пользователя (%2) в папке, куда могут писать и другие. Программа не перешла по ней, поэтому ничего не прочитано и не изменено. Удалите ссылку, если создали её не вы, и повторите попытку.</translation>
-    </message>
-    <message>
         <source>%1 is being saved by another program (PID %2).</source>
         <translation>Файл %1 сейчас записывает другая программа (PID %2).</translation>
     </message>
@@ -283,6 +279,10 @@
     <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>Ничего не записано. Повторите попытку, когда другая программа закончит работу.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
+        <translation>«%1» на пути к файлу — символическая ссылка другого пользователя (%2) в папке, куда могут писать и другие. Программа не перешла по ней, поэтому ничего не прочитано и не изменено. Удалите ссылку, если создали её не вы, и повторите попытку.</translation>
     </message>
     <message>
         <source>Its folder &quot;%1&quot; does not exist.</source>

@@ -267,10 +267,6 @@
         <translation>您不能写入程序所在的文件夹，也不知道存放您自己文件的文件夹（可能缺少 HOME 环境变量）。请从您自己的账户启动程序，然后重试。</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
-        <translation>通往该文件的路径上的“%1”是属于另一个用户（%2）的符号链接，位于其他人也可写入的文件夹中。程序没有跟随它，因此没有读取或更改任何内容。如果该链接不是您创建的，请删除它，然后重试。</translation>
-    </message>
-    <message>
         <source>%1 is being saved by another program (PID %2).</source>
         <translation>另一个程序正在保存 %1（PID %2）。</translation>
     </message>
@@ -281,6 +277,10 @@
     <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>未写入任何内容。请等另一个程序完成后再试。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
+        <translation>通往该文件的路径上的“%1”是属于另一个用户（%2）的符号链接，位于其他人也可写入的文件夹中。程序没有跟随它，因此没有读取或更改任何内容。如果该链接不是您创建的，请删除它，然后重试。</translation>
     </message>
     <message>
         <source>Its folder &quot;%1&quot; does not exist.</source>
