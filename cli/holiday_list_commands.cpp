@@ -5,6 +5,7 @@
 #include "cli/shell_output.h"
 #include "cli/shell_settings.h"
 #include "model/calendar.h"
+#include "storage/calendar_file_lock.h"
 
 #include <ostream>
 
@@ -37,6 +38,13 @@ int RunRemoveBefore(const Request& request, const Streams& streams)
     const GivenDate before = ReadGivenDate(request.dates.front(), QLocale());
     if (const std::optional<QString> problem = DateProblem(before, request.dates.front()))
         return UsageError(streams.err, *problem);
+    // The read, the change and the write under the lock of the file written,
+    // as --import does.
+    const std::variant<std::optional<CalendarFileLock>, QString> lock = LockSettingsFile(request.settingsFile);
+    if (const auto* problem = std::get_if<QString>(&lock)) {
+        Say(streams.err, *problem);
+        return 1;
+    }
     std::variant<CalendarState, QString> read =
         ReadSettingsState(request.settingsFile, false, StartingWithDefaultsNote(), streams.err);
     if (const auto* problem = std::get_if<QString>(&read)) {
