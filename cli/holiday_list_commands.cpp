@@ -37,6 +37,12 @@ int RunRemoveBefore(const Request& request, const Streams& streams)
     const GivenDate before = ReadGivenDate(request.dates.front(), QLocale());
     if (const std::optional<QString> problem = DateProblem(before, request.dates.front()))
         return UsageError(streams.err, *problem);
+    // Read, changed and written under the file's lock, as --import does.
+    const std::variant<std::optional<CalendarFileLock>, QString> lock = LockSettingsFile(request.settingsFile);
+    if (const auto* problem = std::get_if<QString>(&lock)) {
+        Say(streams.err, *problem);
+        return 1;
+    }
     std::variant<CalendarState, QString> read =
         ReadSettingsState(request.settingsFile, false, StartingWithDefaultsNote(), streams.err);
     if (const auto* problem = std::get_if<QString>(&read)) {

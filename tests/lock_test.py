@@ -123,6 +123,23 @@ class LockTest(unittest.TestCase):
                 break
         self.assertEqual(failures, [])
 
+    def test_import_and_remove_before_at_once_keep_both_changes(self):
+        old = (2026, 1, 5)
+        failures = []
+        for pair in range(50):
+            write(self.data, settings(self.kept + [old]))
+            runs = [self.importing("first.ics"), self.start(["--remove-before", "2026-06-01"])]
+            for run in runs:
+                _, err = run.communicate(timeout=60)
+                if run.returncode != 0:
+                    failures.append(f"pair {pair}: exit {run.returncode}: {err}")
+            found = holidays(self.data)
+            if found != set(self.kept + self.first):
+                failures.append(f"pair {pair}: the file lists {sorted(found)}")
+            if failures:
+                break
+        self.assertEqual(failures, [])
+
     def test_held_lock_is_reported_and_a_killed_holders_lock_taken_over(self):
         write(self.data, settings(self.kept))
         before = read_bytes(self.data)
