@@ -16,20 +16,12 @@ namespace daytab {
 // the dates added go to standard output once the settings file is written.
 int RunImport(const Request& request, const Streams& streams)
 {
-    // The read, the change and the write under the lock of the file written,
-    // so that no other Save or import writes in between.
-    const std::variant<std::optional<CalendarFileLock>, QString> lock = LockSettingsFile(request.settingsFile);
-    if (const auto* problem = std::get_if<QString>(&lock)) {
-        Say(streams.err, *problem);
-        return 1;
-    }
-    std::variant<CalendarState, QString> read =
-        ReadSettingsState(request.settingsFile, true, StartingWithDefaultsNote(), streams.err);
+    std::variant<SettingsToChange, QString> read = ReadSettingsToChange(request.settingsFile, streams.err);
     if (const auto* problem = std::get_if<QString>(&read)) {
         Say(streams.err, *problem);
         return 1;
     }
-    CalendarState& state = std::get<CalendarState>(read);
+    CalendarState& state = std::get<SettingsToChange>(read).state;
     const HolidayImport import = ImportHolidayCalendar(state, request.calendarFile, request.years);
     if (import.refused) {
         Say(streams.err, import.message);

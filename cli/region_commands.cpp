@@ -23,18 +23,12 @@ int RunRegions(const Request&, const Streams& streams)
 int RunSetRegion(const Request& request, const Streams& streams)
 {
     // Read, changed and written under the file's lock, as --import does.
-    const std::variant<std::optional<CalendarFileLock>, QString> lock = LockSettingsFile(request.settingsFile);
-    if (const auto* problem = std::get_if<QString>(&lock)) {
-        Say(streams.err, *problem);
-        return 1;
-    }
-    std::variant<CalendarState, QString> read =
-        ReadSettingsState(request.settingsFile, true, StartingWithDefaultsNote(), streams.err);
+    std::variant<SettingsToChange, QString> read = ReadSettingsToChange(request.settingsFile, streams.err);
     if (const auto* problem = std::get_if<QString>(&read)) {
         Say(streams.err, *problem);
         return 1;
     }
-    CalendarState& state = std::get<CalendarState>(read);
+    CalendarState& state = std::get<SettingsToChange>(read).state;
     state.Region = request.region.value_or(RegionCalendar{});
     if (const std::optional<QString> problem = SaveSettingsState(state, request.settingsFile)) {
         Say(streams.err, *problem);

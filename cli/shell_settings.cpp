@@ -40,15 +40,21 @@ std::variant<CalendarState, QString> ReadSettingsState(const QString& settingsFi
     return state;
 }
 
-std::variant<std::optional<CalendarFileLock>, QString> LockSettingsFile(const QString& settingsFile)
+std::variant<SettingsToChange, QString> ReadSettingsToChange(const QString& settingsFile, std::ostream& err)
 {
+    SettingsToChange settings;
     const QString target = settingsFile.isEmpty() ? CalendarFileToSave(ProgramCalendarFileFolders()) : settingsFile;
-    if (target.isEmpty())
-        return std::optional<CalendarFileLock>();
-    std::variant<CalendarFileLock, QString> taken = CalendarFileLock::Take(target);
-    if (auto* problem = std::get_if<QString>(&taken))
+    if (!target.isEmpty()) {
+        std::variant<CalendarFileLock, QString> taken = CalendarFileLock::Take(target);
+        if (auto* problem = std::get_if<QString>(&taken))
+            return std::move(*problem);
+        settings.lock.emplace(std::move(std::get<CalendarFileLock>(taken)));
+    }
+    std::variant<CalendarState, QString> read = ReadSettingsState(settingsFile, true, StartingWithDefaultsNote(), err);
+    if (auto* problem = std::get_if<QString>(&read))
         return std::move(*problem);
-    return std::optional<CalendarFileLock>(std::move(std::get<CalendarFileLock>(taken)));
+    settings.state = std::move(std::get<CalendarState>(read));
+    return settings;
 }
 
 QString StartingWithDefaultsNote()

@@ -23,11 +23,19 @@ std::variant<CalendarState, QString> ReadSettingsState(const QString& settingsFi
 // yet: it starts from the start-up settings (%1 for the file).
 QString StartingWithDefaultsNote();
 
-// The lock of `settingsFile`, or when it is empty of the file the window's
-// Save writes, for a read, a change and a write that no other Save or
-// command may come between; nothing when there is no file to lock.  Else the
-// message why the lock could not be had.
-std::variant<std::optional<CalendarFileLock>, QString> LockSettingsFile(const QString& settingsFile);
+// The settings of a command that changes them, read under the lock of
+// `settingsFile` (or when it is empty of the file the window's Save writes),
+// so that no other Save or command writes between the read and the write;
+// held until the value goes.  A file not there yet gives the start-up
+// settings, with StartingWithDefaultsNote on `err`.
+struct SettingsToChange {
+    std::optional<CalendarFileLock> lock;   // none where no lock file can be made
+    CalendarState state;
+};
+
+// The settings to change, or the message why the lock or the file could not
+// be had.
+std::variant<SettingsToChange, QString> ReadSettingsToChange(const QString& settingsFile, std::ostream& err);
 
 // Saves the state to `settingsFile`, or when it is empty to the file the
 // window's Save writes.  Returns nothing once saved, else the message.

@@ -43,18 +43,28 @@ std::vector<CalendarDate> Dates(const std::vector<Holiday>& holidays)
     return dates;
 }
 
-void CheckProblem(const CalendarFileProblem& problem)
+// How many lines of the bytes end in a line end: lines end in LF, or in CR
+// where there is no LF, and a last line may have no end at all.
+std::ptrdiff_t EndedLines(std::string_view bytes)
 {
-    Require(problem.line >= 0 && problem.line <= 10 + kHolidayCapacity, "problem line out of range");
+    const auto lf = std::count(bytes.begin(), bytes.end(), '\n');
+    return lf > 0 ? lf : std::count(bytes.begin(), bytes.end(), '\r');
+}
+
+// A problem names a line of the file, or the one after its last when the file
+// ends early; the sections after the holidays put that line past 10 + 100.
+void CheckProblem(const CalendarFileProblem& problem, std::string_view bytes)
+{
+    Require(problem.line >= 0 && problem.line <= EndedLines(bytes) + 2, "problem line out of range");
     Require(!DescribeCalendarFileProblem(problem).isEmpty(), "a problem without words");
 }
 
-void Check(const CalendarFileContent& content)
+void Check(const CalendarFileContent& content, std::string_view bytes)
 {
     if (const auto* settings = std::get_if<CalendarSettings>(&content))
         CheckSettings(*settings);
     else
-        CheckProblem(std::get<CalendarFileProblem>(content));
+        CheckProblem(std::get<CalendarFileProblem>(content), bytes);
 }
 
 }  // namespace
@@ -64,15 +74,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const CalendarFileContent whole = ParseCalendarFile(bytes, true);
     const CalendarFileContent start = ParseCalendarFile(bytes, false);
-    Check(whole);
-    Check(start);
+    Check(whole, bytes);
+    Check(start, bytes);
 
     // What the start of a longer file gives, the same bytes as a whole file
-    // give too, but for the names of a last line that the start leaves out.
+    // give too, but for the names of a last line that the start leaves out;
+    // or the whole file is refused for a line that the start never read (a
+    // section's header or its region code on the last line, without a line
+    // end).
     if (const auto* fromStart = std::get_if<CalendarSettings>(&start)) {
         const auto* fromWhole = std::get_if<CalendarSettings>(&whole);
-        Require(fromWhole != nullptr && fromWhole->WeekendDays == fromStart->WeekendDays &&
-                    Dates(fromWhole->Holidays) == Dates(fromStart->Holidays),
+        const auto* refused = std::get_if<CalendarFileProblem>(&whole);
+        Require((fromWhole != nullptr && fromWhole->WeekendDays == fromStart->WeekendDays &&
+                 Dates(fromWhole->Holidays) == Dates(fromStart->Holidays)) ||
+                    (refused != nullptr && refused->line > EndedLines(bytes)),
                 "start of a file read differently");
     }
 
@@ -95,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const CalendarFileContent again =
             ParseCalendarFile(std::string_view(saved.constData(), static_cast<std::size_t>(saved.size())));
         const auto* reread = std::get_if<CalendarSettings>(&again);
-        Require(reread != nullptr && reread->WeekendDays == settings->WeekendDays && reread->Holidays == listed &&
+        Require(reread != nullptr && reread->WeekendDays == settings->WeekendDays && reread->Holidays == listed && reread->Region == settings->Region &&
                     reread->NameLinesLeftOut.empty(),
                 "a saved file does not read back the same");
     }

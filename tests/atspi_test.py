@@ -365,9 +365,11 @@ def run(program, folder, bus, german, desktop_file):
             i = month_grid(first).index(d)
             return table.get_accessible_at(i // 7, i % 7).get_description()
 
-        pump(10, lambda: all(x == "non-working day" for x in closed_descriptions()))
-        check(all(x == "non-working day" for x in closed_descriptions()),
-              "the file's dates are non-working days in the month view (%r)" % closed_descriptions())
+        # Each with the name the file gives it.
+        wanted = ["non-working day; %s: Closed" % long_date(d) for d in closed]
+        pump(10, lambda: closed_descriptions() == wanted)
+        check(closed_descriptions() == wanted,
+              "the file's dates are non-working days named in the month view (%r)" % closed_descriptions())
         return
 
     expect_month(first, "the cells name and describe the days of this month")
@@ -526,9 +528,10 @@ def run(program, folder, bus, german, desktop_file):
             described.clear()
             answer("Open")
             answer("Import")
-            pump(10, lambda: (long_date(imported), "non-working day") in described)
-            check((long_date(imported), "non-working day") in described,
-                  "the import announces the listed day's new description (%r)" % described[-2:])
+            told = (long_date(imported), "non-working day; %s: Closed" % long_date(imported))
+            pump(10, lambda: told in described)
+            check(told in described, "the import announces the listed day's new description, its name with it (%r)"
+                  % described[-2:])
     for e in events:
         listener.deregister(e)
 

@@ -21,6 +21,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QMessageBox>
 #include <QPainter>
@@ -33,6 +34,7 @@
 #include <vector>
 #include <functional>
 #include <ostream>
+#include <string>
 
 namespace daytab {
 
@@ -131,6 +133,43 @@ inline std::vector<SeenBox> DialogsDuring(const std::function<void()>& action,
     QCoreApplication::processEvents();
     watcher.stop();
     return seen;
+}
+
+// One step of a dialog script: acts on the popup or modal window that is on
+// top and returns true once it has.
+using DialogStep = std::function<bool(QWidget* top)>;
+
+// Runs `action` while the steps are played one after the other against what
+// it opens; anything still open after the last step, or after ten seconds,
+// is closed (its class noted in `unexpected`) so that a test never hangs.
+// Returns how many steps were played.
+inline std::size_t PlayDialogs(const std::function<void()>& action, const std::vector<DialogStep>& steps,
+                               std::vector<std::string>& unexpected)
+{
+    std::size_t done = 0;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer timer;
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget* top = QApplication::activePopupWidget();
+        if (top == nullptr)
+            top = QApplication::activeModalWidget();
+        if (top == nullptr)
+            return;
+        if (done < steps.size() && clock.elapsed() < 10000) {
+            if (steps[done](top))
+                ++done;
+            return;
+        }
+        unexpected.push_back(top->metaObject()->className());
+        top->close();
+    });
+    timer.start();
+    action();
+    QCoreApplication::processEvents();
+    timer.stop();
+    return done;
 }
 
 // The box, its text and its buttons use `font`, the window's own.

@@ -55,9 +55,7 @@ const QByteArray kClosingDays = Calendar("BEGIN:VEVENT\nUID:a\nSUMMARY:Closed\nD
                                          "SUMMARY:Meeting\nDTSTART:20270315T090000Z\nDTEND:20270315T100000Z\n"
                                          "END:VEVENT\n");
 
-// One step of a dialog script: acts on the popup or modal window that is on
-// top and returns true once it has.
-using Step = std::function<bool(QWidget* top)>;
+using Step = DialogStep;
 
 class HolidayCalendarWindowTest : public WindowTest {
 protected:
@@ -81,36 +79,9 @@ protected:
         return ListedDates(state());
     }
 
-    // Runs `action` while the steps are played one after the other against
-    // what it opens; anything still open after the last step, or after ten
-    // seconds, is closed so that a test never hangs.  Returns how many steps
-    // were played.
     std::size_t play(const std::function<void()>& action, const std::vector<Step>& steps)
     {
-        std::size_t done = 0;
-        QElapsedTimer clock;
-        clock.start();
-        QTimer timer;
-        timer.setInterval(0);
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            QWidget* top = QApplication::activePopupWidget();
-            if (top == nullptr)
-                top = QApplication::activeModalWidget();
-            if (top == nullptr)
-                return;
-            if (done < steps.size() && clock.elapsed() < 10000) {
-                if (steps[done](top))
-                    ++done;
-                return;
-            }
-            unexpected.push_back(top->metaObject()->className());
-            top->close();
-        });
-        timer.start();
-        action();
-        QCoreApplication::processEvents();
-        timer.stop();
-        return done;
+        return PlayDialogs(action, steps, unexpected);
     }
 
     // Steps: the holiday menu, with one of its entries chosen.
@@ -398,8 +369,8 @@ TEST_F(HolidayCalendarWindowTest, MenuKeyAndShiftF10OpenTheMenuWhileTheGridHasTh
                 if (!action->isSeparator())
                     entries.append(action->objectName());
             opened = menu->objectName() == QLatin1String("HolidayCalendarMenu") &&
-                     entries == QStringList{QStringLiteral("ImportHolidays"), QStringLiteral("ExportHolidays"),
-                                            QStringLiteral("PublicHolidays")};
+                     entries == QStringList{QStringLiteral("HolidayList"), QStringLiteral("ImportHolidays"),
+                                            QStringLiteral("ExportHolidays"), QStringLiteral("PublicHolidays")};
             // The menu opens at the focus cell.
             EXPECT_TRUE(focusCell.contains(picture()->mapFromGlobal(menu->pos())));
             QTest::keyClick(menu, Qt::Key_Escape);

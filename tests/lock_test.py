@@ -3,7 +3,8 @@
 
     lock_test.py DAYTAB FAULT_LIBRARY [unittest arguments]
 
-Pairs of --import runs started together into one data file; an import
+Pairs of --import runs started together into one data file (and an
+import beside --set-region or --remove-before); an import
 stopped while it holds the lock (the fault library stops it at the sync of
 its new file), which another import waits for and then reports, and which,
 once killed, leaves a lock that the next import takes over; and the files
@@ -123,16 +124,15 @@ class LockTest(unittest.TestCase):
                 break
         self.assertEqual(failures, [])
 
-    def test_import_and_remove_before_at_once_keep_both_changes(self):
-        old = (2026, 1, 5)
+    def test_simultaneous_import_and_remove_before_keep_both(self):
         failures = []
+        old = [(2026, 6, 1), (2026, 12, 24)]
         for pair in range(50):
-            write(self.data, settings(self.kept + [old]))
-            runs = [self.importing("first.ics"), self.start(["--remove-before", "2026-06-01"])]
-            for run in runs:
-                _, err = run.communicate(timeout=60)
-                if run.returncode != 0:
-                    failures.append(f"pair {pair}: exit {run.returncode}: {err}")
+            write(self.data, settings(old + self.kept))
+            runs = [self.importing("first.ics"), self.start(["--remove-before", "2027-01-01"])]
+            results = [run.communicate(timeout=60) + (run.returncode,) for run in runs]
+            failures += [f"pair {pair}: exit {status}: {err}" for out, err, status in results if status != 0]
+            # The import's dates are kept, and the old ones gone, whichever ran first.
             found = holidays(self.data)
             if found != set(self.kept + self.first):
                 failures.append(f"pair {pair}: the file lists {sorted(found)}")
@@ -152,7 +152,8 @@ class LockTest(unittest.TestCase):
             # A lock held by a live program: reported once the wait is over,
             # and nothing written.
             started = time.monotonic()
-            waiting = [self.importing("second.ics"), self.start(["--set-region", "DE"])]
+            waiting = [self.importing("second.ics"), self.start(["--set-region", "DE"]),
+                       self.start(["--remove-before", "2030-01-01"])]
             for run in waiting:
                 out, err = run.communicate(timeout=60)
                 self.assertGreaterEqual(time.monotonic() - started, 5.0)
@@ -188,7 +189,7 @@ class LockTest(unittest.TestCase):
         an_hour_ago = time.time() - 3600
         for name in kept + stale:
             write(os.path.join(folder, name), "theirs\r\n")
-            if name not in (".daytab.dat.daytab-tmp-young1",):
+            if name != ".daytab.dat.daytab-tmp-young1":
                 os.utime(os.path.join(folder, name), (an_hour_ago, an_hour_ago))
         imported = self.importing("first.ics")
         out, err = imported.communicate(timeout=60)

@@ -201,6 +201,11 @@ TEST_F(RegionWindowTest, BavariaShadesEasterMondayNamesItAndTheCalculatorSkipsIt
         auto* list = dialog.findChild<QListWidget*>(QStringLiteral("RegionList"));
         EXPECT_EQ(list->currentItem()->data(Qt::UserRole).toString(), QStringLiteral("DE-BY"));
         list->setCurrentRow(0);
+        const QLabel* note = dialog.findChild<QLabel*>(QStringLiteral("RegionNote"));
+        EXPECT_EQ(note->text(), QStringLiteral("No public holidays are counted; only the weekend days and your own "
+                                               "list."));
+        EXPECT_FALSE(note->isHidden());
+        EXPECT_TRUE(dialog.findChild<QTreeWidget*>(QStringLiteral("RegionPreview"))->isHidden());
         accept(dialog);
     });
     EXPECT_TRUE(state().Region.isNone());

@@ -360,9 +360,14 @@ CalendarDate FromQDate(const QDate& d)
     return d.isValid() ? CalendarDate::fromSerial(d.toJulianDay() - kJulianDayOfSerialZero) : CalendarDate();
 }
 
+QString ShortDateFormat(const QLocale& locale)
+{
+    return ShortFormatOf(locale).writing;
+}
+
 QString ShortDateText(CalendarDate d, const QLocale& locale)
 {
-    return d.isNull() ? QString() : locale.toString(ToQDate(d), ShortFormatOf(locale).writing);
+    return d.isNull() ? QString() : locale.toString(ToQDate(d), ShortDateFormat(locale));
 }
 
 CalendarDate ParseDateText(const QString& text, const QLocale& locale)

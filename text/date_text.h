@@ -25,6 +25,8 @@ CalendarDate FromQDate(const QDate& d);
 // text reads back as the same date ("3/5/2024" in en_US, "05.03.2024" in
 // de_DE, "2024/03/05" in ja_JP).
 QString ShortDateText(CalendarDate d, const QLocale& locale = QLocale());
+// The Qt date format ShortDateText writes with.
+QString ShortDateFormat(const QLocale& locale = QLocale());
 
 // Reads a date typed by the user.  Accepted: the locale's short form (its
 // field order and separators) with or without leading zeros on the day and

@@ -25,6 +25,11 @@
         <source>non-working day, other month</source>
         <translation>يوم عطلة، شهر آخر</translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>What a screen reader says of a holiday with a name: %1 whether it is a working day, %2 the date and the name (&quot;Friday, 25 December 2026: Christmas Day&quot;).</extracomment>
+        <translation>%1؛ %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -272,10 +277,6 @@
         <translation>لا يمكنك الكتابة في مجلد البرنامج، ولا يُعرف مجلد لملفاتك الخاصة (ربما يكون متغير البيئة HOME مفقودًا). شغّل البرنامج من حسابك الخاص، ثم حاول مرة أخرى.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
-        <translation>&quot;%1&quot; في الطريق إلى الملف رابط رمزي يملكه مستخدم آخر (%2)، في مجلد يمكن للآخرين الكتابة فيه. لم يُتبَع هذا الرابط، فلم يُقرأ شيء ولم يتغير شيء. احذف الرابط إن لم تكن أنت من أنشأه، ثم حاول مرة أخرى.</translation>
-    </message>
-    <message>
         <source>%1 is being saved by another program (PID %2).</source>
         <translation>يحفظ برنامج آخر الملف %1 الآن (PID %2).</translation>
     </message>
@@ -286,6 +287,10 @@
     <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>لم يُكتب شيء. حاول مرة أخرى بعد أن ينتهي البرنامج الآخر.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
+        <translation>&quot;%1&quot; في الطريق إلى الملف رابط رمزي يملكه مستخدم آخر (%2)، في مجلد يمكن للآخرين الكتابة فيه. لم يُتبَع هذا الرابط، فلم يُقرأ شيء ولم يتغير شيء. احذف الرابط إن لم تكن أنت من أنشأه، ثم حاول مرة أخرى.</translation>
     </message>
     <message>
         <source>Its folder &quot;%1&quot; does not exist.</source>
@@ -1097,6 +1102,69 @@
     <message>
         <source>Public Holidays…</source>
         <translation>العطلات الرسمية…</translation>
+    </message>
+    <message>
+        <source>Holiday List…</source>
+        <translation>قائمة العطلات…</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayListDialog</name>
+    <message>
+        <source>Remove Before</source>
+        <translation>حذف ما قبل</translation>
+    </message>
+    <message>
+        <source>Remove every holiday &amp;before:</source>
+        <translation>احذف كل العطلات &amp;قبل:</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;حذف</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Before…</source>
+        <translation>حذف ما &amp;قبل…</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;عرض</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>إ&amp;غلاق</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>العطلات</translation>
+    </message>
+    <message>
+        <source>No holiday lies before %1.</source>
+        <translation>لا توجد عطلة قبل %1.</translation>
+    </message>
+    <message>
+        <source>Remove the %1 holidays before %2? %3 stay listed.</source>
+        <translation>هل تريد حذف العطلات السابقة لـ %2 (عددها: %1)؟ سيبقى في القائمة: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayListModel</name>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>اليوم</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>%1 of %2 holidays listed</source>
+        <extracomment>Above the table of holidays: how many are listed of the most the list takes, e.g. &quot;23 of 100 holidays listed&quot;.</extracomment>
+        <translation>العطلات المُدرجة: %1 من %2</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,11 @@
         <source>non-working day, other month</source>
         <translation>freier Tag, anderer Monat</translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>What a screen reader says of a holiday with a name: %1 whether it is a working day, %2 the date and the name (&quot;Friday, 25 December 2026: Christmas Day&quot;).</extracomment>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -268,10 +273,6 @@
         <translation>Sie dürfen nicht in den Ordner des Programms schreiben, und es ist kein Ordner für Ihre eigenen Dateien bekannt (vielleicht fehlt die Umgebungsvariable HOME). Starten Sie das Programm unter Ihrem eigenen Benutzerkonto, und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
-        <translation>„%1“ auf dem Weg zur Datei ist eine symbolische Verknüpfung, die einem anderen Benutzer (%2) gehört, in einem Ordner, in den auch andere schreiben dürfen. Ihr wurde nicht gefolgt; es wurde also nichts gelesen oder geändert. Entfernen Sie die Verknüpfung, wenn Sie sie nicht selbst angelegt haben, und versuchen Sie es dann erneut.</translation>
-    </message>
-    <message>
         <source>%1 is being saved by another program (PID %2).</source>
         <translation>%1 wird gerade von einem anderen Programm gespeichert (PID %2).</translation>
     </message>
@@ -282,6 +283,10 @@
     <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>Es wurde nichts geschrieben. Versuchen Sie es erneut, sobald das andere Programm fertig ist.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
+        <translation>„%1“ auf dem Weg zur Datei ist eine symbolische Verknüpfung, die einem anderen Benutzer (%2) gehört, in einem Ordner, in den auch andere schreiben dürfen. Ihr wurde nicht gefolgt; es wurde also nichts gelesen oder geändert. Entfernen Sie die Verknüpfung, wenn Sie sie nicht selbst angelegt haben, und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <source>Its folder &quot;%1&quot; does not exist.</source>
@@ -1069,6 +1074,69 @@
     <message>
         <source>Public Holidays…</source>
         <translation>Gesetzliche Feiertage…</translation>
+    </message>
+    <message>
+        <source>Holiday List…</source>
+        <translation>Feiertagsliste…</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayListDialog</name>
+    <message>
+        <source>Remove Before</source>
+        <translation>Entfernen vor</translation>
+    </message>
+    <message>
+        <source>Remove every holiday &amp;before:</source>
+        <translation>Alle Feiertage entfernen &amp;vor:</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Before…</source>
+        <translation>Entfernen &amp;vor…</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>Feiertage</translation>
+    </message>
+    <message>
+        <source>No holiday lies before %1.</source>
+        <translation>Vor %1 liegt kein Feiertag.</translation>
+    </message>
+    <message>
+        <source>Remove the %1 holidays before %2? %3 stay listed.</source>
+        <translation>Die %1 Feiertage vor %2 entfernen? %3 bleiben aufgeführt.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayListModel</name>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>Wochentag</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>%1 of %2 holidays listed</source>
+        <extracomment>Above the table of holidays: how many are listed of the most the list takes, e.g. &quot;23 of 100 holidays listed&quot;.</extracomment>
+        <translation>%1 von %2 Feiertagen aufgeführt</translation>
     </message>
 </context>
 <context>

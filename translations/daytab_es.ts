@@ -25,6 +25,11 @@
         <source>non-working day, other month</source>
         <translation>día no laborable, otro mes</translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>What a screen reader says of a holiday with a name: %1 whether it is a working day, %2 the date and the name (&quot;Friday, 25 December 2026: Christmas Day&quot;).</extracomment>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -268,10 +273,6 @@
         <translation>No puede escribir en la carpeta del programa y no se conoce ninguna carpeta para sus propios archivos (puede que falte la variable de entorno HOME). Inicie el programa desde su propia cuenta y vuelva a intentarlo.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
-        <translation>«%1», en el camino hacia el archivo, es un enlace simbólico que pertenece a otro usuario (%2), en una carpeta en la que otros pueden escribir. No se ha seguido, así que no se ha leído ni modificado nada. Elimine el enlace si no lo creó usted y vuelva a intentarlo.</translation>
-    </message>
-    <message>
         <source>%1 is being saved by another program (PID %2).</source>
         <translation>Otro programa está guardando %1 (PID %2).</translation>
     </message>
@@ -282,6 +283,10 @@
     <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>No se ha escrito nada. Vuelva a intentarlo cuando el otro programa haya terminado.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
+        <translation>«%1», en el camino hacia el archivo, es un enlace simbólico que pertenece a otro usuario (%2), en una carpeta en la que otros pueden escribir. No se ha seguido, así que no se ha leído ni modificado nada. Elimine el enlace si no lo creó usted y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>Its folder &quot;%1&quot; does not exist.</source>
@@ -1069,6 +1074,69 @@
     <message>
         <source>Public Holidays…</source>
         <translation>Días festivos…</translation>
+    </message>
+    <message>
+        <source>Holiday List…</source>
+        <translation>Lista de festivos…</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayListDialog</name>
+    <message>
+        <source>Remove Before</source>
+        <translation>Quitar antes de</translation>
+    </message>
+    <message>
+        <source>Remove every holiday &amp;before:</source>
+        <translation>Quitar todos los festivos &amp;anteriores a:</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Before…</source>
+        <translation>Quitar a&amp;ntes de…</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Mostrar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>Festivos</translation>
+    </message>
+    <message>
+        <source>No holiday lies before %1.</source>
+        <translation>No hay ningún festivo antes del %1.</translation>
+    </message>
+    <message>
+        <source>Remove the %1 holidays before %2? %3 stay listed.</source>
+        <translation>¿Quitar los festivos anteriores al %2 (%1)? Quedan %3 en la lista.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayListModel</name>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>%1 of %2 holidays listed</source>
+        <extracomment>Above the table of holidays: how many are listed of the most the list takes, e.g. &quot;23 of 100 holidays listed&quot;.</extracomment>
+        <translation>%1 de %2 festivos en la lista</translation>
     </message>
 </context>
 <context>

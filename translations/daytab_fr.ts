@@ -25,6 +25,11 @@
         <source>non-working day, other month</source>
         <translation>jour chômé, autre mois</translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>What a screen reader says of a holiday with a name: %1 whether it is a working day, %2 the date and the name (&quot;Friday, 25 December 2026: Christmas Day&quot;).</extracomment>
+        <translation>%1&#xa0;; %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -268,10 +273,6 @@
         <translation>Vous ne pouvez pas écrire dans le dossier du programme, et aucun dossier pour vos propres fichiers n’est connu (la variable d’environnement HOME manque peut-être). Lancez le programme depuis votre propre compte, puis réessayez.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
-        <translation>«&#xa0;%1&#xa0;», sur le chemin du fichier, est un lien symbolique qui appartient à un autre utilisateur (%2), dans un dossier où d’autres peuvent écrire. Il n’a pas été suivi&#xa0;: rien n’a été lu ni modifié. Supprimez le lien si vous ne l’avez pas créé, puis réessayez.</translation>
-    </message>
-    <message>
         <source>%1 is being saved by another program (PID %2).</source>
         <translation>%1 est en cours d’enregistrement par un autre programme (PID %2).</translation>
     </message>
@@ -282,6 +283,10 @@
     <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>Rien n’a été écrit. Réessayez quand l’autre programme aura terminé.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
+        <translation>«&#xa0;%1&#xa0;», sur le chemin du fichier, est un lien symbolique qui appartient à un autre utilisateur (%2), dans un dossier où d’autres peuvent écrire. Il n’a pas été suivi&#xa0;: rien n’a été lu ni modifié. Supprimez le lien si vous ne l’avez pas créé, puis réessayez.</translation>
     </message>
     <message>
         <source>Its folder &quot;%1&quot; does not exist.</source>
@@ -1069,6 +1074,69 @@
     <message>
         <source>Public Holidays…</source>
         <translation>Jours fériés…</translation>
+    </message>
+    <message>
+        <source>Holiday List…</source>
+        <translation>Liste des jours fériés…</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayListDialog</name>
+    <message>
+        <source>Remove Before</source>
+        <translation>Retirer avant</translation>
+    </message>
+    <message>
+        <source>Remove every holiday &amp;before:</source>
+        <translation>Retirer tous les jours fériés &amp;avant le&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Before…</source>
+        <translation>Retirer a&amp;vant…</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Afficher</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>Jours fériés</translation>
+    </message>
+    <message>
+        <source>No holiday lies before %1.</source>
+        <translation>Aucun jour férié ne précède le %1.</translation>
+    </message>
+    <message>
+        <source>Remove the %1 holidays before %2? %3 stay listed.</source>
+        <translation>Retirer les jours fériés antérieurs au %2 (%1)&#xa0;? %3 restent dans la liste.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayListModel</name>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>%1 of %2 holidays listed</source>
+        <extracomment>Above the table of holidays: how many are listed of the most the list takes, e.g. &quot;23 of 100 holidays listed&quot;.</extracomment>
+        <translation>%1 jours fériés sur %2 dans la liste</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,11 @@
         <source>non-working day, other month</source>
         <translation>יום מנוחה, חודש אחר</translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>What a screen reader says of a holiday with a name: %1 whether it is a working day, %2 the date and the name (&quot;Friday, 25 December 2026: Christmas Day&quot;).</extracomment>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -268,10 +273,6 @@
         <translation>אין לכם הרשאה לכתוב לתיקיית התוכנית, ולא ידועה תיקייה לקבצים שלכם (ייתכן שמשתנה הסביבה HOME חסר). הפעילו את התוכנית מהחשבון שלכם, ואז נסו שוב.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
-        <translation>&quot;%1&quot; בדרך אל הקובץ הוא קישור סמלי של משתמש אחר (%2), בתיקייה שגם אחרים יכולים לכתוב אליה. הקישור לא נעקב, ולכן דבר לא נקרא ולא שונה. הסירו את הקישור אם לא אתם יצרתם אותו, ונסו שוב.</translation>
-    </message>
-    <message>
         <source>%1 is being saved by another program (PID %2).</source>
         <translation>תוכנית אחרת שומרת כעת את %1 (PID %2).</translation>
     </message>
@@ -282,6 +283,10 @@
     <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>דבר לא נכתב. נסו שוב כשהתוכנית האחרת תסיים.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
+        <translation>&quot;%1&quot; בדרך אל הקובץ הוא קישור סמלי של משתמש אחר (%2), בתיקייה שגם אחרים יכולים לכתוב אליה. הקישור לא נעקב, ולכן דבר לא נקרא ולא שונה. הסירו את הקישור אם לא אתם יצרתם אותו, ונסו שוב.</translation>
     </message>
     <message>
         <source>Its folder &quot;%1&quot; does not exist.</source>
@@ -1069,6 +1074,69 @@
     <message>
         <source>Public Holidays…</source>
         <translation>חגים רשמיים…</translation>
+    </message>
+    <message>
+        <source>Holiday List…</source>
+        <translation>רשימת החגים…</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayListDialog</name>
+    <message>
+        <source>Remove Before</source>
+        <translation>הסרה לפני</translation>
+    </message>
+    <message>
+        <source>Remove every holiday &amp;before:</source>
+        <translation>הסרת כל החגים &amp;לפני:</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;הסרה</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Before…</source>
+        <translation>הסרה &amp;לפני…</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;הצגה</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;סגירה</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>חגים</translation>
+    </message>
+    <message>
+        <source>No holiday lies before %1.</source>
+        <translation>אין חג לפני %1.</translation>
+    </message>
+    <message>
+        <source>Remove the %1 holidays before %2? %3 stay listed.</source>
+        <translation>להסיר את החגים שלפני %2 (מספרם: %1)? יישארו ברשימה: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayListModel</name>
+    <message>
+        <source>Date</source>
+        <translation>תאריך</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>יום</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>שם</translation>
+    </message>
+    <message>
+        <source>%1 of %2 holidays listed</source>
+        <extracomment>Above the table of holidays: how many are listed of the most the list takes, e.g. &quot;23 of 100 holidays listed&quot;.</extracomment>
+        <translation>חגים ברשימה: %1 מתוך %2</translation>
     </message>
 </context>
 <context>

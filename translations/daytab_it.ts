@@ -25,6 +25,11 @@
         <source>non-working day, other month</source>
         <translation>giorno non lavorativo, altro mese</translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>What a screen reader says of a holiday with a name: %1 whether it is a working day, %2 the date and the name (&quot;Friday, 25 December 2026: Christmas Day&quot;).</extracomment>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -268,10 +273,6 @@
         <translation>Non è possibile scrivere nella cartella del programma e non è nota alcuna cartella per i propri file (forse manca la variabile d’ambiente HOME). Avviare il programma dal proprio account, quindi riprovare.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
-        <translation>«%1», sul percorso verso il file, è un collegamento simbolico che appartiene a un altro utente (%2), in una cartella in cui altri possono scrivere. Non è stato seguito, quindi non è stato letto né modificato nulla. Rimuovere il collegamento se non è stato creato da voi, poi riprovare.</translation>
-    </message>
-    <message>
         <source>%1 is being saved by another program (PID %2).</source>
         <translation>%1 è in fase di salvataggio da parte di un altro programma (PID %2).</translation>
     </message>
@@ -282,6 +283,10 @@
     <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>Non è stato scritto nulla. Riprovare quando l’altro programma avrà terminato.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
+        <translation>«%1», sul percorso verso il file, è un collegamento simbolico che appartiene a un altro utente (%2), in una cartella in cui altri possono scrivere. Non è stato seguito, quindi non è stato letto né modificato nulla. Rimuovere il collegamento se non è stato creato da voi, poi riprovare.</translation>
     </message>
     <message>
         <source>Its folder &quot;%1&quot; does not exist.</source>
@@ -1069,6 +1074,69 @@
     <message>
         <source>Public Holidays…</source>
         <translation>Giorni festivi…</translation>
+    </message>
+    <message>
+        <source>Holiday List…</source>
+        <translation>Elenco delle festività…</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayListDialog</name>
+    <message>
+        <source>Remove Before</source>
+        <translation>Rimuovi prima di</translation>
+    </message>
+    <message>
+        <source>Remove every holiday &amp;before:</source>
+        <translation>Rimuovi tutte le festività &amp;prima del:</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Rimuovi</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Before…</source>
+        <translation>Rimuovi &amp;prima di…</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>Mo&amp;stra</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>Festività</translation>
+    </message>
+    <message>
+        <source>No holiday lies before %1.</source>
+        <translation>Nessuna festività cade prima del %1.</translation>
+    </message>
+    <message>
+        <source>Remove the %1 holidays before %2? %3 stay listed.</source>
+        <translation>Rimuovere le festività precedenti al %2 (%1)? Ne restano in elenco %3.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayListModel</name>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>Giorno</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>%1 of %2 holidays listed</source>
+        <extracomment>Above the table of holidays: how many are listed of the most the list takes, e.g. &quot;23 of 100 holidays listed&quot;.</extracomment>
+        <translation>%1 festività in elenco su %2</translation>
     </message>
 </context>
 <context>

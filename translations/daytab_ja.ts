@@ -25,6 +25,11 @@
         <source>non-working day, other month</source>
         <translation>休業日、別の月</translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>What a screen reader says of a holiday with a name: %1 whether it is a working day, %2 the date and the name (&quot;Friday, 25 December 2026: Christmas Day&quot;).</extracomment>
+        <translation>%1、%2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -267,10 +272,6 @@
         <translation>プログラムのフォルダーには書き込めず、あなた自身のファイル用のフォルダーもわかりません（環境変数 HOME がないのかもしれません）。ご自分のアカウントからプログラムを起動し、もう一度お試しください。</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
-        <translation>ファイルまでの途中にある「%1」は、ほかのユーザー（%2）が所有するシンボリックリンクで、ほかの人も書き込めるフォルダーにあります。このリンクはたどらなかったため、何も読み込まず、何も変更していません。自分で作成したリンクでなければ削除してから、もう一度お試しください。</translation>
-    </message>
-    <message>
         <source>%1 is being saved by another program (PID %2).</source>
         <translation>%1 は別のプログラムが保存中です（PID %2）。</translation>
     </message>
@@ -281,6 +282,10 @@
     <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>何も書き込まれていません。別のプログラムの処理が終わってから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
+        <translation>ファイルまでの途中にある「%1」は、ほかのユーザー（%2）が所有するシンボリックリンクで、ほかの人も書き込めるフォルダーにあります。このリンクはたどらなかったため、何も読み込まず、何も変更していません。自分で作成したリンクでなければ削除してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Its folder &quot;%1&quot; does not exist.</source>
@@ -1062,6 +1067,69 @@
     <message>
         <source>Public Holidays…</source>
         <translation>祝日…</translation>
+    </message>
+    <message>
+        <source>Holiday List…</source>
+        <translation>休日の一覧…</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayListDialog</name>
+    <message>
+        <source>Remove Before</source>
+        <translation>指定日より前を削除</translation>
+    </message>
+    <message>
+        <source>Remove every holiday &amp;before:</source>
+        <translation>次の日付より前の休日をすべて削除(&amp;B):</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>削除(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Before…</source>
+        <translation>指定日より前を削除(&amp;B)…</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>表示(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>休日</translation>
+    </message>
+    <message>
+        <source>No holiday lies before %1.</source>
+        <translation>%1 より前の休日はありません。</translation>
+    </message>
+    <message>
+        <source>Remove the %1 holidays before %2? %3 stay listed.</source>
+        <translation>%2 より前の休日 %1 件を削除しますか？一覧には %3 件が残ります。</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayListModel</name>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>曜日</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>%1 of %2 holidays listed</source>
+        <extracomment>Above the table of holidays: how many are listed of the most the list takes, e.g. &quot;23 of 100 holidays listed&quot;.</extracomment>
+        <translation>一覧の休日: %1 / %2 件</translation>
     </message>
 </context>
 <context>

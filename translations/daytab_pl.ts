@@ -25,6 +25,11 @@
         <source>non-working day, other month</source>
         <translation>dzień wolny, inny miesiąc</translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>What a screen reader says of a holiday with a name: %1 whether it is a working day, %2 the date and the name (&quot;Friday, 25 December 2026: Christmas Day&quot;).</extracomment>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -269,10 +274,6 @@
         <translation>Nie możesz zapisywać w folderze programu, a żaden folder na Twoje własne pliki nie jest znany (może brakować zmiennej środowiskowej HOME). Uruchom program z własnego konta, a następnie spróbuj ponownie.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
-        <translation>„%1” na drodze do pliku to dowiązanie symboliczne należące do innego użytkownika (%2), w folderze, do którego mogą zapisywać inni. Nie zostało ono użyte, więc niczego nie odczytano ani nie zmieniono. Usuń dowiązanie, jeśli go nie utworzono, i spróbuj ponownie.</translation>
-    </message>
-    <message>
         <source>%1 is being saved by another program (PID %2).</source>
         <translation>Plik %1 jest właśnie zapisywany przez inny program (PID %2).</translation>
     </message>
@@ -283,6 +284,10 @@
     <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>Niczego nie zapisano. Spróbuj ponownie, gdy inny program zakończy pracę.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
+        <translation>„%1” na drodze do pliku to dowiązanie symboliczne należące do innego użytkownika (%2), w folderze, do którego mogą zapisywać inni. Nie zostało ono użyte, więc niczego nie odczytano ani nie zmieniono. Usuń dowiązanie, jeśli go nie utworzono, i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Its folder &quot;%1&quot; does not exist.</source>
@@ -1076,6 +1081,69 @@
     <message>
         <source>Public Holidays…</source>
         <translation>Dni ustawowo wolne…</translation>
+    </message>
+    <message>
+        <source>Holiday List…</source>
+        <translation>Lista dni świątecznych…</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayListDialog</name>
+    <message>
+        <source>Remove Before</source>
+        <translation>Usuń sprzed</translation>
+    </message>
+    <message>
+        <source>Remove every holiday &amp;before:</source>
+        <translation>Usuń wszystkie dni świąteczne &amp;sprzed:</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Before…</source>
+        <translation>Usuń &amp;sprzed…</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Pokaż</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>Dni świąteczne</translation>
+    </message>
+    <message>
+        <source>No holiday lies before %1.</source>
+        <translation>Przed %1 nie ma żadnego dnia świątecznego.</translation>
+    </message>
+    <message>
+        <source>Remove the %1 holidays before %2? %3 stay listed.</source>
+        <translation>Usunąć dni świąteczne sprzed %2 (liczba: %1)? Na liście zostanie: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayListModel</name>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>Dzień tygodnia</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>%1 of %2 holidays listed</source>
+        <extracomment>Above the table of holidays: how many are listed of the most the list takes, e.g. &quot;23 of 100 holidays listed&quot;.</extracomment>
+        <translation>Na liście: %1 z %2 dni świątecznych</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,11 @@
         <source>non-working day, other month</source>
         <translation>dia não útil, outro mês</translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>What a screen reader says of a holiday with a name: %1 whether it is a working day, %2 the date and the name (&quot;Friday, 25 December 2026: Christmas Day&quot;).</extracomment>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -268,10 +273,6 @@
         <translation>Você não pode gravar na pasta do programa, e nenhuma pasta para os seus próprios arquivos é conhecida (a variável de ambiente HOME pode estar faltando). Inicie o programa a partir da sua própria conta e tente novamente.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
-        <translation>“%1”, no caminho até o arquivo, é um link simbólico que pertence a outro usuário (%2), em uma pasta na qual outros podem gravar. Ele não foi seguido, então nada foi lido nem alterado. Remova o link se não foi você que o criou e tente novamente.</translation>
-    </message>
-    <message>
         <source>%1 is being saved by another program (PID %2).</source>
         <translation>%1 está sendo salvo por outro programa (PID %2).</translation>
     </message>
@@ -282,6 +283,10 @@
     <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>Nada foi gravado. Tente novamente quando o outro programa terminar.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
+        <translation>“%1”, no caminho até o arquivo, é um link simbólico que pertence a outro usuário (%2), em uma pasta na qual outros podem gravar. Ele não foi seguido, então nada foi lido nem alterado. Remova o link se não foi você que o criou e tente novamente.</translation>
     </message>
     <message>
         <source>Its folder &quot;%1&quot; does not exist.</source>
@@ -1069,6 +1074,69 @@
     <message>
         <source>Public Holidays…</source>
         <translation>Feriados…</translation>
+    </message>
+    <message>
+        <source>Holiday List…</source>
+        <translation>Lista de feriados…</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayListDialog</name>
+    <message>
+        <source>Remove Before</source>
+        <translation>Remover antes de</translation>
+    </message>
+    <message>
+        <source>Remove every holiday &amp;before:</source>
+        <translation>Remover todos os feriados &amp;antes de:</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Remover</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Before…</source>
+        <translation>Remover a&amp;ntes de…</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Mostrar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>Feriados</translation>
+    </message>
+    <message>
+        <source>No holiday lies before %1.</source>
+        <translation>Nenhum feriado cai antes de %1.</translation>
+    </message>
+    <message>
+        <source>Remove the %1 holidays before %2? %3 stay listed.</source>
+        <translation>Remover os feriados anteriores a %2 (%1)? Continuam na lista: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayListModel</name>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>Dia da semana</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>%1 of %2 holidays listed</source>
+        <extracomment>Above the table of holidays: how many are listed of the most the list takes, e.g. &quot;23 of 100 holidays listed&quot;.</extracomment>
+        <translation>%1 de %2 feriados na lista</translation>
     </message>
 </context>
 <context>

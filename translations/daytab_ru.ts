@@ -25,6 +25,11 @@
         <source>non-working day, other month</source>
         <translation>выходной день, другой месяц</translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>What a screen reader says of a holiday with a name: %1 whether it is a working day, %2 the date and the name (&quot;Friday, 25 December 2026: Christmas Day&quot;).</extracomment>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -269,10 +274,6 @@
         <translation>Вы не можете записывать в папку программы, а папка для ваших собственных файлов неизвестна (возможно, не задана переменная окружения HOME). Запустите программу из своей учётной записи и повторите попытку.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
-        <translation>«%1» на пути к файлу — символическая ссылка другого пользователя (%2) в папке, куда могут писать и другие. Программа не перешла по ней, поэтому ничего не прочитано и не изменено. Удалите ссылку, если создали её не вы, и повторите попытку.</translation>
-    </message>
-    <message>
         <source>%1 is being saved by another program (PID %2).</source>
         <translation>Файл %1 сейчас записывает другая программа (PID %2).</translation>
     </message>
@@ -283,6 +284,10 @@
     <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>Ничего не записано. Повторите попытку, когда другая программа закончит работу.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
+        <translation>«%1» на пути к файлу — символическая ссылка другого пользователя (%2) в папке, куда могут писать и другие. Программа не перешла по ней, поэтому ничего не прочитано и не изменено. Удалите ссылку, если создали её не вы, и повторите попытку.</translation>
     </message>
     <message>
         <source>Its folder &quot;%1&quot; does not exist.</source>
@@ -1076,6 +1081,69 @@
     <message>
         <source>Public Holidays…</source>
         <translation>Государственные праздники…</translation>
+    </message>
+    <message>
+        <source>Holiday List…</source>
+        <translation>Список праздников…</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayListDialog</name>
+    <message>
+        <source>Remove Before</source>
+        <translation>Удалить до</translation>
+    </message>
+    <message>
+        <source>Remove every holiday &amp;before:</source>
+        <translation>Удалить все праздники &amp;до:</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Before…</source>
+        <translation>Удалить &amp;до…</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Показать</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>Праздники</translation>
+    </message>
+    <message>
+        <source>No holiday lies before %1.</source>
+        <translation>До %1 нет ни одного праздника.</translation>
+    </message>
+    <message>
+        <source>Remove the %1 holidays before %2? %3 stay listed.</source>
+        <translation>Удалить праздники до %2 (всего: %1)? В списке останется: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayListModel</name>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>День недели</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>%1 of %2 holidays listed</source>
+        <extracomment>Above the table of holidays: how many are listed of the most the list takes, e.g. &quot;23 of 100 holidays listed&quot;.</extracomment>
+        <translation>В списке праздников: %1 из %2</translation>
     </message>
 </context>
 <context>

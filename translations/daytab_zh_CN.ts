@@ -25,6 +25,11 @@
         <source>non-working day, other month</source>
         <translation>非工作日，其他月份</translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>What a screen reader says of a holiday with a name: %1 whether it is a working day, %2 the date and the name (&quot;Friday, 25 December 2026: Christmas Day&quot;).</extracomment>
+        <translation>%1；%2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -267,10 +272,6 @@
         <translation>您不能写入程序所在的文件夹，也不知道存放您自己文件的文件夹（可能缺少 HOME 环境变量）。请从您自己的账户启动程序，然后重试。</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
-        <translation>通往该文件的路径上的“%1”是属于另一个用户（%2）的符号链接，位于其他人也可写入的文件夹中。程序没有跟随它，因此没有读取或更改任何内容。如果该链接不是您创建的，请删除它，然后重试。</translation>
-    </message>
-    <message>
         <source>%1 is being saved by another program (PID %2).</source>
         <translation>另一个程序正在保存 %1（PID %2）。</translation>
     </message>
@@ -281,6 +282,10 @@
     <message>
         <source>Nothing was written. Try again once the other program has finished.</source>
         <translation>未写入任何内容。请等另一个程序完成后再试。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
+        <translation>通往该文件的路径上的“%1”是属于另一个用户（%2）的符号链接，位于其他人也可写入的文件夹中。程序没有跟随它，因此没有读取或更改任何内容。如果该链接不是您创建的，请删除它，然后重试。</translation>
     </message>
     <message>
         <source>Its folder &quot;%1&quot; does not exist.</source>
@@ -1062,6 +1067,69 @@
     <message>
         <source>Public Holidays…</source>
         <translation>公共假日…</translation>
+    </message>
+    <message>
+        <source>Holiday List…</source>
+        <translation>节假日列表…</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayListDialog</name>
+    <message>
+        <source>Remove Before</source>
+        <translation>删除此日期之前的</translation>
+    </message>
+    <message>
+        <source>Remove every holiday &amp;before:</source>
+        <translation>删除此日期之前的所有节假日(&amp;B)：</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>删除(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Before…</source>
+        <translation>删除某日之前的(&amp;B)…</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>显示(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>节假日</translation>
+    </message>
+    <message>
+        <source>No holiday lies before %1.</source>
+        <translation>%1 之前没有节假日。</translation>
+    </message>
+    <message>
+        <source>Remove the %1 holidays before %2? %3 stay listed.</source>
+        <translation>删除 %2 之前的 %1 个节假日吗？列表中将保留 %3 个。</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::HolidayListModel</name>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>星期</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>%1 of %2 holidays listed</source>
+        <extracomment>Above the table of holidays: how many are listed of the most the list takes, e.g. &quot;23 of 100 holidays listed&quot;.</extracomment>
+        <translation>已列出 %1 个节假日（最多 %2 个）</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,8 @@
 #include "date_text.h"
 #include "file_questions.h"
 #include "holiday_calendar_actions.h"
+#include "holiday_list_dialog.h"
+#include "holiday_tooltips.h"
 #include "icons/daytab_icons.h"
 #include "month_view_accessible.h"
 #include "model/month_turns.h"
@@ -118,7 +120,11 @@ F_Calendar::F_Calendar(QWidget* parent)
     // Calendar files: the month view's context menu, and drops on the window
     // and on every control in it.
     holidayActions_ = new HolidayCalendarActions(*this, *Picture2);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this), &QShortcut::activated, this,
+            &F_Calendar::OpenHolidayList);
     new RegionNotes(*Picture2, *state_);
+    // After the region's notes, so that it sees the listed holidays first.
+    new HolidayToolTips(*Picture2, *state_);
     // The window opens with the focus on its first tab stop, "<<", so that a
     // key pressed straight after start-up neither saves nor ends anything.
     Command1[0]->setFocus(Qt::OtherFocusReason);
@@ -351,6 +357,25 @@ void F_Calendar::InitCalendar(CalendarDate today)
     markSettingsStored();
     BuildMonthGrid(*state_, state_->CurrentMonth);
     RedrawMonthView();
+}
+
+void F_Calendar::OpenHolidayList()
+{
+    HolidayListDialog::Open(*this, monthViewKeys_->today());
+}
+
+void F_Calendar::ShowDate(CalendarDate d)
+{
+    state_->CurrentMonth = d;
+    BuildMonthGrid(*state_, d);
+    RedrawMonthView();
+    setCalculatorTexts(QString(), QString(), QString());
+    const std::optional<GridCell> cell = geometry().cellOf(d);
+    if (!cell)
+        return;
+    state_->SelectionActive = Flag::kFalse;   // a press on the selected cell would clear it
+    const QPointF centre = geometry().cellArea(*cell).center();
+    Picture2_MouseDown(Qt::LeftButton, 0, static_cast<float>(centre.x()), static_cast<float>(centre.y()));
 }
 
 void F_Calendar::ImportAtStart(const QString& path)

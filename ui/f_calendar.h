@@ -46,6 +46,12 @@ public:
     // sets the start-up state for `today` and draws the month.
     void InitCalendar(CalendarDate today);
 
+    // The dialog "Holidays" (HolidayListDialog), from the month view's menu
+    // and Ctrl+L anywhere in the window.
+    void OpenHolidayList();
+    // Shows d's month with d's cell selected, as a press on the cell does.
+    void ShowDate(CalendarDate d);
+
     // Imports the holidays of the calendar file at `path` as a file dropped
     // on the window would be, once the event loop runs: for a file the
     // program was started with (a file manager's "Open with").

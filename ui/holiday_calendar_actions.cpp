@@ -105,6 +105,10 @@ void HolidayCalendarActions::showMenu(QPoint pos)
 {
     QMenu menu(&grid_);
     menu.setObjectName(QStringLiteral("HolidayCalendarMenu"));
+    QAction* listAction = menu.addAction(tr("Holiday List…"));
+    listAction->setObjectName(QStringLiteral("HolidayList"));
+    listAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    menu.addSeparator();
     QAction* importAction = menu.addAction(tr("Import holidays from calendar file…"));
     importAction->setObjectName(QStringLiteral("ImportHolidays"));
     QAction* exportAction = menu.addAction(tr("Export holidays to calendar file…"));
@@ -113,7 +117,9 @@ void HolidayCalendarActions::showMenu(QPoint pos)
     QAction* regionAction = menu.addAction(tr("Public Holidays…"));
     regionAction->setObjectName(QStringLiteral("PublicHolidays"));
     QAction* chosen = menu.exec(grid_.mapToGlobal(pos));
-    if (chosen == regionAction)
+    if (chosen == listAction)
+        window_.OpenHolidayList();
+    else if (chosen == regionAction)
         ChoosePublicHolidays(window_);
     else if (chosen == importAction)
         chooseImportFile();

@@ -1,5 +1,7 @@
 #include "month_view_accessible.h"
 
+#include "holiday_name.h"
+
 #include "model/calendar_state.h"
 #include "model/working_calendar.h"
 #include "date_text.h"
@@ -165,9 +167,16 @@ QString MonthViewAccessible::cellDescription(int column, int row) const
         return region;
     const bool working = status.working();
     // The grey days of the neighbouring months, as the drawing tells them.
+    QString kind = working ? tr("working day") : nonWorking;
     if (date.month() != s->CurrentMonth.month())
-        return working ? tr("working day, other month") : tr("non-working day, other month");
-    return working ? tr("working day") : nonWorking;
+        kind = working ? tr("working day, other month") : tr("non-working day, other month");
+    if (status.name.empty())
+        return kind;
+    // A holiday's name after its kind, as its tooltip gives it.
+    //: What a screen reader says of a holiday with a name: %1 whether it is
+    //: a working day, %2 the date and the name ("Friday, 25 December 2026:
+    //: Christmas Day").
+    return tr("%1; %2").arg(kind, HolidayDescription(date, QString::fromStdString(status.name)));
 }
 
 bool MonthViewAccessible::cellSelected(int column, int row) const

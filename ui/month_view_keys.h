@@ -53,6 +53,7 @@ public:
     // The date the focus cell starts on when nothing is selected, if the
     // month view shows it.
     void setToday(CalendarDate today) { today_ = today; }
+    CalendarDate today() const { return today_; }
 
     // Whether there is a focus cell: while the view has the focus.
     bool active() const { return active_; }

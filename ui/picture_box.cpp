@@ -196,10 +196,14 @@ void PictureBox::paintEvent(QPaintEvent* event)
 
 QPointF PictureBox::toUser(const QMouseEvent* event) const
 {
+    return toUser(event->position());
+}
+
+QPointF PictureBox::toUser(QPointF p) const
+{
     // Pixel p covers user positions from p to p + 1 pixels; its centre is
     // always inside 0..scale, so a press on the last pixel row or column
     // lands in the last cell.
-    const QPointF p = event->position();
     return QPointF((std::floor(p.x()) + 0.5) * scaleWidth_ / std::max(1, width()),
                    (std::floor(p.y()) + 0.5) * scaleHeight_ / std::max(1, height()));
 }

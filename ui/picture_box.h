@@ -65,8 +65,10 @@ public:
     // of the next line.
     void print(const QString& text);
 
-    // The pixel (in device-independent pixels) that a user position falls on.
+    // The pixel (in device-independent pixels) that a user position falls on,
+    // and the user position of a pixel's centre.
     QPoint toPixel(double x, double y) const;
+    QPointF toUser(QPointF pixel) const;
 
     // Where the image shows printed text inside `area` (both in
     // device-independent pixels): the bounds of the ink of the texts printed

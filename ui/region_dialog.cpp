@@ -180,6 +180,7 @@ void RegionDialog::showChosen()
     preview_->setVisible(any);
     if (!any) {
         note_->setText(tr("No public holidays are counted; only the weekend days and your own list."));
+        note_->show();
         return;
     }
     years_->setText(tr("Years with data: %1–%2").arg(chosen_->firstYear).arg(chosen_->lastYear));
@@ -191,8 +192,7 @@ void RegionDialog::showChosen()
         QString name = QString::fromStdString(h.joinedNames());
         if (h.observed())
             name = tr("%1 (observed)").arg(name);
-        auto* row = new QTreeWidgetItem(preview_, QStringList{QLocale().toString(ToQDate(h.date), QStringLiteral("ddd d MMM")), name});
-        row->setData(0, Qt::UserRole, ToQDate(h.date));
+        new QTreeWidgetItem(preview_, QStringList{QLocale().toString(ToQDate(h.date), QStringLiteral("ddd d MMM")), name});
     }
     weekend_->setText(tr("Its weekend days: %1").arg(WeekendText(chosen_->weekendDays)));
 }

@@ -1,0 +1,224 @@
+#include "holiday_list_dialog.h"
+
+#include "calendar_date.h"
+#include "date_text.h"
+#include "f_calendar.h"
+#include "holiday_list_model.h"
+
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <optional>
+
+namespace daytab {
+
+namespace {
+
+// Asks for the date before which the holidays go: today unless changed.
+// Nothing when cancelled.
+std::optional<CalendarDate> AskForDate(QWidget* parent, CalendarDate today)
+{
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("RemoveBeforeDialog"));
+    dialog.setWindowTitle(HolidayListDialog::tr("Remove Before"));
+    auto* label = new QLabel(HolidayListDialog::tr("Remove every holiday &before:"), &dialog);
+    auto* date = new QDateEdit(ToQDate(today), &dialog);
+    date->setObjectName(QStringLiteral("RemoveBeforeDate"));
+    date->setCalendarPopup(true);
+    date->setDisplayFormat(ShortDateFormat());
+    label->setBuddy(date);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(label);
+    layout->addWidget(date);
+    layout->addWidget(buttons);
+    date->setFocus(Qt::OtherFocusReason);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return FromQDate(date->date());
+}
+
+} // namespace
+
+HolidayListDialog::HolidayListDialog(CalendarState& state, CalendarDate today, QWidget* parent)
+    : QDialog(parent), model_(new HolidayListModel(state, this)), sorted_(new QSortFilterProxyModel(this)),
+      count_(new QLabel(this)), table_(new QTableView(this)),
+      remove_(new QPushButton(tr("&Remove"), this)), removeBefore_(new QPushButton(tr("Remove &Before…"), this)),
+      show_(new QPushButton(tr("&Show"), this)), close_(new QPushButton(tr("&Close"), this)), today_(ToQDate(today))
+{
+    setObjectName(QStringLiteral("HolidayListDialog"));
+    setWindowTitle(tr("Holidays"));
+    count_->setObjectName(QStringLiteral("HolidayCount"));
+    table_->setObjectName(QStringLiteral("HolidayTable"));
+    table_->setAccessibleName(tr("Holidays"));
+    remove_->setObjectName(QStringLiteral("RemoveHolidays"));
+    removeBefore_->setObjectName(QStringLiteral("RemoveHolidaysBefore"));
+    show_->setObjectName(QStringLiteral("ShowHoliday"));
+    close_->setObjectName(QStringLiteral("CloseHolidayList"));
+
+    sorted_->setSourceModel(model_);
+    sorted_->setSortRole(HolidayListModel::kSortRole);
+    table_->setModel(sorted_);
+    table_->setSortingEnabled(true);
+    table_->sortByColumn(HolidayListModel::DateColumn, Qt::AscendingOrder);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::DoubleClicked);
+    table_->setTabKeyNavigation(false);
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->horizontalHeader()->setSectionResizeMode(HolidayListModel::DateColumn, QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setSectionResizeMode(HolidayListModel::WeekdayColumn, QHeaderView::ResizeToContents);
+    table_->installEventFilter(this);
+
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {remove_, removeBefore_, show_})
+        buttons->addWidget(button);
+    buttons->addStretch();
+    buttons->addWidget(close_);
+    for (QPushButton* button : {remove_, removeBefore_, show_, close_})
+        button->setAutoDefault(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(count_);
+    layout->addWidget(table_, 1);
+    layout->addLayout(buttons);
+
+    connect(remove_, &QPushButton::clicked, this, &HolidayListDialog::removeSelected);
+    connect(removeBefore_, &QPushButton::clicked, this, &HolidayListDialog::removeBefore);
+    connect(show_, &QPushButton::clicked, this, &HolidayListDialog::showCurrent);
+    connect(close_, &QPushButton::clicked, this, &QDialog::reject);
+    // A double click on the name edits it (the view does that); on the date
+    // or the weekday it shows the holiday.
+    connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.column() != HolidayListModel::NameColumn)
+            showRow(sorted_->mapToSource(index).row());
+    });
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, &HolidayListDialog::updateButtons);
+    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &HolidayListDialog::updateButtons);
+    connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this, &HolidayListDialog::updateButtons);
+
+    if (sorted_->rowCount() > 0)
+        table_->setCurrentIndex(sorted_->index(0, HolidayListModel::DateColumn));
+    table_->setFocus(Qt::OtherFocusReason);
+    updateButtons();
+    resize(std::max(sizeHint().width(), 460), 400);
+}
+
+HolidayListDialog::~HolidayListDialog() = default;
+
+bool HolidayListDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    // The keys of an editor open in the table go to the editor, not here.
+    if (watched == table_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
+            removeSelected();
+            return true;
+        }
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            showCurrent();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+QList<CalendarDate> HolidayListDialog::selectedDates() const
+{
+    QList<CalendarDate> dates;
+    for (const QModelIndex& index : table_->selectionModel()->selectedRows())
+        dates.append(model_->dateAt(sorted_->mapToSource(index).row()));
+    if (dates.isEmpty() && table_->currentIndex().isValid())
+        dates.append(model_->dateAt(sorted_->mapToSource(table_->currentIndex()).row()));
+    std::sort(dates.begin(), dates.end());
+    return dates;
+}
+
+void HolidayListDialog::removeSelected()
+{
+    const QList<CalendarDate> dates = selectedDates();
+    if (dates.isEmpty())
+        return;
+    // The focus goes on to the holiday after the last one removed.
+    const int next =
+        sorted_->mapFromSource(model_->index(model_->rowOf(dates.back()), 0)).row() + 1 - static_cast<int>(dates.size());
+    model_->removeDates(dates);
+    if (sorted_->rowCount() > 0) {
+        const int row = std::clamp(next, 0, sorted_->rowCount() - 1);
+        table_->setCurrentIndex(sorted_->index(row, HolidayListModel::DateColumn));
+    }
+}
+
+void HolidayListDialog::removeBefore()
+{
+    const std::optional<CalendarDate> before = AskForDate(this, FromQDate(today_));
+    if (!before)
+        return;
+    const int count = model_->countBefore(*before);
+    const QString date = QLocale().toString(ToQDate(*before), QLocale::LongFormat);
+    if (count == 0) {
+        QMessageBox box(QMessageBox::Information, tr("Remove Before"), tr("No holiday lies before %1.").arg(date),
+                        QMessageBox::Ok, this);
+        box.exec();
+        return;
+    }
+    QMessageBox box(QMessageBox::Question, tr("Remove Before"),
+                    tr("Remove the %1 holidays before %2? %3 stay listed.")
+                        .arg(QLocale().toString(count), date, QLocale().toString(model_->rowCount() - count)),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    if (box.exec() == QMessageBox::Yes)
+        model_->removeBefore(*before);
+}
+
+void HolidayListDialog::showCurrent()
+{
+    if (table_->currentIndex().isValid())
+        showRow(sorted_->mapToSource(table_->currentIndex()).row());
+}
+
+void HolidayListDialog::showRow(int sourceRow)
+{
+    const CalendarDate d = model_->dateAt(sourceRow);
+    if (d.isNull())
+        return;
+    shown_ = ToQDate(d);
+    accept();
+}
+
+void HolidayListDialog::updateButtons()
+{
+    count_->setText(model_->countText());
+    const bool any = sorted_->rowCount() > 0;
+    const bool current = table_->currentIndex().isValid();
+    remove_->setEnabled(any && current);
+    removeBefore_->setEnabled(any);
+    show_->setEnabled(any && current);
+    if (!any && (focusWidget() == nullptr || !focusWidget()->isEnabled()))
+        close_->setFocus(Qt::OtherFocusReason);
+}
+
+void HolidayListDialog::Open(F_Calendar& window, CalendarDate today)
+{
+    HolidayListDialog dialog(window.calendarState(), today, &window);
+    dialog.exec();
+    window.RedrawMonthView();
+    if (dialog.dateToShow().isValid())
+        window.ShowDate(FromQDate(dialog.dateToShow()));
+}
+
+} // namespace daytab
