@@ -1,6 +1,5 @@
 // --list and --remove-before: the holiday list of the settings file.
 #include "calendar.h"
-#include "calendar_file_lock.h"
 #include "request.h"
 #include "shell_output.h"
 #include "shell_settings.h"
@@ -38,20 +37,13 @@ int RunRemoveBefore(const Request& request, const Streams& streams)
     const GivenDate before = ReadGivenDate(request.dates.front(), QLocale());
     if (const std::optional<QString> problem = DateProblem(before, request.dates.front()))
         return UsageError(streams.err, *problem);
-    // The read, the change and the write under the lock of the file written,
-    // as --import does.
-    const std::variant<std::optional<CalendarFileLock>, QString> lock = LockSettingsFile(request.settingsFile);
-    if (const auto* problem = std::get_if<QString>(&lock)) {
-        Say(streams.err, *problem);
-        return 1;
-    }
-    std::variant<CalendarState, QString> read =
-        ReadSettingsState(request.settingsFile, false, StartingWithDefaultsNote(), streams.err);
+    // Read, changed and written under the file's lock, as --import does.
+    std::variant<SettingsToChange, QString> read = ReadSettingsToChange(request.settingsFile, streams.err);
     if (const auto* problem = std::get_if<QString>(&read)) {
         Say(streams.err, *problem);
         return 1;
     }
-    CalendarState& state = std::get<CalendarState>(read);
+    CalendarState& state = std::get<SettingsToChange>(read).state;
     const int removed = RemoveHolidaysBefore(state, before.date);
     if (removed > 0) {
         if (const std::optional<QString> problem = SaveSettingsState(state, request.settingsFile)) {
