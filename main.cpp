@@ -1,6 +1,6 @@
-#include "command_line.h"
-#include "translations.h"
-#include "window_library.h"
+#include "cli/command_line.h"
+#include "cli/window_library.h"
+#include "text/translations.h"
 
 #include <QCoreApplication>
 #include <QLocale>

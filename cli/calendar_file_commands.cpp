@@ -1,11 +1,11 @@
 // --import and --export: holidays from and to iCalendar files.
-#include "calendar_file.h"
-#include "calendar_file_lock.h"
-#include "holiday_calendar.h"
-#include "region_commands.h"
-#include "request.h"
-#include "shell_output.h"
-#include "shell_settings.h"
+#include "cli/region_commands.h"
+#include "cli/request.h"
+#include "cli/shell_output.h"
+#include "cli/shell_settings.h"
+#include "ical/holiday_calendar.h"
+#include "storage/calendar_file.h"
+#include "storage/calendar_file_lock.h"
 
 #include <optional>
 #include <ostream>

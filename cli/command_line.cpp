@@ -1,12 +1,12 @@
 #include "command_line.h"
 
-#include "date_text.h"
-#include "message_text.h"
+#include "cli/region_commands.h"
+#include "cli/request.h"
+#include "cli/shell_output.h"
 #include "model/calendar.h"
-#include "number_text.h"
-#include "region_commands.h"
-#include "request.h"
-#include "shell_output.h"
+#include "text/date_text.h"
+#include "text/message_text.h"
+#include "text/number_text.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

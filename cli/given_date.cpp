@@ -1,9 +1,9 @@
 #include "given_date.h"
 
-#include "date_text.h"
-#include "iso_date.h"
-#include "message_text.h"
-#include "shell_output.h"
+#include "cli/shell_output.h"
+#include "text/date_text.h"
+#include "text/iso_date.h"
+#include "text/message_text.h"
 
 namespace daytab {
 

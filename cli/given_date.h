@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calendar_date.h"
+#include "model/calendar_date.h"
 
 #include <QLocale>
 #include <QString>

@@ -1,10 +1,11 @@
 // --list and --remove-before: the holiday list of the settings file.
-#include "calendar.h"
-#include "request.h"
-#include "shell_output.h"
-#include "shell_settings.h"
-#include "given_date.h"
-#include "region_commands.h"
+#include "cli/given_date.h"
+#include "cli/region_commands.h"
+#include "cli/request.h"
+#include "cli/shell_output.h"
+#include "cli/shell_settings.h"
+#include "model/calendar.h"
+#include "storage/calendar_file_lock.h"
 
 #include <ostream>
 

@@ -1,11 +1,11 @@
 // --regions, --set-region and --region: the built-in public holidays.
 #include "region_commands.h"
 
-#include "calendar_file.h"
-#include "region_data.h"
-#include "request.h"
-#include "shell_output.h"
-#include "shell_settings.h"
+#include "cli/request.h"
+#include "cli/shell_output.h"
+#include "cli/shell_settings.h"
+#include "regions/region_data.h"
+#include "storage/calendar_file.h"
 
 #include <array>
 #include <ostream>

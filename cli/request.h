@@ -1,6 +1,6 @@
 #pragma once
 
-#include "holiday_calendar.h"
+#include "ical/holiday_calendar.h"
 #include "model/region_holidays.h"
 
 #include <QString>

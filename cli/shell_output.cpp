@@ -1,7 +1,7 @@
 #include "shell_output.h"
 
-#include "iso_date.h"
-#include "message_text.h"
+#include "text/iso_date.h"
+#include "text/message_text.h"
 
 #include <ostream>
 

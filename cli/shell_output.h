@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calendar_state.h"
+#include "model/calendar_state.h"
 
 #include <QCoreApplication>
 #include <QString>

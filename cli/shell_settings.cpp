@@ -1,9 +1,9 @@
 #include "shell_settings.h"
 
-#include "calendar.h"
-#include "calendar_file.h"
-#include "date_text.h"
-#include "shell_output.h"
+#include "cli/shell_output.h"
+#include "model/calendar.h"
+#include "storage/calendar_file.h"
+#include "text/date_text.h"
 
 #include <QDate>
 

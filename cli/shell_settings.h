@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calendar_file_lock.h"
-#include "calendar_state.h"
+#include "model/calendar_state.h"
+#include "storage/calendar_file_lock.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "window_library.h"
 
-#include "message_text.h"
-#include "shell_output.h"
-#include "translations.h"
+#include "cli/shell_output.h"
+#include "text/message_text.h"
+#include "text/translations.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,14 +1,14 @@
 // --add, --subtract and --count: the working-day calculator's answers, for
 // dates given as arguments or read line by line from standard input.
-#include "date_text.h"
-#include "given_date.h"
-#include "iso_date.h"
-#include "message_text.h"
-#include "region_commands.h"
-#include "request.h"
-#include "shell_output.h"
-#include "shell_settings.h"
-#include "working_calendar.h"
+#include "cli/given_date.h"
+#include "cli/region_commands.h"
+#include "cli/request.h"
+#include "cli/shell_output.h"
+#include "cli/shell_settings.h"
+#include "model/working_calendar.h"
+#include "text/date_text.h"
+#include "text/iso_date.h"
+#include "text/message_text.h"
 
 #include <QLocale>
 

@@ -1,10 +1,10 @@
-#include "holiday_calendar.h"
+#include "ical/holiday_calendar.h"
 
-#include "calendar.h"
-#include "holiday_calendar_messages.h"
-#include "holiday_name.h"
-#include "message_text.h"
-#include "safe_file.h"
+#include "ical/holiday_calendar_messages.h"
+#include "model/calendar.h"
+#include "storage/safe_file.h"
+#include "text/holiday_name.h"
+#include "text/message_text.h"
 
 #include <QFile>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "holiday_calendar.h"
+#include "ical/holiday_calendar.h"
 
-#include "holiday_name.h"
-#include "holiday_calendar_lines.h"
+#include "ical/holiday_calendar_lines.h"
+#include "text/holiday_name.h"
 
 #include <libical/ical.h>
 

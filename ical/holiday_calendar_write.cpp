@@ -1,9 +1,9 @@
-#include "holiday_calendar.h"
+#include "ical/holiday_calendar.h"
 
-#include "holiday_calendar_messages.h"
-#include "iso_date.h"
-#include "message_text.h"
-#include "safe_file.h"
+#include "ical/holiday_calendar_messages.h"
+#include "storage/safe_file.h"
+#include "text/iso_date.h"
+#include "text/message_text.h"
 
 #include <libical/ical.h>
 

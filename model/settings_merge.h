@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calendar_settings.h"
+#include "model/calendar_settings.h"
 
 #include <cstddef>
 

@@ -1,13 +1,13 @@
 #include "calendar_file.h"
 
-#include "calendar.h"
-#include "date_text.h"
-#include "holiday_name.h"
-#include "message_text.h"
-#include "number_text.h"
-#include "region_data.h"
-#include "safe_file.h"
-#include "storage_messages.h"
+#include "model/calendar.h"
+#include "regions/region_data.h"
+#include "storage/safe_file.h"
+#include "storage/storage_messages.h"
+#include "text/date_text.h"
+#include "text/holiday_name.h"
+#include "text/message_text.h"
+#include "text/number_text.h"
 
 #include <QByteArrayView>
 #include <QCoreApplication>

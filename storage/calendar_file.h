@@ -1,9 +1,9 @@
 #pragma once
 
-#include "calendar_date.h"
-#include "calendar_settings.h"
-#include "calendar_state.h"
-#include "safe_file.h"
+#include "model/calendar_date.h"
+#include "model/calendar_settings.h"
+#include "model/calendar_state.h"
+#include "storage/safe_file.h"
 
 #include <QByteArray>
 #include <QString>

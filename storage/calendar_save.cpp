@@ -1,8 +1,8 @@
 #include "calendar_save.h"
 
-#include "calendar_file.h"
-#include "calendar_file_lock.h"
-#include "safe_file.h"
+#include "storage/calendar_file.h"
+#include "storage/calendar_file_lock.h"
+#include "storage/safe_file.h"
 
 #include <utility>
 #include <variant>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "calendar_file.h"
-#include "calendar_settings.h"
-#include "calendar_state.h"
-#include "settings_merge.h"
+#include "model/calendar_settings.h"
+#include "model/calendar_state.h"
+#include "model/settings_merge.h"
+#include "storage/calendar_file.h"
 
 #include <QString>
 

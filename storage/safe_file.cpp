@@ -1,7 +1,7 @@
 #include "safe_file.h"
 
-#include "message_text.h"
-#include "storage_messages.h"
+#include "storage/storage_messages.h"
+#include "text/message_text.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "calculator_text.h"
 
-#include "date_text.h"
 #include "model/calendar.h"
-#include "number_text.h"
+#include "text/date_text.h"
+#include "text/number_text.h"
 
 namespace daytab {
 

@@ -1,7 +1,7 @@
 #include "date_text.h"
 
-#include "iso_date.h"
-#include "typed_text.h"
+#include "text/iso_date.h"
+#include "text/typed_text.h"
 
 #include <QChar>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "holiday_name.h"
 
-#include "date_text.h"
+#include "text/date_text.h"
 
 #include <QCoreApplication>
 #include <QDate>

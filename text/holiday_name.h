@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calendar_date.h"
-#include "calendar_state.h"
+#include "model/calendar_date.h"
+#include "model/calendar_state.h"
 
 #include <QByteArrayView>
 #include <QLocale>

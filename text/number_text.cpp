@@ -1,6 +1,6 @@
 #include "number_text.h"
 
-#include "typed_text.h"
+#include "text/typed_text.h"
 
 #include <QString>
 

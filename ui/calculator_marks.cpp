@@ -1,10 +1,10 @@
 #include "calculator_marks.h"
 
-#include "calculator_text.h"
-#include "calendar_date.h"
-#include "date_text.h"
-#include "message_text.h"
 #include "model/calendar.h"
+#include "model/calendar_date.h"
+#include "text/calculator_text.h"
+#include "text/date_text.h"
+#include "text/message_text.h"
 
 #include <QColor>
 #include <QLineEdit>

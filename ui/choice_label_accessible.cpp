@@ -1,6 +1,6 @@
 #include "choice_label_accessible.h"
 
-#include "click_label.h"
+#include "ui/click_label.h"
 
 #include <QAccessibleWidget>
 

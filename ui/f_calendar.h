@@ -1,8 +1,8 @@
 #pragma once
 
-#include "palette.h"
+#include "ui/palette.h"
 #ifndef Q_MOC_RUN   // moc cannot read <chrono>, which the settings bring
-#include "calendar_settings.h"
+#include "model/calendar_settings.h"
 #endif
 
 #include <QMessageBox>

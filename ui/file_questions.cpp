@@ -1,6 +1,6 @@
 #include "file_questions.h"
 
-#include "message_text.h"
+#include "text/message_text.h"
 
 #include <QFileInfo>
 #include <QMessageBox>

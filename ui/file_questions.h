@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calendar_save.h"
+#include "storage/calendar_save.h"
 
 #include <QCoreApplication>
 

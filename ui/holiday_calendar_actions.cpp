@@ -1,13 +1,13 @@
 #include "holiday_calendar_actions.h"
 
-#include "calendar_state.h"
-#include "f_calendar.h"
-#include "holiday_calendar.h"
-#include "import_preview_dialog.h"
-#include "month_grid_geometry.h"
-#include "month_view_keys.h"
-#include "picture_box.h"
-#include "region_dialog.h"
+#include "ical/holiday_calendar.h"
+#include "model/calendar_state.h"
+#include "ui/f_calendar.h"
+#include "ui/import_preview_dialog.h"
+#include "ui/month_grid_geometry.h"
+#include "ui/month_view_keys.h"
+#include "ui/picture_box.h"
+#include "ui/region_dialog.h"
 
 #include <QContextMenuEvent>
 #include <QDir>

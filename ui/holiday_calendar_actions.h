@@ -1,6 +1,6 @@
 #pragma once
 
-#include "import_preview_dialog.h"
+#include "ui/import_preview_dialog.h"
 
 #include <QFileDialog>
 #include <QObject>

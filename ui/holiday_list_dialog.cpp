@@ -1,9 +1,9 @@
 #include "holiday_list_dialog.h"
 
-#include "calendar_date.h"
-#include "date_text.h"
-#include "f_calendar.h"
-#include "holiday_list_model.h"
+#include "model/calendar_date.h"
+#include "text/date_text.h"
+#include "ui/f_calendar.h"
+#include "ui/holiday_list_model.h"
 
 #include <QDateEdit>
 #include <QDialogButtonBox>

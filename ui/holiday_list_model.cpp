@@ -1,9 +1,9 @@
 #include "holiday_list_model.h"
 
-#include "calendar.h"
-#include "calendar_date.h"
-#include "date_text.h"
-#include "holiday_name.h"
+#include "model/calendar.h"
+#include "model/calendar_date.h"
+#include "text/date_text.h"
+#include "text/holiday_name.h"
 
 #include <QDate>
 #include <QLocale>

@@ -1,10 +1,10 @@
 #include "holiday_tooltips.h"
 
-#include "calendar.h"
-#include "holiday_name.h"
-#include "working_calendar.h"
-#include "month_grid_geometry.h"
-#include "picture_box.h"
+#include "model/calendar.h"
+#include "model/working_calendar.h"
+#include "text/holiday_name.h"
+#include "ui/month_grid_geometry.h"
+#include "ui/picture_box.h"
 
 #include <QHelpEvent>
 #include <QToolTip>

@@ -1,9 +1,9 @@
 #include "import_preview_dialog.h"
 
-#include "calendar_state.h"
-#include "iso_date.h"
-#include "message_text.h"
-#include "safe_file.h"
+#include "model/calendar_state.h"
+#include "storage/safe_file.h"
+#include "text/iso_date.h"
+#include "text/message_text.h"
 
 #include <QDialogButtonBox>
 #include <QDir>

@@ -2,7 +2,7 @@
 
 // moc need not read the model's headers (and cannot read <chrono>).
 #ifndef Q_MOC_RUN
-#include "holiday_calendar.h"
+#include "ical/holiday_calendar.h"
 #endif
 
 #include <QDialog>

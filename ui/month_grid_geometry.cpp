@@ -1,7 +1,7 @@
 #include "month_grid_geometry.h"
 
 #include "model/calendar_state.h"
-#include "picture_box.h"
+#include "ui/picture_box.h"
 
 #include <algorithm>
 #include <chrono>

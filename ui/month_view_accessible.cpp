@@ -1,14 +1,14 @@
 #include "month_view_accessible.h"
 
-#include "holiday_name.h"
+#include "text/holiday_name.h"
 
 #include "model/calendar_state.h"
 #include "model/working_calendar.h"
-#include "date_text.h"
-#include "month_grid_geometry.h"
-#include "month_view_keys.h"
-#include "picture_box.h"
-#include "region_text.h"
+#include "text/date_text.h"
+#include "text/region_text.h"
+#include "ui/month_grid_geometry.h"
+#include "ui/month_view_keys.h"
+#include "ui/picture_box.h"
 
 #include <QDate>
 #include <QLocale>

@@ -1,9 +1,9 @@
 #include "month_view_keys.h"
 
-#include "button_keys.h"
 #include "model/calendar_state.h"
-#include "month_grid_geometry.h"
-#include "picture_box.h"
+#include "ui/button_keys.h"
+#include "ui/month_grid_geometry.h"
+#include "ui/picture_box.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,10 +1,10 @@
 #include "region_dialog.h"
 
-#include "date_text.h"
-#include "f_calendar.h"
 #include "model/calendar_state.h"
 #include "model/region_holidays.h"
-#include "region_data.h"
+#include "regions/region_data.h"
+#include "text/date_text.h"
+#include "ui/f_calendar.h"
 
 #include <QCheckBox>
 #include <QDate>

@@ -1,12 +1,12 @@
 #include "region_notes.h"
 
-#include "date_text.h"
 #include "model/calendar_state.h"
 #include "model/working_calendar.h"
-#include "month_grid_geometry.h"
-#include "picture_box.h"
-#include "region_data.h"
-#include "region_text.h"
+#include "regions/region_data.h"
+#include "text/date_text.h"
+#include "text/region_text.h"
+#include "ui/month_grid_geometry.h"
+#include "ui/picture_box.h"
 
 #include <QHelpEvent>
 #include <QLineEdit>

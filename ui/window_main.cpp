@@ -1,9 +1,9 @@
 // The entry of the window library, libdaytab-window.so: the program loads it
 // and calls daytab_run_window only when the window is wanted.
-#include "date_text.h"
-#include "f_calendar.h"
-#include "translations.h"
-#include "window_library.h"
+#include "cli/window_library.h"
+#include "text/date_text.h"
+#include "text/translations.h"
+#include "ui/f_calendar.h"
 
 #include <QApplication>
 #include <QDate>
