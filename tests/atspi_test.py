@@ -532,6 +532,30 @@ def run(program, folder, bus, german, desktop_file):
             pump(10, lambda: told in described)
             check(told in described, "the import announces the listed day's new description, its name with it (%r)"
                   % described[-2:])
+
+    # The holiday list, Ctrl+L: Qt's own accessible table over its model.
+    # Without a window manager the closed message box leaves the keyboard
+    # nowhere: back to the window first.
+    subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], env=env, timeout=15)
+    pump(0.5)
+    focused.clear()
+    key("ctrl+l")
+    holidays = wait_for(lambda a: a.get_role() == Atspi.Role.TABLE and a.get_name() == "Holidays")
+    if check(holidays is not None, "Ctrl+L opens the holiday list, a table named Holidays"):
+        rows, columns = holidays.get_n_rows(), holidays.get_n_columns()
+        headers = [holidays.get_column_header(c).get_name() for c in range(columns)]
+        check(headers == ["Date", "Weekday", "Name"], "the table's columns are Date, Weekday, Name (%r)" % headers)
+        cells = [[holidays.get_accessible_at(r, c).get_name() for c in range(columns)] for r in range(rows)]
+        check(["%d/%d/%d" % (imported.month, imported.day, imported.year), imported.strftime("%A"), "Closed"] in cells,
+              "the imported day is a row with its weekday and name (%r)" % cells)
+        count = find(app, lambda a: a.get_role() == Atspi.Role.LABEL and (a.get_name() or "").endswith("listed"))
+        check(count is not None and count.get_name() == "%d of 100 holidays listed" % rows,
+              "the count line says how many rows the table has (%r)" % (count.get_name() if count else None))
+        first_cell = "%d/%d/%d" % (imported.month, imported.day, imported.year)
+        pump(5, lambda: first_cell in focused)
+        check(first_cell in focused, "the table's first cell takes the focus as the list opens (%r)" % focused[-3:])
+        key("Escape")
+        pump(5, lambda: find(app, lambda a: a.get_role() == Atspi.Role.TABLE and a.get_name() == "Holidays") is None)
     for e in events:
         listener.deregister(e)
 

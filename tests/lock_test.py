@@ -25,6 +25,10 @@ def environment(**extra):
     env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
     env.update(QT_QPA_PLATFORM="xcb", LC_ALL="C", LANG="C")
     env.update(extra)
+    if "LD_PRELOAD" in extra:
+        # A program built with AddressSanitizer wants its runtime to come
+        # first among the loaded libraries; the fault library is loaded first.
+        env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "verify_asan_link_order=0"]))
     return env
 
 
