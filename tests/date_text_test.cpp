@@ -3,6 +3,7 @@
 // title.
 
 #include "date_text.h"
+#include "text/day_description.h"
 #include "iso_date.h"
 #include "test_printers.h"
 
@@ -247,6 +248,41 @@ TEST(IsoDates, WrittenInBothFormsWithEveryDigit)
         EXPECT_EQ(extended, w.extended);
         EXPECT_EQ(basic, w.basic);
     }
+}
+
+
+// --- What a cell tells of its day --------------------------------------------------
+
+struct DescriptionCase {
+    const char* name;
+    DayStatus status;
+    const char* expected;
+};
+
+class DayDescriptions : public testing::TestWithParam<DescriptionCase> {};
+
+TEST_P(DayDescriptions, InTheCellsTooltip)
+{
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    EXPECT_EQ(DayDescription(CalendarDate::fromYmd(2027, 3, 29), GetParam().status, "DE-BY", english),
+              QString::fromUtf8(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(DayDescriptions, DayDescriptions,
+    testing::Values(
+        DescriptionCase{"NamedHoliday", {DayKind::Holiday, "Closed"}, "Monday, March 29, 2027: Closed"},
+        DescriptionCase{"UnnamedHoliday", {DayKind::Holiday, ""}, ""},
+        DescriptionCase{"RegionHoliday", {DayKind::RegionHoliday, "Easter Monday"},
+                        "Monday, March 29, 2027: Easter Monday (public holiday, DE-BY)"},
+        DescriptionCase{"ObservedRegionHoliday", {DayKind::RegionHoliday, "Easter Monday", true},
+                        "Monday, March 29, 2027: Easter Monday (public holiday, observed, DE-BY)"},
+        DescriptionCase{"WeekendDay", {DayKind::Weekend, ""}, ""},
+        DescriptionCase{"WorkingDay", {DayKind::Working, ""}, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DayDescriptions, NoDateTellsNothing)
+{
+    EXPECT_EQ(DayDescription(CalendarDate(), {DayKind::Holiday, "Closed"}, ""), QString());
 }
 
 } // namespace daytab

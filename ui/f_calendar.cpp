@@ -122,8 +122,7 @@ F_Calendar::F_Calendar(QWidget* parent)
     holidayActions_ = new HolidayCalendarActions(*this, *Picture2);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this), &QShortcut::activated, this,
             &F_Calendar::OpenHolidayList);
-    new RegionNotes(*Picture2, *state_);
-    // After the region's notes, so that it sees the listed holidays first.
+    // The cells' tooltips: listed holidays' names, the region's public holidays.
     new HolidayToolTips(*Picture2, *state_);
     // The window opens with the focus on its first tab stop, "<<", so that a
     // key pressed straight after start-up neither saves nor ends anything.

@@ -2,7 +2,7 @@
 
 #include "model/calendar.h"
 #include "model/working_calendar.h"
-#include "text/holiday_name.h"
+#include "text/day_description.h"
 #include "ui/month_grid_geometry.h"
 #include "ui/picture_box.h"
 
@@ -22,12 +22,7 @@ QString HolidayToolTips::textAt(QPoint pos) const
     const MonthGridGeometry geometry(view_, state_);
     const QPointF units = view_.toUser(pos);
     const CalendarDate d = geometry.dateAt(geometry.cellAt(units.x(), units.y()));
-    if (d.isNull())
-        return {};
-    const DayStatus status = WorkingCalendar(state_).status(d);
-    if (status.kind != DayKind::Holiday || status.name.empty())
-        return {};
-    return HolidayDescription(d, QString::fromStdString(status.name));
+    return DayDescription(d, WorkingCalendar(state_).status(d), state_.Region.code);
 }
 
 bool HolidayToolTips::eventFilter(QObject* watched, QEvent* event)
@@ -36,9 +31,15 @@ bool HolidayToolTips::eventFilter(QObject* watched, QEvent* event)
         return QObject::eventFilter(watched, event);
     const auto* help = static_cast<QHelpEvent*>(event);
     const QString text = textAt(help->pos());
-    if (text.isEmpty())
-        return false;   // the view's other tooltips, or none
-    QToolTip::showText(help->globalPos(), text, &view_, view_.rect());
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    // Shown while the pointer stays in the cell.
+    const MonthGridGeometry geometry(view_, state_);
+    const QPointF units = view_.toUser(help->pos());
+    QToolTip::showText(help->globalPos(), text, &view_, geometry.cellPixels(geometry.cellAt(units.x(), units.y())));
     return true;
 }
 

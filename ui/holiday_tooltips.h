@@ -7,12 +7,11 @@ namespace daytab {
 struct CalendarState;
 class PictureBox;
 
-// The tooltips of the month view's holiday cells: the day's date in the
-// locale's long form and its name, "Friday, 25 December 2026: Christmas
-// Day" (HolidayDescription).  Other cells, and listed holidays without a
-// name, are left to the view's other tooltips (the region's public
-// holidays).  The object is a child of the view; made after those others,
-// it sees the tooltip events first.
+// The tooltips of the month view's cells, as DayDescription gives them: a
+// listed holiday's date in the locale's long form and its name, "Friday, 25
+// December 2026: Christmas Day", and a public holiday of the region, "Monday,
+// 29 March 2027: Easter Monday (public holiday, DE-BY)".  Other cells have
+// none.  The object is a child of the view.
 class HolidayToolTips : public QObject {
     Q_OBJECT
 

@@ -1,0 +1,22 @@
+#include "day_description.h"
+
+#include "text/holiday_name.h"
+#include "text/region_text.h"
+
+namespace daytab {
+
+QString DayDescription(CalendarDate d, const DayStatus& status, const std::string& regionCode, const QLocale& locale)
+{
+    if (d.isNull())
+        return {};
+    switch (status.kind) {
+    case DayKind::RegionHoliday:
+        return RegionHolidayDescription(d, status, regionCode, locale);
+    case DayKind::Holiday:
+        return status.name.empty() ? QString() : HolidayDescription(d, QString::fromStdString(status.name), locale);
+    default:
+        return {};
+    }
+}
+
+} // namespace daytab

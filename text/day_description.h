@@ -1,0 +1,22 @@
+#pragma once
+
+#ifndef Q_MOC_RUN
+#include "model/calendar_date.h"
+#include "model/day_status.h"
+#endif
+
+#include <QLocale>
+#include <QString>
+
+#include <string>
+
+namespace daytab {
+
+// What a cell of the month view tells of its day beyond its shading, in its
+// tooltip: a public holiday of the region (`regionCode`) as
+// RegionHolidayDescription gives it, a listed holiday with a name as
+// HolidayDescription gives it; empty for every other day.
+QString DayDescription(CalendarDate d, const DayStatus& status, const std::string& regionCode,
+                       const QLocale& locale = QLocale());
+
+} // namespace daytab
