@@ -5,10 +5,13 @@
 #include "keyboard_helpers.h"
 
 #include "calendar_file.h"
+#include "ui/dialog_button_style.h"
 #include "date_text.h"
 #include "translations.h"
 
 #include <QAccessible>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QGlyphRun>
@@ -644,4 +647,42 @@ TEST_F(TranslatedWindowTest, LanguageChangesNeitherTheDataFileNorTheAnswer)
     }
 }
 
-} // namespace daytab
+// A style that puts icons on dialog buttons, as the desktop's does under X11
+// (the offscreen platform's does not).
+class IconButtonsStyle : public QProxyStyle {
+public:
+    IconButtonsStyle() : QProxyStyle(QStringLiteral("fusion")) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override
+    {
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons ? 1 : QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+// In a right-to-left dialog the style draws an icon button's text against its
+// left edge and cuts off its end; the program's style leaves the icons off
+// there, and only there.
+TEST(DialogButtons, CarryNoIconsInARightToLeftDialog)
+{
+    struct Row {
+        const char* name;
+        Qt::LayoutDirection direction;
+        bool icon;
+    };
+    const Row rows[] = {
+        {"left to right keeps the icons", Qt::LeftToRight, true},
+        {"right to left has none", Qt::RightToLeft, false},
+    };
+    DialogButtonStyle style(new IconButtonsStyle);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QDialogButtonBox box;
+        box.setStyle(&style);
+        box.setLayoutDirection(row.direction);
+        box.setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        for (const auto which : {QDialogButtonBox::Ok, QDialogButtonBox::Cancel})
+            EXPECT_EQ(!box.button(which)->icon().isNull(), row.icon) << box.button(which)->text().toStdString();
+    }
+}
+
+}  // namespace daytab

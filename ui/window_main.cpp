@@ -3,6 +3,7 @@
 #include "cli/window_library.h"
 #include "text/date_text.h"
 #include "text/translations.h"
+#include "ui/dialog_button_style.h"
 #include "ui/f_calendar.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ extern "C" Q_DECL_EXPORT int daytab_run_window(int& argc, char** argv, const day
     // Matches the entry the program looks up.
     [[maybe_unused]] constexpr daytab::RunWindowFunction matches = &daytab_run_window;
     QApplication app(argc, argv);
+    QApplication::setStyle(new daytab::DialogButtonStyle);
     // The same application name as the command line's, whatever the
     // executable is called: the window and the command line look for the
     // same settings file.
