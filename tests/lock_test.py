@@ -7,7 +7,9 @@ Pairs of --import runs started together into one data file (and an
 import beside --set-region or --remove-before); an import
 stopped while it holds the lock (the fault library stops it at the sync of
 its new file), which another import waits for and then reports, and which,
-once killed, leaves a lock that the next import takes over.
+once killed, leaves a lock that the next import takes over; and the files
+beside the data file and the export, which an import and an export leave
+alone but for the program's own stale temporary files.
 """
 import os
 import signal
@@ -178,6 +180,32 @@ class LockTest(unittest.TestCase):
         self.assertEqual(after.returncode, 0, err)
         self.assertEqual(holidays(self.data), set(self.kept + self.second))
         self.assertFalse(os.path.exists(self.data + ".lock"))
+
+
+    def test_files_beside_the_targets_survive_import_and_export(self):
+        """Backups and look-alikes beside the data file and the export stay;
+        only the program's own stale temporary files go."""
+        write(self.data, settings(self.kept))
+        folder = self.folder.name
+        kept = ["daytab.dat.backup", "daytab.dat.before", "daytab.dat.origin", "daytab.dat.AbCdEf",
+                "holidays.ics.rescue", ".daytab.dat.daytab-tmp-young1"]
+        stale = [".daytab.dat.daytab-tmp-Old123", ".holidays.ics.daytab-tmp-Old123"]
+        an_hour_ago = time.time() - 3600
+        for name in kept + stale:
+            write(os.path.join(folder, name), "theirs\r\n")
+            if name != ".daytab.dat.daytab-tmp-young1":
+                os.utime(os.path.join(folder, name), (an_hour_ago, an_hour_ago))
+        imported = self.importing("first.ics")
+        out, err = imported.communicate(timeout=60)
+        self.assertEqual(imported.returncode, 0, err)
+        exported = self.start(["--export", os.path.join(folder, "holidays.ics")])
+        out, err = exported.communicate(timeout=60)
+        self.assertEqual(exported.returncode, 0, err)
+        self.assertEqual(sorted(os.listdir(folder)),
+                         sorted(kept + ["daytab.dat", "first.ics", "second.ics", "holidays.ics"]))
+        for name in kept:
+            self.assertEqual(read_bytes(os.path.join(folder, name)), b"theirs\r\n", name)
+        self.assertEqual(holidays(self.data), set(self.kept + self.first))
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 // planted by another user.
 
 #include "calendar_file.h"
+#include "calendar_save.h"
 #include "command_line.h"
 #include "file_test_helpers.h"
 #include "test_printers.h"
@@ -23,6 +24,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <iostream>
@@ -93,12 +95,12 @@ struct FaultySave {
     std::optional<QString> error;
 };
 
-FaultySave SaveWithFault(uid_t uid, const FaultRow& row, const QString& dir, const QString& path,
-                         const CalendarState& state)
+FaultySave SaveWithFault(uid_t uid, const FaultRow& row, const QString& dir,
+                         const std::function<std::optional<QString>()>& save)
 {
     const ScopedFault fault(row.fault, dir);
     const ChildResult child = InChild(uid, [&] {
-        const std::optional<QString> error = SaveCalendarSettings(state, path);
+        const std::optional<QString> error = save();
         return std::to_string(FaultHits()) + "\n" + (error ? "E" + error->toStdString() : std::string("OK"));
     });
     FaultySave result;
@@ -112,6 +114,12 @@ FaultySave SaveWithFault(uid_t uid, const FaultRow& row, const QString& dir, con
     if (rest != "OK")
         result.error = QString::fromStdString(rest.substr(1));
     return result;
+}
+
+FaultySave SaveWithFault(uid_t uid, const FaultRow& row, const QString& dir, const QString& path,
+                         const CalendarState& state)
+{
+    return SaveWithFault(uid, row, dir, [&] { return SaveCalendarSettings(state, path); });
 }
 
 // A folder for the test files: in memory when /dev/shm is there, which keeps
@@ -192,6 +200,28 @@ TEST_P(ReplacingFaultTest, FailedCallLeavesTheOldFileAndIsReported)
     // Without the fault the same save succeeds.
     ASSERT_EQ(SaveCalendarSettings(StateWithHolidays(2), path()), std::nullopt);
     EXPECT_EQ(FileBytes(path()), FormatCalendarFile(StateWithHolidays(2)).toStdString());
+}
+
+// The window's Save reads the file first, under its lock; a fault in the
+// write that follows is reported and leaves the file as it was, as above.
+TEST_P(ReplacingFaultTest, SaveThatLooksFirstReportsTheFaultAndKeepsTheFile)
+{
+    const FaultRow& row = GetParam();
+    // Qt's writer of the lock file tries again for as long as a write takes
+    // nothing, which no disk does for ever.
+    if (row.fault.find("mode=zero") != std::string::npos)
+        GTEST_SKIP() << "the lock file's writer waits for a write that takes something";
+    const CalendarSettings lastSeen = CalendarSettingsOf(StateWithHolidays(100));   // what the file holds
+    const CalendarFileFolders folders{folder_, QDir(folder_).filePath(QStringLiteral("user"))};
+    ASSERT_EQ(CalendarFileToSave(folders), path());
+    const FaultySave save = SaveWithFault(geteuid(), row, folder_, [&]() -> std::optional<QString> {
+        const SaveOutcome outcome = SaveLookingFirst(StateWithHolidays(2), lastSeen, folders,
+                                                     [](const FileBeforeSave&) { return SaveAnswer::Cancel; });
+        if (outcome.kind == SaveOutcome::Kind::Saved)
+            return std::nullopt;
+        return outcome.kind == SaveOutcome::Kind::Failed ? outcome.problem : QStringLiteral("asked a question");
+    });
+    expectRefusedAndKept(row, save);
 }
 
 INSTANTIATE_TEST_SUITE_P(
