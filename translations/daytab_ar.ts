@@ -1120,14 +1120,17 @@
     </message>
     <message>
         <source>&amp;Remove</source>
+        <extracomment>Buttons of the holiday list. &quot;&amp;&quot; goes before the letter that Alt presses the button with: a letter of the translated caption that the other buttons do not use. Remove: removes the selected holidays.</extracomment>
         <translation>&amp;حذف</translation>
     </message>
     <message>
         <source>Remove &amp;Before…</source>
+        <extracomment>Opens a question for a date and removes every holiday before it.</extracomment>
         <translation>حذف ما &amp;قبل…</translation>
     </message>
     <message>
         <source>&amp;Show</source>
+        <extracomment>Shows the selected holiday&apos;s month in the window.</extracomment>
         <translation>&amp;عرض</translation>
     </message>
     <message>
@@ -1143,8 +1146,38 @@
         <translation>لا توجد عطلة قبل %1.</translation>
     </message>
     <message>
-        <source>Remove the %1 holidays before %2? %3 stay listed.</source>
-        <translation>هل تريد حذف العطلات السابقة لـ %2 (عددها: %1)؟ سيبقى في القائمة: %3.</translation>
+        <source>Remove the holiday before %1?</source>
+        <extracomment>The one holiday that lies before the date %1: the question whether to remove it.</extracomment>
+        <translation>هل تريد حذف العطلة السابقة لـ%1؟</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove the %Ln holidays before %1?</source>
+        <extracomment>%Ln holidays lie before the date %1: the question whether to remove them.</extracomment>
+        <translation>
+            <numerusform>هل تريد حذف العطلات السابقة لـ%1؟</numerusform>
+            <numerusform>هل تريد حذف العطلة السابقة لـ%1؟</numerusform>
+            <numerusform>هل تريد حذف العطلتين السابقتين لـ%1؟</numerusform>
+            <numerusform>هل تريد حذف %Ln عطلات سابقة لـ%1؟</numerusform>
+            <numerusform>هل تريد حذف %Ln عطلةً سابقة لـ%1؟</numerusform>
+            <numerusform>هل تريد حذف %Ln عطلة سابقة لـ%1؟</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 stays listed.</source>
+        <extracomment>After the question whether to remove the holidays before a date: one holiday would be left.</extracomment>
+        <translation>ستبقى في القائمة عطلة واحدة.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln stay listed.</source>
+        <extracomment>After the question whether to remove the holidays before a date: how many would be left.</extracomment>
+        <translation>
+            <numerusform>لن تبقى أي عطلة في القائمة.</numerusform>
+            <numerusform>ستبقى في القائمة عطلة واحدة.</numerusform>
+            <numerusform>ستبقى في القائمة عطلتان.</numerusform>
+            <numerusform>ستبقى في القائمة %Ln عطلات.</numerusform>
+            <numerusform>ستبقى في القائمة %Ln عطلةً.</numerusform>
+            <numerusform>ستبقى في القائمة %Ln عطلة.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1092,14 +1092,17 @@
     </message>
     <message>
         <source>&amp;Remove</source>
+        <extracomment>Buttons of the holiday list. &quot;&amp;&quot; goes before the letter that Alt presses the button with: a letter of the translated caption that the other buttons do not use. Remove: removes the selected holidays.</extracomment>
         <translation>&amp;Retirer</translation>
     </message>
     <message>
         <source>Remove &amp;Before…</source>
+        <extracomment>Opens a question for a date and removes every holiday before it.</extracomment>
         <translation>Retirer a&amp;vant…</translation>
     </message>
     <message>
         <source>&amp;Show</source>
+        <extracomment>Shows the selected holiday&apos;s month in the window.</extracomment>
         <translation>&amp;Afficher</translation>
     </message>
     <message>
@@ -1115,8 +1118,30 @@
         <translation>Aucun jour férié ne précède le %1.</translation>
     </message>
     <message>
-        <source>Remove the %1 holidays before %2? %3 stay listed.</source>
-        <translation>Retirer les jours fériés antérieurs au %2 (%1)&#xa0;? %3 restent dans la liste.</translation>
+        <source>Remove the holiday before %1?</source>
+        <extracomment>The one holiday that lies before the date %1: the question whether to remove it.</extracomment>
+        <translation>Retirer le jour férié antérieur au %1&#xa0;?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove the %Ln holidays before %1?</source>
+        <extracomment>%Ln holidays lie before the date %1: the question whether to remove them.</extracomment>
+        <translation>
+            <numerusform>Retirer les %Ln jours fériés antérieurs au %1&#xa0;?</numerusform>
+            <numerusform>Retirer les %Ln jours fériés antérieurs au %1&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 stays listed.</source>
+        <extracomment>After the question whether to remove the holidays before a date: one holiday would be left.</extracomment>
+        <translation>1 jour férié reste dans la liste.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln stay listed.</source>
+        <extracomment>After the question whether to remove the holidays before a date: how many would be left.</extracomment>
+        <translation>
+            <numerusform>%Ln jour férié reste dans la liste.</numerusform>
+            <numerusform>%Ln jours fériés restent dans la liste.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1092,15 +1092,18 @@
     </message>
     <message>
         <source>&amp;Remove</source>
+        <extracomment>Buttons of the holiday list. &quot;&amp;&quot; goes before the letter that Alt presses the button with: a letter of the translated caption that the other buttons do not use. Remove: removes the selected holidays.</extracomment>
         <translation>&amp;הסרה</translation>
     </message>
     <message>
         <source>Remove &amp;Before…</source>
+        <extracomment>Opens a question for a date and removes every holiday before it.</extracomment>
         <translation>הסרה &amp;לפני…</translation>
     </message>
     <message>
         <source>&amp;Show</source>
-        <translation>&amp;הצגה</translation>
+        <extracomment>Shows the selected holiday&apos;s month in the window.</extracomment>
+        <translation>ה&amp;צגה</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -1115,8 +1118,30 @@
         <translation>אין חג לפני %1.</translation>
     </message>
     <message>
-        <source>Remove the %1 holidays before %2? %3 stay listed.</source>
-        <translation>להסיר את החגים שלפני %2 (מספרם: %1)? יישארו ברשימה: %3.</translation>
+        <source>Remove the holiday before %1?</source>
+        <extracomment>The one holiday that lies before the date %1: the question whether to remove it.</extracomment>
+        <translation>להסיר את החג שלפני %1?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove the %Ln holidays before %1?</source>
+        <extracomment>%Ln holidays lie before the date %1: the question whether to remove them.</extracomment>
+        <translation>
+            <numerusform>להסיר את החג שלפני %1?</numerusform>
+            <numerusform>להסיר את %Ln החגים שלפני %1?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 stays listed.</source>
+        <extracomment>After the question whether to remove the holidays before a date: one holiday would be left.</extracomment>
+        <translation>חג אחד יישאר ברשימה.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln stay listed.</source>
+        <extracomment>After the question whether to remove the holidays before a date: how many would be left.</extracomment>
+        <translation>
+            <numerusform>חג אחד יישאר ברשימה.</numerusform>
+            <numerusform>%Ln חגים יישארו ברשימה.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1081,18 +1081,21 @@
     </message>
     <message>
         <source>Remove every holiday &amp;before:</source>
-        <translation>次の日付より前の休日をすべて削除(&amp;B):</translation>
+        <translation>次の日付より前の休日をすべて削除(&amp;B)：</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
+        <extracomment>Buttons of the holiday list. &quot;&amp;&quot; goes before the letter that Alt presses the button with: a letter of the translated caption that the other buttons do not use. Remove: removes the selected holidays.</extracomment>
         <translation>削除(&amp;R)</translation>
     </message>
     <message>
         <source>Remove &amp;Before…</source>
+        <extracomment>Opens a question for a date and removes every holiday before it.</extracomment>
         <translation>指定日より前を削除(&amp;B)…</translation>
     </message>
     <message>
         <source>&amp;Show</source>
+        <extracomment>Shows the selected holiday&apos;s month in the window.</extracomment>
         <translation>表示(&amp;S)</translation>
     </message>
     <message>
@@ -1105,11 +1108,31 @@
     </message>
     <message>
         <source>No holiday lies before %1.</source>
-        <translation>%1 より前の休日はありません。</translation>
+        <translation>%1より前の休日はありません。</translation>
     </message>
     <message>
-        <source>Remove the %1 holidays before %2? %3 stay listed.</source>
-        <translation>%2 より前の休日 %1 件を削除しますか？一覧には %3 件が残ります。</translation>
+        <source>Remove the holiday before %1?</source>
+        <extracomment>The one holiday that lies before the date %1: the question whether to remove it.</extracomment>
+        <translation>%1より前の休日1件を削除しますか？</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove the %Ln holidays before %1?</source>
+        <extracomment>%Ln holidays lie before the date %1: the question whether to remove them.</extracomment>
+        <translation>
+            <numerusform>%1より前の休日%Ln件を削除しますか？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 stays listed.</source>
+        <extracomment>After the question whether to remove the holidays before a date: one holiday would be left.</extracomment>
+        <translation>一覧には1件が残ります。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln stay listed.</source>
+        <extracomment>After the question whether to remove the holidays before a date: how many would be left.</extracomment>
+        <translation>
+            <numerusform>一覧には%Ln件が残ります。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1129,7 +1152,7 @@
     <message>
         <source>%1 of %2 holidays listed</source>
         <extracomment>Above the table of holidays: how many are listed of the most the list takes, e.g. &quot;23 of 100 holidays listed&quot;.</extracomment>
-        <translation>一覧の休日: %1 / %2 件</translation>
+        <translation>一覧の休日：%1／%2件</translation>
     </message>
 </context>
 <context>

@@ -1099,14 +1099,17 @@
     </message>
     <message>
         <source>&amp;Remove</source>
+        <extracomment>Buttons of the holiday list. &quot;&amp;&quot; goes before the letter that Alt presses the button with: a letter of the translated caption that the other buttons do not use. Remove: removes the selected holidays.</extracomment>
         <translation>&amp;Usuń</translation>
     </message>
     <message>
         <source>Remove &amp;Before…</source>
+        <extracomment>Opens a question for a date and removes every holiday before it.</extracomment>
         <translation>Usuń &amp;sprzed…</translation>
     </message>
     <message>
         <source>&amp;Show</source>
+        <extracomment>Shows the selected holiday&apos;s month in the window.</extracomment>
         <translation>&amp;Pokaż</translation>
     </message>
     <message>
@@ -1122,8 +1125,32 @@
         <translation>Przed %1 nie ma żadnego dnia świątecznego.</translation>
     </message>
     <message>
-        <source>Remove the %1 holidays before %2? %3 stay listed.</source>
-        <translation>Usunąć dni świąteczne sprzed %2 (liczba: %1)? Na liście zostanie: %3.</translation>
+        <source>Remove the holiday before %1?</source>
+        <extracomment>The one holiday that lies before the date %1: the question whether to remove it.</extracomment>
+        <translation>Usunąć dzień świąteczny sprzed %1?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove the %Ln holidays before %1?</source>
+        <extracomment>%Ln holidays lie before the date %1: the question whether to remove them.</extracomment>
+        <translation>
+            <numerusform>Usunąć %Ln dzień świąteczny sprzed %1?</numerusform>
+            <numerusform>Usunąć %Ln dni świąteczne sprzed %1?</numerusform>
+            <numerusform>Usunąć %Ln dni świątecznych sprzed %1?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 stays listed.</source>
+        <extracomment>After the question whether to remove the holidays before a date: one holiday would be left.</extracomment>
+        <translation>Na liście zostanie 1 dzień.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln stay listed.</source>
+        <extracomment>After the question whether to remove the holidays before a date: how many would be left.</extracomment>
+        <translation>
+            <numerusform>Na liście zostanie %Ln dzień.</numerusform>
+            <numerusform>Na liście zostaną %Ln dni.</numerusform>
+            <numerusform>Na liście zostanie %Ln dni.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

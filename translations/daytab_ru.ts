@@ -1099,14 +1099,17 @@
     </message>
     <message>
         <source>&amp;Remove</source>
+        <extracomment>Buttons of the holiday list. &quot;&amp;&quot; goes before the letter that Alt presses the button with: a letter of the translated caption that the other buttons do not use. Remove: removes the selected holidays.</extracomment>
         <translation>&amp;Удалить</translation>
     </message>
     <message>
         <source>Remove &amp;Before…</source>
+        <extracomment>Opens a question for a date and removes every holiday before it.</extracomment>
         <translation>Удалить &amp;до…</translation>
     </message>
     <message>
         <source>&amp;Show</source>
+        <extracomment>Shows the selected holiday&apos;s month in the window.</extracomment>
         <translation>&amp;Показать</translation>
     </message>
     <message>
@@ -1122,8 +1125,32 @@
         <translation>До %1 нет ни одного праздника.</translation>
     </message>
     <message>
-        <source>Remove the %1 holidays before %2? %3 stay listed.</source>
-        <translation>Удалить праздники до %2 (всего: %1)? В списке останется: %3.</translation>
+        <source>Remove the holiday before %1?</source>
+        <extracomment>The one holiday that lies before the date %1: the question whether to remove it.</extracomment>
+        <translation>Удалить праздник до %1?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove the %Ln holidays before %1?</source>
+        <extracomment>%Ln holidays lie before the date %1: the question whether to remove them.</extracomment>
+        <translation>
+            <numerusform>Удалить %Ln праздник до %1?</numerusform>
+            <numerusform>Удалить %Ln праздника до %1?</numerusform>
+            <numerusform>Удалить %Ln праздников до %1?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 stays listed.</source>
+        <extracomment>After the question whether to remove the holidays before a date: one holiday would be left.</extracomment>
+        <translation>В списке останется 1 праздник.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln stay listed.</source>
+        <extracomment>After the question whether to remove the holidays before a date: how many would be left.</extracomment>
+        <translation>
+            <numerusform>В списке останется %Ln праздник.</numerusform>
+            <numerusform>В списке останутся %Ln праздника.</numerusform>
+            <numerusform>В списке останется %Ln праздников.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

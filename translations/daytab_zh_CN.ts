@@ -1085,14 +1085,17 @@
     </message>
     <message>
         <source>&amp;Remove</source>
+        <extracomment>Buttons of the holiday list. &quot;&amp;&quot; goes before the letter that Alt presses the button with: a letter of the translated caption that the other buttons do not use. Remove: removes the selected holidays.</extracomment>
         <translation>删除(&amp;R)</translation>
     </message>
     <message>
         <source>Remove &amp;Before…</source>
+        <extracomment>Opens a question for a date and removes every holiday before it.</extracomment>
         <translation>删除某日之前的(&amp;B)…</translation>
     </message>
     <message>
         <source>&amp;Show</source>
+        <extracomment>Shows the selected holiday&apos;s month in the window.</extracomment>
         <translation>显示(&amp;S)</translation>
     </message>
     <message>
@@ -1108,8 +1111,28 @@
         <translation>%1 之前没有节假日。</translation>
     </message>
     <message>
-        <source>Remove the %1 holidays before %2? %3 stay listed.</source>
-        <translation>删除 %2 之前的 %1 个节假日吗？列表中将保留 %3 个。</translation>
+        <source>Remove the holiday before %1?</source>
+        <extracomment>The one holiday that lies before the date %1: the question whether to remove it.</extracomment>
+        <translation>删除 %1 之前的 1 个节假日吗？</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove the %Ln holidays before %1?</source>
+        <extracomment>%Ln holidays lie before the date %1: the question whether to remove them.</extracomment>
+        <translation>
+            <numerusform>删除 %1 之前的 %Ln 个节假日吗？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 stays listed.</source>
+        <extracomment>After the question whether to remove the holidays before a date: one holiday would be left.</extracomment>
+        <translation>列表中将保留 1 个。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln stay listed.</source>
+        <extracomment>After the question whether to remove the holidays before a date: how many would be left.</extracomment>
+        <translation>
+            <numerusform>列表中将保留 %Ln 个。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "model/calendar_date.h"
 #include "text/date_text.h"
 #include "ui/f_calendar.h"
+#include "text/message_text.h"
 #include "ui/holiday_list_model.h"
 
 #include <QDateEdit>
@@ -51,12 +52,42 @@ std::optional<CalendarDate> AskForDate(QWidget* parent, CalendarDate today)
     return FromQDate(date->date());
 }
 
+// The English texts have no plural forms of their own: one holiday has a
+// sentence of its own.
+QString RemoveBeforeQuestion(int count, const QString& date)
+{
+    //: The one holiday that lies before the date %1: the question whether to
+    //: remove it.
+    if (count == 1)
+        return HolidayListDialog::tr("Remove the holiday before %1?").arg(date);
+    //: %Ln holidays lie before the date %1: the question whether to remove them.
+    return HolidayListDialog::tr("Remove the %Ln holidays before %1?", nullptr, count).arg(date);
+}
+
+// After the question: how many holidays would be left.
+QString StayListedNote(int left)
+{
+    //: After the question whether to remove the holidays before a date: one
+    //: holiday would be left.
+    if (left == 1)
+        return HolidayListDialog::tr("1 stays listed.");
+    //: After the question whether to remove the holidays before a date: how
+    //: many would be left.
+    return HolidayListDialog::tr("%Ln stay listed.", nullptr, left);
+}
+
 } // namespace
 
 HolidayListDialog::HolidayListDialog(CalendarState& state, CalendarDate today, QWidget* parent)
     : QDialog(parent), model_(new HolidayListModel(state, this)), sorted_(new QSortFilterProxyModel(this)),
       count_(new QLabel(this)), table_(new QTableView(this)),
-      remove_(new QPushButton(tr("&Remove"), this)), removeBefore_(new QPushButton(tr("Remove &Before…"), this)),
+      //: Buttons of the holiday list.  "&" goes before the letter that Alt
+      //: presses the button with: a letter of the translated caption that
+      //: the other buttons do not use.  Remove: removes the selected holidays.
+      remove_(new QPushButton(tr("&Remove"), this)),
+      //: Opens a question for a date and removes every holiday before it.
+      removeBefore_(new QPushButton(tr("Remove &Before…"), this)),
+      //: Shows the selected holiday's month in the window.
       show_(new QPushButton(tr("&Show"), this)), close_(new QPushButton(tr("&Close"), this)), today_(ToQDate(today))
 {
     setObjectName(QStringLiteral("HolidayListDialog"));
@@ -169,7 +200,7 @@ void HolidayListDialog::removeBefore()
     if (!before)
         return;
     const int count = model_->countBefore(*before);
-    const QString date = QLocale().toString(ToQDate(*before), QLocale::LongFormat);
+    const QString date = Isolated(QLocale().toString(ToQDate(*before), QLocale::LongFormat));
     if (count == 0) {
         QMessageBox box(QMessageBox::Information, tr("Remove Before"), tr("No holiday lies before %1.").arg(date),
                         QMessageBox::Ok, this);
@@ -177,8 +208,7 @@ void HolidayListDialog::removeBefore()
         return;
     }
     QMessageBox box(QMessageBox::Question, tr("Remove Before"),
-                    tr("Remove the %1 holidays before %2? %3 stay listed.")
-                        .arg(QLocale().toString(count), date, QLocale().toString(model_->rowCount() - count)),
+                    JoinSentences(RemoveBeforeQuestion(count, date), StayListedNote(model_->rowCount() - count)),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
     if (box.exec() == QMessageBox::Yes)
