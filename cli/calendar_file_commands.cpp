@@ -49,7 +49,7 @@ int RunExport(const Request& request, const Streams& streams)
         return 1;
     }
     const CalendarState& state = std::get<CalendarState>(read);
-    const RegionCalendar& region = request.region ? *request.region : state.Region;
+    const RegionCalendar& region = RegionToCount(request, state);
     const std::optional<QString> problem =
         ExportHolidayCalendar(state, request.calendarFile, QDateTime::currentDateTimeUtc(),
                               RegionDaysInSpan(region, request.years, streams.err));

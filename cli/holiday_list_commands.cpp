@@ -22,8 +22,7 @@ int RunList(const Request& request, const Streams& streams)
         return 1;
     }
     CalendarState& state = std::get<CalendarState>(read);
-    if (request.region)
-        state.Region = *request.region;
+    state.Region = RegionToCount(request, state);
     for (const Holiday& holiday : ListedHolidays(state))
         WriteHoliday(streams.out, holiday);
     for (const Holiday& holiday : RegionDaysInSpan(state.Region, request.years, streams.err).days)

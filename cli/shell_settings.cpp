@@ -57,6 +57,11 @@ std::variant<SettingsToChange, QString> ReadSettingsToChange(const QString& sett
     return settings;
 }
 
+const RegionCalendar& RegionToCount(const Request& request, const CalendarState& state)
+{
+    return request.region ? *request.region : state.Region;
+}
+
 QString StartingWithDefaultsNote()
 {
     return CommandLine::tr("No settings file %1; starting with Saturday and Sunday off and no holidays.");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/request.h"
 #include "model/calendar_state.h"
 #include "storage/calendar_file_lock.h"
 
@@ -19,6 +20,10 @@ namespace daytab {
 // A file read without some of its names is read, and says so on `err`.
 std::variant<CalendarState, QString> ReadSettingsState(const QString& settingsFile, bool mayBeNew,
                                                        const QString& noFileNote, std::ostream& err);
+// The region a command counts with: the one --region names, else the
+// settings' own.
+const RegionCalendar& RegionToCount(const Request& request, const CalendarState& state);
+
 // The note for a command that changes the settings when there is no file
 // yet: it starts from the start-up settings (%1 for the file).
 QString StartingWithDefaultsNote();

@@ -308,8 +308,7 @@ int RunWorkingDayAnswers(const Request& request, const Streams& streams)
         return 1;
     }
     CalendarState& state = std::get<CalendarState>(read);
-    if (request.region)
-        state.Region = *request.region;
+    state.Region = RegionToCount(request, state);
     const WorkingCalendar calendar(state);
     if (request.action != Request::Action::Count && request.count <= 0)
         NoteCountTakenAsZero(request, streams.err);

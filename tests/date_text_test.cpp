@@ -141,39 +141,39 @@ TEST(DateText, ReadsTypedDates)
     }
 }
 
-// The month names of the titles stand alone: in languages that decline
-// them, the nominative, not the genitive that a date's month takes ("мая" in
+// The month titles, short above the month view and long for a screen
+// reader.  Their month names stand alone: in languages that decline them,
+// the nominative, not the genitive that a date's month takes ("мая" in
 // "5 мая 2024").
-TEST(DateText, MonthTitleIsTheShortMonthNameAndTheYear)
+TEST(DateText, MonthTitlesAreTheMonthNameAsItStandsAloneAndTheYear)
 {
-    const Written cases[] = {
-        {"English", "en_US", CalendarDate::fromYmd(2024, 3, 5), "Mar 2024"},
-        {"EnglishDecember", "en_US", CalendarDate::fromYmd(1991, 12, 31), "Dec 1991"},
+    struct Title {
+        const char* name;
+        const char* locale;
+        CalendarDate date;
+        const char* shortTitle;
+        const char* longTitle;
+    };
+    const Title cases[] = {
+        {"English", "en_US", CalendarDate::fromYmd(2024, 3, 5), "Mar 2024", "March 2024"},
+        {"EnglishDecember", "en_US", CalendarDate::fromYmd(1991, 12, 31), "Dec 1991", "December 1991"},
         // The standalone abbreviation, not the "März" of a date.
-        {"German", "de_DE", CalendarDate::fromYmd(2024, 3, 5), "M\u00e4r 2024"},
-        {"RussianMay", "ru_RU", CalendarDate::fromYmd(2024, 5, 9), "\u043c\u0430\u0439 2024"},
-        {"UkrainianMay", "uk_UA", CalendarDate::fromYmd(2024, 5, 9), "\u0442\u0440\u0430 2024"},
-        {"C", "C", CalendarDate::fromYmd(2024, 3, 5), "Mar 2024"},
-    };
-    for (const Written& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(MonthTitle(c.date, QLocale(QString::fromLatin1(c.locale))), QString::fromUtf8(c.text));
-    }
-}
-
-TEST(DateText, LongMonthTitleIsTheFullMonthNameInTheNominative)
-{
-    const Written cases[] = {
-        {"English", "en_US", CalendarDate::fromYmd(2024, 3, 5), "March 2024"},
-        {"RussianMay", "ru_RU", CalendarDate::fromYmd(2024, 5, 9), "\u043c\u0430\u0439 2024"},
-        {"PolishMay", "pl_PL", CalendarDate::fromYmd(2024, 5, 9), "maj 2024"},
-        {"CzechMay", "cs_CZ", CalendarDate::fromYmd(2024, 5, 9), "kv\u011bten 2024"},
-        {"ArabicDigits", "ar_EG", CalendarDate::fromYmd(2024, 5, 9),
+        {"German", "de_DE", CalendarDate::fromYmd(2024, 3, 5), "M\u00e4r 2024", "M\u00e4rz 2024"},
+        {"RussianMay", "ru_RU", CalendarDate::fromYmd(2024, 5, 9), "\u043c\u0430\u0439 2024",
+         "\u043c\u0430\u0439 2024"},
+        {"UkrainianMay", "uk_UA", CalendarDate::fromYmd(2024, 5, 9), "\u0442\u0440\u0430 2024",
+         "\u0442\u0440\u0430\u0432\u0435\u043d\u044c 2024"},
+        {"PolishMay", "pl_PL", CalendarDate::fromYmd(2024, 5, 9), "maj 2024", "maj 2024"},
+        {"CzechMay", "cs_CZ", CalendarDate::fromYmd(2024, 5, 9), "kv\u011b 2024", "kv\u011bten 2024"},
+        {"ArabicDigits", "ar_EG", CalendarDate::fromYmd(2024, 5, 9), "\u0645\u0627\u064a\u0648 \u0662\u0660\u0662\u0664",
          "\u0645\u0627\u064a\u0648 \u0662\u0660\u0662\u0664"},
+        {"C", "C", CalendarDate::fromYmd(2024, 3, 5), "Mar 2024", "March 2024"},
     };
-    for (const Written& c : cases) {
+    for (const Title& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(LongMonthTitle(c.date, QLocale(QString::fromLatin1(c.locale))), QString::fromUtf8(c.text));
+        const QLocale locale(QString::fromLatin1(c.locale));
+        EXPECT_EQ(MonthTitle(c.date, locale), QString::fromUtf8(c.shortTitle));
+        EXPECT_EQ(LongMonthTitle(c.date, locale), QString::fromUtf8(c.longTitle));
     }
 }
 

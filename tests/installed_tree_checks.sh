@@ -129,14 +129,15 @@ check_installed_tree() {
   [ "$exec_line" = "daytab %f" ] || fail "Exec=$exec_line, not 'daytab %f'"
   grep -qx 'MimeType=\(.*;\)\?text/calendar;.*' "$entry" ||
     fail "the entry does not offer to open text/calendar: $(grep '^MimeType=' "$entry")"
-  # The menu's texts in every language the program speaks; the comment in
-  # the language's own words.
+  # The menu's texts and search words in every language the program speaks;
+  # the comment in the language's own words.
   [ ${#TRANSLATION_LANGUAGES[@]} -gt 0 ] || fail "no translations/daytab_*.ts beside the tests"
   for language in "${TRANSLATION_LANGUAGES[@]}"; do
-    for key in Name GenericName Comment; do
+    for key in Name GenericName Keywords Comment; do
       value=$(sed -n "s/^$key\[$language\]=//p" "$entry")
       [ -n "$value" ] || fail "the desktop entry has no $key[$language]"
     done
+    # $value is the comment, the last key read.
     [ "$value" != "$(sed -n 's/^Comment=//p' "$entry")" ] || fail "Comment[$language] is the English one"
   done
   icon_name=$(sed -n 's/^Icon=//p' "$entry")

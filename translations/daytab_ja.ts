@@ -496,17 +496,17 @@
     </message>
     <message>
         <source>It has no entry %1: it is not this program&apos;s window library.</source>
-        <translation>入口 %1 がありません: このプログラムのウィンドウ ライブラリではありません。</translation>
+        <translation>エントリー %1 がありません：このプログラムのウィンドウライブラリではありません。</translation>
     </message>
     <message>
         <source>Cannot open the window: its library %1 could not be loaded.
 %2</source>
-        <translation>ウィンドウを開けません: ライブラリ %1 を読み込めませんでした。
+        <translation>ウィンドウを開けません：ライブラリ%1を読み込めませんでした。
 %2</translation>
     </message>
     <message>
         <source>Cannot open the window: its library %1 is missing. It was looked for as %2. Install the program again, or copy the library beside the program.</source>
-        <translation>ウィンドウを開けません: ライブラリ %1 がありません。%2 として探しました。プログラムを再インストールするか、ライブラリをプログラムと同じ場所にコピーしてください。</translation>
+        <translation>ウィンドウを開けません：ライブラリ %1 がありません。%2として探しました。プログラムを再インストールするか、ライブラリをプログラムと同じ場所にコピーしてください。</translation>
     </message>
     <message>
         <source>%1 lies outside the calendar, which runs from %2 to %3.</source>
