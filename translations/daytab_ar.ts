@@ -759,10 +759,6 @@
         <translation>تحذير</translation>
     </message>
     <message>
-        <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
-        <translation>تغيّرت أيام العطلة الأسبوعية أو العطلات منذ آخر حفظ أو تحميل. هل تريد حفظها قبل إنهاء البرنامج؟</translation>
-    </message>
-    <message>
         <source>Alt+W</source>
         <extracomment>The key of the choice &quot;Working Day&quot;: Alt and a letter of its translated caption, not one of the other choice&apos;s key. Where the caption has no letter the keyboard types (Japanese, Chinese), the caption shows the letter in brackets, as in &quot;営業日(W)&quot;.</extracomment>
         <translation>Alt+ع</translation>
@@ -898,6 +894,10 @@
         <source>Read</source>
         <extracomment>Button: drops the window&apos;s unsaved changes and loads the settings file, as the window&apos;s &quot;Read&quot; button does; use the same word as that button.</extracomment>
         <translation>تحميل</translation>
+    </message>
+    <message>
+        <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
+        <translation>تغيّرت أيام العطلة الأسبوعية أو العطلات منذ آخر حفظ أو تحميل. هل تريد حفظها قبل إنهاء البرنامج؟</translation>
     </message>
 </context>
 <context>

@@ -751,10 +751,6 @@
         <translation>אזהרה</translation>
     </message>
     <message>
-        <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
-        <translation>ימי סוף השבוע או החגים השתנו מאז שנשמרו או נטענו לאחרונה. לשמור אותם לפני שהתוכנית תסתיים?</translation>
-    </message>
-    <message>
         <source>Alt+W</source>
         <extracomment>The key of the choice &quot;Working Day&quot;: Alt and a letter of its translated caption, not one of the other choice&apos;s key. Where the caption has no letter the keyboard types (Japanese, Chinese), the caption shows the letter in brackets, as in &quot;営業日(W)&quot;.</extracomment>
         <translation>Alt+ע</translation>
@@ -870,6 +866,10 @@
         <source>Read</source>
         <extracomment>Button: drops the window&apos;s unsaved changes and loads the settings file, as the window&apos;s &quot;Read&quot; button does; use the same word as that button.</extracomment>
         <translation>טעינה</translation>
+    </message>
+    <message>
+        <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
+        <translation>ימי סוף השבוע או החגים השתנו מאז שנשמרו או נטענו לאחרונה. לשמור אותם לפני שהתוכנית תסתיים?</translation>
     </message>
 </context>
 <context>

@@ -749,10 +749,6 @@
         <translation>警告</translation>
     </message>
     <message>
-        <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
-        <translation>週末や休日が、前回の保存または読み込みの後に変更されています。終了する前に保存しますか？</translation>
-    </message>
-    <message>
         <source>Alt+W</source>
         <extracomment>The key of the choice &quot;Working Day&quot;: Alt and a letter of its translated caption, not one of the other choice&apos;s key. Where the caption has no letter the keyboard types (Japanese, Chinese), the caption shows the letter in brackets, as in &quot;営業日(W)&quot;.</extracomment>
         <translation>Alt+W</translation>
@@ -863,6 +859,10 @@
         <source>Read</source>
         <extracomment>Button: drops the window&apos;s unsaved changes and loads the settings file, as the window&apos;s &quot;Read&quot; button does; use the same word as that button.</extracomment>
         <translation>読み込み</translation>
+    </message>
+    <message>
+        <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
+        <translation>週末や休日が、前回の保存または読み込みの後に変更されています。終了する前に保存しますか？</translation>
     </message>
 </context>
 <context>

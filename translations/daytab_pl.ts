@@ -753,10 +753,6 @@
         <translation>Ostrzeżenie</translation>
     </message>
     <message>
-        <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
-        <translation>Dni weekendu lub dni świąteczne zmieniły się od ostatniego zapisu lub wczytania. Zapisać je przed zakończeniem programu?</translation>
-    </message>
-    <message>
         <source>Alt+W</source>
         <extracomment>The key of the choice &quot;Working Day&quot;: Alt and a letter of its translated caption, not one of the other choice&apos;s key. Where the caption has no letter the keyboard types (Japanese, Chinese), the caption shows the letter in brackets, as in &quot;営業日(W)&quot;.</extracomment>
         <translation>Alt+R</translation>
@@ -877,6 +873,10 @@
         <source>Read</source>
         <extracomment>Button: drops the window&apos;s unsaved changes and loads the settings file, as the window&apos;s &quot;Read&quot; button does; use the same word as that button.</extracomment>
         <translation>Wczytaj</translation>
+    </message>
+    <message>
+        <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
+        <translation>Dni weekendu lub dni świąteczne zmieniły się od ostatniego zapisu lub wczytania. Zapisać je przed zakończeniem programu?</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,7 @@
 #include "ui/month_view_keys.h"
 #include "ui/picture_box.h"
 #include "ui/region_notes.h"
+#include "ui/settings_file_actions.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -76,19 +77,6 @@ QString NoWorkingDaysText()
 
 constexpr PaletteIndex kBlack = 0, kBlue = 1, kRed = 4, kLightGrey = 7, kDarkGrey = 8, kWhite = 15;
 
-// Tells screen readers what a handler changed in the month view, when the
-// handler ends, however it ends.
-class AnnounceWhenDone {
-public:
-    explicit AnnounceWhenDone(PictureBox& view) : view_(view) {}
-    ~AnnounceWhenDone() { MonthViewAccessible::Announce(view_); }
-    AnnounceWhenDone(const AnnounceWhenDone&) = delete;
-    AnnounceWhenDone& operator=(const AnnounceWhenDone&) = delete;
-
-private:
-    PictureBox& view_;
-};
-
 } // namespace
 
 F_Calendar::F_Calendar(QWidget* parent)
@@ -113,6 +101,8 @@ F_Calendar::F_Calendar(QWidget* parent)
 
     createCommandButtons();
     createCalendarPanel();
+    // Save and Read, and what the window last saw of the settings file.
+    fileActions_ = std::make_unique<SettingsFileActions>(*this, *Picture2);
     createMakeFrame();
     createCalculatorFrame();
     setTabOrderOfControls();
@@ -353,7 +343,7 @@ void F_Calendar::InitCalendar(CalendarDate today)
     setAttribute(Qt::WA_KeyboardFocusChange);
     Picture2->setScale(700, 700);
     SetStartupDefaults(*state_, today);
-    markSettingsStored();
+    fileActions_->markStored();
     BuildMonthGrid(*state_, state_->CurrentMonth);
     RedrawMonthView();
 }
@@ -598,22 +588,11 @@ void F_Calendar::Command2_Click(std::int16_t index)
             QCoreApplication::quit();
         break;
     case 1:
-        saveSettings();
+        fileActions_->save();
         break;
-    case 2: {
-        if (hasUnsavedChanges() && !FileQuestions::AskBeforeRead(this))
-            break;
-        const AnnounceWhenDone announce(*Picture2);
-        QString note;   // names that were left out
-        if (const auto problem = LoadCalendar(*state_, fileFolders(), &note))
-            showFileError(*problem);
-        else
-            markSettingsStored();
-        RedrawMonthView();
-        if (!note.isEmpty())
-            showFileError(note);
+    case 2:
+        fileActions_->read();
         break;
-    }
     default:
         break;
     }
@@ -621,72 +600,30 @@ void F_Calendar::Command2_Click(std::int16_t index)
 
 bool F_Calendar::hasUnsavedChanges() const
 {
-    return CalendarSettingsOf(*state_) != lastSeen_;
+    return fileActions_->hasUnsavedChanges();
 }
 
-void F_Calendar::markSettingsStored()
+const CalendarSettings& F_Calendar::lastSeenSettings() const
 {
-    lastSeen_ = CalendarSettingsOf(*state_);
-    setWindowModified(false);
-}
-
-bool F_Calendar::saveSettings()
-{
-    const SaveOutcome outcome = SaveLookingFirst(*state_, lastSeen_, fileFolders(), [this](const FileBeforeSave& look) {
-        return FileQuestions::AskBeforeSave(this, look);
-    });
-    switch (outcome.kind) {
-    case SaveOutcome::Kind::Saved:
-        if (outcome.written != CalendarSettingsOf(*state_)) {
-            // A merge: the window shows what was saved.
-            ApplyCalendarSettings(*state_, outcome.written);
-            RedrawMonthView();
-        }
-        markSettingsStored();
-        return true;
-    case SaveOutcome::Kind::Failed:
-        showFileError(outcome.problem);
-        return false;
-    case SaveOutcome::Kind::Cancelled:
-        break;
-    }
-    return false;
+    return fileActions_->lastSeen();
 }
 
 void F_Calendar::closeEvent(QCloseEvent* event)
 {
-    if (!hasUnsavedChanges()) {
+    if (fileActions_->mayClose())
         event->accept();
-        return;
-    }
-    QMessageBox box(QMessageBox::Question, tr("DAYTAB"),
-                    tr("The weekend days or holidays have changed since they were last saved or read. Save them "
-                       "before the program ends?"),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    box.setDefaultButton(QMessageBox::Save);
-    box.setEscapeButton(QMessageBox::Cancel);
-    box.setFont(font());
-    box.exec();
-    const QAbstractButton* answer = box.clickedButton();
-    if (answer == box.button(QMessageBox::Discard)) {
-        event->accept();
-        return;
-    }
-    if (answer == box.button(QMessageBox::Save) && saveSettings()) {
-        event->accept();
-        return;
-    }
-    event->ignore();
+    else
+        event->ignore();
 }
 
 CalendarFileFolders F_Calendar::fileFolders() const
 {
-    return fileFolders_ ? *fileFolders_ : ProgramCalendarFileFolders();
+    return fileActions_->folders();
 }
 
 void F_Calendar::setFileFolders(const CalendarFileFolders& folders)
 {
-    fileFolders_ = std::make_unique<CalendarFileFolders>(folders);
+    fileActions_->setFolders(folders);
 }
 
 void F_Calendar::showFileError(const QString& message)

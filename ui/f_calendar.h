@@ -1,9 +1,6 @@
 #pragma once
 
 #include "ui/palette.h"
-#ifndef Q_MOC_RUN   // moc cannot read <chrono>, which the settings bring
-#include "model/calendar_settings.h"
-#endif
 
 #include <QMessageBox>
 #include <QString>
@@ -28,6 +25,8 @@ class CalculatorMarks;
 class CaptionFrame;
 class ClickLabel;
 class HolidayCalendarActions;
+class SettingsFileActions;
+struct CalendarSettings;
 class MonthGridGeometry;
 class MonthViewKeys;
 class PictureBox;
@@ -92,7 +91,7 @@ public:
 
     // The settings this window last read with Read or wrote with Save; the
     // start-up defaults before either.  Save merges against them.
-    const CalendarSettings& lastSeenSettings() const { return lastSeen_; }
+    const CalendarSettings& lastSeenSettings() const;
     // Whether the settings differ from lastSeenSettings().
     bool hasUnsavedChanges() const;
 
@@ -103,15 +102,11 @@ protected:
     // Cancel.  Cancel, and a Save that fails, keep the window open.
     void closeEvent(QCloseEvent* event) override;
 
-private:
-    // Remembers the current settings as the ones the file holds, and takes
-    // the modified mark off the title.
-    void markSettingsStored();
-    // Save: looks at the file first and asks when it holds settings this
-    // window has not read (see SaveLookingFirst).  Shows a merged result, and
-    // any failure.  Whether the file was written.
-    bool saveSettings();
+public:
+    // A "Warning" box with the message, in the window's font.
+    void showFileError(const QString& message);
 
+private:
     // Which "-->" marker shows: the selection's status, or none.
     enum class Marker { None, WorkingDay, NonWorkingDay };
     void showMarker(Marker marker);
@@ -125,13 +120,11 @@ private:
     void createMakeFrame();
     void createCalculatorFrame();
     void setTabOrderOfControls();
-    void showFileError(const QString& message);
     // A modal "Warning" box with an OK button, in the window's font.
     void showMessage(QMessageBox::Icon icon, const QString& text);
 
     std::unique_ptr<CalendarState> state_;
-    std::unique_ptr<CalendarFileFolders> fileFolders_;   // null: the program's own
-    CalendarSettings lastSeen_;                          // as last saved, read or set at start-up
+    std::unique_ptr<SettingsFileActions> fileActions_;   // Save, Read and what the file last held
 
     std::array<QPushButton*, 3> Command2{};
     QFrame* Picture1 = nullptr;

@@ -121,4 +121,21 @@ bool FileQuestions::AskBeforeRead(QWidget* parent)
     return box.clickedButton() == read;
 }
 
+FileQuestions::ClosingAnswer FileQuestions::AskBeforeClosing(QWidget* parent)
+{
+    QMessageBox box(QMessageBox::Question, tr("DAYTAB"),
+                    tr("The weekend days or holidays have changed since they were last saved or read. Save them "
+                       "before the program ends?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    if (parent != nullptr)
+        box.setFont(parent->font());
+    box.exec();
+    const QAbstractButton* answer = box.clickedButton();
+    if (answer == box.button(QMessageBox::Save))
+        return ClosingAnswer::Save;
+    return answer == box.button(QMessageBox::Discard) ? ClosingAnswer::Discard : ClosingAnswer::Cancel;
+}
+
 } // namespace daytab

@@ -24,6 +24,11 @@ public:
     // Before Read replaces unsaved changes: "Read" or "Cancel" (the default).
     // Whether to read.
     static bool AskBeforeRead(QWidget* parent);
+
+    // Before the program ends with unsaved changes: "Save" (the default),
+    // "Discard" or "Cancel" (also Escape).
+    enum class ClosingAnswer { Save, Discard, Cancel };
+    static ClosingAnswer AskBeforeClosing(QWidget* parent);
 };
 
 } // namespace daytab

@@ -108,4 +108,17 @@ private:
     int toldFocus_ = -1;   // child index of the focus cell last announced
 };
 
+// Tells screen readers what a handler changed in the month view, when the
+// handler ends, however it ends.
+class AnnounceWhenDone {
+public:
+    explicit AnnounceWhenDone(PictureBox& view) : view_(view) {}
+    ~AnnounceWhenDone() { MonthViewAccessible::Announce(view_); }
+    AnnounceWhenDone(const AnnounceWhenDone&) = delete;
+    AnnounceWhenDone& operator=(const AnnounceWhenDone&) = delete;
+
+private:
+    PictureBox& view_;
+};
+
 } // namespace daytab

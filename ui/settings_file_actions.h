@@ -1,0 +1,59 @@
+#pragma once
+
+#ifndef Q_MOC_RUN   // moc cannot read <chrono>, which the settings bring
+#include "model/calendar_settings.h"
+#endif
+
+#include <memory>
+
+namespace daytab {
+
+struct CalendarFileFolders;
+class F_Calendar;
+class PictureBox;
+
+// The window's Save and Read of the settings file, and what the window last
+// saw of that file: the settings it last read or wrote, the start-up
+// defaults before either.  Save merges against them, and the window's
+// settings are unsaved while they differ from them.
+class SettingsFileActions {
+public:
+    // For `window`, whose month view is `view`.  Remembers the window's
+    // present settings as the ones last seen.
+    SettingsFileActions(F_Calendar& window, PictureBox& view);
+    ~SettingsFileActions();
+
+    // The folders Save and Read look in: the program's own folder and the
+    // user's data folder (ProgramCalendarFileFolders(), asked anew for each
+    // Save or Read) unless set otherwise.
+    CalendarFileFolders folders() const;
+    void setFolders(const CalendarFileFolders& folders);
+
+    const CalendarSettings& lastSeen() const { return lastSeen_; }
+    bool hasUnsavedChanges() const;
+    // Remembers the window's settings as the ones the file holds, and takes
+    // the modified mark off the title.
+    void markStored();
+
+    // Save: looks at the file first and asks when it holds settings this
+    // window has not seen, or cannot be read; after a merge the window shows
+    // what was written.  A failure is reported.  Whether the settings were
+    // written.
+    bool save();
+    // Read: asks first when there are unsaved changes, then loads the file
+    // into the window and redraws; a problem, or names left out, is
+    // reported.
+    void read();
+    // Before the window closes: with unsaved changes asks Save (the
+    // default), Discard or Cancel.  Whether the window may close: Discard,
+    // or a Save that worked.
+    bool mayClose();
+
+private:
+    F_Calendar& window_;
+    PictureBox& view_;
+    std::unique_ptr<CalendarFileFolders> folders_;   // null: the program's own
+    CalendarSettings lastSeen_;
+};
+
+} // namespace daytab
