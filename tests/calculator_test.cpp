@@ -417,8 +417,9 @@ TEST_F(CalculatorTest, TextThatCannotBeUsedKeepsTheAnswerAndMarksItsBox)
         EXPECT_EQ(marked->toolTip(), QString());
         EXPECT_EQ(QAccessible::queryAccessibleInterface(marked)->text(QAccessible::Description), QString());
         EXPECT_FALSE(inErrorColour(marked));
-        if (!c.startReason.isEmpty() && !c.countReason.isEmpty())
+        if (!c.startReason.isEmpty() && !c.countReason.isEmpty()) {
             EXPECT_EQ(text(2)->toolTip(), outOfRange) << "the count box lost its mark too";
+        }
         // A date picked in the grid fills both boxes anew: no mark is left.
         pressCell(4, 3);
         EXPECT_EQ(text(1)->toolTip(), QString());
