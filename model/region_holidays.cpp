@@ -31,6 +31,17 @@ std::span<const RegionHoliday> RegionCalendar::holidays() const
     return days ? std::span<const RegionHoliday>(*days) : std::span<const RegionHoliday>();
 }
 
+std::span<const CalendarDate> RegionCalendar::makeUpDays() const
+{
+    return workdays ? std::span<const CalendarDate>(*workdays) : std::span<const CalendarDate>();
+}
+
+bool RegionCalendar::isMakeUpDay(CalendarDate d) const
+{
+    const std::span<const CalendarDate> all = makeUpDays();
+    return !d.isNull() && std::binary_search(all.begin(), all.end(), d);
+}
+
 const RegionHoliday* RegionCalendar::find(CalendarDate d) const
 {
     const std::span<const RegionHoliday> all = holidays();
@@ -57,7 +68,9 @@ bool operator==(const RegionCalendar& a, const RegionCalendar& b)
     if (a.code != b.code || a.firstYear != b.firstYear || a.lastYear != b.lastYear || a.weekendDays != b.weekendDays)
         return false;
     const std::span<const RegionHoliday> x = a.holidays(), y = b.holidays();
-    return a.days == b.days || std::equal(x.begin(), x.end(), y.begin(), y.end());
+    const std::span<const CalendarDate> u = a.makeUpDays(), v = b.makeUpDays();
+    return (a.days == b.days || std::equal(x.begin(), x.end(), y.begin(), y.end()))
+        && (a.workdays == b.workdays || std::equal(u.begin(), u.end(), v.begin(), v.end()));
 }
 
 } // namespace daytab

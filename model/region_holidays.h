@@ -43,9 +43,16 @@ struct RegionCalendar {
     int lastYear = 0;
     std::array<Flag, 8> weekendDays{};      // the region's own, 1 = Sunday .. 7 = Saturday
     std::shared_ptr<const std::vector<RegionHoliday>> days;   // ascending, each date once; may be null
+    // The region's official make-up working days: dates, mostly weekend
+    // days, that the government made working days in exchange for days off
+    // elsewhere.  Ascending, each date once; may be null.
+    std::shared_ptr<const std::vector<CalendarDate>> workdays;
 
     bool isNone() const { return code.empty(); }
     std::span<const RegionHoliday> holidays() const;
+    std::span<const CalendarDate> makeUpDays() const;
+    // Whether d is one of the region's make-up working days.
+    bool isMakeUpDay(CalendarDate d) const;
     // The holiday on d, or null when d is none of the region's.
     const RegionHoliday* find(CalendarDate d) const;
     // Whether d's year lies within the years with data; false for no region
@@ -54,7 +61,7 @@ struct RegionCalendar {
     // The holidays from `from` to `to`, both included.
     std::span<const RegionHoliday> between(CalendarDate from, CalendarDate to) const;
 
-    // The same code, years, weekend days and holidays.
+    // The same code, years, weekend days, holidays and make-up days.
     friend bool operator==(const RegionCalendar& a, const RegionCalendar& b);
 };
 
