@@ -53,7 +53,8 @@ QString YearSpanText(YearSpan span);
 YearSpan WindowYearSpan(CalendarDate shown);
 
 // Reads "A-B" (two years from 1 to 9999, A <= B, blanks around either
-// allowed) as a span, and "all" as kAllYears; nothing for any other text.
+// allowed) as a span, "A" alone as the span of that one year, and "all" as
+// kAllYears; nothing for any other text.
 std::optional<YearSpan> ParseYearSpan(const QString& text);
 
 // Consecutive days from `first` to `last`, both included.
@@ -184,8 +185,14 @@ struct HolidayImportPlan {
     };
     std::vector<Year> years;
     // The summary, or why the dates do not fit (naming the years, their
-    // counts and the room left).
+    // counts and the room left) and that nothing was added.
     QString message;
+    // When they do not fit: the dates of each year ("By year: 2025: 12,
+    // 2026: 13."), and what can help: fewer years, removing holidays from
+    // the list, or nothing, as even one year gives more dates than the list
+    // can hold.
+    QString byYear;
+    QString advice;
 };
 
 HolidayImportPlan PlanHolidayImport(const CalendarState& state, const HolidayCalendarDates& dates);

@@ -251,9 +251,11 @@ void ImportPreviewDialog::showPlan(const HolidayCalendarDates& dates)
     counts_->setText(counts.join(QLatin1Char('\n')));
     room_->setText(tr("Room left in the holiday list: %1 of %2.").arg(plan.room).arg(state_.HolidayCapacity));
 
+    // The counts and the room are shown above: the reason adds only the
+    // years' counts and what can help.
     QString reason;
     if (!plan.fits)
-        reason = plan.message;
+        reason = plan.byYear + u'\n' + plan.advice;
     else if (plan.fresh == 0)
         reason = tr("Every one of these dates is listed already.");
     reason_->setText(reason);
