@@ -68,7 +68,9 @@ protected:
     {
         std::map<std::string, Place> out;
         for (const QWidget* w : window->findChildren<QWidget*>()) {
-            if (w->objectName().isEmpty() || w->isWindow())
+            // The inside of a hidden frame (the settings file's notice) is
+            // laid out only once it shows.
+            if (w->objectName().isEmpty() || w->isWindow() || w->parentWidget()->isHidden())
                 continue;
             out[w->objectName().toStdString()] = {w->geometry(), w->parentWidget()->width()};
         }

@@ -207,9 +207,12 @@ TEST_F(WindowTest, StartsWithHiddenMarkersAndEmptyBoxes)
         EXPECT_TRUE(text(n)->text().isEmpty());
         EXPECT_TRUE(text(n)->isVisible());
     }
-    // Every control but the two markers is on screen.
+    // Every control but the two markers and the settings file's notice
+    // (there is no file) is on screen.
+    QWidget* notice = control("SettingsFileNotice");
+    EXPECT_TRUE(notice->isHidden());
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (w->objectName().isEmpty() || w == marker(0) || w == marker(1))
+        if (w->objectName().isEmpty() || w == marker(0) || w == marker(1) || notice->isAncestorOf(w) || w == notice)
             continue;
         SCOPED_TRACE(w->objectName().toStdString());
         EXPECT_TRUE(w->isVisible());

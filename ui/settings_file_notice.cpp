@@ -32,6 +32,8 @@ SettingsFileNotice::SettingsFileNotice(QWidget& window)
     layout->addWidget(text_, 1);
     layout->addWidget(dismiss_, 0, Qt::AlignTop);
     connect(dismiss_, &QPushButton::clicked, this, &SettingsFileNotice::dismiss);
+    // Along the bottom edge, the window's width, whichever way it reads.
+    setGeometry(0, window.height(), window.width(), 0);
     hide();
 }
 
