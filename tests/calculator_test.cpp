@@ -207,7 +207,8 @@ std::vector<Question> Questions()
         {"HolidayStartPlusZero", March(11), nullptr, "0", {March(11)}, nullptr, March(12)},
         {"HolidayStartPlusOne", March(11), nullptr, "1", {March(11)}, nullptr, March(13)},
         {"HolidayOnASaturdayChangesNothing", March(8), nullptr, "1", {March(9)}, nullptr, March(11)},
-        {"NegativeCount", March(9), nullptr, "-5", {}, nullptr, March(11)},
+        // Back from Friday 8 March, the last working day on or before it.
+        {"NegativeCount", March(9), nullptr, "-5", {}, nullptr, March(1)},
         {"EmptyCount", March(9), nullptr, "", {}, nullptr, March(11)},
         {"LettersAsCount", March(9), nullptr, "abc", {}, nullptr, March(11)},
         {"NumberFollowedByAWord", March(8), nullptr, "3 days", {}, nullptr, March(13)},
