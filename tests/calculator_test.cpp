@@ -316,7 +316,8 @@ TEST_F(CalculatorTest, CountInTheLocaleDigitsCountsAsAsciiDigits)
         {"AsciiDigitsInArabic", "ar_EG", u"\u0668/\u0663/\u0662\u0660\u0662\u0664"_qs, u"3"_qs, March(13)},
         {"PersianDigitsAndAWord", "fa_IR", u"2024/3/8"_qs, u"\u06f5 \u0631\u0648\u0632"_qs, March(15)},
         {"FullWidthDigit", "ja_JP", u"2024/03/08"_qs, u"\uff15"_qs, March(15)},
-        {"FullWidthNegativeCount", "ja_JP", u"2024/03/08"_qs, u"\uff0d\uff15"_qs, March(8)},
+        // Five working days back from Friday 8 March.
+        {"FullWidthNegativeCount", "ja_JP", u"2024/03/08"_qs, u"\uff0d\uff15"_qs, March(1)},
         {"FullWidthDigitInEnglish", "en_US", u"3/8/2024"_qs, u"\uff12"_qs, March(12)},
     };
     for (const Case& c : cases) {
