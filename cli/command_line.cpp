@@ -301,10 +301,10 @@ std::optional<QString> CalendarFileArgumentProblem(const QCommandLineParser& par
             return std::nullopt;
     const QString& path = arguments.front();
     if (!PathIsTaken(path))
-        return CommandLine::tr("There is no calendar file %1.").arg(IsolatedPath(path));
+        return CommandLine::tr("There is no calendar file \"%1\".").arg(IsolatedPath(path));
     const std::variant<QByteArray, QString> read = ReadFileSafely(path, 0);
     if (const auto* problem = std::get_if<QString>(&read))
-        return JoinSentences(CommandLine::tr("The calendar file %1 cannot be read.").arg(IsolatedPath(path)),
+        return JoinSentences(CommandLine::tr("The calendar file \"%1\" cannot be read.").arg(IsolatedPath(path)),
                              *problem);
     return std::nullopt;
 }
