@@ -62,6 +62,22 @@ def holidays(path):
     return result
 
 
+def lock_holders(path):
+    """The processes that /proc/locks names as holding a lock on the file."""
+    st = os.stat(path)
+    holders = []
+    with open("/proc/locks") as locks:
+        for line in locks:
+            fields = line.split()
+            if "->" in fields:
+                continue
+            major, minor, inode = fields[5].split(":")
+            if int(inode) == st.st_ino and (int(major, 16), int(minor, 16)) == (os.major(st.st_dev),
+                                                                                  os.minor(st.st_dev)):
+                holders.append(int(fields[4]))
+    return holders
+
+
 def read_bytes(path):
     with open(path, "rb") as f:
         return f.read()
@@ -172,14 +188,15 @@ class LockTest(unittest.TestCase):
         finally:
             holder.kill()
             holder.wait()
-        # The killed holder wrote nothing; its lock is taken over at once.
+        # The killed holder wrote nothing, and its lock went with it: the
+        # next import finds it free at once, and no lock file was ever made.
         self.assertEqual(read_bytes(self.data), before)
-        self.assertTrue(os.path.exists(self.data + ".lock"))
+        self.assertEqual(lock_holders(self.data), [])
         after = self.importing("second.ics")
         out, err = after.communicate(timeout=60)
         self.assertEqual(after.returncode, 0, err)
         self.assertEqual(holidays(self.data), set(self.kept + self.second))
-        self.assertFalse(os.path.exists(self.data + ".lock"))
+        self.assertEqual([name for name in os.listdir(self.folder.name) if name.endswith(".lock")], [])
 
 
     def test_files_beside_the_targets_survive_import_and_export(self):

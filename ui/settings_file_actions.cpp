@@ -5,7 +5,10 @@
 #include "storage/calendar_save.h"
 #include "ui/f_calendar.h"
 #include "ui/file_questions.h"
+#include "ui/lock_wait.h"
 #include "ui/month_view_accessible.h"
+
+#include <QScopedValueRollback>
 
 namespace daytab {
 
@@ -39,18 +42,27 @@ void SettingsFileActions::markStored()
 
 bool SettingsFileActions::save()
 {
+    if (saving_)
+        return false;   // one Save at a time: the first may be waiting for the file's lock
+    const QScopedValueRollback saving(saving_, true);
     CalendarState& state = window_.calendarState();
-    const SaveOutcome outcome = SaveLookingFirst(state, lastSeen_, folders(), [this](const FileBeforeSave& look) {
-        return FileQuestions::AskBeforeSave(&window_, look);
-    });
+    // The window works on while Save waits for the lock: what it saves is
+    // what it showed when Save was pressed.
+    const CalendarState shown = state;
+    const SaveOutcome outcome = SaveLookingFirst(
+        shown, lastSeen_, folders(),
+        [this](const FileBeforeSave& look) { return FileQuestions::AskBeforeSave(&window_, look); },
+        [this](const QString& path) { return LockWait::Take(&window_, path); });
     switch (outcome.kind) {
     case SaveOutcome::Kind::Saved:
-        if (outcome.written != CalendarSettingsOf(state)) {
+        if (CalendarSettingsOf(state) == CalendarSettingsOf(shown) && outcome.written != CalendarSettingsOf(state)) {
             // A merge: the window shows what was saved.
             ApplyCalendarSettings(state, outcome.written);
             window_.RedrawMonthView();
         }
-        markStored();
+        // Marks made while Save waited are still unsaved.
+        lastSeen_ = outcome.written;
+        window_.setWindowModified(hasUnsavedChanges());
         return true;
     case SaveOutcome::Kind::Failed:
         window_.showFileError(outcome.problem);
@@ -63,6 +75,8 @@ bool SettingsFileActions::save()
 
 void SettingsFileActions::read()
 {
+    if (saving_)
+        return;
     if (hasUnsavedChanges() && !FileQuestions::AskBeforeRead(&window_))
         return;
     const AnnounceWhenDone announce(view_);
