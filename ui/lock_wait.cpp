@@ -26,14 +26,16 @@ std::variant<CalendarFileLock, QString> LockWait::Take(QWidget* parent, const QS
 {
     // Most of the time nobody holds the lock: then it is had at once.
     bool busy = false;
-    std::variant<CalendarFileLock, QString> first = CalendarFileLock::TakeWaiting(path, [&](qint64) {
+    qint64 firstHolder = 0;
+    std::variant<CalendarFileLock, QString> first = CalendarFileLock::TakeWaiting(path, [&](qint64 holder) {
         busy = true;
+        firstHolder = holder;
         return false;
     });
     if (!busy)
         return first;
 
-    QProgressDialog box(WaitingText(path, 0), QString(), 0, 0, parent);
+    QProgressDialog box(WaitingText(path, firstHolder), QString(), 0, 0, parent);
     box.setObjectName(QStringLiteral("lockWait"));
     box.setWindowTitle(tr("DAYTAB"));
     box.setWindowModality(Qt::NonModal);   // the window goes on working meanwhile
@@ -45,7 +47,7 @@ std::variant<CalendarFileLock, QString> LockWait::Take(QWidget* parent, const QS
     box.setCancelButtonText(tr("Cancel"));
 
     std::atomic<bool> cancelled{false};
-    std::atomic<qint64> shown{0};
+    std::atomic<qint64> shown{firstHolder};
     QEventLoop loop;
     QObject::connect(&box, &QProgressDialog::canceled, &loop, [&] {
         cancelled = true;
