@@ -319,14 +319,7 @@ int openat(int dirfd, const char* path, int flags, ...)
     return PathCall("open", dirfd, path, AT_FDCWD, nullptr, [&] { return real(dirfd, path, flags, mode); });
 }
 
-int openat64(int dirfd, const char* path, int flags, ...)
-{
-    va_list args;
-    va_start(args, flags);
-    const mode_t mode = ModeOf(flags, args);
-    va_end(args);
-    return openat(dirfd, path, flags, mode);
-}
+int openat64(int dirfd, const char* path, int flags, ...) __attribute__((alias("openat")));
 
 int open(const char* path, int flags, ...)
 {
@@ -337,14 +330,7 @@ int open(const char* path, int flags, ...)
     return openat(AT_FDCWD, path, flags, mode);
 }
 
-int open64(const char* path, int flags, ...)
-{
-    va_list args;
-    va_start(args, flags);
-    const mode_t mode = ModeOf(flags, args);
-    va_end(args);
-    return openat(AT_FDCWD, path, flags, mode);
-}
+int open64(const char* path, int flags, ...) __attribute__((alias("open")));
 
 int fstatat(int dirfd, const char* path, struct stat* st, int flags)
 {

@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -209,10 +211,6 @@ TEST_P(ReplacingFaultTest, FailedCallLeavesTheOldFileAndIsReported)
 TEST_P(ReplacingFaultTest, SaveThatLooksFirstReportsTheFaultAndKeepsTheFile)
 {
     const FaultRow& row = GetParam();
-    // Qt's writer of the lock file tries again for as long as a write takes
-    // nothing, which no disk does for ever.
-    if (row.fault.find("mode=zero") != std::string::npos)
-        GTEST_SKIP() << "the lock file's writer waits for a write that takes something";
     const CalendarSettings lastSeen = CalendarSettingsOf(StateWithHolidays(100));   // what the file holds
     const CalendarFileFolders folders{folder_, QDir(folder_).filePath(QStringLiteral("user"))};
     ASSERT_EQ(CalendarFileToSave(folders), path());
@@ -270,6 +268,62 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultRow{"Sync", "call=sync,errno=5,count=1", EIO, true, false},
                       FaultRow{"WritesThatKeepFailing", "call=write,errno=5", EIO, false, false}),
     [](const ::testing::TestParamInfo<FaultRow>& info) { return std::string(info.param.name); });
+
+// A reader that meets a file half written over in place (its holiday count
+// ahead of its dates) reads it once more as soon as it can share the lock,
+// which its writer holds until it is done.  The reader is stopped by the
+// fault library at that lock, so that the writer finishes just then; a file
+// that is damaged for good is still reported, once read again.
+TEST_F(FaultTest, ReaderThatMeetsAHalfWrittenFileReadsItAgainOnceTheWriterIsDone)
+{
+    const QByteArray whole = FormatCalendarFile(StateWithHolidays(3));
+    const QByteArray half = whole.left(whole.lastIndexOf("\r\n", whole.size() - 3) + 2);   // the last date missing
+    struct Row {
+        const char* name;
+        bool writerFinishes;
+        const char* reads;
+    };
+    for (const Row& row : {Row{"half written", true, "read"}, Row{"damaged for good", false, "ends before line"}}) {
+        SCOPED_TRACE(row.name);
+        WriteBytes(path(), half);
+        // The writer: the file's lock held on a descriptor of its own.
+        const int writer = ::open(QFile::encodeName(path()).constData(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(writer, 0);
+        ASSERT_EQ(flock(writer, LOCK_EX), 0);
+        int channel[2];
+        ASSERT_EQ(pipe(channel), 0);
+        const std::string fault = "call=flock,mode=stop,count=1,dir=" + folder_.toStdString() + ",id=" + row.name;
+        const pid_t reader = fork();
+        if (reader == 0) {
+            close(channel[0]);
+            close(writer);   // the writer's lock is not the reader's
+            setenv("DAYTAB_FAULT", fault.c_str(), 1);
+            const std::variant<CalendarSettings, QString> read = ReadCalendarSettings(path());
+            const std::string out = std::holds_alternative<CalendarSettings>(read)
+                                        ? "read " + std::to_string(std::get<CalendarSettings>(read).Holidays.size())
+                                        : std::get<QString>(read).toStdString();
+            (void)!::write(channel[1], out.data(), out.size());
+            _exit(0);
+        }
+        close(channel[1]);
+        int status = 0;
+        ASSERT_EQ(waitpid(reader, &status, WUNTRACED), reader);
+        ASSERT_TRUE(WIFSTOPPED(status)) << "the reader never asked for the lock";
+        kill(reader, SIGCONT);
+        if (row.writerFinishes)
+            ASSERT_EQ(pwrite(writer, whole.constData(), static_cast<size_t>(whole.size()), 0), whole.size());
+        close(writer);
+        std::string said;
+        char buffer[4096];
+        for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
+            said.append(buffer, static_cast<std::size_t>(n));
+        close(channel[0]);
+        waitpid(reader, &status, 0);
+        EXPECT_NE(said.find(row.reads), std::string::npos) << said;
+        if (row.writerFinishes)
+            EXPECT_EQ(said, "read 3");
+    }
+}
 
 // ---------------------------------------------------------------------------
 // A real full disk: a small tmpfs, which only root may mount.
