@@ -276,8 +276,10 @@ INSTANTIATE_TEST_SUITE_P(
 // that is damaged for good is still reported, once read again.
 TEST_F(FaultTest, ReaderThatMeetsAHalfWrittenFileReadsItAgainOnceTheWriterIsDone)
 {
-    const QByteArray whole = FormatCalendarFile(StateWithHolidays(3));
-    const QByteArray half = whole.left(whole.lastIndexOf("\r\n", whole.size() - 3) + 2);   // the last date missing
+    const QByteArray start = "--- Weekends ----------\r\ntrue\r\nfalse\r\nfalse\r\nfalse\r\nfalse\r\nfalse\r\ntrue\r\n"
+                             "--- Holidays ----------\r\n3\r\n1/1/2024\r\n1/4/2024\r\n";
+    const QByteArray half = start;                            // the last date not written yet
+    const QByteArray whole = start + "1/7/2024\r\n";
     struct Row {
         const char* name;
         bool writerFinishes;
