@@ -38,8 +38,10 @@ public:
 
     // Save: looks at the file first and asks when it holds settings this
     // window has not seen, or cannot be read; after a merge the window shows
-    // what was written.  A failure is reported.  Whether the settings were
-    // written.
+    // what was written.  While another program holds the file's lock, the
+    // window goes on working and Save waits, with Cancel (LockWait); a
+    // second Save or a Read meanwhile does nothing.  A failure is reported.
+    // Whether the settings were written.
     bool save();
     // At start-up: reads the file as Read does, but asks nothing and shows
     // no box.  No file leaves the window's settings as they are.  A file
@@ -65,6 +67,7 @@ private:
     SettingsFileNotice* notice_;
     std::unique_ptr<CalendarFileFolders> folders_;   // null: the program's own
     CalendarSettings lastSeen_;
+    bool saving_ = false;
 };
 
 } // namespace daytab

@@ -1,6 +1,7 @@
 #include "settings_file_notice.h"
 
-#include <QAccessible>
+#include "ui/announcer.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -58,12 +59,8 @@ void SettingsFileNotice::showNotice(const QString& text)
     window_.setFixedSize(width, windowSize_.height() + height);
     setGeometry(0, windowSize_.height(), width, height);
     show();
-    if (QAccessible::isActive()) {
-        QAccessibleEvent shown(this, QAccessible::ObjectShow);
-        QAccessible::updateAccessibility(&shown);
-        QAccessibleEvent alert(this, QAccessible::Alert);
-        QAccessible::updateAccessibility(&alert);
-    }
+    // Told without moving the focus, as the window's other results are.
+    Announcer::Announce(*this, text);
 }
 
 void SettingsFileNotice::dismiss()

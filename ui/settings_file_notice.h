@@ -12,8 +12,8 @@ namespace daytab {
 // damaged or cannot be read, or some of its names were left out.  No box
 // comes up: the window grows by the notice's height while it is shown, the
 // rest of its layout stays as it is, and the notice stays until its Dismiss
-// button is pressed or a Read succeeds.  Screen readers are told of it as an
-// alert when it appears.
+// button is pressed or a Read succeeds.  Screen readers are told of it when
+// it appears, through the window's announcements (Announcer).
 class SettingsFileNotice : public QFrame {
     Q_OBJECT
 
