@@ -57,7 +57,6 @@ std::optional<CalendarDate> AskForDate(QWidget* parent, CalendarDate today)
     date->setAccessibleName(HolidayListDialog::tr("Remove every holiday before"));
     CalculatorMarks::WatchDateBox(*date);
     label->setBuddy(date);
-    ReadDateEditAsText(*date);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     // A text that names no date keeps the dialog open, its box marked.
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, date, today] {
