@@ -145,7 +145,9 @@ TEST_F(WindowTest, EveryControlLiesInsideTheClientArea)
     const QList<QWidget*> children = window->findChildren<QWidget*>();
     ASSERT_FALSE(children.isEmpty());
     for (const QWidget* w : children) {
-        if (w->objectName().isEmpty() || w->isWindow())
+        // The inside of a hidden frame (the settings file's notice) is laid
+        // out only once it shows.
+        if (w->objectName().isEmpty() || w->isWindow() || w->parentWidget()->isHidden())
             continue;
         SCOPED_TRACE(w->objectName().toStdString());
         const QRect inWindow(w->mapTo(window.get(), QPoint(0, 0)), w->size());

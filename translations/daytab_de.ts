@@ -301,6 +301,10 @@
         <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
         <translation>Die Datei wurde während des Speicherns durch etwas anderes ersetzt: Was jetzt an ihrer Stelle steht, ist nicht die geschriebene Datei, die neuen Einstellungen sind also womöglich nicht darin. Sehen Sie nach, was dort steht, entfernen Sie es, wenn Sie es nicht selbst dorthin gelegt haben, und speichern Sie dann erneut.</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
+        <translation>%1 ist eine symbolische Verknüpfung auf %2, und diese Datei gibt es nicht mehr.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -394,16 +398,8 @@
         <translation>Die Feiertage der Einstellungsdatei in die iCalendar-Datei FILE schreiben.</translation>
     </message>
     <message>
-        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
-        <translation>Die Jahresangabe %1 nennt nicht zwei Jahre von 1 bis 9999, etwa 2027-2028.</translation>
-    </message>
-    <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>Keine Einstellungsdatei %1; begonnen wird mit freiem Samstag und Sonntag und ohne Feiertage.</translation>
-    </message>
-    <message>
-        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
-        <translation>Mit --import: die Tage der Jahre A bis B statt dieses und des nächsten Jahres übernehmen; „all“ nimmt jedes Jahr, das die Termine der Datei erreichen.</translation>
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
@@ -606,6 +602,32 @@
     <message>
         <source>--years goes with --import, --export and --list only.</source>
         <translation>--years geht nur mit --import, --export und --list zusammen.</translation>
+    </message>
+    <message>
+        <source>With --import: take the dates of the years A to B instead of this year and the next; a single year A takes that year alone; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
+        <translation>Mit --import: die Tage der Jahre A bis B statt dieses und des nächsten Jahres übernehmen; ein einzelnes Jahr A nimmt nur dieses Jahr; „all“ nimmt jedes Jahr, das die Termine der Datei erreichen.</translation>
+    </message>
+    <message>
+        <source>There is no calendar file &quot;%1&quot;.</source>
+        <translation>Es gibt keine Kalenderdatei „%1“.</translation>
+    </message>
+    <message>
+        <source>The calendar file &quot;%1&quot; cannot be read.</source>
+        <translation>Die Kalenderdatei „%1“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The years %1 are neither one year nor two years from 1 to 9999, such as 2027 or 2027-2028.</source>
+        <translation>Die Jahresangabe %1 nennt weder ein Jahr noch zwei Jahre von 1 bis 9999, etwa 2027 oder 2027-2028.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; counting with Saturday and Sunday off and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>Keine Einstellungsdatei %1; es wird mit freiem Samstag und Sonntag und den gesetzlichen Feiertagen von %2 gezählt.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off, an empty holiday list and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>Keine Einstellungsdatei %1; es wird mit freiem Samstag und Sonntag, leerer Feiertagsliste und den gesetzlichen Feiertagen von %2 begonnen.</translation>
     </message>
 </context>
 <context>
@@ -880,6 +902,10 @@
         <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
         <translation>Die Wochenendtage oder Feiertage wurden seit dem letzten Speichern oder Laden geändert. Vor dem Beenden speichern?</translation>
     </message>
+    <message>
+        <source>Nothing was saved. Create that file again, or remove the link so that Save writes a file of its own in its place, then save again.</source>
+        <translation>Es wurde nichts gespeichert. Legen Sie diese Datei wieder an, oder entfernen Sie die Verknüpfung, damit Speichern an ihrer Stelle eine eigene Datei schreibt, und speichern Sie dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -1041,6 +1067,10 @@
         <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
         <translation>Dies ist eine benannte Pipe, ein Gerät oder ein Socket, keine Kalenderdatei. Geben Sie stattdessen den Namen einer .ics-Datei an.</translation>
     </message>
+    <message>
+        <source>The file&apos;s dates do not fit even for one year: each year gives more than the %1 dates the list can hold.</source>
+        <translation>Die Tage der Datei passen nicht einmal für ein Jahr: Jedes Jahr ergibt mehr als die %1 Tage, die die Liste fassen kann.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendarActions</name>
@@ -1166,6 +1196,10 @@
             <numerusform>%Ln Feiertag entfernt. %1</numerusform>
             <numerusform>%Ln Feiertage entfernt. %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Remove every holiday before</source>
+        <translation>Alle Feiertage entfernen vor</translation>
     </message>
 </context>
 <context>
@@ -1408,6 +1442,23 @@
         <source>The file was read.</source>
         <extracomment>Told to a screen reader after Read has read the file.</extracomment>
         <translation>Die Datei wurde gelesen.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SettingsFileNotice</name>
+    <message>
+        <source>Until it is read, the window counts with Saturday and Sunday off and no holidays.</source>
+        <translation>Bis sie geladen ist, zählt das Fenster mit freiem Samstag und Sonntag und ohne Feiertage.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <extracomment>Button of the notice about the settings file at the bottom of the window: takes the notice away.</extracomment>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Settings file notice</source>
+        <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
+        <translation>Hinweis zur Einstellungsdatei</translation>
     </message>
 </context>
 <context>

@@ -301,6 +301,10 @@
         <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
         <translation>El archivo fue sustituido por otra cosa durante el guardado: lo que ahora ocupa su lugar no es el archivo que se escribió, así que puede que no contenga la nueva configuración. Compruebe qué hay ahí, elimínelo si no lo puso usted y vuelva a guardar.</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
+        <translation>%1 es un enlace simbólico a %2, que ya no existe.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -394,16 +398,8 @@
         <translation>Escribe los festivos del archivo de configuración en el archivo iCalendar FILE.</translation>
     </message>
     <message>
-        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
-        <translation>%1 no son dos años entre 1 y 9999, como 2027-2028.</translation>
-    </message>
-    <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>No hay archivo de configuración %1; se empieza con sábado y domingo libres y sin festivos.</translation>
-    </message>
-    <message>
-        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
-        <translation>Con --import: toma las fechas de los años A a B en lugar de este año y el siguiente; «all» toma todos los años que alcanzan las fechas del archivo.</translation>
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
@@ -606,6 +602,32 @@
     <message>
         <source>--years goes with --import, --export and --list only.</source>
         <translation>--years solo se usa con --import, --export y --list.</translation>
+    </message>
+    <message>
+        <source>With --import: take the dates of the years A to B instead of this year and the next; a single year A takes that year alone; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
+        <translation>Con --import: toma las fechas de los años A a B en lugar de este año y el siguiente; un solo año A toma solo ese año; «all» toma todos los años que alcanzan las fechas del archivo.</translation>
+    </message>
+    <message>
+        <source>There is no calendar file &quot;%1&quot;.</source>
+        <translation>No existe el archivo de calendario «%1».</translation>
+    </message>
+    <message>
+        <source>The calendar file &quot;%1&quot; cannot be read.</source>
+        <translation>No se puede leer el archivo de calendario «%1».</translation>
+    </message>
+    <message>
+        <source>The years %1 are neither one year nor two years from 1 to 9999, such as 2027 or 2027-2028.</source>
+        <translation>%1 no es ni un año ni dos años entre 1 y 9999, como 2027 o 2027-2028.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; counting with Saturday and Sunday off and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>No hay archivo de configuración %1; se cuenta con sábado y domingo libres y los festivos oficiales de %2.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off, an empty holiday list and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>No hay archivo de configuración %1; se empieza con sábado y domingo libres, una lista de festivos vacía y los festivos oficiales de %2.</translation>
     </message>
 </context>
 <context>
@@ -880,6 +902,10 @@
         <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
         <translation>Los días de fin de semana o los festivos han cambiado desde la última vez que se guardaron o cargaron. ¿Guardarlos antes de salir?</translation>
     </message>
+    <message>
+        <source>Nothing was saved. Create that file again, or remove the link so that Save writes a file of its own in its place, then save again.</source>
+        <translation>No se ha guardado nada. Vuelva a crear ese archivo, o elimine el enlace para que Guardar escriba un archivo propio en su lugar, y guarde de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -1041,6 +1067,10 @@
         <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
         <translation>Esto es una tubería con nombre, un dispositivo o un socket, no un archivo de calendario. Indique en su lugar el nombre de un archivo .ics.</translation>
     </message>
+    <message>
+        <source>The file&apos;s dates do not fit even for one year: each year gives more than the %1 dates the list can hold.</source>
+        <translation>Las fechas del archivo no caben ni para un solo año: cada año da más de las %1 fechas que admite la lista.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendarActions</name>
@@ -1166,6 +1196,10 @@
             <numerusform>Se quitó %Ln festivo. %1</numerusform>
             <numerusform>Se quitaron %Ln festivos. %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Remove every holiday before</source>
+        <translation>Quitar todos los festivos anteriores a</translation>
     </message>
 </context>
 <context>
@@ -1408,6 +1442,23 @@
         <source>The file was read.</source>
         <extracomment>Told to a screen reader after Read has read the file.</extracomment>
         <translation>Se leyó el archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SettingsFileNotice</name>
+    <message>
+        <source>Until it is read, the window counts with Saturday and Sunday off and no holidays.</source>
+        <translation>Hasta que se cargue, la ventana cuenta con sábado y domingo libres y sin festivos.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <extracomment>Button of the notice about the settings file at the bottom of the window: takes the notice away.</extracomment>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Settings file notice</source>
+        <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
+        <translation>Aviso sobre el archivo de configuración</translation>
     </message>
 </context>
 <context>

@@ -301,6 +301,10 @@
         <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
         <translation>Le fichier a été remplacé par autre chose pendant l’enregistrement&#xa0;: ce qui se trouve maintenant à sa place n’est pas le fichier écrit, et les nouveaux réglages n’y sont peut-être pas. Regardez ce qui s’y trouve, supprimez-le si vous ne l’y avez pas mis, puis enregistrez de nouveau.</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
+        <translation>%1 est un lien symbolique vers %2, qui a disparu&#xa0;: ce fichier n’existe plus.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -394,16 +398,8 @@
         <translation>Écrit les jours fériés du fichier de réglages dans le fichier iCalendar FILE.</translation>
     </message>
     <message>
-        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
-        <translation>%1 ne désigne pas deux années comprises entre 1 et 9999, comme 2027-2028.</translation>
-    </message>
-    <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>Pas de fichier de réglages %1&#xa0;; on part d’un week-end le samedi et le dimanche, sans jours fériés.</translation>
-    </message>
-    <message>
-        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
-        <translation>Avec --import&#xa0;: prend les dates des années A à B au lieu de cette année et de la suivante&#xa0;; «&#xa0;all&#xa0;» prend toutes les années qu’atteignent les dates du fichier.</translation>
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
@@ -606,6 +602,32 @@
     <message>
         <source>--years goes with --import, --export and --list only.</source>
         <translation>--years ne s’emploie qu’avec --import, --export et --list.</translation>
+    </message>
+    <message>
+        <source>With --import: take the dates of the years A to B instead of this year and the next; a single year A takes that year alone; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
+        <translation>Avec --import&#xa0;: prend les dates des années A à B au lieu de cette année et de la suivante&#xa0;; une seule année A ne prend que cette année&#xa0;; «&#xa0;all&#xa0;» prend toutes les années qu’atteignent les dates du fichier.</translation>
+    </message>
+    <message>
+        <source>There is no calendar file &quot;%1&quot;.</source>
+        <translation>Il n’y a pas de fichier de calendrier «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The calendar file &quot;%1&quot; cannot be read.</source>
+        <translation>Le fichier de calendrier «&#xa0;%1&#xa0;» ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The years %1 are neither one year nor two years from 1 to 9999, such as 2027 or 2027-2028.</source>
+        <translation>%1 ne désigne ni une année ni deux années comprises entre 1 et 9999, comme 2027 ou 2027-2028.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; counting with Saturday and Sunday off and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>Pas de fichier de réglages %1&#xa0;; le calcul se fait avec un week-end le samedi et le dimanche et les jours fériés officiels de %2.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off, an empty holiday list and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>Pas de fichier de réglages %1&#xa0;; départ avec un week-end le samedi et le dimanche, une liste de jours fériés vide et les jours fériés officiels de %2.</translation>
     </message>
 </context>
 <context>
@@ -880,6 +902,10 @@
         <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
         <translation>Les jours de week-end ou les jours fériés ont changé depuis le dernier enregistrement ou chargement. Les enregistrer avant de quitter&#xa0;?</translation>
     </message>
+    <message>
+        <source>Nothing was saved. Create that file again, or remove the link so that Save writes a file of its own in its place, then save again.</source>
+        <translation>Rien n’a été enregistré. Recréez ce fichier, ou supprimez le lien pour qu’Enregistrer écrive un fichier à sa place, puis enregistrez de nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -1041,6 +1067,10 @@
         <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
         <translation>Ceci est un tube nommé, un périphérique ou une socket, pas un fichier de calendrier. Donnez plutôt le nom d’un fichier .ics.</translation>
     </message>
+    <message>
+        <source>The file&apos;s dates do not fit even for one year: each year gives more than the %1 dates the list can hold.</source>
+        <translation>Les dates du fichier ne tiennent même pas pour une seule année&#xa0;: chaque année en donne plus que les %1 que la liste peut contenir.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendarActions</name>
@@ -1166,6 +1196,10 @@
             <numerusform>%Ln jour férié supprimé. %1</numerusform>
             <numerusform>%Ln jours fériés supprimés. %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Remove every holiday before</source>
+        <translation>Retirer tous les jours fériés avant le</translation>
     </message>
 </context>
 <context>
@@ -1408,6 +1442,23 @@
         <source>The file was read.</source>
         <extracomment>Told to a screen reader after Read has read the file.</extracomment>
         <translation>Le fichier a été lu.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SettingsFileNotice</name>
+    <message>
+        <source>Until it is read, the window counts with Saturday and Sunday off and no holidays.</source>
+        <translation>Tant qu’il n’est pas chargé, la fenêtre compte avec un week-end le samedi et le dimanche, sans jours fériés.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <extracomment>Button of the notice about the settings file at the bottom of the window: takes the notice away.</extracomment>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Settings file notice</source>
+        <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
+        <translation>Avis sur le fichier de réglages</translation>
     </message>
 </context>
 <context>

@@ -301,6 +301,10 @@
         <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
         <translation>הקובץ הוחלף במשהו אחר במהלך השמירה: מה שעומד כעת במקומו אינו הקובץ שנכתב, ולכן ייתכן שההגדרות החדשות אינן בו. בדקו מה נמצא שם, הסירו אותו אם לא אתם שמתם אותו, ואז שמרו שוב.</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
+        <translation>%1 הוא קישור סמלי אל %2, והקובץ הזה כבר איננו.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -394,16 +398,8 @@
         <translation>כתיבת החגים שבקובץ ההגדרות לקובץ ה־iCalendar FILE.</translation>
     </message>
     <message>
-        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
-        <translation>השנים %1 אינן שתי שנים מ־1 עד 9999 כמו 2027-2028.</translation>
-    </message>
-    <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>אין קובץ הגדרות %1; מתחילים עם שבת וראשון חופשיים וללא חגים.</translation>
-    </message>
-    <message>
-        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
-        <translation>עם --import: לקחת את התאריכים של השנים A עד B במקום השנה הזו והשנה הבאה; ‏&quot;all&quot; לוקח כל שנה שתאריכי הקובץ מגיעים אליה.</translation>
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
@@ -606,6 +602,32 @@
     <message>
         <source>--years goes with --import, --export and --list only.</source>
         <translation>‏--years משתלב רק עם --import, ‏--export ו-‏--list.</translation>
+    </message>
+    <message>
+        <source>With --import: take the dates of the years A to B instead of this year and the next; a single year A takes that year alone; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
+        <translation>עם --import: לקחת את התאריכים של השנים A עד B במקום השנה הזו והשנה הבאה; שנה אחת A לוקחת רק את השנה הזו; ‏&quot;all&quot; לוקח כל שנה שתאריכי הקובץ מגיעים אליה.</translation>
+    </message>
+    <message>
+        <source>There is no calendar file &quot;%1&quot;.</source>
+        <translation>אין קובץ לוח שנה &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The calendar file &quot;%1&quot; cannot be read.</source>
+        <translation>אי אפשר לקרוא את קובץ לוח השנה &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The years %1 are neither one year nor two years from 1 to 9999, such as 2027 or 2027-2028.</source>
+        <translation>השנים %1 אינן שנה אחת וגם לא שתי שנים מ־1 עד 9999, כמו 2027 או 2027-2028.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; counting with Saturday and Sunday off and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>אין קובץ הגדרות %1; הספירה היא עם שבת וראשון חופשיים והחגים הרשמיים של %2.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off, an empty holiday list and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>אין קובץ הגדרות %1; מתחילים עם שבת וראשון חופשיים, רשימת חגים ריקה והחגים הרשמיים של %2.</translation>
     </message>
 </context>
 <context>
@@ -880,6 +902,10 @@
         <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
         <translation>ימי סוף השבוע או החגים השתנו מאז שנשמרו או נטענו לאחרונה. לשמור אותם לפני שהתוכנית תסתיים?</translation>
     </message>
+    <message>
+        <source>Nothing was saved. Create that file again, or remove the link so that Save writes a file of its own in its place, then save again.</source>
+        <translation>דבר לא נשמר. צרו שוב את הקובץ הזה, או הסירו את הקישור כדי ששמירה תכתוב במקומו קובץ משלה, ואז שמרו שוב.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -1041,6 +1067,10 @@
         <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
         <translation>זהו צינור בעל שם, התקן או שקע, לא קובץ לוח שנה. תנו במקומו שם של קובץ .ics.</translation>
     </message>
+    <message>
+        <source>The file&apos;s dates do not fit even for one year: each year gives more than the %1 dates the list can hold.</source>
+        <translation>תאריכי הקובץ אינם נכנסים אפילו לשנה אחת: כל שנה נותנת יותר מ־%1 התאריכים שהרשימה יכולה להכיל.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendarActions</name>
@@ -1166,6 +1196,10 @@
             <numerusform>הוסר חג אחד. %1</numerusform>
             <numerusform>הוסרו %Ln חגים. %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Remove every holiday before</source>
+        <translation>הסרת כל החגים לפני</translation>
     </message>
 </context>
 <context>
@@ -1408,6 +1442,23 @@
         <source>The file was read.</source>
         <extracomment>Told to a screen reader after Read has read the file.</extracomment>
         <translation>הקובץ נקרא.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SettingsFileNotice</name>
+    <message>
+        <source>Until it is read, the window counts with Saturday and Sunday off and no holidays.</source>
+        <translation>עד שהקובץ ייטען, החלון סופר עם שבת וראשון חופשיים וללא חגים.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <extracomment>Button of the notice about the settings file at the bottom of the window: takes the notice away.</extracomment>
+        <translation>הסתרה</translation>
+    </message>
+    <message>
+        <source>Settings file notice</source>
+        <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
+        <translation>הודעה על קובץ ההגדרות</translation>
     </message>
 </context>
 <context>

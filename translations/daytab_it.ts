@@ -301,6 +301,10 @@
         <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
         <translation>Durante il salvataggio il file è stato sostituito da qualcos’altro: ciò che ora si trova al suo posto non è il file scritto, quindi le nuove impostazioni potrebbero non esservi. Controllare che cosa c’è, rimuoverlo se non è stato messo da sé, quindi salvare di nuovo.</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
+        <translation>%1 è un collegamento simbolico a %2, che non c’è più.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -394,16 +398,8 @@
         <translation>Scrive le festività del file di impostazioni nel file iCalendar FILE.</translation>
     </message>
     <message>
-        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
-        <translation>Gli anni %1 non sono due anni da 1 a 9999 come 2027-2028.</translation>
-    </message>
-    <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>Nessun file di impostazioni %1; si parte con sabato e domenica liberi e senza festività.</translation>
-    </message>
-    <message>
-        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
-        <translation>Con --import: prende le date degli anni da A a B invece che di quest’anno e del prossimo; «all» prende ogni anno raggiunto dalle date del file.</translation>
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
@@ -606,6 +602,32 @@
     <message>
         <source>--years goes with --import, --export and --list only.</source>
         <translation>--years si usa solo con --import, --export e --list.</translation>
+    </message>
+    <message>
+        <source>With --import: take the dates of the years A to B instead of this year and the next; a single year A takes that year alone; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
+        <translation>Con --import: prende le date degli anni da A a B invece che di quest’anno e del prossimo; un solo anno A prende solo quell’anno; «all» prende ogni anno raggiunto dalle date del file.</translation>
+    </message>
+    <message>
+        <source>There is no calendar file &quot;%1&quot;.</source>
+        <translation>Il file di calendario «%1» non esiste.</translation>
+    </message>
+    <message>
+        <source>The calendar file &quot;%1&quot; cannot be read.</source>
+        <translation>Il file di calendario «%1» non si può leggere.</translation>
+    </message>
+    <message>
+        <source>The years %1 are neither one year nor two years from 1 to 9999, such as 2027 or 2027-2028.</source>
+        <translation>%1 non è né un anno né due anni da 1 a 9999, come 2027 o 2027-2028.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; counting with Saturday and Sunday off and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>Nessun file di impostazioni %1; si conta con sabato e domenica liberi e le festività ufficiali di %2.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off, an empty holiday list and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>Nessun file di impostazioni %1; si parte con sabato e domenica liberi, un elenco di festività vuoto e le festività ufficiali di %2.</translation>
     </message>
 </context>
 <context>
@@ -880,6 +902,10 @@
         <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
         <translation>I giorni di fine settimana o le festività sono cambiati dall’ultimo salvataggio o caricamento. Salvarli prima di uscire?</translation>
     </message>
+    <message>
+        <source>Nothing was saved. Create that file again, or remove the link so that Save writes a file of its own in its place, then save again.</source>
+        <translation>Non è stato salvato nulla. Ricreare quel file, oppure rimuovere il collegamento perché Salva scriva al suo posto un file proprio, poi salvare di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -1041,6 +1067,10 @@
         <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
         <translation>Questa è una pipe con nome, un dispositivo o un socket, non un file di calendario. Indicare invece il nome di un file .ics.</translation>
     </message>
+    <message>
+        <source>The file&apos;s dates do not fit even for one year: each year gives more than the %1 dates the list can hold.</source>
+        <translation>Le date del file non ci stanno nemmeno per un solo anno: ogni anno ne dà più delle %1 che l’elenco può contenere.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendarActions</name>
@@ -1166,6 +1196,10 @@
             <numerusform>Rimossa %Ln festività. %1</numerusform>
             <numerusform>Rimosse %Ln festività. %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Remove every holiday before</source>
+        <translation>Rimuovi tutte le festività prima del</translation>
     </message>
 </context>
 <context>
@@ -1408,6 +1442,23 @@
         <source>The file was read.</source>
         <extracomment>Told to a screen reader after Read has read the file.</extracomment>
         <translation>Il file è stato letto.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SettingsFileNotice</name>
+    <message>
+        <source>Until it is read, the window counts with Saturday and Sunday off and no holidays.</source>
+        <translation>Finché non viene caricato, la finestra conta con sabato e domenica liberi e senza festività.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <extracomment>Button of the notice about the settings file at the bottom of the window: takes the notice away.</extracomment>
+        <translation>Nascondi</translation>
+    </message>
+    <message>
+        <source>Settings file notice</source>
+        <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
+        <translation>Avviso sul file di impostazioni</translation>
     </message>
 </context>
 <context>

@@ -300,6 +300,10 @@
         <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
         <translation>保存の途中でファイルが別のものに置き換えられました。いまその場所にあるのは書き込んだファイルではないため、新しい設定が入っていない可能性があります。そこにあるものを確認し、自分で置いたものでなければ削除してから、もう一度保存してください。</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
+        <translation>%1 は %2 へのシンボリックリンクですが、そのファイルはもうありません。</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -392,16 +396,8 @@
         <translation>設定ファイルの休日を iCalendar ファイル FILE にエクスポートします。</translation>
     </message>
     <message>
-        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
-        <translation>年%1が、2027-2028 のような 1～9999 の 2 つの年ではありません。</translation>
-    </message>
-    <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>設定ファイル%1がありません。土曜と日曜を休み、休日なしとして始めます。</translation>
-    </message>
-    <message>
-        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
-        <translation>--import と共に：今年と来年ではなく A 年から B 年の日付を取り込みます。「all」はファイルの日付が及ぶすべての年を取り込みます。</translation>
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
@@ -604,6 +600,32 @@
     <message>
         <source>--years goes with --import, --export and --list only.</source>
         <translation>--years は --import、--export、--list とだけ一緒に使えます。</translation>
+    </message>
+    <message>
+        <source>With --import: take the dates of the years A to B instead of this year and the next; a single year A takes that year alone; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
+        <translation>--import と共に：今年と来年ではなく A 年から B 年の日付を取り込みます。1 つの年 A だけならその年だけを取り込みます。「all」はファイルの日付が及ぶすべての年を取り込みます。</translation>
+    </message>
+    <message>
+        <source>There is no calendar file &quot;%1&quot;.</source>
+        <translation>カレンダーファイル「%1」がありません。</translation>
+    </message>
+    <message>
+        <source>The calendar file &quot;%1&quot; cannot be read.</source>
+        <translation>カレンダーファイル「%1」を読み込めません。</translation>
+    </message>
+    <message>
+        <source>The years %1 are neither one year nor two years from 1 to 9999, such as 2027 or 2027-2028.</source>
+        <translation>年%1が、2027 や 2027-2028 のような 1～9999 の 1 つの年でも 2 つの年でもありません。</translation>
+    </message>
+    <message>
+        <source>No settings file %1; counting with Saturday and Sunday off and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>設定ファイル%1がありません。土曜と日曜を休みとし、%2 の祝日を数えます。</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off, an empty holiday list and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>設定ファイル%1がありません。土曜と日曜を休み、休日リストを空とし、%2 の祝日から始めます。</translation>
     </message>
 </context>
 <context>
@@ -873,6 +895,10 @@
         <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
         <translation>週末や休日が、前回の保存または読み込みの後に変更されています。終了する前に保存しますか？</translation>
     </message>
+    <message>
+        <source>Nothing was saved. Create that file again, or remove the link so that Save writes a file of its own in its place, then save again.</source>
+        <translation>何も保存されていません。そのファイルを作り直すか、リンクを削除して「保存」がその場所に独自のファイルを書けるようにしてから、もう一度保存してください。</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -1034,6 +1060,10 @@
         <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
         <translation>これは名前付きパイプ、デバイス、またはソケットで、カレンダーファイルではありません。代わりに .ics ファイルの名前を指定してください。</translation>
     </message>
+    <message>
+        <source>The file&apos;s dates do not fit even for one year: each year gives more than the %1 dates the list can hold.</source>
+        <translation>ファイルの日付は 1 年分でさえ収まりません。どの年もリストに入る %1 件より多くの日付があります。</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendarActions</name>
@@ -1155,6 +1185,10 @@
         <translation>
             <numerusform>休日を%Ln件削除しました。%1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Remove every holiday before</source>
+        <translation>次の日付より前の休日をすべて削除</translation>
     </message>
 </context>
 <context>
@@ -1397,6 +1431,23 @@
         <source>The file was read.</source>
         <extracomment>Told to a screen reader after Read has read the file.</extracomment>
         <translation>ファイルを読み込みました。</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SettingsFileNotice</name>
+    <message>
+        <source>Until it is read, the window counts with Saturday and Sunday off and no holidays.</source>
+        <translation>読み込むまで、ウィンドウは土曜と日曜を休み、休日なしとして数えます。</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <extracomment>Button of the notice about the settings file at the bottom of the window: takes the notice away.</extracomment>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Settings file notice</source>
+        <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
+        <translation>設定ファイルのお知らせ</translation>
     </message>
 </context>
 <context>

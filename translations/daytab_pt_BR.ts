@@ -301,6 +301,10 @@
         <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
         <translation>O arquivo foi substituído por outra coisa durante o salvamento: o que está agora no lugar dele não é o arquivo gravado, então as novas configurações podem não estar nele. Veja o que há ali, remova-o se não foi você que o colocou e salve novamente.</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
+        <translation>%1 é um link simbólico para %2, que não existe mais.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -394,16 +398,8 @@
         <translation>Grava os feriados do arquivo de configurações no arquivo iCalendar FILE.</translation>
     </message>
     <message>
-        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
-        <translation>Os anos %1 não são dois anos de 1 a 9999, como 2027-2028.</translation>
-    </message>
-    <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>Nenhum arquivo de configurações %1; começando com sábado e domingo livres e sem feriados.</translation>
-    </message>
-    <message>
-        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
-        <translation>Com --import: usa as datas dos anos de A a B em vez deste ano e do próximo; &quot;all&quot; usa todos os anos que as datas do arquivo alcançam.</translation>
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
@@ -606,6 +602,32 @@
     <message>
         <source>--years goes with --import, --export and --list only.</source>
         <translation>--years só pode ser usado com --import, --export e --list.</translation>
+    </message>
+    <message>
+        <source>With --import: take the dates of the years A to B instead of this year and the next; a single year A takes that year alone; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
+        <translation>Com --import: usa as datas dos anos de A a B em vez deste ano e do próximo; um só ano A usa apenas esse ano; &quot;all&quot; usa todos os anos que as datas do arquivo alcançam.</translation>
+    </message>
+    <message>
+        <source>There is no calendar file &quot;%1&quot;.</source>
+        <translation>Não existe o arquivo de calendário “%1”.</translation>
+    </message>
+    <message>
+        <source>The calendar file &quot;%1&quot; cannot be read.</source>
+        <translation>Não é possível ler o arquivo de calendário “%1”.</translation>
+    </message>
+    <message>
+        <source>The years %1 are neither one year nor two years from 1 to 9999, such as 2027 or 2027-2028.</source>
+        <translation>%1 não é nem um ano nem dois anos de 1 a 9999, como 2027 ou 2027-2028.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; counting with Saturday and Sunday off and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>Nenhum arquivo de configurações %1; contando com sábado e domingo livres e os feriados oficiais de %2.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off, an empty holiday list and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>Nenhum arquivo de configurações %1; começando com sábado e domingo livres, uma lista de feriados vazia e os feriados oficiais de %2.</translation>
     </message>
 </context>
 <context>
@@ -880,6 +902,10 @@
         <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
         <translation>Os dias de fim de semana ou os feriados mudaram desde a última vez que foram salvos ou carregados. Salvá-los antes de sair?</translation>
     </message>
+    <message>
+        <source>Nothing was saved. Create that file again, or remove the link so that Save writes a file of its own in its place, then save again.</source>
+        <translation>Nada foi salvo. Crie esse arquivo de novo, ou remova o link para que Salvar grave um arquivo próprio no lugar dele, e salve novamente.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -1041,6 +1067,10 @@
         <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
         <translation>Isto é um pipe nomeado, um dispositivo ou um socket, não um arquivo de calendário. Informe o nome de um arquivo .ics em vez dele.</translation>
     </message>
+    <message>
+        <source>The file&apos;s dates do not fit even for one year: each year gives more than the %1 dates the list can hold.</source>
+        <translation>As datas do arquivo não cabem nem para um só ano: cada ano tem mais do que as %1 datas que a lista comporta.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendarActions</name>
@@ -1166,6 +1196,10 @@
             <numerusform>%Ln feriado removido. %1</numerusform>
             <numerusform>%Ln feriados removidos. %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Remove every holiday before</source>
+        <translation>Remover todos os feriados antes de</translation>
     </message>
 </context>
 <context>
@@ -1408,6 +1442,23 @@
         <source>The file was read.</source>
         <extracomment>Told to a screen reader after Read has read the file.</extracomment>
         <translation>O arquivo foi lido.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SettingsFileNotice</name>
+    <message>
+        <source>Until it is read, the window counts with Saturday and Sunday off and no holidays.</source>
+        <translation>Até que ele seja carregado, a janela conta com sábado e domingo livres e sem feriados.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <extracomment>Button of the notice about the settings file at the bottom of the window: takes the notice away.</extracomment>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Settings file notice</source>
+        <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
+        <translation>Aviso sobre o arquivo de configurações</translation>
     </message>
 </context>
 <context>

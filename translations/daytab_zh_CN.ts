@@ -300,6 +300,10 @@
         <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
         <translation>保存期间该文件被其他东西替换：现在位于其位置的并不是写入的文件，因此其中可能没有新的设置。请查看那里的内容，如果不是您放的就将其删除，然后重新保存。</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
+        <translation>%1 是指向 %2 的符号链接，但该文件已不存在。</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -392,16 +396,8 @@
         <translation>将设置文件中的节假日写入 iCalendar 文件 FILE。</translation>
     </message>
     <message>
-        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
-        <translation>年份 %1 不是 1 到 9999 之间的两个年份（例如 2027-2028）。</translation>
-    </message>
-    <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>没有设置文件 %1；以周六、周日休息且无节假日开始。</translation>
-    </message>
-    <message>
-        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
-        <translation>与 --import 一起使用：取 A 年到 B 年（而不是今年和明年）的日期；“all”取文件日期涉及的所有年份。</translation>
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
@@ -604,6 +600,32 @@
     <message>
         <source>--years goes with --import, --export and --list only.</source>
         <translation>--years 只能与 --import、--export 和 --list 一起使用。</translation>
+    </message>
+    <message>
+        <source>With --import: take the dates of the years A to B instead of this year and the next; a single year A takes that year alone; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
+        <translation>与 --import 一起使用：取 A 年到 B 年（而不是今年和明年）的日期；只给一个年份 A 时只取这一年；“all”取文件日期涉及的所有年份。</translation>
+    </message>
+    <message>
+        <source>There is no calendar file &quot;%1&quot;.</source>
+        <translation>没有日历文件“%1”。</translation>
+    </message>
+    <message>
+        <source>The calendar file &quot;%1&quot; cannot be read.</source>
+        <translation>无法读取日历文件“%1”。</translation>
+    </message>
+    <message>
+        <source>The years %1 are neither one year nor two years from 1 to 9999, such as 2027 or 2027-2028.</source>
+        <translation>年份 %1 既不是一个年份，也不是 1 到 9999 之间的两个年份（例如 2027 或 2027-2028）。</translation>
+    </message>
+    <message>
+        <source>No settings file %1; counting with Saturday and Sunday off and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>没有设置文件 %1；按周六、周日休息并计入 %2 的法定节假日计算。</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off, an empty holiday list and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>没有设置文件 %1；以周六、周日休息、空的节假日列表和 %2 的法定节假日开始。</translation>
     </message>
 </context>
 <context>
@@ -873,6 +895,10 @@
         <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
         <translation>自上次保存或读取以来，周末或节假日已更改。要在程序退出前保存吗？</translation>
     </message>
+    <message>
+        <source>Nothing was saved. Create that file again, or remove the link so that Save writes a file of its own in its place, then save again.</source>
+        <translation>未保存任何内容。请重新创建该文件，或删除该链接，让“保存”在原处写入自己的文件，然后再保存一次。</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -1034,6 +1060,10 @@
         <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
         <translation>这是命名管道、设备或套接字，不是日历文件。请改为给出 .ics 文件的名称。</translation>
     </message>
+    <message>
+        <source>The file&apos;s dates do not fit even for one year: each year gives more than the %1 dates the list can hold.</source>
+        <translation>文件中的日期连一年都放不下：每一年的日期都多于列表最多可容纳的 %1 个。</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendarActions</name>
@@ -1155,6 +1185,10 @@
         <translation>
             <numerusform>已删除 %Ln 个节假日。%1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Remove every holiday before</source>
+        <translation>删除此日期之前的所有节假日</translation>
     </message>
 </context>
 <context>
@@ -1397,6 +1431,23 @@
         <source>The file was read.</source>
         <extracomment>Told to a screen reader after Read has read the file.</extracomment>
         <translation>已读取文件。</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SettingsFileNotice</name>
+    <message>
+        <source>Until it is read, the window counts with Saturday and Sunday off and no holidays.</source>
+        <translation>在读取之前，窗口按周六、周日休息且无节假日计算。</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <extracomment>Button of the notice about the settings file at the bottom of the window: takes the notice away.</extracomment>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Settings file notice</source>
+        <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
+        <translation>设置文件提示</translation>
     </message>
 </context>
 <context>
