@@ -4,6 +4,7 @@
 #include "cli/request.h"
 #include "cli/shell_output.h"
 #include "cli/shell_settings.h"
+#include "cli/working_date_commands.h"
 #include "model/calendar.h"
 #include "storage/calendar_file_lock.h"
 
@@ -12,7 +13,7 @@
 namespace daytab {
 
 // Every holiday of the settings, in order, then the region's public
-// holidays in the years asked for.
+// holidays in the years asked for, then the working dates.
 int RunList(const Request& request, const Streams& streams)
 {
     std::variant<CalendarState, QString> read =
@@ -27,6 +28,8 @@ int RunList(const Request& request, const Streams& streams)
         WriteHoliday(streams.out, holiday);
     for (const Holiday& holiday : RegionDaysInSpan(state.Region, request.years, streams.err).days)
         WriteHoliday(streams.out, holiday);
+    for (const Holiday& day : WorkingDatesToList(state, request.years))
+        WriteWorkingDate(streams.out, day);
     return Finish(streams.out, streams.err, 0);
 }
 

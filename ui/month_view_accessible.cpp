@@ -6,6 +6,7 @@
 #include "model/working_calendar.h"
 #include "text/date_text.h"
 #include "text/region_text.h"
+#include "text/working_day_text.h"
 #include "ui/month_grid_geometry.h"
 #include "ui/month_view_keys.h"
 #include "ui/picture_box.h"
@@ -165,6 +166,8 @@ QString MonthViewAccessible::cellDescription(int column, int row) const
     const DayStatus status = rules.status(date);
     if (const QString region = RegionHolidayDescription(date, status, s->Region.code); !region.isEmpty())
         return region;
+    if (const QString worked = WorkingDateDescription(date, status, s->Region.code); !worked.isEmpty())
+        return worked;
     const bool working = status.working();
     // The grey days of the neighbouring months, as the drawing tells them.
     QString kind = working ? tr("working day") : nonWorking;
