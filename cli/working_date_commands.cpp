@@ -9,6 +9,7 @@
 #include "model/day_marking.h"
 #include "model/working_calendar.h"
 #include "model/working_dates.h"
+#include "text/iso_date.h"
 
 #include <algorithm>
 #include <ostream>
@@ -51,18 +52,19 @@ void WriteWorkingDate(std::ostream& out, const Holiday& day)
 // says what the date now is.
 int RunWork(const Request& request, const Streams& streams)
 {
-    const GivenDate given = ReadGivenDate(request.dates.front(), QLocale());
-    if (const std::optional<QString> problem = DateProblem(given, request.dates.front()))
-        return UsageError(streams.err, *problem);
-    std::variant<SettingsToChange, QString> read = ReadSettingsToChange(request.settingsFile, streams.err);
-    if (const auto* problem = std::get_if<QString>(&read)) {
-        Say(streams.err, *problem);
-        return 1;
-    }
-    CalendarState& state = std::get<SettingsToChange>(read).state;
+    std::variant<DateToChange, int> read = ReadDateToChange(request, streams);
+    if (const int* status = std::get_if<int>(&read))
+        return *status;
+    CalendarState& state = std::get<DateToChange>(read).settings.state;
+    const CalendarDate date = std::get<DateToChange>(read).date;
     const CalendarState before = state;
     const bool work = request.action == Request::Action::Work;
-    const DateMarking marking = work ? MarkDateWorking(state, given.date) : MarkDateNonWorking(state, given.date);
+    // As the window's marker stops a click on the choice already shown, a
+    // date that is what was asked for already is left alone.
+    const bool already = WorkingCalendar(state).isWorkingDay(date) == work;
+    const DateMarking marking = already ? DateMarking::Done
+                                : work  ? MarkDateWorking(state, date)
+                                        : MarkDateNonWorking(state, date);
     if (marking == DateMarking::WorkingDateListFull) {
         Say(streams.err, CommandLine::tr("Cannot add more working days: the list holds %1 already. Remove some "
                                          "with --no-work first.")
@@ -81,10 +83,12 @@ int RunWork(const Request& request, const Streams& streams)
             return 1;
         }
     }
-    const QString date = IsoDateInMessage(given.date);
-    const QString now = WorkingCalendar(state).isWorkingDay(given.date)
-                            ? CommandLine::tr("%1 is a working day.").arg(date)
-                            : CommandLine::tr("%1 is a non-working day.").arg(date);
+    // The date as the answers write it, for a script to read.
+    char iso[kIsoDateLength];
+    WriteIsoDate(date, iso);
+    const QString said = QString::fromLatin1(iso, kIsoDateLength);
+    const QString now = WorkingCalendar(state).isWorkingDay(date) ? CommandLine::tr("%1 is a working day.").arg(said)
+                                                                  : CommandLine::tr("%1 is a non-working day.").arg(said);
     streams.out << now.toLocal8Bit().constData() << '\n';
     return Finish(streams.out, streams.err, 0);
 }
