@@ -146,9 +146,9 @@ TEST_F(WorkingDatesWindowTest, SaturdayMarkedWorkingIsAWorkingCellThatSurvivesSa
     EXPECT_EQ(markOf(14), kWorkingDateMarkColour);
     EXPECT_EQ(markOf(13), kWhite);   // a plain working day has no mark
     EXPECT_EQ(markOf(7), kLightGrey);
-    const QString said = QStringLiteral("Saturday, February 14, 2026: working day (worked weekend day)");
-    EXPECT_EQ(toolTipOf(14), said);
-    EXPECT_EQ(descriptionOf(14), said);
+    EXPECT_EQ(toolTipOf(14), QStringLiteral("Saturday, February 14, 2026: working day (worked weekend day)"));
+    // A screen reader reads the date as the cell's name, then why it works.
+    EXPECT_EQ(descriptionOf(14), QStringLiteral("working day (worked weekend day)"));
     EXPECT_TRUE(window->isWindowModified());
 
     // The calculator counts it: Friday 13 plus one.
@@ -240,7 +240,7 @@ TEST_F(WorkingDatesWindowTest, RegionMakeUpDayAndAWorkedPublicHoliday)
     EXPECT_EQ(backOf(28), kWhite);
     EXPECT_EQ(markOf(28), kWorkingDateMarkColour);
     EXPECT_EQ(toolTipOf(28), QStringLiteral("Saturday, February 28, 2026: working day (make-up day, XX)"));
-    EXPECT_EQ(descriptionOf(28), QStringLiteral("Saturday, February 28, 2026: working day (make-up day, XX)"));
+    EXPECT_EQ(descriptionOf(28), QStringLiteral("working day (make-up day, XX)"));
     select(28);
     EXPECT_TRUE(markerShown(0));
 
@@ -253,10 +253,9 @@ TEST_F(WorkingDatesWindowTest, RegionMakeUpDayAndAWorkedPublicHoliday)
     EXPECT_EQ(state().WorkingDates, std::vector<CalendarDate>{February(16)});
     EXPECT_EQ(backOf(16), kWhite);
     EXPECT_EQ(markOf(16), kWorkingDateMarkColour);
-    const QString worked =
-        QStringLiteral("Monday, February 16, 2026: working day (Spring Festival worked, public holiday, XX)");
-    EXPECT_EQ(toolTipOf(16), worked);
-    EXPECT_EQ(descriptionOf(16), worked);
+    EXPECT_EQ(toolTipOf(16),
+              QStringLiteral("Monday, February 16, 2026: working day (Spring Festival worked, public holiday, XX)"));
+    EXPECT_EQ(descriptionOf(16), QStringLiteral("working day (Spring Festival worked, public holiday, XX)"));
     // Friday 13 plus one: Monday 16 now works.
     text(1)->setText(QStringLiteral("2/13/2026"));
     text(2)->setText(QStringLiteral("1"));
