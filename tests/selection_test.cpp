@@ -656,19 +656,23 @@ TEST_F(SelectionTest, ClickOnTheChoiceThatAlreadyShowsDoesNothing)
     }
 }
 
-TEST_F(SelectionTest, WeekendDateMarkedWorkingStaysShadedByItsWeekday)
+// A weekend date marked "Working Day" becomes a working date: white, while
+// its weekday stays a weekend day.
+TEST_F(SelectionTest, WeekendDateMarkedWorkingBecomesAWorkingDate)
 {
     open(kMarch2024);
     pressCell(7, 3);   // Saturday 9 March
     ASSERT_TRUE(markerShown(1));
     clickChoice(0);
-    // Still a weekend day: the marker keeps saying so.
-    EXPECT_FALSE(markerShown(0));
-    EXPECT_TRUE(markerShown(1));
+    EXPECT_TRUE(markerShown(0));
+    EXPECT_FALSE(markerShown(1));
     EXPECT_EQ(state().HolidayCount, 0);
+    EXPECT_EQ(state().WorkingDates, std::vector<CalendarDate>{March(9)});
     EXPECT_EQ(state().WeekendDays[7], Flag::kTrue);
     const QImage image = shown();
-    EXPECT_EQ(backOf(image, 7, 3), kLightGrey);
+    // Left of the mark that tells a working date from a working weekday.
+    EXPECT_EQ(image.pixelColor(pixelAt(630, 285)), kWhite);
+    EXPECT_EQ(backOf(image, 7, 4), kLightGrey);   // Saturday 16 March
     expectCellFrame(image, 7, 3);
 }
 
