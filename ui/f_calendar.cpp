@@ -335,6 +335,7 @@ void F_Calendar::createCalculatorFrame()
     calculatorAnswer_ = new CalculatorAnswer(*state_, *Text1, *Text2, *Text3);
     // The answer box shows answers; the user types into the other two.
     Text3->setReadOnly(true);
+    ReadAnswerBoxAsReadOnly(*Text3);
     new WindowAnnouncements(*this, *Text3);
 }
 
