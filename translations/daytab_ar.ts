@@ -1326,10 +1326,6 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>&amp;Working Days</source>
         <translation>أيام العم&amp;ل</translation>
     </message>
-    <message>
-        <source>Remove every holiday before</source>
-        <translation>احذف كل العطلات قبل</translation>
-    </message>
 </context>
 <context>
     <name>daytab::HolidayListModel</name>

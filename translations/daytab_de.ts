@@ -1270,10 +1270,6 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>&amp;Working Days</source>
         <translation>&amp;Arbeitstage</translation>
     </message>
-    <message>
-        <source>Remove every holiday before</source>
-        <translation>Alle Feiertage entfernen vor</translation>
-    </message>
 </context>
 <context>
     <name>daytab::HolidayListModel</name>

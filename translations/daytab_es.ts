@@ -1270,10 +1270,6 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>&amp;Working Days</source>
         <translation>Días &amp;laborables</translation>
     </message>
-    <message>
-        <source>Remove every holiday before</source>
-        <translation>Quitar todos los festivos anteriores a</translation>
-    </message>
 </context>
 <context>
     <name>daytab::HolidayListModel</name>

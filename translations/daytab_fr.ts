@@ -1270,10 +1270,6 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>&amp;Working Days</source>
         <translation>Jours &amp;ouvrés</translation>
     </message>
-    <message>
-        <source>Remove every holiday before</source>
-        <translation>Retirer tous les jours fériés avant le</translation>
-    </message>
 </context>
 <context>
     <name>daytab::HolidayListModel</name>

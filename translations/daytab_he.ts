@@ -1270,10 +1270,6 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>&amp;Working Days</source>
         <translation>ימי &amp;עבודה</translation>
     </message>
-    <message>
-        <source>Remove every holiday before</source>
-        <translation>הסרת כל החגים לפני</translation>
-    </message>
 </context>
 <context>
     <name>daytab::HolidayListModel</name>

@@ -1270,10 +1270,6 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>&amp;Working Days</source>
         <translation>&amp;Giorni lavorativi</translation>
     </message>
-    <message>
-        <source>Remove every holiday before</source>
-        <translation>Rimuovi tutte le festività prima del</translation>
-    </message>
 </context>
 <context>
     <name>daytab::HolidayListModel</name>

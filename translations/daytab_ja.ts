@@ -1256,10 +1256,6 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>&amp;Working Days</source>
         <translation>営業日(&amp;W)</translation>
     </message>
-    <message>
-        <source>Remove every holiday before</source>
-        <translation>次の日付より前の休日をすべて削除</translation>
-    </message>
 </context>
 <context>
     <name>daytab::HolidayListModel</name>

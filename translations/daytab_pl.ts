@@ -1284,10 +1284,6 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>&amp;Working Days</source>
         <translation>Dni &amp;robocze</translation>
     </message>
-    <message>
-        <source>Remove every holiday before</source>
-        <translation>Usuń wszystkie dni świąteczne sprzed</translation>
-    </message>
 </context>
 <context>
     <name>daytab::HolidayListModel</name>

@@ -1270,10 +1270,6 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>&amp;Working Days</source>
         <translation>Dias ú&amp;teis</translation>
     </message>
-    <message>
-        <source>Remove every holiday before</source>
-        <translation>Remover todos os feriados antes de</translation>
-    </message>
 </context>
 <context>
     <name>daytab::HolidayListModel</name>

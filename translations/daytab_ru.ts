@@ -1284,10 +1284,6 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>&amp;Working Days</source>
         <translation>Р&amp;абочие дни</translation>
     </message>
-    <message>
-        <source>Remove every holiday before</source>
-        <translation>Удалить все праздники до</translation>
-    </message>
 </context>
 <context>
     <name>daytab::HolidayListModel</name>

@@ -1256,10 +1256,6 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>&amp;Working Days</source>
         <translation>工作日(&amp;W)</translation>
     </message>
-    <message>
-        <source>Remove every holiday before</source>
-        <translation>删除此日期之前的所有节假日</translation>
-    </message>
 </context>
 <context>
     <name>daytab::HolidayListModel</name>

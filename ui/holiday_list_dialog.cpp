@@ -56,7 +56,6 @@ std::optional<CalendarDate> AskForDate(QWidget* parent, CalendarDate today)
     auto* label = new QLabel(HolidayListDialog::tr("Remove every holiday &before:"), &dialog);
     auto* date = new QLineEdit(ShortDateText(today), &dialog);
     date->setObjectName(QStringLiteral("RemoveBeforeDate"));
-    date->setAccessibleName(HolidayListDialog::tr("Remove every holiday before"));
     CalculatorMarks::WatchDateBox(*date);
     label->setBuddy(date);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
