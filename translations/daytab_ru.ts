@@ -1142,6 +1142,30 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Это именованный канал, устройство или сокет, а не файл календаря. Укажите вместо этого имя файла .ics.</translation>
     </message>
     <message>
+        <source>Working days in the file: %1, not listed yet: %2.</source>
+        <translation>Рабочих дней в файле: %1, ещё не в списке: %2.</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2. Nothing was added.</source>
+        <translation>Свободно в списке рабочих дней: %1 из %2. Ничего не добавлено.</translation>
+    </message>
+    <message>
+        <source>Choose fewer years, or remove working days from the list first.</source>
+        <translation>Выберите меньше лет или сначала удалите рабочие дни из списка.</translation>
+    </message>
+    <message>
+        <source>Working days added: %1</source>
+        <translation>Добавлено рабочих дней: %1</translation>
+    </message>
+    <message>
+        <source>Working days already listed: %1</source>
+        <translation>Рабочих дней уже в списке: %1</translation>
+    </message>
+    <message>
+        <source>Working day</source>
+        <translation>Рабочий день</translation>
+    </message>
+    <message>
         <source>The file&apos;s dates do not fit even for one year: each year gives more than the %1 dates the list can hold.</source>
         <translation>Даты файла не помещаются даже за один год: каждый год даёт больше дат, чем %1, которые вмещает список.</translation>
     </message>
@@ -1363,6 +1387,20 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Dates in the file</source>
         <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
         <translation>Даты в файле</translation>
+    </message>
+    <message>
+        <source>(working day)</source>
+        <extracomment>In the import&apos;s list of dates, after a date that the file gives as a working day (a make-up working day), not a holiday.</extracomment>
+        <translation>(рабочий день)</translation>
+    </message>
+    <message>
+        <source>Working days: %1, new: %2</source>
+        <extracomment>In the import&apos;s preview: the dates the file gives as working days (make-up working days), which go into the list of working days.</extracomment>
+        <translation>Рабочих дней: %1, новых: %2</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2.</source>
+        <translation>Свободно в списке рабочих дней: %1 из %2.</translation>
     </message>
 </context>
 <context>
