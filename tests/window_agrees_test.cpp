@@ -6,17 +6,23 @@
 #include "calendar.h"
 #include "gui_helpers.h"
 #include "holiday_list_dialog.h"
+#include "import_preview_dialog.h"
+#include "ui/announcer.h"
 #include "settings_file_notice.h"
+#include "window_cascade.h"
 #include "text/date_text.h"
 #include "text/iso_date.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTableView>
+
+#include <csignal>
 
 namespace daytab {
 namespace {
@@ -127,6 +133,9 @@ TEST_F(WindowAgreesTest, ADamagedFileStartsWithTheDefaultsAndANoticeUntilReadWor
     auto* box = control<SettingsFileNotice>("SettingsFileNotice");
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(box->accessibleDescription(), notice);
+    // Told to a screen reader without a box or a move of the focus.
+    EXPECT_EQ(Announcer::LastAnnouncement(*window), notice);
+    EXPECT_EQ(window->focusWidget(), control("Command1_0"));
     // The window grows by the notice, which lies below everything else.
     EXPECT_EQ(window->height(), plainHeight + box->height());
     EXPECT_EQ(box->y(), plainHeight);
@@ -149,6 +158,42 @@ TEST_F(WindowAgreesTest, ADamagedFileStartsWithTheDefaultsAndANoticeUntilReadWor
     EXPECT_FALSE(box->isVisible());
     EXPECT_EQ(window->height(), plainHeight);
     EXPECT_EQ(state().Region.code, "DE-BY");
+}
+
+// A calendar file opened from a file manager (the program started with it)
+// is previewed against the saved list, which the window has read by then.
+TEST_F(WindowAgreesTest, ACalendarFileOpenedAtStartSeesTheSavedList)
+{
+    writeFile(kSavedFile);
+    const QString ics = QDir(folder.path()).filePath(QStringLiteral("easter.ics"));
+    {
+        QFile file(ics);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\n"
+                   "BEGIN:VEVENT\r\nUID:a\r\nDTSTART;VALUE=DATE:20270401\r\nDTEND;VALUE=DATE:20270403\r\nEND:VEVENT\r\n"
+                   "BEGIN:VEVENT\r\nUID:b\r\nDTSTART;VALUE=DATE:20270406\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    }
+    QString counts, room;
+    std::vector<std::string> unexpected;
+    PlayDialogs(
+        [&] {
+            open(Ymd(2027, 3, 22), folders());
+            window->ImportAtStart(ics);
+            QTest::qWait(0);
+        },
+        {[&](QWidget* top) {
+            auto* preview = qobject_cast<ImportPreviewDialog*>(top);
+            if (preview == nullptr || preview->busy())
+                return false;
+            counts = preview->findChild<QLabel*>(QStringLiteral("PreviewCounts"))->text();
+            room = preview->findChild<QLabel*>(QStringLiteral("PreviewRoom"))->text();
+            preview->reject();
+            return true;
+        }},
+        unexpected);
+    EXPECT_TRUE(unexpected.empty());
+    EXPECT_TRUE(counts.startsWith(QStringLiteral("New: 1, already listed: 2"))) << counts.toStdString();
+    EXPECT_EQ(room, QStringLiteral("Room left in the holiday list: 98 of 100."));
 }
 
 TEST_F(WindowAgreesTest, TheNoticeGoesWithItsDismissButton)
@@ -302,6 +347,76 @@ TEST_F(WindowAgreesTest, EnterWithATypedStartShowsItsMonth)
     const auto grid = state().MonthGrid;
     EXPECT_EQ(ask(QStringLiteral("7/31/2025"), QStringLiteral("0")), QStringLiteral("2025-07-31"));
     EXPECT_EQ(state().MonthGrid, grid);
+}
+
+
+// --- Save over a link whose file is gone -------------------------------------------------
+
+TEST_F(WindowAgreesTest, SaveOverALinkWhoseFileIsGoneSaysWhereItLedAndOffersNothingElse)
+{
+    const QString target = QDir(folder.path()).filePath(QStringLiteral("synced/daytab.dat"));
+    ASSERT_TRUE(QFile::link(target, filePath()));
+    open(Ymd(2027, 3, 22), folders());
+    pressCell(4, 4);
+    clickChoice(1);
+    ASSERT_TRUE(window->isWindowModified());
+    const std::vector<SeenBox> boxes =
+        DialogsDuring([&] { QTest::mouseClick(control<QPushButton>("Command2_1"), Qt::LeftButton); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("\u2068") + QDir::toNativeSeparators(filePath()) +
+                                 QStringLiteral("\u2069 is a symbolic link to \u2068") +
+                                 QDir::toNativeSeparators(target) +
+                                 QStringLiteral("\u2069, which is gone: there is no such file any more."));
+    EXPECT_EQ(boxes[0].buttonTexts, QStringList{QStringLiteral("OK")});
+    // Nothing was written, through the link or in its place.
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_EQ(QFileInfo(filePath()).symLinkTarget(), target);
+    EXPECT_TRUE(window->isWindowModified());
+}
+
+// --- A second window ---------------------------------------------------------------------
+
+TEST_F(WindowAgreesTest, ASecondWindowOpensAStepFromTheFirstAndAWindowGoneLeavesItsPlace)
+{
+    const auto another = [this] {
+        auto w = std::make_unique<F_Calendar>();
+        w->setFileFolders(folders());
+        w->InitCalendar(Ymd(2027, 3, 22));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        return w;
+    };
+    const QPoint step(WindowCascade::kStep, WindowCascade::kStep);
+    open(Ymd(2027, 3, 22), folders());
+    const QPoint first = window->pos();
+    std::unique_ptr<F_Calendar> second = another();
+    std::unique_ptr<F_Calendar> third = another();
+    EXPECT_EQ(second->pos(), first + step);
+    EXPECT_EQ(third->pos(), first + step * 2);
+    // The first window's title bar stays in view above the second's.
+    EXPECT_FALSE(second->frameGeometry().contains(window->frameGeometry().topLeft()));
+
+    // The first goes: the next window takes its place, the others keep theirs.
+    window.reset();
+    std::unique_ptr<F_Calendar> fourth = another();
+    EXPECT_EQ(fourth->pos(), first);
+    fourth.reset();
+    second.reset();
+    third.reset();
+
+    // A program that ended without giving its place back (killed, crashed)
+    // holds none: its line in the record counts for nothing.
+    qint64 gone = 0;
+    ASSERT_TRUE(QProcess::startDetached(QStringLiteral("/bin/true"), {}, QString(), &gone));
+    ASSERT_TRUE(QTest::qWaitFor([gone] { return ::kill(static_cast<pid_t>(gone), 0) != 0; }, 10000));
+    const QString record = WindowCascade::RecordPath();
+    ASSERT_FALSE(record.isEmpty());
+    {
+        QFile file(record);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray::number(gone) + " 1 0\n" + QByteArray::number(gone) + " 2 1\n");
+    }
+    open(Ymd(2027, 3, 22), folders());
+    EXPECT_EQ(window->pos(), first);
 }
 
 } // namespace

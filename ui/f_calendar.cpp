@@ -26,6 +26,7 @@
 #include "ui/selection_frame.h"
 #include "ui/settings_file_actions.h"
 #include "ui/window_announcements.h"
+#include "ui/window_cascade.h"
 #include "ui/working_date_mark.h"
 
 #include <QApplication>
@@ -102,7 +103,8 @@ F_Calendar::F_Calendar(QWidget* parent)
     setWindowIcon(icon);
     setFont(WindowFont(false));
     setFixedSize(Px(6690), Px(4140));
-    move(Px(1140), Px(1545));
+    // A second window of the same user opens a step below and beside the first.
+    WindowCascade::Place(*this, QPoint(Px(1140), Px(1545)));
 
     createCommandButtons();
     createCalendarPanel();
@@ -530,10 +532,7 @@ void F_Calendar::Label2_Click(std::int16_t index)
 
     // The marker then follows the status the selection has.
     const auto showStatus = [&] {
-        const WorkingCalendar calendar(*state_);
-        const bool working = weekdaySelected ? calendar.weekdayStatus(column).working()
-                                             : date.isNull() || calendar.isWorkingDay(date);
-        showMarker(working ? Marker::WorkingDay : Marker::NonWorkingDay);
+        showSelectionStatus(true);
         // The frame stays on what was marked.
         selectionShown_ = state_->SelectionActive == Flag::kTrue;
         RedrawMonthView();
@@ -619,16 +618,22 @@ void F_Calendar::CalculateWorkDays()
 
 void F_Calendar::followSettings()
 {
-    const WorkingCalendar calendar(*state_);
-    const auto markerOf = [](const DayStatus& status) {
-        return status.working() ? Marker::WorkingDay : Marker::NonWorkingDay;
-    };
-    const GridCell selected{state_->SelectedColumn, state_->SelectedRow};
-    if (selectionShown_ && selected.row == MonthGridGeometry::kHeaderRow)
-        showMarker(markerOf(calendar.weekdayStatus(selected.column)));
-    else if (selectionShown_ && !geometry().dateAt(selected).isNull())
-        showMarker(markerOf(calendar.status(geometry().dateAt(selected))));
+    if (selectionShown_)
+        showSelectionStatus(false);
     calculatorAnswer_->follow();
+}
+
+void F_Calendar::showSelectionStatus(bool blankWorks)
+{
+    const GridCell selected{state_->SelectedColumn, state_->SelectedRow};
+    const bool weekday = selected.row == MonthGridGeometry::kHeaderRow;
+    const CalendarDate date = weekday ? CalendarDate() : geometry().dateAt(selected);
+    if (!weekday && date.isNull() && !blankWorks)
+        return;
+    const WorkingCalendar calendar(*state_);
+    const bool working = weekday ? calendar.weekdayStatus(selected.column).working()
+                                 : date.isNull() || calendar.isWorkingDay(date);
+    showMarker(working ? Marker::WorkingDay : Marker::NonWorkingDay);
 }
 
 // --- Command buttons ------------------------------------------------------------

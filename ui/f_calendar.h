@@ -121,6 +121,9 @@ private:
     // Which "-->" marker shows: the selection's status, or none.
     enum class Marker { None, WorkingDay, NonWorkingDay };
     void showMarker(Marker marker);
+    // The marker of the selected cell's status; a blank cell leaves the
+    // marker as it is, unless `blankWorks` has it shown as a working day.
+    void showSelectionStatus(bool blankWorks);
     // Where the cells of the month view are, and their dates.
     MonthGridGeometry geometry() const;
     // The three boxes of the calculator: start date, count, answer.
