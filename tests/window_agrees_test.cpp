@@ -187,7 +187,7 @@ TEST_F(WindowAgreesTest, ACalendarFileOpenedAtStartSeesTheSavedList)
                 return false;
             counts = preview->findChild<QLabel*>(QStringLiteral("PreviewCounts"))->text();
             room = preview->findChild<QLabel*>(QStringLiteral("PreviewRoom"))->text();
-            preview->reject();
+            QTest::mouseClick(preview->findChild<QPushButton*>(QStringLiteral("CancelButton")), Qt::LeftButton);
             return true;
         }},
         unexpected);
