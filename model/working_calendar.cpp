@@ -123,7 +123,7 @@ DayStatus WorkingCalendar::status(CalendarDate d) const
         return {DayKind::Holiday, hasName ? named->second : std::string()};
     }
     if (const RegionHoliday* h = region_.find(d))
-        return {DayKind::RegionHoliday, h->joinedNames(), h->observed()};
+        return {DayKind::RegionHoliday, h->joinedNames(), h->observed(), h->type(), region_.estimated(d)};
     return weekdayStatus(d.weekday());
 }
 

@@ -7,6 +7,7 @@
 #include "ui/f_calendar.h"
 
 #include <QCheckBox>
+#include <QCollator>
 #include <QDate>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -17,6 +18,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <array>
+
 namespace daytab {
 
 namespace {
@@ -25,21 +29,6 @@ namespace {
 // search looks in.
 constexpr int kCodeRole = Qt::UserRole;
 constexpr int kSearchRole = Qt::UserRole + 1;
-
-// The country of ISO 3166 code `country` in the user's language, where
-// QLocale has a locale of that language for it; else QLocale's English
-// name, else `english`.
-QString TerritoryName(const QString& country, const QString& english)
-{
-    const QLocale::Territory territory = QLocale::codeToTerritory(country);
-    if (territory == QLocale::AnyTerritory)
-        return english;
-    const QLocale user;
-    const QLocale there(user.language(), territory);
-    if (there.language() == user.language() && there.territory() == territory && !there.nativeTerritoryName().isEmpty())
-        return there.nativeTerritoryName();
-    return QLocale::territoryToString(territory);
-}
 
 QString WeekendText(const std::array<Flag, 8>& weekend)
 {
@@ -53,17 +42,15 @@ QString WeekendText(const std::array<Flag, 8>& weekend)
 
 } // namespace
 
-QString RegionDialog::DisplayName(const QString& code, const QString& englishName)
+QString RegionDialog::DisplayName(const RegionInfo& info)
 {
-    const qsizetype dash = code.indexOf(u'-');
+    const qsizetype dash = info.code.indexOf(u'-');
     if (dash < 0)
-        return tr("%1 (%2)").arg(TerritoryName(code, englishName), code);
-    const QString country = code.left(dash);
-    const RegionInfo* countryInfo = FindRegion(country);
-    const QString countryName = TerritoryName(country, countryInfo ? countryInfo->name : country);
+        return tr("%1 (%2)").arg(info.name(), info.code);
+    const RegionInfo* country = FindRegion(QStringView(info.code).left(dash));
     //: A subdivision in the list of public holidays: the country, the
-    //: subdivision's English name and the code: "Germany – Bavaria (DE-BY)".
-    return tr("%1 – %2 (%3)").arg(countryName, englishName, code);
+    //: subdivision and the code: "Germany – Bavaria (DE-BY)".
+    return tr("%1 – %2 (%3)").arg(country ? country->name() : info.code.left(dash), info.name(), info.code);
 }
 
 RegionDialog::RegionDialog(const RegionCalendar& current, int year, QWidget* parent)
@@ -87,11 +74,25 @@ RegionDialog::RegionDialog(const RegionCalendar& current, int year, QWidget* par
     //: The first entry of the list of regions: no region, no public holidays.
     auto* none = new QListWidgetItem(tr("None"), list_);
     none->setData(kCodeRole, QString());
-    for (const RegionInfo& info : KnownRegions()) {
-        auto* item = new QListWidgetItem(DisplayName(info.code, info.name), list_);
-        item->setData(kCodeRole, info.code);
-        item->setData(kSearchRole, item->text() + u' ' + info.name);
-        if (info.code.toStdString() == current.code)
+    // By the name shown, as the user's language sorts.
+    std::vector<std::pair<QString, const RegionInfo*>> shown;
+    for (const RegionInfo& info : KnownRegions())
+        shown.emplace_back(DisplayName(info), &info);
+    QCollator collator;
+    collator.setNumericMode(true);
+    std::stable_sort(shown.begin(), shown.end(),
+                     [&](const auto& a, const auto& b) { return collator.compare(a.first, b.first) < 0; });
+    for (const auto& [text, info] : shown) {
+        auto* item = new QListWidgetItem(text, list_);
+        item->setData(kCodeRole, info->code);
+        // The search finds a region by its name as shown, in English and in
+        // its own language, and by its country's.
+        QStringList words{text, info->englishName(), info->nativeName()};
+        if (const qsizetype dash = info->code.indexOf(u'-'); dash > 0)
+            if (const RegionInfo* country = FindRegion(QStringView(info->code).left(dash)))
+                words << country->englishName() << country->nativeName();
+        item->setData(kSearchRole, words.join(u'\n'));
+        if (info->code.toStdString() == current.code)
             list_->setCurrentItem(item);
     }
     if (current.isNone())
@@ -118,6 +119,14 @@ RegionDialog::RegionDialog(const RegionCalendar& current, int year, QWidget* par
     preview_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     previewTitle_->setBuddy(preview_);
     layout->addWidget(preview_, 3);
+    bankHolidays_ = new QCheckBox(tr("Count its bank holidays too"), this);
+    bankHolidays_->setObjectName(QStringLiteral("RegionBankHolidays"));
+    bankHolidays_->setChecked(current.choices.bankHolidays);
+    layout->addWidget(bankHolidays_);
+    optionalDays_ = new QCheckBox(tr("Count its optional days off too"), this);
+    optionalDays_->setObjectName(QStringLiteral("RegionOptionalDays"));
+    optionalDays_->setChecked(current.choices.optionalDays);
+    layout->addWidget(optionalDays_);
     weekend_ = new QLabel(this);
     weekend_->setObjectName(QStringLiteral("RegionWeekend"));
     layout->addWidget(weekend_);
@@ -133,6 +142,8 @@ RegionDialog::RegionDialog(const RegionCalendar& current, int year, QWidget* par
 
     connect(search_, &QLineEdit::textChanged, this, &RegionDialog::filter);
     connect(list_, &QListWidget::currentItemChanged, this, &RegionDialog::showChosen);
+    connect(bankHolidays_, &QCheckBox::toggled, this, &RegionDialog::showChosen);
+    connect(optionalDays_, &QCheckBox::toggled, this, &RegionDialog::showChosen);
     connect(list_, &QListWidget::itemActivated, this, &QDialog::accept);
     showChosen();
     list_->scrollToItem(list_->currentItem());
@@ -150,32 +161,62 @@ bool RegionDialog::useWeekendDays() const
 void RegionDialog::filter(const QString& text)
 {
     const QString wanted = text.trimmed();
-    QListWidgetItem* firstShown = nullptr;
-    for (int i = 0; i < list_->count(); ++i) {
-        QListWidgetItem* item = list_->item(i);
-        // "None" stays, whatever the search.
-        const bool shown = i == 0 || item->data(kSearchRole).toString().contains(wanted, Qt::CaseInsensitive);
-        item->setHidden(!shown);
-        if (shown && i > 0 && firstShown == nullptr)
-            firstShown = item;
+    // The regions whose code begins with the text come first ("DE-BY"
+    // before the regions that merely have "de" in a name), each group in
+    // the order of the names shown.
+    std::vector<QListWidgetItem*> byCode, byName, others;
+    QListWidgetItem* none = nullptr;
+    while (list_->count() > 0) {
+        QListWidgetItem* item = list_->takeItem(0);
+        const QString code = item->data(kCodeRole).toString();
+        if (code.isEmpty())
+            none = item;
+        else if (!wanted.isEmpty() && code.startsWith(wanted, Qt::CaseInsensitive))
+            byCode.push_back(item);
+        else if (item->data(kSearchRole).toString().contains(wanted, Qt::CaseInsensitive))
+            byName.push_back(item);
+        else
+            others.push_back(item);
+        item->setHidden(false);
     }
+    const QCollator collator;
+    const auto byShown = [&](QListWidgetItem* a, QListWidgetItem* b) {
+        return collator.compare(a->text(), b->text()) < 0;
+    };
+    std::stable_sort(byCode.begin(), byCode.end(), byShown);
+    std::stable_sort(byName.begin(), byName.end(), byShown);
+    std::stable_sort(others.begin(), others.end(), byShown);
+    // "None" stays first, whatever the search.
+    if (none)
+        list_->addItem(none);
+    for (const auto* group : {&byCode, &byName, &others})
+        for (QListWidgetItem* item : *group) {
+            list_->addItem(item);
+            item->setHidden(group == &others);
+        }
+    QListWidgetItem* firstShown = !byCode.empty() ? byCode.front() : !byName.empty() ? byName.front() : nullptr;
     // A search moves the choice to its first match, unless the choice is a
     // match already.
     QListWidgetItem* current = list_->currentItem();
-    if (current == nullptr || current->isHidden() || (current == list_->item(0) && !wanted.isEmpty()))
-        list_->setCurrentItem(firstShown != nullptr ? firstShown : list_->item(0));
+    if (current == nullptr || current->isHidden() || (current == none && !wanted.isEmpty()))
+        list_->setCurrentItem(firstShown != nullptr ? firstShown : none);
+    else
+        list_->setCurrentItem(current);
 }
 
 void RegionDialog::showChosen()
 {
     const QListWidgetItem* item = list_->currentItem();
     const QString code = item ? item->data(kCodeRole).toString() : QString();
-    *chosen_ = code.isEmpty() ? RegionCalendar{} : LoadRegion(code).value_or(RegionCalendar{});
+    const RegionDayChoices choices{bankHolidays_->isChecked(), optionalDays_->isChecked()};
+    *chosen_ = code.isEmpty() ? RegionCalendar{} : LoadRegion(code, choices).value_or(RegionCalendar{});
     preview_->clear();
     const bool any = !chosen_->isNone();
     years_->setVisible(any);
     weekend_->setVisible(any);
     useWeekend_->setEnabled(any);
+    bankHolidays_->setEnabled(any);
+    optionalDays_->setEnabled(any);
     previewTitle_->setVisible(any);
     preview_->setVisible(any);
     if (!any) {
@@ -183,16 +224,36 @@ void RegionDialog::showChosen()
         note_->show();
         return;
     }
-    years_->setText(tr("Years with data: %1–%2").arg(chosen_->firstYear).arg(chosen_->lastYear));
+    if (chosen_->officialUntil < chosen_->lastYear)
+        //: The years of a region's data, and the last year of them whose
+        //: holidays are the officially published ones.
+        years_->setText(tr("Years with data: %1–%2 (official until %3, estimated after)")
+                            .arg(chosen_->firstYear)
+                            .arg(chosen_->lastYear)
+                            .arg(chosen_->officialUntil));
+    else
+        years_->setText(tr("Years with data: %1–%2").arg(chosen_->firstYear).arg(chosen_->lastYear));
     const CalendarDate first = CalendarDate::fromYmd(year_, 1, 1), last = CalendarDate::fromYmd(year_, 12, 31);
-    note_->setText(chosen_->covers(first) ? QString() : RegionYearsNote(*chosen_));
+    note_->setText(RegionYearsNoteFor(*chosen_, std::array{first}).value_or(QString()));
     note_->setVisible(!note_->text().isEmpty());
     previewTitle_->setText(tr("Public holidays in %1:").arg(year_));
-    for (const RegionHoliday& h : chosen_->between(first, last)) {
+    // Every day off of the year, the ones that do not count (bank holidays
+    // and optional days not chosen) in grey.
+    const std::optional<RegionCalendar> all = LoadRegion(code, {true, true});
+    for (const RegionHoliday& h : all ? all->between(first, last) : std::span<const RegionHoliday>()) {
         QString name = QString::fromStdString(h.joinedNames());
         if (h.observed())
             name = tr("%1 (observed)").arg(name);
-        new QTreeWidgetItem(preview_, QStringList{QLocale().toString(ToQDate(h.date), QStringLiteral("ddd d MMM")), name});
+        if (h.type() == RegionDayType::Bank)
+            //: A bank holiday in the list of a region's holidays.
+            name = tr("%1 (bank holiday)").arg(name);
+        else if (h.type() == RegionDayType::Optional)
+            //: An optional day off in the list of a region's holidays.
+            name = tr("%1 (optional day off)").arg(name);
+        auto* row = new QTreeWidgetItem(preview_, QStringList{QLocale().toString(ToQDate(h.date), QStringLiteral("ddd d MMM")), name});
+        if (!chosen_->find(h.date))
+            for (int column = 0; column < 2; ++column)
+                row->setForeground(column, palette().brush(QPalette::Disabled, QPalette::Text));
     }
     weekend_->setText(tr("Its weekend days: %1").arg(WeekendText(chosen_->weekendDays)));
 }
