@@ -59,7 +59,8 @@ struct RegionCalendar {
     int firstYear = 0;                      // the years with data, firstYear..lastYear
     int lastYear = 0;
     // The last year whose days are the officially published ones; the years
-    // after it, up to lastYear, are estimated from the rules.
+    // after it, up to lastYear, are estimated from the rules.  0: every year
+    // with data is official.
     int officialUntil = 0;
     RegionDayChoices choices;               // the kinds of days that `days` holds besides public holidays
     std::array<Flag, 8> weekendDays{};      // the region's own, 1 = Sunday .. 7 = Saturday
@@ -80,7 +81,9 @@ struct RegionCalendar {
     // and for the null date.
     bool covers(CalendarDate d) const;
     // Whether d lies in a year with data that is estimated, not official.
-    bool estimated(CalendarDate d) const { return covers(d) && d.year() > officialUntil; }
+    bool estimated(CalendarDate d) const { return hasEstimates() && covers(d) && d.year() > officialUntil; }
+    // Whether some of the years with data are estimated.
+    bool hasEstimates() const { return officialUntil > 0 && officialUntil < lastYear; }
     // The holidays from `from` to `to`, both included.
     std::span<const RegionHoliday> between(CalendarDate from, CalendarDate to) const;
 

@@ -279,7 +279,9 @@ function collect(modules, correctionsFile, shard, shards) {
 
         const years = [];
         const days = [];
-        for (let year = FIRST_YEAR; year <= LAST_YEAR; ++year) {
+        // From the year before the first: a holiday of several days may reach
+        // into the next year.
+        for (let year = FIRST_YEAR - 1; year <= LAST_YEAR; ++year) {
             let list;
             if (place[0] === 'CN' && year >= CHINA_OFFICIAL.first && year <= CHINA_OFFICIAL.last) {
                 list = china.get(year);
@@ -290,16 +292,18 @@ function collect(modules, correctionsFile, shard, shards) {
                     continue;   // a year the source cannot work out
                 }
             }
-            years.push(year);
+            if (year >= FIRST_YEAR)
+                years.push(year);
             days.push(...list.filter((d) => d.type === 'workday' || d.type in KINDS));
         }
         if (!years.length)
             return;
+        const inYears = (d) => Number(d.date.slice(0, 4)) >= years[0] && Number(d.date.slice(0, 4)) <= years[years.length - 1];
         if (years[years.length - 1] - years[0] + 1 !== years.length)
             throw new Error(`${code}: the years with data are not one run: ${years.join(' ')}`);
         const official = place[0] === 'CN' ? CHINA_OFFICIAL.last : years[years.length - 1];
         regions.push({ code, names: regionNames, languages, first: years[0], last: years[years.length - 1], official,
-                       weekend: weekend(place[0]), days: correctDays(code, days, corrections) });
+                       weekend: weekend(place[0]), days: correctDays(code, days.filter(inYears), corrections) });
     });
     return regions;
 }

@@ -224,7 +224,7 @@ void RegionDialog::showChosen()
         note_->show();
         return;
     }
-    if (chosen_->officialUntil < chosen_->lastYear)
+    if (chosen_->hasEstimates())
         //: The years of a region's data, and the last year of them whose
         //: holidays are the officially published ones.
         years_->setText(tr("Years with data: %1–%2 (official until %3, estimated after)")
