@@ -34,13 +34,23 @@ QString StartingWithDefaultsNote();
 // held until the value goes.  A file not there yet gives the start-up
 // settings, with StartingWithDefaultsNote on `err`.
 struct SettingsToChange {
-    std::optional<CalendarFileLock> lock;   // none where no lock file can be made
+    std::optional<CalendarFileLock> lock;   // none when there is nowhere to save
     CalendarState state;
 };
 
 // The settings to change, or the message why the lock or the file could not
 // be had.
 std::variant<SettingsToChange, QString> ReadSettingsToChange(const QString& settingsFile, std::ostream& err);
+
+// A command that changes the settings for one date (--remove-before,
+// --work, --no-work): the date of request.dates.front() and the settings
+// read under the lock; or, when the date is wrong (a usage error) or the
+// settings cannot be had (said on standard error), the exit status.
+struct DateToChange {
+    CalendarDate date;
+    SettingsToChange settings;
+};
+std::variant<DateToChange, int> ReadDateToChange(const Request& request, const Streams& streams);
 
 // Saves the state to `settingsFile`, or when it is empty to the file the
 // window's Save writes.  Returns nothing once saved, else the message.

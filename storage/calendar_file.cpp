@@ -1,9 +1,14 @@
 #include "calendar_file.h"
 
+#include "storage/calendar_file_lock.h"
+
 #include "model/calendar.h"
+#include "model/working_dates.h"
 #include "regions/region_data.h"
+#include "storage/calendar_file_lock.h"
 #include "storage/safe_file.h"
 #include "storage/storage_messages.h"
+#include "storage/working_dates_section.h"
 #include "text/date_text.h"
 #include "text/holiday_name.h"
 #include "text/message_text.h"
@@ -193,6 +198,7 @@ struct Section {
 constexpr Section kSections[] = {
     {kNamesHeader, 0, WriteNames, ReadName},
     {kRegionHeader, 1, WriteRegion, ReadRegion},
+    {kWorkingDatesHeader, 0, WriteWorkingDates, ReadWorkingDate},
 };
 
 // Whether a line opens a section: three hyphens, a blank, a word, a blank
@@ -228,10 +234,13 @@ QString ReadFailure(const QString& path, const QString& problem)
 
 QString NamesLeftOutNote(const QString& path, const CalendarSettings& settings)
 {
-    const QString names = DescribeNamesLeftOut(settings);
-    return names.isEmpty() ? QString()
+    QStringList parts;
+    for (const QString& part : {DescribeNamesLeftOut(settings), DescribeWorkingDatesLeftOut(settings)})
+        if (!part.isEmpty())
+            parts << part;
+    return parts.isEmpty() ? QString()
                            : CalendarFile::tr("The calendar file \"%1\" was read, but not all of it.\n%2")
-                                 .arg(IsolatedPath(path), names);
+                                 .arg(IsolatedPath(path), parts.join(u'\n'));
 }
 
 namespace {
@@ -458,12 +467,9 @@ QString DescribeCalendarFileProblem(const CalendarFileProblem& problem, FileMess
     return {};
 }
 
-QString DescribeNamesLeftOut(const CalendarSettings& settings)
+QString LineNumbersText(const std::vector<int>& lines)
 {
-    const std::vector<int>& lines = settings.NameLinesLeftOut;
-    if (lines.empty())
-        return {};
-    // A file of nothing but damaged names could list thousands of lines.
+    // A file of nothing but damaged lines could list thousands of them.
     constexpr std::size_t kMostLinesNamed = 10;
     const QLocale locale;
     QStringList numbers;
@@ -473,6 +479,16 @@ QString DescribeNamesLeftOut(const CalendarSettings& settings)
     if (lines.size() > kMostLinesNamed)
         where = CalendarFile::tr("%1 and %2 more")
                     .arg(where, locale.toString(static_cast<qlonglong>(lines.size() - kMostLinesNamed)));
+    return where;
+}
+
+QString DescribeNamesLeftOut(const CalendarSettings& settings)
+{
+    const std::vector<int>& lines = settings.NameLinesLeftOut;
+    if (lines.empty())
+        return {};
+    const QLocale locale;
+    const QString where = LineNumbersText(lines);
     return CalendarFile::tr("Not every holiday name could be read. Names left out: %1, on these lines: %2. Each "
                             "such line must hold a listed date as month/day/year, a tab and a name of at most %3 "
                             "characters in UTF-8. All the dates were read. You can mend those lines in a text "
@@ -491,6 +507,7 @@ CalendarSettings CalendarSettingsOf(const CalendarState& state)
     settings.Holidays.assign(listed.begin(), listed.end());
     settings.Region = state.Region.code;
     settings.RegionChoices = state.Region.choices;
+    settings.WorkingDates.assign(state.WorkingDates.begin(), state.WorkingDates.end());
     return settings;
 }
 
@@ -503,6 +520,9 @@ void ApplyCalendarSettings(CalendarState& state, const CalendarSettings& setting
     state.Holidays.fill(Holiday());
     for (const Holiday& holiday : settings.Holidays)
         AddHoliday(state, holiday.date, holiday.name);
+    state.WorkingDates = NormalizedWorkingDates(settings.WorkingDates);
+    if (state.WorkingDates.size() > static_cast<std::size_t>(kWorkingDateCapacity))
+        state.WorkingDates.resize(kWorkingDateCapacity);
     state.Region = settings.Region.empty()
         ? RegionCalendar{}
         : LoadRegion(QString::fromStdString(settings.Region), settings.RegionChoices).value_or(RegionCalendar{});
@@ -510,12 +530,9 @@ void ApplyCalendarSettings(CalendarState& state, const CalendarSettings& setting
 
 std::optional<QString> SaveCalendarSettings(const CalendarState& state, const QString& path)
 {
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!PathIsTaken(path) && !QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
-        return SaveFailure(path, CalendarFile::tr("Its folder \"%1\" could not be created, so nothing was saved. "
-                                                  "Check that you may create it and that no file stands in its "
-                                                  "place, then try again.")
-                                     .arg(IsolatedPath(folder)));
+    if (!PathIsTaken(path)) {
+        if (std::optional<QString> problem = CreateFolders(QFileInfo(path).absolutePath()))
+            return SaveFailure(path, *problem);
     }
     if (const auto problem = WriteFileSafely(path, FormatCalendarFile(state)))
         return SaveFailure(path, *problem);
@@ -546,23 +563,41 @@ bool CalendarFileIsMissing(const QString& path)
 std::variant<CalendarSettings, QString> ReadCalendarSettings(const QString& path, FileMessageReader reader,
                                                              bool* missing)
 {
-    bool nothingThere = CalendarFileIsMissing(path);
-    std::variant<QByteArray, QString> read =
-        nothingThere ? std::variant<QByteArray, QString>(QString())
-                     : ReadFileSafely(path, kCalendarFileReadLimit, &nothingThere);
+    bool nothingThere = false;
+    const auto readOnce = [&]() -> std::variant<CalendarFileContent, QString> {
+        nothingThere = CalendarFileIsMissing(path);
+        std::variant<QByteArray, QString> read =
+            nothingThere ? std::variant<QByteArray, QString>(QString())
+                         : ReadFileSafely(path, kCalendarFileReadLimit, &nothingThere);
+        if (nothingThere)
+            return CalendarFileContent(CalendarFileProblem{CalendarFileProblem::Kind::Missing, 0});
+        if (auto* problem = std::get_if<QString>(&read))
+            return std::move(*problem);
+        QByteArray& bytes = std::get<QByteArray>(read);
+        // One byte past the limit tells whether the file goes on beyond it.
+        const bool wholeFile = bytes.size() <= kCalendarFileReadLimit;
+        if (!wholeFile)
+            bytes.truncate(kCalendarFileReadLimit);
+        return ParseCalendarFile(StdView(bytes), wholeFile);
+    };
+    const auto damaged = [](const std::variant<CalendarFileContent, QString>& read) {
+        const auto* content = std::get_if<CalendarFileContent>(&read);
+        const auto* problem = content ? std::get_if<CalendarFileProblem>(content) : nullptr;
+        return problem != nullptr && problem->kind != CalendarFileProblem::Kind::Missing;
+    };
+    std::variant<CalendarFileContent, QString> read = readOnce();
+    // A file written over in place is half written until its writer is
+    // done, which holds the lock till then: a damaged file is read once more
+    // as soon as the lock can be shared.
+    if (damaged(read)) {
+        if (const std::optional<CalendarFileLock> lock = CalendarFileLock::TakeShared(path))
+            read = readOnce();
+    }
     if (missing != nullptr)
         *missing = nothingThere;
-    if (nothingThere)
-        return ReadFailure(path, DescribeCalendarFileProblem({CalendarFileProblem::Kind::Missing, 0}, reader));
-    if (const auto* problem = std::get_if<QString>(&read))
+    if (auto* problem = std::get_if<QString>(&read))
         return ReadFailure(path, *problem);
-    QByteArray& bytes = std::get<QByteArray>(read);
-    // One byte past the limit tells whether the file goes on beyond it.
-    const bool wholeFile = bytes.size() <= kCalendarFileReadLimit;
-    if (!wholeFile)
-        bytes.truncate(kCalendarFileReadLimit);
-
-    CalendarFileContent content = ParseCalendarFile(StdView(bytes), wholeFile);
+    CalendarFileContent& content = std::get<CalendarFileContent>(read);
     if (const auto* problem = std::get_if<CalendarFileProblem>(&content))
         return ReadFailure(path, DescribeCalendarFileProblem(*problem, reader));
     return std::move(std::get<CalendarSettings>(content));

@@ -27,8 +27,13 @@
     </message>
     <message>
         <source>%1; %2</source>
-        <extracomment>What a screen reader says of a holiday with a name: %1 whether it is a working day, %2 the date and the name (&quot;Friday, 25 December 2026: Christmas Day&quot;).</extracomment>
+        <extracomment>What a screen reader says of a holiday with a name, after its date: %1 whether it is a working day, %2 the name (&quot;non-working day; Christmas Day&quot;, &quot;non-working day; Easter Monday (public holiday, DE-BY)&quot;).</extracomment>
         <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What a screen reader is told of a day just marked: its date (or weekday) and its description, &quot;Friday, January 1, 2027: non-working day&quot;.</extracomment>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
@@ -284,12 +289,20 @@
         <translation>何も書き込まれていません。別のプログラムの処理が終わってから、もう一度お試しください。</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
-        <translation>ファイルまでの途中にある「%1」は、ほかのユーザー（%2）が所有するシンボリックリンクで、ほかの人も書き込めるフォルダーにあります。このリンクはたどらなかったため、何も読み込まず、何も変更していません。自分で作成したリンクでなければ削除してから、もう一度お試しください。</translation>
-    </message>
-    <message>
         <source>Its folder &quot;%1&quot; does not exist.</source>
         <translation>フォルダー「%1」がありません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2). Links are followed only when they are your own or the system&apos;s, so it was not followed and nothing was read or changed. Remove the link if you did not make it, then try again.</source>
+        <translation>ファイルまでの途中にある「%1」は、ほかのユーザー（%2）が所有するシンボリックリンクです。リンクをたどるのは、あなた自身かシステムのものに限られるため、このリンクはたどらず、何も読み込まず、何も変更していません。自分で作成したリンクでなければ削除してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
+        <translation>保存の途中でファイルが別のものに置き換えられました。いまその場所にあるのは書き込んだファイルではないため、新しい設定が入っていない可能性があります。そこにあるものを確認し、自分で置いたものでなければ削除してから、もう一度保存してください。</translation>
+    </message>
+    <message>
+        <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
+        <translation>営業日の一部を読み込めませんでした。除外した行：%1件、該当する行：%2。各行には日付を月/日/年の形式で1つだけ書き、同じ日付は1回まで、全部で%3件までにしてください。ほかの日付は読み込みました。テキストエディターでこれらの行を直してからファイルを読み込み直せます。保存すると、これらの行を除いて書き込まれます。</translation>
     </message>
 </context>
 <context>
@@ -549,20 +562,12 @@
         <translation>%1 は日付ではありません: %2 は%3で、%4ではありません。</translation>
     </message>
     <message>
-        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
-        <translation>設定ファイルの休日を 1 行に 1 つずつ出力します：YYYY-MM-DD 形式の日付、タブ、英語の曜日、タブ、名前。</translation>
-    </message>
-    <message>
         <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
         <translation>DATE より前の休日を設定ファイルから削除し（ウィンドウの「保存」と同じ形式で書き込みます）、削除した数を出力します。</translation>
     </message>
     <message>
         <source>DATE</source>
         <translation>DATE</translation>
-    </message>
-    <message>
-        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.</source>
-        <translation>休日を 1 行に 1 つずつ表示します: YYYY-MM-DD、タブ、英語の曜日、タブ、休日の名前 (名前がなければ空)。休日がなければ何も表示しません。</translation>
     </message>
     <message>
         <source>Removes every holiday before DATE, saves the settings file and says how many were removed.</source>
@@ -583,6 +588,42 @@
     <message>
         <source>--years goes with --import, --export and --list only.</source>
         <translation>--years は --import、--export、--list とだけ一緒に使えます。</translation>
+    </message>
+    <message>
+        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name; then the working days, each with a fourth field &quot;working&quot;.</source>
+        <translation>設定ファイルの休日を1行に1件ずつ表示します：日付（YYYY-MM-DD）、タブ、英語の曜日、タブ、名前。続いて営業日を、4番目の欄「working」を付けて表示します。</translation>
+    </message>
+    <message>
+        <source>Make DATE a working day in the settings file, as the window&apos;s Working Day does: a weekend date or a public holiday becomes a working date.</source>
+        <translation>ウィンドウの「営業日」と同じように、設定ファイルで DATE を営業日にします：週末や祝日が営業日になります。</translation>
+    </message>
+    <message>
+        <source>Make DATE a non-working day in the settings file, as the window&apos;s Non-Working Day does: a working date is taken off its list.</source>
+        <translation>ウィンドウの「休業日」と同じように、設定ファイルで DATE を休業日にします：営業日の一覧から外します。</translation>
+    </message>
+    <message>
+        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.  The working days (weekend dates and public holidays that are worked) follow on lines of their own with a fourth field, &quot;working&quot;: 2026-02-14, Saturday, the name (&quot;Make-up day (CN)&quot; for a region&apos;s, empty for your own) and &quot;working&quot;, separated by tabs.</source>
+        <translation>休日を1行に1件ずつ表示します：YYYY-MM-DD、タブ、英語の曜日、タブ、休日の名前（ない場合は空）。休日がなければ何も表示しません。営業日（出勤する週末や祝日）は、そのあとに別の行で4番目の欄「working」を付けて表示します：2026-02-14、Saturday、名前（地域のものは「Make-up day (CN)」、ご自分のものは空）、「working」をタブで区切ります。</translation>
+    </message>
+    <message>
+        <source>--work makes DATE a working day, as the window&apos;s Working Day does: a weekend date or a public holiday of the region becomes a working date, which --add, --subtract and --count then count; a holiday on DATE is taken off the list.  --no-work undoes it, as Non-Working Day does: a working date is taken off its list, and any other working day becomes a holiday.  Both save the settings file and say what DATE now is.</source>
+        <translation>--work は、ウィンドウの「営業日」と同じように DATE を営業日にします：週末や地域の祝日が営業日になり、--add、--subtract、--count で数えられます。DATE の休日は一覧から外します。--no-work は「休業日」と同じように元に戻します：営業日の一覧から外し、それ以外の営業日は休日になります。どちらも設定ファイルを保存し、DATE が今どうなっているかを表示します。</translation>
+    </message>
+    <message>
+        <source>Cannot add more working days: the list holds %1 already. Remove some with --no-work first.</source>
+        <translation>これ以上営業日を追加できません：一覧にはすでに%1件あります。先に --no-work でいくつか外してください。</translation>
+    </message>
+    <message>
+        <source>Cannot add more holidays: the list holds %1 already. Remove some with --remove-before first.</source>
+        <translation>これ以上休日を追加できません：一覧にはすでに%1件あります。先に --remove-before でいくつか削除してください。</translation>
+    </message>
+    <message>
+        <source>%1 is a working day.</source>
+        <translation>%1 は営業日です。</translation>
+    </message>
+    <message>
+        <source>%1 is a non-working day.</source>
+        <translation>%1 は休業日です。</translation>
     </message>
     <message>
         <source>With --region or --set-region: count the region&apos;s bank holidays too.</source>
@@ -765,7 +806,9 @@
     </message>
     <message>
         <source>Warning</source>
-        <extracomment>Title of a message box that reports a problem.</extracomment>
+        <extracomment>Title of the box that says the list of working dates is full.
+----------
+Title of the box that says the holiday list is full.</extracomment>
         <translation>警告</translation>
     </message>
     <message>
@@ -783,6 +826,11 @@
     <message>
         <source>Current status of the selection</source>
         <translation>選択範囲の現在の状態</translation>
+    </message>
+    <message>
+        <source>Cannot Add More Working Days</source>
+        <extracomment>The list of working dates is full (it holds at most 100 dates).</extracomment>
+        <translation>これ以上営業日を追加できません。</translation>
     </message>
 </context>
 <context>
@@ -883,6 +931,28 @@
     <message>
         <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
         <translation>週末や休日が、前回の保存または読み込みの後に変更されています。終了する前に保存しますか？</translation>
+    </message>
+    <message>
+        <source>%1 holds 1 working day that this window has not read.</source>
+        <translation>「%1」には、このウィンドウが読み込んでいない営業日が1件あります。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n working days that this window has not read.</source>
+        <translation>
+            <numerusform>「%1」には、このウィンドウが読み込んでいない営業日が%n件あります。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 no longer holds %n of the working days that this window shows.</source>
+        <translation>
+            <numerusform>「%1」には、このウィンドウに表示されている営業日のうち%n件がもうありません。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The two cannot be merged: together they would list %n working days, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <translation>
+            <numerusform>結合できません：合わせると営業日が%n件になり、一覧に入る%1件を超えます。「置き換え」はこのウィンドウの内容だけを書き込みます。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1075,22 +1145,23 @@
         <translation>休日をカレンダーファイルにエクスポート</translation>
     </message>
     <message>
-        <source>Warning</source>
-        <extracomment>Title of a message box that reports a problem.</extracomment>
-        <translation>警告</translation>
-    </message>
-    <message>
-        <source>Import holidays</source>
-        <extracomment>Title of the message box that tells how many holidays an import added.</extracomment>
-        <translation>休日のインポート</translation>
-    </message>
-    <message>
         <source>Public Holidays…</source>
         <translation>祝日…</translation>
     </message>
     <message>
         <source>Holiday List…</source>
         <translation>休日の一覧…</translation>
+    </message>
+    <message>
+        <source>1 holiday added.</source>
+        <extracomment>Told to a screen reader once an import has added its dates.</extracomment>
+        <translation>休日を1件追加しました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln holidays added.</source>
+        <translation>
+            <numerusform>休日を%Ln件追加しました。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1153,6 +1224,27 @@
         <translation>
             <numerusform>一覧には%Ln件が残ります。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>1 holiday removed. %1</source>
+        <extracomment>Told to a screen reader after one holiday was removed from the list; %1 is the count line above the table (&quot;8 of 100 holidays listed&quot;).</extracomment>
+        <translation>休日を1件削除しました。%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln holidays removed. %1</source>
+        <extracomment>Told to a screen reader after holidays were removed from the list; %1 is the count line above the table (&quot;8 of 100 holidays listed&quot;).</extracomment>
+        <translation>
+            <numerusform>休日を%Ln件削除しました。%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Holidays</source>
+        <extracomment>The holiday list dialog&apos;s pages: the holidays, and the dates that are worked although they are weekend days or public holidays.</extracomment>
+        <translation>休日(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Working Days</source>
+        <translation>営業日(&amp;W)</translation>
     </message>
 </context>
 <context>
@@ -1223,6 +1315,31 @@
     <message>
         <source>Every one of these dates is listed already.</source>
         <translation>これらの日付はすべて登録済みです。</translation>
+    </message>
+    <message>
+        <source>Reading the calendar file</source>
+        <extracomment>What a screen reader says for the progress bar of the import&apos;s preview.</extracomment>
+        <translation>カレンダーファイルを読み込み中</translation>
+    </message>
+    <message>
+        <source>Dates in the file</source>
+        <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
+        <translation>ファイル内の日付</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::LockWait</name>
+    <message>
+        <source>Save goes on as soon as it has finished.</source>
+        <translation>もう一方のプログラムが終わりしだい、保存を続けます。</translation>
+    </message>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -1305,6 +1422,26 @@
         <translation>週末の曜日：%1</translation>
     </message>
     <message>
+        <source>Clear the search</source>
+        <extracomment>What a screen reader says for the button that empties the search box.</extracomment>
+        <translation>検索をクリア</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What a screen reader says for a row of a region&apos;s public holidays: the date and the holiday&apos;s name (&quot;Mon 29 Mar: Easter Monday&quot;).</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>No public holidays are counted now.</source>
+        <extracomment>Told to a screen reader once &quot;None&quot; is chosen in Public Holidays.</extracomment>
+        <translation>祝日は数えなくなりました。</translation>
+    </message>
+    <message>
+        <source>Public holidays of %1 are counted now.</source>
+        <extracomment>Told to a screen reader once a region is chosen in Public Holidays: its name as the list shows it, &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
+        <translation>%1の祝日を数えるようになりました。</translation>
+    </message>
+    <message>
         <source>Count its bank holidays too</source>
         <translation>銀行休業日も数える</translation>
     </message>
@@ -1330,6 +1467,16 @@
 </context>
 <context>
     <name>daytab::RegionText</name>
+    <message>
+        <source>%1 (public holiday, observed, %2)</source>
+        <extracomment>A region&apos;s public holiday that stands in for one on another day, after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Independence Day (public holiday, observed, US)&quot;.</extracomment>
+        <translation>%1（祝日・振替、%2）</translation>
+    </message>
+    <message>
+        <source>%1 (public holiday, %2)</source>
+        <extracomment>A region&apos;s public holiday after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
+        <translation>%1（祝日、%2）</translation>
+    </message>
     <message>
         <source>public holiday</source>
         <translation>祝日</translation>
@@ -1375,6 +1522,104 @@
         <source>The public holidays of %1 after %2 are estimated: the official list for those years is not published yet</source>
         <extracomment>%1 is a region&apos;s code, %2 the last year whose official list of holidays is known.</extracomment>
         <translation>%1 の %2 年より後の祝日は推定です。その年の公式の一覧はまだ公表されていません</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SettingsFileActions</name>
+    <message>
+        <source>The file&apos;s changes were merged in, and all is saved.</source>
+        <extracomment>Told to a screen reader after Merge and Save.</extracomment>
+        <translation>ファイルの変更を統合し、すべて保存しました。</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>保存しました。</translation>
+    </message>
+    <message>
+        <source>The file was read.</source>
+        <extracomment>Told to a screen reader after Read has read the file.</extracomment>
+        <translation>ファイルを読み込みました。</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::WindowAnnouncements</name>
+    <message>
+        <source>Resulting date: %1</source>
+        <extracomment>What a screen reader is told when the calculator gives an answer: the date in the answer box (&quot;Resulting date: 1/4/2027&quot;).</extracomment>
+        <translation>結果の日付：%1</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <extracomment>Told to a screen reader when the title gets its mark &quot;*&quot;: the window shows settings that are not saved.</extracomment>
+        <translation>未保存の変更があります</translation>
+    </message>
+    <message>
+        <source>No unsaved changes</source>
+        <translation>未保存の変更はありません</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::WorkingDatesPane</name>
+    <message>
+        <source>Re&amp;move</source>
+        <extracomment>Button of the working days&apos; page of the holiday list: takes the selected dates off the list of working days. &quot;&amp;&quot; goes before the letter that Alt presses it with.</extracomment>
+        <translation>削除(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Working days</source>
+        <extracomment>The table of the user&apos;s working dates, for a screen reader.</extracomment>
+        <translation>営業日</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>Column headers of the working days&apos; table: the date, its weekday, and what the day would be if it were not worked (a weekend day, or the public holiday&apos;s name).</extracomment>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>曜日</translation>
+    </message>
+    <message>
+        <source>Worked instead of</source>
+        <translation>本来の扱い</translation>
+    </message>
+    <message>
+        <source>weekend day</source>
+        <extracomment>In the working days&apos; table: the date would be a weekend day.</extracomment>
+        <translation>週末</translation>
+    </message>
+    <message>
+        <source>(listed as a holiday: not worked)</source>
+        <extracomment>In the working days&apos; table: the date is on the holiday list, which wins, so it is not worked.</extracomment>
+        <translation>（休日の一覧にあるため出勤しない）</translation>
+    </message>
+    <message>
+        <source>%1 of %2 working days listed</source>
+        <extracomment>Above the working days&apos; table: how many working days are listed and how many the list holds, as in &quot;2 of 100 working days listed&quot;.</extracomment>
+        <translation>一覧の営業日：%1／%2件</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::WorkingDayText</name>
+    <message>
+        <source>working day (make-up day, %1)</source>
+        <extracomment>A weekend date that the region&apos;s government made a working day in exchange for a day off elsewhere, with the region&apos;s code, as in &quot;working day (make-up day, CN)&quot;. Lower case: it follows a date.</extracomment>
+        <translation>営業日（振替出勤日、%1）</translation>
+    </message>
+    <message>
+        <source>working day (%1 worked, public holiday, %2)</source>
+        <extracomment>A public holiday of the region that the user works: the holiday&apos;s name and the region&apos;s code, as in &quot;working day (Spring Festival worked, public holiday, CN)&quot;. Lower case: it follows a date.</extracomment>
+        <translation>営業日（%1に出勤、祝日、%2）</translation>
+    </message>
+    <message>
+        <source>working day (worked weekend day)</source>
+        <extracomment>A weekend date that the user made a working day. Lower case: it follows a date.</extracomment>
+        <translation>営業日（週末出勤）</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A cell&apos;s tooltip: the long date and what kind of working day it is, as in &quot;Saturday, 14 February 2026: working day (make-up day, CN)&quot;.</extracomment>
+        <translation>%1：%2</translation>
     </message>
 </context>
 </TS>

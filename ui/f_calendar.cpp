@@ -1,12 +1,15 @@
 #include "f_calendar.h"
 
 #include "model/calendar.h"
+#include "model/day_marking.h"
 #include "model/month_turns.h"
 #include "model/working_calendar.h"
 #include "storage/calendar_file.h"
 #include "storage/calendar_save.h"
 #include "text/calculator_text.h"
 #include "text/date_text.h"
+#include "ui/accessible_roles.h"
+#include "ui/announcer.h"
 #include "ui/button_keys.h"
 #include "ui/calculator_marks.h"
 #include "ui/caption_frame.h"
@@ -23,6 +26,8 @@
 #include "ui/picture_box.h"
 #include "ui/region_notes.h"
 #include "ui/settings_file_actions.h"
+#include "ui/window_announcements.h"
+#include "ui/working_date_mark.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -83,9 +88,10 @@ F_Calendar::F_Calendar(QWidget* parent)
     : QWidget(parent), state_(std::make_unique<CalendarState>())
 {
     setObjectName(QStringLiteral("F_Calendar"));
+    // A screen reader reads the window as a frame, as any application's.
+    ReadWindowAsFrame(*this);
     // "DAYTAB*" while the settings differ from the file's (setWindowModified).
-    //: The program's name in the window's title bar and the message boxes'.
-    setWindowTitle(tr("DAYTAB") + QStringLiteral("[*]"));
+    setWindowTitle(ProgramName() + QStringLiteral("[*]"));
     // When two images have the same size the one added last is used, so the
     // 2-colour one comes first, for displays that cannot show more.  The
     // images are compiled in as XPM arrays: no file to read and no image
@@ -117,6 +123,12 @@ F_Calendar::F_Calendar(QWidget* parent)
     // The window opens with the focus on its first tab stop, "<<", so that a
     // key pressed straight after start-up neither saves nor ends anything.
     Command1[0]->setFocus(Qt::OtherFocusReason);
+}
+
+QString F_Calendar::ProgramName()
+{
+    //: The program's name in the window's title bar and the message boxes'.
+    return tr("DAYTAB");
 }
 
 // The keys go first: through them the month view's accessible interface
@@ -322,6 +334,10 @@ void F_Calendar::createCalculatorFrame()
     connect(Text1, &QLineEdit::returnPressed, this, &F_Calendar::CalculateWorkDays);
     connect(Text2, &QLineEdit::returnPressed, this, &F_Calendar::CalculateWorkDays);
     calculatorMarks_ = new CalculatorMarks(*Text1, *Text2);
+    // The answer box shows answers; the user types into the other two.
+    Text3->setReadOnly(true);
+    ReadAnswerBoxAsReadOnly(*Text3);
+    new WindowAnnouncements(*this, *Text3);
 }
 
 void F_Calendar::setTabOrderOfControls()
@@ -365,6 +381,14 @@ void F_Calendar::ShowDate(CalendarDate d)
     state_->SelectionActive = Flag::kFalse;   // a press on the selected cell would clear it
     const QPointF centre = geometry().cellArea(*cell).center();
     Picture2_MouseDown(Qt::LeftButton, 0, static_cast<float>(centre.x()), static_cast<float>(centre.y()));
+}
+
+void F_Calendar::FocusMonthView(CalendarDate d)
+{
+    if (d.isNull())
+        Picture2->setFocus(Qt::OtherFocusReason);
+    else
+        monthViewKeys_->focusOn(d);
 }
 
 void F_Calendar::ImportAtStart(const QString& path)
@@ -434,6 +458,8 @@ void F_Calendar::DrawMonth(CalendarDate month)
             const DayStatus status = cell.isNull() ? calendar.weekdayStatus(c) : calendar.status(cell);
             const PaletteIndex back = status.working() ? kWhite : kLightGrey;
             DrawCell(c, r, text, back, kBlack, textIndex);
+            if (status.worked())
+                DrawWorkingDateMark(*Picture2, grid.cellLeft(c), (r - 1) * MonthGridGeometry::kCellSize);
         }
     }
 }
@@ -510,15 +536,28 @@ void F_Calendar::Label2_Click(std::int16_t index)
     const bool weekdaySelected = state_->SelectedRow == 1;
     const CalendarDate date = geometry().dateAt({column, state_->SelectedRow});
 
+    // The marker then follows the status the selection has.
+    const auto showStatus = [&] {
+        const WorkingCalendar calendar(*state_);
+        const bool working = weekdaySelected ? calendar.weekdayStatus(column).working()
+                                             : date.isNull() || calendar.isWorkingDay(date);
+        showMarker(working ? Marker::WorkingDay : Marker::NonWorkingDay);
+        RedrawMonthView();
+        Announcer::Announce(*this, MonthViewAccessible::Spoken(*Picture2, column, state_->SelectedRow));
+    };
     if (index == 0) {
         if (!Label6[0]->isHidden())
             return;
-        if (weekdaySelected)
+        if (weekdaySelected) {
             state_->WeekendDays[column] = Flag::kFalse;
-        else
-            RemoveHoliday(*state_, date);
-        showMarker(Marker::WorkingDay);
-        RedrawMonthView();
+        } else if (MarkDateWorking(*state_, date) == DateMarking::WorkingDateListFull) {
+            //: The list of working dates is full (it holds at most 100 dates).
+            const QString text = tr("Cannot Add More Working Days");
+            //: Title of the box that says the list of working dates is full.
+            showMessage(QMessageBox::NoIcon, tr("Warning"), text);
+            return;
+        }
+        showStatus();
     } else if (index == 1) {
         if (!Label6[1]->isHidden())
             return;
@@ -526,18 +565,16 @@ void F_Calendar::Label2_Click(std::int16_t index)
             if (!MayAddWeekendDay(*state_))
                 return;
             state_->WeekendDays[column] = Flag::kTrue;
-        } else {
-            if (HolidayRoom(*state_) == 0) {
-                //: The holiday list is full (it holds at most 100 dates).
-                showMessage(QMessageBox::NoIcon, tr("Cannot Add More Holidays"));
-                return;
-            }
-            if (date.isNull())
-                return;
-            AddHoliday(*state_, date);
+        } else if (MarkDateNonWorking(*state_, date) == DateMarking::HolidayListFull) {
+            //: The holiday list is full (it holds at most 100 dates).
+            const QString text = tr("Cannot Add More Holidays");
+            //: Title of the box that says the holiday list is full.
+            showMessage(QMessageBox::NoIcon, tr("Warning"), text);
+            return;
+        } else if (date.isNull()) {
+            return;
         }
-        showMarker(Marker::NonWorkingDay);
-        RedrawMonthView();
+        showStatus();
     }
 }
 
@@ -628,13 +665,12 @@ void F_Calendar::setFileFolders(const CalendarFileFolders& folders)
 
 void F_Calendar::showFileError(const QString& message)
 {
-    showMessage(QMessageBox::Warning, message);
+    showMessage(QMessageBox::Warning, ProgramName(), message);
 }
 
-void F_Calendar::showMessage(QMessageBox::Icon icon, const QString& text)
+void F_Calendar::showMessage(QMessageBox::Icon icon, const QString& title, const QString& text)
 {
-    //: Title of a message box that reports a problem.
-    QMessageBox box(icon, tr("Warning"), text, QMessageBox::Ok, this);
+    QMessageBox box(icon, title, text, QMessageBox::Ok, this);
     // A dialog is a window of its own and takes the application's font, not
     // its parent's; its text and button take the box's.
     box.setFont(font());

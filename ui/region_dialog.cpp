@@ -4,6 +4,8 @@
 #include "model/region_holidays.h"
 #include "regions/region_data.h"
 #include "text/date_text.h"
+#include "ui/accessible_roles.h"
+#include "ui/announcer.h"
 #include "ui/f_calendar.h"
 
 #include <QCheckBox>
@@ -15,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -39,6 +42,23 @@ QString WeekendText(const std::array<Flag, 8>& weekend)
             days.append(QLocale().dayName(weekday == 1 ? 7 : weekday - 1, QLocale::LongFormat));
     return QLocale().createSeparatedList(days);
 }
+
+// The list of regions.  The search box keeps the focus while a search moves
+// the choice: a reader is told of the list's current row only while the list
+// has the focus (Qt's list tells of every new current row).
+class RegionList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override
+    {
+        if (hasFocus())
+            QListWidget::currentChanged(current, previous);
+        else
+            QAbstractItemView::currentChanged(current, previous);
+    }
+};
 
 } // namespace
 
@@ -66,14 +86,19 @@ RegionDialog::RegionDialog(const RegionCalendar& current, int year, QWidget* par
     //: What a screen reader says for the search box of the list of regions.
     search_->setAccessibleName(tr("Search"));
     search_->setClearButtonEnabled(true);
+    for (QToolButton* clear : search_->findChildren<QToolButton*>())
+        //: What a screen reader says for the button that empties the search box.
+        clear->setAccessibleName(tr("Clear the search"));
     layout->addWidget(search_);
 
-    list_ = new QListWidget(this);
+    list_ = new RegionList(this);
+    TellCurrentItemOnFocus(*list_);
     list_->setObjectName(QStringLiteral("RegionList"));
     list_->setAccessibleName(tr("Regions"));
     //: The first entry of the list of regions: no region, no public holidays.
     auto* none = new QListWidgetItem(tr("None"), list_);
     none->setData(kCodeRole, QString());
+    items_.push_back(none);
     // By the name shown, as the user's language sorts.
     std::vector<std::pair<QString, const RegionInfo*>> shown;
     for (const RegionInfo& info : KnownRegions())
@@ -84,6 +109,7 @@ RegionDialog::RegionDialog(const RegionCalendar& current, int year, QWidget* par
                      [&](const auto& a, const auto& b) { return collator.compare(a.first, b.first) < 0; });
     for (const auto& [text, info] : shown) {
         auto* item = new QListWidgetItem(text, list_);
+        items_.push_back(item);
         item->setData(kCodeRole, info->code);
         // The search finds a region by its name as shown, in English and in
         // its own language, and by its country's.
@@ -112,6 +138,7 @@ RegionDialog::RegionDialog(const RegionCalendar& current, int year, QWidget* par
     preview_ = new QTreeWidget(this);
     preview_->setObjectName(QStringLiteral("RegionPreview"));
     preview_->setRootIsDecorated(false);
+    TellCurrentItemOnFocus(*preview_);
     preview_->setColumnCount(2);
     //: Column headers of the list of a region's public holidays: the date and
     //: the holiday's name.
@@ -149,9 +176,16 @@ RegionDialog::RegionDialog(const RegionCalendar& current, int year, QWidget* par
     list_->scrollToItem(list_->currentItem());
     search_->setFocus();
     resize(560, 620);
+    told_ = chosen_->code;
 }
 
-RegionDialog::~RegionDialog() = default;
+RegionDialog::~RegionDialog()
+{
+    // The list deletes the items it shows; the rest are the dialog's.
+    while (list_->count() > 0)
+        list_->takeItem(list_->count() - 1);
+    qDeleteAll(items_);
+}
 
 bool RegionDialog::useWeekendDays() const
 {
@@ -161,47 +195,44 @@ bool RegionDialog::useWeekendDays() const
 void RegionDialog::filter(const QString& text)
 {
     const QString wanted = text.trimmed();
+    QListWidgetItem* current = list_->currentItem();
+    // The list holds only the matches, in their order, so that a screen
+    // reader finds in it what is on screen.  "None" stays, whatever the
+    // search.
     // The regions whose code begins with the text come first ("DE-BY"
     // before the regions that merely have "de" in a name), each group in
     // the order of the names shown.
-    std::vector<QListWidgetItem*> byCode, byName, others;
-    QListWidgetItem* none = nullptr;
-    while (list_->count() > 0) {
-        QListWidgetItem* item = list_->takeItem(0);
-        const QString code = item->data(kCodeRole).toString();
-        if (code.isEmpty())
-            none = item;
-        else if (!wanted.isEmpty() && code.startsWith(wanted, Qt::CaseInsensitive))
-            byCode.push_back(item);
+    std::vector<QListWidgetItem*> shown{items_.front()}, byName;
+    for (QListWidgetItem* item : items_) {
+        if (item == items_.front())
+            continue;
+        if (!wanted.isEmpty() && item->data(kCodeRole).toString().startsWith(wanted, Qt::CaseInsensitive))
+            shown.push_back(item);
         else if (item->data(kSearchRole).toString().contains(wanted, Qt::CaseInsensitive))
             byName.push_back(item);
-        else
-            others.push_back(item);
-        item->setHidden(false);
     }
-    const QCollator collator;
-    const auto byShown = [&](QListWidgetItem* a, QListWidgetItem* b) {
-        return collator.compare(a->text(), b->text()) < 0;
-    };
-    std::stable_sort(byCode.begin(), byCode.end(), byShown);
-    std::stable_sort(byName.begin(), byName.end(), byShown);
-    std::stable_sort(others.begin(), others.end(), byShown);
-    // "None" stays first, whatever the search.
-    if (none)
-        list_->addItem(none);
-    for (const auto* group : {&byCode, &byName, &others})
-        for (QListWidgetItem* item : *group) {
-            list_->addItem(item);
-            item->setHidden(group == &others);
+    shown.insert(shown.end(), byName.begin(), byName.end());
+    {
+        const QSignalBlocker quiet(list_);
+        // The rows that stay are kept: only those that come or go change.
+        int row = 0;
+        for (QListWidgetItem* item : shown) {
+            while (row < list_->count() && list_->item(row) != item)
+                list_->takeItem(row);
+            if (row == list_->count())
+                list_->addItem(item);
+            ++row;
         }
-    QListWidgetItem* firstShown = !byCode.empty() ? byCode.front() : !byName.empty() ? byName.front() : nullptr;
+        while (list_->count() > row)
+            list_->takeItem(list_->count() - 1);
+    }
     // A search moves the choice to its first match, unless the choice is a
     // match already.
-    QListWidgetItem* current = list_->currentItem();
-    if (current == nullptr || current->isHidden() || (current == none && !wanted.isEmpty()))
-        list_->setCurrentItem(firstShown != nullptr ? firstShown : none);
-    else
-        list_->setCurrentItem(current);
+    const bool currentShown = std::find(shown.begin(), shown.end(), current) != shown.end();
+    if (current == nullptr || !currentShown || (current == items_.front() && !wanted.isEmpty()))
+        current = shown.size() > 1 ? shown[1] : shown.front();
+    list_->setCurrentItem(current);
+    showChosen();
 }
 
 void RegionDialog::showChosen()
@@ -222,6 +253,7 @@ void RegionDialog::showChosen()
     if (!any) {
         note_->setText(tr("No public holidays are counted; only the weekend days and your own list."));
         note_->show();
+        tellChoice();
         return;
     }
     if (chosen_->hasEstimates())
@@ -250,12 +282,35 @@ void RegionDialog::showChosen()
         else if (h.type() == RegionDayType::Optional)
             //: An optional day off in the list of a region's holidays.
             name = tr("%1 (optional day off)").arg(name);
-        auto* row = new QTreeWidgetItem(preview_, QStringList{QLocale().toString(ToQDate(h.date), QStringLiteral("ddd d MMM")), name});
+        auto* row = new QTreeWidgetItem(
+            preview_, QStringList{QLocale().toString(ToQDate(h.date), QStringLiteral("ddd d MMM")), name});
+        // The focus moves down the date column: a reader hears the name with
+        // the date.
+        //: What a screen reader says for a row of a region's public holidays:
+        //: the date and the holiday's name ("Mon 29 Mar: Easter Monday").
+        row->setData(0, Qt::AccessibleTextRole, tr("%1: %2").arg(row->text(0), name));
         if (!chosen_->find(h.date))
             for (int column = 0; column < 2; ++column)
                 row->setForeground(column, palette().brush(QPalette::Disabled, QPalette::Text));
     }
     weekend_->setText(tr("Its weekend days: %1").arg(WeekendText(chosen_->weekendDays)));
+    //: What a screen reader says for the list of a region's public holidays.
+    preview_->setAccessibleName(previewTitle_->text());
+    tellChoice();
+}
+
+void RegionDialog::tellChoice()
+{
+    // The lines below the list change with the choice: a reader is told
+    // them once for each region chosen.
+    if (chosen_->code == told_)
+        return;
+    told_ = chosen_->code;
+    QStringList lines;
+    for (const QLabel* line : {years_, note_, weekend_})
+        if (!line->isHidden() && !line->text().isEmpty())
+            lines.append(line->text());
+    Announcer::Announce(*this, lines.join(QLatin1Char('\n')));
 }
 
 bool ChoosePublicHolidays(F_Calendar& window)
@@ -271,6 +326,17 @@ bool ChoosePublicHolidays(F_Calendar& window)
     if (weekend)
         state.WeekendDays = dialog.region().weekendDays;
     window.RedrawMonthView();
+    if (state.Region.isNone()) {
+        //: Told to a screen reader once "None" is chosen in Public Holidays.
+        Announcer::Announce(window, RegionDialog::tr("No public holidays are counted now."));
+    } else {
+        const QString code = QString::fromStdString(state.Region.code);
+        const RegionInfo* info = FindRegion(code);
+        //: Told to a screen reader once a region is chosen in Public Holidays:
+        //: its name as the list shows it, "Germany – Bavaria (DE-BY)".
+        Announcer::Announce(window, RegionDialog::tr("Public holidays of %1 are counted now.")
+                                        .arg(info ? RegionDialog::DisplayName(*info) : code));
+    }
     return true;
 }
 
