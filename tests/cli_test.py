@@ -852,9 +852,10 @@ class RegionTest(TempFolderTest):
         # National Day and the Mid-Autumn Festival: 1 to 7 October off.
         self.assertEqual(run(["--settings", self.settings, "--region", "CN", "--add", "1", "2026-09-30"]),
                          (0, "2026-10-08\n", ""))
-        # The Spring Festival: 15 to 23 February off.
+        # The Spring Festival: 15 to 23 February off, Saturday 14 February a
+        # make-up working day; Tuesday the 24th the first working day after.
         self.assertEqual(run(["--settings", self.settings, "--region", "CN", "--count", "2026-02-13",
-                              "2026-02-24"]), (0, "1\n", ""))
+                              "2026-02-24"]), (0, "2\n", ""))
 
     def test_set_region_writes_the_file_as_save_does(self):
         listed = [datetime.date(2027, 3, 30)]

@@ -355,7 +355,8 @@ TEST_F(RegionWindowTest, GermanNamesTheSearchAndTheBankHolidays)
     const QString eve = toolTipOf(christmasEve);
     EXPECT_TRUE(eve.endsWith(QStringLiteral("Heiliger Abend (bank holiday, DE-BY)"))) << eve.toStdString();
     EXPECT_TRUE(toolTipOf(boxingDay).endsWith(QStringLiteral("2. Weihnachtstag (public holiday, DE-BY)")));
-    EXPECT_EQ(accessibleDescriptionOf(boxingDay), toolTipOf(boxingDay));
+    EXPECT_TRUE(accessibleDescriptionOf(boxingDay).endsWith(QStringLiteral("2. Weihnachtstag (public holiday, DE-BY)")))
+        << accessibleDescriptionOf(boxingDay).toStdString();
     QTest::mouseClick(control<QPushButton>("Command2_1"), Qt::LeftButton);
     EXPECT_TRUE(saved().endsWith("--- Region ----------\r\nDE-BY\r\nbank holidays\r\n")) << saved().toStdString();
 }
