@@ -360,7 +360,9 @@ def corpus(folder_unused):
         # Through the command line: the dates of all years added, or refused with their counts by year.
         settings = os.path.join(folder_unused, name + ".dat")
         status, out, err = run_daytab("--settings", settings, "--import", path, "--years", "all")
-        if len(everything) <= 100:
+        if not everything:
+            ok = status == 1 and "Nothing to import: the file gives no whole-day dates" in err and out == ""
+        elif len(everything) <= 100:
             ok = status == 0 and f"Holidays added: {len(everything)}\n" in out
         else:
             ok = status == 1 and "By year: " in err and "Room left in the holiday list: 100 of 100." in err
