@@ -1,3 +1,15 @@
+// The reader of calendar files: libical parses the file, and each event is
+// checked and its days taken, or its repeats expanded.  Divisions:
+//   the checks of one event     names, repeated and impossible properties,
+//                               repeats that are not imported
+//   occurrences                 libical's expansion handed over day by day,
+//                               and whether a rule gives its own start
+//   CalendarReader              the file's calendars, zones and events, read
+//                               in one walk: zones checked, the budget
+//                               (repeat_budget.h) and libical's known faults
+//                               (libical_known_faults.h) asked before any
+//                               expansion, faults mapped to lines by
+//                               libical_faults.h; then the days collected
 #include "ical/holiday_calendar.h"
 
 #include "ical/holiday_calendar_lines.h"
