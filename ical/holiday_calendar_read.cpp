@@ -181,13 +181,19 @@ void AddOccurrence(icalcomponent* /*event*/, icaltime_span* span, void* data)
     expansion->add(day, day + expansion->length - 1);
 }
 
-// Whether the event's RRULE, if it has one, gives its DTSTART first.
+// Whether the event's RRULE, if it has one, gives its DTSTART first, or
+// the start is left out on purpose by an EXDATE.
 bool StartsOnItsStart(icalcomponent* event)
 {
     icalproperty* rrule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
     if (rrule == nullptr)
         return true;
     const icaltimetype start = icalcomponent_get_dtstart(event);
+    for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY); p != nullptr;
+         p = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY)) {
+        if (icaltime_compare_date_only(icalproperty_get_exdate(p), start) == 0)
+            return true;
+    }
     icalrecur_iterator* walk = icalrecur_iterator_new(icalproperty_get_rrule(rrule), start);
     if (walk == nullptr)
         return false;
