@@ -57,9 +57,9 @@ bool WeekNumbersGoWrong(const icalrecurrencetype& rule, int firstYear, int lastY
         return true;
     // libical's weekdays count from Sunday = 1; here from Monday = 0.
     const int weekStart = rule.week_start == ICAL_NO_WEEKDAY ? 0 : (static_cast<int>(rule.week_start) + 5) % 7;
-    // The year before and after too: week 1 may begin in December.  The
-    // calendar repeats itself every 400 years.
-    const int from = std::max(firstYear - 1, 1);
+    // The year after too: its week 1 may begin in December.  The calendar
+    // repeats itself every 400 years.
+    const int from = std::max(firstYear, 1);
     for (int year = from; year <= lastYear + 1 && year < from + 400; ++year) {
         for (int i = 0; i < weekNumbers; ++i) {
             if (WeekAtTurnOfYear(year, weekStart, rule.by_week_no[i]))

@@ -85,7 +85,7 @@ FAMILIES = [
     ("YearDayWithMonth", "20270410", "FREQ=YEARLY;BYYEARDAY=100;BYMONTH=4;COUNT=3",
      "BYYEARDAY together with BYMONTH cannot be expanded correctly here"),
     # Week 1 of 2032 begins on Monday 29 December 2031.
-    ("WeekNumberAtTurnOfYear", "20310113", "FREQ=YEARLY;BYWEEKNO=2,1;BYDAY=MO,TU;COUNT=6",
+    ("WeekNumberAtTurnOfYear", "20320105", "FREQ=YEARLY;BYWEEKNO=2,1;BYDAY=MO,TU;COUNT=6",
      "BYWEEKNO with a week at the turn of the year"),
     # The second week from the end of 2032, counted from Thursdays, is not
     # the one libical takes.
