@@ -3,9 +3,14 @@
 #include "model/calendar_state.h"
 #include "storage/calendar_file.h"
 #include "storage/calendar_save.h"
+#include "ui/announcer.h"
 #include "ui/f_calendar.h"
 #include "ui/file_questions.h"
+#include "ui/lock_wait.h"
 #include "ui/month_view_accessible.h"
+
+#include <QCoreApplication>
+#include <QScopedValueRollback>
 
 namespace daytab {
 
@@ -39,19 +44,36 @@ void SettingsFileActions::markStored()
 
 bool SettingsFileActions::save()
 {
+    if (saving_)
+        return false;   // one Save at a time: the first may be waiting for the file's lock
+    const QScopedValueRollback saving(saving_, true);
     CalendarState& state = window_.calendarState();
-    const SaveOutcome outcome = SaveLookingFirst(state, lastSeen_, folders(), [this](const FileBeforeSave& look) {
-        return FileQuestions::AskBeforeSave(&window_, look);
-    });
+    // The window works on while Save waits for the lock: what it saves is
+    // what it showed when Save was pressed.
+    const CalendarState shown = state;
+    const SaveOutcome outcome = SaveLookingFirst(
+        shown, lastSeen_, folders(),
+        [this](const FileBeforeSave& look) { return FileQuestions::AskBeforeSave(&window_, look); },
+        [this](const QString& path) { return LockWait::Take(&window_, path); });
     switch (outcome.kind) {
-    case SaveOutcome::Kind::Saved:
-        if (outcome.written != CalendarSettingsOf(state)) {
+    case SaveOutcome::Kind::Saved: {
+        const bool merged = outcome.written != CalendarSettingsOf(shown);
+        if (merged && CalendarSettingsOf(state) == CalendarSettingsOf(shown)) {
             // A merge: the window shows what was saved.
             ApplyCalendarSettings(state, outcome.written);
             window_.RedrawMonthView();
         }
-        markStored();
+        // Marks made while Save waited are still unsaved.
+        lastSeen_ = outcome.written;
+        window_.setWindowModified(hasUnsavedChanges());
+        Announcer::Announce(window_, merged
+                                         //: Told to a screen reader after Merge and Save.
+                                         ? QCoreApplication::translate("daytab::SettingsFileActions",
+                                                                       "The file's changes were merged in, and all is saved.")
+                                         //: Told to a screen reader after Save.
+                                         : QCoreApplication::translate("daytab::SettingsFileActions", "Saved."));
         return true;
+    }
     case SaveOutcome::Kind::Failed:
         window_.showFileError(outcome.problem);
         return false;
@@ -63,15 +85,21 @@ bool SettingsFileActions::save()
 
 void SettingsFileActions::read()
 {
+    if (saving_)
+        return;
     if (hasUnsavedChanges() && !FileQuestions::AskBeforeRead(&window_))
         return;
     const AnnounceWhenDone announce(view_);
     QString note;   // names that were left out
-    if (const auto problem = LoadCalendar(window_.calendarState(), folders(), &note))
+    const std::optional<QString> problem = LoadCalendar(window_.calendarState(), folders(), &note);
+    if (problem)
         window_.showFileError(*problem);
     else
         markStored();
     window_.RedrawMonthView();
+    if (!problem)
+        //: Told to a screen reader after Read has read the file.
+        Announcer::Announce(window_, QCoreApplication::translate("daytab::SettingsFileActions", "The file was read."));
     if (!note.isEmpty())
         window_.showFileError(note);
 }
