@@ -142,22 +142,23 @@ QString DescribeMisexpandedRepeat(MisexpandedRepeat repeat)
     return {};
 }
 
-// What ended the reader process, for the sentence that says it stopped.
+// What ended the reader process, a sentence after the one that says it
+// stopped.
 QString DescribeReaderFailure(ReaderFailure failure)
 {
     switch (failure) {
     case ReaderFailure::Crashed:
-        return HolidayCalendar::tr("as calendar files sometimes make the calendar library crash");
+        return HolidayCalendar::tr("The calendar library crashed.");
     case ReaderFailure::OutOfTime:
-        return HolidayCalendar::tr("as it took too long");
+        return HolidayCalendar::tr("It took too long.");
     case ReaderFailure::OutOfMemory:
-        return HolidayCalendar::tr("as it needed too much memory");
+        return HolidayCalendar::tr("It needed too much memory.");
     case ReaderFailure::AnswerTooLong:
-        return HolidayCalendar::tr("as its answer was too long");
+        return HolidayCalendar::tr("Its answer was too long.");
     case ReaderFailure::BadAnswer:
-        return HolidayCalendar::tr("as its answer could not be understood");
+        return HolidayCalendar::tr("Its answer could not be understood.");
     case ReaderFailure::NotStarted:
-        return HolidayCalendar::tr("as it could not be started");
+        return HolidayCalendar::tr("It could not be started.");
     case ReaderFailure::None:
         break;
     }
@@ -237,12 +238,12 @@ QString DescribeHolidayCalendarProblem(const HolidayCalendarProblem& problem)
     case Kind::ReaderFailed:
         if (problem.line > 0) {
             return HolidayCalendar::tr("This calendar could not be read: the reader stopped on the rule on line %1 "
-                                       "(%2), %3. Nothing was changed. Remove that event, or export the calendar "
+                                       "(%2). %3 Nothing was changed. Remove that event, or export the calendar "
                                        "again.")
                 .arg(problem.line)
                 .arg(problem.property, DescribeReaderFailure(problem.failure));
         }
-        return HolidayCalendar::tr("This calendar could not be read: the reader stopped, %1. Nothing was changed. "
+        return HolidayCalendar::tr("This calendar could not be read: the reader stopped. %1 Nothing was changed. "
                                    "Export the calendar again, or choose another file.")
             .arg(DescribeReaderFailure(problem.failure));
     }
@@ -340,8 +341,9 @@ HolidayImport ApplyHolidayCalendar(CalendarState& state, const HolidayCalendarDa
 QString DescribeNothingToImport(const HolidayCalendarDates& dates)
 {
     QStringList lines;
-    lines << HolidayCalendar::tr("Nothing to import: the file gives no whole-day dates in %1.")
-                 .arg(dates.span.all ? HolidayCalendar::tr("any year") : YearSpanText(dates.span));
+    lines << (dates.span.all ? HolidayCalendar::tr("Nothing to import: the file gives no whole-day dates.")
+                             : HolidayCalendar::tr("Nothing to import: the file gives no whole-day dates in %1.")
+                                   .arg(YearSpanText(dates.span)));
     lines << DescribeSkipped(dates);
     return lines.join(QLatin1Char('\n'));
 }
