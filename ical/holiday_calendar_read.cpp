@@ -11,6 +11,7 @@
 //                               expansion, faults mapped to lines by
 //                               libical_faults.h; then the days collected
 #include "ical/holiday_calendar.h"
+#include "ical/working_day_events.h"
 
 #include "ical/holiday_calendar_lines.h"
 #include "ical/libical_faults.h"
@@ -670,7 +671,8 @@ private:
                 continue;
             dates_.named.push_back({{CalendarDate::fromSerial(std::max(run.first, firstDay)),
                                      CalendarDate::fromSerial(std::min(run.last, lastDay))},
-                                    name});
+                                    name,
+                                    IsWorkingDayEvent(events_[run.event].event)});
         }
         std::vector<std::pair<std::int64_t, std::int64_t>> merged;
         for (const auto& run : runs_) {

@@ -1146,6 +1146,30 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>هذا أنبوب مسمّى أو جهاز أو مقبس وليس ملف تقويم. أعطِ بدلًا منه اسم ملف .ics.</translation>
     </message>
     <message>
+        <source>Working days in the file: %1, not listed yet: %2.</source>
+        <translation>أيام العمل في الملف: %1، غير المُدرجة بعد: %2.</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2. Nothing was added.</source>
+        <translation>المتبقي في قائمة أيام العمل: %1 من %2. لم يُضف شيء.</translation>
+    </message>
+    <message>
+        <source>Choose fewer years, or remove working days from the list first.</source>
+        <translation>اختر سنوات أقل، أو احذف أولًا بعض أيام العمل من القائمة.</translation>
+    </message>
+    <message>
+        <source>Working days added: %1</source>
+        <translation>أيام العمل المُضافة: %1</translation>
+    </message>
+    <message>
+        <source>Working days already listed: %1</source>
+        <translation>أيام العمل المُدرجة من قبل: %1</translation>
+    </message>
+    <message>
+        <source>Working day</source>
+        <translation>يوم عمل</translation>
+    </message>
+    <message>
         <source>a yearly rule with BYMONTHDAY but without BYMONTH cannot be expanded correctly here</source>
         <translation>لا يمكن هنا توسيع قاعدة سنوية فيها BYMONTHDAY دون BYMONTH توسيعًا صحيحًا</translation>
     </message>
@@ -1170,12 +1194,8 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>القاعدة لا تعطي بداية الحدث نفسه (DTSTART)، وهي دائمًا أول تاريخ له</translation>
     </message>
     <message>
-        <source>The event &quot;%1&quot; cannot be imported%2: %3. Export the calendar with single dates, or remove that event.</source>
-        <translation>لا يمكن استيراد الحدث «%1»%2: %3. صدّر التقويم بتواريخ مفردة، أو احذف ذلك الحدث.</translation>
-    </message>
-    <message>
-        <source>Nothing to import: the file gives no whole-day dates in %1.</source>
-        <translation>لا شيء للاستيراد: لا يحتوي الملف على تواريخ ليوم كامل في %1.</translation>
+        <source>The calendar library crashed.</source>
+        <translation>تعطّلت مكتبة التقويم.</translation>
     </message>
     <message>
         <source>It took too long.</source>
@@ -1198,6 +1218,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>تعذّر تشغيله.</translation>
     </message>
     <message>
+        <source>The event &quot;%1&quot; cannot be imported%2: %3. Export the calendar with single dates, or remove that event.</source>
+        <translation>لا يمكن استيراد الحدث «%1»%2: %3. صدّر التقويم بتواريخ مفردة، أو احذف ذلك الحدث.</translation>
+    </message>
+    <message>
         <source>This calendar could not be read: the reader stopped on the rule on line %1 (%2). %3 Nothing was changed. Remove that event, or export the calendar again.</source>
         <translation>تعذّرت قراءة هذا التقويم: توقف برنامج القراءة عند القاعدة في السطر %1 (%2). %3 لم يتغير شيء. احذف ذلك الحدث، أو صدّر التقويم مرة أخرى.</translation>
     </message>
@@ -1210,8 +1234,8 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>لا شيء للاستيراد: لا يحتوي الملف على تواريخ ليوم كامل.</translation>
     </message>
     <message>
-        <source>The calendar library crashed.</source>
-        <translation>تعطّلت مكتبة التقويم.</translation>
+        <source>Nothing to import: the file gives no whole-day dates in %1.</source>
+        <translation>لا شيء للاستيراد: لا يحتوي الملف على تواريخ ليوم كامل في %1.</translation>
     </message>
 </context>
 <context>
@@ -1443,6 +1467,20 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Dates in the file</source>
         <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
         <translation>التواريخ في الملف</translation>
+    </message>
+    <message>
+        <source>(working day)</source>
+        <extracomment>In the import&apos;s list of dates, after a date that the file gives as a working day (a make-up working day), not a holiday.</extracomment>
+        <translation>(يوم عمل)</translation>
+    </message>
+    <message>
+        <source>Working days: %1, new: %2</source>
+        <extracomment>In the import&apos;s preview: the dates the file gives as working days (make-up working days), which go into the list of working days.</extracomment>
+        <translation>أيام العمل: %1، الجديدة: %2</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2.</source>
+        <translation>المتبقي في قائمة أيام العمل: %1 من %2.</translation>
     </message>
 </context>
 <context>

@@ -1106,6 +1106,30 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Dies ist eine benannte Pipe, ein Gerät oder ein Socket, keine Kalenderdatei. Geben Sie stattdessen den Namen einer .ics-Datei an.</translation>
     </message>
     <message>
+        <source>Working days in the file: %1, not listed yet: %2.</source>
+        <translation>Arbeitstage in der Datei: %1, noch nicht aufgeführt: %2.</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2. Nothing was added.</source>
+        <translation>Platz in der Liste der Arbeitstage: %1 von %2. Es wurde nichts hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Choose fewer years, or remove working days from the list first.</source>
+        <translation>Wählen Sie weniger Jahre, oder entfernen Sie zuerst Arbeitstage aus der Liste.</translation>
+    </message>
+    <message>
+        <source>Working days added: %1</source>
+        <translation>Arbeitstage hinzugefügt: %1</translation>
+    </message>
+    <message>
+        <source>Working days already listed: %1</source>
+        <translation>Arbeitstage bereits aufgeführt: %1</translation>
+    </message>
+    <message>
+        <source>Working day</source>
+        <translation>Arbeitstag</translation>
+    </message>
+    <message>
         <source>a yearly rule with BYMONTHDAY but without BYMONTH cannot be expanded correctly here</source>
         <translation>eine jährliche Regel mit BYMONTHDAY, aber ohne BYMONTH, lässt sich hier nicht richtig ausrechnen</translation>
     </message>
@@ -1130,12 +1154,8 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>die Regel ergibt nicht den eigenen Beginn des Termins (DTSTART), der immer sein erstes Datum ist</translation>
     </message>
     <message>
-        <source>The event &quot;%1&quot; cannot be imported%2: %3. Export the calendar with single dates, or remove that event.</source>
-        <translation>Der Termin „%1“ lässt sich nicht importieren%2: %3. Exportieren Sie den Kalender mit einzelnen Terminen, oder entfernen Sie diesen Termin.</translation>
-    </message>
-    <message>
-        <source>Nothing to import: the file gives no whole-day dates in %1.</source>
-        <translation>Nichts zu importieren: Die Datei enthält keine ganztägigen Termine in %1.</translation>
+        <source>The calendar library crashed.</source>
+        <translation>Die Kalenderbibliothek ist dabei abgestürzt.</translation>
     </message>
     <message>
         <source>It took too long.</source>
@@ -1158,6 +1178,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Es konnte nicht gestartet werden.</translation>
     </message>
     <message>
+        <source>The event &quot;%1&quot; cannot be imported%2: %3. Export the calendar with single dates, or remove that event.</source>
+        <translation>Der Termin „%1“ lässt sich nicht importieren%2: %3. Exportieren Sie den Kalender mit einzelnen Terminen, oder entfernen Sie diesen Termin.</translation>
+    </message>
+    <message>
         <source>This calendar could not be read: the reader stopped on the rule on line %1 (%2). %3 Nothing was changed. Remove that event, or export the calendar again.</source>
         <translation>Dieser Kalender konnte nicht gelesen werden: Das Leseprogramm wurde bei der Regel in Zeile %1 (%2) beendet. %3 Es wurde nichts geändert. Entfernen Sie diesen Termin, oder exportieren Sie den Kalender erneut.</translation>
     </message>
@@ -1170,8 +1194,8 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Nichts zu importieren: Die Datei enthält keine ganztägigen Termine.</translation>
     </message>
     <message>
-        <source>The calendar library crashed.</source>
-        <translation>Die Kalenderbibliothek ist dabei abgestürzt.</translation>
+        <source>Nothing to import: the file gives no whole-day dates in %1.</source>
+        <translation>Nichts zu importieren: Die Datei enthält keine ganztägigen Termine in %1.</translation>
     </message>
 </context>
 <context>
@@ -1387,6 +1411,20 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Dates in the file</source>
         <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
         <translation>Daten in der Datei</translation>
+    </message>
+    <message>
+        <source>(working day)</source>
+        <extracomment>In the import&apos;s list of dates, after a date that the file gives as a working day (a make-up working day), not a holiday.</extracomment>
+        <translation>(Arbeitstag)</translation>
+    </message>
+    <message>
+        <source>Working days: %1, new: %2</source>
+        <extracomment>In the import&apos;s preview: the dates the file gives as working days (make-up working days), which go into the list of working days.</extracomment>
+        <translation>Arbeitstage: %1, neu: %2</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2.</source>
+        <translation>Platz in der Liste der Arbeitstage: %1 von %2.</translation>
     </message>
 </context>
 <context>

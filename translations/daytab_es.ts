@@ -1106,6 +1106,30 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Esto es una tubería con nombre, un dispositivo o un socket, no un archivo de calendario. Indique en su lugar el nombre de un archivo .ics.</translation>
     </message>
     <message>
+        <source>Working days in the file: %1, not listed yet: %2.</source>
+        <translation>Días laborables en el archivo: %1, aún no en la lista: %2.</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2. Nothing was added.</source>
+        <translation>Espacio libre en la lista de días laborables: %1 de %2. No se añadió nada.</translation>
+    </message>
+    <message>
+        <source>Choose fewer years, or remove working days from the list first.</source>
+        <translation>Elija menos años o quite antes días laborables de la lista.</translation>
+    </message>
+    <message>
+        <source>Working days added: %1</source>
+        <translation>Días laborables añadidos: %1</translation>
+    </message>
+    <message>
+        <source>Working days already listed: %1</source>
+        <translation>Días laborables ya en la lista: %1</translation>
+    </message>
+    <message>
+        <source>Working day</source>
+        <translation>Día laborable</translation>
+    </message>
+    <message>
         <source>a yearly rule with BYMONTHDAY but without BYMONTH cannot be expanded correctly here</source>
         <translation>una regla anual con BYMONTHDAY pero sin BYMONTH no se puede desarrollar correctamente aquí</translation>
     </message>
@@ -1130,12 +1154,8 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>la regla no da el propio inicio del evento (DTSTART), que siempre es su primera fecha</translation>
     </message>
     <message>
-        <source>The event &quot;%1&quot; cannot be imported%2: %3. Export the calendar with single dates, or remove that event.</source>
-        <translation>El evento «%1» no se puede importar%2: %3. Exporte el calendario con fechas sueltas o quite ese evento.</translation>
-    </message>
-    <message>
-        <source>Nothing to import: the file gives no whole-day dates in %1.</source>
-        <translation>Nada que importar: el archivo no contiene fechas de día completo en %1.</translation>
+        <source>The calendar library crashed.</source>
+        <translation>La biblioteca de calendarios falló.</translation>
     </message>
     <message>
         <source>It took too long.</source>
@@ -1158,6 +1178,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>No se pudo iniciar.</translation>
     </message>
     <message>
+        <source>The event &quot;%1&quot; cannot be imported%2: %3. Export the calendar with single dates, or remove that event.</source>
+        <translation>El evento «%1» no se puede importar%2: %3. Exporte el calendario con fechas sueltas o quite ese evento.</translation>
+    </message>
+    <message>
         <source>This calendar could not be read: the reader stopped on the rule on line %1 (%2). %3 Nothing was changed. Remove that event, or export the calendar again.</source>
         <translation>No se pudo leer este calendario: el programa de lectura se detuvo en la regla de la línea %1 (%2). %3 No se cambió nada. Quite ese evento o vuelva a exportar el calendario.</translation>
     </message>
@@ -1170,8 +1194,8 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Nada que importar: el archivo no contiene fechas de día completo.</translation>
     </message>
     <message>
-        <source>The calendar library crashed.</source>
-        <translation>La biblioteca de calendarios falló.</translation>
+        <source>Nothing to import: the file gives no whole-day dates in %1.</source>
+        <translation>Nada que importar: el archivo no contiene fechas de día completo en %1.</translation>
     </message>
 </context>
 <context>
@@ -1387,6 +1411,20 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Dates in the file</source>
         <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
         <translation>Fechas del archivo</translation>
+    </message>
+    <message>
+        <source>(working day)</source>
+        <extracomment>In the import&apos;s list of dates, after a date that the file gives as a working day (a make-up working day), not a holiday.</extracomment>
+        <translation>(día laborable)</translation>
+    </message>
+    <message>
+        <source>Working days: %1, new: %2</source>
+        <extracomment>In the import&apos;s preview: the dates the file gives as working days (make-up working days), which go into the list of working days.</extracomment>
+        <translation>Días laborables: %1, nuevos: %2</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2.</source>
+        <translation>Espacio libre en la lista de días laborables: %1 de %2.</translation>
     </message>
 </context>
 <context>

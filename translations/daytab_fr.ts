@@ -1106,6 +1106,30 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Ceci est un tube nommé, un périphérique ou une socket, pas un fichier de calendrier. Donnez plutôt le nom d’un fichier .ics.</translation>
     </message>
     <message>
+        <source>Working days in the file: %1, not listed yet: %2.</source>
+        <translation>Jours ouvrés dans le fichier&#xa0;: %1, pas encore dans la liste&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2. Nothing was added.</source>
+        <translation>Place restante dans la liste des jours ouvrés&#xa0;: %1 sur %2. Rien n’a été ajouté.</translation>
+    </message>
+    <message>
+        <source>Choose fewer years, or remove working days from the list first.</source>
+        <translation>Choisissez moins d’années, ou retirez d’abord des jours ouvrés de la liste.</translation>
+    </message>
+    <message>
+        <source>Working days added: %1</source>
+        <translation>Jours ouvrés ajoutés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Working days already listed: %1</source>
+        <translation>Jours ouvrés déjà dans la liste&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Working day</source>
+        <translation>Jour ouvré</translation>
+    </message>
+    <message>
         <source>a yearly rule with BYMONTHDAY but without BYMONTH cannot be expanded correctly here</source>
         <translation>une règle annuelle avec BYMONTHDAY mais sans BYMONTH ne peut pas être développée correctement ici</translation>
     </message>
@@ -1130,12 +1154,8 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>la règle ne donne pas le début de l’événement lui-même (DTSTART), qui est toujours sa première date</translation>
     </message>
     <message>
-        <source>The event &quot;%1&quot; cannot be imported%2: %3. Export the calendar with single dates, or remove that event.</source>
-        <translation>L’événement «&#xa0;%1&#xa0;» ne peut pas être importé%2&#xa0;: %3. Exportez le calendrier avec des dates uniques, ou supprimez cet événement.</translation>
-    </message>
-    <message>
-        <source>Nothing to import: the file gives no whole-day dates in %1.</source>
-        <translation>Rien à importer&#xa0;: le fichier ne contient aucun événement d’une journée entière en %1.</translation>
+        <source>The calendar library crashed.</source>
+        <translation>La bibliothèque de calendrier a planté.</translation>
     </message>
     <message>
         <source>It took too long.</source>
@@ -1158,6 +1178,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Il n’a pas pu être lancé.</translation>
     </message>
     <message>
+        <source>The event &quot;%1&quot; cannot be imported%2: %3. Export the calendar with single dates, or remove that event.</source>
+        <translation>L’événement «&#xa0;%1&#xa0;» ne peut pas être importé%2&#xa0;: %3. Exportez le calendrier avec des dates uniques, ou supprimez cet événement.</translation>
+    </message>
+    <message>
         <source>This calendar could not be read: the reader stopped on the rule on line %1 (%2). %3 Nothing was changed. Remove that event, or export the calendar again.</source>
         <translation>Ce calendrier n’a pas pu être lu&#xa0;: le programme de lecture s’est arrêté sur la règle de la ligne %1 (%2). %3 Rien n’a été modifié. Supprimez cet événement, ou exportez de nouveau le calendrier.</translation>
     </message>
@@ -1170,8 +1194,8 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Rien à importer&#xa0;: le fichier ne contient aucun événement d’une journée entière.</translation>
     </message>
     <message>
-        <source>The calendar library crashed.</source>
-        <translation>La bibliothèque de calendrier a planté.</translation>
+        <source>Nothing to import: the file gives no whole-day dates in %1.</source>
+        <translation>Rien à importer&#xa0;: le fichier ne contient aucun événement d’une journée entière en %1.</translation>
     </message>
 </context>
 <context>
@@ -1387,6 +1411,20 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Dates in the file</source>
         <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
         <translation>Dates du fichier</translation>
+    </message>
+    <message>
+        <source>(working day)</source>
+        <extracomment>In the import&apos;s list of dates, after a date that the file gives as a working day (a make-up working day), not a holiday.</extracomment>
+        <translation>(jour ouvré)</translation>
+    </message>
+    <message>
+        <source>Working days: %1, new: %2</source>
+        <extracomment>In the import&apos;s preview: the dates the file gives as working days (make-up working days), which go into the list of working days.</extracomment>
+        <translation>Jours ouvrés&#xa0;: %1, nouveaux&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2.</source>
+        <translation>Place restante dans la liste des jours ouvrés&#xa0;: %1 sur %2.</translation>
     </message>
 </context>
 <context>

@@ -1106,6 +1106,30 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>זהו צינור בעל שם, התקן או שקע, לא קובץ לוח שנה. תנו במקומו שם של קובץ .ics.</translation>
     </message>
     <message>
+        <source>Working days in the file: %1, not listed yet: %2.</source>
+        <translation>ימי עבודה בקובץ: %1, שעדיין אינם ברשימה: %2.</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2. Nothing was added.</source>
+        <translation>מקום פנוי ברשימת ימי העבודה: %1 מתוך %2. לא נוסף דבר.</translation>
+    </message>
+    <message>
+        <source>Choose fewer years, or remove working days from the list first.</source>
+        <translation>יש לבחור פחות שנים, או להסיר תחילה ימי עבודה מהרשימה.</translation>
+    </message>
+    <message>
+        <source>Working days added: %1</source>
+        <translation>ימי עבודה שנוספו: %1</translation>
+    </message>
+    <message>
+        <source>Working days already listed: %1</source>
+        <translation>ימי עבודה שכבר ברשימה: %1</translation>
+    </message>
+    <message>
+        <source>Working day</source>
+        <translation>יום עבודה</translation>
+    </message>
+    <message>
         <source>a yearly rule with BYMONTHDAY but without BYMONTH cannot be expanded correctly here</source>
         <translation>לא ניתן להרחיב כאן נכון כלל שנתי עם BYMONTHDAY וללא BYMONTH</translation>
     </message>
@@ -1130,12 +1154,8 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>הכלל אינו נותן את תחילת האירוע עצמו (DTSTART), שהיא תמיד התאריך הראשון שלו</translation>
     </message>
     <message>
-        <source>The event &quot;%1&quot; cannot be imported%2: %3. Export the calendar with single dates, or remove that event.</source>
-        <translation>לא ניתן לייבא את האירוע &quot;%1&quot;%2: %3. ייצאו את לוח השנה עם תאריכים בודדים, או הסירו את האירוע.</translation>
-    </message>
-    <message>
-        <source>Nothing to import: the file gives no whole-day dates in %1.</source>
-        <translation>אין מה לייבא: בקובץ אין תאריכים של יום שלם ב־%1.</translation>
+        <source>The calendar library crashed.</source>
+        <translation>ספריית לוחות השנה קרסה.</translation>
     </message>
     <message>
         <source>It took too long.</source>
@@ -1158,6 +1178,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>לא ניתן היה להפעיל אותה.</translation>
     </message>
     <message>
+        <source>The event &quot;%1&quot; cannot be imported%2: %3. Export the calendar with single dates, or remove that event.</source>
+        <translation>לא ניתן לייבא את האירוע &quot;%1&quot;%2: %3. ייצאו את לוח השנה עם תאריכים בודדים, או הסירו את האירוע.</translation>
+    </message>
+    <message>
         <source>This calendar could not be read: the reader stopped on the rule on line %1 (%2). %3 Nothing was changed. Remove that event, or export the calendar again.</source>
         <translation>לא ניתן היה לקרוא את לוח השנה הזה: תוכנת הקריאה נעצרה בכלל שבשורה %1 (%2). %3 דבר לא שונה. הסירו את האירוע, או ייצאו את לוח השנה מחדש.</translation>
     </message>
@@ -1170,8 +1194,8 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>אין מה לייבא: בקובץ אין תאריכים של יום שלם.</translation>
     </message>
     <message>
-        <source>The calendar library crashed.</source>
-        <translation>ספריית לוחות השנה קרסה.</translation>
+        <source>Nothing to import: the file gives no whole-day dates in %1.</source>
+        <translation>אין מה לייבא: בקובץ אין תאריכים של יום שלם ב־%1.</translation>
     </message>
 </context>
 <context>
@@ -1387,6 +1411,20 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Dates in the file</source>
         <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
         <translation>התאריכים בקובץ</translation>
+    </message>
+    <message>
+        <source>(working day)</source>
+        <extracomment>In the import&apos;s list of dates, after a date that the file gives as a working day (a make-up working day), not a holiday.</extracomment>
+        <translation>(יום עבודה)</translation>
+    </message>
+    <message>
+        <source>Working days: %1, new: %2</source>
+        <extracomment>In the import&apos;s preview: the dates the file gives as working days (make-up working days), which go into the list of working days.</extracomment>
+        <translation>ימי עבודה: %1, חדשים: %2</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2.</source>
+        <translation>מקום פנוי ברשימת ימי העבודה: %1 מתוך %2.</translation>
     </message>
 </context>
 <context>

@@ -1106,6 +1106,30 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Questa è una pipe con nome, un dispositivo o un socket, non un file di calendario. Indicare invece il nome di un file .ics.</translation>
     </message>
     <message>
+        <source>Working days in the file: %1, not listed yet: %2.</source>
+        <translation>Giorni lavorativi nel file: %1, non ancora in elenco: %2.</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2. Nothing was added.</source>
+        <translation>Posti liberi nell’elenco dei giorni lavorativi: %1 su %2. Non è stato aggiunto nulla.</translation>
+    </message>
+    <message>
+        <source>Choose fewer years, or remove working days from the list first.</source>
+        <translation>Scegli meno anni, oppure rimuovi prima alcuni giorni lavorativi dall’elenco.</translation>
+    </message>
+    <message>
+        <source>Working days added: %1</source>
+        <translation>Giorni lavorativi aggiunti: %1</translation>
+    </message>
+    <message>
+        <source>Working days already listed: %1</source>
+        <translation>Giorni lavorativi già in elenco: %1</translation>
+    </message>
+    <message>
+        <source>Working day</source>
+        <translation>Giorno lavorativo</translation>
+    </message>
+    <message>
         <source>a yearly rule with BYMONTHDAY but without BYMONTH cannot be expanded correctly here</source>
         <translation>una regola annuale con BYMONTHDAY ma senza BYMONTH non si può sviluppare correttamente qui</translation>
     </message>
@@ -1130,12 +1154,8 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>la regola non dà l’inizio stesso dell’evento (DTSTART), che è sempre la sua prima data</translation>
     </message>
     <message>
-        <source>The event &quot;%1&quot; cannot be imported%2: %3. Export the calendar with single dates, or remove that event.</source>
-        <translation>L’evento «%1» non si può importare%2: %3. Esportate il calendario con date singole, oppure togliete quell’evento.</translation>
-    </message>
-    <message>
-        <source>Nothing to import: the file gives no whole-day dates in %1.</source>
-        <translation>Niente da importare: il file non contiene date di giornata intera nel %1.</translation>
+        <source>The calendar library crashed.</source>
+        <translation>La libreria dei calendari si è bloccata.</translation>
     </message>
     <message>
         <source>It took too long.</source>
@@ -1158,6 +1178,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Non è stato possibile avviarlo.</translation>
     </message>
     <message>
+        <source>The event &quot;%1&quot; cannot be imported%2: %3. Export the calendar with single dates, or remove that event.</source>
+        <translation>L’evento «%1» non si può importare%2: %3. Esportate il calendario con date singole, oppure togliete quell’evento.</translation>
+    </message>
+    <message>
         <source>This calendar could not be read: the reader stopped on the rule on line %1 (%2). %3 Nothing was changed. Remove that event, or export the calendar again.</source>
         <translation>Non è stato possibile leggere questo calendario: il programma di lettura si è fermato sulla regola alla riga %1 (%2). %3 Non è stato cambiato nulla. Togliete quell’evento, oppure esportate di nuovo il calendario.</translation>
     </message>
@@ -1170,8 +1194,8 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Niente da importare: il file non contiene date di giornata intera.</translation>
     </message>
     <message>
-        <source>The calendar library crashed.</source>
-        <translation>La libreria dei calendari si è bloccata.</translation>
+        <source>Nothing to import: the file gives no whole-day dates in %1.</source>
+        <translation>Niente da importare: il file non contiene date di giornata intera nel %1.</translation>
     </message>
 </context>
 <context>
@@ -1387,6 +1411,20 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Dates in the file</source>
         <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
         <translation>Date nel file</translation>
+    </message>
+    <message>
+        <source>(working day)</source>
+        <extracomment>In the import&apos;s list of dates, after a date that the file gives as a working day (a make-up working day), not a holiday.</extracomment>
+        <translation>(giorno lavorativo)</translation>
+    </message>
+    <message>
+        <source>Working days: %1, new: %2</source>
+        <extracomment>In the import&apos;s preview: the dates the file gives as working days (make-up working days), which go into the list of working days.</extracomment>
+        <translation>Giorni lavorativi: %1, nuovi: %2</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2.</source>
+        <translation>Posti liberi nell’elenco dei giorni lavorativi: %1 su %2.</translation>
     </message>
 </context>
 <context>

@@ -1096,6 +1096,30 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>これは名前付きパイプ、デバイス、またはソケットで、カレンダーファイルではありません。代わりに .ics ファイルの名前を指定してください。</translation>
     </message>
     <message>
+        <source>Working days in the file: %1, not listed yet: %2.</source>
+        <translation>ファイル内の営業日：%1件、一覧にないもの：%2件。</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2. Nothing was added.</source>
+        <translation>営業日の一覧の空き：%1／%2件。何も追加していません。</translation>
+    </message>
+    <message>
+        <source>Choose fewer years, or remove working days from the list first.</source>
+        <translation>年数を減らすか、先に営業日の一覧からいくつか削除してください。</translation>
+    </message>
+    <message>
+        <source>Working days added: %1</source>
+        <translation>追加した営業日：%1件</translation>
+    </message>
+    <message>
+        <source>Working days already listed: %1</source>
+        <translation>一覧にある営業日：%1件</translation>
+    </message>
+    <message>
+        <source>Working day</source>
+        <translation>営業日</translation>
+    </message>
+    <message>
         <source>a yearly rule with BYMONTHDAY but without BYMONTH cannot be expanded correctly here</source>
         <translation>BYMONTH のない年単位の規則の BYMONTHDAY は、ここでは正しく展開できません</translation>
     </message>
@@ -1120,12 +1144,8 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>規則が予定自身の開始日（DTSTART）を含みません。開始日は常に最初の日付です</translation>
     </message>
     <message>
-        <source>The event &quot;%1&quot; cannot be imported%2: %3. Export the calendar with single dates, or remove that event.</source>
-        <translation>予定「%1」は取り込めません%2。%3。カレンダーを個別の日付でエクスポートするか、その予定を削除してください。</translation>
-    </message>
-    <message>
-        <source>Nothing to import: the file gives no whole-day dates in %1.</source>
-        <translation>取り込むものがありません。ファイルには %1 の終日の日付がありません。</translation>
+        <source>The calendar library crashed.</source>
+        <translation>カレンダーライブラリが異常終了しました。</translation>
     </message>
     <message>
         <source>It took too long.</source>
@@ -1148,6 +1168,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>読み込み処理を開始できませんでした。</translation>
     </message>
     <message>
+        <source>The event &quot;%1&quot; cannot be imported%2: %3. Export the calendar with single dates, or remove that event.</source>
+        <translation>予定「%1」は取り込めません%2。%3。カレンダーを個別の日付でエクスポートするか、その予定を削除してください。</translation>
+    </message>
+    <message>
         <source>This calendar could not be read: the reader stopped on the rule on line %1 (%2). %3 Nothing was changed. Remove that event, or export the calendar again.</source>
         <translation>このカレンダーを読み込めませんでした。読み込み処理が %1 行目の規則（%2）で停止しました。%3何も変更していません。その予定を削除するか、カレンダーをもう一度エクスポートしてください。</translation>
     </message>
@@ -1160,8 +1184,8 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>取り込むものがありません。ファイルには終日の日付がありません。</translation>
     </message>
     <message>
-        <source>The calendar library crashed.</source>
-        <translation>カレンダーライブラリが異常終了しました。</translation>
+        <source>Nothing to import: the file gives no whole-day dates in %1.</source>
+        <translation>取り込むものがありません。ファイルには %1 の終日の日付がありません。</translation>
     </message>
 </context>
 <context>
@@ -1373,6 +1397,20 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Dates in the file</source>
         <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
         <translation>ファイル内の日付</translation>
+    </message>
+    <message>
+        <source>(working day)</source>
+        <extracomment>In the import&apos;s list of dates, after a date that the file gives as a working day (a make-up working day), not a holiday.</extracomment>
+        <translation>（営業日）</translation>
+    </message>
+    <message>
+        <source>Working days: %1, new: %2</source>
+        <extracomment>In the import&apos;s preview: the dates the file gives as working days (make-up working days), which go into the list of working days.</extracomment>
+        <translation>営業日：%1件、新規：%2件</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2.</source>
+        <translation>営業日の一覧の空き：%1／%2件。</translation>
     </message>
 </context>
 <context>

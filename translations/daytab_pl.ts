@@ -1116,6 +1116,30 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>To jest potok nazwany, urządzenie lub gniazdo, a nie plik kalendarza. Podaj zamiast tego nazwę pliku .ics.</translation>
     </message>
     <message>
+        <source>Working days in the file: %1, not listed yet: %2.</source>
+        <translation>Dni robocze w pliku: %1, jeszcze nie na liście: %2.</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2. Nothing was added.</source>
+        <translation>Wolne miejsca na liście dni roboczych: %1 z %2. Niczego nie dodano.</translation>
+    </message>
+    <message>
+        <source>Choose fewer years, or remove working days from the list first.</source>
+        <translation>Wybierz mniej lat albo najpierw usuń dni robocze z listy.</translation>
+    </message>
+    <message>
+        <source>Working days added: %1</source>
+        <translation>Dodane dni robocze: %1</translation>
+    </message>
+    <message>
+        <source>Working days already listed: %1</source>
+        <translation>Dni robocze już na liście: %1</translation>
+    </message>
+    <message>
+        <source>Working day</source>
+        <translation>Dzień roboczy</translation>
+    </message>
+    <message>
         <source>a yearly rule with BYMONTHDAY but without BYMONTH cannot be expanded correctly here</source>
         <translation>reguły rocznej z BYMONTHDAY, ale bez BYMONTH, nie da się tu poprawnie rozwinąć</translation>
     </message>
@@ -1140,12 +1164,8 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>reguła nie daje początku samego wydarzenia (DTSTART), który jest zawsze jego pierwszą datą</translation>
     </message>
     <message>
-        <source>The event &quot;%1&quot; cannot be imported%2: %3. Export the calendar with single dates, or remove that event.</source>
-        <translation>Nie da się zaimportować wydarzenia „%1”%2: %3. Wyeksportuj kalendarz z pojedynczymi datami albo usuń to wydarzenie.</translation>
-    </message>
-    <message>
-        <source>Nothing to import: the file gives no whole-day dates in %1.</source>
-        <translation>Nie ma nic do zaimportowania: plik nie zawiera dat całodniowych w okresie %1.</translation>
+        <source>The calendar library crashed.</source>
+        <translation>Biblioteka kalendarza uległa awarii.</translation>
     </message>
     <message>
         <source>It took too long.</source>
@@ -1168,6 +1188,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Nie udało się go uruchomić.</translation>
     </message>
     <message>
+        <source>The event &quot;%1&quot; cannot be imported%2: %3. Export the calendar with single dates, or remove that event.</source>
+        <translation>Nie da się zaimportować wydarzenia „%1”%2: %3. Wyeksportuj kalendarz z pojedynczymi datami albo usuń to wydarzenie.</translation>
+    </message>
+    <message>
         <source>This calendar could not be read: the reader stopped on the rule on line %1 (%2). %3 Nothing was changed. Remove that event, or export the calendar again.</source>
         <translation>Nie udało się odczytać tego kalendarza: program odczytujący zatrzymał się na regule w wierszu %1 (%2). %3 Nic nie zostało zmienione. Usuń to wydarzenie albo wyeksportuj kalendarz ponownie.</translation>
     </message>
@@ -1180,8 +1204,8 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Nie ma nic do zaimportowania: plik nie zawiera dat całodniowych.</translation>
     </message>
     <message>
-        <source>The calendar library crashed.</source>
-        <translation>Biblioteka kalendarza uległa awarii.</translation>
+        <source>Nothing to import: the file gives no whole-day dates in %1.</source>
+        <translation>Nie ma nic do zaimportowania: plik nie zawiera dat całodniowych w okresie %1.</translation>
     </message>
 </context>
 <context>
@@ -1401,6 +1425,20 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Dates in the file</source>
         <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
         <translation>Daty w pliku</translation>
+    </message>
+    <message>
+        <source>(working day)</source>
+        <extracomment>In the import&apos;s list of dates, after a date that the file gives as a working day (a make-up working day), not a holiday.</extracomment>
+        <translation>(dzień roboczy)</translation>
+    </message>
+    <message>
+        <source>Working days: %1, new: %2</source>
+        <extracomment>In the import&apos;s preview: the dates the file gives as working days (make-up working days), which go into the list of working days.</extracomment>
+        <translation>Dni robocze: %1, nowe: %2</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2.</source>
+        <translation>Wolne miejsca na liście dni roboczych: %1 z %2.</translation>
     </message>
 </context>
 <context>

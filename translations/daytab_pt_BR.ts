@@ -1106,6 +1106,30 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Isto é um pipe nomeado, um dispositivo ou um socket, não um arquivo de calendário. Informe o nome de um arquivo .ics em vez dele.</translation>
     </message>
     <message>
+        <source>Working days in the file: %1, not listed yet: %2.</source>
+        <translation>Dias úteis no arquivo: %1, ainda fora da lista: %2.</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2. Nothing was added.</source>
+        <translation>Espaço livre na lista de dias úteis: %1 de %2. Nada foi adicionado.</translation>
+    </message>
+    <message>
+        <source>Choose fewer years, or remove working days from the list first.</source>
+        <translation>Escolha menos anos ou remova antes alguns dias úteis da lista.</translation>
+    </message>
+    <message>
+        <source>Working days added: %1</source>
+        <translation>Dias úteis adicionados: %1</translation>
+    </message>
+    <message>
+        <source>Working days already listed: %1</source>
+        <translation>Dias úteis já na lista: %1</translation>
+    </message>
+    <message>
+        <source>Working day</source>
+        <translation>Dia útil</translation>
+    </message>
+    <message>
         <source>a yearly rule with BYMONTHDAY but without BYMONTH cannot be expanded correctly here</source>
         <translation>uma regra anual com BYMONTHDAY, mas sem BYMONTH, não pode ser expandida corretamente aqui</translation>
     </message>
@@ -1130,12 +1154,8 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>a regra não dá o próprio início do evento (DTSTART), que é sempre a sua primeira data</translation>
     </message>
     <message>
-        <source>The event &quot;%1&quot; cannot be imported%2: %3. Export the calendar with single dates, or remove that event.</source>
-        <translation>O evento &quot;%1&quot; não pode ser importado%2: %3. Exporte o calendário com datas avulsas ou remova esse evento.</translation>
-    </message>
-    <message>
-        <source>Nothing to import: the file gives no whole-day dates in %1.</source>
-        <translation>Nada a importar: o arquivo não tem datas de dia inteiro em %1.</translation>
+        <source>The calendar library crashed.</source>
+        <translation>A biblioteca de calendários travou.</translation>
     </message>
     <message>
         <source>It took too long.</source>
@@ -1158,6 +1178,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Não foi possível iniciá-lo.</translation>
     </message>
     <message>
+        <source>The event &quot;%1&quot; cannot be imported%2: %3. Export the calendar with single dates, or remove that event.</source>
+        <translation>O evento &quot;%1&quot; não pode ser importado%2: %3. Exporte o calendário com datas avulsas ou remova esse evento.</translation>
+    </message>
+    <message>
         <source>This calendar could not be read: the reader stopped on the rule on line %1 (%2). %3 Nothing was changed. Remove that event, or export the calendar again.</source>
         <translation>Não foi possível ler este calendário: o programa de leitura parou na regra da linha %1 (%2). %3 Nada foi alterado. Remova esse evento ou exporte o calendário novamente.</translation>
     </message>
@@ -1170,8 +1194,8 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Nada a importar: o arquivo não tem datas de dia inteiro.</translation>
     </message>
     <message>
-        <source>The calendar library crashed.</source>
-        <translation>A biblioteca de calendários travou.</translation>
+        <source>Nothing to import: the file gives no whole-day dates in %1.</source>
+        <translation>Nada a importar: o arquivo não tem datas de dia inteiro em %1.</translation>
     </message>
 </context>
 <context>
@@ -1387,6 +1411,20 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Dates in the file</source>
         <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
         <translation>Datas do arquivo</translation>
+    </message>
+    <message>
+        <source>(working day)</source>
+        <extracomment>In the import&apos;s list of dates, after a date that the file gives as a working day (a make-up working day), not a holiday.</extracomment>
+        <translation>(dia útil)</translation>
+    </message>
+    <message>
+        <source>Working days: %1, new: %2</source>
+        <extracomment>In the import&apos;s preview: the dates the file gives as working days (make-up working days), which go into the list of working days.</extracomment>
+        <translation>Dias úteis: %1, novos: %2</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2.</source>
+        <translation>Espaço livre na lista de dias úteis: %1 de %2.</translation>
     </message>
 </context>
 <context>

@@ -1116,6 +1116,30 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Это именованный канал, устройство или сокет, а не файл календаря. Укажите вместо этого имя файла .ics.</translation>
     </message>
     <message>
+        <source>Working days in the file: %1, not listed yet: %2.</source>
+        <translation>Рабочих дней в файле: %1, ещё не в списке: %2.</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2. Nothing was added.</source>
+        <translation>Свободно в списке рабочих дней: %1 из %2. Ничего не добавлено.</translation>
+    </message>
+    <message>
+        <source>Choose fewer years, or remove working days from the list first.</source>
+        <translation>Выберите меньше лет или сначала удалите рабочие дни из списка.</translation>
+    </message>
+    <message>
+        <source>Working days added: %1</source>
+        <translation>Добавлено рабочих дней: %1</translation>
+    </message>
+    <message>
+        <source>Working days already listed: %1</source>
+        <translation>Рабочих дней уже в списке: %1</translation>
+    </message>
+    <message>
+        <source>Working day</source>
+        <translation>Рабочий день</translation>
+    </message>
+    <message>
         <source>a yearly rule with BYMONTHDAY but without BYMONTH cannot be expanded correctly here</source>
         <translation>годовое правило с BYMONTHDAY, но без BYMONTH, здесь нельзя развернуть правильно</translation>
     </message>
@@ -1140,12 +1164,8 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>правило не даёт собственное начало события (DTSTART), которое всегда его первая дата</translation>
     </message>
     <message>
-        <source>The event &quot;%1&quot; cannot be imported%2: %3. Export the calendar with single dates, or remove that event.</source>
-        <translation>Событие «%1» нельзя импортировать%2: %3. Экспортируйте календарь с отдельными датами или удалите это событие.</translation>
-    </message>
-    <message>
-        <source>Nothing to import: the file gives no whole-day dates in %1.</source>
-        <translation>Нечего импортировать: в файле нет дат на целый день за %1.</translation>
+        <source>The calendar library crashed.</source>
+        <translation>Библиотека календарей аварийно завершилась.</translation>
     </message>
     <message>
         <source>It took too long.</source>
@@ -1168,6 +1188,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Её не удалось запустить.</translation>
     </message>
     <message>
+        <source>The event &quot;%1&quot; cannot be imported%2: %3. Export the calendar with single dates, or remove that event.</source>
+        <translation>Событие «%1» нельзя импортировать%2: %3. Экспортируйте календарь с отдельными датами или удалите это событие.</translation>
+    </message>
+    <message>
         <source>This calendar could not be read: the reader stopped on the rule on line %1 (%2). %3 Nothing was changed. Remove that event, or export the calendar again.</source>
         <translation>Не удалось прочитать этот календарь: программа чтения остановилась на правиле в строке %1 (%2). %3 Ничего не изменено. Удалите это событие или экспортируйте календарь заново.</translation>
     </message>
@@ -1180,8 +1204,8 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Нечего импортировать: в файле нет дат на целый день.</translation>
     </message>
     <message>
-        <source>The calendar library crashed.</source>
-        <translation>Библиотека календарей аварийно завершилась.</translation>
+        <source>Nothing to import: the file gives no whole-day dates in %1.</source>
+        <translation>Нечего импортировать: в файле нет дат на целый день за %1.</translation>
     </message>
 </context>
 <context>
@@ -1401,6 +1425,20 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Dates in the file</source>
         <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
         <translation>Даты в файле</translation>
+    </message>
+    <message>
+        <source>(working day)</source>
+        <extracomment>In the import&apos;s list of dates, after a date that the file gives as a working day (a make-up working day), not a holiday.</extracomment>
+        <translation>(рабочий день)</translation>
+    </message>
+    <message>
+        <source>Working days: %1, new: %2</source>
+        <extracomment>In the import&apos;s preview: the dates the file gives as working days (make-up working days), which go into the list of working days.</extracomment>
+        <translation>Рабочих дней: %1, новых: %2</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2.</source>
+        <translation>Свободно в списке рабочих дней: %1 из %2.</translation>
     </message>
 </context>
 <context>

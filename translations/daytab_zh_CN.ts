@@ -1096,6 +1096,30 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>这是命名管道、设备或套接字，不是日历文件。请改为给出 .ics 文件的名称。</translation>
     </message>
     <message>
+        <source>Working days in the file: %1, not listed yet: %2.</source>
+        <translation>文件中的工作日：%1 个，尚未列出：%2 个。</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2. Nothing was added.</source>
+        <translation>工作日列表剩余空间：%1 个（共 %2 个）。未添加任何日期。</translation>
+    </message>
+    <message>
+        <source>Choose fewer years, or remove working days from the list first.</source>
+        <translation>请减少年份，或先从列表中移除一些工作日。</translation>
+    </message>
+    <message>
+        <source>Working days added: %1</source>
+        <translation>已添加工作日：%1 个</translation>
+    </message>
+    <message>
+        <source>Working days already listed: %1</source>
+        <translation>已列出的工作日：%1 个</translation>
+    </message>
+    <message>
+        <source>Working day</source>
+        <translation>工作日</translation>
+    </message>
+    <message>
         <source>a yearly rule with BYMONTHDAY but without BYMONTH cannot be expanded correctly here</source>
         <translation>带有 BYMONTHDAY 但没有 BYMONTH 的每年规则在这里无法正确展开</translation>
     </message>
@@ -1120,12 +1144,8 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>该规则不包含事件自身的开始日期（DTSTART），而它始终是第一个日期</translation>
     </message>
     <message>
-        <source>The event &quot;%1&quot; cannot be imported%2: %3. Export the calendar with single dates, or remove that event.</source>
-        <translation>事件“%1”无法导入%2：%3。请以单个日期导出日历，或删除该事件。</translation>
-    </message>
-    <message>
-        <source>Nothing to import: the file gives no whole-day dates in %1.</source>
-        <translation>没有可导入的内容：文件中没有 %1 的全天日期。</translation>
+        <source>The calendar library crashed.</source>
+        <translation>日历库崩溃了。</translation>
     </message>
     <message>
         <source>It took too long.</source>
@@ -1148,6 +1168,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>无法启动读取程序。</translation>
     </message>
     <message>
+        <source>The event &quot;%1&quot; cannot be imported%2: %3. Export the calendar with single dates, or remove that event.</source>
+        <translation>事件“%1”无法导入%2：%3。请以单个日期导出日历，或删除该事件。</translation>
+    </message>
+    <message>
         <source>This calendar could not be read: the reader stopped on the rule on line %1 (%2). %3 Nothing was changed. Remove that event, or export the calendar again.</source>
         <translation>无法读取此日历：读取程序在第 %1 行的规则（%2）处停止。%3未做任何更改。请删除该事件，或重新导出日历。</translation>
     </message>
@@ -1160,8 +1184,8 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>没有可导入的内容：文件中没有全天日期。</translation>
     </message>
     <message>
-        <source>The calendar library crashed.</source>
-        <translation>日历库崩溃了。</translation>
+        <source>Nothing to import: the file gives no whole-day dates in %1.</source>
+        <translation>没有可导入的内容：文件中没有 %1 的全天日期。</translation>
     </message>
 </context>
 <context>
@@ -1373,6 +1397,20 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Dates in the file</source>
         <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
         <translation>文件中的日期</translation>
+    </message>
+    <message>
+        <source>(working day)</source>
+        <extracomment>In the import&apos;s list of dates, after a date that the file gives as a working day (a make-up working day), not a holiday.</extracomment>
+        <translation>（工作日）</translation>
+    </message>
+    <message>
+        <source>Working days: %1, new: %2</source>
+        <extracomment>In the import&apos;s preview: the dates the file gives as working days (make-up working days), which go into the list of working days.</extracomment>
+        <translation>工作日：%1 个，新增：%2 个</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2.</source>
+        <translation>工作日列表剩余空间：%1 个（共 %2 个）。</translation>
     </message>
 </context>
 <context>
