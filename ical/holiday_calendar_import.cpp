@@ -413,7 +413,7 @@ HolidayImport ImportHolidayCalendar(CalendarState& state, const QString& path, Y
 {
     std::variant<HolidayCalendarDates, QString> read = ReadHolidayCalendarFile(path, span, reader);
     if (const auto* problem = std::get_if<QString>(&read))
-        return {false, true, *problem, {}};
+        return {false, true, *problem, {}, {}};
     return ImportHolidayCalendarDates(state, path, std::get<HolidayCalendarDates>(read));
 }
 
