@@ -174,7 +174,8 @@ QByteArray FormatReaderAnswer(const HolidayCalendarContent& content)
             answer += Line({"name", Text(run.name)});
             numbers.push_back({run.name, count++});
         }
-        named += Line({"named", N(run.run.first.serial()), N(run.run.last.serial()), N(numbers.back().second)});
+        named += Line({"named", N(run.run.first.serial()), N(run.run.last.serial()), N(numbers.back().second),
+                       N(run.working ? 1 : 0)});
     }
     return answer + named + "end\n";
 }
@@ -329,14 +330,16 @@ bool ReaderAnswer::line(QByteArrayView text)
         names_.push_back(*name);
         return true;
     }
-    if (word == "named" && f.size() == 4) {
+    if (word == "named" && f.size() == 5) {
         const auto first = Number(f[1], firstDay, lastDay);
         const auto last = Number(f[2], firstDay, lastDay);
         const auto index = Number(f[3], 0, static_cast<std::int64_t>(names_.size()) - 1);
-        if (!first || !last || !index || *first > *last || !inSpan(*first, *last))
+        const auto working = Number(f[4], 0, 1);
+        if (!first || !last || !index || !working || *first > *last || !inSpan(*first, *last))
             return false;
-        dates_.named.push_back(
-            {{CalendarDate::fromSerial(*first), CalendarDate::fromSerial(*last)}, names_[static_cast<std::size_t>(*index)]});
+        dates_.named.push_back({{CalendarDate::fromSerial(*first), CalendarDate::fromSerial(*last)},
+                                names_[static_cast<std::size_t>(*index)],
+                                *working == 1});
         return true;
     }
     return false;

@@ -21,7 +21,8 @@
 //            OUTOFRANGE OUTSIDE UNREADABLE OPENCUT COUNT      (on one line)
 //     run FIRST LAST                 days as CalendarDate serials, ascending
 //     name =NAME                     the names, numbered from 0 in order
-//     named FIRST LAST INDEX         the days of a named event, with its name's number
+//     named FIRST LAST INDEX WORKING the days of a named event, with its name's number,
+//                                    and 1 when it stands for working days (else 0)
 //   and last
 //     end
 //
