@@ -1,5 +1,7 @@
 // Entry point of the window tests: one QApplication for all of them, on the
 // offscreen platform unless another one is asked for.
+#include "ical/calendar_reader_process.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,6 +17,8 @@ int main(int argc, char** argv)
     if (runtime.isValid())
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     QApplication app(argc, argv);
+    // The window's import starts the program to read calendar files.
+    daytab::SetCalendarReaderProgram(QStringLiteral(DAYTAB_PROGRAM));
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
