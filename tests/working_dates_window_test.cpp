@@ -8,6 +8,7 @@
 
 #include "calendar_file.h"
 #include "holiday_list_dialog.h"
+#include "import_preview_dialog.h"
 #include "test_printers.h"
 #include "working_date_mark.h"
 
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHelpEvent>
+#include <QListWidget>
 #include <QProcess>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -338,6 +340,55 @@ TEST_F(WorkingDatesWindowTest, HolidayListDialogShowsAndRemovesWorkingDates)
     EXPECT_EQ(backOf(7), kLightGrey);
     EXPECT_EQ(markOf(7), kLightGrey);
     EXPECT_EQ(markOf(16), kWorkingDateMarkColour);
+}
+
+// A Chinese holiday feed dropped on the window: its make-up working days are
+// listed as working days in the preview, counted apart, and imported as
+// working dates.
+TEST_F(WorkingDatesWindowTest, ImportPreviewListsMakeUpDaysAsWorkingDays)
+{
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("cn.ics"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\n"
+               "BEGIN:VEVENT\r\nUID:off\r\nDTSTART;VALUE=DATE:20260216\r\nDTEND;VALUE=DATE:20260218\r\n"
+               "SUMMARY:\xe6\x98\xa5\xe8\x8a\x82(\xe4\xbc\x91)\r\nEND:VEVENT\r\n"
+               "BEGIN:VEVENT\r\nUID:ban\r\nDTSTART;VALUE=DATE:20260214\r\n"
+               "SUMMARY:\xe6\x98\xa5\xe8\x8a\x82(\xe7\x8f\xad)\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    file.close();
+    QStringList dates;
+    QString counts, room;
+    std::vector<std::string> unexpected;
+    window->ImportAtStart(path);
+    const std::size_t played = PlayDialogs([] {},
+                                           {[&](QWidget* top) {
+                                               auto* dialog = qobject_cast<ImportPreviewDialog*>(top);
+                                               if (dialog == nullptr || dialog->busy())
+                                                   return false;
+                                               const auto* list = dialog->findChild<QListWidget*>(
+                                                   QStringLiteral("PreviewDates"));
+                                               for (int i = 0; i < list->count(); ++i)
+                                                   dates << list->item(i)->text();
+                                               counts = dialog->findChild<QLabel*>(QStringLiteral("PreviewCounts"))->text();
+                                               room = dialog->findChild<QLabel*>(QStringLiteral("PreviewRoom"))->text();
+                                               QTest::mouseClick(dialog->findChild<QPushButton*>(
+                                                                     QStringLiteral("ImportButton")),
+                                                                 Qt::LeftButton);
+                                               return true;
+                                           }},
+                                           unexpected);
+    ASSERT_EQ(played, 1u);
+    EXPECT_TRUE(unexpected.empty());
+    EXPECT_EQ(dates, (QStringList{QStringLiteral("2026-02-14  Sat  春节(班)  (working day)"),
+                                  QStringLiteral("2026-02-16  Mon  春节(休)"), QStringLiteral("2026-02-17  Tue  春节(休)")}));
+    EXPECT_TRUE(counts.contains(QStringLiteral("New: 2, already listed: 0"))) << counts.toStdString();
+    EXPECT_TRUE(counts.contains(QStringLiteral("Working days: 1, new: 1"))) << counts.toStdString();
+    EXPECT_TRUE(room.contains(QStringLiteral("Room left in the list of working days: 100 of 100."))) << room.toStdString();
+    EXPECT_EQ(state().WorkingDates, std::vector<CalendarDate>{February(14)});
+    EXPECT_EQ(state().HolidayCount, 2);
+    EXPECT_EQ(backOf(14), kWhite);
+    EXPECT_EQ(markOf(14), kWorkingDateMarkColour);
+    EXPECT_EQ(backOf(16), kLightGrey);
 }
 
 } // namespace

@@ -1145,6 +1145,30 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
         <translation>هذا أنبوب مسمّى أو جهاز أو مقبس وليس ملف تقويم. أعطِ بدلًا منه اسم ملف .ics.</translation>
     </message>
+    <message>
+        <source>Working days in the file: %1, not listed yet: %2.</source>
+        <translation>أيام العمل في الملف: %1، غير المُدرجة بعد: %2.</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2. Nothing was added.</source>
+        <translation>المتبقي في قائمة أيام العمل: %1 من %2. لم يُضف شيء.</translation>
+    </message>
+    <message>
+        <source>Choose fewer years, or remove working days from the list first.</source>
+        <translation>اختر سنوات أقل، أو احذف أولًا بعض أيام العمل من القائمة.</translation>
+    </message>
+    <message>
+        <source>Working days added: %1</source>
+        <translation>أيام العمل المُضافة: %1</translation>
+    </message>
+    <message>
+        <source>Working days already listed: %1</source>
+        <translation>أيام العمل المُدرجة من قبل: %1</translation>
+    </message>
+    <message>
+        <source>Working day</source>
+        <translation>يوم عمل</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendarActions</name>
@@ -1375,6 +1399,20 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Dates in the file</source>
         <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
         <translation>التواريخ في الملف</translation>
+    </message>
+    <message>
+        <source>(working day)</source>
+        <extracomment>In the import&apos;s list of dates, after a date that the file gives as a working day (a make-up working day), not a holiday.</extracomment>
+        <translation>(يوم عمل)</translation>
+    </message>
+    <message>
+        <source>Working days: %1, new: %2</source>
+        <extracomment>In the import&apos;s preview: the dates the file gives as working days (make-up working days), which go into the list of working days.</extracomment>
+        <translation>أيام العمل: %1، الجديدة: %2</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2.</source>
+        <translation>المتبقي في قائمة أيام العمل: %1 من %2.</translation>
     </message>
 </context>
 <context>

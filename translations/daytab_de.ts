@@ -1105,6 +1105,30 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
         <translation>Dies ist eine benannte Pipe, ein Gerät oder ein Socket, keine Kalenderdatei. Geben Sie stattdessen den Namen einer .ics-Datei an.</translation>
     </message>
+    <message>
+        <source>Working days in the file: %1, not listed yet: %2.</source>
+        <translation>Arbeitstage in der Datei: %1, noch nicht aufgeführt: %2.</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2. Nothing was added.</source>
+        <translation>Platz in der Liste der Arbeitstage: %1 von %2. Es wurde nichts hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Choose fewer years, or remove working days from the list first.</source>
+        <translation>Wählen Sie weniger Jahre, oder entfernen Sie zuerst Arbeitstage aus der Liste.</translation>
+    </message>
+    <message>
+        <source>Working days added: %1</source>
+        <translation>Arbeitstage hinzugefügt: %1</translation>
+    </message>
+    <message>
+        <source>Working days already listed: %1</source>
+        <translation>Arbeitstage bereits aufgeführt: %1</translation>
+    </message>
+    <message>
+        <source>Working day</source>
+        <translation>Arbeitstag</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendarActions</name>
@@ -1319,6 +1343,20 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Dates in the file</source>
         <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
         <translation>Daten in der Datei</translation>
+    </message>
+    <message>
+        <source>(working day)</source>
+        <extracomment>In the import&apos;s list of dates, after a date that the file gives as a working day (a make-up working day), not a holiday.</extracomment>
+        <translation>(Arbeitstag)</translation>
+    </message>
+    <message>
+        <source>Working days: %1, new: %2</source>
+        <extracomment>In the import&apos;s preview: the dates the file gives as working days (make-up working days), which go into the list of working days.</extracomment>
+        <translation>Arbeitstage: %1, neu: %2</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2.</source>
+        <translation>Platz in der Liste der Arbeitstage: %1 von %2.</translation>
     </message>
 </context>
 <context>

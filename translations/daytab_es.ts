@@ -1105,6 +1105,30 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
         <translation>Esto es una tubería con nombre, un dispositivo o un socket, no un archivo de calendario. Indique en su lugar el nombre de un archivo .ics.</translation>
     </message>
+    <message>
+        <source>Working days in the file: %1, not listed yet: %2.</source>
+        <translation>Días laborables en el archivo: %1, aún no en la lista: %2.</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2. Nothing was added.</source>
+        <translation>Espacio libre en la lista de días laborables: %1 de %2. No se añadió nada.</translation>
+    </message>
+    <message>
+        <source>Choose fewer years, or remove working days from the list first.</source>
+        <translation>Elija menos años o quite antes días laborables de la lista.</translation>
+    </message>
+    <message>
+        <source>Working days added: %1</source>
+        <translation>Días laborables añadidos: %1</translation>
+    </message>
+    <message>
+        <source>Working days already listed: %1</source>
+        <translation>Días laborables ya en la lista: %1</translation>
+    </message>
+    <message>
+        <source>Working day</source>
+        <translation>Día laborable</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendarActions</name>
@@ -1319,6 +1343,20 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Dates in the file</source>
         <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
         <translation>Fechas del archivo</translation>
+    </message>
+    <message>
+        <source>(working day)</source>
+        <extracomment>In the import&apos;s list of dates, after a date that the file gives as a working day (a make-up working day), not a holiday.</extracomment>
+        <translation>(día laborable)</translation>
+    </message>
+    <message>
+        <source>Working days: %1, new: %2</source>
+        <extracomment>In the import&apos;s preview: the dates the file gives as working days (make-up working days), which go into the list of working days.</extracomment>
+        <translation>Días laborables: %1, nuevos: %2</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2.</source>
+        <translation>Espacio libre en la lista de días laborables: %1 de %2.</translation>
     </message>
 </context>
 <context>

@@ -1105,6 +1105,30 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
         <translation>Ceci est un tube nommé, un périphérique ou une socket, pas un fichier de calendrier. Donnez plutôt le nom d’un fichier .ics.</translation>
     </message>
+    <message>
+        <source>Working days in the file: %1, not listed yet: %2.</source>
+        <translation>Jours ouvrés dans le fichier&#xa0;: %1, pas encore dans la liste&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2. Nothing was added.</source>
+        <translation>Place restante dans la liste des jours ouvrés&#xa0;: %1 sur %2. Rien n’a été ajouté.</translation>
+    </message>
+    <message>
+        <source>Choose fewer years, or remove working days from the list first.</source>
+        <translation>Choisissez moins d’années, ou retirez d’abord des jours ouvrés de la liste.</translation>
+    </message>
+    <message>
+        <source>Working days added: %1</source>
+        <translation>Jours ouvrés ajoutés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Working days already listed: %1</source>
+        <translation>Jours ouvrés déjà dans la liste&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Working day</source>
+        <translation>Jour ouvré</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendarActions</name>
@@ -1319,6 +1343,20 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Dates in the file</source>
         <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
         <translation>Dates du fichier</translation>
+    </message>
+    <message>
+        <source>(working day)</source>
+        <extracomment>In the import&apos;s list of dates, after a date that the file gives as a working day (a make-up working day), not a holiday.</extracomment>
+        <translation>(jour ouvré)</translation>
+    </message>
+    <message>
+        <source>Working days: %1, new: %2</source>
+        <extracomment>In the import&apos;s preview: the dates the file gives as working days (make-up working days), which go into the list of working days.</extracomment>
+        <translation>Jours ouvrés&#xa0;: %1, nouveaux&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2.</source>
+        <translation>Place restante dans la liste des jours ouvrés&#xa0;: %1 sur %2.</translation>
     </message>
 </context>
 <context>

@@ -1105,6 +1105,30 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
         <translation>זהו צינור בעל שם, התקן או שקע, לא קובץ לוח שנה. תנו במקומו שם של קובץ .ics.</translation>
     </message>
+    <message>
+        <source>Working days in the file: %1, not listed yet: %2.</source>
+        <translation>ימי עבודה בקובץ: %1, שעדיין אינם ברשימה: %2.</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2. Nothing was added.</source>
+        <translation>מקום פנוי ברשימת ימי העבודה: %1 מתוך %2. לא נוסף דבר.</translation>
+    </message>
+    <message>
+        <source>Choose fewer years, or remove working days from the list first.</source>
+        <translation>יש לבחור פחות שנים, או להסיר תחילה ימי עבודה מהרשימה.</translation>
+    </message>
+    <message>
+        <source>Working days added: %1</source>
+        <translation>ימי עבודה שנוספו: %1</translation>
+    </message>
+    <message>
+        <source>Working days already listed: %1</source>
+        <translation>ימי עבודה שכבר ברשימה: %1</translation>
+    </message>
+    <message>
+        <source>Working day</source>
+        <translation>יום עבודה</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendarActions</name>
@@ -1319,6 +1343,20 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Dates in the file</source>
         <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
         <translation>התאריכים בקובץ</translation>
+    </message>
+    <message>
+        <source>(working day)</source>
+        <extracomment>In the import&apos;s list of dates, after a date that the file gives as a working day (a make-up working day), not a holiday.</extracomment>
+        <translation>(יום עבודה)</translation>
+    </message>
+    <message>
+        <source>Working days: %1, new: %2</source>
+        <extracomment>In the import&apos;s preview: the dates the file gives as working days (make-up working days), which go into the list of working days.</extracomment>
+        <translation>ימי עבודה: %1, חדשים: %2</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2.</source>
+        <translation>מקום פנוי ברשימת ימי העבודה: %1 מתוך %2.</translation>
     </message>
 </context>
 <context>

@@ -1105,6 +1105,30 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
         <translation>Questa è una pipe con nome, un dispositivo o un socket, non un file di calendario. Indicare invece il nome di un file .ics.</translation>
     </message>
+    <message>
+        <source>Working days in the file: %1, not listed yet: %2.</source>
+        <translation>Giorni lavorativi nel file: %1, non ancora in elenco: %2.</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2. Nothing was added.</source>
+        <translation>Posti liberi nell’elenco dei giorni lavorativi: %1 su %2. Non è stato aggiunto nulla.</translation>
+    </message>
+    <message>
+        <source>Choose fewer years, or remove working days from the list first.</source>
+        <translation>Scegli meno anni, oppure rimuovi prima alcuni giorni lavorativi dall’elenco.</translation>
+    </message>
+    <message>
+        <source>Working days added: %1</source>
+        <translation>Giorni lavorativi aggiunti: %1</translation>
+    </message>
+    <message>
+        <source>Working days already listed: %1</source>
+        <translation>Giorni lavorativi già in elenco: %1</translation>
+    </message>
+    <message>
+        <source>Working day</source>
+        <translation>Giorno lavorativo</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendarActions</name>
@@ -1319,6 +1343,20 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Dates in the file</source>
         <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
         <translation>Date nel file</translation>
+    </message>
+    <message>
+        <source>(working day)</source>
+        <extracomment>In the import&apos;s list of dates, after a date that the file gives as a working day (a make-up working day), not a holiday.</extracomment>
+        <translation>(giorno lavorativo)</translation>
+    </message>
+    <message>
+        <source>Working days: %1, new: %2</source>
+        <extracomment>In the import&apos;s preview: the dates the file gives as working days (make-up working days), which go into the list of working days.</extracomment>
+        <translation>Giorni lavorativi: %1, nuovi: %2</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2.</source>
+        <translation>Posti liberi nell’elenco dei giorni lavorativi: %1 su %2.</translation>
     </message>
 </context>
 <context>

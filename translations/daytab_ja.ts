@@ -1095,6 +1095,30 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
         <translation>これは名前付きパイプ、デバイス、またはソケットで、カレンダーファイルではありません。代わりに .ics ファイルの名前を指定してください。</translation>
     </message>
+    <message>
+        <source>Working days in the file: %1, not listed yet: %2.</source>
+        <translation>ファイル内の営業日：%1件、一覧にないもの：%2件。</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2. Nothing was added.</source>
+        <translation>営業日の一覧の空き：%1／%2件。何も追加していません。</translation>
+    </message>
+    <message>
+        <source>Choose fewer years, or remove working days from the list first.</source>
+        <translation>年数を減らすか、先に営業日の一覧からいくつか削除してください。</translation>
+    </message>
+    <message>
+        <source>Working days added: %1</source>
+        <translation>追加した営業日：%1件</translation>
+    </message>
+    <message>
+        <source>Working days already listed: %1</source>
+        <translation>一覧にある営業日：%1件</translation>
+    </message>
+    <message>
+        <source>Working day</source>
+        <translation>営業日</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendarActions</name>
@@ -1305,6 +1329,20 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Dates in the file</source>
         <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
         <translation>ファイル内の日付</translation>
+    </message>
+    <message>
+        <source>(working day)</source>
+        <extracomment>In the import&apos;s list of dates, after a date that the file gives as a working day (a make-up working day), not a holiday.</extracomment>
+        <translation>（営業日）</translation>
+    </message>
+    <message>
+        <source>Working days: %1, new: %2</source>
+        <extracomment>In the import&apos;s preview: the dates the file gives as working days (make-up working days), which go into the list of working days.</extracomment>
+        <translation>営業日：%1件、新規：%2件</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2.</source>
+        <translation>営業日の一覧の空き：%1／%2件。</translation>
     </message>
 </context>
 <context>

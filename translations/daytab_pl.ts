@@ -1115,6 +1115,30 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
         <translation>To jest potok nazwany, urządzenie lub gniazdo, a nie plik kalendarza. Podaj zamiast tego nazwę pliku .ics.</translation>
     </message>
+    <message>
+        <source>Working days in the file: %1, not listed yet: %2.</source>
+        <translation>Dni robocze w pliku: %1, jeszcze nie na liście: %2.</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2. Nothing was added.</source>
+        <translation>Wolne miejsca na liście dni roboczych: %1 z %2. Niczego nie dodano.</translation>
+    </message>
+    <message>
+        <source>Choose fewer years, or remove working days from the list first.</source>
+        <translation>Wybierz mniej lat albo najpierw usuń dni robocze z listy.</translation>
+    </message>
+    <message>
+        <source>Working days added: %1</source>
+        <translation>Dodane dni robocze: %1</translation>
+    </message>
+    <message>
+        <source>Working days already listed: %1</source>
+        <translation>Dni robocze już na liście: %1</translation>
+    </message>
+    <message>
+        <source>Working day</source>
+        <translation>Dzień roboczy</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendarActions</name>
@@ -1333,6 +1357,20 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Dates in the file</source>
         <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
         <translation>Daty w pliku</translation>
+    </message>
+    <message>
+        <source>(working day)</source>
+        <extracomment>In the import&apos;s list of dates, after a date that the file gives as a working day (a make-up working day), not a holiday.</extracomment>
+        <translation>(dzień roboczy)</translation>
+    </message>
+    <message>
+        <source>Working days: %1, new: %2</source>
+        <extracomment>In the import&apos;s preview: the dates the file gives as working days (make-up working days), which go into the list of working days.</extracomment>
+        <translation>Dni robocze: %1, nowe: %2</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2.</source>
+        <translation>Wolne miejsca na liście dni roboczych: %1 z %2.</translation>
     </message>
 </context>
 <context>

@@ -1105,6 +1105,30 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
         <translation>Isto é um pipe nomeado, um dispositivo ou um socket, não um arquivo de calendário. Informe o nome de um arquivo .ics em vez dele.</translation>
     </message>
+    <message>
+        <source>Working days in the file: %1, not listed yet: %2.</source>
+        <translation>Dias úteis no arquivo: %1, ainda fora da lista: %2.</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2. Nothing was added.</source>
+        <translation>Espaço livre na lista de dias úteis: %1 de %2. Nada foi adicionado.</translation>
+    </message>
+    <message>
+        <source>Choose fewer years, or remove working days from the list first.</source>
+        <translation>Escolha menos anos ou remova antes alguns dias úteis da lista.</translation>
+    </message>
+    <message>
+        <source>Working days added: %1</source>
+        <translation>Dias úteis adicionados: %1</translation>
+    </message>
+    <message>
+        <source>Working days already listed: %1</source>
+        <translation>Dias úteis já na lista: %1</translation>
+    </message>
+    <message>
+        <source>Working day</source>
+        <translation>Dia útil</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendarActions</name>
@@ -1319,6 +1343,20 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Dates in the file</source>
         <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
         <translation>Datas do arquivo</translation>
+    </message>
+    <message>
+        <source>(working day)</source>
+        <extracomment>In the import&apos;s list of dates, after a date that the file gives as a working day (a make-up working day), not a holiday.</extracomment>
+        <translation>(dia útil)</translation>
+    </message>
+    <message>
+        <source>Working days: %1, new: %2</source>
+        <extracomment>In the import&apos;s preview: the dates the file gives as working days (make-up working days), which go into the list of working days.</extracomment>
+        <translation>Dias úteis: %1, novos: %2</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2.</source>
+        <translation>Espaço livre na lista de dias úteis: %1 de %2.</translation>
     </message>
 </context>
 <context>

@@ -1095,6 +1095,30 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
         <translation>这是命名管道、设备或套接字，不是日历文件。请改为给出 .ics 文件的名称。</translation>
     </message>
+    <message>
+        <source>Working days in the file: %1, not listed yet: %2.</source>
+        <translation>文件中的工作日：%1 个，尚未列出：%2 个。</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2. Nothing was added.</source>
+        <translation>工作日列表剩余空间：%1 个（共 %2 个）。未添加任何日期。</translation>
+    </message>
+    <message>
+        <source>Choose fewer years, or remove working days from the list first.</source>
+        <translation>请减少年份，或先从列表中移除一些工作日。</translation>
+    </message>
+    <message>
+        <source>Working days added: %1</source>
+        <translation>已添加工作日：%1 个</translation>
+    </message>
+    <message>
+        <source>Working days already listed: %1</source>
+        <translation>已列出的工作日：%1 个</translation>
+    </message>
+    <message>
+        <source>Working day</source>
+        <translation>工作日</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendarActions</name>
@@ -1305,6 +1329,20 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Dates in the file</source>
         <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
         <translation>文件中的日期</translation>
+    </message>
+    <message>
+        <source>(working day)</source>
+        <extracomment>In the import&apos;s list of dates, after a date that the file gives as a working day (a make-up working day), not a holiday.</extracomment>
+        <translation>（工作日）</translation>
+    </message>
+    <message>
+        <source>Working days: %1, new: %2</source>
+        <extracomment>In the import&apos;s preview: the dates the file gives as working days (make-up working days), which go into the list of working days.</extracomment>
+        <translation>工作日：%1 个，新增：%2 个</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2.</source>
+        <translation>工作日列表剩余空间：%1 个（共 %2 个）。</translation>
     </message>
 </context>
 <context>

@@ -336,6 +336,7 @@ void F_Calendar::createCalculatorFrame()
     calculatorMarks_ = new CalculatorMarks(*Text1, *Text2);
     // The answer box shows answers; the user types into the other two.
     Text3->setReadOnly(true);
+    ReadAnswerBoxAsReadOnly(*Text3);
     new WindowAnnouncements(*this, *Text3);
 }
 
