@@ -317,6 +317,21 @@ TEST_F(RegionWindowTest, GermanNamesTheSearchAndTheBankHolidays)
         ASSERT_GE(austria, 0);
         EXPECT_LT(egypt, static_cast<int>(shown.indexOf(QStringLiteral("Albanien (AL)"))));
         EXPECT_LT(austria, static_cast<int>(shown.indexOf(QStringLiteral("Panama (PA)"))));
+        // A country comes before its subdivisions, and a search by its code
+        // chooses the country itself, not its first subdivision.
+        const int france = static_cast<int>(shown.indexOf(QStringLiteral("Frankreich (FR)")));
+        const int moselle = static_cast<int>(shown.indexOf(QStringLiteral("Frankreich – Département Moselle (FR-57)")));
+        ASSERT_GE(france, 0);
+        EXPECT_LT(france, moselle);
+        EXPECT_LT(shown.indexOf(QStringLiteral("Deutschland (DE)")), shown.indexOf(QStringLiteral("Deutschland – Bayern (DE-BY)")));
+        for (const auto& [text, code] : {std::pair{QStringLiteral("FR"), QStringLiteral("FR")},
+                                         std::pair{QStringLiteral("de"), QStringLiteral("DE")},
+                                         std::pair{QStringLiteral("Frankreich"), QStringLiteral("FR")}}) {
+            search->clear();
+            QTest::keyClicks(search, text);
+            ASSERT_NE(list->currentItem(), nullptr) << text.toStdString();
+            EXPECT_EQ(list->currentItem()->data(Qt::UserRole).toString(), code) << text.toStdString();
+        }
         for (const QString& text : {QStringLiteral("Bayern"), QStringLiteral("Bavaria"), QStringLiteral("de-by")}) {
             search->clear();
             QTest::keyClicks(search, text);

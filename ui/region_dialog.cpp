@@ -99,15 +99,33 @@ RegionDialog::RegionDialog(const RegionCalendar& current, int year, QWidget* par
     auto* none = new QListWidgetItem(tr("None"), list_);
     none->setData(kCodeRole, QString());
     items_.push_back(none);
-    // By the name shown, as the user's language sorts.
-    std::vector<std::pair<QString, const RegionInfo*>> shown;
-    for (const RegionInfo& info : KnownRegions())
-        shown.emplace_back(DisplayName(info), &info);
+    // By the names shown, as the user's language sorts: by the country's
+    // name, the country itself before its subdivisions, then by the
+    // subdivision's name.  (Sorting the whole text would put "France (FR)"
+    // after "France – Moselle (FR-57)", as the collator orders the bracket
+    // after the dash.)
+    struct Shown {
+        QString country, subdivision;
+        const RegionInfo* info;
+    };
+    std::vector<Shown> shown;
+    for (const RegionInfo& info : KnownRegions()) {
+        const qsizetype dash = info.code.indexOf(u'-');
+        const RegionInfo* country = dash < 0 ? &info : FindRegion(QStringView(info.code).left(dash));
+        shown.push_back({country ? country->name() : info.code.left(dash), dash < 0 ? QString() : info.name(), &info});
+    }
     QCollator collator;
     collator.setNumericMode(true);
-    std::stable_sort(shown.begin(), shown.end(),
-                     [&](const auto& a, const auto& b) { return collator.compare(a.first, b.first) < 0; });
-    for (const auto& [text, info] : shown) {
+    std::stable_sort(shown.begin(), shown.end(), [&](const Shown& a, const Shown& b) {
+        if (const int byCountry = collator.compare(a.country, b.country); byCountry != 0)
+            return byCountry < 0;
+        if (a.subdivision.isEmpty() != b.subdivision.isEmpty())
+            return a.subdivision.isEmpty();
+        return collator.compare(a.subdivision, b.subdivision) < 0;
+    });
+    for (const Shown& entry : shown) {
+        const RegionInfo* info = entry.info;
+        const QString text = DisplayName(*info);
         auto* item = new QListWidgetItem(text, list_);
         items_.push_back(item);
         item->setData(kCodeRole, info->code);
