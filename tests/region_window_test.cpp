@@ -174,6 +174,9 @@ TEST_F(RegionWindowTest, BavariaShadesEasterMondayNamesItAndTheCalculatorSkipsIt
         for (int i = 0; i < preview->topLevelItemCount(); ++i)
             names.append(preview->topLevelItem(i)->text(1));
         EXPECT_TRUE(names.contains(QStringLiteral("Easter Monday"))) << names.join(u',').toStdString();
+        // Each day with its weekday and its date in the locale's short form.
+        ASSERT_GT(preview->topLevelItemCount(), 0);
+        EXPECT_EQ(preview->topLevelItem(0)->text(0), QStringLiteral("Fri 1/1/2027"));
         EXPECT_TRUE(names.contains(QStringLiteral("Corpus Christi")));
         // Twelve public holidays, and the two bank holidays, which do not
         // count unless chosen.
@@ -356,6 +359,8 @@ TEST_F(RegionWindowTest, GermanNamesTheSearchAndTheBankHolidays)
         for (int i = 0; i < preview->topLevelItemCount(); ++i)
             names.append(preview->topLevelItem(i)->text(1));
         EXPECT_TRUE(names.contains(QStringLiteral("2. Weihnachtstag"))) << names.join(u',').toStdString();
+        ASSERT_GT(preview->topLevelItemCount(), 0);
+        EXPECT_EQ(preview->topLevelItem(0)->text(0), QStringLiteral("Fr. 01.01.2027"));
         auto* bank = dialog.findChild<QCheckBox*>(QStringLiteral("RegionBankHolidays"));
         ASSERT_NE(bank, nullptr);
         EXPECT_FALSE(bank->isChecked());

@@ -1600,6 +1600,11 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>An optional day off in the list of a region&apos;s holidays.</extracomment>
         <translation>%1（可选假日）</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A day in the list of a region&apos;s holidays: %1 is the short weekday (&quot;Mon&quot;), %2 the date in the short form (&quot;3/29/2027&quot;).</extracomment>
+        <translation>%2（%1）</translation>
+    </message>
 </context>
 <context>
     <name>daytab::RegionText</name>

@@ -33,6 +33,17 @@ namespace {
 constexpr int kCodeRole = Qt::UserRole;
 constexpr int kSearchRole = Qt::UserRole + 1;
 
+// A day of the preview: the date in the locale's short form with its
+// weekday, as the language puts the two together ("Mon 3/29/2027",
+// "2027/03/29（月）").
+QString PreviewDateText(CalendarDate d)
+{
+    //: A day in the list of a region's holidays: %1 is the short weekday
+    //: ("Mon"), %2 the date in the short form ("3/29/2027").
+    return RegionDialog::tr("%1 %2").arg(QLocale().dayName(ToQDate(d).dayOfWeek(), QLocale::ShortFormat),
+                                         ShortDateText(d));
+}
+
 QString WeekendText(const std::array<Flag, 8>& weekend)
 {
     QStringList days;
@@ -301,7 +312,7 @@ void RegionDialog::showChosen()
             //: An optional day off in the list of a region's holidays.
             name = tr("%1 (optional day off)").arg(name);
         auto* row = new QTreeWidgetItem(
-            preview_, QStringList{QLocale().toString(ToQDate(h.date), QStringLiteral("ddd d MMM")), name});
+            preview_, QStringList{PreviewDateText(h.date), name});
         // The focus moves down the date column: a reader hears the name with
         // the date.
         //: What a screen reader says for a row of a region's public holidays:
