@@ -18,6 +18,7 @@ enum class DayKind : std::uint8_t {
     RegionHoliday,   // a public holiday of the chosen region
     WorkedWeekend,   // a weekend date that is a working date
     WorkedHoliday,   // a public holiday of the region that is a working date
+    SubscribedHoliday,   // a day of a published calendar subscribed to
 };
 
 // The one answer to "what is this day?": the grid's shading, the markers,
@@ -27,6 +28,7 @@ struct DayStatus {
     std::string name;        // the holiday's name, when it has one (UTF-8); a worked holiday's too
     bool observed = false;   // a region holiday that stands in for one on another day
     bool madeUp = false;     // worked as one of the region's official make-up days, not (only) the user's
+    std::string source;      // SubscribedHoliday: the subscription's name
 
     bool working() const { return kind == DayKind::Working || worked(); }
     // A working day that is one by exception: a working date on a weekend
