@@ -41,17 +41,6 @@ SubscriptionFetch::~SubscriptionFetch()
 
 void SubscriptionFetch::start()
 {
-    QNetworkRequest request(request_.url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    request.setMaximumRedirectsAllowed(kFetchRedirectLimit);
-    request.setTransferTimeout(static_cast<int>(request_.idle.count()));
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setRawHeader("Accept", "text/calendar, */*;q=0.5");
-    if (!request_.etag.isEmpty())
-        request.setRawHeader("If-None-Match", request_.etag);
-    else if (!request_.lastModified.isEmpty())
-        request.setRawHeader("If-Modified-Since", request_.lastModified);
-    reply_ = manager_.get(request);
     total_ = new QTimer(this);
     total_->setSingleShot(true);
     connect(total_, &QTimer::timeout, this, [this] {
@@ -59,22 +48,32 @@ void SubscriptionFetch::start()
                 static_cast<int>(request_.total.count() / 1000)));
     });
     total_->start(request_.total);
+    connect(&manager_, &QNetworkAccessManager::authenticationRequired, this,
+            [this](QNetworkReply* reply, QAuthenticator* authenticator) {
+                if (reply != reply_ || passwordSent_ || request_.password.isEmpty())
+                    return;
+                passwordSent_ = true;
+                authenticator->setUser(request_.user);
+                authenticator->setPassword(request_.password);
+            });
+    send();
+}
 
-    connect(reply_, &QNetworkReply::redirected, this, [this](const QUrl& to) {
-        ++redirects_;
-        if (request_.url.scheme() == u"https" && to.scheme() != u"https") {
-            fail(tr("The server sent the request on from a secure address (https) to an insecure one (%1), which is "
-                    "not followed.")
-                     .arg(to.toDisplayString()));
-            return;
-        }
-        if (redirects_ > kFetchRedirectLimit) {
-            fail(tr("The server sent the request on more than %1 times.").arg(kFetchRedirectLimit));
-            return;
-        }
-        request_.url = to;
-        emit reply_->redirectAllowed();
-    });
+// Redirects are followed here rather than by QtNetwork, so that each one is
+// counted and checked before it is asked for.
+void SubscriptionFetch::send()
+{
+    QNetworkRequest request(request_.url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setTransferTimeout(static_cast<int>(request_.idle.count()));
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setRawHeader("Accept", "text/calendar, */*;q=0.5");
+    if (!request_.etag.isEmpty())
+        request.setRawHeader("If-None-Match", request_.etag);
+    else if (!request_.lastModified.isEmpty())
+        request.setRawHeader("If-Modified-Since", request_.lastModified);
+    body_.clear();
+    reply_ = manager_.get(request);
     connect(reply_, &QNetworkReply::metaDataChanged, this, [this] {
         const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > kFetchBodyLimit)
@@ -85,15 +84,32 @@ void SubscriptionFetch::start()
         if (body_.size() > kFetchBodyLimit)
             fail(tr("The calendar is larger than %1 MB.").arg(kFetchBodyLimit / (1024 * 1024)));
     });
-    connect(&manager_, &QNetworkAccessManager::authenticationRequired, this,
-            [this](QNetworkReply* reply, QAuthenticator* authenticator) {
-                if (reply != reply_ || passwordSent_ || request_.password.isEmpty())
-                    return;
-                passwordSent_ = true;
-                authenticator->setUser(request_.user);
-                authenticator->setPassword(request_.password);
-            });
     connect(reply_, &QNetworkReply::finished, this, &SubscriptionFetch::finish);
+}
+
+// Follows the redirect the reply asks for; false when it is none.
+bool SubscriptionFetch::redirect()
+{
+    const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QVariant location = reply_->attribute(QNetworkRequest::RedirectionTargetAttribute);
+    if (status < 300 || status > 399 || status == 304 || !location.isValid())
+        return false;
+    const QUrl to = request_.url.resolved(location.toUrl());
+    if (++redirects_ > kFetchRedirectLimit) {
+        fail(tr("The server sent the request on more than %1 times.").arg(kFetchRedirectLimit));
+    } else if (request_.url.scheme() == u"https" && to.scheme() != u"https") {
+        fail(tr("The server sent the request on from a secure address (https) to an insecure one (%1), which is "
+                "not followed.")
+                 .arg(to.toDisplayString()));
+    } else if (to.scheme() != u"https" && to.scheme() != u"http") {
+        fail(tr("The server sent the request on to %1, which is no web address.").arg(to.toDisplayString()));
+    } else {
+        reply_->disconnect(this);
+        reply_->deleteLater();
+        request_.url = to;
+        send();
+    }
+    return true;
 }
 
 void SubscriptionFetch::abort()
@@ -111,7 +127,7 @@ void SubscriptionFetch::fail(const QString& problem)
 
 void SubscriptionFetch::finish()
 {
-    if (done_ || !reply_)
+    if (done_ || !reply_ || redirect())
         return;
     body_ += reply_->readAll();
     FetchResult result;
@@ -126,11 +142,6 @@ void SubscriptionFetch::finish()
     } else if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
         result.problem = tr("The server sent nothing for %n seconds.", nullptr,
                             static_cast<int>(request_.idle.count() / 1000));
-    } else if (error == QNetworkReply::TooManyRedirectsError) {
-        result.problem = tr("The server sent the request on more than %1 times.").arg(kFetchRedirectLimit);
-    } else if (error == QNetworkReply::InsecureRedirectError) {
-        result.problem = tr("The server sent the request on from a secure address (https) to an insecure one, which "
-                            "is not followed.");
     } else if (result.status >= 400) {
         result.problem = tr("The server answered %1 %2.")
                              .arg(result.status)

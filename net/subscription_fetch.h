@@ -76,6 +76,8 @@ signals:
     void finished(const daytab::FetchResult& result);
 
 private:
+    void send();
+    bool redirect();
     void fail(const QString& problem);
     void finish();
     void done(FetchResult result);
