@@ -17,16 +17,23 @@
 
 namespace daytab {
 
+std::vector<CalendarDate> MakeUpDaysInSpan(const RegionCalendar& region, YearSpan span)
+{
+    const int first = span.all ? region.firstYear : span.first, last = span.all ? region.lastYear : span.last;
+    std::vector<CalendarDate> days;
+    for (const CalendarDate d : region.makeUpDays())
+        if (d.year() >= first && d.year() <= last)
+            days.push_back(d);
+    return days;
+}
+
 std::vector<Holiday> WorkingDatesToList(const CalendarState& state, YearSpan span)
 {
     std::vector<Holiday> days;
     for (const CalendarDate d : ListedWorkingDates(state))
         days.emplace_back(d);
     const RegionCalendar& region = state.Region;
-    const int first = span.all ? region.firstYear : span.first, last = span.all ? region.lastYear : span.last;
-    for (const CalendarDate d : region.makeUpDays()) {
-        if (d.year() < first || d.year() > last)
-            continue;
+    for (const CalendarDate d : MakeUpDaysInSpan(region, span)) {
         const std::string name = "Make-up day (" + region.code + ")";
         const auto mine = std::find_if(days.begin(), days.end(), [d](const Holiday& h) { return h.date == d; });
         if (mine != days.end())

@@ -17,6 +17,10 @@ namespace daytab {
 // and the region's code in brackets, the user's own have no name.
 std::vector<Holiday> WorkingDatesToList(const CalendarState& state, YearSpan span);
 
+// The region's make-up days in the years of `span` (all: the years with
+// data), ascending.
+std::vector<CalendarDate> MakeUpDaysInSpan(const RegionCalendar& region, YearSpan span);
+
 // Writes one working date as --list prints it: the three fields of a
 // holiday's line, then a tab and "working".
 void WriteWorkingDate(std::ostream& out, const Holiday& day);

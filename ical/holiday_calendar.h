@@ -225,12 +225,15 @@ HolidayImport ImportHolidayCalendar(CalendarState& state, const QString& path, Y
 struct ExportedDays {
     std::string code;
     std::vector<Holiday> days;
+    std::vector<CalendarDate> workdays = {};   // the region's make-up working days, exported as working days
 };
 
 // The holiday list as an RFC 5545 calendar: one whole-day VEVENT per
 // holiday (DTSTART;VALUE=DATE, a UID made from the date, DTSTAMP `stamp`,
 // SUMMARY the holiday's name, or "Non-working day" when it has none), then
-// one per day of `more`, CRLF line ends.
+// one per day of `more`, then one per working date and per make-up day of
+// `more` (SUMMARY "Working day", CATEGORIES kWorkingDayCategory), CRLF line
+// ends.
 QByteArray FormatHolidayCalendar(const CalendarState& state, const QDateTime& stamp, const ExportedDays& more = {});
 
 // Writes FormatHolidayCalendar(state, now, more) to `path`, old file or new

@@ -93,6 +93,9 @@ QByteArray FormatHolidayCalendar(const CalendarState& state, const QDateTime& st
     const std::string worked = HolidayCalendar::tr("Working day").toStdString();
     for (const CalendarDate d : state.WorkingDates)
         event(Holiday(d, worked), "-working-day", kWorkingDayCategory);
+    const std::string madeUp = worked + " (" + more.code + ")";
+    for (const CalendarDate d : more.workdays)
+        event(Holiday(d, madeUp), "-make-up-day-" + QByteArray::fromStdString(more.code).toLower(), kWorkingDayCategory);
     AppendLine(out, "END:VCALENDAR");
     return out;
 }

@@ -163,11 +163,15 @@ DayStatus WorkingCalendar::status(CalendarDate d) const
         return {kind, {}, false, madeUp};
     }
     if (regionDay != nullptr)
-        return {DayKind::RegionHoliday, regionDay->joinedNames(), regionDay->observed()};
+        return {DayKind::RegionHoliday, regionDay->joinedNames(), regionDay->observed(), false, regionDay->type(),
+                region_.estimated(d)};
     const auto subscribed = std::lower_bound(subscribed_.begin(), subscribed_.end(), d,
                                              [](const SubscribedDay& day, CalendarDate x) { return day.date < x; });
-    if (subscribed != subscribed_.end() && subscribed->date == d)
-        return {DayKind::SubscribedHoliday, subscribed->name, false, false, subscribed->source};
+    if (subscribed != subscribed_.end() && subscribed->date == d) {
+        DayStatus status{DayKind::SubscribedHoliday, subscribed->name};
+        status.source = subscribed->source;
+        return status;
+    }
     return weekdayStatus(d.weekday());
 }
 

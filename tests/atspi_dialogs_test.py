@@ -7,8 +7,8 @@ bus, an X server of its own, a copy of the program in a temporary folder),
 presses keys with xdotool and follows the focus and the announcements through
 libatspi, the way Orca does.  It walks Read, the holiday list (Delete, the
 name editor, Remove Before and its question, Show), the calculator, a mark,
-Save and its question, a damaged file, Public Holidays with a search and the
-import's preview.  At each step the focused object's role and name are
+Read's question, Save's question, a damaged file, Public Holidays with a
+search and the import's preview.  At each step the focused object's role and name are
 checked against what the screen shows (the texts of the labels, buttons and
 tables in the same tree), and each result against the announcement it
 makes: a notification named by the result.
@@ -296,6 +296,18 @@ class Walk:
     def mark(self):
         return len(self.events)
 
+    def expect_all_named(self, window, what):
+        """Every control a user can reach there has a name (a container that
+        passes the focus on to a control, such as a tab widget to its tabs,
+        is none)."""
+        A = self.Atspi
+        unnamed = ["%s in %s %r" % (a.get_role_name(), a.get_parent().get_role_name(), a.get_parent().get_name())
+                   for a in self.find_all(
+            window, lambda a: a.get_state_set().contains(A.StateType.FOCUSABLE) and self.showing(a)
+            and a.get_role() not in (A.Role.TABLE_CELL, A.Role.LIST_ITEM, A.Role.MENU_ITEM, A.Role.FILLER, A.Role.PANEL)
+            and not a.get_name())]
+        check(not unnamed, "every control of %s has a name (unnamed: %r)" % (what, unnamed))
+
     # --- The walk -------------------------------------------------------------
 
     def run(self):
@@ -322,6 +334,7 @@ class Walk:
         self.window = subprocess.run(["xdotool", "search", "--sync", "--name", "^%s$" % title], env=self.env,
                                      capture_output=True, text=True, timeout=15).stdout.split()[0]
         self.table = self.find(self.frame, lambda a: a.get_role() == A.Role.TABLE)
+        self.expect_all_named(self.frame, "the window")
         self.activate_window()
         self.pump(0.5)
 
@@ -359,6 +372,7 @@ class Walk:
         dialog = self.dialog(c.tr(context, "Holidays"))
         if not check(dialog is not None, "Ctrl+L opens the holiday list"):
             return
+        self.expect_all_named(dialog, "the holiday list")
         table = self.find(dialog, lambda a: a.get_role() == A.Role.TABLE)
         count = self.find(dialog, lambda a: a.get_role() == A.Role.LABEL and "100" in (a.get_name() or ""))
         rows = [table.get_accessible_at(r, 0).get_name() for r in range(table.get_n_rows())]
@@ -404,6 +418,8 @@ class Walk:
         check(role == A.Role.SPIN_BUTTON and name == label,
               "Remove Before opens on its date box, named by its label (%r %r)" % (role, name))
         box = self.find(ask, lambda a: a.get_role() == A.Role.SPIN_BUTTON) if ask else None
+        if ask is not None:
+            self.expect_all_named(ask, "Remove Before")
         if check(box is not None, "the date box is in the dialog"):
             check("Value" not in box.get_interfaces(), "the date box reports no number (%r)" % box.get_interfaces())
             shown = self.text_of(box)
@@ -490,8 +506,26 @@ class Walk:
         # Another program adds a holiday meanwhile: Save asks.
         with open(self.settings, "w", newline="") as f:
             f.write(settings_text(self.past + self.future + [self.next_first + datetime.timedelta(days=30)]))
-        self.key("Tab", "Tab")
-        self.expect_focus(A.Role.PUSH_BUTTON, c.tr("daytab::F_Calendar", "Save"), "Tab to Save")
+        # Read with unsaved changes asks first, on Cancel, which keeps them.
+        self.key("Tab", "Tab", "Tab")
+        self.expect_focus(A.Role.PUSH_BUTTON, c.tr("daytab::F_Calendar", "Read"), "Tab to Read")
+        self.key("space")
+        question = self.dialog(c.tr("daytab::FileQuestions", "DAYTAB"))
+        if check(question is not None, "Read asks, titled DAYTAB"):
+            asked = c.tr("daytab::FileQuestions", "Discard the unsaved changes and read the file?")
+            texts = [a.get_name() for a in self.find_all(question, lambda a: a.get_role() == A.Role.LABEL)]
+            check(asked in texts, "the question reads %r (%r)" % (asked, texts))
+            buttons = [b.get_name() for b in self.find_all(question, lambda a: a.get_role() == A.Role.PUSH_BUTTON)]
+            self.pump(5, lambda: self.focused()[0] == A.Role.PUSH_BUTTON)
+            role, name = self.focused()
+            check(role == A.Role.PUSH_BUTTON and name in buttons and name != c.tr("daytab::FileQuestions", "Read"),
+                  "the question opens on Cancel, not Read (%r of %r)" % (name, buttons))
+            self.key("Escape")
+        self.pump(10, lambda: self.dialog_gone())
+        self.activate_window()
+        check(self.frame.get_name().endswith("*"), "the marks are kept (%r)" % self.frame.get_name())
+        self.key("shift+Tab")
+        self.expect_focus(A.Role.PUSH_BUTTON, c.tr("daytab::F_Calendar", "Save"), "Shift+Tab to Save")
         self.key("space")
         question = self.dialog(c.tr("daytab::FileQuestions", "DAYTAB"))
         if check(question is not None, "Save asks, titled DAYTAB"):
@@ -559,6 +593,7 @@ class Walk:
                           and a.get_name() == c.tr(context, "Clear the search"))
         check(clear is not None, "the search box's clear button is named")
         regions = self.find(dialog, lambda a: a.get_role() == A.Role.LIST)
+        self.expect_all_named(dialog, "Public Holidays")
         since = self.mark()
         self.type("bavaria")
         self.pump(10, lambda: regions.get_child_count() == 2)
@@ -628,6 +663,7 @@ class Walk:
         self.pump(10, lambda: self.announced(told()))
         check(self.announced(told()), "the preview's counts are announced (%r, %r)"
               % (told(), self.announcements()[-2:]))
+        self.expect_all_named(preview, "the import's preview")
         listed = self.find(preview, lambda a: a.get_role() == A.Role.LIST)
         check(listed is not None and listed.get_name() == c.tr(context, "Dates in the file"),
               "the list of dates is named (%r)" % (listed.get_name() if listed else None))

@@ -96,6 +96,60 @@ class ChineseDaysFeedTest(unittest.TestCase):
         self.assertEqual((status, out, err), (0, f"{want}\n", ""))
 
 
+class RegionChinaTest(unittest.TestCase):
+    """The built-in calendar of China (--region CN) against the same JSON:
+    every month of 2025-2026 has the JSON's number of working days, and the
+    State Council's make-up days of 2026 are working days.  With a settings
+    file of Saturday and Sunday off and no holidays of its own, so that the
+    answers do not hang on a daytab.dat beside the program."""
+
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.settings = os.path.join(self.folder.name, "daytab.dat")
+        with open(self.settings, "w", newline="") as f:
+            f.write("\r\n".join(["--- Weekends ----------", "true", *["false"] * 5, "true",
+                                   "--- Holidays ----------", "0", ""]))
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def run_cn(self, args):
+        return run(["--settings", self.settings, "--region", "CN", *args])
+
+    def test_every_month_counts_as_the_json_says(self):
+        with open(os.path.join(DIST, "chinese-days.json"), encoding="utf-8") as f:
+            data = json.load(f)
+        days_off = {datetime.date.fromisoformat(k) for k in data["holidays"]}
+        make_up = {datetime.date.fromisoformat(k) for k in data["workdays"]}
+        for year in YEARS:
+            for month in range(1, 13):
+                first = datetime.date(year, month, 1)
+                last = (first + datetime.timedelta(days=32)).replace(day=1) - datetime.timedelta(days=1)
+                want = sum(1 for i in range((last - first).days + 1)
+                           for d in [first + datetime.timedelta(days=i)]
+                           if d in make_up or (d.weekday() < 5 and d not in days_off))
+                with self.subTest(year=year, month=month):
+                    status, out, err = self.run_cn(["--count",
+                                            (first - datetime.timedelta(days=1)).isoformat(), last.isoformat()])
+                    self.assertEqual((status, out), (0, f"{want}\n"), err)
+
+    def test_the_state_councils_2026(self):
+        # February 2026: 20 weekdays; the Spring Festival holiday of 15 to 23
+        # February takes 6 of them (16 to 20 and 23 February), and Saturdays
+        # 14 and 28 February are worked: 16 working days.
+        self.assertEqual(self.run_cn(["--count", "2026-01-31", "2026-02-28"]), (0, "16\n", ""))
+        make_up = ["2026-01-04", "2026-02-14", "2026-02-28", "2026-05-09", "2026-09-20", "2026-10-10"]
+        for day in make_up:
+            before = (datetime.date.fromisoformat(day) - datetime.timedelta(days=1)).isoformat()
+            with self.subTest(day=day):
+                self.assertEqual(self.run_cn(["--count", before, day]), (0, "1\n", ""))
+        self.assertEqual(self.run_cn(["--add", "1", "2026-02-13"]), (0, "2026-02-14\n", ""))
+        status, out, err = self.run_cn(["--list", "--years", "2026-2026"])
+        self.assertEqual(status, 0, err)
+        listed = [line.split("\t")[0] for line in out.splitlines() if line.endswith("\tMake-up day (CN)\tworking")]
+        self.assertEqual(listed, make_up)
+
+
 if __name__ == "__main__":
     DAYTAB, DIST = sys.argv.pop(1), sys.argv.pop(1)
     unittest.main()

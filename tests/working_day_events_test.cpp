@@ -161,14 +161,19 @@ TEST_F(WorkingDayImportTest, ExportedWorkingDatesComeBackAsWorkingDates)
     AddHoliday(state, Ymd(2026, 2, 16), "Spring Festival");
     for (const CalendarDate d : {Ymd(2026, 2, 14), Ymd(2026, 2, 28), Ymd(2026, 10, 10)})
         ASSERT_TRUE(AddWorkingDate(state, d));
-    const QByteArray exported = FormatHolidayCalendar(state, QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC));
+    // A region's make-up day goes out as a working day too.
+    const ExportedDays region{"XX", {}, {Ymd(2026, 9, 20)}};
+    const QByteArray exported =
+        FormatHolidayCalendar(state, QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC), region);
     EXPECT_NE(exported.indexOf("SUMMARY:Working day\r\nCATEGORIES:Working day\r\n"), -1) << exported.toStdString();
+    EXPECT_NE(exported.indexOf("SUMMARY:Working day (XX)\r\nCATEGORIES:Working day\r\n"), -1);
 
     CalendarState again;
     SetStartupDefaults(again, Ymd(2026, 1, 10));
     const HolidayImport import = ApplyHolidayCalendar(again, Read(exported));
     EXPECT_FALSE(import.refused) << import.message.toStdString();
-    EXPECT_EQ(again.WorkingDates, state.WorkingDates);
+    EXPECT_EQ(again.WorkingDates, (std::vector<CalendarDate>{Ymd(2026, 2, 14), Ymd(2026, 2, 28), Ymd(2026, 9, 20),
+                                                             Ymd(2026, 10, 10)}));
     ASSERT_EQ(ListedHolidays(again).size(), 1u);
     EXPECT_EQ(ListedHolidays(again)[0], Holiday(Ymd(2026, 2, 16), "Spring Festival"));
 }

@@ -305,10 +305,6 @@
         <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
         <translation>Nem todos os dias úteis puderam ser lidos. Linhas deixadas de fora: %1, nestas linhas: %2. Cada uma dessas linhas deve conter uma data no formato mês/dia/ano, cada data uma só vez e no máximo %3 delas. As outras datas foram lidas. Você pode corrigir essas linhas em um editor de texto e ler o arquivo de novo; Salvar o gravaria sem elas.</translation>
     </message>
-    <message>
-        <source>Not every line of the subscribed calendars could be read. Lines left out: %1, on these lines: %2. The other lines were read. The next refresh of a subscription fetches its days anew; Save would write the file without those lines.</source>
-        <translation>Nem todas as linhas dos calendários assinados puderam ser lidas. Linhas ignoradas: %1, nestas linhas: %2. As demais linhas foram lidas. A próxima atualização de uma assinatura busca seus dias de novo; Salvar gravaria o arquivo sem essas linhas.</translation>
-    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -552,14 +548,6 @@
         <translation>Listar as regiões cujos feriados vêm embutidos: o código, o nome e os anos com dados.</translation>
     </message>
     <message>
-        <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
-        <translation>Lista as regiões cujos feriados vêm embutidos, tirados do python3-workalendar: o código ISO, o nome e os anos com dados, uma por linha.</translation>
-    </message>
-    <message>
-        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
-        <translation>Grava a região no arquivo de configurações: seus feriados passam a contar como dias não úteis, como acontece com uma região escolhida na janela.  --set-region none a remove.  --region CODE usa uma região só nessa execução, no lugar da do arquivo.</translation>
-    </message>
-    <message>
         <source>--region does not go with %1.</source>
         <translation>--region não pode ser usado com %1.</translation>
     </message>
@@ -600,8 +588,8 @@
         <translation>Feriados removidos: %1, ainda na lista: %2</translation>
     </message>
     <message>
-        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.</source>
-        <translation>Com uma região, --add, --subtract e --count contam também os feriados dela e avisam quando uma resposta cai fora dos anos com dados.  --list e --export dão os feriados dela depois da lista, nos anos de A a B ou neste ano e no próximo, cada nome seguido do código entre parênteses.</translation>
+        <source>--years goes with --import, --export and --list only.</source>
+        <translation>--years só pode ser usado com --import, --export e --list.</translation>
     </message>
     <message>
         <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name; then the working days, each with a fourth field &quot;working&quot;.</source>
@@ -640,73 +628,36 @@
         <translation>%1 é um dia não útil.</translation>
     </message>
     <message>
-        <source>Subscribe to the calendar published at URL (https://, http:// or webcal://): fetch it, keep its days in the settings file and count them besides the holiday list.</source>
-        <translation>Assinar o calendário publicado em URL (https://, http:// ou webcal://): buscá-lo, guardar seus dias no arquivo de configurações e contá-los além da lista de feriados.</translation>
+        <source>With --region or --set-region: count the region&apos;s bank holidays too.</source>
+        <translation>Com --region ou --set-region: contar também os feriados bancários da região.</translation>
     </message>
     <message>
-        <source>URL</source>
-        <extracomment>The name of an option&apos;s value in --help: a web address.</extracomment>
-        <translation>URL</translation>
+        <source>With --region or --set-region: count the region&apos;s optional days off too.</source>
+        <translation>Com --region ou --set-region: contar também os pontos facultativos da região.</translation>
     </message>
     <message>
-        <source>List the subscribed calendars: the address, the name, the days kept, the last good fetch and the next one due.</source>
-        <translation>Listar os calendários assinados: o endereço, o nome, os dias guardados, a última busca bem-sucedida e a próxima prevista.</translation>
+        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data or in years whose holidays are only estimated.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.  --bank-holidays and --optional-days count its bank holidays and optional days off too.</source>
+        <translation>Com uma região, --add, --subtract e --count contam também os feriados dela e avisam quando uma resposta cai fora dos anos com dados ou em anos cujos feriados são apenas estimados.  --list e --export dão os feriados dela depois da lista, nos anos de A a B ou neste ano e no próximo, cada nome seguido do código entre parênteses.  --bank-holidays e --optional-days contam também os feriados bancários e os pontos facultativos dela.</translation>
     </message>
     <message>
-        <source>Fetch every subscribed calendar now and keep the new copies.</source>
-        <translation>Buscar agora cada calendário assinado e guardar as novas cópias.</translation>
+        <source>Lists the regions whose public holidays are built in, from date-holidays and chinese-days: the ISO code, the name and the years with data, one a line, and for a region whose later years are estimated, the last year with official data.</source>
+        <translation>Lista as regiões cujos feriados vêm embutidos, tirados do date-holidays e do chinese-days: o código ISO, o nome e os anos com dados, uma por linha, e, para uma região cujos últimos anos são estimados, o último ano com dados oficiais.</translation>
     </message>
     <message>
-        <source>End the subscription to the calendar at URL.</source>
-        <translation>Encerrar a assinatura do calendário em URL.</translation>
+        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does; with --bank-holidays or --optional-days, those days too.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
+        <translation>Grava a região no arquivo de configurações: seus feriados passam a contar como dias não úteis, como acontece com uma região escolhida na janela; com --bank-holidays ou --optional-days, também esses dias.  --set-region none a remove.  --region CODE usa uma região só nessa execução, no lugar da do arquivo.</translation>
     </message>
     <message>
-        <source>Subscribes to a calendar that is published at an address, as companies, schools and governments publish their closing days: fetches it, says what it gives as --import does, and keeps the last good copy of its days in the settings file, apart from the holiday list.  Its days count as non-working days, in this year and the next at each fetch unless --years fixes the years.  --refresh fetches every subscription again (asking the server only for a changed copy); a fetch that fails or gives a broken calendar keeps the last good copy and says so.  --subscriptions lists them, --unsubscribe URL ends one.  --add, --subtract, --count and --list use the last good copies and never wait for the network.</source>
-        <translation>Assina um calendário publicado em um endereço, como empresas, escolas e governos publicam seus dias de fechamento: busca-o, diz o que ele traz como o --import faz e guarda a última cópia boa dos seus dias no arquivo de configurações, separada da lista de feriados.  Seus dias contam como dias não úteis, no ano corrente e no seguinte a cada busca, a menos que --years fixe os anos.  --refresh busca de novo cada assinatura (pedindo ao servidor só uma cópia alterada); uma busca que falha ou traz um calendário com defeito mantém a última cópia boa e avisa.  --subscriptions as lista, --unsubscribe URL encerra uma.  --add, --subtract, --count e --list usam as últimas cópias boas e nunca esperam pela rede.</translation>
+        <source>%1 goes with --region or --set-region.</source>
+        <translation>%1 vai com --region ou --set-region.</translation>
     </message>
     <message>
-        <source>--years goes with --import, --export, --list and --subscribe only.</source>
-        <translation>--years só vai com --import, --export, --list e --subscribe.</translation>
+        <source>%1 needs a region, not none.</source>
+        <translation>%1 precisa de uma região, não de none.</translation>
     </message>
     <message>
-        <source>Subscribed to the calendar at %1.</source>
-        <translation>Calendário em %1 assinado.</translation>
-    </message>
-    <message>
-        <source>Subscribed to the calendar %1 at %2.</source>
-        <translation>Calendário %1 em %2 assinado.</translation>
-    </message>
-    <message>
-        <source>Days: %1 (%2)</source>
-        <translation>Dias: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>On your holiday list already: %1, on weekend days: %2</source>
-        <translation>Já na sua lista de feriados: %1, em dias de fim de semana: %2</translation>
-    </message>
-    <message>
-        <source>They count besides your holiday list and take none of its room.</source>
-        <translation>Eles contam além da sua lista de feriados e não ocupam espaço nela.</translation>
-    </message>
-    <message>
-        <source>%1 is no calendar address: give one that starts with https://, http:// or webcal://.</source>
-        <translation>%1 não é um endereço de calendário: informe um que comece com https://, http:// ou webcal://.</translation>
-    </message>
-    <message>
-        <source>There are %1 subscriptions already, as many as the settings file keeps. Remove one with --unsubscribe first.</source>
-        <translation>Já há %1 assinaturas, tantas quanto o arquivo de configurações guarda. Remova uma com --unsubscribe primeiro.</translation>
-    </message>
-    <message>
-        <source>There are no subscriptions to refresh.</source>
-        <translation>Não há assinaturas para atualizar.</translation>
-    </message>
-    <message>
-        <source>There is no subscription to %1.</source>
-        <translation>Não há assinatura de %1.</translation>
-    </message>
-    <message>
-        <source>The subscription to %1 was removed.</source>
-        <translation>A assinatura de %1 foi removida.</translation>
+        <source>warning: %1; they are counted as the rules give them.</source>
+        <translation>aviso: %1; eles são contados como as regras os dão.</translation>
     </message>
 </context>
 <context>
@@ -1013,10 +964,6 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>Não é possível mesclar os dois: juntos eles listariam %n dias úteis, mais do que os %1 que a lista comporta. Substituir grava só o que esta janela mostra.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 holds subscribed calendars, or copies of them, that this window has not read.</source>
-        <translation>%1 contém calendários assinados, ou cópias deles, que esta janela não leu.</translation>
-    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -1201,14 +1148,6 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Working day</source>
         <translation>Dia útil</translation>
-    </message>
-    <message>
-        <source>The calendar ends before its END:VCALENDAR line: it came cut off.</source>
-        <translation>O calendário termina antes da sua linha END:VCALENDAR: chegou cortado.</translation>
-    </message>
-    <message>
-        <source>The calendar gives %1 days for %2, more than the %3 a subscription can keep. Subscribe for fewer years.</source>
-        <translation>O calendário traz %1 dias para %2, mais do que os %3 que uma assinatura pode guardar. Assine por menos anos.</translation>
     </message>
 </context>
 <context>
@@ -1476,7 +1415,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>%1 – %2 (%3)</source>
-        <extracomment>A subdivision in the list of public holidays: the country, the subdivision&apos;s English name and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
+        <extracomment>A subdivision in the list of public holidays: the country, the subdivision and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
         <translation>%1 – %2 (%3)</translation>
     </message>
     <message>
@@ -1554,19 +1493,32 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>Told to a screen reader once a region is chosen in Public Holidays: its name as the list shows it, &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
         <translation>Agora os feriados de %1 são contados.</translation>
     </message>
+    <message>
+        <source>Count its bank holidays too</source>
+        <translation>Contar também os feriados bancários</translation>
+    </message>
+    <message>
+        <source>Count its optional days off too</source>
+        <translation>Contar também os pontos facultativos</translation>
+    </message>
+    <message>
+        <source>Years with data: %1–%2 (official until %3, estimated after)</source>
+        <extracomment>The years of a region&apos;s data, and the last year of them whose holidays are the officially published ones.</extracomment>
+        <translation>Anos com dados: %1–%2 (oficiais até %3, estimados depois)</translation>
+    </message>
+    <message>
+        <source>%1 (bank holiday)</source>
+        <extracomment>A bank holiday in the list of a region&apos;s holidays.</extracomment>
+        <translation>%1 (feriado bancário)</translation>
+    </message>
+    <message>
+        <source>%1 (optional day off)</source>
+        <extracomment>An optional day off in the list of a region&apos;s holidays.</extracomment>
+        <translation>%1 (ponto facultativo)</translation>
+    </message>
 </context>
 <context>
     <name>daytab::RegionText</name>
-    <message>
-        <source>%1: %2 (public holiday, observed, %3)</source>
-        <extracomment>A region&apos;s public holiday that stands in for one on another day: the long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
-        <translation>%1: %2 (feriado, transferido, %3)</translation>
-    </message>
-    <message>
-        <source>%1: %2 (public holiday, %3)</source>
-        <extracomment>The long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
-        <translation>%1: %2 (feriado, %3)</translation>
-    </message>
     <message>
         <source>%1 (public holiday, observed, %2)</source>
         <extracomment>A region&apos;s public holiday that stands in for one on another day, after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Independence Day (public holiday, observed, US)&quot;.</extracomment>
@@ -1577,12 +1529,51 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>A region&apos;s public holiday after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
         <translation>%1 (feriado, %2)</translation>
     </message>
+    <message>
+        <source>public holiday</source>
+        <translation>feriado</translation>
+    </message>
+    <message>
+        <source>bank holiday</source>
+        <extracomment>A day off for banks and most offices, counted because the user chose the region&apos;s bank holidays.</extracomment>
+        <translation>feriado bancário</translation>
+    </message>
+    <message>
+        <source>optional day off</source>
+        <extracomment>A day that employers or local authorities may give off, counted because the user chose the region&apos;s optional days.</extracomment>
+        <translation>ponto facultativo</translation>
+    </message>
+    <message>
+        <source>observed</source>
+        <extracomment>A holiday that stands in for one on another day.</extracomment>
+        <translation>transferido</translation>
+    </message>
+    <message>
+        <source>estimated</source>
+        <extracomment>A holiday of a year whose official list is not published yet, worked out from the rules.</extracomment>
+        <translation>estimado</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the marks of a holiday in brackets: &quot;public holiday, observed, US&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <extracomment>The long date, the holiday&apos;s name and its marks, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot; or &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
+        <translation>%1: %2 (%3)</translation>
+    </message>
 </context>
 <context>
     <name>daytab::Regions</name>
     <message>
         <source>Public holidays of %1 are known for %2–%3 only</source>
         <translation>Os feriados de %1 só são conhecidos para %2–%3</translation>
+    </message>
+    <message>
+        <source>The public holidays of %1 after %2 are estimated: the official list for those years is not published yet</source>
+        <extracomment>%1 is a region&apos;s code, %2 the last year whose official list of holidays is known.</extracomment>
+        <translation>Os feriados de %1 depois de %2 são estimados: a lista oficial desses anos ainda não foi publicada</translation>
     </message>
 </context>
 <context>
@@ -1600,97 +1591,6 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>The file was read.</source>
         <extracomment>Told to a screen reader after Read has read the file.</extracomment>
         <translation>O arquivo foi lido.</translation>
-    </message>
-</context>
-<context>
-    <name>daytab::SubscriptionFetch</name>
-    <message numerus="yes">
-        <source>The server took longer than %n seconds to send the calendar.</source>
-        <translation>
-            <numerusform>O servidor levou mais de %n segundo para enviar o calendário.</numerusform>
-            <numerusform>O servidor levou mais de %n segundos para enviar o calendário.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The calendar is larger than %1 MB.</source>
-        <translation>O calendário tem mais de %1 MB.</translation>
-    </message>
-    <message>
-        <source>The server sent the request on more than %1 times.</source>
-        <translation>O servidor redirecionou a solicitação mais de %1 vezes.</translation>
-    </message>
-    <message>
-        <source>The server sent the request on from a secure address (https) to an insecure one (%1), which is not followed.</source>
-        <translation>O servidor redirecionou a solicitação de um endereço seguro (https) para um inseguro (%1), o que não é seguido.</translation>
-    </message>
-    <message>
-        <source>The server sent the request on to %1, which is no web address.</source>
-        <translation>O servidor redirecionou a solicitação para %1, que não é um endereço da web.</translation>
-    </message>
-    <message>
-        <source>The fetch was stopped.</source>
-        <translation>A busca foi interrompida.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The server sent nothing for %n seconds.</source>
-        <translation>
-            <numerusform>O servidor não enviou nada por %n segundo.</numerusform>
-            <numerusform>O servidor não enviou nada por %n segundos.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The server answered %1 %2.</source>
-        <translation>O servidor respondeu %1 %2.</translation>
-    </message>
-    <message>
-        <source>The calendar could not be fetched: %1</source>
-        <translation>Não foi possível buscar o calendário: %1</translation>
-    </message>
-    <message>
-        <source>The server answered %1 instead of sending the calendar.</source>
-        <translation>O servidor respondeu %1 em vez de enviar o calendário.</translation>
-    </message>
-</context>
-<context>
-    <name>daytab::SubscriptionText</name>
-    <message>
-        <source>The calendar %1 could not be refreshed; its last good copy is kept and it will be tried again later.
-%2</source>
-        <translation>Não foi possível atualizar o calendário %1; sua última cópia boa é mantida e será tentado de novo mais tarde.
-%2</translation>
-    </message>
-    <message>
-        <source>The calendar %1 could not be fetched.
-%2</source>
-        <translation>Não foi possível buscar o calendário %1.
-%2</translation>
-    </message>
-    <message>
-        <source>The server asks for a user name and password.</source>
-        <translation>O servidor pede um nome de usuário e uma senha.</translation>
-    </message>
-    <message>
-        <source>The calendar %1 is no longer published (the server answered 410 Gone). The subscription ends, and its days no longer count.</source>
-        <translation>O calendário %1 não é mais publicado (o servidor respondeu 410 Gone). A assinatura termina e seus dias deixam de contar.</translation>
-    </message>
-    <message>
-        <source>The server answered 304 Not Modified to a first fetch.</source>
-        <translation>O servidor respondeu 304 Not Modified a uma primeira busca.</translation>
-    </message>
-    <message>
-        <source>The calendar %1 has not changed.</source>
-        <translation>O calendário %1 não mudou.</translation>
-    </message>
-    <message>
-        <source>The new copy gives %1 days where the last good one gave %2: it is taken for a broken calendar.</source>
-        <translation>A nova cópia traz %1 dias onde a última boa trazia %2: ela é tida como um calendário com defeito.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The calendar %1 gives %n days (%2).</source>
-        <translation>
-            <numerusform>O calendário %1 traz %n dia (%2).</numerusform>
-            <numerusform>O calendário %1 traz %n dias (%2).</numerusform>
-        </translation>
     </message>
 </context>
 <context>

@@ -304,10 +304,6 @@
         <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
         <translation>未能读取全部工作日。略去的行：%1 行，即第 %2 行。每行须写一个“月/日/年”格式的日期，每个日期只写一次，最多 %3 个。其余日期已读取。可以在文本编辑器中修正这些行后重新读取文件；“保存”会写入不含这些行的文件。</translation>
     </message>
-    <message>
-        <source>Not every line of the subscribed calendars could be read. Lines left out: %1, on these lines: %2. The other lines were read. The next refresh of a subscription fetches its days anew; Save would write the file without those lines.</source>
-        <translation>订阅日历中有部分行无法读取。略过的行数：%1，行号：%2。其他行已读取。下次刷新订阅时会重新获取其日期；保存会写入不含这些行的文件。</translation>
-    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -550,14 +546,6 @@
         <translation>列出内置公共假日的地区：代码、名称以及有数据的年份。</translation>
     </message>
     <message>
-        <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
-        <translation>列出内置公共假日（来自 python3-workalendar）的地区：ISO 代码、名称以及有数据的年份，每行一个。</translation>
-    </message>
-    <message>
-        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
-        <translation>将地区写入设置文件：此后其公共假日按非工作日计算，与在窗口中选择地区的效果相同。--set-region none 将其删除。--region CODE 只在本次运行中使用该地区，代替文件中的地区。</translation>
-    </message>
-    <message>
         <source>--region does not go with %1.</source>
         <translation>--region 不能与 %1 一起使用。</translation>
     </message>
@@ -598,8 +586,8 @@
         <translation>已删除的节假日：%1，仍在列表中：%2</translation>
     </message>
     <message>
-        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.</source>
-        <translation>指定地区后，--add、--subtract 和 --count 也会计入该地区的公共假日，并在答案超出有数据的年份时发出警告。--list 和 --export 在列表之后给出该地区 A 年到 B 年（或今年和明年）的公共假日，每个名称后附带括号中的代码。</translation>
+        <source>--years goes with --import, --export and --list only.</source>
+        <translation>--years 只能与 --import、--export 和 --list 一起使用。</translation>
     </message>
     <message>
         <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name; then the working days, each with a fourth field &quot;working&quot;.</source>
@@ -638,73 +626,36 @@
         <translation>%1 是非工作日。</translation>
     </message>
     <message>
-        <source>Subscribe to the calendar published at URL (https://, http:// or webcal://): fetch it, keep its days in the settings file and count them besides the holiday list.</source>
-        <translation>订阅发布在 URL 的日历（https://、http:// 或 webcal://）：获取它，将其日期保存在设置文件中，并在假日列表之外计入。</translation>
+        <source>With --region or --set-region: count the region&apos;s bank holidays too.</source>
+        <translation>与 --region 或 --set-region 一起使用：同时计入该地区的银行假日。</translation>
     </message>
     <message>
-        <source>URL</source>
-        <extracomment>The name of an option&apos;s value in --help: a web address.</extracomment>
-        <translation>URL</translation>
+        <source>With --region or --set-region: count the region&apos;s optional days off too.</source>
+        <translation>与 --region 或 --set-region 一起使用：同时计入该地区的可选假日。</translation>
     </message>
     <message>
-        <source>List the subscribed calendars: the address, the name, the days kept, the last good fetch and the next one due.</source>
-        <translation>列出订阅的日历：地址、名称、保存的天数、上次成功获取的时间和下次应获取的时间。</translation>
+        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data or in years whose holidays are only estimated.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.  --bank-holidays and --optional-days count its bank holidays and optional days off too.</source>
+        <translation>指定地区后，--add、--subtract 和 --count 也会计入该地区的公共假日，并在答案超出有数据的年份或落在假日仅为估算的年份时发出警告。--list 和 --export 在列表之后给出该地区 A 年到 B 年（或今年和明年）的公共假日，每个名称后附带括号中的代码。--bank-holidays 和 --optional-days 同时计入其银行假日和可选假日。</translation>
     </message>
     <message>
-        <source>Fetch every subscribed calendar now and keep the new copies.</source>
-        <translation>立即获取每个订阅的日历并保存新副本。</translation>
+        <source>Lists the regions whose public holidays are built in, from date-holidays and chinese-days: the ISO code, the name and the years with data, one a line, and for a region whose later years are estimated, the last year with official data.</source>
+        <translation>列出内置公共假日（来自 date-holidays 和 chinese-days）的地区：ISO 代码、名称以及有数据的年份，每行一个；对于后续年份为估算的地区，还给出有官方数据的最后一年。</translation>
     </message>
     <message>
-        <source>End the subscription to the calendar at URL.</source>
-        <translation>取消对 URL 处日历的订阅。</translation>
+        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does; with --bank-holidays or --optional-days, those days too.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
+        <translation>将地区写入设置文件：此后其公共假日按非工作日计算，与在窗口中选择地区的效果相同；加上 --bank-holidays 或 --optional-days 时，这些日子也计入。--set-region none 将其删除。--region CODE 只在本次运行中使用该地区，代替文件中的地区。</translation>
     </message>
     <message>
-        <source>Subscribes to a calendar that is published at an address, as companies, schools and governments publish their closing days: fetches it, says what it gives as --import does, and keeps the last good copy of its days in the settings file, apart from the holiday list.  Its days count as non-working days, in this year and the next at each fetch unless --years fixes the years.  --refresh fetches every subscription again (asking the server only for a changed copy); a fetch that fails or gives a broken calendar keeps the last good copy and says so.  --subscriptions lists them, --unsubscribe URL ends one.  --add, --subtract, --count and --list use the last good copies and never wait for the network.</source>
-        <translation>订阅发布在某个地址的日历，就像公司、学校和政府发布其停业日那样：获取它，像 --import 一样说明其内容，并将其日期的最后一份完好副本保存在设置文件中，与假日列表分开。其日期计为非工作日，每次获取时取当年和次年，除非 --years 固定了年份。--refresh 重新获取每个订阅（只向服务器请求已更改的副本）；获取失败或得到损坏的日历时，会保留最后一份完好副本并予以说明。--subscriptions 列出订阅，--unsubscribe URL 取消一个订阅。--add、--subtract、--count 和 --list 使用最后的完好副本，从不等待网络。</translation>
+        <source>%1 goes with --region or --set-region.</source>
+        <translation>%1 需与 --region 或 --set-region 一起使用。</translation>
     </message>
     <message>
-        <source>--years goes with --import, --export, --list and --subscribe only.</source>
-        <translation>--years 只能与 --import、--export、--list 和 --subscribe 一起使用。</translation>
+        <source>%1 needs a region, not none.</source>
+        <translation>%1 需要一个地区，不能是 none。</translation>
     </message>
     <message>
-        <source>Subscribed to the calendar at %1.</source>
-        <translation>已订阅 %1 处的日历。</translation>
-    </message>
-    <message>
-        <source>Subscribed to the calendar %1 at %2.</source>
-        <translation>已订阅 %2 处的日历 %1。</translation>
-    </message>
-    <message>
-        <source>Days: %1 (%2)</source>
-        <translation>天数：%1（%2）</translation>
-    </message>
-    <message>
-        <source>On your holiday list already: %1, on weekend days: %2</source>
-        <translation>已在您的假日列表中：%1，落在周末：%2</translation>
-    </message>
-    <message>
-        <source>They count besides your holiday list and take none of its room.</source>
-        <translation>它们在假日列表之外计入，不占用列表的名额。</translation>
-    </message>
-    <message>
-        <source>%1 is no calendar address: give one that starts with https://, http:// or webcal://.</source>
-        <translation>%1 不是日历地址：请给出以 https://、http:// 或 webcal:// 开头的地址。</translation>
-    </message>
-    <message>
-        <source>There are %1 subscriptions already, as many as the settings file keeps. Remove one with --unsubscribe first.</source>
-        <translation>已有 %1 个订阅，达到设置文件可保存的上限。请先用 --unsubscribe 删除一个。</translation>
-    </message>
-    <message>
-        <source>There are no subscriptions to refresh.</source>
-        <translation>没有要刷新的订阅。</translation>
-    </message>
-    <message>
-        <source>There is no subscription to %1.</source>
-        <translation>没有对 %1 的订阅。</translation>
-    </message>
-    <message>
-        <source>The subscription to %1 was removed.</source>
-        <translation>已删除对 %1 的订阅。</translation>
+        <source>warning: %1; they are counted as the rules give them.</source>
+        <translation>警告：%1；这些假日按规则推算计入。</translation>
     </message>
 </context>
 <context>
@@ -1003,10 +954,6 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>无法合并：两者合起来将有 %n 个工作日，超过列表最多可容纳的 %1 个。“替换”只写入此窗口显示的内容。</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 holds subscribed calendars, or copies of them, that this window has not read.</source>
-        <translation>%1 包含此窗口尚未读取的订阅日历或其副本。</translation>
-    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -1191,14 +1138,6 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Working day</source>
         <translation>工作日</translation>
-    </message>
-    <message>
-        <source>The calendar ends before its END:VCALENDAR line: it came cut off.</source>
-        <translation>日历在 END:VCALENDAR 行之前就结束了：收到的内容不完整。</translation>
-    </message>
-    <message>
-        <source>The calendar gives %1 days for %2, more than the %3 a subscription can keep. Subscribe for fewer years.</source>
-        <translation>该日历在 %2 中给出 %1 天，超过订阅可保存的 %3 天。请订阅较少的年份。</translation>
     </message>
 </context>
 <context>
@@ -1462,7 +1401,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>%1 – %2 (%3)</source>
-        <extracomment>A subdivision in the list of public holidays: the country, the subdivision&apos;s English name and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
+        <extracomment>A subdivision in the list of public holidays: the country, the subdivision and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
         <translation>%1 – %2（%3）</translation>
     </message>
     <message>
@@ -1540,19 +1479,32 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>Told to a screen reader once a region is chosen in Public Holidays: its name as the list shows it, &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
         <translation>现在计入 %1 的公共假日。</translation>
     </message>
+    <message>
+        <source>Count its bank holidays too</source>
+        <translation>同时计入其银行假日</translation>
+    </message>
+    <message>
+        <source>Count its optional days off too</source>
+        <translation>同时计入其可选假日</translation>
+    </message>
+    <message>
+        <source>Years with data: %1–%2 (official until %3, estimated after)</source>
+        <extracomment>The years of a region&apos;s data, and the last year of them whose holidays are the officially published ones.</extracomment>
+        <translation>有数据的年份：%1–%2（%3 年及以前为官方数据，之后为估算）</translation>
+    </message>
+    <message>
+        <source>%1 (bank holiday)</source>
+        <extracomment>A bank holiday in the list of a region&apos;s holidays.</extracomment>
+        <translation>%1（银行假日）</translation>
+    </message>
+    <message>
+        <source>%1 (optional day off)</source>
+        <extracomment>An optional day off in the list of a region&apos;s holidays.</extracomment>
+        <translation>%1（可选假日）</translation>
+    </message>
 </context>
 <context>
     <name>daytab::RegionText</name>
-    <message>
-        <source>%1: %2 (public holiday, observed, %3)</source>
-        <extracomment>A region&apos;s public holiday that stands in for one on another day: the long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
-        <translation>%1：%2（公共假日，补假，%3）</translation>
-    </message>
-    <message>
-        <source>%1: %2 (public holiday, %3)</source>
-        <extracomment>The long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
-        <translation>%1：%2（公共假日，%3）</translation>
-    </message>
     <message>
         <source>%1 (public holiday, observed, %2)</source>
         <extracomment>A region&apos;s public holiday that stands in for one on another day, after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Independence Day (public holiday, observed, US)&quot;.</extracomment>
@@ -1563,12 +1515,51 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>A region&apos;s public holiday after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
         <translation>%1（公共假日，%2）</translation>
     </message>
+    <message>
+        <source>public holiday</source>
+        <translation>公共假日</translation>
+    </message>
+    <message>
+        <source>bank holiday</source>
+        <extracomment>A day off for banks and most offices, counted because the user chose the region&apos;s bank holidays.</extracomment>
+        <translation>银行假日</translation>
+    </message>
+    <message>
+        <source>optional day off</source>
+        <extracomment>A day that employers or local authorities may give off, counted because the user chose the region&apos;s optional days.</extracomment>
+        <translation>可选假日</translation>
+    </message>
+    <message>
+        <source>observed</source>
+        <extracomment>A holiday that stands in for one on another day.</extracomment>
+        <translation>补假</translation>
+    </message>
+    <message>
+        <source>estimated</source>
+        <extracomment>A holiday of a year whose official list is not published yet, worked out from the rules.</extracomment>
+        <translation>估算</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the marks of a holiday in brackets: &quot;public holiday, observed, US&quot;.</extracomment>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <extracomment>The long date, the holiday&apos;s name and its marks, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot; or &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
+        <translation>%1：%2（%3）</translation>
+    </message>
 </context>
 <context>
     <name>daytab::Regions</name>
     <message>
         <source>Public holidays of %1 are known for %2–%3 only</source>
         <translation>%1 的公共假日仅有 %2–%3 年的数据</translation>
+    </message>
+    <message>
+        <source>The public holidays of %1 after %2 are estimated: the official list for those years is not published yet</source>
+        <extracomment>%1 is a region&apos;s code, %2 the last year whose official list of holidays is known.</extracomment>
+        <translation>%1 在 %2 年之后的公共假日为估算：这些年份的官方安排尚未公布</translation>
     </message>
 </context>
 <context>
@@ -1586,94 +1577,6 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>The file was read.</source>
         <extracomment>Told to a screen reader after Read has read the file.</extracomment>
         <translation>已读取文件。</translation>
-    </message>
-</context>
-<context>
-    <name>daytab::SubscriptionFetch</name>
-    <message numerus="yes">
-        <source>The server took longer than %n seconds to send the calendar.</source>
-        <translation>
-            <numerusform>服务器发送日历用时超过 %n 秒。</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The calendar is larger than %1 MB.</source>
-        <translation>日历大于 %1 MB。</translation>
-    </message>
-    <message>
-        <source>The server sent the request on more than %1 times.</source>
-        <translation>服务器重定向请求超过 %1 次。</translation>
-    </message>
-    <message>
-        <source>The server sent the request on from a secure address (https) to an insecure one (%1), which is not followed.</source>
-        <translation>服务器将请求从安全地址（https）重定向到不安全的地址（%1），不会跟随。</translation>
-    </message>
-    <message>
-        <source>The server sent the request on to %1, which is no web address.</source>
-        <translation>服务器将请求重定向到 %1，这不是网址。</translation>
-    </message>
-    <message>
-        <source>The fetch was stopped.</source>
-        <translation>获取已停止。</translation>
-    </message>
-    <message numerus="yes">
-        <source>The server sent nothing for %n seconds.</source>
-        <translation>
-            <numerusform>服务器 %n 秒内没有发送任何内容。</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The server answered %1 %2.</source>
-        <translation>服务器响应：%1 %2。</translation>
-    </message>
-    <message>
-        <source>The calendar could not be fetched: %1</source>
-        <translation>无法获取日历：%1</translation>
-    </message>
-    <message>
-        <source>The server answered %1 instead of sending the calendar.</source>
-        <translation>服务器响应了 %1，而没有发送日历。</translation>
-    </message>
-</context>
-<context>
-    <name>daytab::SubscriptionText</name>
-    <message>
-        <source>The calendar %1 could not be refreshed; its last good copy is kept and it will be tried again later.
-%2</source>
-        <translation>无法刷新日历 %1；保留其最后一份完好副本，稍后将重试。
-%2</translation>
-    </message>
-    <message>
-        <source>The calendar %1 could not be fetched.
-%2</source>
-        <translation>无法获取日历 %1。
-%2</translation>
-    </message>
-    <message>
-        <source>The server asks for a user name and password.</source>
-        <translation>服务器要求提供用户名和密码。</translation>
-    </message>
-    <message>
-        <source>The calendar %1 is no longer published (the server answered 410 Gone). The subscription ends, and its days no longer count.</source>
-        <translation>日历 %1 已不再发布（服务器响应 410 Gone）。订阅结束，其日期不再计入。</translation>
-    </message>
-    <message>
-        <source>The server answered 304 Not Modified to a first fetch.</source>
-        <translation>服务器对首次获取响应了 304 Not Modified。</translation>
-    </message>
-    <message>
-        <source>The calendar %1 has not changed.</source>
-        <translation>日历 %1 没有变化。</translation>
-    </message>
-    <message>
-        <source>The new copy gives %1 days where the last good one gave %2: it is taken for a broken calendar.</source>
-        <translation>新副本给出 %1 天，而最后一份完好副本给出 %2 天：视为损坏的日历。</translation>
-    </message>
-    <message numerus="yes">
-        <source>The calendar %1 gives %n days (%2).</source>
-        <translation>
-            <numerusform>日历 %1 给出 %n 天（%2）。</numerusform>
-        </translation>
     </message>
 </context>
 <context>
