@@ -307,7 +307,7 @@
     </message>
     <message>
         <source>Not every line of the subscribed calendars could be read. Lines left out: %1, on these lines: %2. The other lines were read. The next refresh of a subscription fetches its days anew; Save would write the file without those lines.</source>
-        <translation>Toutes les lignes des calendriers abonnés n’ont pas pu être lues. Lignes ignorées : %1, aux lignes : %2. Les autres lignes ont été lues. La prochaine actualisation d’un abonnement récupère ses jours à nouveau ; Enregistrer écrirait le fichier sans ces lignes.</translation>
+        <translation>Toutes les lignes des calendriers abonnés n’ont pas pu être lues. Lignes ignorées&#xa0;: %1, aux lignes&#xa0;: %2. Les autres lignes ont été lues. La prochaine actualisation d’un abonnement récupère ses jours à nouveau&#xa0;; Enregistrer écrirait le fichier sans ces lignes.</translation>
     </message>
 </context>
 <context>
@@ -661,7 +661,7 @@
     </message>
     <message>
         <source>Subscribe to the calendar published at URL (https://, http:// or webcal://): fetch it, keep its days in the settings file and count them besides the holiday list.</source>
-        <translation>S’abonner au calendrier publié à l’adresse URL (https://, http:// ou webcal://) : le récupérer, garder ses jours dans le fichier de réglages et les compter en plus de la liste des jours fériés.</translation>
+        <translation>S’abonner au calendrier publié à l’adresse URL (https://, http:// ou webcal://)&#xa0;: le récupérer, garder ses jours dans le fichier de réglages et les compter en plus de la liste des jours fériés.</translation>
     </message>
     <message>
         <source>URL</source>
@@ -670,7 +670,7 @@
     </message>
     <message>
         <source>List the subscribed calendars: the address, the name, the days kept, the last good fetch and the next one due.</source>
-        <translation>Lister les calendriers abonnés : l’adresse, le nom, les jours gardés, la dernière récupération réussie et la prochaine prévue.</translation>
+        <translation>Lister les calendriers abonnés&#xa0;: l’adresse, le nom, les jours gardés, la dernière récupération réussie et la prochaine prévue.</translation>
     </message>
     <message>
         <source>Fetch every subscribed calendar now and keep the new copies.</source>
@@ -682,7 +682,7 @@
     </message>
     <message>
         <source>Subscribes to a calendar that is published at an address, as companies, schools and governments publish their closing days: fetches it, says what it gives as --import does, and keeps the last good copy of its days in the settings file, apart from the holiday list.  Its days count as non-working days, in this year and the next at each fetch unless --years fixes the years.  --refresh fetches every subscription again (asking the server only for a changed copy); a fetch that fails or gives a broken calendar keeps the last good copy and says so.  --subscriptions lists them, --unsubscribe URL ends one.  --add, --subtract, --count and --list use the last good copies and never wait for the network.</source>
-        <translation>S’abonne à un calendrier publié à une adresse, comme les entreprises, les écoles et les administrations publient leurs jours de fermeture : le récupère, dit ce qu’il donne comme le fait --import, et garde la dernière bonne copie de ses jours dans le fichier de réglages, à part de la liste des jours fériés.  Ses jours comptent comme jours non ouvrés, pour l’année en cours et la suivante à chaque récupération, sauf si --years fixe les années.  --refresh récupère à nouveau chaque abonnement (en ne demandant au serveur qu’une copie modifiée) ; une récupération qui échoue ou donne un calendrier défectueux garde la dernière bonne copie et le dit.  --subscriptions les liste, --unsubscribe URL en supprime un.  --add, --subtract, --count et --list utilisent les dernières bonnes copies et n’attendent jamais le réseau.</translation>
+        <translation>S’abonne à un calendrier publié à une adresse, comme les entreprises, les écoles et les administrations publient leurs jours de fermeture&#xa0;: le récupère, dit ce qu’il donne comme le fait --import, et garde la dernière bonne copie de ses jours dans le fichier de réglages, à part de la liste des jours fériés.  Ses jours comptent comme jours non ouvrés, pour l’année en cours et la suivante à chaque récupération, sauf si --years fixe les années.  --refresh récupère à nouveau chaque abonnement (en ne demandant au serveur qu’une copie modifiée)&#xa0;; une récupération qui échoue ou donne un calendrier défectueux garde la dernière bonne copie et le dit.  --subscriptions les liste, --unsubscribe URL en supprime un.  --add, --subtract, --count et --list utilisent les dernières bonnes copies et n’attendent jamais le réseau.</translation>
     </message>
     <message>
         <source>--years goes with --import, --export, --list and --subscribe only.</source>
@@ -698,11 +698,11 @@
     </message>
     <message>
         <source>Days: %1 (%2)</source>
-        <translation>Jours : %1 (%2)</translation>
+        <translation>Jours&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>On your holiday list already: %1, on weekend days: %2</source>
-        <translation>Déjà dans votre liste de jours fériés : %1, sur des jours de week-end : %2</translation>
+        <translation>Déjà dans votre liste de jours fériés&#xa0;: %1, sur des jours de week-end&#xa0;: %2</translation>
     </message>
     <message>
         <source>They count besides your holiday list and take none of its room.</source>
@@ -710,7 +710,7 @@
     </message>
     <message>
         <source>%1 is no calendar address: give one that starts with https://, http:// or webcal://.</source>
-        <translation>%1 n’est pas une adresse de calendrier : indiquez-en une qui commence par https://, http:// ou webcal://.</translation>
+        <translation>%1 n’est pas une adresse de calendrier&#xa0;: indiquez-en une qui commence par https://, http:// ou webcal://.</translation>
     </message>
     <message>
         <source>There are %1 subscriptions already, as many as the settings file keeps. Remove one with --unsubscribe first.</source>
@@ -1224,7 +1224,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>The calendar ends before its END:VCALENDAR line: it came cut off.</source>
-        <translation>Le calendrier s’arrête avant sa ligne END:VCALENDAR : il est arrivé tronqué.</translation>
+        <translation>Le calendrier s’arrête avant sa ligne END:VCALENDAR&#xa0;: il est arrivé tronqué.</translation>
     </message>
     <message>
         <source>The calendar gives %1 days for %2, more than the %3 a subscription can keep. Subscribe for fewer years.</source>
@@ -1716,7 +1716,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>The calendar could not be fetched: %1</source>
-        <translation>Le calendrier n’a pas pu être récupéré : %1</translation>
+        <translation>Le calendrier n’a pas pu être récupéré&#xa0;: %1</translation>
     </message>
     <message>
         <source>The server answered %1 instead of sending the calendar.</source>
@@ -1728,7 +1728,7 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>The calendar %1 could not be refreshed; its last good copy is kept and it will be tried again later.
 %2</source>
-        <translation>Le calendrier %1 n’a pas pu être actualisé ; sa dernière bonne copie est gardée et il sera réessayé plus tard.
+        <translation>Le calendrier %1 n’a pas pu être actualisé&#xa0;; sa dernière bonne copie est gardée et il sera réessayé plus tard.
 %2</translation>
     </message>
     <message>
@@ -1755,7 +1755,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>The new copy gives %1 days where the last good one gave %2: it is taken for a broken calendar.</source>
-        <translation>La nouvelle copie donne %1 jours là où la dernière bonne en donnait %2 : elle est tenue pour un calendrier défectueux.</translation>
+        <translation>La nouvelle copie donne %1 jours là où la dernière bonne en donnait %2&#xa0;: elle est tenue pour un calendrier défectueux.</translation>
     </message>
     <message numerus="yes">
         <source>The calendar %1 gives %n days (%2).</source>
