@@ -105,12 +105,13 @@ YearSpan SubscriptionYears(const Subscription& subscription, int thisYear)
 }
 
 std::variant<SubscriptionCopy, QString> ReadSubscriptionCopy(QByteArrayView body, YearSpan span,
-                                                             const HolidayCalendarProgress& progress)
+                                                             const HolidayCalendarProgress& progress,
+                                                             const HolidayCalendarReader& reader)
 {
     const QByteArrayView end = QByteArrayView(body).trimmed();
     if (!end.toByteArray().toUpper().endsWith("END:VCALENDAR") && end.toByteArray().toUpper().contains("BEGIN:VCALENDAR"))
         return HolidayCalendar::tr("The calendar ends before its END:VCALENDAR line: it came cut off.");
-    const HolidayCalendarContent content = ReadHolidayCalendar(body, span, progress);
+    const HolidayCalendarContent content = reader(body, span, progress);
     if (const auto* problem = std::get_if<HolidayCalendarProblem>(&content))
         return DescribeHolidayCalendarProblem(*problem);
     SubscriptionCopy copy;

@@ -35,12 +35,14 @@ struct SubscriptionCopy {
     HolidayCalendarDates dates;
 };
 
-// Reads a fetched body as a calendar file is read for an import
-// (ReadHolidayCalendar), for `span`.  A body that does not end with the
+// Reads a fetched body as a calendar file is read for an import (by
+// default ReadHolidayCalendarApart, out of process), for `span`.  A body that does not end with the
 // calendar's END:VCALENDAR was cut off and is refused, and so is one that
 // gives more than kSubscriptionDayLimit days; the message says why.
 std::variant<SubscriptionCopy, QString> ReadSubscriptionCopy(QByteArrayView body, YearSpan span,
-                                                             const HolidayCalendarProgress& progress = {});
+                                                             const HolidayCalendarProgress& progress = {},
+                                                             const HolidayCalendarReader& reader =
+                                                                 ReadHolidayCalendarApart);
 
 // Whether a new copy has lost most of the old one's days: more than half of
 // a copy of at least 4 days.  Such a copy is taken for a broken feed, not a
