@@ -698,11 +698,11 @@
     </message>
     <message>
         <source>Days: %1 (%2)</source>
-        <translation>Jours : %1 (%2)</translation>
+        <translation>Jours&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>On your holiday list already: %1, on weekend days: %2</source>
-        <translation>Déjà dans votre liste de jours fériés : %1, sur des jours de week-end : %2</translation>
+        <translation>Déjà dans votre liste de jours fériés&#xa0;: %1, sur des jours de week-end&#xa0;: %2</translation>
     </message>
     <message>
         <source>They count besides your holiday list and take none of its room.</source>
@@ -1784,7 +1784,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>The calendar could not be fetched: %1</source>
-        <translation>Le calendrier n’a pas pu être récupéré : %1</translation>
+        <translation>Le calendrier n’a pas pu être récupéré&#xa0;: %1</translation>
     </message>
     <message>
         <source>The server answered %1 instead of sending the calendar.</source>
