@@ -310,6 +310,10 @@
         <translation>تعذّرت قراءة بعض أيام العمل. الأسطر المتروكة: %1، وهي: %2. يجب أن يحتوي كل سطر منها على تاريخ واحد بصيغة شهر/يوم/سنة، وكل تاريخ مرة واحدة، وألا يزيد عددها على %3. قُرئت التواريخ الأخرى. يمكنك تصحيح هذه الأسطر في محرر نصوص ثم قراءة الملف من جديد؛ أما «حفظ» فسيكتبه من دونها.</translation>
     </message>
     <message>
+        <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
+        <translation>%1 رابط رمزي إلى %2، ولم يعد ذلك الملف موجودًا.</translation>
+    </message>
+    <message>
         <source>Not every line of the subscribed calendars could be read. Lines left out: %1, on these lines: %2. The other lines were read. The next refresh of a subscription fetches its days anew; Save would write the file without those lines.</source>
         <translation>تعذّرت قراءة بعض أسطر التقويمات المشترك فيها. الأسطر المتروكة: %1، في الأسطر: %2. قُرئت الأسطر الأخرى. يجلب التحديث التالي للاشتراك أيامه من جديد؛ وسيكتب «حفظ» الملف بدون تلك الأسطر.</translation>
     </message>
@@ -410,16 +414,8 @@
         <translation>اكتب عطلات ملف الإعدادات في ملف iCalendar المسمّى FILE.</translation>
     </message>
     <message>
-        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
-        <translation>%1 لا تمثل سنتين من 1 إلى 9999 مثل 2027-2028.</translation>
-    </message>
-    <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>لا يوجد ملف إعدادات %1؛ سيُبدأ بعطلة السبت والأحد ومن دون عطلات.</translation>
-    </message>
-    <message>
-        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
-        <translation>مع --import: خذ تواريخ السنوات من A إلى B بدلًا من هذه السنة والتي تليها؛ و«all» تأخذ كل سنة تبلغها تواريخ الملف.</translation>
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
@@ -666,6 +662,32 @@
     <message>
         <source>warning: %1; they are counted as the rules give them.</source>
         <translation>تحذير: %1؛ تُحسب كما تعطيها القواعد.</translation>
+    </message>
+    <message>
+        <source>With --import: take the dates of the years A to B instead of this year and the next; a single year A takes that year alone; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
+        <translation>مع --import: خذ تواريخ السنوات من A إلى B بدلًا من هذه السنة والتي تليها؛ وسنة واحدة A تأخذ تلك السنة وحدها؛ و«all» تأخذ كل سنة تبلغها تواريخ الملف.</translation>
+    </message>
+    <message>
+        <source>There is no calendar file &quot;%1&quot;.</source>
+        <translation>لا يوجد ملف تقويم «%1».</translation>
+    </message>
+    <message>
+        <source>The calendar file &quot;%1&quot; cannot be read.</source>
+        <translation>تتعذر قراءة ملف التقويم «%1».</translation>
+    </message>
+    <message>
+        <source>The years %1 are neither one year nor two years from 1 to 9999, such as 2027 or 2027-2028.</source>
+        <translation>%1 ليست سنة واحدة ولا سنتين من 1 إلى 9999، مثل 2027 أو 2027-2028.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; counting with Saturday and Sunday off and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>لا يوجد ملف إعدادات %1؛ يجري العدّ بعطلة السبت والأحد والعطلات الرسمية في %2.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off, an empty holiday list and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>لا يوجد ملف إعدادات %1؛ البدء بعطلة السبت والأحد وقائمة عطلات فارغة والعطلات الرسمية في %2.</translation>
     </message>
     <message>
         <source>Subscribe to the calendar published at URL (https://, http:// or webcal://): fetch it, keep its days in the settings file and count them besides the holiday list.</source>
@@ -1074,6 +1096,10 @@ Title of the box that says the holiday list is full.</extracomment>
         </translation>
     </message>
     <message>
+        <source>Nothing was saved. Create that file again, or remove the link so that Save writes a file of its own in its place, then save again.</source>
+        <translation>لم يُحفظ شيء. أنشئ ذلك الملف من جديد، أو احذف الرابط ليكتب «حفظ» ملفًا خاصًا به في مكانه، ثم احفظ مرة أخرى.</translation>
+    </message>
+    <message>
         <source>%1 holds subscribed calendars, or copies of them, that this window has not read.</source>
         <translation>يحوي %1 تقويمات مشتركًا فيها، أو نسخًا منها، لم تقرأها هذه النافذة.</translation>
     </message>
@@ -1329,6 +1355,10 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Nothing to import: the file gives no whole-day dates in %1.</source>
         <translation>لا شيء للاستيراد: لا يحتوي الملف على تواريخ ليوم كامل في %1.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s dates do not fit even for one year: each year gives more than the %1 dates the list can hold.</source>
+        <translation>لا تتسع تواريخ الملف حتى لسنة واحدة: كل سنة تعطي أكثر من %1 تاريخ، وهو أقصى ما تتسع له القائمة.</translation>
     </message>
     <message>
         <source>The calendar ends before its END:VCALENDAR line: it came cut off.</source>
@@ -1796,6 +1826,23 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>The file was read.</source>
         <extracomment>Told to a screen reader after Read has read the file.</extracomment>
         <translation>تمت قراءة الملف.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SettingsFileNotice</name>
+    <message>
+        <source>Until it is read, the window counts with Saturday and Sunday off and no holidays.</source>
+        <translation>إلى أن يُحمَّل الملف، تعدّ النافذة بعطلة السبت والأحد ومن دون عطلات.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <extracomment>Button of the notice about the settings file at the bottom of the window: takes the notice away.</extracomment>
+        <translation>إخفاء</translation>
+    </message>
+    <message>
+        <source>Settings file notice</source>
+        <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
+        <translation>تنبيه ملف الإعدادات</translation>
     </message>
 </context>
 <context>

@@ -306,6 +306,10 @@
         <translation>Tous les jours ouvrés n’ont pas pu être lus. Lignes ignorées&#xa0;: %1, à savoir&#xa0;: %2. Chacune de ces lignes doit contenir une date au format mois/jour/année, chaque date une seule fois, et au plus %3 dates. Les autres dates ont été lues. Vous pouvez corriger ces lignes dans un éditeur de texte et relire le fichier&#xa0;; Enregistrer l’écrirait sans elles.</translation>
     </message>
     <message>
+        <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
+        <translation>%1 est un lien symbolique vers %2, qui a disparu&#xa0;: ce fichier n’existe plus.</translation>
+    </message>
+    <message>
         <source>Not every line of the subscribed calendars could be read. Lines left out: %1, on these lines: %2. The other lines were read. The next refresh of a subscription fetches its days anew; Save would write the file without those lines.</source>
         <translation>Toutes les lignes des calendriers abonnés n’ont pas pu être lues. Lignes ignorées&#xa0;: %1, aux lignes&#xa0;: %2. Les autres lignes ont été lues. La prochaine actualisation d’un abonnement récupère ses jours à nouveau&#xa0;; Enregistrer écrirait le fichier sans ces lignes.</translation>
     </message>
@@ -402,16 +406,8 @@
         <translation>Écrit les jours fériés du fichier de réglages dans le fichier iCalendar FILE.</translation>
     </message>
     <message>
-        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
-        <translation>%1 ne désigne pas deux années comprises entre 1 et 9999, comme 2027-2028.</translation>
-    </message>
-    <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>Pas de fichier de réglages %1&#xa0;; on part d’un week-end le samedi et le dimanche, sans jours fériés.</translation>
-    </message>
-    <message>
-        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
-        <translation>Avec --import&#xa0;: prend les dates des années A à B au lieu de cette année et de la suivante&#xa0;; «&#xa0;all&#xa0;» prend toutes les années qu’atteignent les dates du fichier.</translation>
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
@@ -658,6 +654,32 @@
     <message>
         <source>warning: %1; they are counted as the rules give them.</source>
         <translation>avertissement&#xa0;: %1&#xa0;; ils sont comptés tels que les règles les donnent.</translation>
+    </message>
+    <message>
+        <source>With --import: take the dates of the years A to B instead of this year and the next; a single year A takes that year alone; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
+        <translation>Avec --import&#xa0;: prend les dates des années A à B au lieu de cette année et de la suivante&#xa0;; une seule année A ne prend que cette année&#xa0;; «&#xa0;all&#xa0;» prend toutes les années qu’atteignent les dates du fichier.</translation>
+    </message>
+    <message>
+        <source>There is no calendar file &quot;%1&quot;.</source>
+        <translation>Il n’y a pas de fichier de calendrier «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The calendar file &quot;%1&quot; cannot be read.</source>
+        <translation>Le fichier de calendrier «&#xa0;%1&#xa0;» ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The years %1 are neither one year nor two years from 1 to 9999, such as 2027 or 2027-2028.</source>
+        <translation>%1 ne désigne ni une année ni deux années comprises entre 1 et 9999, comme 2027 ou 2027-2028.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; counting with Saturday and Sunday off and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>Pas de fichier de réglages %1&#xa0;; le calcul se fait avec un week-end le samedi et le dimanche et les jours fériés officiels de %2.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off, an empty holiday list and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>Pas de fichier de réglages %1&#xa0;; départ avec un week-end le samedi et le dimanche, une liste de jours fériés vide et les jours fériés officiels de %2.</translation>
     </message>
     <message>
         <source>Subscribe to the calendar published at URL (https://, http:// or webcal://): fetch it, keep its days in the settings file and count them besides the holiday list.</source>
@@ -1034,6 +1056,10 @@ Title of the box that says the holiday list is full.</extracomment>
         </translation>
     </message>
     <message>
+        <source>Nothing was saved. Create that file again, or remove the link so that Save writes a file of its own in its place, then save again.</source>
+        <translation>Rien n’a été enregistré. Recréez ce fichier, ou supprimez le lien pour qu’Enregistrer écrive un fichier à sa place, puis enregistrez de nouveau.</translation>
+    </message>
+    <message>
         <source>%1 holds subscribed calendars, or copies of them, that this window has not read.</source>
         <translation>%1 contient des calendriers abonnés, ou des copies de ceux-ci, que cette fenêtre n’a pas lus.</translation>
     </message>
@@ -1289,6 +1315,10 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Nothing to import: the file gives no whole-day dates in %1.</source>
         <translation>Rien à importer&#xa0;: le fichier ne contient aucun événement d’une journée entière en %1.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s dates do not fit even for one year: each year gives more than the %1 dates the list can hold.</source>
+        <translation>Les dates du fichier ne tiennent même pas pour une seule année&#xa0;: chaque année en donne plus que les %1 que la liste peut contenir.</translation>
     </message>
     <message>
         <source>The calendar ends before its END:VCALENDAR line: it came cut off.</source>
@@ -1740,6 +1770,23 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>The file was read.</source>
         <extracomment>Told to a screen reader after Read has read the file.</extracomment>
         <translation>Le fichier a été lu.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SettingsFileNotice</name>
+    <message>
+        <source>Until it is read, the window counts with Saturday and Sunday off and no holidays.</source>
+        <translation>Tant qu’il n’est pas chargé, la fenêtre compte avec un week-end le samedi et le dimanche, sans jours fériés.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <extracomment>Button of the notice about the settings file at the bottom of the window: takes the notice away.</extracomment>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Settings file notice</source>
+        <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
+        <translation>Avis sur le fichier de réglages</translation>
     </message>
 </context>
 <context>

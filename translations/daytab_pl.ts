@@ -307,6 +307,10 @@
         <translation>Nie wszystkie dni robocze udało się odczytać. Pominięte wiersze: %1, a mianowicie: %2. Każdy taki wiersz musi zawierać jedną datę w postaci miesiąc/dzień/rok, każdą datę tylko raz i najwyżej %3 dat. Pozostałe daty zostały odczytane. Możesz poprawić te wiersze w edytorze tekstu i ponownie wczytać plik; Zapisz zapisałoby go bez nich.</translation>
     </message>
     <message>
+        <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
+        <translation>%1 to dowiązanie symboliczne do %2, którego już nie ma.</translation>
+    </message>
+    <message>
         <source>Not every line of the subscribed calendars could be read. Lines left out: %1, on these lines: %2. The other lines were read. The next refresh of a subscription fetches its days anew; Save would write the file without those lines.</source>
         <translation>Nie wszystkie wiersze subskrybowanych kalendarzy dało się odczytać. Pominięte wiersze: %1, w wierszach: %2. Pozostałe wiersze zostały odczytane. Następne odświeżenie subskrypcji pobierze jej dni od nowa; Zapisz zapisałby plik bez tych wierszy.</translation>
     </message>
@@ -404,16 +408,8 @@
         <translation>Zapisuje dni świąteczne z pliku ustawień do pliku iCalendar FILE.</translation>
     </message>
     <message>
-        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
-        <translation>Zakres %1 nie składa się z dwóch lat od 1 do 9999, np. 2027-2028.</translation>
-    </message>
-    <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>Brak pliku ustawień %1; przyjęto wolną sobotę i niedzielę, bez dni świątecznych.</translation>
-    </message>
-    <message>
-        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
-        <translation>Z --import: bierze daty z lat od A do B zamiast z tego i przyszłego roku; „all” bierze każdy rok, do którego sięgają daty pliku.</translation>
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
@@ -660,6 +656,32 @@
     <message>
         <source>warning: %1; they are counted as the rules give them.</source>
         <translation>ostrzeżenie: %1; są liczone tak, jak wynikają z reguł.</translation>
+    </message>
+    <message>
+        <source>With --import: take the dates of the years A to B instead of this year and the next; a single year A takes that year alone; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
+        <translation>Z --import: bierze daty z lat od A do B zamiast z tego i przyszłego roku; pojedynczy rok A bierze tylko ten rok; „all” bierze każdy rok, do którego sięgają daty pliku.</translation>
+    </message>
+    <message>
+        <source>There is no calendar file &quot;%1&quot;.</source>
+        <translation>Nie ma pliku kalendarza „%1”.</translation>
+    </message>
+    <message>
+        <source>The calendar file &quot;%1&quot; cannot be read.</source>
+        <translation>Nie można odczytać pliku kalendarza „%1”.</translation>
+    </message>
+    <message>
+        <source>The years %1 are neither one year nor two years from 1 to 9999, such as 2027 or 2027-2028.</source>
+        <translation>Zakres %1 nie jest ani jednym rokiem, ani dwoma latami od 1 do 9999, np. 2027 lub 2027-2028.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; counting with Saturday and Sunday off and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>Brak pliku ustawień %1; liczone z wolną sobotą i niedzielą oraz ustawowymi dniami wolnymi %2.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off, an empty holiday list and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>Brak pliku ustawień %1; start z wolną sobotą i niedzielą, pustą listą dni świątecznych i ustawowymi dniami wolnymi %2.</translation>
     </message>
     <message>
         <source>Subscribe to the calendar published at URL (https://, http:// or webcal://): fetch it, keep its days in the settings file and count them besides the holiday list.</source>
@@ -1044,6 +1066,10 @@ Title of the box that says the holiday list is full.</extracomment>
         </translation>
     </message>
     <message>
+        <source>Nothing was saved. Create that file again, or remove the link so that Save writes a file of its own in its place, then save again.</source>
+        <translation>Nic nie zapisano. Utwórz ten plik ponownie albo usuń dowiązanie, aby Zapisz utworzyło w jego miejscu własny plik, a następnie zapisz jeszcze raz.</translation>
+    </message>
+    <message>
         <source>%1 holds subscribed calendars, or copies of them, that this window has not read.</source>
         <translation>%1 zawiera subskrybowane kalendarze lub ich kopie, których to okno nie odczytało.</translation>
     </message>
@@ -1299,6 +1325,10 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Nothing to import: the file gives no whole-day dates in %1.</source>
         <translation>Nie ma nic do zaimportowania: plik nie zawiera dat całodniowych w okresie %1.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s dates do not fit even for one year: each year gives more than the %1 dates the list can hold.</source>
+        <translation>Daty z pliku nie mieszczą się nawet dla jednego roku: każdy rok daje więcej niż %1 dat, które mieści lista.</translation>
     </message>
     <message>
         <source>The calendar ends before its END:VCALENDAR line: it came cut off.</source>
@@ -1754,6 +1784,23 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>The file was read.</source>
         <extracomment>Told to a screen reader after Read has read the file.</extracomment>
         <translation>Plik został wczytany.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SettingsFileNotice</name>
+    <message>
+        <source>Until it is read, the window counts with Saturday and Sunday off and no holidays.</source>
+        <translation>Dopóki nie zostanie wczytany, okno liczy z wolną sobotą i niedzielą, bez dni świątecznych.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <extracomment>Button of the notice about the settings file at the bottom of the window: takes the notice away.</extracomment>
+        <translation>Ukryj</translation>
+    </message>
+    <message>
+        <source>Settings file notice</source>
+        <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
+        <translation>Komunikat o pliku ustawień</translation>
     </message>
 </context>
 <context>

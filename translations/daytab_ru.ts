@@ -307,6 +307,10 @@
         <translation>Не все рабочие дни удалось прочитать. Пропущено строк: %1, а именно: %2. Каждая такая строка должна содержать одну дату в виде месяц/день/год, каждую дату один раз и не более %3 дат. Остальные даты прочитаны. Эти строки можно исправить в текстовом редакторе и прочитать файл снова; «Сохранить» записало бы его без них.</translation>
     </message>
     <message>
+        <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
+        <translation>%1 — символическая ссылка на %2, а этого файла больше нет.</translation>
+    </message>
+    <message>
         <source>Not every line of the subscribed calendars could be read. Lines left out: %1, on these lines: %2. The other lines were read. The next refresh of a subscription fetches its days anew; Save would write the file without those lines.</source>
         <translation>Не все строки календарей по подписке удалось прочитать. Пропущено строк: %1, номера строк: %2. Остальные строки прочитаны. Следующее обновление подписки загрузит её дни заново; «Сохранить» запишет файл без этих строк.</translation>
     </message>
@@ -404,16 +408,8 @@
         <translation>Записать праздники из файла настроек в файл iCalendar FILE.</translation>
     </message>
     <message>
-        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
-        <translation>%1 — это не два года от 1 до 9999 (например, 2027-2028).</translation>
-    </message>
-    <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>Нет файла настроек %1; используются выходные в субботу и воскресенье, без праздников.</translation>
-    </message>
-    <message>
-        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
-        <translation>С --import: взять даты за годы с A по B вместо этого и следующего года; «all» берёт все годы, которых достигают даты файла.</translation>
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
@@ -660,6 +656,32 @@
     <message>
         <source>warning: %1; they are counted as the rules give them.</source>
         <translation>предупреждение: %1; они считаются так, как их дают правила.</translation>
+    </message>
+    <message>
+        <source>With --import: take the dates of the years A to B instead of this year and the next; a single year A takes that year alone; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
+        <translation>С --import: взять даты за годы с A по B вместо этого и следующего года; один год A берёт только этот год; «all» берёт все годы, которых достигают даты файла.</translation>
+    </message>
+    <message>
+        <source>There is no calendar file &quot;%1&quot;.</source>
+        <translation>Файла календаря «%1» нет.</translation>
+    </message>
+    <message>
+        <source>The calendar file &quot;%1&quot; cannot be read.</source>
+        <translation>Файл календаря «%1» не удаётся прочитать.</translation>
+    </message>
+    <message>
+        <source>The years %1 are neither one year nor two years from 1 to 9999, such as 2027 or 2027-2028.</source>
+        <translation>%1 — это ни один год, ни два года от 1 до 9999 (например, 2027 или 2027-2028).</translation>
+    </message>
+    <message>
+        <source>No settings file %1; counting with Saturday and Sunday off and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>Нет файла настроек %1; подсчёт ведётся с выходными в субботу и воскресенье и официальными праздниками %2.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off, an empty holiday list and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>Нет файла настроек %1; начало с выходными в субботу и воскресенье, пустым списком праздников и официальными праздниками %2.</translation>
     </message>
     <message>
         <source>Subscribe to the calendar published at URL (https://, http:// or webcal://): fetch it, keep its days in the settings file and count them besides the holiday list.</source>
@@ -1044,6 +1066,10 @@ Title of the box that says the holiday list is full.</extracomment>
         </translation>
     </message>
     <message>
+        <source>Nothing was saved. Create that file again, or remove the link so that Save writes a file of its own in its place, then save again.</source>
+        <translation>Ничего не сохранено. Создайте этот файл снова или удалите ссылку, чтобы «Сохранить» записало на её место собственный файл, и сохраните ещё раз.</translation>
+    </message>
+    <message>
         <source>%1 holds subscribed calendars, or copies of them, that this window has not read.</source>
         <translation>%1 содержит календари по подписке или их копии, которые это окно не прочитало.</translation>
     </message>
@@ -1299,6 +1325,10 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Nothing to import: the file gives no whole-day dates in %1.</source>
         <translation>Нечего импортировать: в файле нет дат на целый день за %1.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s dates do not fit even for one year: each year gives more than the %1 dates the list can hold.</source>
+        <translation>Даты файла не помещаются даже за один год: каждый год даёт больше дат, чем %1, которые вмещает список.</translation>
     </message>
     <message>
         <source>The calendar ends before its END:VCALENDAR line: it came cut off.</source>
@@ -1754,6 +1784,23 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>The file was read.</source>
         <extracomment>Told to a screen reader after Read has read the file.</extracomment>
         <translation>Файл прочитан.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SettingsFileNotice</name>
+    <message>
+        <source>Until it is read, the window counts with Saturday and Sunday off and no holidays.</source>
+        <translation>Пока файл не загружен, окно считает с выходными в субботу и воскресенье, без праздников.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <extracomment>Button of the notice about the settings file at the bottom of the window: takes the notice away.</extracomment>
+        <translation>Скрыть</translation>
+    </message>
+    <message>
+        <source>Settings file notice</source>
+        <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
+        <translation>Сообщение о файле настроек</translation>
     </message>
 </context>
 <context>
