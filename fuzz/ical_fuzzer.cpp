@@ -1,10 +1,15 @@
 // Feeds arbitrary bytes to the calendar file importer, over a span of years
-// chosen by their number (so that the seeds stay calendars).  libical must never crash or hang on them, and
+// chosen by their number (so that the seeds stay calendars), through both
+// sides of the reader process's lines: the request served as the reader
+// process serves it, and its answer read as the program reads it, which must
+// give what the reader gives.  libical must never crash or hang on them, and
 // whatever the importer makes of them must be dates the holiday list can
 // take: sorted runs of real days within the span, imported all or nothing,
 // and exported and read back the same.
 
 #include "calendar.h"
+#include "calendar_reader_child.h"
+#include "calendar_reader_protocol.h"
 #include "holiday_calendar.h"
 #include "holiday_name.h"
 #include "require.h"
@@ -53,13 +58,29 @@ void CheckList(const CalendarState& state)
     }
 }
 
+// The file's content as the program gets it from the reader process.
+HolidayCalendarContent ReadThroughTheReader(QByteArrayView bytes, YearSpan span)
+{
+    QByteArray answer;
+    Require(ServeReaderRequest(FormatReaderRequest(bytes, span, {}), [&](QByteArrayView b) { answer += b; }, false),
+            "the reader does not take the program's request");
+    ReaderAnswer reading(span);
+    Require(reading.take(answer), "the program does not take the reader's answer");
+    const std::optional<HolidayCalendarContent> content = reading.content();
+    Require(content.has_value(), "the reader's answer is not whole");
+    Require(*content == ReadHolidayCalendar(bytes, span), "the answer is not what the reader read");
+    return *content;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const YearSpan span = kSpans[size % std::size(kSpans)];
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const HolidayCalendarContent content = ReadHolidayCalendar(bytes, span);
+    if (bytes.size() > kHolidayCalendarReadLimit)
+        return 0;
+    const HolidayCalendarContent content = ReadThroughTheReader(bytes, span);
     if (const auto* problem = std::get_if<HolidayCalendarProblem>(&content)) {
         Require(!DescribeHolidayCalendarProblem(*problem).isEmpty(), "a problem without words");
         return 0;
