@@ -12,6 +12,7 @@
 #include "calendar_reader_protocol.h"
 #include "holiday_calendar.h"
 #include "holiday_name.h"
+#include "holiday_dates_check.h"
 #include "require.h"
 
 #include <cstddef>
@@ -25,27 +26,6 @@ namespace {
 
 // The spans the input's size chooses from.
 constexpr YearSpan kSpans[] = {{2027, 2028}, {2027, 2027}, {1, 9999}, kAllYears};
-
-void CheckDates(const HolidayCalendarDates& dates, YearSpan span)
-{
-    std::int64_t count = 0;
-    for (std::size_t i = 0; i < dates.runs.size(); ++i) {
-        const DateRun& run = dates.runs[i];
-        Require(span.all || (run.first.year() >= span.first && run.last.year() <= span.last),
-                "a date outside the span");
-        Require(!run.first.isNull() && !run.last.isNull(), "a run with a null date");
-        Require(run.first <= run.last, "a run that ends before it starts");
-        Require(i == 0 || dates.runs[i - 1].last.serial() + 1 < run.first.serial(), "runs out of order or touching");
-        count += run.last.serial() - run.first.serial() + 1;
-    }
-    Require(count == dates.dateCount, "the date count is not the days of the runs");
-    Require(dates.timedEvents >= 0 && dates.cancelledEvents >= 0 && dates.undatedEvents >= 0 &&
-                dates.outOfRangeDates >= 0,
-            "a negative count");
-    Require(dates.outsideDates >= 0 && dates.unreadableProperties >= 0 && dates.endBeforeStartEvents >= 0 &&
-                dates.negativeLengthEvents >= 0 && dates.outsideComponents >= 0,
-            "a negative count");
-}
 
 void CheckList(const CalendarState& state)
 {

@@ -6,8 +6,7 @@
 // written back byte for byte.
 
 #include "calendar_reader_protocol.h"
-#include "holiday_name.h"
-#include "require.h"
+#include "holiday_dates_check.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -19,22 +18,6 @@ using namespace daytab;
 namespace {
 
 constexpr YearSpan kSpans[] = {{2027, 2028}, {2027, 2027}, {1, 9999}, kAllYears};
-
-void CheckDates(const HolidayCalendarDates& dates, YearSpan asked)
-{
-    std::int64_t count = 0;
-    for (std::size_t i = 0; i < dates.runs.size(); ++i) {
-        const DateRun& run = dates.runs[i];
-        Require(!run.first.isNull() && !run.last.isNull() && run.first <= run.last, "a run that is no run");
-        Require(asked.all || (run.first.year() >= asked.first && run.last.year() <= asked.last),
-                "a date outside the years asked for");
-        Require(i == 0 || dates.runs[i - 1].last.serial() + 1 < run.first.serial(), "runs out of order or touching");
-        count += run.last.serial() - run.first.serial() + 1;
-    }
-    Require(count == dates.dateCount, "the date count is not the days of the runs");
-    for (const NamedRun& named : dates.named)
-        Require(IsHolidayName(named.name) && named.run.first <= named.run.last, "a named run that is none");
-}
 
 } // namespace
 
