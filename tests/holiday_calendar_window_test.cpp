@@ -57,6 +57,19 @@ const QByteArray kClosingDays = Calendar("BEGIN:VEVENT\nUID:a\nSUMMARY:Closed\nD
 
 using Step = DialogStep;
 
+// Makes libical misbehave in the reader processes started from now on, as
+// DAYTAB_READER_FAULT says (see reader_fault_shim.cpp); nothing: as ever.
+void SetReaderFault(const char* fault)
+{
+    if (fault == nullptr) {
+        qunsetenv("DAYTAB_READER_FAULT");
+        qunsetenv("LD_PRELOAD");
+        return;
+    }
+    qputenv("DAYTAB_READER_FAULT", fault);
+    qputenv("LD_PRELOAD", DAYTAB_READER_SHIM);
+}
+
 class HolidayCalendarWindowTest : public WindowTest {
 protected:
     void SetUp() override
@@ -156,6 +169,18 @@ protected:
         seen.importEnabled = dialog->findChild<QPushButton*>(QStringLiteral("ImportButton"))->isEnabled();
         return seen;
     }
+    // A preview of dates that do not fit: the counts above, the room below
+    // them and the reason say each number once between them, and nothing
+    // reads as if it had been done.
+    static void expectEachCountOnceAndNothingDone(const Preview& seen)
+    {
+        const QString all = seen.counts + u'\n' + seen.room + u'\n' + seen.reason;
+        EXPECT_EQ(all.count(QStringLiteral("Room left")), 1) << all.toStdString();
+        EXPECT_FALSE(all.contains(QStringLiteral("not listed yet"))) << "the new dates twice: " << all.toStdString();
+        for (const char* done : {"added", "Added", "imported"})
+            EXPECT_FALSE(all.contains(QLatin1StringView(done))) << all.toStdString();
+    }
+
     // The preview, once it shows the dates of its years: read, then `act`
     // on it (by default a click on `button`, "ImportButton" or
     // "CancelButton").
@@ -303,8 +328,9 @@ TEST_F(HolidayCalendarWindowTest, PreviewYearsChangedUntilTheDatesFitThenImporte
     EXPECT_FALSE(previews[0].importEnabled);
     EXPECT_TRUE(previews[0].reason.contains(QStringLiteral("By year: 2027: 12, 2028: 12.")))
         << previews[0].reason.toStdString();
-    EXPECT_TRUE(previews[0].reason.contains(QStringLiteral("Room left in the holiday list: 19 of 100.")));
+    EXPECT_EQ(previews[0].room, QStringLiteral("Room left in the holiday list: 19 of 100."));
     EXPECT_TRUE(previews[0].reason.contains(QStringLiteral("Fewer years will fit")));
+    expectEachCountOnceAndNothingDone(previews[0]);
 
     EXPECT_EQ(previews[1].span, (YearSpan{2027, 2027}));
     EXPECT_EQ(previews[1].dates.size(), 12);
@@ -541,11 +567,15 @@ TEST_F(HolidayCalendarWindowTest, DroppingAFileThatDoesNotFitShowsWhyAndChangesN
     EXPECT_EQ(cellColour(Ymd(2027, 3, 2)), kWhite);
     ASSERT_EQ(previews.size(), 2u);
     EXPECT_FALSE(previews[0].importEnabled);
-    EXPECT_TRUE(previews[0].reason.contains(QStringLiteral("Dates in the file: 731, not listed yet: 730.")))
-        << previews[0].reason.toStdString();
+    EXPECT_TRUE(previews[0].counts.contains(QStringLiteral("New: 730, already listed: 1"))) << previews[0].counts.toStdString();
     EXPECT_TRUE(previews[0].reason.contains(QStringLiteral("By year: 2027: 365, 2028: 366.")));
-    EXPECT_TRUE(previews[0].reason.contains(QStringLiteral("Room left in the holiday list: 99 of 100.")));
-    EXPECT_TRUE(previews[0].reason.contains(QStringLiteral("Not even one year's dates fit")));
+    EXPECT_EQ(previews[0].room, QStringLiteral("Room left in the holiday list: 99 of 100."));
+    // No number of years fits, and removing holidays cannot help.
+    EXPECT_TRUE(previews[0].reason.contains(QStringLiteral(
+        "The file's dates do not fit even for one year: each year gives more than the 100 dates the list can hold.")))
+        << previews[0].reason.toStdString();
+    EXPECT_FALSE(previews[0].reason.contains(QStringLiteral("remove holidays")));
+    expectEachCountOnceAndNothingDone(previews[0]);
     EXPECT_TRUE(messages.empty());
 }
 
@@ -600,6 +630,109 @@ TEST_F(HolidayCalendarWindowTest, PreviewRefusesAHostileTimeZoneQuickly)
     EXPECT_TRUE(previews[0].reason.contains(QStringLiteral("takes too long to expand")))
         << previews[0].reason.toStdString();
     EXPECT_TRUE(previews[0].reason.contains(QStringLiteral("Hostile/Zone")));
+    EXPECT_EQ(state().HolidayCount, 0);
+}
+
+// Rules that libical expands wrongly, the rule that makes it read freed
+// memory (50 times over) and libical crashing inside the reader process:
+// the preview refuses each, naming its line, and the window goes on with
+// the marks it had.
+TEST_F(HolidayCalendarWindowTest, RulesThatLibicalGetsWrongOrCrashesOnAreRefusedAndTheMarksStay)
+{
+    pressCell(4, 4);   // Wednesday 13 March 2027
+    clickChoice(1);
+    const CalendarState marked = state();
+    ASSERT_EQ(marked.HolidayCount, 1);
+    const auto rule = [](const char* start, const char* rrule) {
+        // The RRULE on line 8.
+        return Calendar(QByteArray("BEGIN:VEVENT\nUID:r\nSUMMARY:Rule\nDTSTART;VALUE=DATE:") + start +
+                        "\nRRULE:" + rrule + "\nEND:VEVENT\n");
+    };
+    struct Case {
+        const char* name;
+        QByteArray file;
+        const char* fault;   // for the reader process, or nothing
+        int times;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"YearlyMonthDayWithoutMonth", rule("20270115", "FREQ=YEARLY;BYMONTHDAY=1,15;COUNT=6"), nullptr, 1,
+         "(RRULE on line 8): a yearly rule with BYMONTHDAY but without BYMONTH cannot be expanded correctly here"},
+        {"DailyNegativeMonthDay", rule("20270131", "FREQ=DAILY;BYMONTHDAY=-1;COUNT=4"), nullptr, 1,
+         "(RRULE on line 8): a negative BYMONTHDAY in a daily rule"},
+        {"WeeklySetPosition", rule("20270104", "FREQ=WEEKLY;BYDAY=MO,WE,FR;BYSETPOS=1;COUNT=4"), nullptr, 1,
+         "(RRULE on line 8): BYSETPOS in a weekly rule"},
+        {"YearDayWithMonth", rule("20270410", "FREQ=YEARLY;BYYEARDAY=100;BYMONTH=4;COUNT=3"), nullptr, 1,
+         "(RRULE on line 8): BYYEARDAY together with BYMONTH"},
+        // Week 52 of 2027 ends on Sunday 2 January 2028.
+        {"WeekNumberAtTurnOfYear", rule("20271227", "FREQ=YEARLY;BYWEEKNO=52;BYDAY=MO,SA;COUNT=4"), nullptr, 1,
+         "(RRULE on line 8): BYWEEKNO with a week at the turn of the year"},
+        {"StartLeftOut", rule("20270105", "FREQ=WEEKLY;BYDAY=MO;COUNT=3"), nullptr, 1,
+         "(RRULE on line 8): the rule does not give the event's own start (DTSTART)"},
+        {"ReadsFreedMemory", rule("20291216", "FREQ=YEARLY;BYWEEKNO=1,-2;WKST=SU;COUNT=12"), nullptr, 50,
+         "(RRULE on line 8)"},
+        {"LibicalCrashes", rule("20271224", "FREQ=YEARLY;COUNT=2"), "crash", 1,
+         "This calendar could not be read: the reader stopped on the rule on line 8 (RRULE)"},
+    };
+    auto* actions = window->findChild<HolidayCalendarActions*>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = write((std::string(c.name) + ".ics").c_str(), c.file);
+        if (c.fault != nullptr)
+            SetReaderFault(c.fault);
+        for (int i = 0; i < c.times; ++i) {
+            previews.clear();
+            ASSERT_EQ(play([&] { actions->importFile(file); }, {preview("CancelButton")}), 1u);
+            ASSERT_EQ(previews.size(), 1u);
+            EXPECT_FALSE(previews[0].importEnabled);
+            EXPECT_TRUE(previews[0].reason.contains(QString::fromUtf8(c.says))) << previews[0].reason.toStdString();
+        }
+        SetReaderFault(nullptr);
+        // The window is there, with its mark and nothing else.
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(state(), marked);
+        EXPECT_EQ(window->windowHandle()->title(), QStringLiteral("DAYTAB*"));
+        EXPECT_TRUE(unexpected.empty()) << unexpected.front();
+    }
+    // And the same file without the fault is imported.
+    previews.clear();
+    EXPECT_EQ(play([&] { actions->importFile(path("LibicalCrashes.ics")); }, {preview("ImportButton")}), 1u);
+    EXPECT_EQ(state().HolidayCount, 3);
+}
+
+// Cancel ends the reader process at once, however long it would go on: the
+// dialog closes and its worker has finished.
+TEST_F(HolidayCalendarWindowTest, CancelEndsTheReaderProcessAtOnce)
+{
+    const QString file = write("yearly.ics", Calendar("BEGIN:VEVENT\nUID:y\nSUMMARY:Yearly\n"
+                                                      "DTSTART;VALUE=DATE:20271224\nRRULE:FREQ=YEARLY\nEND:VEVENT\n"));
+    // libical loops for ever inside the reader, until its limit of 20 s.
+    SetReaderFault("spin");
+    QElapsedTimer sinceCancel;
+    const Step cancel = [&](QWidget* top) {
+        auto* dialog = qobject_cast<ImportPreviewDialog*>(top);
+        if (dialog == nullptr || !dialog->busy())
+            return false;
+        // Once the reader has looked at the event and expands it, for ever.
+        auto* bar = dialog->findChild<QProgressBar*>(QStringLiteral("ReadingProgress"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return bar->value() > 0; }, 10000));
+        QTest::qWait(200);
+        EXPECT_TRUE(dialog->busy());
+        sinceCancel.start();
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("CancelButton")), Qt::LeftButton);
+        return true;
+    };
+    auto* actions = window->findChild<HolidayCalendarActions*>();
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    EXPECT_EQ(play([&] { actions->importFile(file); }, {cancel}), 1u);
+    // importFile returns once the dialog has closed and waited for its worker.
+    const qint64 ms = sinceCancel.elapsed();
+    SetReaderFault(nullptr);
+    EXPECT_LT(ms, 2000) << "the reader was not killed";
+    RecordProperty("cancel_ms", static_cast<int>(ms));
+    std::printf("Cancel to the dialog's end: %lld ms (%lld ms after the preview opened)\n",
+                static_cast<long long>(ms), static_cast<long long>(sinceStart.elapsed()));
     EXPECT_EQ(state().HolidayCount, 0);
 }
 

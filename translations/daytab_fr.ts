@@ -305,6 +305,10 @@
         <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
         <translation>Tous les jours ouvrés n’ont pas pu être lus. Lignes ignorées&#xa0;: %1, à savoir&#xa0;: %2. Chacune de ces lignes doit contenir une date au format mois/jour/année, chaque date une seule fois, et au plus %3 dates. Les autres dates ont été lues. Vous pouvez corriger ces lignes dans un éditeur de texte et relire le fichier&#xa0;; Enregistrer l’écrirait sans elles.</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
+        <translation>%1 est un lien symbolique vers %2, qui a disparu&#xa0;: ce fichier n’existe plus.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -398,16 +402,8 @@
         <translation>Écrit les jours fériés du fichier de réglages dans le fichier iCalendar FILE.</translation>
     </message>
     <message>
-        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
-        <translation>%1 ne désigne pas deux années comprises entre 1 et 9999, comme 2027-2028.</translation>
-    </message>
-    <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>Pas de fichier de réglages %1&#xa0;; on part d’un week-end le samedi et le dimanche, sans jours fériés.</translation>
-    </message>
-    <message>
-        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
-        <translation>Avec --import&#xa0;: prend les dates des années A à B au lieu de cette année et de la suivante&#xa0;; «&#xa0;all&#xa0;» prend toutes les années qu’atteignent les dates du fichier.</translation>
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
@@ -658,6 +654,32 @@
     <message>
         <source>warning: %1; they are counted as the rules give them.</source>
         <translation>avertissement&#xa0;: %1&#xa0;; ils sont comptés tels que les règles les donnent.</translation>
+    </message>
+    <message>
+        <source>With --import: take the dates of the years A to B instead of this year and the next; a single year A takes that year alone; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
+        <translation>Avec --import&#xa0;: prend les dates des années A à B au lieu de cette année et de la suivante&#xa0;; une seule année A ne prend que cette année&#xa0;; «&#xa0;all&#xa0;» prend toutes les années qu’atteignent les dates du fichier.</translation>
+    </message>
+    <message>
+        <source>There is no calendar file &quot;%1&quot;.</source>
+        <translation>Il n’y a pas de fichier de calendrier «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The calendar file &quot;%1&quot; cannot be read.</source>
+        <translation>Le fichier de calendrier «&#xa0;%1&#xa0;» ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The years %1 are neither one year nor two years from 1 to 9999, such as 2027 or 2027-2028.</source>
+        <translation>%1 ne désigne ni une année ni deux années comprises entre 1 et 9999, comme 2027 ou 2027-2028.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; counting with Saturday and Sunday off and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>Pas de fichier de réglages %1&#xa0;; le calcul se fait avec un week-end le samedi et le dimanche et les jours fériés officiels de %2.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off, an empty holiday list and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>Pas de fichier de réglages %1&#xa0;; départ avec un week-end le samedi et le dimanche, une liste de jours fériés vide et les jours fériés officiels de %2.</translation>
     </message>
 </context>
 <context>
@@ -964,6 +986,10 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>Impossible de fusionner les deux&#xa0;: ensemble, ils compteraient %n jours ouvrés, plus que les %1 que la liste peut contenir. Remplacer n’écrit que ce qu’affiche cette fenêtre.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing was saved. Create that file again, or remove the link so that Save writes a file of its own in its place, then save again.</source>
+        <translation>Rien n’a été enregistré. Recréez ce fichier, ou supprimez le lien pour qu’Enregistrer écrive un fichier à sa place, puis enregistrez de nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -1148,6 +1174,78 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Working day</source>
         <translation>Jour ouvré</translation>
+    </message>
+    <message>
+        <source>a yearly rule with BYMONTHDAY but without BYMONTH cannot be expanded correctly here</source>
+        <translation>une règle annuelle avec BYMONTHDAY mais sans BYMONTH ne peut pas être développée correctement ici</translation>
+    </message>
+    <message>
+        <source>a negative BYMONTHDAY in a daily rule cannot be expanded correctly here</source>
+        <translation>un BYMONTHDAY négatif dans une règle quotidienne ne peut pas être développé correctement ici</translation>
+    </message>
+    <message>
+        <source>BYSETPOS in a weekly rule cannot be expanded correctly here</source>
+        <translation>BYSETPOS dans une règle hebdomadaire ne peut pas être développé correctement ici</translation>
+    </message>
+    <message>
+        <source>BYYEARDAY together with BYMONTH cannot be expanded correctly here</source>
+        <translation>BYYEARDAY avec BYMONTH ne peut pas être développé correctement ici</translation>
+    </message>
+    <message>
+        <source>BYWEEKNO with a week at the turn of the year, a week counted from the end of the year, or without BYDAY cannot be expanded correctly here</source>
+        <translation>BYWEEKNO avec une semaine à cheval sur deux années, une semaine comptée depuis la fin de l’année ou sans BYDAY ne peut pas être développé correctement ici</translation>
+    </message>
+    <message>
+        <source>the rule does not give the event&apos;s own start (DTSTART), which is always its first date</source>
+        <translation>la règle ne donne pas le début de l’événement lui-même (DTSTART), qui est toujours sa première date</translation>
+    </message>
+    <message>
+        <source>The calendar library crashed.</source>
+        <translation>La bibliothèque de calendrier a planté.</translation>
+    </message>
+    <message>
+        <source>It took too long.</source>
+        <translation>Il a pris trop de temps.</translation>
+    </message>
+    <message>
+        <source>It needed too much memory.</source>
+        <translation>Il a demandé trop de mémoire.</translation>
+    </message>
+    <message>
+        <source>Its answer was too long.</source>
+        <translation>Sa réponse était trop longue.</translation>
+    </message>
+    <message>
+        <source>Its answer could not be understood.</source>
+        <translation>Sa réponse était incompréhensible.</translation>
+    </message>
+    <message>
+        <source>It could not be started.</source>
+        <translation>Il n’a pas pu être lancé.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; cannot be imported%2: %3. Export the calendar with single dates, or remove that event.</source>
+        <translation>L’événement «&#xa0;%1&#xa0;» ne peut pas être importé%2&#xa0;: %3. Exportez le calendrier avec des dates uniques, ou supprimez cet événement.</translation>
+    </message>
+    <message>
+        <source>This calendar could not be read: the reader stopped on the rule on line %1 (%2). %3 Nothing was changed. Remove that event, or export the calendar again.</source>
+        <translation>Ce calendrier n’a pas pu être lu&#xa0;: le programme de lecture s’est arrêté sur la règle de la ligne %1 (%2). %3 Rien n’a été modifié. Supprimez cet événement, ou exportez de nouveau le calendrier.</translation>
+    </message>
+    <message>
+        <source>This calendar could not be read: the reader stopped. %1 Nothing was changed. Export the calendar again, or choose another file.</source>
+        <translation>Ce calendrier n’a pas pu être lu&#xa0;: le programme de lecture s’est arrêté. %1 Rien n’a été modifié. Exportez de nouveau le calendrier, ou choisissez un autre fichier.</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the file gives no whole-day dates.</source>
+        <translation>Rien à importer&#xa0;: le fichier ne contient aucun événement d’une journée entière.</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the file gives no whole-day dates in %1.</source>
+        <translation>Rien à importer&#xa0;: le fichier ne contient aucun événement d’une journée entière en %1.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s dates do not fit even for one year: each year gives more than the %1 dates the list can hold.</source>
+        <translation>Les dates du fichier ne tiennent même pas pour une seule année&#xa0;: chaque année en donne plus que les %1 que la liste peut contenir.</translation>
     </message>
 </context>
 <context>
@@ -1591,6 +1689,23 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>The file was read.</source>
         <extracomment>Told to a screen reader after Read has read the file.</extracomment>
         <translation>Le fichier a été lu.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SettingsFileNotice</name>
+    <message>
+        <source>Until it is read, the window counts with Saturday and Sunday off and no holidays.</source>
+        <translation>Tant qu’il n’est pas chargé, la fenêtre compte avec un week-end le samedi et le dimanche, sans jours fériés.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <extracomment>Button of the notice about the settings file at the bottom of the window: takes the notice away.</extracomment>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Settings file notice</source>
+        <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
+        <translation>Avis sur le fichier de réglages</translation>
     </message>
 </context>
 <context>

@@ -306,6 +306,10 @@
         <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
         <translation>Nie wszystkie dni robocze udało się odczytać. Pominięte wiersze: %1, a mianowicie: %2. Każdy taki wiersz musi zawierać jedną datę w postaci miesiąc/dzień/rok, każdą datę tylko raz i najwyżej %3 dat. Pozostałe daty zostały odczytane. Możesz poprawić te wiersze w edytorze tekstu i ponownie wczytać plik; Zapisz zapisałoby go bez nich.</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
+        <translation>%1 to dowiązanie symboliczne do %2, którego już nie ma.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -400,16 +404,8 @@
         <translation>Zapisuje dni świąteczne z pliku ustawień do pliku iCalendar FILE.</translation>
     </message>
     <message>
-        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
-        <translation>Zakres %1 nie składa się z dwóch lat od 1 do 9999, np. 2027-2028.</translation>
-    </message>
-    <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>Brak pliku ustawień %1; przyjęto wolną sobotę i niedzielę, bez dni świątecznych.</translation>
-    </message>
-    <message>
-        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
-        <translation>Z --import: bierze daty z lat od A do B zamiast z tego i przyszłego roku; „all” bierze każdy rok, do którego sięgają daty pliku.</translation>
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
@@ -660,6 +656,32 @@
     <message>
         <source>warning: %1; they are counted as the rules give them.</source>
         <translation>ostrzeżenie: %1; są liczone tak, jak wynikają z reguł.</translation>
+    </message>
+    <message>
+        <source>With --import: take the dates of the years A to B instead of this year and the next; a single year A takes that year alone; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
+        <translation>Z --import: bierze daty z lat od A do B zamiast z tego i przyszłego roku; pojedynczy rok A bierze tylko ten rok; „all” bierze każdy rok, do którego sięgają daty pliku.</translation>
+    </message>
+    <message>
+        <source>There is no calendar file &quot;%1&quot;.</source>
+        <translation>Nie ma pliku kalendarza „%1”.</translation>
+    </message>
+    <message>
+        <source>The calendar file &quot;%1&quot; cannot be read.</source>
+        <translation>Nie można odczytać pliku kalendarza „%1”.</translation>
+    </message>
+    <message>
+        <source>The years %1 are neither one year nor two years from 1 to 9999, such as 2027 or 2027-2028.</source>
+        <translation>Zakres %1 nie jest ani jednym rokiem, ani dwoma latami od 1 do 9999, np. 2027 lub 2027-2028.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; counting with Saturday and Sunday off and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>Brak pliku ustawień %1; liczone z wolną sobotą i niedzielą oraz ustawowymi dniami wolnymi %2.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off, an empty holiday list and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>Brak pliku ustawień %1; start z wolną sobotą i niedzielą, pustą listą dni świątecznych i ustawowymi dniami wolnymi %2.</translation>
     </message>
 </context>
 <context>
@@ -974,6 +996,10 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>Nie można ich scalić: razem dałyby %n dni roboczych, więcej niż %1, które mieści lista. Zastąp zapisuje tylko to, co pokazuje to okno.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing was saved. Create that file again, or remove the link so that Save writes a file of its own in its place, then save again.</source>
+        <translation>Nic nie zapisano. Utwórz ten plik ponownie albo usuń dowiązanie, aby Zapisz utworzyło w jego miejscu własny plik, a następnie zapisz jeszcze raz.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -1158,6 +1184,78 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Working day</source>
         <translation>Dzień roboczy</translation>
+    </message>
+    <message>
+        <source>a yearly rule with BYMONTHDAY but without BYMONTH cannot be expanded correctly here</source>
+        <translation>reguły rocznej z BYMONTHDAY, ale bez BYMONTH, nie da się tu poprawnie rozwinąć</translation>
+    </message>
+    <message>
+        <source>a negative BYMONTHDAY in a daily rule cannot be expanded correctly here</source>
+        <translation>ujemnego BYMONTHDAY w regule dziennej nie da się tu poprawnie rozwinąć</translation>
+    </message>
+    <message>
+        <source>BYSETPOS in a weekly rule cannot be expanded correctly here</source>
+        <translation>BYSETPOS w regule tygodniowej nie da się tu poprawnie rozwinąć</translation>
+    </message>
+    <message>
+        <source>BYYEARDAY together with BYMONTH cannot be expanded correctly here</source>
+        <translation>BYYEARDAY razem z BYMONTH nie da się tu poprawnie rozwinąć</translation>
+    </message>
+    <message>
+        <source>BYWEEKNO with a week at the turn of the year, a week counted from the end of the year, or without BYDAY cannot be expanded correctly here</source>
+        <translation>BYWEEKNO z tygodniem na przełomie roku, tygodniem liczonym od końca roku lub bez BYDAY nie da się tu poprawnie rozwinąć</translation>
+    </message>
+    <message>
+        <source>the rule does not give the event&apos;s own start (DTSTART), which is always its first date</source>
+        <translation>reguła nie daje początku samego wydarzenia (DTSTART), który jest zawsze jego pierwszą datą</translation>
+    </message>
+    <message>
+        <source>The calendar library crashed.</source>
+        <translation>Biblioteka kalendarza uległa awarii.</translation>
+    </message>
+    <message>
+        <source>It took too long.</source>
+        <translation>Trwało to zbyt długo.</translation>
+    </message>
+    <message>
+        <source>It needed too much memory.</source>
+        <translation>Potrzebował zbyt dużo pamięci.</translation>
+    </message>
+    <message>
+        <source>Its answer was too long.</source>
+        <translation>Jego odpowiedź była zbyt długa.</translation>
+    </message>
+    <message>
+        <source>Its answer could not be understood.</source>
+        <translation>Jego odpowiedzi nie dało się zrozumieć.</translation>
+    </message>
+    <message>
+        <source>It could not be started.</source>
+        <translation>Nie udało się go uruchomić.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; cannot be imported%2: %3. Export the calendar with single dates, or remove that event.</source>
+        <translation>Nie da się zaimportować wydarzenia „%1”%2: %3. Wyeksportuj kalendarz z pojedynczymi datami albo usuń to wydarzenie.</translation>
+    </message>
+    <message>
+        <source>This calendar could not be read: the reader stopped on the rule on line %1 (%2). %3 Nothing was changed. Remove that event, or export the calendar again.</source>
+        <translation>Nie udało się odczytać tego kalendarza: program odczytujący zatrzymał się na regule w wierszu %1 (%2). %3 Nic nie zostało zmienione. Usuń to wydarzenie albo wyeksportuj kalendarz ponownie.</translation>
+    </message>
+    <message>
+        <source>This calendar could not be read: the reader stopped. %1 Nothing was changed. Export the calendar again, or choose another file.</source>
+        <translation>Nie udało się odczytać tego kalendarza: program odczytujący zatrzymał się. %1 Nic nie zostało zmienione. Wyeksportuj kalendarz ponownie albo wybierz inny plik.</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the file gives no whole-day dates.</source>
+        <translation>Nie ma nic do zaimportowania: plik nie zawiera dat całodniowych.</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the file gives no whole-day dates in %1.</source>
+        <translation>Nie ma nic do zaimportowania: plik nie zawiera dat całodniowych w okresie %1.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s dates do not fit even for one year: each year gives more than the %1 dates the list can hold.</source>
+        <translation>Daty z pliku nie mieszczą się nawet dla jednego roku: każdy rok daje więcej niż %1 dat, które mieści lista.</translation>
     </message>
 </context>
 <context>
@@ -1605,6 +1703,23 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>The file was read.</source>
         <extracomment>Told to a screen reader after Read has read the file.</extracomment>
         <translation>Plik został wczytany.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SettingsFileNotice</name>
+    <message>
+        <source>Until it is read, the window counts with Saturday and Sunday off and no holidays.</source>
+        <translation>Dopóki nie zostanie wczytany, okno liczy z wolną sobotą i niedzielą, bez dni świątecznych.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <extracomment>Button of the notice about the settings file at the bottom of the window: takes the notice away.</extracomment>
+        <translation>Ukryj</translation>
+    </message>
+    <message>
+        <source>Settings file notice</source>
+        <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
+        <translation>Komunikat o pliku ustawień</translation>
     </message>
 </context>
 <context>
