@@ -6,10 +6,10 @@ Runs the program as atspi_test.py does (a session bus, the accessibility
 bus, an X server of its own, a copy of the program in a temporary folder),
 presses keys with xdotool and follows the focus and the announcements through
 libatspi, the way Orca does.  It starts on a damaged settings file (the
-window's notice of it), walks Read, the holiday list (Delete, the
-name editor, Remove Before and its question, Show), the calculator, a mark,
-Read's question, Save's question, a damaged file, Public Holidays with a
-search and the import's preview.  At each step the focused object's role and name are
+window's notice of it), walks Read, the holiday list (Delete, the name
+editor, Remove Before and its question, Show), the calculator, a mark, Read's
+question, Save's question, a damaged file, Public Holidays with a search and
+the import's preview.  At each step the focused object's role and name are
 checked against what the screen shows (the texts of the labels, buttons and
 tables in the same tree), and each result against the announcement it
 makes: a notification named by the result.
