@@ -242,7 +242,7 @@ QString NamesLeftOutNote(const QString& path, const CalendarSettings& settings)
         if (!part.isEmpty())
             parts << part;
     return parts.isEmpty() ? QString()
-                           : CalendarFile::tr("The calendar file \"%1\" was read, but not all of it.\n%2")
+                           : CalendarFile::tr("The settings file \"%1\" was read, but not all of it.\n%2")
                                  .arg(IsolatedPath(path), parts.join(u'\n'));
 }
 

@@ -260,9 +260,9 @@
         </translation>
     </message>
     <message>
-        <source>The calendar file &quot;%1&quot; was read, but not all of it.
+        <source>The settings file &quot;%1&quot; was read, but not all of it.
 %2</source>
-        <translation>قُرئ ملف التقويم „%1“، لكن ليس كله.
+        <translation>قُرئ ملف الإعدادات „%1“، لكن ليس كله.
 %2</translation>
     </message>
     <message>

@@ -256,9 +256,9 @@
         </translation>
     </message>
     <message>
-        <source>The calendar file &quot;%1&quot; was read, but not all of it.
+        <source>The settings file &quot;%1&quot; was read, but not all of it.
 %2</source>
-        <translation>Die Kalenderdatei „%1“ wurde gelesen, aber nicht vollständig.
+        <translation>Die Einstellungsdatei „%1“ wurde gelesen, aber nicht vollständig.
 %2</translation>
     </message>
     <message>

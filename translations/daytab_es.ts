@@ -256,9 +256,9 @@
         </translation>
     </message>
     <message>
-        <source>The calendar file &quot;%1&quot; was read, but not all of it.
+        <source>The settings file &quot;%1&quot; was read, but not all of it.
 %2</source>
-        <translation>Se ha leído el archivo de calendario «%1», pero no por completo.
+        <translation>Se ha leído el archivo de configuración «%1», pero no por completo.
 %2</translation>
     </message>
     <message>

@@ -256,9 +256,9 @@
         </translation>
     </message>
     <message>
-        <source>The calendar file &quot;%1&quot; was read, but not all of it.
+        <source>The settings file &quot;%1&quot; was read, but not all of it.
 %2</source>
-        <translation>Le fichier de calendrier «&#xa0;%1&#xa0;» a été lu, mais pas entièrement.
+        <translation>Le fichier de réglages «&#xa0;%1&#xa0;» a été lu, mais pas entièrement.
 %2</translation>
     </message>
     <message>

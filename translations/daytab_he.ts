@@ -256,9 +256,9 @@
         </translation>
     </message>
     <message>
-        <source>The calendar file &quot;%1&quot; was read, but not all of it.
+        <source>The settings file &quot;%1&quot; was read, but not all of it.
 %2</source>
-        <translation>קובץ לוח השנה „%1“ נקרא, אבל לא כולו.
+        <translation>קובץ ההגדרות „%1“ נקרא, אבל לא כולו.
 %2</translation>
     </message>
     <message>

@@ -256,9 +256,9 @@
         </translation>
     </message>
     <message>
-        <source>The calendar file &quot;%1&quot; was read, but not all of it.
+        <source>The settings file &quot;%1&quot; was read, but not all of it.
 %2</source>
-        <translation>Il file del calendario «%1» è stato letto, ma non del tutto.
+        <translation>Il file delle impostazioni «%1» è stato letto, ma non del tutto.
 %2</translation>
     </message>
     <message>

@@ -255,9 +255,9 @@
         </translation>
     </message>
     <message>
-        <source>The calendar file &quot;%1&quot; was read, but not all of it.
+        <source>The settings file &quot;%1&quot; was read, but not all of it.
 %2</source>
-        <translation>カレンダー ファイル「%1」を読み込みましたが、一部を読み込めませんでした。
+        <translation>設定ファイル「%1」を読み込みましたが、一部を読み込めませんでした。
 %2</translation>
     </message>
     <message>

@@ -257,9 +257,9 @@
         </translation>
     </message>
     <message>
-        <source>The calendar file &quot;%1&quot; was read, but not all of it.
+        <source>The settings file &quot;%1&quot; was read, but not all of it.
 %2</source>
-        <translation>Plik kalendarza „%1” został wczytany, ale nie w całości.
+        <translation>Plik ustawień „%1” został wczytany, ale nie w całości.
 %2</translation>
     </message>
     <message>

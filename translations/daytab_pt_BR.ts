@@ -256,9 +256,9 @@
         </translation>
     </message>
     <message>
-        <source>The calendar file &quot;%1&quot; was read, but not all of it.
+        <source>The settings file &quot;%1&quot; was read, but not all of it.
 %2</source>
-        <translation>O arquivo de calendário “%1” foi lido, mas não por inteiro.
+        <translation>O arquivo de configurações “%1” foi lido, mas não por inteiro.
 %2</translation>
     </message>
     <message>

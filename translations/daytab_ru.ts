@@ -257,9 +257,9 @@
         </translation>
     </message>
     <message>
-        <source>The calendar file &quot;%1&quot; was read, but not all of it.
+        <source>The settings file &quot;%1&quot; was read, but not all of it.
 %2</source>
-        <translation>Файл календаря «%1» прочитан, но не полностью.
+        <translation>Файл настроек «%1» прочитан, но не полностью.
 %2</translation>
     </message>
     <message>

@@ -255,9 +255,9 @@
         </translation>
     </message>
     <message>
-        <source>The calendar file &quot;%1&quot; was read, but not all of it.
+        <source>The settings file &quot;%1&quot; was read, but not all of it.
 %2</source>
-        <translation>已读取日历文件“%1”，但未能全部读取。
+        <translation>已读取设置文件“%1”，但未能全部读取。
 %2</translation>
     </message>
     <message>
