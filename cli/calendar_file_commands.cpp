@@ -63,7 +63,7 @@ int RunExport(const Request& request, const Streams& streams)
     const CalendarState& state = std::get<CalendarState>(read);
     const RegionCalendar& region = RegionToCount(request, state);
     ExportedDays more = RegionDaysInSpan(region, request.years, streams.err);
-    more.workdays = MakeUpDaysInSpan(region, request.years);
+    more.workdays = MakeUpDaysInSpan(state, region, request.years);
     const std::optional<QString> problem =
         ExportHolidayCalendar(state, request.calendarFile, QDateTime::currentDateTimeUtc(), more);
     if (problem) {

@@ -6,6 +6,7 @@
 #include "cli/request.h"
 #include "cli/shell_output.h"
 #include "cli/shell_settings.h"
+#include "model/calendar.h"
 #include "model/day_marking.h"
 #include "model/working_calendar.h"
 #include "model/working_dates.h"
@@ -17,12 +18,13 @@
 
 namespace daytab {
 
-std::vector<CalendarDate> MakeUpDaysInSpan(const RegionCalendar& region, YearSpan span)
+std::vector<CalendarDate> MakeUpDaysInSpan(const CalendarState& state, const RegionCalendar& region, YearSpan span)
 {
     const int first = span.all ? region.firstYear : span.first, last = span.all ? region.lastYear : span.last;
     std::vector<CalendarDate> days;
+    // A make-up day on the user's own holiday list stays a holiday.
     for (const CalendarDate d : region.makeUpDays())
-        if (d.year() >= first && d.year() <= last)
+        if (d.year() >= first && d.year() <= last && !IsHoliday(state, d))
             days.push_back(d);
     return days;
 }
@@ -33,7 +35,7 @@ std::vector<Holiday> WorkingDatesToList(const CalendarState& state, YearSpan spa
     for (const CalendarDate d : ListedWorkingDates(state))
         days.emplace_back(d);
     const RegionCalendar& region = state.Region;
-    for (const CalendarDate d : MakeUpDaysInSpan(region, span)) {
+    for (const CalendarDate d : MakeUpDaysInSpan(state, region, span)) {
         const std::string name = "Make-up day (" + region.code + ")";
         const auto mine = std::find_if(days.begin(), days.end(), [d](const Holiday& h) { return h.date == d; });
         if (mine != days.end())

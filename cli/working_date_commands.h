@@ -18,8 +18,9 @@ namespace daytab {
 std::vector<Holiday> WorkingDatesToList(const CalendarState& state, YearSpan span);
 
 // The region's make-up days in the years of `span` (all: the years with
-// data), ascending.
-std::vector<CalendarDate> MakeUpDaysInSpan(const RegionCalendar& region, YearSpan span);
+// data), ascending, but for those on the holiday list of `state`, which stay
+// holidays.
+std::vector<CalendarDate> MakeUpDaysInSpan(const CalendarState& state, const RegionCalendar& region, YearSpan span);
 
 // Writes one working date as --list prints it: the three fields of a
 // holiday's line, then a tab and "working".

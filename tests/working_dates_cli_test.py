@@ -105,6 +105,26 @@ class WorkCommandTest(TempFolderTest):
         self.assertEqual(run(s + ["--no-work", "2026-02-15"]), (0, "2026-02-15 is a non-working day.\n", ""))
         self.assertEqual(os.stat(self.path).st_mtime_ns, before)
 
+    def test_a_make_up_day_made_a_holiday_is_listed_and_exported_as_one(self):
+        write(self.path, settings_text({0, 6}, set()))
+        s = ["--settings", self.path]
+        self.assertEqual(run(s + ["--set-region", "CN"])[0], 0)
+        self.assertEqual(run(s + ["--no-work", "2026-02-14"]), (0, "2026-02-14 is a non-working day.\n", ""))
+        self.assertEqual(run(s + ["--count", "2026-01-31", "2026-02-28"])[1], "15\n")
+        status, out, err = run(s + ["--list", "--years", "2026"])
+        self.assertEqual(status, 0, err)
+        lines = out.splitlines()
+        self.assertEqual([line for line in lines if line.startswith("2026-02-14\t")], ["2026-02-14\tSaturday\t"])
+        self.assertIn("2026-02-28\tSaturday\tMake-up day (CN)\tworking", lines)
+        exported = os.path.join(self.folder, "out.ics")
+        self.assertEqual(run(s + ["--export", exported, "--years", "2026"])[0], 0)
+        with open(exported, newline="") as f:
+            events = f.read().split("BEGIN:VEVENT")[1:]
+        on = lambda day: [e for e in events if "DTSTART;VALUE=DATE:" + day in e]
+        self.assertEqual(len(on("20260214")), 1)
+        self.assertNotIn("Working day", on("20260214")[0])
+        self.assertIn("Working day", on("20260228")[0])
+
     def test_a_full_list_and_wrong_uses_leave_the_file(self):
         full = [D(2030, 1, 5) + datetime.timedelta(days=7 * i) for i in range(100)]   # Saturdays
         write(self.path, settings_text({0, 6}, set(), full))
