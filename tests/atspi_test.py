@@ -365,8 +365,8 @@ def run(program, folder, bus, german, desktop_file):
             i = month_grid(first).index(d)
             return table.get_accessible_at(i // 7, i % 7).get_description()
 
-        # Each with the name the file gives it.
-        wanted = ["non-working day; %s: Closed" % long_date(d) for d in closed]
+        # Each with the name the file gives it, after the date its name gives.
+        wanted = ["non-working day; Closed" for d in closed]
         pump(10, lambda: closed_descriptions() == wanted)
         check(closed_descriptions() == wanted,
               "the file's dates are non-working days named in the month view (%r)" % closed_descriptions())
@@ -528,7 +528,7 @@ def run(program, folder, bus, german, desktop_file):
             described.clear()
             answer("Open")
             answer("Import")
-            told = (long_date(imported), "non-working day; %s: Closed" % long_date(imported))
+            told = (long_date(imported), "non-working day; Closed")
             pump(10, lambda: told in described)
             check(told in described, "the import announces the listed day's new description, its name with it (%r)"
                   % described[-2:])

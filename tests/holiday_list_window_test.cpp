@@ -427,7 +427,8 @@ TEST_F(HolidayListWindowTest, AHolidayCellsTooltipAndDescriptionGiveItsDateAndNa
         if (cell.tip.isEmpty())
             EXPECT_FALSE(description.contains(u':')) << description.toStdString();
         else
-            EXPECT_EQ(description, QStringLiteral("non-working day; ") + cell.tip);
+            // The tip's name without its date: the date is the cell's name.
+            EXPECT_EQ(description, QStringLiteral("non-working day; ") + cell.tip.section(QStringLiteral(": "), 1));
     }
     QToolTip::hideText();
 }

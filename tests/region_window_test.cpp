@@ -185,7 +185,8 @@ TEST_F(RegionWindowTest, BavariaShadesEasterMondayNamesItAndTheCalculatorSkipsIt
     EXPECT_EQ(shadeOf(Ymd(2027, 3, 30)), kWhite);
     const QString said = QStringLiteral("Monday, March 29, 2027: Easter Monday (public holiday, DE-BY)");
     EXPECT_EQ(toolTipOf(easterMonday), said);
-    EXPECT_EQ(accessibleDescriptionOf(easterMonday), said);
+    // A reader hears the date as the cell's name, and not again after it.
+    EXPECT_EQ(accessibleDescriptionOf(easterMonday), QStringLiteral("non-working day; Easter Monday (public holiday, DE-BY)"));
     EXPECT_EQ(toolTipOf(Ymd(2027, 3, 30)), QString());
 
     // Thursday before Easter plus one: past Good Friday, the weekend and

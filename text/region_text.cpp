@@ -15,6 +15,23 @@ class RegionText {
 
 } // namespace
 
+QString RegionHolidayNote(const DayStatus& status, const std::string& regionCode)
+{
+    if (status.kind != DayKind::RegionHoliday)
+        return {};
+    const QString name = QString::fromStdString(status.name);
+    const QString code = QString::fromStdString(regionCode);
+    if (status.observed)
+        //: A region's public holiday that stands in for one on another day,
+        //: after the date a screen reader has read: the holiday's name and the
+        //: region's code, as in "Independence Day (public holiday, observed, US)".
+        return RegionText::tr("%1 (public holiday, observed, %2)").arg(name, code);
+    //: A region's public holiday after the date a screen reader has read: the
+    //: holiday's name and the region's code, as in "Easter Monday (public
+    //: holiday, DE-BY)".
+    return RegionText::tr("%1 (public holiday, %2)").arg(name, code);
+}
+
 QString RegionHolidayDescription(CalendarDate d, const DayStatus& status, const std::string& regionCode,
                                  const QLocale& locale)
 {

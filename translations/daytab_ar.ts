@@ -27,8 +27,13 @@
     </message>
     <message>
         <source>%1; %2</source>
-        <extracomment>What a screen reader says of a holiday with a name: %1 whether it is a working day, %2 the date and the name (&quot;Friday, 25 December 2026: Christmas Day&quot;).</extracomment>
+        <extracomment>What a screen reader says of a holiday with a name, after its date: %1 whether it is a working day, %2 the name (&quot;non-working day; Christmas Day&quot;, &quot;non-working day; Easter Monday (public holiday, DE-BY)&quot;).</extracomment>
         <translation>%1؛ %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What a screen reader is told of a day just marked: its date (or weekday) and its description, &quot;Friday, January 1, 2027: non-working day&quot;.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -755,7 +760,7 @@
     </message>
     <message>
         <source>Warning</source>
-        <extracomment>Title of a message box that reports a problem.</extracomment>
+        <extracomment>Title of the box that says the holiday list is full.</extracomment>
         <translation>تحذير</translation>
     </message>
     <message>
@@ -1090,22 +1095,28 @@
         <translation>تصدير العطلات إلى ملف تقويم</translation>
     </message>
     <message>
-        <source>Warning</source>
-        <extracomment>Title of a message box that reports a problem.</extracomment>
-        <translation>تحذير</translation>
-    </message>
-    <message>
-        <source>Import holidays</source>
-        <extracomment>Title of the message box that tells how many holidays an import added.</extracomment>
-        <translation>استيراد العطلات</translation>
-    </message>
-    <message>
         <source>Public Holidays…</source>
         <translation>العطلات الرسمية…</translation>
     </message>
     <message>
         <source>Holiday List…</source>
         <translation>قائمة العطلات…</translation>
+    </message>
+    <message>
+        <source>1 holiday added.</source>
+        <extracomment>Told to a screen reader once an import has added its dates.</extracomment>
+        <translation>أُضيفت عطلة واحدة.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln holidays added.</source>
+        <translation>
+            <numerusform>لم تُضف أي عطلة.</numerusform>
+            <numerusform>أُضيفت عطلة واحدة.</numerusform>
+            <numerusform>أُضيفت عطلتان.</numerusform>
+            <numerusform>أُضيفت %Ln عطلات.</numerusform>
+            <numerusform>أُضيفت %Ln عطلةً.</numerusform>
+            <numerusform>أُضيفت %Ln عطلة.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1179,6 +1190,23 @@
             <numerusform>ستبقى في القائمة %Ln عطلة.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>1 holiday removed. %1</source>
+        <extracomment>Told to a screen reader after one holiday was removed from the list; %1 is the count line above the table (&quot;8 of 100 holidays listed&quot;).</extracomment>
+        <translation>أُزيلت عطلة واحدة. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln holidays removed. %1</source>
+        <extracomment>Told to a screen reader after holidays were removed from the list; %1 is the count line above the table (&quot;8 of 100 holidays listed&quot;).</extracomment>
+        <translation>
+            <numerusform>لم تُزل أي عطلة. %1</numerusform>
+            <numerusform>أُزيلت عطلة واحدة. %1</numerusform>
+            <numerusform>أُزيلت عطلتان. %1</numerusform>
+            <numerusform>أُزيلت %Ln عطلات. %1</numerusform>
+            <numerusform>أُزيلت %Ln عطلةً. %1</numerusform>
+            <numerusform>أُزيلت %Ln عطلة. %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayListModel</name>
@@ -1248,6 +1276,16 @@
     <message>
         <source>Every one of these dates is listed already.</source>
         <translation>كل هذه التواريخ مدرجة من قبل.</translation>
+    </message>
+    <message>
+        <source>Reading the calendar file</source>
+        <extracomment>What a screen reader says for the progress bar of the import&apos;s preview.</extracomment>
+        <translation>جارٍ قراءة ملف التقويم</translation>
+    </message>
+    <message>
+        <source>Dates in the file</source>
+        <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
+        <translation>التواريخ في الملف</translation>
     </message>
 </context>
 <context>
@@ -1329,6 +1367,26 @@
         <source>Its weekend days: %1</source>
         <translation>أيام عطلتها الأسبوعية: %1</translation>
     </message>
+    <message>
+        <source>Clear the search</source>
+        <extracomment>What a screen reader says for the button that empties the search box.</extracomment>
+        <translation>مسح البحث</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What a screen reader says for a row of a region&apos;s public holidays: the date and the holiday&apos;s name (&quot;Mon 29 Mar: Easter Monday&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No public holidays are counted now.</source>
+        <extracomment>Told to a screen reader once &quot;None&quot; is chosen in Public Holidays.</extracomment>
+        <translation>لم تعد تُحتسب أي عطلات رسمية.</translation>
+    </message>
+    <message>
+        <source>Public holidays of %1 are counted now.</source>
+        <extracomment>Told to a screen reader once a region is chosen in Public Holidays: its name as the list shows it, &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
+        <translation>تُحتسب الآن العطلات الرسمية لـ %1.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::RegionText</name>
@@ -1342,12 +1400,56 @@
         <extracomment>The long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
         <translation>%1: %2 (عطلة رسمية، %3)</translation>
     </message>
+    <message>
+        <source>%1 (public holiday, observed, %2)</source>
+        <extracomment>A region&apos;s public holiday that stands in for one on another day, after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Independence Day (public holiday, observed, US)&quot;.</extracomment>
+        <translation>%1 (عطلة رسمية، بديلة، %2)</translation>
+    </message>
+    <message>
+        <source>%1 (public holiday, %2)</source>
+        <extracomment>A region&apos;s public holiday after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
+        <translation>%1 (عطلة رسمية، %2)</translation>
+    </message>
 </context>
 <context>
     <name>daytab::Regions</name>
     <message>
         <source>Public holidays of %1 are known for %2–%3 only</source>
         <translation>العطلات الرسمية لـ %1 معروفة للفترة %2–%3 فقط</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SettingsFileActions</name>
+    <message>
+        <source>The file&apos;s changes were merged in, and all is saved.</source>
+        <extracomment>Told to a screen reader after Merge and Save.</extracomment>
+        <translation>دُمجت تغييرات الملف، وحُفظ كل شيء.</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>تم الحفظ.</translation>
+    </message>
+    <message>
+        <source>The file was read.</source>
+        <extracomment>Told to a screen reader after Read has read the file.</extracomment>
+        <translation>تمت قراءة الملف.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::WindowAnnouncements</name>
+    <message>
+        <source>Resulting date: %1</source>
+        <extracomment>What a screen reader is told when the calculator gives an answer: the date in the answer box (&quot;Resulting date: 1/4/2027&quot;).</extracomment>
+        <translation>التاريخ الناتج: %1</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <extracomment>Told to a screen reader when the title gets its mark &quot;*&quot;: the window shows settings that are not saved.</extracomment>
+        <translation>توجد تغييرات غير محفوظة</translation>
+    </message>
+    <message>
+        <source>No unsaved changes</source>
+        <translation>لا توجد تغييرات غير محفوظة</translation>
     </message>
 </context>
 </TS>

@@ -27,8 +27,13 @@
     </message>
     <message>
         <source>%1; %2</source>
-        <extracomment>What a screen reader says of a holiday with a name: %1 whether it is a working day, %2 the date and the name (&quot;Friday, 25 December 2026: Christmas Day&quot;).</extracomment>
+        <extracomment>What a screen reader says of a holiday with a name, after its date: %1 whether it is a working day, %2 the name (&quot;non-working day; Christmas Day&quot;, &quot;non-working day; Easter Monday (public holiday, DE-BY)&quot;).</extracomment>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What a screen reader is told of a day just marked: its date (or weekday) and its description, &quot;Friday, January 1, 2027: non-working day&quot;.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -747,7 +752,7 @@
     </message>
     <message>
         <source>Warning</source>
-        <extracomment>Title of a message box that reports a problem.</extracomment>
+        <extracomment>Title of the box that says the holiday list is full.</extracomment>
         <translation>Warnung</translation>
     </message>
     <message>
@@ -1062,22 +1067,24 @@
         <translation>Feiertage in Kalenderdatei exportieren</translation>
     </message>
     <message>
-        <source>Warning</source>
-        <extracomment>Title of a message box that reports a problem.</extracomment>
-        <translation>Warnung</translation>
-    </message>
-    <message>
-        <source>Import holidays</source>
-        <extracomment>Title of the message box that tells how many holidays an import added.</extracomment>
-        <translation>Feiertage importieren</translation>
-    </message>
-    <message>
         <source>Public Holidays…</source>
         <translation>Gesetzliche Feiertage…</translation>
     </message>
     <message>
         <source>Holiday List…</source>
         <translation>Feiertagsliste…</translation>
+    </message>
+    <message>
+        <source>1 holiday added.</source>
+        <extracomment>Told to a screen reader once an import has added its dates.</extracomment>
+        <translation>1 Feiertag hinzugefügt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln holidays added.</source>
+        <translation>
+            <numerusform>%Ln Feiertag hinzugefügt.</numerusform>
+            <numerusform>%Ln Feiertage hinzugefügt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1141,6 +1148,19 @@
         <translation>
             <numerusform>%Ln Feiertag bleibt eingetragen.</numerusform>
             <numerusform>%Ln Feiertage bleiben eingetragen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 holiday removed. %1</source>
+        <extracomment>Told to a screen reader after one holiday was removed from the list; %1 is the count line above the table (&quot;8 of 100 holidays listed&quot;).</extracomment>
+        <translation>1 Feiertag entfernt. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln holidays removed. %1</source>
+        <extracomment>Told to a screen reader after holidays were removed from the list; %1 is the count line above the table (&quot;8 of 100 holidays listed&quot;).</extracomment>
+        <translation>
+            <numerusform>%Ln Feiertag entfernt. %1</numerusform>
+            <numerusform>%Ln Feiertage entfernt. %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1212,6 +1232,16 @@
     <message>
         <source>Every one of these dates is listed already.</source>
         <translation>Alle diese Tage sind schon eingetragen.</translation>
+    </message>
+    <message>
+        <source>Reading the calendar file</source>
+        <extracomment>What a screen reader says for the progress bar of the import&apos;s preview.</extracomment>
+        <translation>Kalenderdatei wird gelesen</translation>
+    </message>
+    <message>
+        <source>Dates in the file</source>
+        <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
+        <translation>Daten in der Datei</translation>
     </message>
 </context>
 <context>
@@ -1293,6 +1323,26 @@
         <source>Its weekend days: %1</source>
         <translation>Ihre Wochenendtage: %1</translation>
     </message>
+    <message>
+        <source>Clear the search</source>
+        <extracomment>What a screen reader says for the button that empties the search box.</extracomment>
+        <translation>Suche leeren</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What a screen reader says for a row of a region&apos;s public holidays: the date and the holiday&apos;s name (&quot;Mon 29 Mar: Easter Monday&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No public holidays are counted now.</source>
+        <extracomment>Told to a screen reader once &quot;None&quot; is chosen in Public Holidays.</extracomment>
+        <translation>Jetzt zählen keine gesetzlichen Feiertage.</translation>
+    </message>
+    <message>
+        <source>Public holidays of %1 are counted now.</source>
+        <extracomment>Told to a screen reader once a region is chosen in Public Holidays: its name as the list shows it, &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
+        <translation>Jetzt zählen die gesetzlichen Feiertage von %1.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::RegionText</name>
@@ -1306,12 +1356,56 @@
         <extracomment>The long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
         <translation>%1: %2 (gesetzlicher Feiertag, %3)</translation>
     </message>
+    <message>
+        <source>%1 (public holiday, observed, %2)</source>
+        <extracomment>A region&apos;s public holiday that stands in for one on another day, after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Independence Day (public holiday, observed, US)&quot;.</extracomment>
+        <translation>%1 (gesetzlicher Feiertag, nachgeholt, %2)</translation>
+    </message>
+    <message>
+        <source>%1 (public holiday, %2)</source>
+        <extracomment>A region&apos;s public holiday after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
+        <translation>%1 (gesetzlicher Feiertag, %2)</translation>
+    </message>
 </context>
 <context>
     <name>daytab::Regions</name>
     <message>
         <source>Public holidays of %1 are known for %2–%3 only</source>
         <translation>Gesetzliche Feiertage von %1 sind nur für %2–%3 bekannt</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SettingsFileActions</name>
+    <message>
+        <source>The file&apos;s changes were merged in, and all is saved.</source>
+        <extracomment>Told to a screen reader after Merge and Save.</extracomment>
+        <translation>Die Änderungen der Datei wurden übernommen, und alles ist gespeichert.</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Gespeichert.</translation>
+    </message>
+    <message>
+        <source>The file was read.</source>
+        <extracomment>Told to a screen reader after Read has read the file.</extracomment>
+        <translation>Die Datei wurde gelesen.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::WindowAnnouncements</name>
+    <message>
+        <source>Resulting date: %1</source>
+        <extracomment>What a screen reader is told when the calculator gives an answer: the date in the answer box (&quot;Resulting date: 1/4/2027&quot;).</extracomment>
+        <translation>Ergebnisdatum: %1</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <extracomment>Told to a screen reader when the title gets its mark &quot;*&quot;: the window shows settings that are not saved.</extracomment>
+        <translation>Ungespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>No unsaved changes</source>
+        <translation>Keine ungespeicherten Änderungen</translation>
     </message>
 </context>
 </TS>

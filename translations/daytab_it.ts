@@ -27,8 +27,13 @@
     </message>
     <message>
         <source>%1; %2</source>
-        <extracomment>What a screen reader says of a holiday with a name: %1 whether it is a working day, %2 the date and the name (&quot;Friday, 25 December 2026: Christmas Day&quot;).</extracomment>
+        <extracomment>What a screen reader says of a holiday with a name, after its date: %1 whether it is a working day, %2 the name (&quot;non-working day; Christmas Day&quot;, &quot;non-working day; Easter Monday (public holiday, DE-BY)&quot;).</extracomment>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What a screen reader is told of a day just marked: its date (or weekday) and its description, &quot;Friday, January 1, 2027: non-working day&quot;.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -747,7 +752,7 @@
     </message>
     <message>
         <source>Warning</source>
-        <extracomment>Title of a message box that reports a problem.</extracomment>
+        <extracomment>Title of the box that says the holiday list is full.</extracomment>
         <translation>Avviso</translation>
     </message>
     <message>
@@ -1062,22 +1067,24 @@
         <translation>Esporta festività in file di calendario</translation>
     </message>
     <message>
-        <source>Warning</source>
-        <extracomment>Title of a message box that reports a problem.</extracomment>
-        <translation>Avviso</translation>
-    </message>
-    <message>
-        <source>Import holidays</source>
-        <extracomment>Title of the message box that tells how many holidays an import added.</extracomment>
-        <translation>Importa festività</translation>
-    </message>
-    <message>
         <source>Public Holidays…</source>
         <translation>Giorni festivi…</translation>
     </message>
     <message>
         <source>Holiday List…</source>
         <translation>Elenco delle festività…</translation>
+    </message>
+    <message>
+        <source>1 holiday added.</source>
+        <extracomment>Told to a screen reader once an import has added its dates.</extracomment>
+        <translation>Aggiunta 1 festività.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln holidays added.</source>
+        <translation>
+            <numerusform>Aggiunta %Ln festività.</numerusform>
+            <numerusform>Aggiunte %Ln festività.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1141,6 +1148,19 @@
         <translation>
             <numerusform>Ne resta in elenco %Ln.</numerusform>
             <numerusform>Ne restano in elenco %Ln.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 holiday removed. %1</source>
+        <extracomment>Told to a screen reader after one holiday was removed from the list; %1 is the count line above the table (&quot;8 of 100 holidays listed&quot;).</extracomment>
+        <translation>Rimossa 1 festività. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln holidays removed. %1</source>
+        <extracomment>Told to a screen reader after holidays were removed from the list; %1 is the count line above the table (&quot;8 of 100 holidays listed&quot;).</extracomment>
+        <translation>
+            <numerusform>Rimossa %Ln festività. %1</numerusform>
+            <numerusform>Rimosse %Ln festività. %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1212,6 +1232,16 @@
     <message>
         <source>Every one of these dates is listed already.</source>
         <translation>Tutte queste date sono già nell’elenco.</translation>
+    </message>
+    <message>
+        <source>Reading the calendar file</source>
+        <extracomment>What a screen reader says for the progress bar of the import&apos;s preview.</extracomment>
+        <translation>Lettura del file di calendario</translation>
+    </message>
+    <message>
+        <source>Dates in the file</source>
+        <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
+        <translation>Date nel file</translation>
     </message>
 </context>
 <context>
@@ -1293,6 +1323,26 @@
         <source>Its weekend days: %1</source>
         <translation>I suoi giorni di fine settimana: %1</translation>
     </message>
+    <message>
+        <source>Clear the search</source>
+        <extracomment>What a screen reader says for the button that empties the search box.</extracomment>
+        <translation>Cancella la ricerca</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What a screen reader says for a row of a region&apos;s public holidays: the date and the holiday&apos;s name (&quot;Mon 29 Mar: Easter Monday&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No public holidays are counted now.</source>
+        <extracomment>Told to a screen reader once &quot;None&quot; is chosen in Public Holidays.</extracomment>
+        <translation>Ora non si contano giorni festivi ufficiali.</translation>
+    </message>
+    <message>
+        <source>Public holidays of %1 are counted now.</source>
+        <extracomment>Told to a screen reader once a region is chosen in Public Holidays: its name as the list shows it, &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
+        <translation>Ora si contano i giorni festivi di %1.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::RegionText</name>
@@ -1306,12 +1356,56 @@
         <extracomment>The long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
         <translation>%1: %2 (giorno festivo, %3)</translation>
     </message>
+    <message>
+        <source>%1 (public holiday, observed, %2)</source>
+        <extracomment>A region&apos;s public holiday that stands in for one on another day, after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Independence Day (public holiday, observed, US)&quot;.</extracomment>
+        <translation>%1 (giorno festivo, spostato, %2)</translation>
+    </message>
+    <message>
+        <source>%1 (public holiday, %2)</source>
+        <extracomment>A region&apos;s public holiday after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
+        <translation>%1 (giorno festivo, %2)</translation>
+    </message>
 </context>
 <context>
     <name>daytab::Regions</name>
     <message>
         <source>Public holidays of %1 are known for %2–%3 only</source>
         <translation>I giorni festivi di %1 sono noti solo per il periodo %2–%3</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SettingsFileActions</name>
+    <message>
+        <source>The file&apos;s changes were merged in, and all is saved.</source>
+        <extracomment>Told to a screen reader after Merge and Save.</extracomment>
+        <translation>Le modifiche del file sono state unite e tutto è salvato.</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Salvato.</translation>
+    </message>
+    <message>
+        <source>The file was read.</source>
+        <extracomment>Told to a screen reader after Read has read the file.</extracomment>
+        <translation>Il file è stato letto.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::WindowAnnouncements</name>
+    <message>
+        <source>Resulting date: %1</source>
+        <extracomment>What a screen reader is told when the calculator gives an answer: the date in the answer box (&quot;Resulting date: 1/4/2027&quot;).</extracomment>
+        <translation>Data risultante: %1</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <extracomment>Told to a screen reader when the title gets its mark &quot;*&quot;: the window shows settings that are not saved.</extracomment>
+        <translation>Modifiche non salvate</translation>
+    </message>
+    <message>
+        <source>No unsaved changes</source>
+        <translation>Nessuna modifica non salvata</translation>
     </message>
 </context>
 </TS>

@@ -27,8 +27,13 @@
     </message>
     <message>
         <source>%1; %2</source>
-        <extracomment>What a screen reader says of a holiday with a name: %1 whether it is a working day, %2 the date and the name (&quot;Friday, 25 December 2026: Christmas Day&quot;).</extracomment>
+        <extracomment>What a screen reader says of a holiday with a name, after its date: %1 whether it is a working day, %2 the name (&quot;non-working day; Christmas Day&quot;, &quot;non-working day; Easter Monday (public holiday, DE-BY)&quot;).</extracomment>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What a screen reader is told of a day just marked: its date (or weekday) and its description, &quot;Friday, January 1, 2027: non-working day&quot;.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -749,7 +754,7 @@
     </message>
     <message>
         <source>Warning</source>
-        <extracomment>Title of a message box that reports a problem.</extracomment>
+        <extracomment>Title of the box that says the holiday list is full.</extracomment>
         <translation>Предупреждение</translation>
     </message>
     <message>
@@ -1069,22 +1074,25 @@
         <translation>Экспорт праздников в файл календаря</translation>
     </message>
     <message>
-        <source>Warning</source>
-        <extracomment>Title of a message box that reports a problem.</extracomment>
-        <translation>Предупреждение</translation>
-    </message>
-    <message>
-        <source>Import holidays</source>
-        <extracomment>Title of the message box that tells how many holidays an import added.</extracomment>
-        <translation>Импорт праздников</translation>
-    </message>
-    <message>
         <source>Public Holidays…</source>
         <translation>Государственные праздники…</translation>
     </message>
     <message>
         <source>Holiday List…</source>
         <translation>Список праздников…</translation>
+    </message>
+    <message>
+        <source>1 holiday added.</source>
+        <extracomment>Told to a screen reader once an import has added its dates.</extracomment>
+        <translation>Добавлен 1 праздник.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln holidays added.</source>
+        <translation>
+            <numerusform>Добавлен %Ln праздник.</numerusform>
+            <numerusform>Добавлено %Ln праздника.</numerusform>
+            <numerusform>Добавлено %Ln праздников.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1150,6 +1158,20 @@
             <numerusform>В списке останется %Ln праздник.</numerusform>
             <numerusform>В списке останутся %Ln праздника.</numerusform>
             <numerusform>В списке останется %Ln праздников.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 holiday removed. %1</source>
+        <extracomment>Told to a screen reader after one holiday was removed from the list; %1 is the count line above the table (&quot;8 of 100 holidays listed&quot;).</extracomment>
+        <translation>Удалён 1 праздник. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln holidays removed. %1</source>
+        <extracomment>Told to a screen reader after holidays were removed from the list; %1 is the count line above the table (&quot;8 of 100 holidays listed&quot;).</extracomment>
+        <translation>
+            <numerusform>Удалён %Ln праздник. %1</numerusform>
+            <numerusform>Удалено %Ln праздника. %1</numerusform>
+            <numerusform>Удалено %Ln праздников. %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1221,6 +1243,16 @@
     <message>
         <source>Every one of these dates is listed already.</source>
         <translation>Все эти даты уже есть в списке.</translation>
+    </message>
+    <message>
+        <source>Reading the calendar file</source>
+        <extracomment>What a screen reader says for the progress bar of the import&apos;s preview.</extracomment>
+        <translation>Чтение файла календаря</translation>
+    </message>
+    <message>
+        <source>Dates in the file</source>
+        <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
+        <translation>Даты в файле</translation>
     </message>
 </context>
 <context>
@@ -1302,6 +1334,26 @@
         <source>Its weekend days: %1</source>
         <translation>Его выходные дни: %1</translation>
     </message>
+    <message>
+        <source>Clear the search</source>
+        <extracomment>What a screen reader says for the button that empties the search box.</extracomment>
+        <translation>Очистить поиск</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What a screen reader says for a row of a region&apos;s public holidays: the date and the holiday&apos;s name (&quot;Mon 29 Mar: Easter Monday&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No public holidays are counted now.</source>
+        <extracomment>Told to a screen reader once &quot;None&quot; is chosen in Public Holidays.</extracomment>
+        <translation>Теперь государственные праздники не учитываются.</translation>
+    </message>
+    <message>
+        <source>Public holidays of %1 are counted now.</source>
+        <extracomment>Told to a screen reader once a region is chosen in Public Holidays: its name as the list shows it, &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
+        <translation>Теперь учитываются государственные праздники: %1.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::RegionText</name>
@@ -1315,12 +1367,56 @@
         <extracomment>The long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
         <translation>%1: %2 (государственный праздник, %3)</translation>
     </message>
+    <message>
+        <source>%1 (public holiday, observed, %2)</source>
+        <extracomment>A region&apos;s public holiday that stands in for one on another day, after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Independence Day (public holiday, observed, US)&quot;.</extracomment>
+        <translation>%1 (государственный праздник, перенос, %2)</translation>
+    </message>
+    <message>
+        <source>%1 (public holiday, %2)</source>
+        <extracomment>A region&apos;s public holiday after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
+        <translation>%1 (государственный праздник, %2)</translation>
+    </message>
 </context>
 <context>
     <name>daytab::Regions</name>
     <message>
         <source>Public holidays of %1 are known for %2–%3 only</source>
         <translation>Государственные праздники %1 известны только за %2–%3 гг.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SettingsFileActions</name>
+    <message>
+        <source>The file&apos;s changes were merged in, and all is saved.</source>
+        <extracomment>Told to a screen reader after Merge and Save.</extracomment>
+        <translation>Изменения из файла объединены, всё сохранено.</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Сохранено.</translation>
+    </message>
+    <message>
+        <source>The file was read.</source>
+        <extracomment>Told to a screen reader after Read has read the file.</extracomment>
+        <translation>Файл прочитан.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::WindowAnnouncements</name>
+    <message>
+        <source>Resulting date: %1</source>
+        <extracomment>What a screen reader is told when the calculator gives an answer: the date in the answer box (&quot;Resulting date: 1/4/2027&quot;).</extracomment>
+        <translation>Итоговая дата: %1</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <extracomment>Told to a screen reader when the title gets its mark &quot;*&quot;: the window shows settings that are not saved.</extracomment>
+        <translation>Есть несохранённые изменения</translation>
+    </message>
+    <message>
+        <source>No unsaved changes</source>
+        <translation>Несохранённых изменений нет</translation>
     </message>
 </context>
 </TS>

@@ -27,8 +27,13 @@
     </message>
     <message>
         <source>%1; %2</source>
-        <extracomment>What a screen reader says of a holiday with a name: %1 whether it is a working day, %2 the date and the name (&quot;Friday, 25 December 2026: Christmas Day&quot;).</extracomment>
+        <extracomment>What a screen reader says of a holiday with a name, after its date: %1 whether it is a working day, %2 the name (&quot;non-working day; Christmas Day&quot;, &quot;non-working day; Easter Monday (public holiday, DE-BY)&quot;).</extracomment>
         <translation>%1；%2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What a screen reader is told of a day just marked: its date (or weekday) and its description, &quot;Friday, January 1, 2027: non-working day&quot;.</extracomment>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
@@ -745,7 +750,7 @@
     </message>
     <message>
         <source>Warning</source>
-        <extracomment>Title of a message box that reports a problem.</extracomment>
+        <extracomment>Title of the box that says the holiday list is full.</extracomment>
         <translation>警告</translation>
     </message>
     <message>
@@ -1055,22 +1060,23 @@
         <translation>将节假日导出到日历文件</translation>
     </message>
     <message>
-        <source>Warning</source>
-        <extracomment>Title of a message box that reports a problem.</extracomment>
-        <translation>警告</translation>
-    </message>
-    <message>
-        <source>Import holidays</source>
-        <extracomment>Title of the message box that tells how many holidays an import added.</extracomment>
-        <translation>导入节假日</translation>
-    </message>
-    <message>
         <source>Public Holidays…</source>
         <translation>公共假日…</translation>
     </message>
     <message>
         <source>Holiday List…</source>
         <translation>节假日列表…</translation>
+    </message>
+    <message>
+        <source>1 holiday added.</source>
+        <extracomment>Told to a screen reader once an import has added its dates.</extracomment>
+        <translation>已添加 1 个节假日。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln holidays added.</source>
+        <translation>
+            <numerusform>已添加 %Ln 个节假日。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1132,6 +1138,18 @@
         <extracomment>After the question whether to remove the holidays before a date: how many would be left.</extracomment>
         <translation>
             <numerusform>列表中将保留 %Ln 个。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 holiday removed. %1</source>
+        <extracomment>Told to a screen reader after one holiday was removed from the list; %1 is the count line above the table (&quot;8 of 100 holidays listed&quot;).</extracomment>
+        <translation>已删除 1 个节假日。%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln holidays removed. %1</source>
+        <extracomment>Told to a screen reader after holidays were removed from the list; %1 is the count line above the table (&quot;8 of 100 holidays listed&quot;).</extracomment>
+        <translation>
+            <numerusform>已删除 %Ln 个节假日。%1</numerusform>
         </translation>
     </message>
 </context>
@@ -1203,6 +1221,16 @@
     <message>
         <source>Every one of these dates is listed already.</source>
         <translation>这些日期都已列入。</translation>
+    </message>
+    <message>
+        <source>Reading the calendar file</source>
+        <extracomment>What a screen reader says for the progress bar of the import&apos;s preview.</extracomment>
+        <translation>正在读取日历文件</translation>
+    </message>
+    <message>
+        <source>Dates in the file</source>
+        <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
+        <translation>文件中的日期</translation>
     </message>
 </context>
 <context>
@@ -1284,6 +1312,26 @@
         <source>Its weekend days: %1</source>
         <translation>其周末日：%1</translation>
     </message>
+    <message>
+        <source>Clear the search</source>
+        <extracomment>What a screen reader says for the button that empties the search box.</extracomment>
+        <translation>清除搜索</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What a screen reader says for a row of a region&apos;s public holidays: the date and the holiday&apos;s name (&quot;Mon 29 Mar: Easter Monday&quot;).</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>No public holidays are counted now.</source>
+        <extracomment>Told to a screen reader once &quot;None&quot; is chosen in Public Holidays.</extracomment>
+        <translation>现在不计入任何公共假日。</translation>
+    </message>
+    <message>
+        <source>Public holidays of %1 are counted now.</source>
+        <extracomment>Told to a screen reader once a region is chosen in Public Holidays: its name as the list shows it, &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
+        <translation>现在计入 %1 的公共假日。</translation>
+    </message>
 </context>
 <context>
     <name>daytab::RegionText</name>
@@ -1297,12 +1345,56 @@
         <extracomment>The long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
         <translation>%1：%2（公共假日，%3）</translation>
     </message>
+    <message>
+        <source>%1 (public holiday, observed, %2)</source>
+        <extracomment>A region&apos;s public holiday that stands in for one on another day, after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Independence Day (public holiday, observed, US)&quot;.</extracomment>
+        <translation>%1（公共假日，补假，%2）</translation>
+    </message>
+    <message>
+        <source>%1 (public holiday, %2)</source>
+        <extracomment>A region&apos;s public holiday after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
+        <translation>%1（公共假日，%2）</translation>
+    </message>
 </context>
 <context>
     <name>daytab::Regions</name>
     <message>
         <source>Public holidays of %1 are known for %2–%3 only</source>
         <translation>%1 的公共假日仅有 %2–%3 年的数据</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SettingsFileActions</name>
+    <message>
+        <source>The file&apos;s changes were merged in, and all is saved.</source>
+        <extracomment>Told to a screen reader after Merge and Save.</extracomment>
+        <translation>已合并文件中的更改，全部内容均已保存。</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>已保存。</translation>
+    </message>
+    <message>
+        <source>The file was read.</source>
+        <extracomment>Told to a screen reader after Read has read the file.</extracomment>
+        <translation>已读取文件。</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::WindowAnnouncements</name>
+    <message>
+        <source>Resulting date: %1</source>
+        <extracomment>What a screen reader is told when the calculator gives an answer: the date in the answer box (&quot;Resulting date: 1/4/2027&quot;).</extracomment>
+        <translation>结果日期：%1</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <extracomment>Told to a screen reader when the title gets its mark &quot;*&quot;: the window shows settings that are not saved.</extracomment>
+        <translation>有未保存的更改</translation>
+    </message>
+    <message>
+        <source>No unsaved changes</source>
+        <translation>没有未保存的更改</translation>
     </message>
 </context>
 </TS>

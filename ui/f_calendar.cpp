@@ -7,6 +7,8 @@
 #include "storage/calendar_save.h"
 #include "text/calculator_text.h"
 #include "text/date_text.h"
+#include "ui/accessible_roles.h"
+#include "ui/announcer.h"
 #include "ui/button_keys.h"
 #include "ui/calculator_marks.h"
 #include "ui/caption_frame.h"
@@ -23,6 +25,7 @@
 #include "ui/picture_box.h"
 #include "ui/region_notes.h"
 #include "ui/settings_file_actions.h"
+#include "ui/window_announcements.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -83,9 +86,10 @@ F_Calendar::F_Calendar(QWidget* parent)
     : QWidget(parent), state_(std::make_unique<CalendarState>())
 {
     setObjectName(QStringLiteral("F_Calendar"));
+    // A screen reader reads the window as a frame, as any application's.
+    ReadWindowAsFrame(*this);
     // "DAYTAB*" while the settings differ from the file's (setWindowModified).
-    //: The program's name in the window's title bar and the message boxes'.
-    setWindowTitle(tr("DAYTAB") + QStringLiteral("[*]"));
+    setWindowTitle(ProgramName() + QStringLiteral("[*]"));
     // When two images have the same size the one added last is used, so the
     // 2-colour one comes first, for displays that cannot show more.  The
     // images are compiled in as XPM arrays: no file to read and no image
@@ -117,6 +121,12 @@ F_Calendar::F_Calendar(QWidget* parent)
     // The window opens with the focus on its first tab stop, "<<", so that a
     // key pressed straight after start-up neither saves nor ends anything.
     Command1[0]->setFocus(Qt::OtherFocusReason);
+}
+
+QString F_Calendar::ProgramName()
+{
+    //: The program's name in the window's title bar and the message boxes'.
+    return tr("DAYTAB");
 }
 
 // The keys go first: through them the month view's accessible interface
@@ -322,6 +332,9 @@ void F_Calendar::createCalculatorFrame()
     connect(Text1, &QLineEdit::returnPressed, this, &F_Calendar::CalculateWorkDays);
     connect(Text2, &QLineEdit::returnPressed, this, &F_Calendar::CalculateWorkDays);
     calculatorMarks_ = new CalculatorMarks(*Text1, *Text2);
+    // The answer box shows answers; the user types into the other two.
+    Text3->setReadOnly(true);
+    new WindowAnnouncements(*this, *Text3);
 }
 
 void F_Calendar::setTabOrderOfControls()
@@ -365,6 +378,14 @@ void F_Calendar::ShowDate(CalendarDate d)
     state_->SelectionActive = Flag::kFalse;   // a press on the selected cell would clear it
     const QPointF centre = geometry().cellArea(*cell).center();
     Picture2_MouseDown(Qt::LeftButton, 0, static_cast<float>(centre.x()), static_cast<float>(centre.y()));
+}
+
+void F_Calendar::FocusMonthView(CalendarDate d)
+{
+    if (d.isNull())
+        Picture2->setFocus(Qt::OtherFocusReason);
+    else
+        monthViewKeys_->focusOn(d);
 }
 
 void F_Calendar::ImportAtStart(const QString& path)
@@ -519,6 +540,7 @@ void F_Calendar::Label2_Click(std::int16_t index)
             RemoveHoliday(*state_, date);
         showMarker(Marker::WorkingDay);
         RedrawMonthView();
+        Announcer::Announce(*this, MonthViewAccessible::Spoken(*Picture2, column, state_->SelectedRow));
     } else if (index == 1) {
         if (!Label6[1]->isHidden())
             return;
@@ -529,7 +551,9 @@ void F_Calendar::Label2_Click(std::int16_t index)
         } else {
             if (HolidayRoom(*state_) == 0) {
                 //: The holiday list is full (it holds at most 100 dates).
-                showMessage(QMessageBox::NoIcon, tr("Cannot Add More Holidays"));
+                const QString text = tr("Cannot Add More Holidays");
+                //: Title of the box that says the holiday list is full.
+                showMessage(QMessageBox::NoIcon, tr("Warning"), text);
                 return;
             }
             if (date.isNull())
@@ -538,6 +562,7 @@ void F_Calendar::Label2_Click(std::int16_t index)
         }
         showMarker(Marker::NonWorkingDay);
         RedrawMonthView();
+        Announcer::Announce(*this, MonthViewAccessible::Spoken(*Picture2, column, state_->SelectedRow));
     }
 }
 
@@ -628,13 +653,12 @@ void F_Calendar::setFileFolders(const CalendarFileFolders& folders)
 
 void F_Calendar::showFileError(const QString& message)
 {
-    showMessage(QMessageBox::Warning, message);
+    showMessage(QMessageBox::Warning, ProgramName(), message);
 }
 
-void F_Calendar::showMessage(QMessageBox::Icon icon, const QString& text)
+void F_Calendar::showMessage(QMessageBox::Icon icon, const QString& title, const QString& text)
 {
-    //: Title of a message box that reports a problem.
-    QMessageBox box(icon, tr("Warning"), text, QMessageBox::Ok, this);
+    QMessageBox box(icon, title, text, QMessageBox::Ok, this);
     // A dialog is a window of its own and takes the application's font, not
     // its parent's; its text and button take the box's.
     box.setFont(font());

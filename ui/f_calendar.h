@@ -39,6 +39,10 @@ class F_Calendar : public QWidget {
 
 public:
     explicit F_Calendar(QWidget* parent = nullptr);
+
+    // The program's name, "DAYTAB": the window's title and that of every
+    // message box and question.
+    static QString ProgramName();
     ~F_Calendar() override;
 
     // Shows the window, sets the month view's 700 by 700 coordinate system,
@@ -50,6 +54,10 @@ public:
     void OpenHolidayList();
     // Shows d's month with d's cell selected, as a press on the cell does.
     void ShowDate(CalendarDate d);
+    // Gives the month view the keyboard focus, with the focus cell on d when
+    // d is shown, else where it starts (the selected cell, today, the 1st):
+    // where the work goes on after a dialog.
+    void FocusMonthView(CalendarDate d);
 
     // Imports the holidays of the calendar file at `path` as a file dropped
     // on the window would be, once the event loop runs: for a file the
@@ -103,7 +111,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 public:
-    // A "Warning" box with the message, in the window's font.
+    // A box with the message, titled "DAYTAB", in the window's font.
     void showFileError(const QString& message);
 
 private:
@@ -120,8 +128,8 @@ private:
     void createMakeFrame();
     void createCalculatorFrame();
     void setTabOrderOfControls();
-    // A modal "Warning" box with an OK button, in the window's font.
-    void showMessage(QMessageBox::Icon icon, const QString& text);
+    // A modal box with an OK button, in the window's font.
+    void showMessage(QMessageBox::Icon icon, const QString& title, const QString& text);
 
     std::unique_ptr<CalendarState> state_;
     std::unique_ptr<SettingsFileActions> fileActions_;   // Save, Read and what the file last held

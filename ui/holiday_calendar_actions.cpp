@@ -2,6 +2,7 @@
 
 #include "ical/holiday_calendar.h"
 #include "model/calendar_state.h"
+#include "ui/announcer.h"
 #include "ui/f_calendar.h"
 #include "ui/import_preview_dialog.h"
 #include "ui/month_grid_geometry.h"
@@ -116,6 +117,11 @@ void HolidayCalendarActions::showMenu(QPoint pos)
     menu.addSeparator();
     QAction* regionAction = menu.addAction(tr("Public Holidays…"));
     regionAction->setObjectName(QStringLiteral("PublicHolidays"));
+    // Opened from the keyboard, the menu starts on its first entry, as a
+    // screen reader then says: the mouse opens it with none.
+    const bool fromKeyboard = pos == keyboardMenuPosition() && grid_.hasFocus();
+    if (fromKeyboard)
+        QMetaObject::invokeMethod(&menu, [&menu, listAction] { menu.setActiveAction(listAction); }, Qt::QueuedConnection);
     QAction* chosen = menu.exec(grid_.mapToGlobal(pos));
     if (chosen == listAction)
         window_.OpenHolidayList();
@@ -175,8 +181,15 @@ void HolidayCalendarActions::importFile(const QString& path)
         return;
     const HolidayImport import = ApplyHolidayCalendar(state, preview.dates());
     window_.RedrawMonthView();
-    if (import.refused)
+    if (import.refused) {
         showResult(true, import.message);
+        return;
+    }
+    // The work goes on in the month view, told what the import did.
+    window_.FocusMonthView(CalendarDate());
+    const int added = static_cast<int>(import.added.size());
+    //: Told to a screen reader once an import has added its dates.
+    Announcer::Announce(window_, added == 1 ? tr("1 holiday added.") : tr("%Ln holidays added.", nullptr, added));
 }
 
 void HolidayCalendarActions::setCalendarReader(ImportPreviewDialog::Reader reader)
@@ -193,12 +206,9 @@ void HolidayCalendarActions::exportFile(const QString& path)
 
 void HolidayCalendarActions::showResult(bool problem, const QString& text)
 {
-    //: Title of a message box that reports a problem.
-    const QString warning = tr("Warning");
-    //: Title of the message box that tells how many holidays an import added.
-    const QString imported = tr("Import holidays");
-    QMessageBox box(problem ? QMessageBox::Warning : QMessageBox::Information, problem ? warning : imported, text,
-                    QMessageBox::Ok, &window_);
+    // Every box of the window has the program's name for its title.
+    QMessageBox box(problem ? QMessageBox::Warning : QMessageBox::Information, F_Calendar::ProgramName(), text, QMessageBox::Ok,
+                    &window_);
     // A dialog takes the application's font, not its parent's.
     box.setFont(window_.font());
     box.exec();

@@ -2,6 +2,8 @@
 
 #include "model/calendar_date.h"
 #include "text/date_text.h"
+#include "ui/accessible_roles.h"
+#include "ui/announcer.h"
 #include "ui/f_calendar.h"
 #include "text/message_text.h"
 #include "ui/holiday_list_model.h"
@@ -16,6 +18,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -39,6 +42,7 @@ std::optional<CalendarDate> AskForDate(QWidget* parent, CalendarDate today)
     date->setCalendarPopup(true);
     date->setDisplayFormat(ShortDateFormat());
     label->setBuddy(date);
+    ReadDateEditAsText(*date);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
@@ -50,6 +54,34 @@ std::optional<CalendarDate> AskForDate(QWidget* parent, CalendarDate today)
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return FromQDate(date->date());
+}
+
+// The table's delegate: its name editor is named as the column is.
+class NameEditorDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (editor != nullptr)
+            editor->setAccessibleName(
+                index.model()->headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString());
+        return editor;
+    }
+};
+
+// What a screen reader is told after holidays were removed: how many, and
+// the count line as it now reads.
+QString RemovedText(int removed, const QString& countLine)
+{
+    //: Told to a screen reader after one holiday was removed from the list;
+    //: %1 is the count line above the table ("8 of 100 holidays listed").
+    if (removed == 1)
+        return HolidayListDialog::tr("1 holiday removed. %1").arg(countLine);
+    //: Told to a screen reader after holidays were removed from the list;
+    //: %1 is the count line above the table ("8 of 100 holidays listed").
+    return HolidayListDialog::tr("%Ln holidays removed. %1", nullptr, removed).arg(countLine);
 }
 
 // The English texts have no plural forms of their own: one holiday has a
@@ -95,6 +127,9 @@ HolidayListDialog::HolidayListDialog(CalendarState& state, CalendarDate today, Q
     count_->setObjectName(QStringLiteral("HolidayCount"));
     table_->setObjectName(QStringLiteral("HolidayTable"));
     table_->setAccessibleName(tr("Holidays"));
+    table_->setItemDelegate(new NameEditorDelegate(table_));
+    // The count line is the table's label.
+    count_->setBuddy(table_);
     remove_->setObjectName(QStringLiteral("RemoveHolidays"));
     removeBefore_->setObjectName(QStringLiteral("RemoveHolidaysBefore"));
     show_->setObjectName(QStringLiteral("ShowHoliday"));
@@ -184,14 +219,25 @@ void HolidayListDialog::removeSelected()
     const QList<CalendarDate> dates = selectedDates();
     if (dates.isEmpty())
         return;
-    // The focus goes on to the holiday after the last one removed.
-    const int next =
-        sorted_->mapFromSource(model_->index(model_->rowOf(dates.back()), 0)).row() + 1 - static_cast<int>(dates.size());
-    model_->removeDates(dates);
-    if (sorted_->rowCount() > 0) {
-        const int row = std::clamp(next, 0, sorted_->rowCount() - 1);
-        table_->setCurrentIndex(sorted_->index(row, HolidayListModel::DateColumn));
+    // The focus goes on to the row after the last one removed (before the
+    // first one, at the end), and goes there before the rows go, so that it
+    // moves once.
+    QList<int> rows;
+    for (const CalendarDate d : dates)
+        rows.append(sorted_->mapFromSource(model_->index(model_->rowOf(d), 0)).row());
+    std::sort(rows.begin(), rows.end());
+    int next = rows.back() + 1;
+    while (next < sorted_->rowCount() && rows.contains(next))
+        ++next;
+    if (next >= sorted_->rowCount()) {
+        next = rows.front() - 1;
+        while (next >= 0 && rows.contains(next))
+            --next;
     }
+    if (next >= 0)
+        table_->setCurrentIndex(sorted_->index(next, HolidayListModel::DateColumn));
+    model_->removeDates(dates);
+    Announcer::Announce(*this, RemovedText(static_cast<int>(dates.size()), model_->countText()));
 }
 
 void HolidayListDialog::removeBefore()
@@ -202,17 +248,19 @@ void HolidayListDialog::removeBefore()
     const int count = model_->countBefore(*before);
     const QString date = Isolated(QLocale().toString(ToQDate(*before), QLocale::LongFormat));
     if (count == 0) {
-        QMessageBox box(QMessageBox::Information, tr("Remove Before"), tr("No holiday lies before %1.").arg(date),
+        QMessageBox box(QMessageBox::Information, F_Calendar::ProgramName(), tr("No holiday lies before %1.").arg(date),
                         QMessageBox::Ok, this);
         box.exec();
         return;
     }
-    QMessageBox box(QMessageBox::Question, tr("Remove Before"),
+    QMessageBox box(QMessageBox::Question, F_Calendar::ProgramName(),
                     JoinSentences(RemoveBeforeQuestion(count, date), StayListedNote(model_->rowCount() - count)),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
-    if (box.exec() == QMessageBox::Yes)
-        model_->removeBefore(*before);
+    if (box.exec() != QMessageBox::Yes)
+        return;
+    model_->removeBefore(*before);
+    Announcer::Announce(*this, RemovedText(count, model_->countText()));
 }
 
 void HolidayListDialog::showCurrent()
@@ -247,8 +295,11 @@ void HolidayListDialog::Open(F_Calendar& window, CalendarDate today)
     HolidayListDialog dialog(window.calendarState(), today, &window);
     dialog.exec();
     window.RedrawMonthView();
-    if (dialog.dateToShow().isValid())
+    if (dialog.dateToShow().isValid()) {
         window.ShowDate(FromQDate(dialog.dateToShow()));
+        // The work goes on at the day shown.
+        window.FocusMonthView(FromQDate(dialog.dateToShow()));
+    }
 }
 
 } // namespace daytab

@@ -1,5 +1,7 @@
 #include "import_preview_dialog.h"
 
+#include "ui/announcer.h"
+
 #include "model/calendar_state.h"
 #include "storage/safe_file.h"
 #include "text/iso_date.h"
@@ -71,12 +73,16 @@ ImportPreviewDialog::ImportPreviewDialog(const CalendarState& state, const QStri
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("ReadingProgress"));
     progress_->setRange(0, kProgressSteps);
+    //: What a screen reader says for the progress bar of the import's preview.
+    progress_->setAccessibleName(tr("Reading the calendar file"));
     // Its place is kept while it is hidden: the dialog does not jump.
     QSizePolicy keep = progress_->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
     progress_->setSizePolicy(keep);
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("PreviewDates"));
+    //: What a screen reader says for the list of the dates the file gives.
+    list_->setAccessibleName(tr("Dates in the file"));
     counts_ = new QLabel(this);
     counts_->setObjectName(QStringLiteral("PreviewCounts"));
     counts_->setWordWrap(true);
@@ -203,6 +209,12 @@ void ImportPreviewDialog::readingFinished()
         showPlan(dates_);
     }
     busy_ = false;
+    // What changed on screen, as a sighted user reads it there.
+    QStringList told;
+    for (const QLabel* line : {counts_, room_, reason_})
+        if (!line->isHidden() && !line->text().isEmpty())
+            told.append(line->text());
+    Announcer::Announce(*this, told.join(QLatin1Char('\n')));
     emit previewShown();
 }
 

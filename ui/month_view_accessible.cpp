@@ -1,7 +1,5 @@
 #include "month_view_accessible.h"
 
-#include "text/holiday_name.h"
-
 #include "model/calendar_state.h"
 #include "model/working_calendar.h"
 #include "text/date_text.h"
@@ -163,20 +161,33 @@ QString MonthViewAccessible::cellDescription(int column, int row) const
     if (date.isNull())
         return QString();
     const DayStatus status = rules.status(date);
-    if (const QString region = RegionHolidayDescription(date, status, s->Region.code); !region.isEmpty())
-        return region;
     const bool working = status.working();
     // The grey days of the neighbouring months, as the drawing tells them.
     QString kind = working ? tr("working day") : nonWorking;
     if (date.month() != s->CurrentMonth.month())
         kind = working ? tr("working day, other month") : tr("non-working day, other month");
-    if (status.name.empty())
+    // A holiday's name after its kind; the date is the cell's name already.
+    QString name = RegionHolidayNote(status, s->Region.code);
+    if (name.isEmpty())
+        name = QString::fromStdString(status.name);
+    if (name.isEmpty())
         return kind;
-    // A holiday's name after its kind, as its tooltip gives it.
-    //: What a screen reader says of a holiday with a name: %1 whether it is
-    //: a working day, %2 the date and the name ("Friday, 25 December 2026:
-    //: Christmas Day").
-    return tr("%1; %2").arg(kind, HolidayDescription(date, QString::fromStdString(status.name)));
+    //: What a screen reader says of a holiday with a name, after its date: %1
+    //: whether it is a working day, %2 the name ("non-working day; Christmas
+    //: Day", "non-working day; Easter Monday (public holiday, DE-BY)").
+    return tr("%1; %2").arg(kind, name);
+}
+
+QString MonthViewAccessible::Spoken(PictureBox& view, int column, int row)
+{
+    auto* table = dynamic_cast<MonthViewAccessible*>(QAccessible::queryAccessibleInterface(&view));
+    if (table == nullptr)
+        return QString();
+    const QString description = table->cellDescription(column, row);
+    //: What a screen reader is told of a day just marked: its date (or
+    //: weekday) and its description, "Friday, January 1, 2027: non-working day".
+    return description.isEmpty() ? table->cellName(column, row)
+                                 : tr("%1: %2").arg(table->cellName(column, row), description);
 }
 
 bool MonthViewAccessible::cellSelected(int column, int row) const

@@ -41,6 +41,9 @@ public:
     // focus cell when it moved or `focusMoved` says so.  Does nothing while no
     // assistive technology listens.
     static void Announce(PictureBox& view, bool focusMoved = false);
+    // What a reader is told of one cell (column 1..7, row 1 the header, 2..7
+    // the weeks) as a result: its name and its description.
+    static QString Spoken(PictureBox& view, int column, int row);
 
     ~MonthViewAccessible() override;
 

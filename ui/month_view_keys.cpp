@@ -227,6 +227,14 @@ bool MonthViewKeys::focusDate(CalendarDate d)
     return true;
 }
 
+void MonthViewKeys::focusOn(CalendarDate d)
+{
+    focusDate(d);
+    view_.setFocus(Qt::OtherFocusReason);
+    if (view_.hasFocus())
+        emit focusCellChanged();
+}
+
 void MonthViewKeys::moveByDays(int days)
 {
     const MonthGridGeometry grid = geometry();

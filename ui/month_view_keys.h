@@ -64,6 +64,10 @@ public:
 
     // The geometry of the view and the month it shows.
     MonthGridGeometry geometry() const;
+
+    // Gives the view the keyboard focus with the focus cell on `d`, when
+    // the grid shows it: where the user's work goes on after a dialog.
+    void focusOn(CalendarDate d);
     // The pixels of the cell in weekday column `column`, `row` (1..7 each),
     // edges included: where the focus ring is drawn.
     QRect cellPixels(int column, int row) const;

@@ -4,6 +4,7 @@
 #include "model/region_holidays.h"
 #include "regions/region_data.h"
 #include "text/date_text.h"
+#include "ui/announcer.h"
 #include "ui/f_calendar.h"
 
 #include <QCheckBox>
@@ -14,8 +15,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace daytab {
 
@@ -79,6 +83,9 @@ RegionDialog::RegionDialog(const RegionCalendar& current, int year, QWidget* par
     //: What a screen reader says for the search box of the list of regions.
     search_->setAccessibleName(tr("Search"));
     search_->setClearButtonEnabled(true);
+    for (QToolButton* clear : search_->findChildren<QToolButton*>())
+        //: What a screen reader says for the button that empties the search box.
+        clear->setAccessibleName(tr("Clear the search"));
     layout->addWidget(search_);
 
     list_ = new QListWidget(this);
@@ -87,8 +94,10 @@ RegionDialog::RegionDialog(const RegionCalendar& current, int year, QWidget* par
     //: The first entry of the list of regions: no region, no public holidays.
     auto* none = new QListWidgetItem(tr("None"), list_);
     none->setData(kCodeRole, QString());
+    items_.push_back(none);
     for (const RegionInfo& info : KnownRegions()) {
         auto* item = new QListWidgetItem(DisplayName(info.code, info.name), list_);
+        items_.push_back(item);
         item->setData(kCodeRole, info.code);
         item->setData(kSearchRole, item->text() + u' ' + info.name);
         if (info.code.toStdString() == current.code)
@@ -138,9 +147,16 @@ RegionDialog::RegionDialog(const RegionCalendar& current, int year, QWidget* par
     list_->scrollToItem(list_->currentItem());
     search_->setFocus();
     resize(560, 620);
+    told_ = chosen_->code;
 }
 
-RegionDialog::~RegionDialog() = default;
+RegionDialog::~RegionDialog()
+{
+    // The list deletes the items it shows; the rest are the dialog's.
+    while (list_->count() > 0)
+        list_->takeItem(list_->count() - 1);
+    qDeleteAll(items_);
+}
 
 bool RegionDialog::useWeekendDays() const
 {
@@ -150,20 +166,35 @@ bool RegionDialog::useWeekendDays() const
 void RegionDialog::filter(const QString& text)
 {
     const QString wanted = text.trimmed();
-    QListWidgetItem* firstShown = nullptr;
-    for (int i = 0; i < list_->count(); ++i) {
-        QListWidgetItem* item = list_->item(i);
-        // "None" stays, whatever the search.
-        const bool shown = i == 0 || item->data(kSearchRole).toString().contains(wanted, Qt::CaseInsensitive);
-        item->setHidden(!shown);
-        if (shown && i > 0 && firstShown == nullptr)
-            firstShown = item;
+    QListWidgetItem* current = list_->currentItem();
+    // The list holds only the matches, in their order, so that a screen
+    // reader finds in it what is on screen.  "None" stays, whatever the
+    // search.
+    std::vector<QListWidgetItem*> shown;
+    for (QListWidgetItem* item : items_)
+        if (item == items_.front() || item->data(kSearchRole).toString().contains(wanted, Qt::CaseInsensitive))
+            shown.push_back(item);
+    {
+        const QSignalBlocker quiet(list_);
+        // The rows that stay are kept: only those that come or go change.
+        int row = 0;
+        for (QListWidgetItem* item : shown) {
+            while (row < list_->count() && list_->item(row) != item)
+                list_->takeItem(row);
+            if (row == list_->count())
+                list_->addItem(item);
+            ++row;
+        }
+        while (list_->count() > row)
+            list_->takeItem(list_->count() - 1);
     }
     // A search moves the choice to its first match, unless the choice is a
     // match already.
-    QListWidgetItem* current = list_->currentItem();
-    if (current == nullptr || current->isHidden() || (current == list_->item(0) && !wanted.isEmpty()))
-        list_->setCurrentItem(firstShown != nullptr ? firstShown : list_->item(0));
+    const bool currentShown = std::find(shown.begin(), shown.end(), current) != shown.end();
+    if (current == nullptr || !currentShown || (current == items_.front() && !wanted.isEmpty()))
+        current = shown.size() > 1 ? shown[1] : shown.front();
+    list_->setCurrentItem(current);
+    showChosen();
 }
 
 void RegionDialog::showChosen()
@@ -181,6 +212,7 @@ void RegionDialog::showChosen()
     if (!any) {
         note_->setText(tr("No public holidays are counted; only the weekend days and your own list."));
         note_->show();
+        tellChoice();
         return;
     }
     years_->setText(tr("Years with data: %1–%2").arg(chosen_->firstYear).arg(chosen_->lastYear));
@@ -192,9 +224,32 @@ void RegionDialog::showChosen()
         QString name = QString::fromStdString(h.joinedNames());
         if (h.observed())
             name = tr("%1 (observed)").arg(name);
-        new QTreeWidgetItem(preview_, QStringList{QLocale().toString(ToQDate(h.date), QStringLiteral("ddd d MMM")), name});
+        auto* row = new QTreeWidgetItem(
+            preview_, QStringList{QLocale().toString(ToQDate(h.date), QStringLiteral("ddd d MMM")), name});
+        // The focus moves down the date column: a reader hears the name with
+        // the date.
+        //: What a screen reader says for a row of a region's public holidays:
+        //: the date and the holiday's name ("Mon 29 Mar: Easter Monday").
+        row->setData(0, Qt::AccessibleTextRole, tr("%1: %2").arg(row->text(0), name));
     }
     weekend_->setText(tr("Its weekend days: %1").arg(WeekendText(chosen_->weekendDays)));
+    //: What a screen reader says for the list of a region's public holidays.
+    preview_->setAccessibleName(previewTitle_->text());
+    tellChoice();
+}
+
+void RegionDialog::tellChoice()
+{
+    // The lines below the list change with the choice: a reader is told
+    // them once for each region chosen.
+    if (chosen_->code == told_)
+        return;
+    told_ = chosen_->code;
+    QStringList lines;
+    for (const QLabel* line : {years_, note_, weekend_})
+        if (!line->isHidden() && !line->text().isEmpty())
+            lines.append(line->text());
+    Announcer::Announce(*this, lines.join(QLatin1Char('\n')));
 }
 
 bool ChoosePublicHolidays(F_Calendar& window)
@@ -210,6 +265,17 @@ bool ChoosePublicHolidays(F_Calendar& window)
     if (weekend)
         state.WeekendDays = dialog.region().weekendDays;
     window.RedrawMonthView();
+    if (state.Region.isNone()) {
+        //: Told to a screen reader once "None" is chosen in Public Holidays.
+        Announcer::Announce(window, RegionDialog::tr("No public holidays are counted now."));
+    } else {
+        const QString code = QString::fromStdString(state.Region.code);
+        const RegionInfo* info = FindRegion(code);
+        //: Told to a screen reader once a region is chosen in Public Holidays:
+        //: its name as the list shows it, "Germany – Bavaria (DE-BY)".
+        Announcer::Announce(window, RegionDialog::tr("Public holidays of %1 are counted now.")
+                                        .arg(RegionDialog::DisplayName(code, info ? info->name : code)));
+    }
     return true;
 }
 

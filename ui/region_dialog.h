@@ -3,11 +3,14 @@
 #include <QDialog>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QTreeWidget;
 
 namespace daytab {
@@ -42,9 +45,13 @@ public:
 private:
     void filter(const QString& text);
     void showChosen();
+    // Announces the lines that describe the choice, once for each choice.
+    void tellChoice();
 
     int year_;
     std::unique_ptr<RegionCalendar> chosen_;
+    std::string told_;   // the code whose lines were last announced
+    std::vector<QListWidgetItem*> items_;   // every row, "None" first, shown or not
     QLineEdit* search_ = nullptr;
     QListWidget* list_ = nullptr;
     QLabel* years_ = nullptr;

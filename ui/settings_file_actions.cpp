@@ -3,9 +3,12 @@
 #include "model/calendar_state.h"
 #include "storage/calendar_file.h"
 #include "storage/calendar_save.h"
+#include "ui/announcer.h"
 #include "ui/f_calendar.h"
 #include "ui/file_questions.h"
 #include "ui/month_view_accessible.h"
+
+#include <QCoreApplication>
 
 namespace daytab {
 
@@ -44,14 +47,22 @@ bool SettingsFileActions::save()
         return FileQuestions::AskBeforeSave(&window_, look);
     });
     switch (outcome.kind) {
-    case SaveOutcome::Kind::Saved:
-        if (outcome.written != CalendarSettingsOf(state)) {
+    case SaveOutcome::Kind::Saved: {
+        const bool merged = outcome.written != CalendarSettingsOf(state);
+        if (merged) {
             // A merge: the window shows what was saved.
             ApplyCalendarSettings(state, outcome.written);
             window_.RedrawMonthView();
         }
         markStored();
+        Announcer::Announce(window_, merged
+                                         //: Told to a screen reader after Merge and Save.
+                                         ? QCoreApplication::translate("daytab::SettingsFileActions",
+                                                                       "The file's changes were merged in, and all is saved.")
+                                         //: Told to a screen reader after Save.
+                                         : QCoreApplication::translate("daytab::SettingsFileActions", "Saved."));
         return true;
+    }
     case SaveOutcome::Kind::Failed:
         window_.showFileError(outcome.problem);
         return false;
@@ -67,11 +78,15 @@ void SettingsFileActions::read()
         return;
     const AnnounceWhenDone announce(view_);
     QString note;   // names that were left out
-    if (const auto problem = LoadCalendar(window_.calendarState(), folders(), &note))
+    const std::optional<QString> problem = LoadCalendar(window_.calendarState(), folders(), &note);
+    if (problem)
         window_.showFileError(*problem);
     else
         markStored();
     window_.RedrawMonthView();
+    if (!problem)
+        //: Told to a screen reader after Read has read the file.
+        Announcer::Announce(window_, QCoreApplication::translate("daytab::SettingsFileActions", "The file was read."));
     if (!note.isEmpty())
         window_.showFileError(note);
 }

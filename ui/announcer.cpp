@@ -1,0 +1,81 @@
+#include "announcer.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QWidget>
+
+namespace daytab {
+
+namespace {
+
+// The announcement line of one window: no size, no focus, no painting; only
+// its accessible interface tells anything.
+class AnnouncementLine : public QWidget {
+public:
+    explicit AnnouncementLine(QWidget& window) : QWidget(&window)
+    {
+        setObjectName(QStringLiteral("AnnouncementLine"));
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(0, 0, 0, 0);
+    }
+
+    QString text;
+};
+
+class AnnouncementInterface : public QAccessibleWidget {
+public:
+    explicit AnnouncementInterface(AnnouncementLine& line) : QAccessibleWidget(&line, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<const AnnouncementLine*>(widget())->text;
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        // Of no size, it is never drawn, but it stands for what is shown.
+        s.invisible = widget()->isHidden();
+        s.offscreen = false;
+        s.readOnly = true;
+        return s;
+    }
+};
+
+AnnouncementLine* LineOf(const QWidget& source)
+{
+    return dynamic_cast<AnnouncementLine*>(
+        source.window()->findChild<QWidget*>(QStringLiteral("AnnouncementLine"), Qt::FindDirectChildrenOnly));
+}
+
+} // namespace
+
+void Announcer::Announce(QWidget& source, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    AnnouncementLine* line = LineOf(source);
+    if (line == nullptr) {
+        line = new AnnouncementLine(*source.window());
+        QAccessible::registerAccessibleInterface(new AnnouncementInterface(*line));
+    }
+    line->text = text;
+    // Hidden and shown again, so that the same text said twice is told twice.
+    line->hide();
+    line->show();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent renamed(line, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
+}
+
+QString Announcer::LastAnnouncement(const QWidget& source)
+{
+    const AnnouncementLine* line = LineOf(source);
+    return line == nullptr ? QString() : line->text;
+}
+
+} // namespace daytab

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+
+class QLineEdit;
+
+namespace daytab {
+
+class F_Calendar;
+
+// The window's results that screen readers are told of as they happen,
+// through Announcer: the calculator's answer whenever the answer box gets
+// one, and the title's unsaved mark when it comes and goes (the title's new
+// name is told too).  A child of the window.
+class WindowAnnouncements : public QObject {
+    Q_OBJECT
+
+public:
+    WindowAnnouncements(F_Calendar& window, QLineEdit& answer);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    F_Calendar& window_;
+    bool modified_ = false;
+};
+
+} // namespace daytab
