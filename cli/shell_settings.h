@@ -34,7 +34,7 @@ QString StartingWithDefaultsNote();
 // held until the value goes.  A file not there yet gives the start-up
 // settings, with StartingWithDefaultsNote on `err`.
 struct SettingsToChange {
-    std::optional<CalendarFileLock> lock;   // none where no lock file can be made
+    std::optional<CalendarFileLock> lock;   // none when there is nowhere to save
     CalendarState state;
 };
 

@@ -1,7 +1,10 @@
 #include "calendar_file.h"
 
+#include "storage/calendar_file_lock.h"
+
 #include "model/calendar.h"
 #include "regions/region_data.h"
+#include "storage/calendar_file_lock.h"
 #include "storage/safe_file.h"
 #include "storage/storage_messages.h"
 #include "text/date_text.h"
@@ -493,12 +496,9 @@ void ApplyCalendarSettings(CalendarState& state, const CalendarSettings& setting
 
 std::optional<QString> SaveCalendarSettings(const CalendarState& state, const QString& path)
 {
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!PathIsTaken(path) && !QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
-        return SaveFailure(path, CalendarFile::tr("Its folder \"%1\" could not be created, so nothing was saved. "
-                                                  "Check that you may create it and that no file stands in its "
-                                                  "place, then try again.")
-                                     .arg(IsolatedPath(folder)));
+    if (!PathIsTaken(path)) {
+        if (std::optional<QString> problem = CreateFolders(QFileInfo(path).absolutePath()))
+            return SaveFailure(path, *problem);
     }
     if (const auto problem = WriteFileSafely(path, FormatCalendarFile(state)))
         return SaveFailure(path, *problem);
@@ -529,23 +529,41 @@ bool CalendarFileIsMissing(const QString& path)
 std::variant<CalendarSettings, QString> ReadCalendarSettings(const QString& path, FileMessageReader reader,
                                                              bool* missing)
 {
-    bool nothingThere = CalendarFileIsMissing(path);
-    std::variant<QByteArray, QString> read =
-        nothingThere ? std::variant<QByteArray, QString>(QString())
-                     : ReadFileSafely(path, kCalendarFileReadLimit, &nothingThere);
+    bool nothingThere = false;
+    const auto readOnce = [&]() -> std::variant<CalendarFileContent, QString> {
+        nothingThere = CalendarFileIsMissing(path);
+        std::variant<QByteArray, QString> read =
+            nothingThere ? std::variant<QByteArray, QString>(QString())
+                         : ReadFileSafely(path, kCalendarFileReadLimit, &nothingThere);
+        if (nothingThere)
+            return CalendarFileContent(CalendarFileProblem{CalendarFileProblem::Kind::Missing, 0});
+        if (auto* problem = std::get_if<QString>(&read))
+            return std::move(*problem);
+        QByteArray& bytes = std::get<QByteArray>(read);
+        // One byte past the limit tells whether the file goes on beyond it.
+        const bool wholeFile = bytes.size() <= kCalendarFileReadLimit;
+        if (!wholeFile)
+            bytes.truncate(kCalendarFileReadLimit);
+        return ParseCalendarFile(StdView(bytes), wholeFile);
+    };
+    const auto damaged = [](const std::variant<CalendarFileContent, QString>& read) {
+        const auto* content = std::get_if<CalendarFileContent>(&read);
+        const auto* problem = content ? std::get_if<CalendarFileProblem>(content) : nullptr;
+        return problem != nullptr && problem->kind != CalendarFileProblem::Kind::Missing;
+    };
+    std::variant<CalendarFileContent, QString> read = readOnce();
+    // A file written over in place is half written until its writer is
+    // done, which holds the lock till then: a damaged file is read once more
+    // as soon as the lock can be shared.
+    if (damaged(read)) {
+        if (const std::optional<CalendarFileLock> lock = CalendarFileLock::TakeShared(path))
+            read = readOnce();
+    }
     if (missing != nullptr)
         *missing = nothingThere;
-    if (nothingThere)
-        return ReadFailure(path, DescribeCalendarFileProblem({CalendarFileProblem::Kind::Missing, 0}, reader));
-    if (const auto* problem = std::get_if<QString>(&read))
+    if (auto* problem = std::get_if<QString>(&read))
         return ReadFailure(path, *problem);
-    QByteArray& bytes = std::get<QByteArray>(read);
-    // One byte past the limit tells whether the file goes on beyond it.
-    const bool wholeFile = bytes.size() <= kCalendarFileReadLimit;
-    if (!wholeFile)
-        bytes.truncate(kCalendarFileReadLimit);
-
-    CalendarFileContent content = ParseCalendarFile(StdView(bytes), wholeFile);
+    CalendarFileContent& content = std::get<CalendarFileContent>(read);
     if (const auto* problem = std::get_if<CalendarFileProblem>(&content))
         return ReadFailure(path, DescribeCalendarFileProblem(*problem, reader));
     return std::move(std::get<CalendarSettings>(content));

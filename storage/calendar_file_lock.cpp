@@ -3,65 +3,141 @@
 #include "storage/storage_messages.h"
 #include "text/message_text.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QDeadlineTimer>
-#include <QLockFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include <algorithm>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 namespace daytab {
 
-CalendarFileLock::CalendarFileLock(std::unique_ptr<QLockFile> lock) : lock_(std::move(lock)) {}
-CalendarFileLock::CalendarFileLock(CalendarFileLock&&) noexcept = default;
-CalendarFileLock& CalendarFileLock::operator=(CalendarFileLock&&) noexcept = default;
-CalendarFileLock::~CalendarFileLock() = default;   // QLockFile unlocks as it goes
+namespace {
 
-QString CalendarFileLock::LockFilePath(const QString& path)
+// The files and folders this program holds locked, so that a reader's
+// second look does not wait for the program's own write.
+struct HeldLocks {
+    std::mutex mutex;
+    std::vector<std::pair<quint64, quint64>> held;
+};
+
+HeldLocks& Held()
 {
-    return path + QStringLiteral(".lock");
+    static HeldLocks locks;
+    return locks;
 }
 
-std::variant<CalendarFileLock, QString> CalendarFileLock::Take(const QString& path)
+bool HeldHere(quint64 device, quint64 inode)
 {
-    const QFileInfo file(path);
-    const QString folder = file.absolutePath();
-    if (!QFileInfo(folder).isDir())
-        QDir().mkpath(folder);   // a folder that cannot be made is reported by the write
+    HeldLocks& locks = Held();
+    const std::lock_guard guard(locks.mutex);
+    return std::find(locks.held.begin(), locks.held.end(), std::pair{device, inode}) != locks.held.end();
+}
 
-    auto lock = std::make_unique<QLockFile>(LockFilePath(path));
-    lock->setStaleLockTime(static_cast<int>(kCalendarFileStaleLock.count()));
-    // QLockFile's own wait first sleeps for a tenth of a second; a save
-    // takes a few milliseconds, so the wait here starts shorter.
-    const QDeadlineTimer deadline(kCalendarFileLockWait);
-    for (std::chrono::milliseconds pause{2};; pause = std::min(2 * pause, std::chrono::milliseconds{100})) {
-        if (lock->tryLock(0))
-            return CalendarFileLock(std::move(lock));
-        if (lock->error() != QLockFile::LockFailedError || deadline.hasExpired())
-            break;
-        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(pause.count(), deadline.remainingTime())));
+void Forget(const FileLock& lock)
+{
+    if (!lock.held())
+        return;
+    HeldLocks& locks = Held();
+    const std::lock_guard guard(locks.mutex);
+    const auto found = std::find(locks.held.begin(), locks.held.end(), std::pair{lock.device(), lock.inode()});
+    if (found != locks.held.end())
+        locks.held.erase(found);
+}
+
+// Tries until `goOn(holder)` says no, pausing between the tries: a save
+// takes a few milliseconds, so the pauses start short.  For a writer the
+// file's folder is made first when it is missing.
+std::variant<FileLock, QString> Wait(const QString& path, FileLockKind kind,
+                                     const std::function<bool(const FileLockBusy&)>& goOn)
+{
+    if (kind == FileLockKind::Exclusive && !PathIsTaken(path)) {
+        // A folder that cannot be made is reported by the write.
+        (void)CreateFolders(QFileInfo(path).absolutePath());
     }
+    for (std::chrono::milliseconds pause{2};; pause = std::min(2 * pause, std::chrono::milliseconds{100})) {
+        std::variant<FileLock, FileLockBusy, QString> attempt = TryLockFile(path, kind);
+        if (auto* lock = std::get_if<FileLock>(&attempt))
+            return std::move(*lock);
+        if (auto* problem = std::get_if<QString>(&attempt))
+            return std::move(*problem);
+        if (!goOn(std::get<FileLockBusy>(attempt)))
+            return QString();
+        QThread::msleep(static_cast<unsigned long>(pause.count()));
+    }
+}
 
-    switch (lock->error()) {
-    case QLockFile::LockFailedError: {
-        qint64 pid = 0;
-        QString host, program;
-        const QString name = Isolated(file.fileName());
-        const QString busy = lock->getLockInfo(&pid, &host, &program)
-                                 ? CalendarFile::tr("%1 is being saved by another program (PID %2).").arg(name).arg(pid)
-                                 : CalendarFile::tr("%1 is being saved by another program.").arg(name);
-        return JoinSentences(busy,
+} // namespace
+
+CalendarFileLock::CalendarFileLock(FileLock lock) : lock_(std::move(lock))
+{
+    if (!lock_.held())
+        return;
+    HeldLocks& locks = Held();
+    const std::lock_guard guard(locks.mutex);
+    locks.held.emplace_back(lock_.device(), lock_.inode());
+}
+
+CalendarFileLock::CalendarFileLock(CalendarFileLock&& other) noexcept : lock_(std::move(other.lock_)) {}
+
+CalendarFileLock& CalendarFileLock::operator=(CalendarFileLock&& other) noexcept
+{
+    std::swap(lock_, other.lock_);
+    return *this;
+}
+
+CalendarFileLock::~CalendarFileLock()
+{
+    Forget(lock_);
+}
+
+QString CalendarFileLock::Busy(const QString& path, qint64 holder)
+{
+    const QString name = Isolated(QFileInfo(path).fileName());
+    return holder > 0 ? CalendarFile::tr("%1 is being saved by another program (PID %2).").arg(name).arg(holder)
+                      : CalendarFile::tr("%1 is being saved by another program.").arg(name);
+}
+
+std::variant<CalendarFileLock, QString> CalendarFileLock::Take(const QString& path, std::chrono::milliseconds wait)
+{
+    const QDeadlineTimer deadline(wait);
+    qint64 holder = 0;
+    std::variant<FileLock, QString> taken = Wait(path, FileLockKind::Exclusive, [&](const FileLockBusy& busy) {
+        if (!deadline.hasExpired())
+            return true;
+        holder = FileLockHolder(busy);
+        return false;
+    });
+    if (auto* problem = std::get_if<QString>(&taken)) {
+        if (!problem->isEmpty())
+            return std::move(*problem);
+        return JoinSentences(Busy(path, holder),
                              CalendarFile::tr("Nothing was written. Try again once the other program has finished."));
     }
-    case QLockFile::PermissionError:
-    case QLockFile::UnknownError:
-    case QLockFile::NoError:
-        break;
-    }
-    // No lock file can be made here, by any program: the write goes on
-    // without one and reports its own problem, if any.
-    return CalendarFileLock(nullptr);
+    return CalendarFileLock(std::move(std::get<FileLock>(taken)));
+}
+
+std::variant<CalendarFileLock, QString> CalendarFileLock::TakeWaiting(const QString& path,
+                                                                      const std::function<bool(qint64 holder)>& goOn)
+{
+    std::variant<FileLock, QString> taken =
+        Wait(path, FileLockKind::Exclusive, [&](const FileLockBusy& busy) { return goOn(FileLockHolder(busy)); });
+    if (auto* problem = std::get_if<QString>(&taken))
+        return std::move(*problem);
+    return CalendarFileLock(std::move(std::get<FileLock>(taken)));
+}
+
+std::optional<CalendarFileLock> CalendarFileLock::TakeShared(const QString& path)
+{
+    const QDeadlineTimer deadline(kCalendarFileLockWait);
+    std::variant<FileLock, QString> taken = Wait(path, FileLockKind::Shared, [&](const FileLockBusy& busy) {
+        return !HeldHere(busy.device, busy.inode) && !deadline.hasExpired();
+    });
+    if (auto* lock = std::get_if<FileLock>(&taken); lock != nullptr && lock->held())
+        return CalendarFileLock(std::move(*lock));
+    return std::nullopt;
 }
 
 } // namespace daytab

@@ -1,27 +1,35 @@
 #pragma once
 
+#include "storage/safe_file.h"
+
 #include <QString>
 
 #include <chrono>
-#include <memory>
+#include <functional>
+#include <optional>
 #include <variant>
-
-class QLockFile;
 
 namespace daytab {
 
 // One writer of a data file at a time.  Whoever reads the file in order to
 // change it and write it back (the window's Save, the command line's
-// --import) holds the lock from the read to the write.  The lock is a
-// QLockFile beside the data file, "<name>.lock", which holds the holder's
-// process number.  It is never needed to read the file.
+// --import, --set-region, --remove-before and every other command that
+// changes the settings) holds the lock from the read to the write.  The
+// lock is the kernel's (FileLock): on the data file itself, whatever path or
+// link names it, or on its folder while the file does not exist yet.  No
+// lock file is made, so the lock works in a folder the user may not write,
+// no one else's file can block it, and the kernel drops it when its holder
+// ends, killed or not.  Readers never wait for it.
 //
-// A lock whose holder is gone (killed, or crashed) is taken over at once
-// when the holder ran on this machine as the same program, and otherwise
-// once it is older than kCalendarFileStaleLock.
+// Save writes a new file and renames it over the old one, so the lock of
+// the old file does not keep out a writer that finds the new one.  Hence a
+// writer that gets the lock checks that the locked file is still the one at
+// the name, and when it is not (another writer put a new one there
+// meanwhile) locks that one instead; and a new file is locked before it is
+// renamed into place.  So no writer ever writes from what it read before
+// another writer's change.
 
 inline constexpr std::chrono::milliseconds kCalendarFileLockWait{5000};
-inline constexpr std::chrono::milliseconds kCalendarFileStaleLock{30000};
 
 // A lock that is held until the object goes.
 class CalendarFileLock {
@@ -30,22 +38,37 @@ public:
     CalendarFileLock& operator=(CalendarFileLock&&) noexcept;
     ~CalendarFileLock();
 
-    // Takes the lock of the data file at `path`, waiting up to
-    // kCalendarFileLockWait for another holder to finish; makes the file's
-    // folder when it is missing.  A folder that the user may not write has
-    // no room for a lock file, and no other program of the user's can put
-    // one there either: the file is then written without one, and so it is
-    // wherever no lock file can be made.  Returns the
-    // held lock, or the message why none could be had: "<name> is being
-    // saved by another program (PID n)." and that nothing was written.
-    static std::variant<CalendarFileLock, QString> Take(const QString& path);
+    // Takes the lock of the data file at `path`, waiting up to `wait` for
+    // another holder to finish; makes the file's folder when it is missing.
+    // Returns the held lock, or the message why none could be had: "<name>
+    // is being saved by another program (PID n)." and that nothing was
+    // written.
+    static std::variant<CalendarFileLock, QString> Take(const QString& path,
+                                                        std::chrono::milliseconds wait = kCalendarFileLockWait);
 
-    // The lock file's name for the data file at `path`.
-    static QString LockFilePath(const QString& path);
+    // Takes the lock for as long as `goOn` agrees: it is called with the
+    // holder's process number (0 when not known) each time the lock is found
+    // held, and from the thread that waits.  When it says no, the message
+    // is empty.
+    static std::variant<CalendarFileLock, QString> TakeWaiting(const QString& path,
+                                                               const std::function<bool(qint64 holder)>& goOn);
+
+    // A shared lock of the file at `path`, for a reader that met the file
+    // half written: waits up to kCalendarFileLockWait for the writer.  None
+    // when this program is the writer, or the writer did not finish.
+    static std::optional<CalendarFileLock> TakeShared(const QString& path);
+
+    // "<name> is being saved by another program (PID n)." for the file at
+    // `path` and its holder (0 when not known).
+    static QString Busy(const QString& path, qint64 holder);
 
 private:
-    explicit CalendarFileLock(std::unique_ptr<QLockFile> lock);
-    std::unique_ptr<QLockFile> lock_;   // null: written without a lock
+    explicit CalendarFileLock(FileLock lock);
+    FileLock lock_;
 };
+
+// How Save takes the lock: CalendarFileLock::Take, unless the window waits
+// in its own way.  An empty message: the user gave up waiting.
+using CalendarFileLockTaker = std::function<std::variant<CalendarFileLock, QString>(const QString& path)>;
 
 } // namespace daytab

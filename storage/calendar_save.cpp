@@ -37,7 +37,8 @@ FileBeforeSave LookBeforeSave(const QString& path, const CalendarSettings& lastS
 }
 
 SaveOutcome SaveLookingFirst(const CalendarState& state, const CalendarSettings& lastSeen,
-                             const CalendarFileFolders& folders, const SaveQuestion& ask)
+                             const CalendarFileFolders& folders, const SaveQuestion& ask,
+                             const CalendarFileLockTaker& take)
 {
     const auto failed = [](QString problem) { return SaveOutcome{SaveOutcome::Kind::Failed, {}, std::move(problem)}; };
     const QString path = CalendarFileToSave(folders);
@@ -47,9 +48,12 @@ SaveOutcome SaveLookingFirst(const CalendarState& state, const CalendarSettings&
     std::optional<FileBeforeSave> asked;   // what the last answer was given to
     std::optional<SaveAnswer> answer;
     for (;;) {
-        std::variant<CalendarFileLock, QString> lock = CalendarFileLock::Take(path);
-        if (auto* problem = std::get_if<QString>(&lock))
+        std::variant<CalendarFileLock, QString> lock = take ? take(path) : CalendarFileLock::Take(path);
+        if (auto* problem = std::get_if<QString>(&lock)) {
+            if (problem->isEmpty())
+                return {SaveOutcome::Kind::Cancelled, {}, {}};
             return failed(std::move(*problem));
+        }
         const FileBeforeSave look = LookBeforeSave(path, lastSeen, window);
         CalendarSettings toWrite = window;
         if (look.kind == FileBeforeSave::Kind::Changed || look.kind == FileBeforeSave::Kind::Unreadable) {

@@ -4,6 +4,7 @@
 #include "model/calendar_state.h"
 #include "model/settings_merge.h"
 #include "storage/calendar_file.h"
+#include "storage/calendar_file_lock.h"
 
 #include <QString>
 
@@ -55,8 +56,10 @@ struct SaveOutcome {
 // Saves the window's settings `state` to CalendarFileToSave(folders).  The lock is held
 // from the look to the write, but not while `ask` waits for the user: once
 // answered, the file is locked and looked at again, and asked about anew
-// should it have changed once more meanwhile.
+// should it have changed once more meanwhile.  The lock is taken by `take`
+// (CalendarFileLock::Take when empty); a wait given up is Cancelled.
 SaveOutcome SaveLookingFirst(const CalendarState& state, const CalendarSettings& lastSeen,
-                             const CalendarFileFolders& folders, const SaveQuestion& ask);
+                             const CalendarFileFolders& folders, const SaveQuestion& ask,
+                             const CalendarFileLockTaker& take = {});
 
 } // namespace daytab

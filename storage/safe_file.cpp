@@ -9,14 +9,20 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <utility>
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace daytab {
@@ -205,6 +211,7 @@ public:
             ::close(fd_);
     }
     int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
 
 private:
     int fd_;
@@ -221,9 +228,10 @@ private:
 
 QString ForeignFolderLink(const QString& link, uid_t owner)
 {
-    return CalendarFile::tr("\"%1\" on the way to the file is a symbolic link that belongs to another user (%2), "
-                            "in a folder that others may write to. It was not followed, so nothing was read or "
-                            "changed. Remove the link if you did not make it, then try again.")
+    return CalendarFile::tr("\"%1\" on the way to the file is a symbolic link that belongs to another user (%2). "
+                            "Links are followed only when they are your own or the system's, so it was not "
+                            "followed and nothing was read or changed. Remove the link if you did not make it, "
+                            "then try again.")
         .arg(IsolatedPath(link), Isolated(OwnerName(owner)));
 }
 
@@ -252,13 +260,27 @@ QList<QByteArray> Names(const QByteArray& path)
     return names;
 }
 
-// Opens the folder `folder`, relative to `start` unless it begins with "/",
-// following links on the way: never one that belongs to another user (not
-// root, nor the folder's owner) in a folder that others may write to.
-// `shown` is the start's path, for messages.  `links` counts the links
-// followed so far.
-std::variant<Descriptor, QString> OpenFolder(Descriptor start, QString shown, const QByteArray& folder, int& links)
+QString FolderNotCreated(const QString& folder, int error)
 {
+    return CalendarFile::tr("Its folder \"%1\" could not be created, so nothing was saved. Check that you may "
+                            "create it and that no file stands in its place, then try again.")
+               .arg(IsolatedPath(folder)) +
+           SystemReason(error);
+}
+
+// Opens the folder `folder`, relative to `start` unless it begins with "/",
+// following links on the way: only those of the user's own and root's, as
+// the system's rule for links in shared folders has it (protected_symlinks)
+// and nothing wider: the owner of the folder that holds a link does not
+// count, since in a folder that a group may write to that may be whoever
+// planted it.  With `create`, missing folders are made on the way, each
+// relative to the one before.  `shown` is the start's path, for messages.
+// `links` counts the links followed so far.
+std::variant<Descriptor, QString> OpenFolder(Descriptor start, QString shown, const QByteArray& folder, int& links,
+                                             bool create = false)
+{
+    const QString whole = QFile::decodeName(folder);
+    int made = 0;
     Descriptor current = std::move(start);
     if (folder.startsWith('/')) {
         current = Descriptor(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
@@ -271,16 +293,24 @@ std::variant<Descriptor, QString> OpenFolder(Descriptor start, QString shown, co
         const QByteArray name = todo.takeFirst();
         const QString here = QDir(shown).filePath(QFile::decodeName(name));
         struct stat st {};
-        if (::fstatat(current.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-            return errno == ENOENT ? FolderMissing(here) : Unreachable(errno);
+        if (::fstatat(current.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno != ENOENT)
+                return Unreachable(errno);
+            if (!create)
+                return FolderMissing(here);
+            // Made where the walk stands, never through a link; one that
+            // someone else made meanwhile is looked at as any other.
+            if (++made > kMaxLinks)
+                return FolderNotCreated(whole, EEXIST);
+            if (::mkdirat(current.get(), name.constData(), 0777) != 0 && errno != EEXIST)
+                return FolderNotCreated(whole, errno);
+            todo.prepend(name);
+            continue;
+        }
         if (S_ISLNK(st.st_mode)) {
             if (++links > kMaxLinks)
                 return LinkLoop();
-            struct stat parent {};
-            if (::fstat(current.get(), &parent) != 0)
-                return Unreachable(errno);
-            const bool othersMayWrite = (parent.st_mode & (S_IWGRP | S_IWOTH)) != 0;
-            if (othersMayWrite && st.st_uid != ::geteuid() && st.st_uid != 0 && st.st_uid != parent.st_uid)
+            if (st.st_uid != ::geteuid() && st.st_uid != 0)
                 return ForeignFolderLink(here, st.st_uid);
             const QByteArray target = ReadLinkAt(current.get(), name);
             if (target.isEmpty())
@@ -293,7 +323,7 @@ std::variant<Descriptor, QString> OpenFolder(Descriptor start, QString shown, co
             continue;
         }
         if (!S_ISDIR(st.st_mode))
-            return Unreachable(ENOTDIR);
+            return create ? FolderNotCreated(whole, ENOTDIR) : Unreachable(ENOTDIR);
         Descriptor next(::openat(current.get(), name.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         struct stat opened {};
         if (next.get() < 0 || ::fstat(next.get(), &opened) != 0 || !SameFile(opened, st))
@@ -432,6 +462,52 @@ void RemoveLeftoverTemporaryFiles(const Place& place)
     ::closedir(folder);
 }
 
+// What took the name of the file of `place` after `file` was renamed to it,
+// if anything did: a temporary file can be swapped for something else by
+// whoever may write the folder, and the rename then puts that in the file's
+// place.
+std::optional<QString> CheckedInPlace(const Place& place, int file)
+{
+    struct stat made {}, there {};
+    if (::fstat(file, &made) != 0)
+        return std::nullopt;   // nothing to compare with
+    if (::fstatat(place.folder.get(), place.name.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+        SameFile(there, made))
+        return std::nullopt;
+    return CalendarFile::tr("The file was replaced by something else during the Save: what now stands in its "
+                            "place is not the file that was written, so the new settings may not be in it. Look "
+                            "at what is there, remove it if you did not put it there, then save again.");
+}
+
+// The lock file beside the data file that earlier versions of the program
+// made, "<name>.lock": an ordinary file holding a process number, or empty
+// when its writer was stopped while making it.  It is no longer looked at;
+// one of the user's own is removed, anyone else's left alone.
+void RemoveLeftoverLockFile(const Place& place)
+{
+    const QByteArray name = place.name + ".lock";
+    struct stat st {};
+    if (::fstatat(place.folder.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_uid != ::geteuid() || st.st_size > 1024)
+        return;
+    const Descriptor file(::openat(place.folder.get(), name.constData(),
+                                   O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat opened {};
+    if (file.get() < 0 || ::fstat(file.get(), &opened) != 0 || !SameFile(opened, st))
+        return;
+    char bytes[1025];
+    const ssize_t n = ::read(file.get(), bytes, sizeof bytes);
+    if (n < 0)
+        return;
+    const QByteArray content(bytes, n);
+    const QByteArray firstLine = content.left(content.indexOf('\n'));
+    const bool processNumber = !firstLine.isEmpty() && std::all_of(firstLine.begin(), firstLine.end(), [](char c) {
+        return c >= '0' && c <= '9';
+    });
+    if (content.isEmpty() || processNumber)
+        ::unlinkat(place.folder.get(), name.constData(), 0);
+}
+
 // A new temporary file beside the file of `place`, created (never through a
 // link) with `mode`.  Its name goes to `name`.
 Descriptor CreateTemporaryFile(const Place& place, mode_t mode, QByteArray& name)
@@ -467,6 +543,9 @@ std::optional<QString> ReplaceFile(const Place& place, const QByteArray& bytes, 
     }
     if (old != nullptr)
         ::fchmod(file.get(), old->st_mode & 07777);   // the old file's permissions, as far as they can be had
+    // Locked before it takes the file's place, so that a writer that finds
+    // it there waits until this one has checked it (see CheckedInPlace).
+    ::flock(file.get(), LOCK_EX | LOCK_NB);
     const auto failed = [&](const QString& step, int error) {
         ::unlinkat(place.folder.get(), temporary.constData(), 0);
         return WriteFailure(step, Kept::OldContent, qt_error_string(error));
@@ -492,6 +571,9 @@ std::optional<QString> ReplaceFile(const Place& place, const QByteArray& bytes, 
         if (!free || (error != EPERM && error != EACCES) || attempt == 100)
             return failed(CalendarFile::tr("The new file could not take the place of the old one."), error);
     }
+    if (std::optional<QString> problem = CheckedInPlace(place, file.get()))
+        return problem;
+    RemoveLeftoverLockFile(place);
     // The new name is on the disk only once its folder is; a folder that
     // cannot be synced is no reason to call the save failed.
     const Descriptor folder(::openat(place.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -501,9 +583,11 @@ std::optional<QString> ReplaceFile(const Place& place, const QByteArray& bytes, 
 }
 
 // Writes the file of `place` (an ordinary file) over in place.  The new
-// bytes go over the old ones, which are kept in memory, then the file is cut
-// to its new length and synced; when a step fails the old bytes are put
-// back.
+// bytes go over the old ones, which are kept in memory, and are synced; then
+// the file is cut to its new length and synced again; when a step fails the
+// old bytes are put back.  The caller holds the file's lock throughout, so
+// no other writer comes between the steps, and a reader that meets the file
+// half written reads it again once it has the lock itself.
 std::optional<QString> OverwriteFile(const Place& place, const QByteArray& bytes)
 {
     auto opened = OpenSameFile(place, O_RDWR, WriteProtected);
@@ -531,12 +615,16 @@ std::optional<QString> OverwriteFile(const Place& place, const QByteArray& bytes
     };
     if (const int error = WriteAll(fd, bytes, 0))
         return restore(WriteStepFailed(), error);
-    // Until the file is cut it holds the new content and then the rest of the
-    // old one.
-    if (old.size() > bytes.size() && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
-        return restore(CalendarFile::tr("The file could not be cut to its new length."), errno);
     if (const int error = Sync(fd))
         return restore(SyncStepFailed(), error);
+    // Until the file is cut it holds the new content and then the rest of the
+    // old one.
+    if (old.size() > bytes.size()) {
+        if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
+            return restore(CalendarFile::tr("The file could not be cut to its new length."), errno);
+        if (const int error = Sync(fd))
+            return restore(SyncStepFailed(), error);
+    }
     return std::nullopt;
 }
 
@@ -644,6 +732,132 @@ std::variant<QByteArray, QString> ReadFileSafely(const QString& path, qsizetype 
     }
     bytes.truncate(done);
     return bytes;
+}
+
+// --- The lock of the file itself ---------------------------------------------
+
+FileLock::FileLock(int fd, const struct stat& st) : fd_(fd), device_(st.st_dev), inode_(st.st_ino) {}
+
+FileLock::FileLock(FileLock&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), device_(other.device_), inode_(other.inode_)
+{
+}
+
+FileLock& FileLock::operator=(FileLock&& other) noexcept
+{
+    std::swap(fd_, other.fd_);
+    std::swap(device_, other.device_);
+    std::swap(inode_, other.inode_);
+    return *this;
+}
+
+FileLock::~FileLock()
+{
+    if (fd_ >= 0)
+        ::close(fd_);   // the kernel drops the lock with the last descriptor of its open file
+}
+
+namespace {
+
+// How often the file may turn out to have been replaced while its lock was
+// waited for before the lock is given up: each time another writer put a
+// new file in its place, which takes a save's time.
+constexpr int kMaxLockRounds = 1000;
+
+// Opens what is to be locked at `place`: the file itself, read-only, or when
+// it may not be read, write-only (a lock does not care); while there is no
+// file, its folder.  -1 when neither can be opened.
+int OpenToLock(const Place& place)
+{
+    if (!place.exists)
+        return ::openat(place.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (const int mode : {O_RDONLY, O_WRONLY}) {
+        const int fd = ::openat(place.folder.get(), place.name.constData(), mode | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0 || (errno != EACCES && errno != EPERM))
+            return fd;
+    }
+    return -1;
+}
+
+// Whether what `fd` locks is still what stands at `place`: the file at its
+// name, or, for the folder, still no file at the name.
+bool StillInPlace(const Place& place, const struct stat& locked)
+{
+    struct stat now {};
+    const bool there = ::fstatat(place.folder.get(), place.name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0;
+    return place.exists ? there && SameFile(now, locked) : !there && errno == ENOENT;
+}
+
+}  // namespace
+
+std::variant<FileLock, FileLockBusy, QString> TryLockFile(const QString& path, FileLockKind kind)
+{
+    const int operation = (kind == FileLockKind::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB;
+    for (int round = 0; round < kMaxLockRounds; ++round) {
+        std::variant<Place, QString> found = FindPlace(path);
+        const Place* place = std::get_if<Place>(&found);
+        // A path that the write refuses needs no lock: the write says why.
+        if (place == nullptr || (place->exists && !S_ISREG(place->st.st_mode)))
+            return FileLock();
+        Descriptor fd(OpenToLock(*place));
+        struct stat locked {};
+        if (fd.get() < 0 || ::fstat(fd.get(), &locked) != 0)
+            return FileLock();   // nothing that could be written: the write says why
+        if (place->exists && !SameFile(locked, place->st))
+            continue;   // replaced as it was opened
+        if (::flock(fd.get(), operation) != 0) {
+            if (errno == EWOULDBLOCK)
+                return FileLockBusy{static_cast<quint64>(locked.st_dev), static_cast<quint64>(locked.st_ino)};
+            if (errno == EINTR)
+                continue;
+            // A file system without locks (ENOLCK, EOPNOTSUPP): written as
+            // it would be without the lock.
+            return FileLock();
+        }
+        // Whoever held the lock before may have put a new file in the
+        // place of the one locked: then that one is locked instead.
+        if (!StillInPlace(*place, locked))
+            continue;
+        return FileLock(fd.release(), locked);
+    }
+    return Replaced();
+}
+
+qint64 FileLockHolder(const FileLockBusy& busy)
+{
+    // Lines like "3: FLOCK  ADVISORY  WRITE 1234 fd:01:5678 0 EOF"; those of
+    // waiters have "->" after the number.
+    std::ifstream locks("/proc/locks");
+    std::string line;
+    qint64 onInodeAlone = 0;
+    while (std::getline(locks, line)) {
+        std::istringstream fields(line);
+        std::string number, type, advisory, access, where;
+        qint64 pid = 0;
+        if (!(fields >> number >> type) || type == "->" || type != "FLOCK" || !(fields >> advisory >> access >> pid >> where))
+            continue;
+        unsigned deviceMajor = 0, deviceMinor = 0;
+        unsigned long long inode = 0;
+        if (std::sscanf(where.c_str(), "%x:%x:%llu", &deviceMajor, &deviceMinor, &inode) != 3 ||
+            inode != busy.inode || pid <= 0)
+            continue;
+        const auto device = static_cast<dev_t>(busy.device);
+        if (deviceMajor == major(device) && deviceMinor == minor(device))
+            return pid;
+        if (onInodeAlone == 0)
+            onInodeAlone = pid;   // a file system that numbers its devices otherwise
+    }
+    return onInodeAlone;
+}
+
+std::optional<QString> CreateFolders(const QString& folder)
+{
+    int links = 0;
+    auto opened = OpenFolder(Descriptor(::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC)), QDir::currentPath(),
+                             Native(folder), links, true);
+    if (auto* problem = std::get_if<QString>(&opened))
+        return std::move(*problem);
+    return std::nullopt;
 }
 
 } // namespace daytab

@@ -3,8 +3,12 @@
 #include <QByteArray>
 #include <QString>
 
+#include <QtGlobal>
+
 #include <optional>
 #include <variant>
+
+#include <sys/stat.h>
 
 namespace daytab {
 
@@ -60,5 +64,59 @@ std::optional<QString> WriteFileSafely(const QString& path, const QByteArray& by
 // When nothing stands at the file's place as it is read (also when it was
 // there a moment before), `missing`, if given, is set.
 std::variant<QByteArray, QString> ReadFileSafely(const QString& path, qsizetype limit, bool* missing = nullptr);
+
+// Makes the folder `folder` and those missing above it, walking the path
+// as the file's own walk does: each folder made relative to the one before,
+// never through another user's link.  Returns nothing once the folder is
+// there, else why not in plain words.
+[[nodiscard]] std::optional<QString> CreateFolders(const QString& folder);
+
+enum class FileLockKind { Shared, Exclusive };
+
+// Another holds the lock: what is locked, for FileLockHolder.
+struct FileLockBusy {
+    quint64 device = 0;
+    quint64 inode = 0;
+};
+
+// A lock of the kernel's (flock) on the file itself, or on its folder while
+// there is no file yet.  It follows the file whatever path or link names
+// it, needs no file of its own, and the kernel drops it when the object goes
+// or its process ends.  One that is not held stands for a path that no
+// write would go through (another user's link, a link that leads nowhere,
+// something other than an ordinary file, a file that can be neither read nor
+// written), whose write says why, and for a file system without locks.
+class FileLock {
+public:
+    FileLock() = default;
+    FileLock(FileLock&& other) noexcept;
+    FileLock& operator=(FileLock&& other) noexcept;
+    ~FileLock();
+
+    bool held() const { return fd_ >= 0; }
+    // What is locked: its device and inode numbers.
+    quint64 device() const { return device_; }
+    quint64 inode() const { return inode_; }
+
+private:
+    friend std::variant<FileLock, FileLockBusy, QString> TryLockFile(const QString&, FileLockKind);
+    FileLock(int fd, const struct stat& st);
+    int fd_ = -1;
+    quint64 device_ = 0;
+    quint64 inode_ = 0;
+};
+
+// One attempt, never waiting, to lock the file at `path` as ReadFileSafely
+// and WriteFileSafely reach it (the same walk, the file opened with
+// O_NOFOLLOW relative to its folder), or while nothing stands there its
+// folder.  Once locked, what was locked is checked to be still in its place:
+// the file still at its name, the name still free; when another writer put
+// a new file there meanwhile, that one is locked instead.  Returns the lock,
+// that another holds it, or why it could not be had.
+std::variant<FileLock, FileLockBusy, QString> TryLockFile(const QString& path, FileLockKind kind);
+
+// The process number of the holder of the lock found busy, as /proc/locks
+// tells it; 0 when it is not known.
+qint64 FileLockHolder(const FileLockBusy& busy);
 
 } // namespace daytab

@@ -7,13 +7,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProgressDialog>
 #include <QWindow>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace daytab {
 
@@ -454,6 +458,77 @@ TEST_F(CommandButtonsTest, FailedSaveOnTheWayOutKeepsTheWindowOpen)
     EXPECT_TRUE(boxes[1].text.contains(QDir::toNativeSeparators(filePath()))) << boxes[1].text.toStdString();
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(IsHoliday(state(), March(14)));
+}
+
+// Another program holds the file's lock (here an open file of the test's
+// own, locked as that program would).  Save waits for it without holding up
+// the window: the wait says whom it waits for, ">" still moves the month,
+// and Cancel ends the wait with nothing written.  Once the other program
+// lets go, a waiting Save goes on.
+TEST_F(CommandButtonsTest, SaveWaitsForAHeldLockWhileTheWindowWorksOn)
+{
+    writeFile(kOtherFile);
+    const QByteArray native = QFile::encodeName(filePath());
+    int holder = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(flock(holder, LOCK_EX), 0);
+    const auto release = [&holder] {
+        if (holder >= 0)
+            ::close(std::exchange(holder, -1));
+    };
+
+    struct Row {
+        const char* name;
+        bool cancel;   // else the holder lets go
+    };
+    for (const Row& row : {Row{"cancelled", true}, Row{"the holder lets go", false}}) {
+        SCOPED_TRACE(row.name);
+        if (holder < 0) {
+            holder = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+            ASSERT_EQ(flock(holder, LOCK_EX), 0);
+        }
+        const QString monthBefore = control<QLabel>("Label1")->text();
+        QString waitText, monthDuringWait;
+        QElapsedTimer clock;
+        clock.start();
+        QTimer step;
+        step.setInterval(10);
+        QObject::connect(&step, &QTimer::timeout, [&] {
+            auto* wait = window->findChild<QProgressDialog*>(QStringLiteral("lockWait"));
+            if (clock.elapsed() > 30000) {
+                release();   // never hang
+                return;
+            }
+            if (wait == nullptr || !wait->isVisible() || !waitText.isEmpty())
+                return;
+            waitText = wait->labelText();
+            QTest::mouseClick(control<QPushButton>("Command1_2"), Qt::LeftButton);
+            monthDuringWait = control<QLabel>("Label1")->text();
+            if (row.cancel)
+                QTest::mouseClick(wait->findChild<QPushButton*>(), Qt::LeftButton);
+            else
+                release();
+        });
+        step.start();
+        // The file holds what the window has not seen: once the lock is had,
+        // Save asks, and Replace writes the window's settings.
+        const std::vector<SeenBox> asked = clickAnswering("Command2_1", "replaceButton");
+        step.stop();
+
+        EXPECT_TRUE(waitText.contains(QStringLiteral("daytab.dat"))) << waitText.toStdString();
+        EXPECT_TRUE(waitText.contains(QStringLiteral("(PID %1)").arg(getpid()))) << waitText.toStdString();
+        EXPECT_NE(monthDuringWait, monthBefore) << "the window did not move the month while Save waited";
+        EXPECT_EQ(control<QLabel>("Label1")->text(), monthDuringWait);
+        if (row.cancel) {
+            EXPECT_TRUE(asked.empty());
+            EXPECT_EQ(fileBytes(), kOtherFile);
+        } else {
+            EXPECT_EQ(asked.size(), 1u);
+            EXPECT_EQ(fileBytes(), kStartupFile);
+        }
+        EXPECT_FALSE(window->findChild<QProgressDialog*>(QStringLiteral("lockWait")));
+    }
+    release();
 }
 
 } // namespace

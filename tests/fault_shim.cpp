@@ -5,8 +5,9 @@
 //   DAYTAB_FAULT="call=write,errno=28,after=0,count=1,mode=short,dir=/tmp/x,id=7"
 //
 //   call   write (write, pwrite), sync (fsync, fdatasync), truncate
-//          (ftruncate), rename (rename, renameat, renameat2) or link (link,
-//          linkat)
+//          (ftruncate), rename (rename, renameat, renameat2), link (link,
+//          linkat), open (open, openat), stat (fstatat), mkdir (mkdir,
+//          mkdirat) or flock
 //   errno  the error to fail with (default EIO)
 //   after  how many matching calls to let through first (default 0)
 //   count  how many calls to fail (default: every one after `after`)
@@ -24,10 +25,13 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -178,6 +182,32 @@ int FdCall(const char* call, Real real, int fd, Args... args)
     return real(fd, args...);
 }
 
+// A call on a path (relative to `dirfd`, or to a second one) that fails
+// when a fault for `call` is armed and strikes; `stop` stops first and then
+// makes the call.
+template <typename Real>
+auto PathCall(const char* call, int dirfd, const char* path, int otherDir, const char* other, Real real)
+    -> decltype(real())
+{
+    const Fault* fault = Armed(call);
+    if (fault && (PathUnder(*fault, dirfd, path) || (other != nullptr && PathUnder(*fault, otherDir, other))) &&
+        Strikes(*fault)) {
+        if (std::strcmp(fault->mode, "stop") == 0) {
+            raise(SIGSTOP);
+            return real();
+        }
+        errno = fault->error;
+        return -1;
+    }
+    return real();
+}
+
+// The mode argument of open(), there only when a file may be created.
+mode_t ModeOf(int flags, va_list args)
+{
+    return (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE ? static_cast<mode_t>(va_arg(args, int)) : 0;
+}
+
 }  // namespace
 
 extern "C" {
@@ -236,34 +266,19 @@ int ftruncate64(int fd, off_t length)
 int rename(const char* from, const char* to)
 {
     static const auto real = Next<int (*)(const char*, const char*)>("rename");
-    const Fault* fault = Armed("rename");
-    if (fault && (PathUnder(*fault, AT_FDCWD, from) || PathUnder(*fault, AT_FDCWD, to)) && Strikes(*fault)) {
-        errno = fault->error;
-        return -1;
-    }
-    return real(from, to);
+    return PathCall("rename", AT_FDCWD, from, AT_FDCWD, to, [&] { return real(from, to); });
 }
 
 int renameat(int fromDir, const char* from, int toDir, const char* to)
 {
     static const auto real = Next<int (*)(int, const char*, int, const char*)>("renameat");
-    const Fault* fault = Armed("rename");
-    if (fault && (PathUnder(*fault, fromDir, from) || PathUnder(*fault, toDir, to)) && Strikes(*fault)) {
-        errno = fault->error;
-        return -1;
-    }
-    return real(fromDir, from, toDir, to);
+    return PathCall("rename", fromDir, from, toDir, to, [&] { return real(fromDir, from, toDir, to); });
 }
 
 int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned int flags)
 {
     static const auto real = Next<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2");
-    const Fault* fault = Armed("rename");
-    if (fault && (PathUnder(*fault, fromDir, from) || PathUnder(*fault, toDir, to)) && Strikes(*fault)) {
-        errno = fault->error;
-        return -1;
-    }
-    return real(fromDir, from, toDir, to, flags);
+    return PathCall("rename", fromDir, from, toDir, to, [&] { return real(fromDir, from, toDir, to, flags); });
 }
 
 int link(const char* from, const char* to)
@@ -286,6 +301,58 @@ int linkat(int fromDir, const char* from, int toDir, const char* to, int flags)
         return -1;
     }
     return real(fromDir, from, toDir, to, flags);
+}
+
+int flock(int fd, int operation)
+{
+    static const auto real = Next<int (*)(int, int)>("flock");
+    return FdCall("flock", real, fd, operation);
+}
+
+int openat(int dirfd, const char* path, int flags, ...)
+{
+    static const auto real = Next<int (*)(int, const char*, int, ...)>("openat");
+    va_list args;
+    va_start(args, flags);
+    const mode_t mode = ModeOf(flags, args);
+    va_end(args);
+    return PathCall("open", dirfd, path, AT_FDCWD, nullptr, [&] { return real(dirfd, path, flags, mode); });
+}
+
+int openat64(int dirfd, const char* path, int flags, ...) __attribute__((alias("openat")));
+
+int open(const char* path, int flags, ...)
+{
+    va_list args;
+    va_start(args, flags);
+    const mode_t mode = ModeOf(flags, args);
+    va_end(args);
+    return openat(AT_FDCWD, path, flags, mode);
+}
+
+int open64(const char* path, int flags, ...) __attribute__((alias("open")));
+
+int fstatat(int dirfd, const char* path, struct stat* st, int flags)
+{
+    static const auto real = Next<int (*)(int, const char*, struct stat*, int)>("fstatat");
+    return PathCall("stat", dirfd, path, AT_FDCWD, nullptr, [&] { return real(dirfd, path, st, flags); });
+}
+
+int fstatat64(int dirfd, const char* path, struct stat64* st, int flags)
+{
+    static_assert(sizeof(struct stat64) == sizeof(struct stat), "one struct on this system");
+    return fstatat(dirfd, path, reinterpret_cast<struct stat*>(st), flags);
+}
+
+int mkdirat(int dirfd, const char* path, mode_t mode)
+{
+    static const auto real = Next<int (*)(int, const char*, mode_t)>("mkdirat");
+    return PathCall("mkdir", dirfd, path, AT_FDCWD, nullptr, [&] { return real(dirfd, path, mode); });
+}
+
+int mkdir(const char* path, mode_t mode)
+{
+    return mkdirat(AT_FDCWD, path, mode);
 }
 
 }  // extern "C"

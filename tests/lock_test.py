@@ -21,6 +21,11 @@ import unittest
 
 DAYTAB = None
 FAULT_LIBRARY = None
+# How many pairs the pair tests start: DAYTAB_LOCK_PAIRS, 200 under the
+# label "slow".
+PAIRS = int(os.environ.get("DAYTAB_LOCK_PAIRS", "40"))
+NOBODY = 65534
+INTRUDER = 4242
 
 
 def environment(**extra):
@@ -62,6 +67,22 @@ def holidays(path):
     return result
 
 
+def lock_holders(path):
+    """The processes that /proc/locks names as holding a lock on the file."""
+    st = os.stat(path)
+    holders = []
+    with open("/proc/locks") as locks:
+        for line in locks:
+            fields = line.split()
+            if "->" in fields:
+                continue
+            major, minor, inode = fields[5].split(":")
+            if int(inode) == st.st_ino and (int(major, 16), int(minor, 16)) == (os.major(st.st_dev),
+                                                                                  os.minor(st.st_dev)):
+                holders.append(int(fields[4]))
+    return holders
+
+
 def read_bytes(path):
     with open(path, "rb") as f:
         return f.read()
@@ -85,15 +106,157 @@ class LockTest(unittest.TestCase):
     def tearDown(self):
         self.folder.cleanup()
 
-    def start(self, args, **env):
-        run = subprocess.Popen([DAYTAB, "--settings", self.data, *args], stdout=subprocess.PIPE,
-                               stderr=subprocess.PIPE, text=True, env=environment(**env))
+    def start(self, args, data=None, user=None, **env):
+        """The program on the data file (self.data unless `data`), as `user`
+        (a uid, with the group of that number and no others) when given."""
+        switch = {} if user is None else dict(user=user, group=user, extra_groups=[])
+        run = subprocess.Popen([DAYTAB, "--settings", data or self.data, *args], stdout=subprocess.PIPE,
+                               stderr=subprocess.PIPE, text=True, env=environment(**env), **switch)
         self.addCleanup(run.stdout.close)
         self.addCleanup(run.stderr.close)
         return run
 
-    def importing(self, name, **env):
-        return self.start(["--import", os.path.join(self.folder.name, name), "--years", "2027-2027"], **env)
+    def importing(self, name, data=None, user=None, **env):
+        return self.start(["--import", os.path.join(self.folder.name, name), "--years", "2027-2027"], data, user,
+                          **env)
+
+    def finish(self, runs):
+        """Waits for every run: (stdout, stderr, exit status) of each."""
+        return [run.communicate(timeout=60) + (run.returncode,) for run in runs]
+
+    def test_pairs_through_a_link_and_its_target_keep_both(self):
+        """One import names a link of the user's own, the other its target:
+        the lock is on the file, so neither loses the other's change."""
+        synced = os.path.join(self.folder.name, "synced")
+        os.mkdir(synced)
+        target = os.path.join(synced, "daytab.dat")
+        link = os.path.join(self.folder.name, "link.dat")
+        os.symlink(target, link)
+        failures = []
+        for way, paths in (("link first", (link, target)), ("target first", (target, link))):
+            for pair in range(PAIRS):
+                write(target, settings(self.kept))
+                results = self.finish([self.importing("first.ics", paths[0]), self.importing("second.ics", paths[1])])
+                failures += [f"{way} {pair}: exit {status}: {err}" for out, err, status in results if status != 0]
+                found = holidays(target)
+                if found != set(self.kept + self.first + self.second):
+                    failures.append(f"{way} {pair}: the file lists {sorted(found)}")
+                if failures:
+                    break
+        self.assertEqual(failures, [])
+        self.assertTrue(os.path.islink(link))
+        self.assertEqual(sorted(os.listdir(synced)), ["daytab.dat"])
+
+    def test_pairs_in_a_folder_that_may_not_be_written_keep_both_and_stay_readable(self):
+        """Where the folder may not be written the file is written over in
+        place, under the lock: two imports and a --remove-before never lose
+        a change or leave a torn file, and a reader beside them never calls
+        the file damaged."""
+        folder = os.path.join(self.folder.name, "readonly")
+        os.mkdir(folder)
+        data = os.path.join(folder, "daytab.dat")
+        old = [(2026, 6, 1), (2026, 12, 24)]
+        write(data, settings(old + self.kept))
+        user = None
+        if os.geteuid() == 0:
+            user = NOBODY   # root writes any folder
+            os.chmod(self.folder.name, 0o755)
+            os.chown(data, NOBODY, NOBODY)
+        else:
+            os.chmod(folder, 0o555)
+            self.addCleanup(os.chmod, folder, 0o755)
+        everything = set(old + self.kept + self.first + self.second)
+        failures = []
+        for pair in range(PAIRS):
+            write(data, settings(old + self.kept))
+            runs = [self.importing("first.ics", data, user), self.importing("second.ics", data, user),
+                    self.start(["--remove-before", "2027-01-01"], data, user), self.start(["--list"], data, user)]
+            results = self.finish(runs)
+            failures += [f"pair {pair}: exit {status}: {err}" for out, err, status in results if status != 0]
+            listed = {tuple(int(part) for part in line.split("\t")[0].split("-"))
+                      for line in results[3][0].splitlines()}
+            if not set(self.kept) <= listed <= everything:
+                failures.append(f"pair {pair}: the reader saw {sorted(listed)}")
+            found = holidays(data)   # fails on a torn file
+            if found != set(self.kept + self.first + self.second):
+                failures.append(f"pair {pair}: the file lists {sorted(found)}")
+            if failures:
+                break
+        self.assertEqual(failures, [])
+        self.assertEqual(os.listdir(folder), ["daytab.dat"])
+
+    def test_lock_files_beside_the_data_file_are_ignored(self):
+        """Lock files that earlier versions made, and anything else named
+        daytab.dat.lock, never stop a write; only the user's own leftovers
+        are removed."""
+        root = os.geteuid() == 0
+        victim = NOBODY if root else os.geteuid()
+        private = os.path.join(self.folder.name, "private.dat")
+        write(private, settings(self.kept))
+        if root:
+            os.chmod(self.folder.name, 0o755)
+            os.chown(private, NOBODY, NOBODY)
+            os.chmod(private, 0o600)
+
+        def regular(text, owner):
+            def make(path):
+                write(path, text)
+                os.chown(path, owner, owner)
+            return make
+
+        def link(target, owner):
+            def make(path):
+                os.symlink(target, path)
+                os.lchown(path, owner, owner)
+            return make
+
+        def folder(path):
+            os.mkdir(path)
+            os.chown(path, INTRUDER, INTRUDER)
+
+        def pipe(path):
+            os.mkfifo(path)
+            os.chown(path, INTRUDER, INTRUDER)
+
+        # name, how it is made, whether it is another user's, whether it goes
+        rows = [
+            ("own leftover with a process number", regular(f"{os.getpid()}\ndaytab\nhost\n", victim), False, True),
+            ("own empty leftover", regular("", victim), False, True),
+            ("own link", link(private, victim), False, False),
+            ("another user's lock file of a live program", regular(f"{os.getpid()}\ndaytab\nhost\n", INTRUDER),
+             True, False),
+            ("another user's empty lock file", regular("", INTRUDER), True, False),
+            ("another user's link to the user's file", link(private, INTRUDER), True, False),
+            ("another user's dangling link", link("/nonexistent/daytab.dat.lock", INTRUDER), True, False),
+            ("another user's folder", folder, True, False),
+            ("another user's named pipe", pipe, True, False),
+        ]
+        folders = [("sticky", 0o1777), ("group", 0o775)] if root else [("own", 0o755)]
+        for kind, mode in folders:
+            for name, make, foreign, goes in rows:
+                if foreign and not root:
+                    continue
+                with self.subTest(folder=kind, lock=name):
+                    where = tempfile.mkdtemp(dir=self.folder.name)
+                    data = os.path.join(where, "daytab.dat")
+                    write(data, settings(self.kept))
+                    lock = data + ".lock"
+                    make(lock)
+                    if root:
+                        os.chmod(where, mode)
+                        os.chown(where, 0, NOBODY)
+                        os.chown(data, NOBODY, NOBODY)
+                    before = os.lstat(lock)
+                    [(out, err, status)] = self.finish([self.importing("first.ics", data, victim if root else None)])
+                    self.assertEqual(status, 0, err)
+                    self.assertEqual(holidays(data), set(self.kept + self.first))
+                    self.assertEqual(holidays(private), set(self.kept))
+                    if goes:
+                        self.assertFalse(os.path.lexists(lock))
+                    else:
+                        after = os.lstat(lock)
+                        self.assertEqual((after.st_ino, after.st_mode, after.st_size, after.st_mtime_ns),
+                                         (before.st_ino, before.st_mode, before.st_size, before.st_mtime_ns))
 
     def test_simultaneous_imports_keep_both_files(self):
         failures = []
@@ -172,14 +335,15 @@ class LockTest(unittest.TestCase):
         finally:
             holder.kill()
             holder.wait()
-        # The killed holder wrote nothing; its lock is taken over at once.
+        # The killed holder wrote nothing, and its lock went with it: the
+        # next import finds it free at once, and no lock file was ever made.
         self.assertEqual(read_bytes(self.data), before)
-        self.assertTrue(os.path.exists(self.data + ".lock"))
+        self.assertEqual(lock_holders(self.data), [])
         after = self.importing("second.ics")
         out, err = after.communicate(timeout=60)
         self.assertEqual(after.returncode, 0, err)
         self.assertEqual(holidays(self.data), set(self.kept + self.second))
-        self.assertFalse(os.path.exists(self.data + ".lock"))
+        self.assertEqual([name for name in os.listdir(self.folder.name) if name.endswith(".lock")], [])
 
 
     def test_files_beside_the_targets_survive_import_and_export(self):

@@ -3,6 +3,7 @@
 // planted by another user.
 
 #include "calendar_file.h"
+#include "calendar_file_lock.h"
 #include "calendar_save.h"
 #include "command_line.h"
 #include "file_test_helpers.h"
@@ -17,6 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -207,10 +211,6 @@ TEST_P(ReplacingFaultTest, FailedCallLeavesTheOldFileAndIsReported)
 TEST_P(ReplacingFaultTest, SaveThatLooksFirstReportsTheFaultAndKeepsTheFile)
 {
     const FaultRow& row = GetParam();
-    // Qt's writer of the lock file tries again for as long as a write takes
-    // nothing, which no disk does for ever.
-    if (row.fault.find("mode=zero") != std::string::npos)
-        GTEST_SKIP() << "the lock file's writer waits for a write that takes something";
     const CalendarSettings lastSeen = CalendarSettingsOf(StateWithHolidays(100));   // what the file holds
     const CalendarFileFolders folders{folder_, QDir(folder_).filePath(QStringLiteral("user"))};
     ASSERT_EQ(CalendarFileToSave(folders), path());
@@ -269,6 +269,64 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultRow{"WritesThatKeepFailing", "call=write,errno=5", EIO, false, false}),
     [](const ::testing::TestParamInfo<FaultRow>& info) { return std::string(info.param.name); });
 
+// A reader that meets a file half written over in place (its holiday count
+// ahead of its dates) reads it once more as soon as it can share the lock,
+// which its writer holds until it is done.  The reader is stopped by the
+// fault library at that lock, so that the writer finishes just then; a file
+// that is damaged for good is still reported, once read again.
+TEST_F(FaultTest, ReaderThatMeetsAHalfWrittenFileReadsItAgainOnceTheWriterIsDone)
+{
+    const QByteArray start = "--- Weekends ----------\r\ntrue\r\nfalse\r\nfalse\r\nfalse\r\nfalse\r\nfalse\r\ntrue\r\n"
+                             "--- Holidays ----------\r\n3\r\n1/1/2024\r\n1/4/2024\r\n";
+    const QByteArray half = start;                            // the last date not written yet
+    const QByteArray whole = start + "1/7/2024\r\n";
+    struct Row {
+        const char* name;
+        bool writerFinishes;
+        const char* reads;
+    };
+    for (const Row& row : {Row{"half written", true, "read"}, Row{"damaged for good", false, "ends before line"}}) {
+        SCOPED_TRACE(row.name);
+        WriteBytes(path(), half);
+        // The writer: the file's lock held on a descriptor of its own.
+        const int writer = ::open(QFile::encodeName(path()).constData(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(writer, 0);
+        ASSERT_EQ(flock(writer, LOCK_EX), 0);
+        int channel[2];
+        ASSERT_EQ(pipe(channel), 0);
+        const std::string fault = "call=flock,mode=stop,count=1,dir=" + folder_.toStdString() + ",id=" + row.name;
+        const pid_t reader = fork();
+        if (reader == 0) {
+            close(channel[0]);
+            close(writer);   // the writer's lock is not the reader's
+            setenv("DAYTAB_FAULT", fault.c_str(), 1);
+            const std::variant<CalendarSettings, QString> read = ReadCalendarSettings(path());
+            const std::string out = std::holds_alternative<CalendarSettings>(read)
+                                        ? "read " + std::to_string(std::get<CalendarSettings>(read).Holidays.size())
+                                        : std::get<QString>(read).toStdString();
+            (void)!::write(channel[1], out.data(), out.size());
+            _exit(0);
+        }
+        close(channel[1]);
+        int status = 0;
+        ASSERT_EQ(waitpid(reader, &status, WUNTRACED), reader);
+        ASSERT_TRUE(WIFSTOPPED(status)) << "the reader never asked for the lock";
+        kill(reader, SIGCONT);
+        if (row.writerFinishes)
+            ASSERT_EQ(pwrite(writer, whole.constData(), static_cast<size_t>(whole.size()), 0), whole.size());
+        close(writer);
+        std::string said;
+        char buffer[4096];
+        for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
+            said.append(buffer, static_cast<std::size_t>(n));
+        close(channel[0]);
+        waitpid(reader, &status, 0);
+        EXPECT_NE(said.find(row.reads), std::string::npos) << said;
+        if (row.writerFinishes)
+            EXPECT_EQ(said, "read 3");
+    }
+}
+
 // ---------------------------------------------------------------------------
 // A real full disk: a small tmpfs, which only root may mount.
 
@@ -311,16 +369,20 @@ TEST(FullDisk, SaveOnAFullDiskSaysSoAndKeepsTheOldFile)
 }
 
 // ---------------------------------------------------------------------------
-// Kills at every point: a child saves two settings in turn and is killed by
-// the fault library at its n-th call of one kind, for every n until it gets
-// through; afterwards the file must read back as one of the two settings.
+// Kills at every point: a child takes the file's lock and saves two settings
+// in turn, as every writer does, and is killed by the fault library at its
+// n-th call of one kind, for every n until it gets through; afterwards the
+// file must read back as one of the two settings, and the next writer must
+// have the lock at once: the kernel let go of it with the killed holder.
 
 struct KillTally {
-    int first = 0, second = 0, leftovers = 0;
+    int first = 0, second = 0, missing = 0, leftovers = 0;
 };
 
-// The calls a save may make, each a point where a kill may fall.
-constexpr const char* kKillPoints[] = {"write", "sync", "truncate", "rename", "link"};
+// The calls a save may make, each a point where a kill may fall: those of
+// the path's walk and the lock (open, stat, mkdir, flock) and those of the
+// write.
+constexpr const char* kKillPoints[] = {"open", "stat", "mkdir", "flock", "write", "sync", "truncate", "rename", "link"};
 
 class KillTest : public FaultTest {
 protected:
@@ -328,30 +390,49 @@ protected:
     // folder, one call per saver, and reads the file after every kill.  The
     // saver writes the second settings over the first and then the first
     // again: killed before its first write it leaves the first, killed as it
-    // starts the second save it leaves the second.
-    KillTally killLoop(uid_t uid)
+    // starts the second save it leaves the second.  `reset`, when given,
+    // runs before each saver; then no file at all is a state a kill may
+    // leave too.
+    KillTally killLoop(uid_t uid, const QString& file, const std::function<void()>& reset = {})
     {
         const CalendarState first = StateWithHolidays(100);
         const CalendarState second = StateWithHolidays(2, CalendarDate::fromYmd(2030, 5, 1));
         const std::string firstBytes = FormatCalendarFile(first).toStdString();
         const std::string secondBytes = FormatCalendarFile(second).toStdString();
+        static std::atomic<int> serial{0};
         KillTally tally;
         for (const char* call : kKillPoints) {
             // Far more calls than a save makes: the loop ends when a saver
             // is no longer killed.
             for (long n = 0; n < 1000; ++n) {
                 SCOPED_TRACE(std::string(call) + " " + std::to_string(n));
-                const ScopedFault fault("call=" + std::string(call) + ",mode=kill,count=1,after=" + std::to_string(n),
-                                        folder_);
+                if (reset)
+                    reset();
+                const std::string fault = "call=" + std::string(call) + ",mode=kill,count=1,after=" +
+                                          std::to_string(n) + ",dir=" + folder_.toStdString() + ",id=kill" +
+                                          std::to_string(++serial);
                 const pid_t pid = fork();
                 if (pid == 0) {
                     if (!BecomeUser(uid))
                         _exit(3);
-                    _exit(SaveCalendarSettings(second, path()) || SaveCalendarSettings(first, path()) ? 2 : 0);
+                    // Armed in the saver alone: the checks below are no part of it.
+                    setenv("DAYTAB_FAULT", fault.c_str(), 1);
+                    const auto save = [&](const CalendarState& state) {
+                        const std::variant<CalendarFileLock, QString> lock = CalendarFileLock::Take(file);
+                        return std::holds_alternative<CalendarFileLock>(lock) && !SaveCalendarSettings(state, file);
+                    };
+                    _exit(save(second) && save(first) ? 0 : 2);
                 }
                 int status = 0;
                 waitpid(pid, &status, 0);
-                const std::string now = Holdings(path());
+                // The next writer never waits for a dead holder.
+                {
+                    const std::variant<CalendarFileLock, QString> next =
+                        CalendarFileLock::Take(file, std::chrono::milliseconds{0});
+                    EXPECT_TRUE(std::holds_alternative<CalendarFileLock>(next))
+                        << "the killed saver's lock is still held: " << std::get<QString>(next).toStdString();
+                }
+                const std::string now = QFileInfo::exists(file) ? Holdings(file) : std::string("missing");
                 if (WIFEXITED(status)) {
                     EXPECT_EQ(WEXITSTATUS(status), 0) << "the saver failed";
                     EXPECT_EQ(now, firstBytes) << "a save that got through";
@@ -362,9 +443,15 @@ protected:
                     ++tally.first;
                 else if (now == secondBytes)
                     ++tally.second;
+                else if (now == "missing" && reset)
+                    ++tally.missing;
                 else
                     ADD_FAILURE() << "after the kill the file holds " << now;
-                tally.leftovers += static_cast<int>(Entries(folder_).size()) - 1;
+                const QString fileFolder = QFileInfo(file).absolutePath();
+                const QStringList entries = QFileInfo(fileFolder).isDir() ? Entries(fileFolder) : QStringList();
+                for (const QString& entry : entries)
+                    EXPECT_FALSE(entry.endsWith(QStringLiteral(".lock"))) << entry.toStdString();
+                tally.leftovers += static_cast<int>(entries.size()) - (QFileInfo::exists(file) ? 1 : 0);
                 if (HasFailure())
                     return tally;
             }
@@ -375,7 +462,7 @@ protected:
 
 TEST_F(KillTest, KilledReplacementLeavesTheOldOrTheNewSettingsAndNextSaveClearsUp)
 {
-    const KillTally tally = killLoop(geteuid());
+    const KillTally tally = killLoop(geteuid(), path());
     RecordProperty("old", tally.first);
     RecordProperty("new", tally.second);
     RecordProperty("leftovers", tally.leftovers);
@@ -399,12 +486,25 @@ TEST_F(KillTest, KilledReplacementLeavesTheOldOrTheNewSettingsAndNextSaveClearsU
 TEST_F(KillTest, KilledWriteInPlaceLeavesTheOldOrTheNewSettings)
 {
     lockFolder();
-    const KillTally tally = killLoop(OrdinaryUser());
+    const KillTally tally = killLoop(OrdinaryUser(), path());
     RecordProperty("old", tally.first);
     RecordProperty("new", tally.second);
     EXPECT_GT(tally.first, 0);
     EXPECT_GT(tally.second, 0);
     EXPECT_EQ(tally.leftovers, 0) << "a write in place made another file";
+}
+
+// The first save of all: its folder is made and locked while the file is
+// created in it.
+TEST_F(KillTest, KilledFirstSaveIntoANewFolderLeavesNoFileOrASavedOne)
+{
+    const QString folder = QDir(folder_).filePath(QStringLiteral("new"));
+    const KillTally tally =
+        killLoop(geteuid(), QDir(folder).filePath(QStringLiteral("daytab.dat")), [&] { QDir(folder).removeRecursively(); });
+    RecordProperty("none", tally.missing);
+    RecordProperty("new", tally.second);
+    EXPECT_GT(tally.missing, 0);
+    EXPECT_GT(tally.second, 0);
 }
 
 // ---------------------------------------------------------------------------
@@ -619,6 +719,178 @@ TEST_F(ForeignLinkTest, LinkRaceNeverWritesThroughAnotherUsersLink)
     EXPECT_NE(victim.output.find(" written, "), std::string::npos) << victim.output;
     RecordProperty("outcome", victim.output);
     EXPECT_EQ(FileBytes(secret), kVictimBytes.toStdString()) << "the private file was written";
+}
+
+// A folder that a group may write, owned by another user or by root, holds
+// the victim's working folder; the other user, who may write the group
+// folder, keeps swapping the working folder for a link to the victim's
+// private folder and back.  Saves and commands through it, some to a file
+// and a folder not there yet, go to the working folder or are refused:
+// nothing in the private folder is ever written, created or removed, as the
+// kernel's own account of it (inotify) tells.
+struct GroupFolderRow {
+    const char* name;
+    uid_t owner;
+};
+
+void PrintTo(const GroupFolderRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class GroupFolderSwapTest : public ForeignLinkTest, public ::testing::WithParamInterface<GroupFolderRow> {};
+
+TEST_P(GroupFolderSwapTest, SwappedFolderNeverLeadsIntoTheVictimsPrivateFolder)
+{
+    const GroupFolderRow& row = GetParam();
+    const QString group = at("group"), work = at("group/work"), aside = at("group/work.real");
+    ASSERT_TRUE(QDir().mkdir(group));
+    ASSERT_EQ(chown(QFile::encodeName(group).constData(), row.owner, kIntruder), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(group).constData(), 0775), 0);
+    ASSERT_TRUE(QDir().mkdir(work));
+    WriteBytes(QDir(work).filePath(QStringLiteral("daytab.dat")), kVictimBytes);
+    for (const QString& own : {work, QDir(work).filePath(QStringLiteral("daytab.dat"))})
+        ASSERT_EQ(chown(QFile::encodeName(own).constData(), kNobody, kNobody), 0);
+    const QString calendar = at("victim.ics");
+    WriteBytes(calendar, "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\nBEGIN:VEVENT\r\nUID:a\r\n"
+                         "DTSTART;VALUE=DATE:20270104\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+
+    // Every change in the private folder, the file in it too.
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(at("victim")).constData(),
+                                IN_CREATE | IN_DELETE | IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_MOVED_FROM |
+                                    IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF),
+              0);
+
+    const pid_t swapper = fork();
+    if (swapper == 0) {
+        if (!BecomeUser(kIntruder))
+            _exit(3);
+        const QByteArray from = QFile::encodeName(work), to = QFile::encodeName(aside),
+                         target = QFile::encodeName(at("victim"));
+        for (;;) {
+            if (rename(from.constData(), to.constData()) != 0)
+                continue;
+            symlink(target.constData(), from.constData());
+            unlink(from.constData());
+            rename(to.constData(), from.constData());
+        }
+    }
+    ASSERT_GT(swapper, 0);
+    constexpr int runs = 1000;
+    const ChildResult victim = InChild(kNobody, [&] {
+        int written = 0, refused = 0;
+        const QString data = QDir(work).filePath(QStringLiteral("daytab.dat"));
+        const QString fresh = QDir(work).filePath(QStringLiteral("fresh/daytab.dat"));
+        for (int run = 0; run < runs; ++run) {
+            std::ostringstream out, err;
+            std::istringstream in;
+            bool ok = false;
+            switch (run % 3) {
+            case 0: {
+                const std::variant<CalendarFileLock, QString> lock = CalendarFileLock::Take(data);
+                ok = std::holds_alternative<CalendarFileLock>(lock) &&
+                     !SaveCalendarSettings(StateWithHolidays(1 + run % 5), data);
+                break;
+            }
+            case 1:
+                ok = RunCommandLine({QStringLiteral("daytab"), QStringLiteral("--settings"), data,
+                                     QStringLiteral("--import"), calendar, QStringLiteral("--years"),
+                                     QStringLiteral("2027-2027")},
+                                    in, out, err) == 0;
+                break;
+            default:
+                // A file and its folder not there yet.
+                ok = RunCommandLine({QStringLiteral("daytab"), QStringLiteral("--settings"), fresh,
+                                     QStringLiteral("--set-region"), QStringLiteral("DE-BY")},
+                                    in, out, err) == 0;
+                unlink(QFile::encodeName(fresh).constData());
+                rmdir(QFile::encodeName(QFileInfo(fresh).absolutePath()).constData());
+                break;
+            }
+            ++(ok ? written : refused);
+        }
+        return std::to_string(written) + " written, " + std::to_string(refused) + " refused";
+    });
+    kill(swapper, SIGKILL);
+    waitpid(swapper, nullptr, 0);
+    QStringList changes;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = read(watch, buffer, sizeof buffer)) > 0;) {
+        for (char* p = buffer; p < buffer + n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(p);
+            changes << QStringLiteral("%1 (mask %2)")
+                           .arg(event->len > 0 ? QString::fromLocal8Bit(event->name) : QStringLiteral("the folder"))
+                           .arg(event->mask, 0, 16);
+            p += sizeof(inotify_event) + event->len;
+        }
+    }
+    close(watch);
+    ASSERT_TRUE(victim.exitedNormally) << victim.output;
+    RecordProperty("outcome", victim.output);
+    EXPECT_NE(victim.output.rfind("0 written", 0), 0u) << "the race never let a run through: " << victim.output;
+    EXPECT_EQ(changes, QStringList()) << "the private folder was changed (" << victim.output << ")";
+    EXPECT_EQ(FileBytes(at("victim/daytab.dat")), kVictimBytes.toStdString());
+    EXPECT_EQ(Entries(at("victim")), QStringList{QStringLiteral("daytab.dat")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Storage, GroupFolderSwapTest,
+                         ::testing::Values(GroupFolderRow{"OwnedByTheSwapper", kIntruder},
+                                           GroupFolderRow{"OwnedByRoot", 0}),
+                         [](const ::testing::TestParamInfo<GroupFolderRow>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// In a folder that others may write, the temporary file can be swapped for
+// something else just before it is renamed into place: the Save then says
+// that the file was replaced, instead of calling itself a success.
+TEST_F(ForeignLinkTest, TemporaryFileSwappedBeforeTheRenameIsReported)
+{
+    const QString open = at("open");
+    ASSERT_TRUE(QDir().mkdir(open));
+    ASSERT_EQ(chmod(QFile::encodeName(open).constData(), 0777), 0);
+    const QString file = QDir(open).filePath(QStringLiteral("daytab.dat"));
+    WriteBytes(file, FormatCalendarFile(StateWithHolidays(2)));
+    ASSERT_EQ(chown(QFile::encodeName(file).constData(), kNobody, kNobody), 0);
+
+    int channel[2];
+    ASSERT_EQ(pipe(channel), 0);
+    const std::string fault = "call=rename,mode=stop,count=1,dir=" + open.toStdString() + ",id=swap";
+    const pid_t saver = fork();
+    if (saver == 0) {
+        close(channel[0]);
+        if (!BecomeUser(kNobody))
+            _exit(3);
+        setenv("DAYTAB_FAULT", fault.c_str(), 1);
+        const std::variant<CalendarFileLock, QString> lock = CalendarFileLock::Take(file);
+        const std::optional<QString> error = SaveCalendarSettings(StateWithHolidays(1), file);
+        const std::string out = error ? error->toStdString() : std::string("saved");
+        (void)!::write(channel[1], out.data(), out.size());
+        _exit(0);
+    }
+    close(channel[1]);
+    int status = 0;
+    ASSERT_EQ(waitpid(saver, &status, WUNTRACED), saver);
+    ASSERT_TRUE(WIFSTOPPED(status)) << status;
+    // The saver stands before its rename: its temporary file is swapped for
+    // another user's link.
+    QStringList temporary = Entries(open).filter(QStringLiteral(".daytab.dat.daytab-tmp-"));
+    ASSERT_EQ(temporary.size(), 1) << Entries(open).join(QLatin1Char(' ')).toStdString();
+    const QByteArray swapped = QFile::encodeName(QDir(open).filePath(temporary.first()));
+    ASSERT_EQ(unlink(swapped.constData()), 0);
+    ASSERT_EQ(symlink(QFile::encodeName(at("victim/daytab.dat")).constData(), swapped.constData()), 0);
+    ASSERT_EQ(lchown(swapped.constData(), kIntruder, kIntruder), 0);
+    kill(saver, SIGCONT);
+    std::string said;
+    char buffer[4096];
+    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, static_cast<std::size_t>(n));
+    close(channel[0]);
+    waitpid(saver, &status, 0);
+    EXPECT_NE(said.find("replaced by something else during the Save"), std::string::npos) << said;
+    EXPECT_NE(said.find(file.toStdString()), std::string::npos) << "the message names the file: " << said;
+    EXPECT_EQ(FileBytes(at("victim/daytab.dat")), kVictimBytes.toStdString());
 }
 
 // Another user's file in a folder that everyone may write, with the sticky

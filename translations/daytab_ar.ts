@@ -294,12 +294,16 @@
         <translation>لم يُكتب شيء. حاول مرة أخرى بعد أن ينتهي البرنامج الآخر.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
-        <translation>&quot;%1&quot; في الطريق إلى الملف رابط رمزي يملكه مستخدم آخر (%2)، في مجلد يمكن للآخرين الكتابة فيه. لم يُتبَع هذا الرابط، فلم يُقرأ شيء ولم يتغير شيء. احذف الرابط إن لم تكن أنت من أنشأه، ثم حاول مرة أخرى.</translation>
-    </message>
-    <message>
         <source>Its folder &quot;%1&quot; does not exist.</source>
         <translation>المجلد &quot;%1&quot; الذي يحتويه غير موجود.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2). Links are followed only when they are your own or the system&apos;s, so it was not followed and nothing was read or changed. Remove the link if you did not make it, then try again.</source>
+        <translation>&quot;%1&quot; في الطريق إلى الملف رابط رمزي يملكه مستخدم آخر (%2). لا تُتبع الروابط إلا إذا كانت لك أو للنظام، لذا لم يُتبَع هذا الرابط، فلم يُقرأ شيء ولم يتغير شيء. احذف الرابط إن لم تكن أنت من أنشأه، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
+        <translation>استُبدل الملف بشيء آخر أثناء الحفظ: ما يقوم الآن في مكانه ليس الملف الذي كُتب، فقد لا تكون الإعدادات الجديدة فيه. انظر ما الموجود هناك، واحذفه إن لم تكن أنت من وضعه، ثم احفظ مرة أخرى.</translation>
     </message>
 </context>
 <context>
@@ -1286,6 +1290,21 @@
         <source>Dates in the file</source>
         <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
         <translation>التواريخ في الملف</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::LockWait</name>
+    <message>
+        <source>Save goes on as soon as it has finished.</source>
+        <translation>سيتابع الحفظ فور انتهاء البرنامج الآخر.</translation>
+    </message>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>

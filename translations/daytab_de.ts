@@ -290,12 +290,16 @@
         <translation>Es wurde nichts geschrieben. Versuchen Sie es erneut, sobald das andere Programm fertig ist.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
-        <translation>„%1“ auf dem Weg zur Datei ist eine symbolische Verknüpfung, die einem anderen Benutzer (%2) gehört, in einem Ordner, in den auch andere schreiben dürfen. Ihr wurde nicht gefolgt; es wurde also nichts gelesen oder geändert. Entfernen Sie die Verknüpfung, wenn Sie sie nicht selbst angelegt haben, und versuchen Sie es dann erneut.</translation>
-    </message>
-    <message>
         <source>Its folder &quot;%1&quot; does not exist.</source>
         <translation>Ihr Ordner „%1“ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2). Links are followed only when they are your own or the system&apos;s, so it was not followed and nothing was read or changed. Remove the link if you did not make it, then try again.</source>
+        <translation>„%1“ auf dem Weg zur Datei ist eine symbolische Verknüpfung, die einem anderen Benutzer (%2) gehört. Verknüpfungen wird nur gefolgt, wenn sie Ihnen oder dem System gehören; ihr wurde daher nicht gefolgt, und es wurde nichts gelesen oder geändert. Entfernen Sie die Verknüpfung, wenn Sie sie nicht selbst angelegt haben, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
+        <translation>Die Datei wurde während des Speicherns durch etwas anderes ersetzt: Was jetzt an ihrer Stelle steht, ist nicht die geschriebene Datei, die neuen Einstellungen sind also womöglich nicht darin. Sehen Sie nach, was dort steht, entfernen Sie es, wenn Sie es nicht selbst dorthin gelegt haben, und speichern Sie dann erneut.</translation>
     </message>
 </context>
 <context>
@@ -1242,6 +1246,21 @@
         <source>Dates in the file</source>
         <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
         <translation>Daten in der Datei</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::LockWait</name>
+    <message>
+        <source>Save goes on as soon as it has finished.</source>
+        <translation>Das Speichern wird fortgesetzt, sobald das andere Programm fertig ist.</translation>
+    </message>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

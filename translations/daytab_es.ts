@@ -290,12 +290,16 @@
         <translation>No se ha escrito nada. Vuelva a intentarlo cuando el otro programa haya terminado.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
-        <translation>«%1», en el camino hacia el archivo, es un enlace simbólico que pertenece a otro usuario (%2), en una carpeta en la que otros pueden escribir. No se ha seguido, así que no se ha leído ni modificado nada. Elimine el enlace si no lo creó usted y vuelva a intentarlo.</translation>
-    </message>
-    <message>
         <source>Its folder &quot;%1&quot; does not exist.</source>
         <translation>Su carpeta «%1» no existe.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2). Links are followed only when they are your own or the system&apos;s, so it was not followed and nothing was read or changed. Remove the link if you did not make it, then try again.</source>
+        <translation>«%1», en el camino hacia el archivo, es un enlace simbólico que pertenece a otro usuario (%2). Los enlaces solo se siguen cuando son suyos o del sistema, así que no se ha seguido y no se ha leído ni modificado nada. Elimine el enlace si no lo creó usted y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
+        <translation>El archivo fue sustituido por otra cosa durante el guardado: lo que ahora ocupa su lugar no es el archivo que se escribió, así que puede que no contenga la nueva configuración. Compruebe qué hay ahí, elimínelo si no lo puso usted y vuelva a guardar.</translation>
     </message>
 </context>
 <context>
@@ -1242,6 +1246,21 @@
         <source>Dates in the file</source>
         <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
         <translation>Fechas del archivo</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::LockWait</name>
+    <message>
+        <source>Save goes on as soon as it has finished.</source>
+        <translation>El guardado continúa en cuanto el otro programa haya terminado.</translation>
+    </message>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -290,12 +290,16 @@
         <translation>Rien n’a été écrit. Réessayez quand l’autre programme aura terminé.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
-        <translation>«&#xa0;%1&#xa0;», sur le chemin du fichier, est un lien symbolique qui appartient à un autre utilisateur (%2), dans un dossier où d’autres peuvent écrire. Il n’a pas été suivi&#xa0;: rien n’a été lu ni modifié. Supprimez le lien si vous ne l’avez pas créé, puis réessayez.</translation>
-    </message>
-    <message>
         <source>Its folder &quot;%1&quot; does not exist.</source>
         <translation>Son dossier «&#xa0;%1&#xa0;» n’existe pas.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2). Links are followed only when they are your own or the system&apos;s, so it was not followed and nothing was read or changed. Remove the link if you did not make it, then try again.</source>
+        <translation>«&#xa0;%1&#xa0;», sur le chemin du fichier, est un lien symbolique qui appartient à un autre utilisateur (%2). Les liens ne sont suivis que s’ils vous appartiennent ou appartiennent au système&#xa0;: il n’a donc pas été suivi, et rien n’a été lu ni modifié. Supprimez le lien si vous ne l’avez pas créé, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
+        <translation>Le fichier a été remplacé par autre chose pendant l’enregistrement&#xa0;: ce qui se trouve maintenant à sa place n’est pas le fichier écrit, et les nouveaux réglages n’y sont peut-être pas. Regardez ce qui s’y trouve, supprimez-le si vous ne l’y avez pas mis, puis enregistrez de nouveau.</translation>
     </message>
 </context>
 <context>
@@ -1242,6 +1246,21 @@
         <source>Dates in the file</source>
         <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
         <translation>Dates du fichier</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::LockWait</name>
+    <message>
+        <source>Save goes on as soon as it has finished.</source>
+        <translation>L’enregistrement reprend dès que l’autre programme a terminé.</translation>
+    </message>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

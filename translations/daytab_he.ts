@@ -290,12 +290,16 @@
         <translation>דבר לא נכתב. נסו שוב כשהתוכנית האחרת תסיים.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
-        <translation>&quot;%1&quot; בדרך אל הקובץ הוא קישור סמלי של משתמש אחר (%2), בתיקייה שגם אחרים יכולים לכתוב אליה. הקישור לא נעקב, ולכן דבר לא נקרא ולא שונה. הסירו את הקישור אם לא אתם יצרתם אותו, ונסו שוב.</translation>
-    </message>
-    <message>
         <source>Its folder &quot;%1&quot; does not exist.</source>
         <translation>התיקייה שלו &quot;%1&quot; לא קיימת.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2). Links are followed only when they are your own or the system&apos;s, so it was not followed and nothing was read or changed. Remove the link if you did not make it, then try again.</source>
+        <translation>&quot;%1&quot; בדרך אל הקובץ הוא קישור סמלי של משתמש אחר (%2). הולכים אחרי קישורים רק כשהם שלכם או של המערכת, ולכן הקישור לא נעקב ודבר לא נקרא ולא שונה. הסירו את הקישור אם לא אתם יצרתם אותו, ונסו שוב.</translation>
+    </message>
+    <message>
+        <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
+        <translation>הקובץ הוחלף במשהו אחר במהלך השמירה: מה שעומד כעת במקומו אינו הקובץ שנכתב, ולכן ייתכן שההגדרות החדשות אינן בו. בדקו מה נמצא שם, הסירו אותו אם לא אתם שמתם אותו, ואז שמרו שוב.</translation>
     </message>
 </context>
 <context>
@@ -1242,6 +1246,21 @@
         <source>Dates in the file</source>
         <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
         <translation>התאריכים בקובץ</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::LockWait</name>
+    <message>
+        <source>Save goes on as soon as it has finished.</source>
+        <translation>השמירה תימשך ברגע שהתוכנה האחרת תסיים.</translation>
+    </message>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
     </message>
 </context>
 <context>

@@ -290,12 +290,16 @@
         <translation>Non è stato scritto nulla. Riprovare quando l’altro programma avrà terminato.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
-        <translation>«%1», sul percorso verso il file, è un collegamento simbolico che appartiene a un altro utente (%2), in una cartella in cui altri possono scrivere. Non è stato seguito, quindi non è stato letto né modificato nulla. Rimuovere il collegamento se non è stato creato da voi, poi riprovare.</translation>
-    </message>
-    <message>
         <source>Its folder &quot;%1&quot; does not exist.</source>
         <translation>La sua cartella «%1» non esiste.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2). Links are followed only when they are your own or the system&apos;s, so it was not followed and nothing was read or changed. Remove the link if you did not make it, then try again.</source>
+        <translation>«%1», sul percorso verso il file, è un collegamento simbolico che appartiene a un altro utente (%2). I collegamenti si seguono solo se sono propri o del sistema, quindi non è stato seguito e non è stato letto né modificato nulla. Rimuovere il collegamento se non è stato creato da sé, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
+        <translation>Durante il salvataggio il file è stato sostituito da qualcos’altro: ciò che ora si trova al suo posto non è il file scritto, quindi le nuove impostazioni potrebbero non esservi. Controllare che cosa c’è, rimuoverlo se non è stato messo da sé, quindi salvare di nuovo.</translation>
     </message>
 </context>
 <context>
@@ -1242,6 +1246,21 @@
         <source>Dates in the file</source>
         <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
         <translation>Date nel file</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::LockWait</name>
+    <message>
+        <source>Save goes on as soon as it has finished.</source>
+        <translation>Il salvataggio prosegue non appena l’altro programma ha finito.</translation>
+    </message>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>

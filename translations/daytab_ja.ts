@@ -289,12 +289,16 @@
         <translation>何も書き込まれていません。別のプログラムの処理が終わってから、もう一度お試しください。</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
-        <translation>ファイルまでの途中にある「%1」は、ほかのユーザー（%2）が所有するシンボリックリンクで、ほかの人も書き込めるフォルダーにあります。このリンクはたどらなかったため、何も読み込まず、何も変更していません。自分で作成したリンクでなければ削除してから、もう一度お試しください。</translation>
-    </message>
-    <message>
         <source>Its folder &quot;%1&quot; does not exist.</source>
         <translation>フォルダー「%1」がありません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2). Links are followed only when they are your own or the system&apos;s, so it was not followed and nothing was read or changed. Remove the link if you did not make it, then try again.</source>
+        <translation>ファイルまでの途中にある「%1」は、ほかのユーザー（%2）が所有するシンボリックリンクです。リンクをたどるのは、あなた自身かシステムのものに限られるため、このリンクはたどらず、何も読み込まず、何も変更していません。自分で作成したリンクでなければ削除してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
+        <translation>保存の途中でファイルが別のものに置き換えられました。いまその場所にあるのは書き込んだファイルではないため、新しい設定が入っていない可能性があります。そこにあるものを確認し、自分で置いたものでなければ削除してから、もう一度保存してください。</translation>
     </message>
 </context>
 <context>
@@ -1231,6 +1235,21 @@
         <source>Dates in the file</source>
         <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
         <translation>ファイル内の日付</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::LockWait</name>
+    <message>
+        <source>Save goes on as soon as it has finished.</source>
+        <translation>もう一方のプログラムが終わりしだい、保存を続けます。</translation>
+    </message>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>

@@ -291,12 +291,16 @@
         <translation>Niczego nie zapisano. Spróbuj ponownie, gdy inny program zakończy pracę.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
-        <translation>„%1” na drodze do pliku to dowiązanie symboliczne należące do innego użytkownika (%2), w folderze, do którego mogą zapisywać inni. Nie zostało ono użyte, więc niczego nie odczytano ani nie zmieniono. Usuń dowiązanie, jeśli go nie utworzono, i spróbuj ponownie.</translation>
-    </message>
-    <message>
         <source>Its folder &quot;%1&quot; does not exist.</source>
         <translation>Jego folder „%1” nie istnieje.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2). Links are followed only when they are your own or the system&apos;s, so it was not followed and nothing was read or changed. Remove the link if you did not make it, then try again.</source>
+        <translation>„%1” na drodze do pliku to dowiązanie symboliczne należące do innego użytkownika (%2). Dowiązania są śledzone tylko wtedy, gdy należą do Ciebie lub do systemu, więc nie zostało ono użyte i niczego nie odczytano ani nie zmieniono. Usuń dowiązanie, jeśli nie zostało utworzone przez Ciebie, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
+        <translation>Podczas zapisywania plik został zastąpiony czymś innym: to, co teraz jest na jego miejscu, nie jest zapisanym plikiem, więc nowych ustawień może w nim nie być. Sprawdź, co tam jest, usuń to, jeśli nie zostało tam umieszczone przez Ciebie, a następnie zapisz ponownie.</translation>
     </message>
 </context>
 <context>
@@ -1253,6 +1257,21 @@
         <source>Dates in the file</source>
         <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
         <translation>Daty w pliku</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::LockWait</name>
+    <message>
+        <source>Save goes on as soon as it has finished.</source>
+        <translation>Zapisywanie będzie kontynuowane, gdy tylko ten program skończy.</translation>
+    </message>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>

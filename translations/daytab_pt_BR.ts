@@ -290,12 +290,16 @@
         <translation>Nada foi gravado. Tente novamente quando o outro programa terminar.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
-        <translation>“%1”, no caminho até o arquivo, é um link simbólico que pertence a outro usuário (%2), em uma pasta na qual outros podem gravar. Ele não foi seguido, então nada foi lido nem alterado. Remova o link se não foi você que o criou e tente novamente.</translation>
-    </message>
-    <message>
         <source>Its folder &quot;%1&quot; does not exist.</source>
         <translation>A pasta “%1” dele não existe.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2). Links are followed only when they are your own or the system&apos;s, so it was not followed and nothing was read or changed. Remove the link if you did not make it, then try again.</source>
+        <translation>“%1”, no caminho até o arquivo, é um link simbólico que pertence a outro usuário (%2). Links só são seguidos quando são seus ou do sistema, então ele não foi seguido e nada foi lido nem alterado. Remova o link se não foi você que o criou e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
+        <translation>O arquivo foi substituído por outra coisa durante o salvamento: o que está agora no lugar dele não é o arquivo gravado, então as novas configurações podem não estar nele. Veja o que há ali, remova-o se não foi você que o colocou e salve novamente.</translation>
     </message>
 </context>
 <context>
@@ -1242,6 +1246,21 @@
         <source>Dates in the file</source>
         <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
         <translation>Datas do arquivo</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::LockWait</name>
+    <message>
+        <source>Save goes on as soon as it has finished.</source>
+        <translation>O salvamento continua assim que o outro programa terminar.</translation>
+    </message>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -291,12 +291,16 @@
         <translation>Ничего не записано. Повторите попытку, когда другая программа закончит работу.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
-        <translation>«%1» на пути к файлу — символическая ссылка другого пользователя (%2) в папке, куда могут писать и другие. Программа не перешла по ней, поэтому ничего не прочитано и не изменено. Удалите ссылку, если создали её не вы, и повторите попытку.</translation>
-    </message>
-    <message>
         <source>Its folder &quot;%1&quot; does not exist.</source>
         <translation>Его папка «%1» не существует.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2). Links are followed only when they are your own or the system&apos;s, so it was not followed and nothing was read or changed. Remove the link if you did not make it, then try again.</source>
+        <translation>«%1» на пути к файлу — символическая ссылка другого пользователя (%2). По ссылкам переходят, только если они ваши или системные, поэтому программа не перешла по ней и ничего не прочитано и не изменено. Удалите ссылку, если создали её не вы, и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
+        <translation>Во время сохранения файл был заменён чем-то другим: то, что теперь стоит на его месте, — не записанный файл, поэтому новых настроек в нём может не быть. Посмотрите, что там находится, удалите это, если не вы это туда поместили, и сохраните снова.</translation>
     </message>
 </context>
 <context>
@@ -1253,6 +1257,21 @@
         <source>Dates in the file</source>
         <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
         <translation>Даты в файле</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::LockWait</name>
+    <message>
+        <source>Save goes on as soon as it has finished.</source>
+        <translation>Сохранение продолжится, как только та программа закончит.</translation>
+    </message>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>

@@ -289,12 +289,16 @@
         <translation>未写入任何内容。请等另一个程序完成后再试。</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2), in a folder that others may write to. It was not followed, so nothing was read or changed. Remove the link if you did not make it, then try again.</source>
-        <translation>通往该文件的路径上的“%1”是属于另一个用户（%2）的符号链接，位于其他人也可写入的文件夹中。程序没有跟随它，因此没有读取或更改任何内容。如果该链接不是您创建的，请删除它，然后重试。</translation>
-    </message>
-    <message>
         <source>Its folder &quot;%1&quot; does not exist.</source>
         <translation>它所在的文件夹“%1”不存在。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2). Links are followed only when they are your own or the system&apos;s, so it was not followed and nothing was read or changed. Remove the link if you did not make it, then try again.</source>
+        <translation>通往该文件的路径上的“%1”是属于另一个用户（%2）的符号链接。只有属于您自己或系统的链接才会被跟随，因此程序没有跟随它，也没有读取或更改任何内容。如果该链接不是您创建的，请删除它，然后重试。</translation>
+    </message>
+    <message>
+        <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
+        <translation>保存期间该文件被其他东西替换：现在位于其位置的并不是写入的文件，因此其中可能没有新的设置。请查看那里的内容，如果不是您放的就将其删除，然后重新保存。</translation>
     </message>
 </context>
 <context>
@@ -1231,6 +1235,21 @@
         <source>Dates in the file</source>
         <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
         <translation>文件中的日期</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::LockWait</name>
+    <message>
+        <source>Save goes on as soon as it has finished.</source>
+        <translation>另一个程序一完成，保存就会继续。</translation>
+    </message>
+    <message>
+        <source>DAYTAB</source>
+        <translation>DAYTAB</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>

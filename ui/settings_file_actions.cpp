@@ -6,9 +6,11 @@
 #include "ui/announcer.h"
 #include "ui/f_calendar.h"
 #include "ui/file_questions.h"
+#include "ui/lock_wait.h"
 #include "ui/month_view_accessible.h"
 
 #include <QCoreApplication>
+#include <QScopedValueRollback>
 
 namespace daytab {
 
@@ -42,19 +44,28 @@ void SettingsFileActions::markStored()
 
 bool SettingsFileActions::save()
 {
+    if (saving_)
+        return false;   // one Save at a time: the first may be waiting for the file's lock
+    const QScopedValueRollback saving(saving_, true);
     CalendarState& state = window_.calendarState();
-    const SaveOutcome outcome = SaveLookingFirst(state, lastSeen_, folders(), [this](const FileBeforeSave& look) {
-        return FileQuestions::AskBeforeSave(&window_, look);
-    });
+    // The window works on while Save waits for the lock: what it saves is
+    // what it showed when Save was pressed.
+    const CalendarState shown = state;
+    const SaveOutcome outcome = SaveLookingFirst(
+        shown, lastSeen_, folders(),
+        [this](const FileBeforeSave& look) { return FileQuestions::AskBeforeSave(&window_, look); },
+        [this](const QString& path) { return LockWait::Take(&window_, path); });
     switch (outcome.kind) {
     case SaveOutcome::Kind::Saved: {
-        const bool merged = outcome.written != CalendarSettingsOf(state);
-        if (merged) {
+        const bool merged = outcome.written != CalendarSettingsOf(shown);
+        if (merged && CalendarSettingsOf(state) == CalendarSettingsOf(shown)) {
             // A merge: the window shows what was saved.
             ApplyCalendarSettings(state, outcome.written);
             window_.RedrawMonthView();
         }
-        markStored();
+        // Marks made while Save waited are still unsaved.
+        lastSeen_ = outcome.written;
+        window_.setWindowModified(hasUnsavedChanges());
         Announcer::Announce(window_, merged
                                          //: Told to a screen reader after Merge and Save.
                                          ? QCoreApplication::translate("daytab::SettingsFileActions",
@@ -74,6 +85,8 @@ bool SettingsFileActions::save()
 
 void SettingsFileActions::read()
 {
+    if (saving_)
+        return;
     if (hasUnsavedChanges() && !FileQuestions::AskBeforeRead(&window_))
         return;
     const AnnounceWhenDone announce(view_);

@@ -37,8 +37,10 @@ public:
 
     // Save: looks at the file first and asks when it holds settings this
     // window has not seen, or cannot be read; after a merge the window shows
-    // what was written.  A failure is reported.  Whether the settings were
-    // written.
+    // what was written.  While another program holds the file's lock, the
+    // window goes on working and Save waits, with Cancel (LockWait); a
+    // second Save or a Read meanwhile does nothing.  A failure is reported.
+    // Whether the settings were written.
     bool save();
     // Read: asks first when there are unsaved changes, then loads the file
     // into the window and redraws; a problem, or names left out, is
@@ -54,6 +56,7 @@ private:
     PictureBox& view_;
     std::unique_ptr<CalendarFileFolders> folders_;   // null: the program's own
     CalendarSettings lastSeen_;
+    bool saving_ = false;
 };
 
 } // namespace daytab
