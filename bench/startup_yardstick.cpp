@@ -1,11 +1,10 @@
 // The yardsticks for the start-up time, each a window of the calendar
-// window's size, shown and ended right after its first frame the same way:
+// window's size that shows and runs until it is ended
+// (bench/first_text_frame.py times it to its first frame with text):
 //   startup_yardstick bare WIDTH HEIGHT      one button and one label
 //   startup_yardstick widgets WIDTH HEIGHT   the calendar window's kinds and
 //       numbers of widgets, at its places and with its captions, and nothing
 //       else: no icon, no font of its own, no month drawing
-#include "first_frame.h"
-
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
@@ -67,7 +66,6 @@ void AddCalendarWidgets(QWidget* window)
 
 int main(int argc, char* argv[])
 {
-    UseOffscreenPlatformByDefault();
     const bool bare = argc == 4 && std::strcmp(argv[1], "bare") == 0;
     const bool widgets = argc == 4 && std::strcmp(argv[1], "widgets") == 0;
     const int width = argc == 4 ? std::atoi(argv[2]) : 0;
@@ -83,7 +81,6 @@ int main(int argc, char* argv[])
         AddBare(&window);
     else
         AddCalendarWidgets(&window);
-    new ExitAfterFirstFrame(&window);
     window.show();
     return app.exec();
 }

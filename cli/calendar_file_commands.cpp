@@ -3,6 +3,7 @@
 #include "cli/request.h"
 #include "cli/shell_output.h"
 #include "cli/shell_settings.h"
+#include "cli/working_date_commands.h"
 #include "ical/holiday_calendar.h"
 #include "storage/calendar_file.h"
 #include "storage/calendar_file_lock.h"
@@ -36,6 +37,8 @@ int RunImport(const Request& request, const Streams& streams)
     streams.out << Escaped(import.message, true).toLocal8Bit().constData() << '\n';
     for (const Holiday& holiday : import.added)
         WriteHoliday(streams.out, holiday);
+    for (const CalendarDate d : import.addedWorking)
+        WriteWorkingDate(streams.out, Holiday(d));
     return Finish(streams.out, streams.err, 0);
 }
 
@@ -50,9 +53,10 @@ int RunExport(const Request& request, const Streams& streams)
     }
     const CalendarState& state = std::get<CalendarState>(read);
     const RegionCalendar& region = RegionToCount(request, state);
+    ExportedDays more = RegionDaysInSpan(region, request.years, streams.err);
+    more.workdays = MakeUpDaysInSpan(region, request.years);
     const std::optional<QString> problem =
-        ExportHolidayCalendar(state, request.calendarFile, QDateTime::currentDateTimeUtc(),
-                              RegionDaysInSpan(region, request.years, streams.err));
+        ExportHolidayCalendar(state, request.calendarFile, QDateTime::currentDateTimeUtc(), more);
     if (problem) {
         Say(streams.err, *problem);
         return 1;

@@ -67,11 +67,21 @@ struct Options {
                                   CommandLine::tr("FILE")};
     QCommandLineOption list{QStringLiteral("list"),
                             CommandLine::tr("Print the holidays of the settings file, one a line: the date as "
-                                            "YYYY-MM-DD, a tab, the weekday in English, a tab and the name.")};
+                                            "YYYY-MM-DD, a tab, the weekday in English, a tab and the name; then "
+                                            "the working days, each with a fourth field \"working\".")};
     QCommandLineOption removeBefore{QStringLiteral("remove-before"),
                                     CommandLine::tr("Remove the holidays before DATE from the settings file, as the "
                                                     "window's Save writes it, and say how many were removed."),
                                     CommandLine::tr("DATE")};
+
+    QCommandLineOption work{QStringLiteral("work"),
+                            CommandLine::tr("Make DATE a working day in the settings file, as the window's Working "
+                                            "Day does: a weekend date or a public holiday becomes a working date."),
+                            CommandLine::tr("DATE")};
+    QCommandLineOption noWork{QStringLiteral("no-work"),
+                              CommandLine::tr("Make DATE a non-working day in the settings file, as the window's "
+                                              "Non-Working Day does: a working date is taken off its list."),
+                              CommandLine::tr("DATE")};
 
     QCommandLineOption region{QStringLiteral("region"),
                               CommandLine::tr("Count the public holidays of the region CODE (such as DE-BY) "
@@ -87,8 +97,8 @@ struct Options {
 
     QList<QCommandLineOption> all() const
     {
-        return {add,        subtract, count,   settings,     localeFormat, importFile, years,
-                exportFile, list,     removeBefore, region, setRegion,    regions};
+        return {add,        subtract, count,        settings, localeFormat, importFile, years,    exportFile,
+                list,       removeBefore, work,     noWork,   region,       setRegion,  regions};
     }
 
     // The options that each ask for one thing to be done; one of them must
@@ -107,6 +117,8 @@ struct Options {
                 {exportFile, Action::Export},
                 {list, Action::List},
                 {removeBefore, Action::RemoveBefore},
+                {work, Action::Work},
+                {noWork, Action::NoWork},
                 {regions, Action::Regions},
                 {setRegion, Action::SetRegion}};
     }
@@ -148,7 +160,16 @@ QString HelpDescription()
          CommandLine::tr("Writes the holidays as an iCalendar file, one whole-day event each.")},
         {QLatin1StringView("daytab --list [--years A-B]"),
          CommandLine::tr("Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and "
-                         "the holiday's name (empty when it has none).  Prints nothing when there are none.")},
+                         "the holiday's name (empty when it has none).  Prints nothing when there are none.  The "
+                         "working days (weekend dates and public holidays that are worked) follow on lines of "
+                         "their own with a fourth field, \"working\": 2026-02-14, Saturday, the name (\"Make-up "
+                         "day (CN)\" for a region's, empty for your own) and \"working\", separated by tabs.")},
+        {QLatin1StringView("daytab --work DATE, daytab --no-work DATE"),
+         CommandLine::tr("--work makes DATE a working day, as the window's Working Day does: a weekend date or a "
+                         "public holiday of the region becomes a working date, which --add, --subtract and --count "
+                         "then count; a holiday on DATE is taken off the list.  --no-work undoes it, as "
+                         "Non-Working Day does: a working date is taken off its list, and any other working day "
+                         "becomes a holiday.  Both save the settings file and say what DATE now is.")},
         {QLatin1StringView("daytab --region CODE ..."),
          CommandLine::tr("With a region, --add, --subtract and --count count its public holidays too, and warn "
                          "when an answer lies outside the years with data.  --list and --export give its public "
@@ -271,9 +292,14 @@ std::optional<QString> ReadRegion(const QCommandLineParser& parser, const Option
     const bool setting = request.action == Action::SetRegion;
     if (!setting && !parser.isSet(options.region))
         return std::nullopt;
-    if (!setting && (request.action == Action::Import || request.action == Action::Regions))
-        return CommandLine::tr("--region does not go with %1.")
-            .arg(OptionName(request.action == Action::Import ? options.importFile : options.regions));
+    if (!setting && (request.action == Action::Import || request.action == Action::Regions ||
+                     request.action == Action::Work || request.action == Action::NoWork)) {
+        const QCommandLineOption& other = request.action == Action::Import    ? options.importFile
+                                          : request.action == Action::Regions ? options.regions
+                                          : request.action == Action::Work    ? options.work
+                                                                              : options.noWork;
+        return CommandLine::tr("--region does not go with %1.").arg(OptionName(other));
+    }
     if (setting && parser.isSet(options.region))
         return CommandLine::tr("--region does not go with %1.").arg(OptionName(options.setRegion));
     const QCommandLineOption& option = setting ? options.setRegion : options.region;
@@ -373,13 +399,16 @@ std::variant<Request, QString> ReadRequest(const QCommandLineParser& parser, con
         }
         break;
     case Request::Action::RemoveBefore:
+    case Request::Action::Work:
+    case Request::Action::NoWork: {
+        const QCommandLineOption& option = given.front().option;
         if (!request.dates.isEmpty())
-            problem = CommandLine::tr("%1 takes no dates: %2.")
-                          .arg(OptionName(options.removeBefore), Quoted(request.dates.front()));
-        else if (parser.values(options.removeBefore).size() > 1)
-            problem = CommandLine::tr("%1 is given more than once.").arg(OptionName(options.removeBefore));
-        request.dates = parser.values(options.removeBefore);
+            problem = CommandLine::tr("%1 takes no dates: %2.").arg(OptionName(option), Quoted(request.dates.front()));
+        else if (parser.values(option).size() > 1)
+            problem = CommandLine::tr("%1 is given more than once.").arg(OptionName(option));
+        request.dates = parser.values(option);
         break;
+    }
     }
     if (problem)
         return *problem;
@@ -430,6 +459,9 @@ int RunCommandLine(const QStringList& arguments, std::istream& in, std::ostream&
         return RunRegions(request, streams);
     case Request::Action::SetRegion:
         return RunSetRegion(request, streams);
+    case Request::Action::Work:
+    case Request::Action::NoWork:
+        return RunWork(request, streams);
     case Request::Action::Add:
     case Request::Action::Subtract:
     case Request::Action::Count:

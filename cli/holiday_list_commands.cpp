@@ -4,6 +4,7 @@
 #include "cli/request.h"
 #include "cli/shell_output.h"
 #include "cli/shell_settings.h"
+#include "cli/working_date_commands.h"
 #include "model/calendar.h"
 #include "storage/calendar_file_lock.h"
 
@@ -12,7 +13,7 @@
 namespace daytab {
 
 // Every holiday of the settings, in order, then the region's public
-// holidays in the years asked for.
+// holidays in the years asked for, then the working dates.
 int RunList(const Request& request, const Streams& streams)
 {
     std::variant<CalendarState, QString> read =
@@ -27,6 +28,8 @@ int RunList(const Request& request, const Streams& streams)
         WriteHoliday(streams.out, holiday);
     for (const Holiday& holiday : RegionDaysInSpan(state.Region, request.years, streams.err).days)
         WriteHoliday(streams.out, holiday);
+    for (const Holiday& day : WorkingDatesToList(state, request.years))
+        WriteWorkingDate(streams.out, day);
     return Finish(streams.out, streams.err, 0);
 }
 
@@ -34,17 +37,13 @@ int RunList(const Request& request, const Streams& streams)
 // saved; the count goes to standard output once the file is written.
 int RunRemoveBefore(const Request& request, const Streams& streams)
 {
-    const GivenDate before = ReadGivenDate(request.dates.front(), QLocale());
-    if (const std::optional<QString> problem = DateProblem(before, request.dates.front()))
-        return UsageError(streams.err, *problem);
     // Read, changed and written under the file's lock, as --import does.
-    std::variant<SettingsToChange, QString> read = ReadSettingsToChange(request.settingsFile, streams.err);
-    if (const auto* problem = std::get_if<QString>(&read)) {
-        Say(streams.err, *problem);
-        return 1;
-    }
-    CalendarState& state = std::get<SettingsToChange>(read).state;
-    const int removed = RemoveHolidaysBefore(state, before.date);
+    std::variant<DateToChange, int> read = ReadDateToChange(request, streams);
+    if (const int* status = std::get_if<int>(&read))
+        return *status;
+    CalendarState& state = std::get<DateToChange>(read).settings.state;
+    const CalendarDate before = std::get<DateToChange>(read).date;
+    const int removed = RemoveHolidaysBefore(state, before);
     if (removed > 0) {
         if (const std::optional<QString> problem = SaveSettingsState(state, request.settingsFile)) {
             Say(streams.err, *problem);

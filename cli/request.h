@@ -13,12 +13,12 @@ namespace daytab {
 
 // What the arguments ask for, as the option parser has read them.
 struct Request {
-    enum class Action { Add, Subtract, Count, Import, Export, List, RemoveBefore, Regions, SetRegion } action =
+    enum class Action { Add, Subtract, Count, Import, Export, List, RemoveBefore, Regions, SetRegion, Work, NoWork } action =
         Action::Add;
     int count = 0;                 // --add N, --subtract N
     QString calendarFile;          // --import FILE, --export FILE
     YearSpan years;                // --years A-B, or this year and the next
-    QStringList dates;             // the DATE arguments; the DATE of --remove-before
+    QStringList dates;             // the DATE arguments; the DATE of --remove-before, --work and --no-work
     QString settingsFile;          // --settings FILE; empty: the window's file
     bool localeFormat = false;
     std::optional<RegionCalendar> region;   // --region CODE, in place of the file's; --set-region CODE
@@ -40,5 +40,6 @@ int RunList(const Request& request, const Streams& streams);
 int RunRemoveBefore(const Request& request, const Streams& streams);
 int RunRegions(const Request& request, const Streams& streams);     // --regions
 int RunSetRegion(const Request& request, const Streams& streams);   // --set-region
+int RunWork(const Request& request, const Streams& streams);        // --work, --no-work
 
 } // namespace daytab

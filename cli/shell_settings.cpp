@@ -1,5 +1,6 @@
 #include "shell_settings.h"
 
+#include "cli/given_date.h"
 #include "cli/shell_output.h"
 #include "model/calendar.h"
 #include "storage/calendar_file.h"
@@ -55,6 +56,19 @@ std::variant<SettingsToChange, QString> ReadSettingsToChange(const QString& sett
         return std::move(*problem);
     settings.state = std::move(std::get<CalendarState>(read));
     return settings;
+}
+
+std::variant<DateToChange, int> ReadDateToChange(const Request& request, const Streams& streams)
+{
+    const GivenDate given = ReadGivenDate(request.dates.front(), QLocale());
+    if (const std::optional<QString> problem = DateProblem(given, request.dates.front()))
+        return UsageError(streams.err, *problem);
+    std::variant<SettingsToChange, QString> read = ReadSettingsToChange(request.settingsFile, streams.err);
+    if (const auto* problem = std::get_if<QString>(&read)) {
+        Say(streams.err, *problem);
+        return 1;
+    }
+    return DateToChange{given.date, std::move(std::get<SettingsToChange>(read))};
 }
 
 const RegionCalendar& RegionToCount(const Request& request, const CalendarState& state)

@@ -42,6 +42,16 @@ struct SettingsToChange {
 // be had.
 std::variant<SettingsToChange, QString> ReadSettingsToChange(const QString& settingsFile, std::ostream& err);
 
+// A command that changes the settings for one date (--remove-before,
+// --work, --no-work): the date of request.dates.front() and the settings
+// read under the lock; or, when the date is wrong (a usage error) or the
+// settings cannot be had (said on standard error), the exit status.
+struct DateToChange {
+    CalendarDate date;
+    SettingsToChange settings;
+};
+std::variant<DateToChange, int> ReadDateToChange(const Request& request, const Streams& streams);
+
 // Saves the state to `settingsFile`, or when it is empty to the file the
 // window's Save writes.  Returns nothing once saved, else the message.
 std::optional<QString> SaveSettingsState(const CalendarState& state, const QString& settingsFile);

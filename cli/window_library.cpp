@@ -6,11 +6,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QLocale>
 
 #include <ostream>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace daytab {
 
@@ -39,6 +43,47 @@ int WindowFailure(int& argc, char** argv, std::ostream& err, Message message)
     return 1;
 }
 
+// Asks the kernel to read the whole library at once.  The first start after
+// an install or a copy finds it on the disk, and the loader, left to itself,
+// would fault it in a piece at a time and wait for each; this way the read
+// goes on while the loader maps Qt's libraries, which are usually in memory
+// already.
+void ReadAhead(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_WILLNEED);
+    ::close(fd);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// Whether the library and the libraries it brings (QtWidgets, QtGui and
+// theirs) may look up their symbols among themselves first (RTLD_DEEPBIND),
+// as they do when a program links them, instead of first through every
+// library the program itself has loaded: that saves a good part of loading
+// them.  Not when a library is preloaded (LD_PRELOAD, /etc/ld.so.preload),
+// whose symbols must come first for them too, and not under
+// AddressSanitizer, which does not allow it.
+bool MayBindDeep()
+{
+    if (kAddressSanitizer || !qEnvironmentVariableIsEmpty("LD_PRELOAD"))
+        return false;
+    const QFileInfo preload(QStringLiteral("/etc/ld.so.preload"));
+    return !preload.exists() || preload.size() == 0;
+}
+
 } // namespace
 
 QStringList WindowLibraryCandidates(const QString& programFolder)
@@ -51,7 +96,10 @@ QStringList WindowLibraryCandidates(const QString& programFolder)
 
 int RunWindowLibrary(const QString& path, int& argc, char** argv, const WindowStart& start, std::ostream& err)
 {
+    ReadAhead(path);
     QLibrary library(path);
+    if (MayBindDeep())
+        library.setLoadHints(QLibrary::DeepBindHint);
     const bool loaded = library.load();
     const auto run = loaded ? reinterpret_cast<RunWindowFunction>(library.resolve(kRunWindowSymbol)) : nullptr;
     if (!run) {

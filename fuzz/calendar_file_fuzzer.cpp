@@ -111,8 +111,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ParseCalendarFile(std::string_view(saved.constData(), static_cast<std::size_t>(saved.size())));
         const auto* reread = std::get_if<CalendarSettings>(&again);
         Require(reread != nullptr && reread->WeekendDays == settings->WeekendDays && reread->Holidays == listed && reread->Region == settings->Region &&
-                    reread->NameLinesLeftOut.empty(),
+                    reread->NameLinesLeftOut.empty() && reread->WorkingDates == state.WorkingDates &&
+                    reread->WorkingDateLinesLeftOut.empty(),
                 "a saved file does not read back the same");
+        Require(state.WorkingDates.size() <= static_cast<std::size_t>(kWorkingDateCapacity) &&
+                    std::is_sorted(state.WorkingDates.begin(), state.WorkingDates.end()) &&
+                    std::adjacent_find(state.WorkingDates.begin(), state.WorkingDates.end()) == state.WorkingDates.end(),
+                "the working dates are not in order, each once, within the capacity");
     }
     return 0;
 }

@@ -69,6 +69,7 @@ struct DateRun {
 struct NamedRun {
     DateRun run;
     QString name;
+    bool working = false;   // the event stands for a working day (IsWorkingDayEvent), not a day off
 
     friend bool operator==(const NamedRun&, const NamedRun&) = default;
 };
@@ -161,6 +162,7 @@ struct HolidayImport {
     bool refused = false;        // the file was refused: nothing was added
     QString message;             // the summary, or why nothing was added
     std::vector<Holiday> added;  // the dates added, with the names they got, in order
+    std::vector<CalendarDate> addedWorking;   // the working dates added, in order
 };
 
 // What was skipped, one line for each reason ("Skipped, cancelled events:
@@ -175,7 +177,13 @@ struct HolidayImportPlan {
     std::int64_t alreadyListed = 0;   // dates listed already
     std::int64_t freshOnWeekends = 0; // new dates on weekend days
     int room = 0;                     // places left in the list
-    bool fits = false;                // fresh <= room
+    // The file's working days (events that stand for working days, see
+    // working_day_events.h): they go into the list of working dates, not
+    // the holiday list, and their days count in none of the numbers above.
+    std::int64_t workingDates = 0;
+    std::int64_t freshWorkingDates = 0;   // not listed as working dates yet
+    int workingRoom = 0;                  // places left in the list of working dates
+    bool fits = false;                // fresh <= room, freshWorkingDates <= workingRoom
     // For each year with dates: the year, its dates, and those not listed yet.
     struct Year {
         int year = 0;
@@ -190,8 +198,8 @@ struct HolidayImportPlan {
 
 HolidayImportPlan PlanHolidayImport(const CalendarState& state, const HolidayCalendarDates& dates);
 
-// Adds the dates that are not listed yet to the holiday list, all of them or
-// none: when they do not fit in the list, nothing is added, the import is
+// Adds the dates that are not listed yet to the holiday list, and the
+// working days to the list of working dates, all of them or none: when they do not fit in the list, nothing is added, the import is
 // refused and the message says how many the file holds, in which years, and
 // how many still fit.  Each date comes with its HolidayCalendarName; a date
 // already listed keeps its own name, and takes the file's only when it has
@@ -217,12 +225,15 @@ HolidayImport ImportHolidayCalendar(CalendarState& state, const QString& path, Y
 struct ExportedDays {
     std::string code;
     std::vector<Holiday> days;
+    std::vector<CalendarDate> workdays = {};   // the region's make-up working days, exported as working days
 };
 
 // The holiday list as an RFC 5545 calendar: one whole-day VEVENT per
 // holiday (DTSTART;VALUE=DATE, a UID made from the date, DTSTAMP `stamp`,
 // SUMMARY the holiday's name, or "Non-working day" when it has none), then
-// one per day of `more`, CRLF line ends.
+// one per day of `more`, then one per working date and per make-up day of
+// `more` (SUMMARY "Working day", CATEGORIES kWorkingDayCategory), CRLF line
+// ends.
 QByteArray FormatHolidayCalendar(const CalendarState& state, const QDateTime& stamp, const ExportedDays& more = {});
 
 // Writes FormatHolidayCalendar(state, now, more) to `path`, old file or new

@@ -1,7 +1,9 @@
 #include "ical/holiday_calendar.h"
 
 #include "ical/holiday_calendar_messages.h"
+#include "ical/working_day_events.h"
 #include "model/calendar.h"
+#include "model/working_dates.h"
 #include "storage/safe_file.h"
 #include "text/holiday_name.h"
 #include "text/message_text.h"
@@ -196,9 +198,16 @@ QString HolidayCalendarName(const HolidayCalendarDates& dates, CalendarDate d)
     return HolidayNameFrom(names.join(QStringLiteral(" / ")));
 }
 
-HolidayImportPlan PlanHolidayImport(const CalendarState& state, const HolidayCalendarDates& dates)
+HolidayImportPlan PlanHolidayImport(const CalendarState& state, const HolidayCalendarDates& file)
 {
+    // The working days go to a list of their own.
+    const WorkingDaySplit split = SplitWorkingDays(file);
+    const HolidayCalendarDates& dates = split.holidays;
     HolidayImportPlan plan;
+    plan.workingDates = static_cast<std::int64_t>(split.working.size());
+    plan.freshWorkingDates = std::count_if(split.working.begin(), split.working.end(),
+                                           [&](CalendarDate d) { return !IsWorkingDate(state, d); });
+    plan.workingRoom = WorkingDateRoom(state);
     for (const DateRun& run : dates.runs) {
         plan.freshOnWeekends += WeekendDaysIn(state, run);
         for (int year = run.first.year(); year <= run.last.year(); ++year) {
@@ -224,10 +233,20 @@ HolidayImportPlan PlanHolidayImport(const CalendarState& state, const HolidayCal
     }
     plan.fresh = dates.dateCount - plan.alreadyListed;
     plan.room = HolidayRoom(state);
-    plan.fits = plan.fresh <= plan.room;
+    const bool holidaysFit = plan.fresh <= plan.room;
+    const bool workingFits = plan.freshWorkingDates <= plan.workingRoom;
+    plan.fits = holidaysFit && workingFits;
 
     QStringList lines;
-    if (!plan.fits) {
+    if (!workingFits) {
+        lines << HolidayCalendar::tr("Working days in the file: %1, not listed yet: %2.")
+                     .arg(plan.workingDates)
+                     .arg(plan.freshWorkingDates);
+        lines << HolidayCalendar::tr("Room left in the list of working days: %1 of %2. Nothing was added.")
+                     .arg(plan.workingRoom)
+                     .arg(kWorkingDateCapacity);
+        lines << HolidayCalendar::tr("Choose fewer years, or remove working days from the list first.");
+    } else if (!holidaysFit) {
         lines << HolidayCalendar::tr("Dates in the file: %1, not listed yet: %2.").arg(dates.dateCount).arg(plan.fresh);
         lines << HolidayCalendar::tr("By year: %1.").arg(YearCounts(plan.years));
         lines << HolidayCalendar::tr("Room left in the holiday list: %1 of %2. Nothing was added.")
@@ -242,17 +261,24 @@ HolidayImportPlan PlanHolidayImport(const CalendarState& state, const HolidayCal
         lines << HolidayCalendar::tr("Holidays added: %1").arg(plan.fresh);
         if (plan.alreadyListed > 0)
             lines << HolidayCalendar::tr("Already listed: %1").arg(plan.alreadyListed);
+        if (plan.workingDates > 0)
+            lines << HolidayCalendar::tr("Working days added: %1").arg(plan.freshWorkingDates);
+        if (plan.workingDates > plan.freshWorkingDates)
+            lines << HolidayCalendar::tr("Working days already listed: %1")
+                         .arg(plan.workingDates - plan.freshWorkingDates);
         lines << DescribeSkipped(dates);
     }
     plan.message = lines.join(QLatin1Char('\n'));
     return plan;
 }
 
-HolidayImport ApplyHolidayCalendar(CalendarState& state, const HolidayCalendarDates& dates)
+HolidayImport ApplyHolidayCalendar(CalendarState& state, const HolidayCalendarDates& file)
 {
-    const HolidayImportPlan plan = PlanHolidayImport(state, dates);
+    const HolidayImportPlan plan = PlanHolidayImport(state, file);
     if (!plan.fits)
-        return {false, true, plan.message, {}};
+        return {false, true, plan.message, {}, {}};
+    const WorkingDaySplit split = SplitWorkingDays(file);
+    const HolidayCalendarDates& dates = split.holidays;
     // A listed date keeps its own name; one without a name takes the file's.
     bool named = false;
     for (const Holiday& listed : ListedHolidays(state)) {
@@ -271,19 +297,27 @@ HolidayImport ApplyHolidayCalendar(CalendarState& state, const HolidayCalendarDa
             AddHoliday(state, d, added.back().name);
         }
     }
-    return {plan.fresh > 0 || named, false, plan.message, std::move(added)};
+    std::vector<CalendarDate> addedWorking;
+    for (const CalendarDate d : split.working) {
+        if (IsWorkingDate(state, d))
+            continue;
+        if (AddWorkingDate(state, d))   // the plan made sure there is room
+            addedWorking.push_back(d);
+    }
+    return {plan.fresh > 0 || named || !addedWorking.empty(), false, plan.message, std::move(added),
+            std::move(addedWorking)};
 }
 
 HolidayImport ImportHolidayCalendar(CalendarState& state, const QString& path, YearSpan span)
 {
     if (const std::optional<QString> problem = NotACalendarFile(path))
-        return {false, true, ImportFailure(path, *problem), {}};
+        return {false, true, ImportFailure(path, *problem), {}, {}};
     const std::variant<QByteArray, QString> read = ReadFileSafely(path, kHolidayCalendarReadLimit);
     if (const auto* problem = std::get_if<QString>(&read))
-        return {false, true, ImportFailure(path, *problem), {}};
+        return {false, true, ImportFailure(path, *problem), {}, {}};
     const HolidayCalendarContent content = ReadHolidayCalendar(std::get<QByteArray>(read), span);
     if (const auto* problem = std::get_if<HolidayCalendarProblem>(&content))
-        return {false, true, ImportFailure(path, DescribeHolidayCalendarProblem(*problem)), {}};
+        return {false, true, ImportFailure(path, DescribeHolidayCalendarProblem(*problem)), {}, {}};
     HolidayImport import = ApplyHolidayCalendar(state, std::get<HolidayCalendarDates>(content));
     import.message = import.refused ? ImportFailure(path, import.message)
                                     : HolidayCalendar::tr("Holidays imported from the calendar file \"%1\".\n%2")

@@ -1,4 +1,5 @@
 #include "ical/holiday_calendar.h"
+#include "ical/working_day_events.h"
 
 #include "ical/holiday_calendar_lines.h"
 #include "text/holiday_name.h"
@@ -915,7 +916,8 @@ private:
                 continue;
             dates_.named.push_back({{CalendarDate::fromSerial(std::max(run.first, firstDay)),
                                      CalendarDate::fromSerial(std::min(run.last, lastDay))},
-                                    name});
+                                    name,
+                                    IsWorkingDayEvent(events_[run.event].event)});
         }
         std::vector<std::pair<std::int64_t, std::int64_t>> merged;
         for (const auto& run : runs_) {

@@ -1,6 +1,7 @@
 #include "ical/holiday_calendar.h"
 
 #include "ical/holiday_calendar_messages.h"
+#include "ical/working_day_events.h"
 #include "storage/safe_file.h"
 #include "text/iso_date.h"
 #include "text/message_text.h"
@@ -66,7 +67,7 @@ QByteArray FormatHolidayCalendar(const CalendarState& state, const QDateTime& st
     AppendLine(out, "CALSCALE:GREGORIAN");
     const QByteArray stamped = "DTSTAMP:" + stamp.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toLatin1();
     const QString unnamed = HolidayCalendar::tr("Non-working day");
-    const auto event = [&](const Holiday& holiday, const QByteArray& uidKind) {
+    const auto event = [&](const Holiday& holiday, const QByteArray& uidKind, const char* category = nullptr) {
         const QByteArray date = DateValue(holiday.date);
         const QByteArray summary =
             "SUMMARY:" + EscapedText(holiday.name.empty() ? unnamed : QString::fromStdString(holiday.name));
@@ -76,6 +77,8 @@ QByteArray FormatHolidayCalendar(const CalendarState& state, const QDateTime& st
         AppendLine(out, stamped);
         AppendLine(out, "DTSTART;VALUE=DATE:" + date);
         AppendLine(out, summary);
+        if (category != nullptr)
+            AppendLine(out, "CATEGORIES:" + EscapedText(QString::fromUtf8(category)));
         // A day off does not make the user busy for others.
         AppendLine(out, "TRANSP:TRANSPARENT");
         AppendLine(out, "END:VEVENT");
@@ -85,6 +88,14 @@ QByteArray FormatHolidayCalendar(const CalendarState& state, const QDateTime& st
     const QByteArray regionKind = "-public-holiday-" + QByteArray::fromStdString(more.code).toLower();
     for (const Holiday& holiday : more.days)
         event(holiday, regionKind);
+    // The working dates: named so, and told apart by their category, which
+    // the import reads back.
+    const std::string worked = HolidayCalendar::tr("Working day").toStdString();
+    for (const CalendarDate d : state.WorkingDates)
+        event(Holiday(d, worked), "-working-day", kWorkingDayCategory);
+    const std::string madeUp = worked + " (" + more.code + ")";
+    for (const CalendarDate d : more.workdays)
+        event(Holiday(d, madeUp), "-make-up-day-" + QByteArray::fromStdString(more.code).toLower(), kWorkingDayCategory);
     AppendLine(out, "END:VCALENDAR");
     return out;
 }

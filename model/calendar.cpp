@@ -18,6 +18,7 @@ void SetStartupDefaults(CalendarState& state, CalendarDate today)
     state.HolidayCapacity = kHolidayCapacity;
     state.Holidays.fill(Holiday());
     state.Region = {};
+    state.WorkingDates.clear();
 }
 
 void BuildMonthGrid(CalendarState& state, CalendarDate month)

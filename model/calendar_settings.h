@@ -19,6 +19,11 @@ struct CalendarSettings {
     // date, a tab and a name, a date not listed or named before, a name that
     // is too long or no valid UTF-8), in file order.  Their dates are read.
     std::vector<int> NameLinesLeftOut;
+    // The user's working dates, as the file lists them (at most
+    // kWorkingDateCapacity), and the lines of their section that were not
+    // taken (no date, a date listed before, one past the capacity).
+    std::vector<CalendarDate> WorkingDates;
+    std::vector<int> WorkingDateLinesLeftOut;
 
     friend bool operator==(const CalendarSettings&, const CalendarSettings&) = default;
 };

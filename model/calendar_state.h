@@ -8,10 +8,13 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace daytab {
 
 inline constexpr std::int16_t kHolidayCapacity = 100;
+// The user's working dates are held to the same number.
+inline constexpr std::int16_t kWorkingDateCapacity = 100;
 
 // One entry of the holiday list: a date and its name, which goes wherever
 // the date goes.  The name is UTF-8 text; empty when the holiday has none.
@@ -43,6 +46,7 @@ struct CalendarState {
     std::int16_t HolidayCapacity = kHolidayCapacity;
     std::array<Holiday, kHolidayCapacity + 1> Holidays{};        // slot 0 unused
     RegionCalendar Region;                                       // the public holidays counted besides the list; none by default
+    std::vector<CalendarDate> WorkingDates;                      // worked weekend dates and public holidays, ascending, each once
 
     friend bool operator==(const CalendarState&, const CalendarState&) = default;
 };

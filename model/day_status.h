@@ -6,7 +6,9 @@
 namespace daytab {
 
 // What kind of day a date is.  A listed holiday is a holiday whatever its
-// weekday; a weekday that is a weekend day makes its dates weekend days
+// weekday; a working date (the user's, or a make-up day of the region) is
+// worked whatever its weekday and whatever public holiday of the region
+// falls on it; a weekday that is a weekend day makes its dates weekend days
 // otherwise.
 enum class DayKind : std::uint8_t {
     NoDate,          // the null date: a blank cell, no day at all
@@ -14,16 +16,22 @@ enum class DayKind : std::uint8_t {
     Weekend,
     Holiday,         // on the user's holiday list
     RegionHoliday,   // a public holiday of the chosen region
+    WorkedWeekend,   // a weekend date that is a working date
+    WorkedHoliday,   // a public holiday of the region that is a working date
 };
 
 // The one answer to "what is this day?": the grid's shading, the markers,
 // the screen reader's cells and the calculators all ask it.
 struct DayStatus {
     DayKind kind = DayKind::NoDate;
-    std::string name;        // the holiday's name, when it has one (UTF-8)
+    std::string name;        // the holiday's name, when it has one (UTF-8); a worked holiday's too
     bool observed = false;   // a region holiday that stands in for one on another day
+    bool madeUp = false;     // worked as one of the region's official make-up days, not (only) the user's
 
-    bool working() const { return kind == DayKind::Working; }
+    bool working() const { return kind == DayKind::Working || worked(); }
+    // A working day that is one by exception: a working date on a weekend
+    // day or a public holiday.
+    bool worked() const { return kind == DayKind::WorkedWeekend || kind == DayKind::WorkedHoliday; }
 
     friend bool operator==(const DayStatus&, const DayStatus&) = default;
 };

@@ -1,6 +1,7 @@
 #include "settings_merge.h"
 
 #include "model/calendar.h"
+#include "model/working_dates.h"
 
 #include <algorithm>
 #include <iterator>
@@ -36,6 +37,8 @@ CalendarSettings NormalizedSettings(CalendarSettings settings)
     list.erase(std::unique(list.begin(), list.end(), [](const Holiday& a, const Holiday& b) { return a.date == b.date; }),
                list.end());
     settings.NameLinesLeftOut.clear();
+    settings.WorkingDates = NormalizedWorkingDates(std::move(settings.WorkingDates));
+    settings.WorkingDateLinesLeftOut.clear();
     return settings;
 }
 
@@ -74,8 +77,12 @@ SettingsMerge MergeSettings(const CalendarSettings& base, const CalendarSettings
         result.merged.Holidays.push_back(from);
     }
 
+    result.merged.WorkingDates = MergeWorkingDates(b.WorkingDates, w.WorkingDates, f.WorkingDates);
+
     if (result.merged.Holidays.size() > static_cast<std::size_t>(kHolidayCapacity))
         result.refusal = SettingsMerge::Refusal::TooManyHolidays;
+    else if (result.merged.WorkingDates.size() > static_cast<std::size_t>(kWorkingDateCapacity))
+        result.refusal = SettingsMerge::Refusal::TooManyWorkingDates;
     else if (CountWeekendDays(result.merged.WeekendDays) == 7)
         result.refusal = SettingsMerge::Refusal::NoWorkingDay;
     return result;
@@ -99,6 +106,13 @@ SettingsDifference CompareSettings(const CalendarSettings& base, const CalendarS
     }
     for (const Holiday& h : w.Holidays)
         difference.holidaysDropped += Find(b.Holidays, h.date) && !Find(f.Holidays, h.date) ? 1 : 0;
+    const auto has = [](const std::vector<CalendarDate>& list, CalendarDate d) {
+        return std::binary_search(list.begin(), list.end(), d);
+    };
+    for (const CalendarDate d : f.WorkingDates)
+        difference.workingDatesNotShown += has(w.WorkingDates, d) ? 0 : 1;
+    for (const CalendarDate d : w.WorkingDates)
+        difference.workingDatesDropped += has(b.WorkingDates, d) && !has(f.WorkingDates, d) ? 1 : 0;
     return difference;
 }
 

@@ -12,9 +12,9 @@ namespace daytab {
 //   window  what the window shows now;
 //   file    what the file holds now.
 
-// The settings with each weekend flag set or clear, the holidays in
-// ascending order and each date once (its first entry), and no account of
-// name lines left out.  Neither the number of holidays nor
+// The settings with each weekend flag set or clear, the holidays and the
+// working dates in ascending order and each date once (a holiday's first
+// entry), and no account of lines left out.  Neither the number of holidays nor
 // the number of weekend days is checked.
 CalendarSettings NormalizedSettings(CalendarSettings settings);
 
@@ -24,11 +24,13 @@ CalendarSettings NormalizedSettings(CalendarSettings settings);
 // base, the window's where both did.  Each weekend flag comes from the side
 // that changed it since the base (both sides can only have changed it the
 // same way); so does the region, the window's where both sides changed it.
+// The working dates merge as the holidays' dates do (MergeWorkingDates).
 struct SettingsMerge {
     enum class Refusal {
         None,
         TooManyHolidays,   // the merged list would hold more than kHolidayCapacity dates
         NoWorkingDay,      // all seven weekdays would be weekend days
+        TooManyWorkingDates,   // the merged working dates would be more than kWorkingDateCapacity
     };
     CalendarSettings merged;   // also when refused, so that the refusal can say how many
     Refusal refusal = Refusal::None;
@@ -45,6 +47,8 @@ struct SettingsDifference {
     std::size_t holidaysRenamed = 0;    // in both, named otherwise by the file since the base
     bool weekendDiffers = false;        // the file's weekend days are not the window's
     bool regionDiffers = false;         // nor its region
+    std::size_t workingDatesNotShown = 0;   // working dates in the file, not in the window
+    std::size_t workingDatesDropped = 0;    // in the base and the window, gone from the file
 
     friend bool operator==(const SettingsDifference&, const SettingsDifference&) = default;
 };

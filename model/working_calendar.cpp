@@ -63,31 +63,57 @@ struct WorkingWeek {
 } // namespace
 
 WorkingCalendar::WorkingCalendar(const std::array<Flag, 8>& weekendDays, std::span<const CalendarDate> holidays,
-                                 RegionCalendar region)
+                                 RegionCalendar region, std::span<const CalendarDate> workingDates)
     : region_(std::move(region))
 {
     for (int w = 0; w < kDaysPerWeek; ++w)
         if (!IsWeekendFlag(weekendDays[static_cast<std::size_t>(w) + 1]))
             workingWeekdays_ |= 1u << w;
-    listed_.reserve(holidays.size());
-    for (const CalendarDate h : holidays)
-        if (!h.isNull())
-            listed_.push_back(h.serial());
-    std::sort(listed_.begin(), listed_.end());
-    listed_.erase(std::unique(listed_.begin(), listed_.end()), listed_.end());
+    const auto serials = [](auto&& dates) {
+        std::vector<CalendarDate::Serial> out;
+        for (const CalendarDate d : dates)
+            if (!d.isNull())
+                out.push_back(d.serial());
+        std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+        return out;
+    };
+    listed_ = serials(holidays);
+    // The user's working dates and the region's make-up days count alike; a
+    // listed holiday stays one.
+    std::vector<CalendarDate> worked(workingDates.begin(), workingDates.end());
+    const std::span<const CalendarDate> madeUp = region_.makeUpDays();
+    worked.insert(worked.end(), madeUp.begin(), madeUp.end());
+    working_ = serials(worked);
+    std::erase_if(working_, [this](CalendarDate::Serial s) { return std::binary_search(listed_.begin(), listed_.end(), s); });
+
+    const auto onWorkingWeekday = [this](CalendarDate::Serial s) { return (workingWeekdays_ >> WeekdayIndex(s) & 1u) != 0; };
+    const auto isWorked = [this](CalendarDate::Serial s) { return std::binary_search(working_.begin(), working_.end(), s); };
     // A holiday on a weekend day is a weekend day anyway: only the others
-    // take a working day away.
-    const auto takesADay = [this](CalendarDate::Serial h) { return workingWeekdays_ >> WeekdayIndex(h) & 1u; };
-    const std::span<const RegionHoliday> regionDays = region_.holidays();
-    holidays_.reserve(listed_.size() + regionDays.size());
-    std::copy_if(listed_.begin(), listed_.end(), std::back_inserter(holidays_), takesADay);
-    const auto listedEnd = holidays_.size();
-    for (const RegionHoliday& h : regionDays)
-        if (takesADay(h.date.serial()))
-            holidays_.push_back(h.date.serial());
-    // Both parts are in order already: one merge, and a date on both once.
-    std::inplace_merge(holidays_.begin(), holidays_.begin() + static_cast<std::ptrdiff_t>(listedEnd), holidays_.end());
-    holidays_.erase(std::unique(holidays_.begin(), holidays_.end()), holidays_.end());
+    // take a working day away, and a working date only adds one on a
+    // weekend day.
+    std::vector<std::pair<CalendarDate::Serial, int>> changes;
+    for (const CalendarDate::Serial h : listed_)
+        if (onWorkingWeekday(h))
+            changes.emplace_back(h, -1);
+    for (const RegionHoliday& h : region_.holidays())
+        if (onWorkingWeekday(h.date.serial()) && !isWorked(h.date.serial()))
+            changes.emplace_back(h.date.serial(), -1);
+    for (const CalendarDate::Serial w : working_)
+        if (!onWorkingWeekday(w))
+            changes.emplace_back(w, +1);
+    std::sort(changes.begin(), changes.end());
+    // A date both listed and a region holiday takes its day once.
+    changes.erase(std::unique(changes.begin(), changes.end(),
+                              [](const auto& a, const auto& b) { return a.first == b.first; }),
+                  changes.end());
+    exceptions_.reserve(changes.size());
+    prefix_.reserve(changes.size());
+    std::int64_t sum = 0;
+    for (const auto& [serial, change] : changes) {
+        exceptions_.push_back(serial);
+        prefix_.push_back(sum += change);
+    }
 }
 
 namespace {
@@ -104,7 +130,7 @@ std::vector<CalendarDate> DatesOf(std::span<const Holiday> holidays)
 } // namespace
 
 WorkingCalendar::WorkingCalendar(const CalendarState& state)
-    : WorkingCalendar(state.WeekendDays, DatesOf(ListedHolidays(state)), state.Region)
+    : WorkingCalendar(state.WeekendDays, DatesOf(ListedHolidays(state)), state.Region, state.WorkingDates)
 {
     for (const Holiday& h : ListedHolidays(state))
         if (!h.name.empty() && !h.date.isNull())
@@ -122,8 +148,16 @@ DayStatus WorkingCalendar::status(CalendarDate d) const
         const bool hasName = named != names_.end() && named->first == d.serial();
         return {DayKind::Holiday, hasName ? named->second : std::string()};
     }
-    if (const RegionHoliday* h = region_.find(d))
-        return {DayKind::RegionHoliday, h->joinedNames(), h->observed()};
+    const RegionHoliday* regionDay = region_.find(d);
+    if (std::binary_search(working_.begin(), working_.end(), d.serial())) {
+        const bool madeUp = region_.isMakeUpDay(d);
+        if (regionDay != nullptr)
+            return {DayKind::WorkedHoliday, regionDay->joinedNames(), regionDay->observed(), madeUp};
+        const DayKind kind = weekdayStatus(d.weekday()).working() ? DayKind::Working : DayKind::WorkedWeekend;
+        return {kind, {}, false, madeUp};
+    }
+    if (regionDay != nullptr)
+        return {DayKind::RegionHoliday, regionDay->joinedNames(), regionDay->observed()};
     return weekdayStatus(d.weekday());
 }
 
@@ -135,27 +169,35 @@ DayStatus WorkingCalendar::weekdayStatus(int weekday) const
 std::int64_t WorkingCalendar::workingDaysUpTo(std::int64_t serial) const
 {
     const WorkingWeek week(workingWeekdays_, 0);
-    const auto holidays = std::upper_bound(holidays_.begin(), holidays_.end(), serial) - holidays_.begin();
-    return week.rank(0, serial) - holidays;
+    const auto upTo = std::upper_bound(exceptions_.begin(), exceptions_.end(), serial) - exceptions_.begin();
+    return week.rank(0, serial) + exceptionsBefore(static_cast<std::size_t>(upTo));
 }
 
-// Let c be the number of holidays that count before the answer.  The answer
-// is then the (n + c)-th working weekday after base.  The working days in
-// (base, h] for a holiday h are the working weekdays there less the holidays
-// there; this grows along the list, so a binary search finds the first
-// holiday by which n working days have passed, and c is the number of
-// holidays after base and before it.
+// The working days in (base, x] are the working weekdays there plus what the
+// exceptions there add and take.  This grows with x, so a binary search
+// finds the first exception e by which n working days have passed.  Let c be
+// what the exceptions after base and before e add and take.  Before e only
+// working weekdays count: the answer is the (n - c)-th working weekday after
+// base when that lies before e, else e itself (a working date that adds the
+// n-th day).
 std::int64_t WorkingCalendar::nthWorkingDayAfter(std::int64_t base, std::int64_t n) const
 {
-    if (workingWeekdays_ == 0)
-        return 0;
     const WorkingWeek week(workingWeekdays_, base);
-    const auto after = std::upper_bound(holidays_.begin(), holidays_.end(), base);
-    const auto by = std::partition_point(after, holidays_.end(), [&](const CalendarDate::Serial& h) {
-        const std::int64_t holidaysUpTo = &h - &*after + 1;
-        return week.rank(base, h) - holidaysUpTo < n;
+    const auto after = std::upper_bound(exceptions_.begin(), exceptions_.end(), base);
+    const std::int64_t before = exceptionsBefore(static_cast<std::size_t>(after - exceptions_.begin()));
+    const auto by = std::partition_point(after, exceptions_.end(), [&](const CalendarDate::Serial& e) {
+        const auto index = static_cast<std::size_t>(&e - exceptions_.data());
+        return week.rank(base, e) + prefix_[index] - before < n;
     });
-    const std::int64_t answer = week.nth(base, n + (by - after));
+    const std::int64_t c = exceptionsBefore(static_cast<std::size_t>(by - exceptions_.begin())) - before;
+    std::int64_t answer = 0;
+    if (workingWeekdays_ != 0) {
+        answer = week.nth(base, n - c);
+        if (by != exceptions_.end() && answer >= *by)
+            answer = *by;
+    } else if (by != exceptions_.end()) {
+        answer = *by;
+    }
     return answer > CalendarDate::last().serial() ? 0 : answer;
 }
 

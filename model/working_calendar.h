@@ -14,28 +14,37 @@
 
 namespace daytab {
 
-// The working-day rules of one set of weekend days, one holiday list and one
-// region's public holidays, worked out once and kept as a value: build one,
-// ask it as often as needed, and build a new one when the settings change.
-// A working day is a day whose weekday is not a weekend day (only
-// Flag::kTrue marks one), that is not on the list and that is not a public
-// holiday of the region.  Every answer costs a few binary searches in the list of
-// holidays that fall on working weekdays, whatever the distance.
+// The working-day rules of one set of weekend days, one holiday list, one
+// region's public holidays and make-up days and one list of working dates,
+// worked out once and kept as a value: build one, ask it as often as
+// needed, and build a new one when the settings change.  A working day is a
+// day that is not on the holiday list and either is a working date (the
+// user's, or a make-up day of the region) or has a weekday that is not a
+// weekend day (only Flag::kTrue marks one) and is no public holiday of the
+// region.  Every answer costs a few binary searches in the list of
+// exceptions to the weekdays (holidays that fall on working weekdays,
+// working dates that fall on the others), whatever the distance.
 class WorkingCalendar {
 public:
     // The weekend flags are indexed 1 = Sunday .. 7 = Saturday (index 0 is
     // not read).  The holidays may come in any order and with repeats; null
     // dates among them are ignored.
+    // The working dates may come so too; the region's make-up days count
+    // as they do.
     WorkingCalendar(const std::array<Flag, 8>& weekendDays, std::span<const CalendarDate> holidays,
-                    RegionCalendar region = {});
+                    RegionCalendar region = {}, std::span<const CalendarDate> workingDates = {});
     // The calendar of the window's settings: WeekendDays,
     // Holidays[1..HolidayCount] with their names (a count outside
-    // 0..capacity is clamped) and the Region's holidays.
+    // 0..capacity is clamped), the Region's holidays and make-up days and
+    // the WorkingDates.
     explicit WorkingCalendar(const CalendarState& state);
 
     // The kind of day d is: a listed holiday first (with its name, when the
-    // calendar was made of a state), then a public holiday of the region
-    // (with its names and whether it is observed), then its weekday's flag;
+    // calendar was made of a state); then a working date, WorkedHoliday
+    // when a public holiday of the region falls on it (with its names),
+    // WorkedWeekend on a weekend day, else Working (madeUp when it is a
+    // make-up day of the region); then a public holiday of the region (with
+    // its names and whether it is observed); then its weekday's flag.
     // DayKind::NoDate for the null date.
     DayStatus status(CalendarDate d) const;
     // The kind of day the dates of `weekday` (1 = Sunday .. 7 = Saturday) are
@@ -79,6 +88,8 @@ private:
     // The serial of the n-th working day after serial `base` (n >= 1), or 0
     // when there is none in the range.
     std::int64_t nthWorkingDayAfter(std::int64_t base, std::int64_t n) const;
+    // The days that exceptions [0, end) add, less those they take.
+    std::int64_t exceptionsBefore(std::size_t end) const { return end == 0 ? 0 : prefix_[end - 1]; }
     // The serial of the working day that has `rank` working days up to and
     // including it (workingDaysUpTo of it is `rank`), or 0 when rank < 1.
     std::int64_t workingDayOfRank(std::int64_t rank) const;
@@ -86,8 +97,14 @@ private:
     unsigned workingWeekdays_ = 0;               // bit w: weekday w (0 = Sunday) works
     std::vector<CalendarDate::Serial> listed_;   // every listed holiday, ascending, each once
     RegionCalendar region_;                      // the region's holidays, shared with the state's
-    std::vector<CalendarDate::Serial> holidays_; // listed or region holidays on working weekdays, each once:
-                                                 // the ones that take a day away
+    std::vector<CalendarDate::Serial> working_;  // the user's working dates and the region's make-up days,
+                                                 // ascending, each once, none of them listed
+    // The days on which the weekdays' rule does not hold, ascending, each
+    // once: listed or region holidays on working weekdays (that take a day
+    // away) and working dates on weekend weekdays (that add one).
+    std::vector<CalendarDate::Serial> exceptions_;
+    // prefix_[i]: the days the exceptions 0..i add, less those they take.
+    std::vector<std::int64_t> prefix_;
     std::vector<std::pair<CalendarDate::Serial, std::string>> names_;   // the named listed holidays, ascending
 };
 

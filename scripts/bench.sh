@@ -4,13 +4,14 @@
 # 10,000 random answers side by side with numpy.busday_offset on the same
 # cases), the calculator's longest answer, the month grid and drawing, the
 # data file, the loading of one built-in region calendar and the answers
-# with a region's holidays beside numpy's, the start-up of the window against
-# two yardsticks, and the
+# with a region's holidays beside numpy's, the start-up of the window as a
+# user starts it against two yardsticks, and the
 # command line (one answer against an empty QtCore program, 100,000 dates
 # from standard input against dateutils.dadd).  Prints
 # one table: name, measured value, target, pass or FAIL.
-#   scripts/bench.sh [ROUNDS]    start-up rounds (default 10, 5 runs per
-#                                program in each round)
+#   scripts/bench.sh [ROUNDS]    rounds (default 21): the start-up starts
+#                                each window once a round, the command line
+#                                runs each command 5 times a round
 #   scripts/bench.sh --build-only   builds the benchmarks and stops (CI)
 # A missed target is reported, not an error: the script exits 0 once every
 # measurement has been taken, and non-zero only when the build or a
@@ -19,7 +20,7 @@
 set -euo pipefail
 
 build_only=0
-rounds=10
+rounds=21
 case "${1:-}" in
   --build-only) build_only=1 ;;
   '') ;;
@@ -30,12 +31,12 @@ runs_per_round=5
 
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 packages=("${BUILD_PACKAGES[@]}" libbenchmark-dev)
-[ "$build_only" -eq 1 ] || packages+=(hyperfine python3 python3-numpy python3-threadpoolctl dateutils)
+[ "$build_only" -eq 1 ] || packages+=(hyperfine python3 python3-numpy python3-threadpoolctl dateutils xvfb python3-xlib)
 "$ROOT/scripts/install-deps.sh" "${packages[@]}"
 build="$ROOT/build-bench"
 cmake -S "$ROOT" -B "$build" -DDAYTAB_BENCH=ON -DDAYTAB_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j "$JOBS" --target daytab_bench startup_calendar startup_yardstick \
-      daytab daytab_window cli_yardstick >/dev/null
+cmake --build "$build" -j "$JOBS" --target daytab_bench startup_yardstick daytab daytab_window cli_yardstick \
+      >/dev/null
 if [ "$build_only" -eq 1 ]; then
   echo "bench.sh: benchmarks built in $build/bench"
   exit 0
@@ -102,17 +103,32 @@ print(" ".join(f"{statistics.median(times[c]) * 1000:.3f}" for c in commands))
 PY
 }
 
-# Start-up: the window and its two yardsticks, timed to the end of the
-# process (which ends right after the first frame).
-read -r width height < <("$bin/startup_calendar" --size)
-programs=("$bin/startup_calendar" "$bin/startup_yardstick bare $width $height"
-          "$bin/startup_yardstick widgets $width $height")
-echo "Starting each window $((rounds * runs_per_round)) times ..." >&2
-medians="$(medians_in_rounds startup none "${programs[@]}")" || exit 1
-read -r calendar_ms bare_ms widgets_ms <<<"$medians"
-for ((i = 0; i < ${#programs[@]}; ++i)); do
-  DAYTAB_REPORT_RSS=1 ${programs[$i]} >"$results/rss-$i.txt"
-done
+# Start-up, as a user starts the program: a copy of daytab and its window
+# library in a fresh folder, read from the disk (bench/first_text_frame.py
+# drops the copies from the page cache), on an X server of its own, timed
+# from exec to the first frame that shows text, in turn with the two
+# yardsticks built from the same Qt.  As root the start-ups run at the
+# highest priority, so that other work on the machine weighs as little as
+# it can, on all three alike.
+cat >"$results/first-frame-programs.json" <<JSON
+[{"name": "daytab", "files": ["$build/daytab", "$build/libdaytab-window.so"], "argv": ["daytab"]},
+ {"name": "bare", "files": ["$bin/startup_yardstick"], "argv": ["startup_yardstick", "bare", "{width}", "{height}"]},
+ {"name": "widgets", "files": ["$bin/startup_yardstick"], "argv": ["startup_yardstick", "widgets", "{width}", "{height}"]}]
+JSON
+priority=()
+[ "$(id -u)" -ne 0 ] || priority=(nice -n -20)
+echo "Starting each window $rounds times ..." >&2
+if ! "${priority[@]}" /usr/bin/python3 "$ROOT/bench/first_text_frame.py" "$rounds" "$results" \
+      "$results/first-frame-programs.json" >"$results/first-frame.txt" 2>"$results/first-frame.err"; then
+  cat "$results/first-frame.err" >&2
+  echo "bench.sh: the start-up measurement failed" >&2
+  exit 1
+fi
+read -r _ width height < <(grep '^size ' "$results/first-frame.txt")
+read -r _ load_before load_after < <(grep '^load ' "$results/first-frame.txt")
+read -r _ calendar_ms calendar_rss < <(grep '^daytab ' "$results/first-frame.txt")
+read -r _ bare_ms bare_rss < <(grep '^bare ' "$results/first-frame.txt")
+read -r _ widgets_ms widgets_rss < <(grep '^widgets ' "$results/first-frame.txt")
 
 # The command line: one answer against an empty QCoreApplication that prints
 # one line (QtCore only, as daytab's command line), and 100,000 random dates
@@ -245,23 +261,21 @@ fi
 mismatches="$(value_of mismatches "$region_numpy")"
 row "Answers with a region that differ from numpy's, of $region_cases" "$mismatches" "0" "$mismatches" 0
 
-rss() { value_of rss_kib "$results/rss-$1.txt"; }
-row "Start-up to first frame, calendar window (median)" "$calendar_ms ms" "-" "" ""
+row "Start-up to first frame with text, daytab copied, cold (median)" "$calendar_ms ms" "-" "" ""
 row "Start-up, (a) bare ${width}x${height}, one button, one label" "$bare_ms ms" "-" "" ""
 row "Start-up, (b) the window's widgets and nothing else" "$widgets_ms ms" "-" "" ""
 ratio_b="$(awk -v a="$calendar_ms" -v b="$widgets_ms" 'BEGIN { printf "%.3f", a / b }')"
 ratio_a="$(awk -v a="$calendar_ms" -v b="$bare_ms" 'BEGIN { printf "%.3f", a / b }')"
-row "Start-up, calendar / (b)" "$ratio_b x" "<= 1.05 x" "$ratio_b" 1.05
-# No target for (a): the window's own font costs what it costs over the bare
-# window; the row stays as a guard, read beside the one for (b).
-row "Start-up, calendar / (a)" "$ratio_a x" "-" "" ""
-row "RSS at first frame, calendar window" "$(rss 0) KiB" "-" "" ""
-row "RSS at first frame, (a)" "$(rss 1) KiB" "-" "" ""
-row "RSS at first frame, (b)" "$(rss 2) KiB" "-" "" ""
-row "RSS at first frame, calendar / (a)" \
-    "$(awk -v a="$(rss 0)" -v b="$(rss 1)" 'BEGIN { printf "%.3f", a / b }') x" "-" "" ""
-row "RSS at first frame, calendar / (b)" \
-    "$(awk -v a="$(rss 0)" -v b="$(rss 2)" 'BEGIN { printf "%.3f", a / b }') x" "-" "" ""
+row "Start-up, daytab / (b)" "$ratio_b x" "<= 1.03 x" "$ratio_b" 1.03
+row "Start-up, daytab / (a)" "$ratio_a x" "<= 1.30 x" "$ratio_a" 1.30
+row "Load average (1 minute) before, after the start-ups" "$load_before, $load_after" "-" "" ""
+row "RSS at first frame, daytab" "$calendar_rss KiB" "-" "" ""
+row "RSS at first frame, (a)" "$bare_rss KiB" "-" "" ""
+row "RSS at first frame, (b)" "$widgets_rss KiB" "-" "" ""
+row "RSS at first frame, daytab / (a)" \
+    "$(awk -v a="$calendar_rss" -v b="$bare_rss" 'BEGIN { printf "%.3f", a / b }') x" "-" "" ""
+row "RSS at first frame, daytab / (b)" \
+    "$(awk -v a="$calendar_rss" -v b="$widgets_rss" 'BEGIN { printf "%.3f", a / b }') x" "-" "" ""
 ratio="$(awk -v a="$cli_one_ms" -v b="$cli_floor_ms" 'BEGIN { printf "%.3f", a / b }')"
 row "CLI one answer (median)" "$cli_one_ms ms" "-" "" ""
 row "Empty QtCore program printing one line (median)" "$cli_floor_ms ms" "-" "" ""
@@ -275,7 +289,8 @@ row "CLI answers per second from stdin, start-up included" \
 row "CLI answers per second from stdin, one answer's time taken off" \
     "$(awk -v n="$cli_lines" -v t="$cli_stdin_ms" -v o="$cli_one_ms" 'BEGIN { printf "%.0f", n / (t - o) * 1000 }')" \
     "-" "" ""
-echo "Benchmarks: medians of 5 repetitions; start-up and command line: medians of" \
+echo "Benchmarks: medians of 5 repetitions; start-up: medians of $rounds starts each" \
+     "(first_text_frame.py, in turn); command line: medians of" \
      "$((rounds * runs_per_round)) runs each (hyperfine, $rounds rounds in turn);" \
      "numpy $(value_of numpy_version "$results/numpy.txt") ($(value_of numpy_blas "$results/numpy.txt"));" \
      "details in $results/"

@@ -3,10 +3,12 @@
 #include "storage/calendar_file_lock.h"
 
 #include "model/calendar.h"
+#include "model/working_dates.h"
 #include "regions/region_data.h"
 #include "storage/calendar_file_lock.h"
 #include "storage/safe_file.h"
 #include "storage/storage_messages.h"
+#include "storage/working_dates_section.h"
 #include "text/date_text.h"
 #include "text/holiday_name.h"
 #include "text/message_text.h"
@@ -181,6 +183,7 @@ struct Section {
 constexpr Section kSections[] = {
     {kNamesHeader, 0, WriteNames, ReadName},
     {kRegionHeader, 1, WriteRegion, ReadRegion},
+    {kWorkingDatesHeader, 0, WriteWorkingDates, ReadWorkingDate},
 };
 
 // Whether a line opens a section: three hyphens, a blank, a word, a blank
@@ -216,10 +219,13 @@ QString ReadFailure(const QString& path, const QString& problem)
 
 QString NamesLeftOutNote(const QString& path, const CalendarSettings& settings)
 {
-    const QString names = DescribeNamesLeftOut(settings);
-    return names.isEmpty() ? QString()
+    QStringList parts;
+    for (const QString& part : {DescribeNamesLeftOut(settings), DescribeWorkingDatesLeftOut(settings)})
+        if (!part.isEmpty())
+            parts << part;
+    return parts.isEmpty() ? QString()
                            : CalendarFile::tr("The calendar file \"%1\" was read, but not all of it.\n%2")
-                                 .arg(IsolatedPath(path), names);
+                                 .arg(IsolatedPath(path), parts.join(u'\n'));
 }
 
 namespace {
@@ -446,12 +452,9 @@ QString DescribeCalendarFileProblem(const CalendarFileProblem& problem, FileMess
     return {};
 }
 
-QString DescribeNamesLeftOut(const CalendarSettings& settings)
+QString LineNumbersText(const std::vector<int>& lines)
 {
-    const std::vector<int>& lines = settings.NameLinesLeftOut;
-    if (lines.empty())
-        return {};
-    // A file of nothing but damaged names could list thousands of lines.
+    // A file of nothing but damaged lines could list thousands of them.
     constexpr std::size_t kMostLinesNamed = 10;
     const QLocale locale;
     QStringList numbers;
@@ -461,6 +464,16 @@ QString DescribeNamesLeftOut(const CalendarSettings& settings)
     if (lines.size() > kMostLinesNamed)
         where = CalendarFile::tr("%1 and %2 more")
                     .arg(where, locale.toString(static_cast<qlonglong>(lines.size() - kMostLinesNamed)));
+    return where;
+}
+
+QString DescribeNamesLeftOut(const CalendarSettings& settings)
+{
+    const std::vector<int>& lines = settings.NameLinesLeftOut;
+    if (lines.empty())
+        return {};
+    const QLocale locale;
+    const QString where = LineNumbersText(lines);
     return CalendarFile::tr("Not every holiday name could be read. Names left out: %1, on these lines: %2. Each "
                             "such line must hold a listed date as month/day/year, a tab and a name of at most %3 "
                             "characters in UTF-8. All the dates were read. You can mend those lines in a text "
@@ -478,6 +491,7 @@ CalendarSettings CalendarSettingsOf(const CalendarState& state)
     const std::span<const Holiday> listed = ListedHolidays(state);
     settings.Holidays.assign(listed.begin(), listed.end());
     settings.Region = state.Region.code;
+    settings.WorkingDates.assign(state.WorkingDates.begin(), state.WorkingDates.end());
     return settings;
 }
 
@@ -490,6 +504,9 @@ void ApplyCalendarSettings(CalendarState& state, const CalendarSettings& setting
     state.Holidays.fill(Holiday());
     for (const Holiday& holiday : settings.Holidays)
         AddHoliday(state, holiday.date, holiday.name);
+    state.WorkingDates = NormalizedWorkingDates(settings.WorkingDates);
+    if (state.WorkingDates.size() > static_cast<std::size_t>(kWorkingDateCapacity))
+        state.WorkingDates.resize(kWorkingDateCapacity);
     state.Region = settings.Region.empty() ? RegionCalendar{}
                                            : LoadRegion(QString::fromStdString(settings.Region)).value_or(RegionCalendar{});
 }

@@ -34,6 +34,8 @@ namespace daytab {
 //                             its name in UTF-8, e.g. 12/25/1991<TAB>Christmas Day
 //   "--- Region ----------"   then one line: the ISO code of the region whose
 //                             public holidays count, e.g. DE-BY
+//   "--- Working days ----------"   then one line per working date, as
+//                             lines 11..10+N write dates (working_dates_section.h)
 //
 // A file without names or region is what the program wrote before either,
 // and a program that reads only the first 10+N lines reads the others the
@@ -156,8 +158,13 @@ QString DescribeCalendarFileProblem(const CalendarFileProblem& problem,
 // Empty when every name was taken.
 QString DescribeNamesLeftOut(const CalendarSettings& settings);
 
-// DescribeNamesLeftOut below a line that names the file at `path`; empty
-// when every name was taken.
+// The numbers of the lines, in the locale's digits: the first ten and how
+// many more.
+QString LineNumbersText(const std::vector<int>& lines);
+
+// DescribeNamesLeftOut and the working days left out
+// (DescribeWorkingDatesLeftOut) below a line that names the file at `path`;
+// empty when every line was taken.
 QString NamesLeftOutNote(const QString& path, const CalendarSettings& settings);
 
 // The settings of the state: its weekend days, its holiday list and its
@@ -167,8 +174,9 @@ CalendarSettings CalendarSettingsOf(const CalendarState& state);
 // Copies the settings into the state: WeekendDays[1..7], and the holidays
 // with their names into an emptied list through AddHoliday, so that they
 // stand in order, each date once, in Holidays[1..HolidayCount]; the slots
-// above are cleared; and the region's holidays loaded into Region (none for
-// an empty or unknown code).  Nothing else of the state is touched.
+// above are cleared; the working dates in order, each once, the first
+// kWorkingDateCapacity; and the region's holidays loaded into Region (none
+// for an empty or unknown code).  Nothing else of the state is touched.
 void ApplyCalendarSettings(CalendarState& state, const CalendarSettings& settings);
 
 // Writes the weekend days and the holiday list to the file at `path` with

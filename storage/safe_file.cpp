@@ -805,7 +805,19 @@ std::variant<FileLock, FileLockBusy, QString> TryLockFile(const QString& path, F
             return FileLock();   // nothing that could be written: the write says why
         if (place->exists && !SameFile(locked, place->st))
             continue;   // replaced as it was opened
-        if (::flock(fd.get(), operation) != 0) {
+        int status = ::flock(fd.get(), operation);
+        if (status != 0 && errno == EBADF && place->exists) {
+            // NFS carries the lock as one on the file's bytes, which wants a
+            // descriptor that may write.
+            Descriptor writable(::openat(place->folder.get(), place->name.constData(),
+                                         O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+            struct stat again {};
+            if (writable.get() >= 0 && ::fstat(writable.get(), &again) == 0 && SameFile(again, locked)) {
+                fd = std::move(writable);
+                status = ::flock(fd.get(), operation);
+            }
+        }
+        if (status != 0) {
             if (errno == EWOULDBLOCK)
                 return FileLockBusy{static_cast<quint64>(locked.st_dev), static_cast<quint64>(locked.st_ino)};
             if (errno == EINTR)

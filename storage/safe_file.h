@@ -85,7 +85,8 @@ struct FileLockBusy {
 // or its process ends.  One that is not held stands for a path that no
 // write would go through (another user's link, a link that leads nowhere,
 // something other than an ordinary file, a file that can be neither read nor
-// written), whose write says why, and for a file system without locks.
+// written), whose write says why, and for a file system without locks or a
+// folder that may not be read, where a missing file is created unlocked.
 class FileLock {
 public:
     FileLock() = default;

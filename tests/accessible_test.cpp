@@ -4,6 +4,7 @@
 #include "keyboard_helpers.h"
 
 #include "calendar_file.h"
+#include "ui/announcer.h"
 #include "test_printers.h"
 
 #include <QAccessible>
@@ -275,6 +276,55 @@ TEST_F(AccessibleTest, ReadChangesTheStatusTheFileGives)
                       });
     EXPECT_EQ(asked.size(), 1u);
     EXPECT_EQ(cellAt(5, 4)->text(QAccessible::Description), QStringLiteral("non-working day"));
+}
+
+} // namespace daytab
+
+namespace daytab {
+
+namespace {
+
+QString Announced(const QWidget& window)
+{
+    return Announcer::LastAnnouncement(window);
+}
+
+} // namespace
+
+// The window is a frame to a reader, its answer box read-only, and every
+// result of a mark, an answer or the title's mark goes to the window's one
+// announcement line, a notification named by the result.
+TEST_F(AccessibleTest, ResultsAreAnnouncedOnTheWindowsNotificationLine)
+{
+    openActive(kMarch15);
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window.get());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->role(), QAccessible::Window);
+    auto* answer = control<QLineEdit>("Text3");
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(answer)->state().readOnly);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(answer)->state().editable);
+
+    focusGrid();
+    press(Qt::Key_Space);   // Friday 15 March 2024: its answer for 0
+    EXPECT_EQ(Announced(*window), QStringLiteral("Resulting date: ") + answer->text());
+    press({Qt::Key_N, Qt::AltModifier});
+    // Told together, once the event loop runs: the title's mark, then the day.
+    EXPECT_EQ(Announced(*window), QStringLiteral("Unsaved changes\nFriday, March 15, 2024: non-working day"));
+    EXPECT_TRUE(window->isWindowModified());
+    const QList<QAccessibleInterface*> lines = [&] {
+        QList<QAccessibleInterface*> found;
+        for (int i = 0; i < frame->childCount(); ++i)
+            if (frame->child(i)->role() == QAccessible::Notification)
+                found.append(frame->child(i));
+        return found;
+    }();
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines[0]->text(QAccessible::Name), Announced(*window));
+    EXPECT_FALSE(lines[0]->state().invisible);
+
+    press({Qt::Key_W, Qt::AltModifier});   // back as it was: the mark goes
+    EXPECT_FALSE(window->isWindowModified());
+    EXPECT_EQ(Announced(*window), QStringLiteral("No unsaved changes\nFriday, March 15, 2024: working day"));
 }
 
 } // namespace daytab

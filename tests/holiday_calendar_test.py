@@ -309,6 +309,27 @@ def oracle_dates(data, span):
     return sorted(days)
 
 
+def marked_working_days(content):
+    """The days of the one-off whole-day events that mark make-up working
+    days, read with python3-icalendar: a name that ends in "(班)" or holds
+    "补班" or "调休上班", or the category "Working day"."""
+    import icalendar
+    days = set()
+    for event in icalendar.Calendar.from_ical(content).walk("VEVENT"):
+        name = str(event.get("SUMMARY", "")).strip()
+        categories = event.get("CATEGORIES")
+        listed = [] if categories is None else [str(c).strip().lower() for item in
+                                               (categories if isinstance(categories, list) else [categories])
+                                               for c in item.cats]
+        if not (name.endswith(("(班)", "（班）")) or any(m in name for m in ("补班", "補班", "调休上班", "調休上班"))
+                or "working day" in listed or str(event.get("X-APPLE-SPECIAL-DAY", "")) == "ALTERNATE-WORKDAY"):
+            continue
+        start = event["DTSTART"].dt
+        end = event["DTEND"].dt if "DTEND" in event else start + datetime.timedelta(days=1)
+        days.update(start + datetime.timedelta(days=i) for i in range(max(1, (end - start).days)))
+    return days
+
+
 def corpus(folder_unused):
     try:
         import icalendar  # noqa: F401
@@ -358,10 +379,14 @@ def corpus(folder_unused):
                       f"extra {sorted(set(got) - set(expected))[:10]}")
             results.append(f"{text}: {len(got)}")
         # Through the command line: the dates of all years added, or refused with their counts by year.
+        # The days of make-up working day events are working days, not holidays.
         settings = os.path.join(folder_unused, name + ".dat")
         status, out, err = run_daytab("--settings", settings, "--import", path, "--years", "all")
+        working = marked_working_days(content)
         if len(everything) <= 100:
-            ok = status == 0 and f"Holidays added: {len(everything)}\n" in out
+            ok = status == 0 and f"Holidays added: {len(everything) - len(working)}\n" in out
+            if working:
+                ok = ok and f"Working days added: {len(working)}\n" in out
         else:
             ok = status == 1 and "By year: " in err and "Room left in the holiday list: 100 of 100." in err
         if not ok:

@@ -368,9 +368,10 @@ TEST_F(HolidayListWindowTest, ShowEnterAndADoubleClickOnTheDateShowTheHolidaysMo
 TEST_F(HolidayListWindowTest, TheDialogIsUsedByKeyboardAlone)
 {
     openWithCtrlL([&](HolidayListDialog& dialog, QTableView& table) {
-        // Tab goes from the table through the buttons, in order.
+        // Tab goes from the table through the buttons, in order, and on to
+        // the pages' tabs.
         QStringList order;
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 6; ++i) {
             QWidget* focused = QApplication::focusWidget();
             ASSERT_NE(focused, nullptr);
             order << focused->objectName();
@@ -378,7 +379,7 @@ TEST_F(HolidayListWindowTest, TheDialogIsUsedByKeyboardAlone)
         }
         EXPECT_EQ(order, (QStringList{QStringLiteral("HolidayTable"), QStringLiteral("RemoveHolidays"),
                                       QStringLiteral("RemoveHolidaysBefore"), QStringLiteral("ShowHoliday"),
-                                      QStringLiteral("CloseHolidayList")}));
+                                      QStringLiteral("CloseHolidayList"), QStringLiteral("qt_tabwidget_tabbar")}));
         // Back round to the table, down to 1 January, Tab to Remove, Space.
         EXPECT_EQ(QApplication::focusWidget(), &table);
         QTest::keyClick(&table, Qt::Key_Down);

@@ -120,6 +120,18 @@ class LockTest(unittest.TestCase):
         return self.start(["--import", os.path.join(self.folder.name, name), "--years", "2027-2027"], data, user,
                           **env)
 
+    def skip_unless_nobody_may_run_the_program(self):
+        """Under root the tests of other users run the program as nobody,
+        who needs to reach it (a build tree in a private home folder is out
+        of reach)."""
+        try:
+            probe = subprocess.run([DAYTAB, "--version"], capture_output=True, env=environment(), user=NOBODY,
+                                   group=NOBODY, extra_groups=[], timeout=60)
+        except PermissionError:
+            self.skipTest("the user nobody may not run the program where it was built")
+        if probe.returncode != 0:
+            self.skipTest(f"the user nobody cannot run the program: {probe.stderr!r}")
+
     def finish(self, runs):
         """Waits for every run: (stdout, stderr, exit status) of each."""
         return [run.communicate(timeout=60) + (run.returncode,) for run in runs]
@@ -159,6 +171,7 @@ class LockTest(unittest.TestCase):
         write(data, settings(old + self.kept))
         user = None
         if os.geteuid() == 0:
+            self.skip_unless_nobody_may_run_the_program()
             user = NOBODY   # root writes any folder
             os.chmod(self.folder.name, 0o755)
             os.chown(data, NOBODY, NOBODY)
@@ -191,6 +204,8 @@ class LockTest(unittest.TestCase):
         are removed."""
         root = os.geteuid() == 0
         victim = NOBODY if root else os.geteuid()
+        if root:
+            self.skip_unless_nobody_may_run_the_program()
         private = os.path.join(self.folder.name, "private.dat")
         write(private, settings(self.kept))
         if root:

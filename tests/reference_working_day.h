@@ -1,8 +1,9 @@
 #pragma once
 
 // The working-day test written out on its own, for tests that check the fast
-// arithmetic against it: the weekday's flag, then a plain scan of the listed
-// holidays and of the region's.
+// arithmetic against it: a plain scan of the listed holidays, then of the
+// working dates and the region's make-up days, then the weekday's flag and
+// a scan of the region's holidays.
 
 #include "calendar_state.h"
 
@@ -10,11 +11,17 @@ namespace daytab {
 
 inline bool ReferenceWorking(const CalendarState& state, CalendarDate d)
 {
-    if (state.WeekendDays[d.weekday()] == Flag::kTrue)
-        return false;
     for (int i = 1; i <= state.HolidayCount; ++i)
         if (state.Holidays[i] == d)
             return false;
+    for (const CalendarDate w : state.WorkingDates)
+        if (w == d)
+            return true;
+    for (const CalendarDate w : state.Region.makeUpDays())
+        if (w == d)
+            return true;
+    if (state.WeekendDays[d.weekday()] == Flag::kTrue)
+        return false;
     for (const RegionHoliday& h : state.Region.holidays())
         if (h.date == d)
             return false;

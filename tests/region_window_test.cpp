@@ -227,8 +227,10 @@ TEST_F(RegionWindowTest, BavariaShadesEasterMondayNamesItAndTheCalculatorSkipsIt
     EXPECT_EQ(toolTipOf(easterMonday), said);
 }
 
-// The region is not edited from the grid: its days behave as weekend dates.
-TEST_F(RegionWindowTest, MarkingARegionDayChangesNothing)
+// "Non-Working Day" on a region day changes nothing (it is one already);
+// "Working Day" works it, as a working date of the user's, and the region
+// stays as it is.
+TEST_F(RegionWindowTest, MarkingARegionDayWorkingWorksIt)
 {
     choosePublicHolidays([](RegionDialog& dialog) { searchAndAccept(dialog, QStringLiteral("DE-BY"), "DE-BY"); });
     const GridCell cell = cellOf(Ymd(2027, 3, 29));
@@ -236,10 +238,14 @@ TEST_F(RegionWindowTest, MarkingARegionDayChangesNothing)
     EXPECT_TRUE(markerShown(1));   // shown as non-working already
     clickChoice(1);
     EXPECT_EQ(state().HolidayCount, 0);
+    EXPECT_TRUE(state().WorkingDates.empty());
     clickChoice(0);
     EXPECT_EQ(state().HolidayCount, 0);
+    EXPECT_EQ(state().WorkingDates, std::vector<CalendarDate>{Ymd(2027, 3, 29)});
     EXPECT_EQ(state().Region.code, "DE-BY");
-    EXPECT_EQ(shadeOf(Ymd(2027, 3, 29)), kLightGrey);
+    EXPECT_EQ(shadeOf(Ymd(2027, 3, 29)), kWhite);
+    EXPECT_EQ(toolTipOf(Ymd(2027, 3, 29)),
+              QStringLiteral("Monday, March 29, 2027: working day (Easter Monday worked, public holiday, DE-BY)"));
 }
 
 TEST_F(RegionWindowTest, PastTheDataTheDialogAndTheAnswerSaySo)

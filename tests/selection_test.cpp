@@ -650,7 +650,9 @@ TEST_F(SelectionTest, ClickOnTheChoiceThatAlreadyShowsDoesNothing)
     }
 }
 
-TEST_F(SelectionTest, WeekendDateMarkedWorkingStaysShadedByItsWeekday)
+// A weekend date marked "Working Day" becomes a working date: white, while
+// its weekday stays a weekend day.
+TEST_F(SelectionTest, WeekendDateMarkedWorkingBecomesAWorkingDate)
 {
     open(kMarch2024);
     pressCell(7, 3);   // Saturday 9 March
@@ -659,9 +661,12 @@ TEST_F(SelectionTest, WeekendDateMarkedWorkingStaysShadedByItsWeekday)
     EXPECT_TRUE(markerShown(0));
     EXPECT_FALSE(markerShown(1));
     EXPECT_EQ(state().HolidayCount, 0);
+    EXPECT_EQ(state().WorkingDates, std::vector<CalendarDate>{March(9)});
     EXPECT_EQ(state().WeekendDays[7], Flag::kTrue);
     const QImage image = shown();
-    EXPECT_EQ(backOf(image, 7, 3), kLightGrey);
+    // Left of the mark that tells a working date from a working weekday.
+    EXPECT_EQ(image.pixelColor(pixelAt(630, 285)), kWhite);
+    EXPECT_EQ(backOf(image, 7, 4), kLightGrey);   // Saturday 16 March
     expectNoFrame(image);
 }
 

@@ -312,8 +312,9 @@ TEST_F(FaultTest, ReaderThatMeetsAHalfWrittenFileReadsItAgainOnceTheWriterIsDone
         ASSERT_EQ(waitpid(reader, &status, WUNTRACED), reader);
         ASSERT_TRUE(WIFSTOPPED(status)) << "the reader never asked for the lock";
         kill(reader, SIGCONT);
-        if (row.writerFinishes)
+        if (row.writerFinishes) {
             ASSERT_EQ(pwrite(writer, whole.constData(), static_cast<size_t>(whole.size()), 0), whole.size());
+        }
         close(writer);
         std::string said;
         char buffer[4096];
@@ -322,8 +323,9 @@ TEST_F(FaultTest, ReaderThatMeetsAHalfWrittenFileReadsItAgainOnceTheWriterIsDone
         close(channel[0]);
         waitpid(reader, &status, 0);
         EXPECT_NE(said.find(row.reads), std::string::npos) << said;
-        if (row.writerFinishes)
+        if (row.writerFinishes) {
             EXPECT_EQ(said, "read 3");
+        }
     }
 }
 

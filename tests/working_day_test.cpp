@@ -108,6 +108,12 @@ std::string Describe(const CalendarState& state, CalendarDate start)
     os << " }, region {";
     for (const RegionHoliday& h : state.Region.holidays())
         os << ' ' << Show(h.date);
+    os << " }, working dates {";
+    for (const CalendarDate d : state.WorkingDates)
+        os << ' ' << Show(d);
+    os << " }, make-up days {";
+    for (const CalendarDate d : state.Region.makeUpDays())
+        os << ' ' << Show(d);
     os << " }, start " << Show(start);
     return os.str();
 }
@@ -464,6 +470,63 @@ TEST(WorkingDays, RandomCalendarsWithARegionSameAsStepping)
             holidays.push_back({d, {{"Holiday", false}}});
         c.state.Region.code = "XX";
         c.state.Region.days = std::make_shared<const std::vector<RegionHoliday>>(std::move(holidays));
+        std::vector<int> counts{-1, 0, 1, 2, index % 4 == 0 ? 32767 : 600};
+        for (int i = 0; i < 10; ++i)
+            counts.push_back(uniform(1, 600));
+        SCOPED_TRACE("seed " + std::to_string(kSeed) + ", calendar " + std::to_string(index));
+        ExpectSameAsDefinition(c.state, c.start, counts);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+// Working dates and a region's make-up days besides the list and the
+// region's holidays: runs of each near the start, many on weekend days, some
+// on the list's dates (which stay holidays) and some on the region's
+// holidays (which are then worked), so that a working date counted on a
+// working weekday, a worked holiday still taken away, or a make-up day that
+// beats a listed holiday shows in the answers.
+TEST(WorkingDays, RandomCalendarsWithWorkingDatesSameAsStepping)
+{
+    constexpr std::uint32_t kSeed = 38;
+    std::mt19937 random(kSeed);
+    const auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    constexpr int kCalendars = 300;
+    for (int index = 0; index < kCalendars; ++index) {
+        RandomCalendar c = MakeRandomCalendar(random);
+        const auto near = [&](int total, std::vector<CalendarDate> dates) {
+            while (static_cast<int>(dates.size()) < total) {
+                const int centre = uniform(-30, 3000), run = uniform(1, 6);
+                for (int i = 0; i < run; ++i)
+                    if (const CalendarDate d = c.start + days{centre + i}; !d.isNull())
+                        dates.push_back(d);
+            }
+            std::sort(dates.begin(), dates.end());
+            dates.erase(std::unique(dates.begin(), dates.end()), dates.end());
+            return dates;
+        };
+        std::vector<CalendarDate> fromList;
+        for (int i = 1; i <= c.state.HolidayCount; ++i)
+            if (uniform(0, 3) == 0)
+                fromList.push_back(c.state.Holidays[i].date);
+        const std::vector<CalendarDate> regionDays = near(uniform(0, 300), fromList);
+        std::vector<RegionHoliday> holidays;
+        for (const CalendarDate d : regionDays)
+            holidays.push_back({d, {{"Holiday", false}}});
+        std::vector<CalendarDate> seeds = fromList;
+        for (const CalendarDate d : regionDays)
+            if (uniform(0, 4) == 0)
+                seeds.push_back(d);
+        std::vector<CalendarDate> worked = near(uniform(0, 100), seeds);
+        std::shuffle(worked.begin(), worked.end(), random);
+        const auto split = worked.begin() + uniform(0, static_cast<int>(worked.size()));
+        std::vector<CalendarDate> mine(worked.begin(), split), madeUp(split, worked.end());
+        std::sort(mine.begin(), mine.end());
+        std::sort(madeUp.begin(), madeUp.end());
+        c.state.WorkingDates = mine;
+        c.state.Region.code = "XX";
+        c.state.Region.days = std::make_shared<const std::vector<RegionHoliday>>(std::move(holidays));
+        c.state.Region.workdays = std::make_shared<const std::vector<CalendarDate>>(std::move(madeUp));
         std::vector<int> counts{-1, 0, 1, 2, index % 4 == 0 ? 32767 : 600};
         for (int i = 0; i < 10; ++i)
             counts.push_back(uniform(1, 600));

@@ -2,6 +2,7 @@
 
 #include "text/holiday_name.h"
 #include "text/region_text.h"
+#include "text/working_day_text.h"
 
 namespace daytab {
 
@@ -12,6 +13,9 @@ QString DayDescription(CalendarDate d, const DayStatus& status, const std::strin
     switch (status.kind) {
     case DayKind::RegionHoliday:
         return RegionHolidayDescription(d, status, regionCode, locale);
+    case DayKind::WorkedWeekend:
+    case DayKind::WorkedHoliday:
+        return WorkingDateDescription(d, status, regionCode, locale);
     case DayKind::Holiday:
         return status.name.empty() ? QString() : HolidayDescription(d, QString::fromStdString(status.name), locale);
     default:

@@ -15,7 +15,8 @@ namespace daytab {
 // What a cell of the month view tells of its day beyond its shading, in its
 // tooltip: a public holiday of the region (`regionCode`) as
 // RegionHolidayDescription gives it, a listed holiday with a name as
-// HolidayDescription gives it; empty for every other day.
+// HolidayDescription gives it, a worked weekend date or public holiday as
+// WorkingDateDescription gives it; empty for every other day.
 QString DayDescription(CalendarDate d, const DayStatus& status, const std::string& regionCode,
                        const QLocale& locale = QLocale());
 

@@ -305,6 +305,10 @@
         <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
         <translation>استُبدل الملف بشيء آخر أثناء الحفظ: ما يقوم الآن في مكانه ليس الملف الذي كُتب، فقد لا تكون الإعدادات الجديدة فيه. انظر ما الموجود هناك، واحذفه إن لم تكن أنت من وضعه، ثم احفظ مرة أخرى.</translation>
     </message>
+    <message>
+        <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
+        <translation>تعذّرت قراءة بعض أيام العمل. الأسطر المتروكة: %1، وهي: %2. يجب أن يحتوي كل سطر منها على تاريخ واحد بصيغة شهر/يوم/سنة، وكل تاريخ مرة واحدة، وألا يزيد عددها على %3. قُرئت التواريخ الأخرى. يمكنك تصحيح هذه الأسطر في محرر نصوص ثم قراءة الملف من جديد؛ أما «حفظ» فسيكتبه من دونها.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -576,20 +580,12 @@
         <translation>%1 ليس تاريخًا: %2 يوافق %3 وليس %4.</translation>
     </message>
     <message>
-        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
-        <translation>اطبع عطلات ملف الإعدادات، واحدة في كل سطر: التاريخ بصيغة YYYY-MM-DD، ثم علامة جدولة، ثم اسم يوم الأسبوع بالإنجليزية، ثم علامة جدولة، ثم الاسم.</translation>
-    </message>
-    <message>
         <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
         <translation>احذف العطلات السابقة لـ DATE من ملف الإعدادات، كما يكتبه زر الحفظ في النافذة، واذكر عدد ما حُذف.</translation>
     </message>
     <message>
         <source>DATE</source>
         <translation>DATE</translation>
-    </message>
-    <message>
-        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.</source>
-        <translation>يطبع العطلات، واحدة في كل سطر: YYYY-MM-DD، ثم علامة جدولة، ثم يوم الأسبوع بالإنجليزية، ثم علامة جدولة، ثم اسم العطلة (فارغًا إن لم يكن لها اسم).  ولا يطبع شيئًا إن لم توجد عطلات.</translation>
     </message>
     <message>
         <source>Removes every holiday before DATE, saves the settings file and says how many were removed.</source>
@@ -614,6 +610,42 @@
     <message>
         <source>--years goes with --import, --export and --list only.</source>
         <translation>لا يُستخدم --years إلا مع --import و--export و--list.</translation>
+    </message>
+    <message>
+        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name; then the working days, each with a fourth field &quot;working&quot;.</source>
+        <translation>اطبع عطلات ملف الإعدادات، واحدة في كل سطر: التاريخ بصيغة YYYY-MM-DD، ثم علامة جدولة، ثم اسم اليوم بالإنجليزية، ثم علامة جدولة، ثم الاسم؛ وبعدها أيام العمل، لكلٍّ منها حقل رابع «working».</translation>
+    </message>
+    <message>
+        <source>Make DATE a working day in the settings file, as the window&apos;s Working Day does: a weekend date or a public holiday becomes a working date.</source>
+        <translation>اجعل DATE يوم عمل في ملف الإعدادات، كما يفعل زر «يوم عمل» في النافذة: يصبح يوم عطلة نهاية الأسبوع أو العطلة الرسمية يوم عمل.</translation>
+    </message>
+    <message>
+        <source>Make DATE a non-working day in the settings file, as the window&apos;s Non-Working Day does: a working date is taken off its list.</source>
+        <translation>اجعل DATE يوم عطلة في ملف الإعدادات، كما يفعل زر «يوم عطلة» في النافذة: يُحذف يوم العمل من قائمته.</translation>
+    </message>
+    <message>
+        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.  The working days (weekend dates and public holidays that are worked) follow on lines of their own with a fourth field, &quot;working&quot;: 2026-02-14, Saturday, the name (&quot;Make-up day (CN)&quot; for a region&apos;s, empty for your own) and &quot;working&quot;, separated by tabs.</source>
+        <translation>يطبع العطلات، واحدة في كل سطر: YYYY-MM-DD، ثم علامة جدولة، ثم اسم اليوم بالإنجليزية، ثم علامة جدولة، ثم اسم العطلة (فارغ إن لم يكن لها اسم).  لا يطبع شيئًا إن لم تكن هناك عطلات.  تليها أيام العمل (أيام عطلة نهاية الأسبوع والعطلات الرسمية التي يُعمل فيها) في أسطر خاصة بها مع حقل رابع «working»: 2026-02-14، ثم Saturday، ثم الاسم («Make-up day (CN)» لأيام المنطقة، وفارغ لأيامك)، ثم «working»، تفصل بينها علامات جدولة.</translation>
+    </message>
+    <message>
+        <source>--work makes DATE a working day, as the window&apos;s Working Day does: a weekend date or a public holiday of the region becomes a working date, which --add, --subtract and --count then count; a holiday on DATE is taken off the list.  --no-work undoes it, as Non-Working Day does: a working date is taken off its list, and any other working day becomes a holiday.  Both save the settings file and say what DATE now is.</source>
+        <translation>يجعل ‎--work التاريخ DATE يوم عمل، كما يفعل «يوم عمل» في النافذة: يصبح يوم عطلة نهاية الأسبوع أو العطلة الرسمية للمنطقة يوم عمل تحسبه ‎--add و‎--subtract و‎--count بعد ذلك؛ وتُحذف من القائمة أي عطلة في DATE.  ويتراجع ‎--no-work عن ذلك كما يفعل «يوم عطلة»: يُحذف يوم العمل من قائمته، وأي يوم عمل آخر يصبح عطلة.  كلاهما يحفظ ملف الإعدادات ويذكر ما أصبح عليه DATE.</translation>
+    </message>
+    <message>
+        <source>Cannot add more working days: the list holds %1 already. Remove some with --no-work first.</source>
+        <translation>لا يمكن إضافة المزيد من أيام العمل: القائمة تحتوي على %1 منها بالفعل. احذف بعضها أولًا باستخدام ‎--no-work.</translation>
+    </message>
+    <message>
+        <source>Cannot add more holidays: the list holds %1 already. Remove some with --remove-before first.</source>
+        <translation>لا يمكن إضافة المزيد من العطلات: القائمة تحتوي على %1 منها بالفعل. احذف بعضها أولًا باستخدام ‎--remove-before.</translation>
+    </message>
+    <message>
+        <source>%1 is a working day.</source>
+        <translation>%1 يوم عمل.</translation>
+    </message>
+    <message>
+        <source>%1 is a non-working day.</source>
+        <translation>%1 يوم عطلة.</translation>
     </message>
 </context>
 <context>
@@ -764,7 +796,9 @@
     </message>
     <message>
         <source>Warning</source>
-        <extracomment>Title of the box that says the holiday list is full.</extracomment>
+        <extracomment>Title of the box that says the list of working dates is full.
+----------
+Title of the box that says the holiday list is full.</extracomment>
         <translation>تحذير</translation>
     </message>
     <message>
@@ -782,6 +816,11 @@
     <message>
         <source>Current status of the selection</source>
         <translation>الحالة الحالية للتحديد</translation>
+    </message>
+    <message>
+        <source>Cannot Add More Working Days</source>
+        <extracomment>The list of working dates is full (it holds at most 100 dates).</extracomment>
+        <translation>لا يمكن إضافة المزيد من أيام العمل.</translation>
     </message>
 </context>
 <context>
@@ -907,6 +946,43 @@
     <message>
         <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
         <translation>تغيّرت أيام العطلة الأسبوعية أو العطلات منذ آخر حفظ أو تحميل. هل تريد حفظها قبل إنهاء البرنامج؟</translation>
+    </message>
+    <message>
+        <source>%1 holds 1 working day that this window has not read.</source>
+        <translation>يحتوي الملف %1 على يوم عمل واحد لم تحمّله هذه النافذة.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n working days that this window has not read.</source>
+        <translation>
+            <numerusform>يحتوي الملف %1 على %n يوم عمل لم تحمّلها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على يوم عمل واحد لم تحمّله هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على يومَي عمل لم تحمّلهما هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على %n أيام عمل لم تحمّلها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على %n يوم عمل لم تحمّلها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على %n يوم عمل لم تحمّلها هذه النافذة.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 no longer holds %n of the working days that this window shows.</source>
+        <translation>
+            <numerusform>لم يعد الملف %1 يحتوي على %n من أيام العمل التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>لم يعد الملف %1 يحتوي على %n من أيام العمل التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>لم يعد الملف %1 يحتوي على %n من أيام العمل التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>لم يعد الملف %1 يحتوي على %n من أيام العمل التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>لم يعد الملف %1 يحتوي على %n من أيام العمل التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>لم يعد الملف %1 يحتوي على %n من أيام العمل التي تعرضها هذه النافذة.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The two cannot be merged: together they would list %n working days, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <translation>
+            <numerusform>لا يمكن الدمج: سيصبح عدد أيام العمل معًا %n، وهو أكثر من %1 التي تتسع لها القائمة. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</numerusform>
+            <numerusform>لا يمكن الدمج: سيصبح عدد أيام العمل معًا %n، وهو أكثر من %1 التي تتسع لها القائمة. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</numerusform>
+            <numerusform>لا يمكن الدمج: سيصبح عدد أيام العمل معًا %n، وهو أكثر من %1 التي تتسع لها القائمة. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</numerusform>
+            <numerusform>لا يمكن الدمج: سيصبح عدد أيام العمل معًا %n، وهو أكثر من %1 التي تتسع لها القائمة. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</numerusform>
+            <numerusform>لا يمكن الدمج: سيصبح عدد أيام العمل معًا %n، وهو أكثر من %1 التي تتسع لها القائمة. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</numerusform>
+            <numerusform>لا يمكن الدمج: سيصبح عدد أيام العمل معًا %n، وهو أكثر من %1 التي تتسع لها القائمة. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1069,6 +1145,30 @@
         <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
         <translation>هذا أنبوب مسمّى أو جهاز أو مقبس وليس ملف تقويم. أعطِ بدلًا منه اسم ملف .ics.</translation>
     </message>
+    <message>
+        <source>Working days in the file: %1, not listed yet: %2.</source>
+        <translation>أيام العمل في الملف: %1، غير المُدرجة بعد: %2.</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2. Nothing was added.</source>
+        <translation>المتبقي في قائمة أيام العمل: %1 من %2. لم يُضف شيء.</translation>
+    </message>
+    <message>
+        <source>Choose fewer years, or remove working days from the list first.</source>
+        <translation>اختر سنوات أقل، أو احذف أولًا بعض أيام العمل من القائمة.</translation>
+    </message>
+    <message>
+        <source>Working days added: %1</source>
+        <translation>أيام العمل المُضافة: %1</translation>
+    </message>
+    <message>
+        <source>Working days already listed: %1</source>
+        <translation>أيام العمل المُدرجة من قبل: %1</translation>
+    </message>
+    <message>
+        <source>Working day</source>
+        <translation>يوم عمل</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendarActions</name>
@@ -1211,6 +1311,15 @@
             <numerusform>أُزيلت %Ln عطلة. %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Holidays</source>
+        <extracomment>The holiday list dialog&apos;s pages: the holidays, and the dates that are worked although they are weekend days or public holidays.</extracomment>
+        <translation>&amp;العطلات</translation>
+    </message>
+    <message>
+        <source>&amp;Working Days</source>
+        <translation>أيام العم&amp;ل</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayListModel</name>
@@ -1290,6 +1399,20 @@
         <source>Dates in the file</source>
         <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
         <translation>التواريخ في الملف</translation>
+    </message>
+    <message>
+        <source>(working day)</source>
+        <extracomment>In the import&apos;s list of dates, after a date that the file gives as a working day (a make-up working day), not a holiday.</extracomment>
+        <translation>(يوم عمل)</translation>
+    </message>
+    <message>
+        <source>Working days: %1, new: %2</source>
+        <extracomment>In the import&apos;s preview: the dates the file gives as working days (make-up working days), which go into the list of working days.</extracomment>
+        <translation>أيام العمل: %1، الجديدة: %2</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2.</source>
+        <translation>المتبقي في قائمة أيام العمل: %1 من %2.</translation>
     </message>
 </context>
 <context>
@@ -1469,6 +1592,70 @@
     <message>
         <source>No unsaved changes</source>
         <translation>لا توجد تغييرات غير محفوظة</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::WorkingDatesPane</name>
+    <message>
+        <source>Re&amp;move</source>
+        <extracomment>Button of the working days&apos; page of the holiday list: takes the selected dates off the list of working days. &quot;&amp;&quot; goes before the letter that Alt presses it with.</extracomment>
+        <translation>&amp;إزالة</translation>
+    </message>
+    <message>
+        <source>Working days</source>
+        <extracomment>The table of the user&apos;s working dates, for a screen reader.</extracomment>
+        <translation>أيام العمل</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>Column headers of the working days&apos; table: the date, its weekday, and what the day would be if it were not worked (a weekend day, or the public holiday&apos;s name).</extracomment>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>اليوم</translation>
+    </message>
+    <message>
+        <source>Worked instead of</source>
+        <translation>يُعمل فيه بدلًا من</translation>
+    </message>
+    <message>
+        <source>weekend day</source>
+        <extracomment>In the working days&apos; table: the date would be a weekend day.</extracomment>
+        <translation>عطلة نهاية الأسبوع</translation>
+    </message>
+    <message>
+        <source>(listed as a holiday: not worked)</source>
+        <extracomment>In the working days&apos; table: the date is on the holiday list, which wins, so it is not worked.</extracomment>
+        <translation>(مُدرج عطلةً: لا يُعمل فيه)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 working days listed</source>
+        <extracomment>Above the working days&apos; table: how many working days are listed and how many the list holds, as in &quot;2 of 100 working days listed&quot;.</extracomment>
+        <translation>أيام العمل المُدرجة: %1 من %2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::WorkingDayText</name>
+    <message>
+        <source>working day (make-up day, %1)</source>
+        <extracomment>A weekend date that the region&apos;s government made a working day in exchange for a day off elsewhere, with the region&apos;s code, as in &quot;working day (make-up day, CN)&quot;. Lower case: it follows a date.</extracomment>
+        <translation>يوم عمل (يوم عمل تعويضي، %1)</translation>
+    </message>
+    <message>
+        <source>working day (%1 worked, public holiday, %2)</source>
+        <extracomment>A public holiday of the region that the user works: the holiday&apos;s name and the region&apos;s code, as in &quot;working day (Spring Festival worked, public holiday, CN)&quot;. Lower case: it follows a date.</extracomment>
+        <translation>يوم عمل (يُعمل في %1، عطلة رسمية، %2)</translation>
+    </message>
+    <message>
+        <source>working day (worked weekend day)</source>
+        <extracomment>A weekend date that the user made a working day. Lower case: it follows a date.</extracomment>
+        <translation>يوم عمل (عطلة نهاية أسبوع يُعمل فيها)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A cell&apos;s tooltip: the long date and what kind of working day it is, as in &quot;Saturday, 14 February 2026: working day (make-up day, CN)&quot;.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

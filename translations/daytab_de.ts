@@ -301,6 +301,10 @@
         <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
         <translation>Die Datei wurde während des Speicherns durch etwas anderes ersetzt: Was jetzt an ihrer Stelle steht, ist nicht die geschriebene Datei, die neuen Einstellungen sind also womöglich nicht darin. Sehen Sie nach, was dort steht, entfernen Sie es, wenn Sie es nicht selbst dorthin gelegt haben, und speichern Sie dann erneut.</translation>
     </message>
+    <message>
+        <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
+        <translation>Nicht alle Arbeitstage konnten gelesen werden. Ausgelassene Zeilen: %1, und zwar diese: %2. Jede solche Zeile muss ein Datum als Monat/Tag/Jahr enthalten, jedes Datum nur einmal und höchstens %3 davon. Die übrigen Daten wurden gelesen. Sie können diese Zeilen in einem Texteditor berichtigen und die Datei erneut lesen; Speichern würde sie ohne diese Zeilen schreiben.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -568,20 +572,12 @@
         <translation>%1 ist kein Datum: Der %2 ist ein %3, kein %4.</translation>
     </message>
     <message>
-        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
-        <translation>Die Feiertage der Einstellungsdatei ausgeben, einen je Zeile: das Datum als YYYY-MM-DD, einen Tabulator, den Wochentag auf Englisch, einen Tabulator und den Namen.</translation>
-    </message>
-    <message>
         <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
         <translation>Die Feiertage vor DATE aus der Einstellungsdatei entfernen, so wie „Speichern“ im Fenster sie schreibt, und angeben, wie viele entfernt wurden.</translation>
     </message>
     <message>
         <source>DATE</source>
         <translation>DATE</translation>
-    </message>
-    <message>
-        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.</source>
-        <translation>Gibt die Feiertage aus, einen je Zeile: YYYY-MM-DD, einen Tabulator, den Wochentag auf Englisch, einen Tabulator und den Namen des Feiertags (leer, wenn er keinen hat).  Gibt nichts aus, wenn es keine gibt.</translation>
     </message>
     <message>
         <source>Removes every holiday before DATE, saves the settings file and says how many were removed.</source>
@@ -606,6 +602,42 @@
     <message>
         <source>--years goes with --import, --export and --list only.</source>
         <translation>--years geht nur mit --import, --export und --list zusammen.</translation>
+    </message>
+    <message>
+        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name; then the working days, each with a fourth field &quot;working&quot;.</source>
+        <translation>Die Feiertage der Einstellungsdatei ausgeben, einen pro Zeile: das Datum als JJJJ-MM-TT, ein Tabulator, der Wochentag auf Englisch, ein Tabulator und der Name; danach die Arbeitstage, jeweils mit einem vierten Feld „working“.</translation>
+    </message>
+    <message>
+        <source>Make DATE a working day in the settings file, as the window&apos;s Working Day does: a weekend date or a public holiday becomes a working date.</source>
+        <translation>DATUM in der Einstellungsdatei zum Arbeitstag machen, wie es „Arbeitstag“ im Fenster tut: ein Wochenendtag oder gesetzlicher Feiertag wird zum Arbeitstag.</translation>
+    </message>
+    <message>
+        <source>Make DATE a non-working day in the settings file, as the window&apos;s Non-Working Day does: a working date is taken off its list.</source>
+        <translation>DATUM in der Einstellungsdatei zum freien Tag machen, wie es „Freier Tag“ im Fenster tut: ein Arbeitstag wird von seiner Liste genommen.</translation>
+    </message>
+    <message>
+        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.  The working days (weekend dates and public holidays that are worked) follow on lines of their own with a fourth field, &quot;working&quot;: 2026-02-14, Saturday, the name (&quot;Make-up day (CN)&quot; for a region&apos;s, empty for your own) and &quot;working&quot;, separated by tabs.</source>
+        <translation>Gibt die Feiertage aus, einen pro Zeile: JJJJ-MM-TT, ein Tabulator, der Wochentag auf Englisch, ein Tabulator und der Name des Feiertags (leer, wenn er keinen hat).  Gibt nichts aus, wenn es keine gibt.  Die Arbeitstage (Wochenendtage und gesetzliche Feiertage, an denen gearbeitet wird) folgen in eigenen Zeilen mit einem vierten Feld „working“: 2026-02-14, Saturday, der Name („Make-up day (CN)“ für einen der Region, leer für Ihre eigenen) und „working“, durch Tabulatoren getrennt.</translation>
+    </message>
+    <message>
+        <source>--work makes DATE a working day, as the window&apos;s Working Day does: a weekend date or a public holiday of the region becomes a working date, which --add, --subtract and --count then count; a holiday on DATE is taken off the list.  --no-work undoes it, as Non-Working Day does: a working date is taken off its list, and any other working day becomes a holiday.  Both save the settings file and say what DATE now is.</source>
+        <translation>--work macht DATUM zum Arbeitstag, wie es „Arbeitstag“ im Fenster tut: ein Wochenendtag oder gesetzlicher Feiertag der Region wird zum Arbeitstag, den --add, --subtract und --count dann mitzählen; ein Feiertag an DATUM wird von der Liste genommen.  --no-work macht das rückgängig, wie „Freier Tag“: ein Arbeitstag wird von seiner Liste genommen, und jeder andere Arbeitstag wird zum Feiertag.  Beide speichern die Einstellungsdatei und sagen, was DATUM nun ist.</translation>
+    </message>
+    <message>
+        <source>Cannot add more working days: the list holds %1 already. Remove some with --no-work first.</source>
+        <translation>Es können keine weiteren Arbeitstage hinzugefügt werden: Die Liste enthält bereits %1. Entfernen Sie zuerst einige mit --no-work.</translation>
+    </message>
+    <message>
+        <source>Cannot add more holidays: the list holds %1 already. Remove some with --remove-before first.</source>
+        <translation>Es können keine weiteren Feiertage hinzugefügt werden: Die Liste enthält bereits %1. Entfernen Sie zuerst einige mit --remove-before.</translation>
+    </message>
+    <message>
+        <source>%1 is a working day.</source>
+        <translation>%1 ist ein Arbeitstag.</translation>
+    </message>
+    <message>
+        <source>%1 is a non-working day.</source>
+        <translation>%1 ist ein freier Tag.</translation>
     </message>
 </context>
 <context>
@@ -756,7 +788,9 @@
     </message>
     <message>
         <source>Warning</source>
-        <extracomment>Title of the box that says the holiday list is full.</extracomment>
+        <extracomment>Title of the box that says the list of working dates is full.
+----------
+Title of the box that says the holiday list is full.</extracomment>
         <translation>Warnung</translation>
     </message>
     <message>
@@ -774,6 +808,11 @@
     <message>
         <source>Current status of the selection</source>
         <translation>Aktueller Status der Auswahl</translation>
+    </message>
+    <message>
+        <source>Cannot Add More Working Days</source>
+        <extracomment>The list of working dates is full (it holds at most 100 dates).</extracomment>
+        <translation>Es können keine weiteren Arbeitstage hinzugefügt werden.</translation>
     </message>
 </context>
 <context>
@@ -879,6 +918,31 @@
     <message>
         <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
         <translation>Die Wochenendtage oder Feiertage wurden seit dem letzten Speichern oder Laden geändert. Vor dem Beenden speichern?</translation>
+    </message>
+    <message>
+        <source>%1 holds 1 working day that this window has not read.</source>
+        <translation>%1 enthält 1 Arbeitstag, den dieses Fenster nicht geladen hat.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n working days that this window has not read.</source>
+        <translation>
+            <numerusform>%1 enthält %n Arbeitstag, den dieses Fenster nicht geladen hat.</numerusform>
+            <numerusform>%1 enthält %n Arbeitstage, die dieses Fenster nicht geladen hat.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 no longer holds %n of the working days that this window shows.</source>
+        <translation>
+            <numerusform>In %1 fehlt %n der Arbeitstage, die dieses Fenster zeigt.</numerusform>
+            <numerusform>In %1 fehlen %n der Arbeitstage, die dieses Fenster zeigt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The two cannot be merged: together they would list %n working days, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <translation>
+            <numerusform>Die beiden lassen sich nicht zusammenführen: Zusammen ergäben sie %n Arbeitstag, mehr als die %1, die die Liste fassen kann. Ersetzen schreibt nur, was dieses Fenster zeigt.</numerusform>
+            <numerusform>Die beiden lassen sich nicht zusammenführen: Zusammen ergäben sie %n Arbeitstage, mehr als die %1, die die Liste fassen kann. Ersetzen schreibt nur, was dieses Fenster zeigt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1041,6 +1105,30 @@
         <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
         <translation>Dies ist eine benannte Pipe, ein Gerät oder ein Socket, keine Kalenderdatei. Geben Sie stattdessen den Namen einer .ics-Datei an.</translation>
     </message>
+    <message>
+        <source>Working days in the file: %1, not listed yet: %2.</source>
+        <translation>Arbeitstage in der Datei: %1, noch nicht aufgeführt: %2.</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2. Nothing was added.</source>
+        <translation>Platz in der Liste der Arbeitstage: %1 von %2. Es wurde nichts hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Choose fewer years, or remove working days from the list first.</source>
+        <translation>Wählen Sie weniger Jahre, oder entfernen Sie zuerst Arbeitstage aus der Liste.</translation>
+    </message>
+    <message>
+        <source>Working days added: %1</source>
+        <translation>Arbeitstage hinzugefügt: %1</translation>
+    </message>
+    <message>
+        <source>Working days already listed: %1</source>
+        <translation>Arbeitstage bereits aufgeführt: %1</translation>
+    </message>
+    <message>
+        <source>Working day</source>
+        <translation>Arbeitstag</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendarActions</name>
@@ -1167,6 +1255,15 @@
             <numerusform>%Ln Feiertage entfernt. %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Holidays</source>
+        <extracomment>The holiday list dialog&apos;s pages: the holidays, and the dates that are worked although they are weekend days or public holidays.</extracomment>
+        <translation>&amp;Feiertage</translation>
+    </message>
+    <message>
+        <source>&amp;Working Days</source>
+        <translation>&amp;Arbeitstage</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayListModel</name>
@@ -1246,6 +1343,20 @@
         <source>Dates in the file</source>
         <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
         <translation>Daten in der Datei</translation>
+    </message>
+    <message>
+        <source>(working day)</source>
+        <extracomment>In the import&apos;s list of dates, after a date that the file gives as a working day (a make-up working day), not a holiday.</extracomment>
+        <translation>(Arbeitstag)</translation>
+    </message>
+    <message>
+        <source>Working days: %1, new: %2</source>
+        <extracomment>In the import&apos;s preview: the dates the file gives as working days (make-up working days), which go into the list of working days.</extracomment>
+        <translation>Arbeitstage: %1, neu: %2</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2.</source>
+        <translation>Platz in der Liste der Arbeitstage: %1 von %2.</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1536,70 @@
     <message>
         <source>No unsaved changes</source>
         <translation>Keine ungespeicherten Änderungen</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::WorkingDatesPane</name>
+    <message>
+        <source>Re&amp;move</source>
+        <extracomment>Button of the working days&apos; page of the holiday list: takes the selected dates off the list of working days. &quot;&amp;&quot; goes before the letter that Alt presses it with.</extracomment>
+        <translation>E&amp;ntfernen</translation>
+    </message>
+    <message>
+        <source>Working days</source>
+        <extracomment>The table of the user&apos;s working dates, for a screen reader.</extracomment>
+        <translation>Arbeitstage</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>Column headers of the working days&apos; table: the date, its weekday, and what the day would be if it were not worked (a weekend day, or the public holiday&apos;s name).</extracomment>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>Wochentag</translation>
+    </message>
+    <message>
+        <source>Worked instead of</source>
+        <translation>Gearbeitet statt</translation>
+    </message>
+    <message>
+        <source>weekend day</source>
+        <extracomment>In the working days&apos; table: the date would be a weekend day.</extracomment>
+        <translation>Wochenendtag</translation>
+    </message>
+    <message>
+        <source>(listed as a holiday: not worked)</source>
+        <extracomment>In the working days&apos; table: the date is on the holiday list, which wins, so it is not worked.</extracomment>
+        <translation>(als Feiertag aufgeführt: kein Arbeitstag)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 working days listed</source>
+        <extracomment>Above the working days&apos; table: how many working days are listed and how many the list holds, as in &quot;2 of 100 working days listed&quot;.</extracomment>
+        <translation>%1 von %2 Arbeitstagen aufgeführt</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::WorkingDayText</name>
+    <message>
+        <source>working day (make-up day, %1)</source>
+        <extracomment>A weekend date that the region&apos;s government made a working day in exchange for a day off elsewhere, with the region&apos;s code, as in &quot;working day (make-up day, CN)&quot;. Lower case: it follows a date.</extracomment>
+        <translation>Arbeitstag (Ersatzarbeitstag, %1)</translation>
+    </message>
+    <message>
+        <source>working day (%1 worked, public holiday, %2)</source>
+        <extracomment>A public holiday of the region that the user works: the holiday&apos;s name and the region&apos;s code, as in &quot;working day (Spring Festival worked, public holiday, CN)&quot;. Lower case: it follows a date.</extracomment>
+        <translation>Arbeitstag (%1 wird gearbeitet, gesetzlicher Feiertag, %2)</translation>
+    </message>
+    <message>
+        <source>working day (worked weekend day)</source>
+        <extracomment>A weekend date that the user made a working day. Lower case: it follows a date.</extracomment>
+        <translation>Arbeitstag (Wochenendtag wird gearbeitet)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A cell&apos;s tooltip: the long date and what kind of working day it is, as in &quot;Saturday, 14 February 2026: working day (make-up day, CN)&quot;.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

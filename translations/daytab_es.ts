@@ -301,6 +301,10 @@
         <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
         <translation>El archivo fue sustituido por otra cosa durante el guardado: lo que ahora ocupa su lugar no es el archivo que se escribió, así que puede que no contenga la nueva configuración. Compruebe qué hay ahí, elimínelo si no lo puso usted y vuelva a guardar.</translation>
     </message>
+    <message>
+        <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
+        <translation>No se pudieron leer todos los días laborables. Líneas omitidas: %1, en estas líneas: %2. Cada una de esas líneas debe contener una fecha como mes/día/año, cada fecha una sola vez y como mucho %3. Las demás fechas se leyeron. Puede corregir esas líneas en un editor de texto y volver a leer el archivo; Guardar lo escribiría sin ellas.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -568,20 +572,12 @@
         <translation>%1 no es una fecha: el %2 es %3, no %4.</translation>
     </message>
     <message>
-        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
-        <translation>Muestra los festivos del archivo de configuración, uno por línea: la fecha como YYYY-MM-DD, un tabulador, el día de la semana en inglés, un tabulador y el nombre.</translation>
-    </message>
-    <message>
         <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
         <translation>Quita del archivo de configuración los festivos anteriores a DATE, tal como lo escribe «Guardar» en la ventana, e indica cuántos se han quitado.</translation>
     </message>
     <message>
         <source>DATE</source>
         <translation>DATE</translation>
-    </message>
-    <message>
-        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.</source>
-        <translation>Muestra los festivos, uno por línea: YYYY-MM-DD, un tabulador, el día de la semana en inglés, un tabulador y el nombre del festivo (vacío si no tiene).  No muestra nada si no hay ninguno.</translation>
     </message>
     <message>
         <source>Removes every holiday before DATE, saves the settings file and says how many were removed.</source>
@@ -606,6 +602,42 @@
     <message>
         <source>--years goes with --import, --export and --list only.</source>
         <translation>--years solo se usa con --import, --export y --list.</translation>
+    </message>
+    <message>
+        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name; then the working days, each with a fourth field &quot;working&quot;.</source>
+        <translation>Muestra los festivos del archivo de configuración, uno por línea: la fecha como AAAA-MM-DD, un tabulador, el día de la semana en inglés, un tabulador y el nombre; después, los días laborables, cada uno con un cuarto campo «working».</translation>
+    </message>
+    <message>
+        <source>Make DATE a working day in the settings file, as the window&apos;s Working Day does: a weekend date or a public holiday becomes a working date.</source>
+        <translation>Convierte FECHA en día laborable en el archivo de configuración, como hace «Día laborable» en la ventana: un día de fin de semana o un festivo pasa a ser día laborable.</translation>
+    </message>
+    <message>
+        <source>Make DATE a non-working day in the settings file, as the window&apos;s Non-Working Day does: a working date is taken off its list.</source>
+        <translation>Convierte FECHA en día no laborable en el archivo de configuración, como hace «Día no laborable» en la ventana: un día laborable se quita de su lista.</translation>
+    </message>
+    <message>
+        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.  The working days (weekend dates and public holidays that are worked) follow on lines of their own with a fourth field, &quot;working&quot;: 2026-02-14, Saturday, the name (&quot;Make-up day (CN)&quot; for a region&apos;s, empty for your own) and &quot;working&quot;, separated by tabs.</source>
+        <translation>Muestra los festivos, uno por línea: AAAA-MM-DD, un tabulador, el día de la semana en inglés, un tabulador y el nombre del festivo (vacío si no tiene).  No muestra nada si no hay ninguno.  Los días laborables (días de fin de semana y festivos que se trabajan) siguen en líneas propias con un cuarto campo, «working»: 2026-02-14, Saturday, el nombre («Make-up day (CN)» para los de la región, vacío para los suyos) y «working», separados por tabuladores.</translation>
+    </message>
+    <message>
+        <source>--work makes DATE a working day, as the window&apos;s Working Day does: a weekend date or a public holiday of the region becomes a working date, which --add, --subtract and --count then count; a holiday on DATE is taken off the list.  --no-work undoes it, as Non-Working Day does: a working date is taken off its list, and any other working day becomes a holiday.  Both save the settings file and say what DATE now is.</source>
+        <translation>--work convierte FECHA en día laborable, como «Día laborable» en la ventana: un día de fin de semana o un festivo de la región pasa a ser día laborable, que --add, --subtract y --count cuentan entonces; un festivo en FECHA se quita de la lista.  --no-work lo deshace, como «Día no laborable»: un día laborable se quita de su lista, y cualquier otro día laborable pasa a ser festivo.  Ambos guardan el archivo de configuración e indican qué es FECHA ahora.</translation>
+    </message>
+    <message>
+        <source>Cannot add more working days: the list holds %1 already. Remove some with --no-work first.</source>
+        <translation>No se pueden añadir más días laborables: la lista ya contiene %1. Quite algunos antes con --no-work.</translation>
+    </message>
+    <message>
+        <source>Cannot add more holidays: the list holds %1 already. Remove some with --remove-before first.</source>
+        <translation>No se pueden añadir más festivos: la lista ya contiene %1. Quite algunos antes con --remove-before.</translation>
+    </message>
+    <message>
+        <source>%1 is a working day.</source>
+        <translation>%1 es un día laborable.</translation>
+    </message>
+    <message>
+        <source>%1 is a non-working day.</source>
+        <translation>%1 es un día no laborable.</translation>
     </message>
 </context>
 <context>
@@ -756,7 +788,9 @@
     </message>
     <message>
         <source>Warning</source>
-        <extracomment>Title of the box that says the holiday list is full.</extracomment>
+        <extracomment>Title of the box that says the list of working dates is full.
+----------
+Title of the box that says the holiday list is full.</extracomment>
         <translation>Advertencia</translation>
     </message>
     <message>
@@ -774,6 +808,11 @@
     <message>
         <source>Current status of the selection</source>
         <translation>Estado actual de la selección</translation>
+    </message>
+    <message>
+        <source>Cannot Add More Working Days</source>
+        <extracomment>The list of working dates is full (it holds at most 100 dates).</extracomment>
+        <translation>No se pueden añadir más días laborables.</translation>
     </message>
 </context>
 <context>
@@ -879,6 +918,31 @@
     <message>
         <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
         <translation>Los días de fin de semana o los festivos han cambiado desde la última vez que se guardaron o cargaron. ¿Guardarlos antes de salir?</translation>
+    </message>
+    <message>
+        <source>%1 holds 1 working day that this window has not read.</source>
+        <translation>%1 contiene 1 día laborable que esta ventana no ha cargado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n working days that this window has not read.</source>
+        <translation>
+            <numerusform>%1 contiene %n día laborable que esta ventana no ha cargado.</numerusform>
+            <numerusform>%1 contiene %n días laborables que esta ventana no ha cargado.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 no longer holds %n of the working days that this window shows.</source>
+        <translation>
+            <numerusform>%1 ya no contiene %n de los días laborables que muestra esta ventana.</numerusform>
+            <numerusform>%1 ya no contiene %n de los días laborables que muestra esta ventana.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The two cannot be merged: together they would list %n working days, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <translation>
+            <numerusform>No se pueden combinar: juntos sumarían %n día laborable, más de los %1 que admite la lista. Reemplazar escribe solo lo que muestra esta ventana.</numerusform>
+            <numerusform>No se pueden combinar: juntos sumarían %n días laborables, más de los %1 que admite la lista. Reemplazar escribe solo lo que muestra esta ventana.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1041,6 +1105,30 @@
         <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
         <translation>Esto es una tubería con nombre, un dispositivo o un socket, no un archivo de calendario. Indique en su lugar el nombre de un archivo .ics.</translation>
     </message>
+    <message>
+        <source>Working days in the file: %1, not listed yet: %2.</source>
+        <translation>Días laborables en el archivo: %1, aún no en la lista: %2.</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2. Nothing was added.</source>
+        <translation>Espacio libre en la lista de días laborables: %1 de %2. No se añadió nada.</translation>
+    </message>
+    <message>
+        <source>Choose fewer years, or remove working days from the list first.</source>
+        <translation>Elija menos años o quite antes días laborables de la lista.</translation>
+    </message>
+    <message>
+        <source>Working days added: %1</source>
+        <translation>Días laborables añadidos: %1</translation>
+    </message>
+    <message>
+        <source>Working days already listed: %1</source>
+        <translation>Días laborables ya en la lista: %1</translation>
+    </message>
+    <message>
+        <source>Working day</source>
+        <translation>Día laborable</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendarActions</name>
@@ -1167,6 +1255,15 @@
             <numerusform>Se quitaron %Ln festivos. %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Holidays</source>
+        <extracomment>The holiday list dialog&apos;s pages: the holidays, and the dates that are worked although they are weekend days or public holidays.</extracomment>
+        <translation>&amp;Festivos</translation>
+    </message>
+    <message>
+        <source>&amp;Working Days</source>
+        <translation>Días &amp;laborables</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayListModel</name>
@@ -1246,6 +1343,20 @@
         <source>Dates in the file</source>
         <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
         <translation>Fechas del archivo</translation>
+    </message>
+    <message>
+        <source>(working day)</source>
+        <extracomment>In the import&apos;s list of dates, after a date that the file gives as a working day (a make-up working day), not a holiday.</extracomment>
+        <translation>(día laborable)</translation>
+    </message>
+    <message>
+        <source>Working days: %1, new: %2</source>
+        <extracomment>In the import&apos;s preview: the dates the file gives as working days (make-up working days), which go into the list of working days.</extracomment>
+        <translation>Días laborables: %1, nuevos: %2</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2.</source>
+        <translation>Espacio libre en la lista de días laborables: %1 de %2.</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1536,70 @@
     <message>
         <source>No unsaved changes</source>
         <translation>No hay cambios sin guardar</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::WorkingDatesPane</name>
+    <message>
+        <source>Re&amp;move</source>
+        <extracomment>Button of the working days&apos; page of the holiday list: takes the selected dates off the list of working days. &quot;&amp;&quot; goes before the letter that Alt presses it with.</extracomment>
+        <translation>Q&amp;uitar</translation>
+    </message>
+    <message>
+        <source>Working days</source>
+        <extracomment>The table of the user&apos;s working dates, for a screen reader.</extracomment>
+        <translation>Días laborables</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>Column headers of the working days&apos; table: the date, its weekday, and what the day would be if it were not worked (a weekend day, or the public holiday&apos;s name).</extracomment>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Worked instead of</source>
+        <translation>Se trabaja en lugar de</translation>
+    </message>
+    <message>
+        <source>weekend day</source>
+        <extracomment>In the working days&apos; table: the date would be a weekend day.</extracomment>
+        <translation>día de fin de semana</translation>
+    </message>
+    <message>
+        <source>(listed as a holiday: not worked)</source>
+        <extracomment>In the working days&apos; table: the date is on the holiday list, which wins, so it is not worked.</extracomment>
+        <translation>(en la lista de festivos: no se trabaja)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 working days listed</source>
+        <extracomment>Above the working days&apos; table: how many working days are listed and how many the list holds, as in &quot;2 of 100 working days listed&quot;.</extracomment>
+        <translation>%1 de %2 días laborables en la lista</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::WorkingDayText</name>
+    <message>
+        <source>working day (make-up day, %1)</source>
+        <extracomment>A weekend date that the region&apos;s government made a working day in exchange for a day off elsewhere, with the region&apos;s code, as in &quot;working day (make-up day, CN)&quot;. Lower case: it follows a date.</extracomment>
+        <translation>día laborable (día de recuperación, %1)</translation>
+    </message>
+    <message>
+        <source>working day (%1 worked, public holiday, %2)</source>
+        <extracomment>A public holiday of the region that the user works: the holiday&apos;s name and the region&apos;s code, as in &quot;working day (Spring Festival worked, public holiday, CN)&quot;. Lower case: it follows a date.</extracomment>
+        <translation>día laborable (se trabaja %1, festivo, %2)</translation>
+    </message>
+    <message>
+        <source>working day (worked weekend day)</source>
+        <extracomment>A weekend date that the user made a working day. Lower case: it follows a date.</extracomment>
+        <translation>día laborable (fin de semana trabajado)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A cell&apos;s tooltip: the long date and what kind of working day it is, as in &quot;Saturday, 14 February 2026: working day (make-up day, CN)&quot;.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

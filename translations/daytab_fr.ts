@@ -301,6 +301,10 @@
         <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
         <translation>Le fichier a été remplacé par autre chose pendant l’enregistrement&#xa0;: ce qui se trouve maintenant à sa place n’est pas le fichier écrit, et les nouveaux réglages n’y sont peut-être pas. Regardez ce qui s’y trouve, supprimez-le si vous ne l’y avez pas mis, puis enregistrez de nouveau.</translation>
     </message>
+    <message>
+        <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
+        <translation>Tous les jours ouvrés n’ont pas pu être lus. Lignes ignorées&#xa0;: %1, à savoir&#xa0;: %2. Chacune de ces lignes doit contenir une date au format mois/jour/année, chaque date une seule fois, et au plus %3 dates. Les autres dates ont été lues. Vous pouvez corriger ces lignes dans un éditeur de texte et relire le fichier&#xa0;; Enregistrer l’écrirait sans elles.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -568,20 +572,12 @@
         <translation>%1 n’est pas une date&#xa0;: le %2 est un %3, pas un %4.</translation>
     </message>
     <message>
-        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
-        <translation>Affiche les jours fériés du fichier de réglages, un par ligne&#xa0;: la date au format YYYY-MM-DD, une tabulation, le jour de la semaine en anglais, une tabulation et le nom.</translation>
-    </message>
-    <message>
         <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
         <translation>Retire du fichier de réglages les jours fériés antérieurs à DATE, comme le fait «&#xa0;Enregistrer&#xa0;» dans la fenêtre, et indique combien ont été retirés.</translation>
     </message>
     <message>
         <source>DATE</source>
         <translation>DATE</translation>
-    </message>
-    <message>
-        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.</source>
-        <translation>Affiche les jours fériés, un par ligne&#xa0;: YYYY-MM-DD, une tabulation, le jour de la semaine en anglais, une tabulation et le nom du jour férié (vide s’il n’en a pas).  N’affiche rien s’il n’y en a aucun.</translation>
     </message>
     <message>
         <source>Removes every holiday before DATE, saves the settings file and says how many were removed.</source>
@@ -606,6 +602,42 @@
     <message>
         <source>--years goes with --import, --export and --list only.</source>
         <translation>--years ne s’emploie qu’avec --import, --export et --list.</translation>
+    </message>
+    <message>
+        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name; then the working days, each with a fourth field &quot;working&quot;.</source>
+        <translation>Affiche les jours fériés du fichier de réglages, un par ligne&#xa0;: la date au format AAAA-MM-JJ, une tabulation, le jour de la semaine en anglais, une tabulation et le nom&#xa0;; puis les jours ouvrés, chacun avec un quatrième champ «&#xa0;working&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Make DATE a working day in the settings file, as the window&apos;s Working Day does: a weekend date or a public holiday becomes a working date.</source>
+        <translation>Fait de DATE un jour ouvré dans le fichier de réglages, comme «&#xa0;Jour ouvré&#xa0;» dans la fenêtre&#xa0;: un jour de week-end ou un jour férié devient un jour ouvré.</translation>
+    </message>
+    <message>
+        <source>Make DATE a non-working day in the settings file, as the window&apos;s Non-Working Day does: a working date is taken off its list.</source>
+        <translation>Fait de DATE un jour chômé dans le fichier de réglages, comme «&#xa0;Jour chômé&#xa0;» dans la fenêtre&#xa0;: un jour ouvré est retiré de sa liste.</translation>
+    </message>
+    <message>
+        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.  The working days (weekend dates and public holidays that are worked) follow on lines of their own with a fourth field, &quot;working&quot;: 2026-02-14, Saturday, the name (&quot;Make-up day (CN)&quot; for a region&apos;s, empty for your own) and &quot;working&quot;, separated by tabs.</source>
+        <translation>Affiche les jours fériés, un par ligne&#xa0;: AAAA-MM-JJ, une tabulation, le jour de la semaine en anglais, une tabulation et le nom du jour férié (vide s’il n’en a pas).  N’affiche rien s’il n’y en a aucun.  Les jours ouvrés (jours de week-end et jours fériés travaillés) suivent sur des lignes à part, avec un quatrième champ «&#xa0;working&#xa0;»&#xa0;: 2026-02-14, Saturday, le nom («&#xa0;Make-up day (CN)&#xa0;» pour ceux de la région, vide pour les vôtres) et «&#xa0;working&#xa0;», séparés par des tabulations.</translation>
+    </message>
+    <message>
+        <source>--work makes DATE a working day, as the window&apos;s Working Day does: a weekend date or a public holiday of the region becomes a working date, which --add, --subtract and --count then count; a holiday on DATE is taken off the list.  --no-work undoes it, as Non-Working Day does: a working date is taken off its list, and any other working day becomes a holiday.  Both save the settings file and say what DATE now is.</source>
+        <translation>--work fait de DATE un jour ouvré, comme «&#xa0;Jour ouvré&#xa0;» dans la fenêtre&#xa0;: un jour de week-end ou un jour férié de la région devient un jour ouvré, que --add, --subtract et --count comptent alors&#xa0;; un jour férié à DATE est retiré de la liste.  --no-work l’annule, comme «&#xa0;Jour chômé&#xa0;»&#xa0;: un jour ouvré est retiré de sa liste, et tout autre jour ouvré devient un jour férié.  Les deux enregistrent le fichier de réglages et indiquent ce qu’est désormais DATE.</translation>
+    </message>
+    <message>
+        <source>Cannot add more working days: the list holds %1 already. Remove some with --no-work first.</source>
+        <translation>Impossible d’ajouter d’autres jours ouvrés&#xa0;: la liste en contient déjà %1. Retirez-en d’abord avec --no-work.</translation>
+    </message>
+    <message>
+        <source>Cannot add more holidays: the list holds %1 already. Remove some with --remove-before first.</source>
+        <translation>Impossible d’ajouter d’autres jours fériés&#xa0;: la liste en contient déjà %1. Retirez-en d’abord avec --remove-before.</translation>
+    </message>
+    <message>
+        <source>%1 is a working day.</source>
+        <translation>%1 est un jour ouvré.</translation>
+    </message>
+    <message>
+        <source>%1 is a non-working day.</source>
+        <translation>%1 est un jour chômé.</translation>
     </message>
 </context>
 <context>
@@ -756,7 +788,9 @@
     </message>
     <message>
         <source>Warning</source>
-        <extracomment>Title of the box that says the holiday list is full.</extracomment>
+        <extracomment>Title of the box that says the list of working dates is full.
+----------
+Title of the box that says the holiday list is full.</extracomment>
         <translation>Avertissement</translation>
     </message>
     <message>
@@ -774,6 +808,11 @@
     <message>
         <source>Current status of the selection</source>
         <translation>État actuel de la sélection</translation>
+    </message>
+    <message>
+        <source>Cannot Add More Working Days</source>
+        <extracomment>The list of working dates is full (it holds at most 100 dates).</extracomment>
+        <translation>Impossible d’ajouter d’autres jours ouvrés.</translation>
     </message>
 </context>
 <context>
@@ -879,6 +918,31 @@
     <message>
         <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
         <translation>Les jours de week-end ou les jours fériés ont changé depuis le dernier enregistrement ou chargement. Les enregistrer avant de quitter&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 holds 1 working day that this window has not read.</source>
+        <translation>%1 contient 1 jour ouvré que cette fenêtre n’a pas chargé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n working days that this window has not read.</source>
+        <translation>
+            <numerusform>%1 contient %n jour ouvré que cette fenêtre n’a pas chargé.</numerusform>
+            <numerusform>%1 contient %n jours ouvrés que cette fenêtre n’a pas chargés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 no longer holds %n of the working days that this window shows.</source>
+        <translation>
+            <numerusform>%1 ne contient plus %n des jours ouvrés affichés dans cette fenêtre.</numerusform>
+            <numerusform>%1 ne contient plus %n des jours ouvrés affichés dans cette fenêtre.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The two cannot be merged: together they would list %n working days, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <translation>
+            <numerusform>Impossible de fusionner les deux&#xa0;: ensemble, ils compteraient %n jour ouvré, plus que les %1 que la liste peut contenir. Remplacer n’écrit que ce qu’affiche cette fenêtre.</numerusform>
+            <numerusform>Impossible de fusionner les deux&#xa0;: ensemble, ils compteraient %n jours ouvrés, plus que les %1 que la liste peut contenir. Remplacer n’écrit que ce qu’affiche cette fenêtre.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1041,6 +1105,30 @@
         <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
         <translation>Ceci est un tube nommé, un périphérique ou une socket, pas un fichier de calendrier. Donnez plutôt le nom d’un fichier .ics.</translation>
     </message>
+    <message>
+        <source>Working days in the file: %1, not listed yet: %2.</source>
+        <translation>Jours ouvrés dans le fichier&#xa0;: %1, pas encore dans la liste&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2. Nothing was added.</source>
+        <translation>Place restante dans la liste des jours ouvrés&#xa0;: %1 sur %2. Rien n’a été ajouté.</translation>
+    </message>
+    <message>
+        <source>Choose fewer years, or remove working days from the list first.</source>
+        <translation>Choisissez moins d’années, ou retirez d’abord des jours ouvrés de la liste.</translation>
+    </message>
+    <message>
+        <source>Working days added: %1</source>
+        <translation>Jours ouvrés ajoutés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Working days already listed: %1</source>
+        <translation>Jours ouvrés déjà dans la liste&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Working day</source>
+        <translation>Jour ouvré</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendarActions</name>
@@ -1167,6 +1255,15 @@
             <numerusform>%Ln jours fériés supprimés. %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Holidays</source>
+        <extracomment>The holiday list dialog&apos;s pages: the holidays, and the dates that are worked although they are weekend days or public holidays.</extracomment>
+        <translation>&amp;Jours fériés</translation>
+    </message>
+    <message>
+        <source>&amp;Working Days</source>
+        <translation>Jours &amp;ouvrés</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayListModel</name>
@@ -1246,6 +1343,20 @@
         <source>Dates in the file</source>
         <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
         <translation>Dates du fichier</translation>
+    </message>
+    <message>
+        <source>(working day)</source>
+        <extracomment>In the import&apos;s list of dates, after a date that the file gives as a working day (a make-up working day), not a holiday.</extracomment>
+        <translation>(jour ouvré)</translation>
+    </message>
+    <message>
+        <source>Working days: %1, new: %2</source>
+        <extracomment>In the import&apos;s preview: the dates the file gives as working days (make-up working days), which go into the list of working days.</extracomment>
+        <translation>Jours ouvrés&#xa0;: %1, nouveaux&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2.</source>
+        <translation>Place restante dans la liste des jours ouvrés&#xa0;: %1 sur %2.</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1536,70 @@
     <message>
         <source>No unsaved changes</source>
         <translation>Aucune modification non enregistrée</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::WorkingDatesPane</name>
+    <message>
+        <source>Re&amp;move</source>
+        <extracomment>Button of the working days&apos; page of the holiday list: takes the selected dates off the list of working days. &quot;&amp;&quot; goes before the letter that Alt presses it with.</extracomment>
+        <translation>R&amp;etirer</translation>
+    </message>
+    <message>
+        <source>Working days</source>
+        <extracomment>The table of the user&apos;s working dates, for a screen reader.</extracomment>
+        <translation>Jours ouvrés</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>Column headers of the working days&apos; table: the date, its weekday, and what the day would be if it were not worked (a weekend day, or the public holiday&apos;s name).</extracomment>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Worked instead of</source>
+        <translation>Travaillé au lieu de</translation>
+    </message>
+    <message>
+        <source>weekend day</source>
+        <extracomment>In the working days&apos; table: the date would be a weekend day.</extracomment>
+        <translation>jour de week-end</translation>
+    </message>
+    <message>
+        <source>(listed as a holiday: not worked)</source>
+        <extracomment>In the working days&apos; table: the date is on the holiday list, which wins, so it is not worked.</extracomment>
+        <translation>(dans la liste des jours fériés&#xa0;: non travaillé)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 working days listed</source>
+        <extracomment>Above the working days&apos; table: how many working days are listed and how many the list holds, as in &quot;2 of 100 working days listed&quot;.</extracomment>
+        <translation>%1 jours ouvrés sur %2 dans la liste</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::WorkingDayText</name>
+    <message>
+        <source>working day (make-up day, %1)</source>
+        <extracomment>A weekend date that the region&apos;s government made a working day in exchange for a day off elsewhere, with the region&apos;s code, as in &quot;working day (make-up day, CN)&quot;. Lower case: it follows a date.</extracomment>
+        <translation>jour ouvré (jour de récupération, %1)</translation>
+    </message>
+    <message>
+        <source>working day (%1 worked, public holiday, %2)</source>
+        <extracomment>A public holiday of the region that the user works: the holiday&apos;s name and the region&apos;s code, as in &quot;working day (Spring Festival worked, public holiday, CN)&quot;. Lower case: it follows a date.</extracomment>
+        <translation>jour ouvré (%1 travaillé, jour férié, %2)</translation>
+    </message>
+    <message>
+        <source>working day (worked weekend day)</source>
+        <extracomment>A weekend date that the user made a working day. Lower case: it follows a date.</extracomment>
+        <translation>jour ouvré (jour de week-end travaillé)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A cell&apos;s tooltip: the long date and what kind of working day it is, as in &quot;Saturday, 14 February 2026: working day (make-up day, CN)&quot;.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 </TS>

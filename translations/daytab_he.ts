@@ -301,6 +301,10 @@
         <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
         <translation>הקובץ הוחלף במשהו אחר במהלך השמירה: מה שעומד כעת במקומו אינו הקובץ שנכתב, ולכן ייתכן שההגדרות החדשות אינן בו. בדקו מה נמצא שם, הסירו אותו אם לא אתם שמתם אותו, ואז שמרו שוב.</translation>
     </message>
+    <message>
+        <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
+        <translation>לא כל ימי העבודה נקראו. שורות שהושמטו: %1, בשורות האלה: %2. כל שורה כזאת צריכה להכיל תאריך אחד בתבנית חודש/יום/שנה, כל תאריך פעם אחת ולכל היותר %3 תאריכים. שאר התאריכים נקראו. אפשר לתקן את השורות האלה בעורך טקסט ולקרוא את הקובץ שוב; שמירה תכתוב אותו בלעדיהן.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -568,20 +572,12 @@
         <translation>%1 אינו תאריך: %2 הוא %3, לא %4.</translation>
     </message>
     <message>
-        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
-        <translation>הדפסת החגים שבקובץ ההגדרות, אחד בכל שורה: התאריך בצורה YYYY-MM-DD, טאב, היום בשבוע באנגלית, טאב והשם.</translation>
-    </message>
-    <message>
         <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
         <translation>הסרת החגים שלפני DATE מקובץ ההגדרות, כפי ש&quot;שמירה&quot; שבחלון כותבת אותו, והצגת מספר החגים שהוסרו.</translation>
     </message>
     <message>
         <source>DATE</source>
         <translation>DATE</translation>
-    </message>
-    <message>
-        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.</source>
-        <translation>מדפיס את החגים, אחד בכל שורה: YYYY-MM-DD, טאב, היום בשבוע באנגלית, טאב ושם החג (ריק אם אין לו שם).  אינו מדפיס דבר כשאין חגים.</translation>
     </message>
     <message>
         <source>Removes every holiday before DATE, saves the settings file and says how many were removed.</source>
@@ -606,6 +602,42 @@
     <message>
         <source>--years goes with --import, --export and --list only.</source>
         <translation>‏--years משתלב רק עם --import, ‏--export ו-‏--list.</translation>
+    </message>
+    <message>
+        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name; then the working days, each with a fourth field &quot;working&quot;.</source>
+        <translation>הדפסת החגים שבקובץ ההגדרות, אחד בכל שורה: התאריך בתבנית YYYY-MM-DD, טאב, היום בשבוע באנגלית, טאב והשם; אחריהם ימי העבודה, כל אחד עם שדה רביעי „working”.</translation>
+    </message>
+    <message>
+        <source>Make DATE a working day in the settings file, as the window&apos;s Working Day does: a weekend date or a public holiday becomes a working date.</source>
+        <translation>הפיכת DATE ליום עבודה בקובץ ההגדרות, כמו „יום עבודה” בחלון: יום בסוף השבוע או חג רשמי הופך ליום עבודה.</translation>
+    </message>
+    <message>
+        <source>Make DATE a non-working day in the settings file, as the window&apos;s Non-Working Day does: a working date is taken off its list.</source>
+        <translation>הפיכת DATE ליום מנוחה בקובץ ההגדרות, כמו „יום מנוחה” בחלון: יום עבודה מוסר מהרשימה שלו.</translation>
+    </message>
+    <message>
+        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.  The working days (weekend dates and public holidays that are worked) follow on lines of their own with a fourth field, &quot;working&quot;: 2026-02-14, Saturday, the name (&quot;Make-up day (CN)&quot; for a region&apos;s, empty for your own) and &quot;working&quot;, separated by tabs.</source>
+        <translation>מדפיס את החגים, אחד בכל שורה: YYYY-MM-DD, טאב, היום בשבוע באנגלית, טאב ושם החג (ריק אם אין לו שם).  לא מדפיס דבר כשאין חגים.  ימי העבודה (ימי סוף שבוע וחגים רשמיים שעובדים בהם) באים אחריהם בשורות משלהם עם שדה רביעי, „working”: ‏2026-02-14, Saturday, השם („Make-up day (CN)” לימי האזור, ריק לימים שלך) ו־„working”, מופרדים בטאבים.</translation>
+    </message>
+    <message>
+        <source>--work makes DATE a working day, as the window&apos;s Working Day does: a weekend date or a public holiday of the region becomes a working date, which --add, --subtract and --count then count; a holiday on DATE is taken off the list.  --no-work undoes it, as Non-Working Day does: a working date is taken off its list, and any other working day becomes a holiday.  Both save the settings file and say what DATE now is.</source>
+        <translation>‎--work הופך את DATE ליום עבודה, כמו „יום עבודה” בחלון: יום בסוף השבוע או חג רשמי של האזור הופך ליום עבודה, ש־‎--add,‏ ‎--subtract ו־‎--count סופרים מאז; חג ב־DATE מוסר מהרשימה.  ‎--no-work מבטל זאת, כמו „יום מנוחה”: יום עבודה מוסר מהרשימה שלו, וכל יום עבודה אחר הופך לחג.  שניהם שומרים את קובץ ההגדרות ואומרים מה DATE עכשיו.</translation>
+    </message>
+    <message>
+        <source>Cannot add more working days: the list holds %1 already. Remove some with --no-work first.</source>
+        <translation>לא ניתן להוסיף ימי עבודה נוספים: ברשימה כבר יש %1. יש להסיר תחילה כמה מהם בעזרת ‎--no-work.</translation>
+    </message>
+    <message>
+        <source>Cannot add more holidays: the list holds %1 already. Remove some with --remove-before first.</source>
+        <translation>לא ניתן להוסיף חגים נוספים: ברשימה כבר יש %1. יש להסיר תחילה כמה מהם בעזרת ‎--remove-before.</translation>
+    </message>
+    <message>
+        <source>%1 is a working day.</source>
+        <translation>%1 הוא יום עבודה.</translation>
+    </message>
+    <message>
+        <source>%1 is a non-working day.</source>
+        <translation>%1 הוא יום מנוחה.</translation>
     </message>
 </context>
 <context>
@@ -756,7 +788,9 @@
     </message>
     <message>
         <source>Warning</source>
-        <extracomment>Title of the box that says the holiday list is full.</extracomment>
+        <extracomment>Title of the box that says the list of working dates is full.
+----------
+Title of the box that says the holiday list is full.</extracomment>
         <translation>אזהרה</translation>
     </message>
     <message>
@@ -774,6 +808,11 @@
     <message>
         <source>Current status of the selection</source>
         <translation>המצב הנוכחי של הבחירה</translation>
+    </message>
+    <message>
+        <source>Cannot Add More Working Days</source>
+        <extracomment>The list of working dates is full (it holds at most 100 dates).</extracomment>
+        <translation>לא ניתן להוסיף ימי עבודה נוספים.</translation>
     </message>
 </context>
 <context>
@@ -879,6 +918,31 @@
     <message>
         <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
         <translation>ימי סוף השבוע או החגים השתנו מאז שנשמרו או נטענו לאחרונה. לשמור אותם לפני שהתוכנית תסתיים?</translation>
+    </message>
+    <message>
+        <source>%1 holds 1 working day that this window has not read.</source>
+        <translation>הקובץ %1 מכיל יום עבודה אחד שהחלון הזה לא טען.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n working days that this window has not read.</source>
+        <translation>
+            <numerusform>הקובץ %1 מכיל יום עבודה אחד שהחלון הזה לא טען.</numerusform>
+            <numerusform>הקובץ %1 מכיל %n ימי עבודה שהחלון הזה לא טען.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 no longer holds %n of the working days that this window shows.</source>
+        <translation>
+            <numerusform>הקובץ %1 כבר לא מכיל %n מימי העבודה שמוצגים בחלון הזה.</numerusform>
+            <numerusform>הקובץ %1 כבר לא מכיל %n מימי העבודה שמוצגים בחלון הזה.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The two cannot be merged: together they would list %n working days, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <translation>
+            <numerusform>לא ניתן למזג: יחד היו בהם %n ימי עבודה, יותר מ־%1 שהרשימה יכולה להכיל. החלפה כותבת רק את מה שהחלון הזה מציג.</numerusform>
+            <numerusform>לא ניתן למזג: יחד היו בהם %n ימי עבודה, יותר מ־%1 שהרשימה יכולה להכיל. החלפה כותבת רק את מה שהחלון הזה מציג.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1041,6 +1105,30 @@
         <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
         <translation>זהו צינור בעל שם, התקן או שקע, לא קובץ לוח שנה. תנו במקומו שם של קובץ .ics.</translation>
     </message>
+    <message>
+        <source>Working days in the file: %1, not listed yet: %2.</source>
+        <translation>ימי עבודה בקובץ: %1, שעדיין אינם ברשימה: %2.</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2. Nothing was added.</source>
+        <translation>מקום פנוי ברשימת ימי העבודה: %1 מתוך %2. לא נוסף דבר.</translation>
+    </message>
+    <message>
+        <source>Choose fewer years, or remove working days from the list first.</source>
+        <translation>יש לבחור פחות שנים, או להסיר תחילה ימי עבודה מהרשימה.</translation>
+    </message>
+    <message>
+        <source>Working days added: %1</source>
+        <translation>ימי עבודה שנוספו: %1</translation>
+    </message>
+    <message>
+        <source>Working days already listed: %1</source>
+        <translation>ימי עבודה שכבר ברשימה: %1</translation>
+    </message>
+    <message>
+        <source>Working day</source>
+        <translation>יום עבודה</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendarActions</name>
@@ -1167,6 +1255,15 @@
             <numerusform>הוסרו %Ln חגים. %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Holidays</source>
+        <extracomment>The holiday list dialog&apos;s pages: the holidays, and the dates that are worked although they are weekend days or public holidays.</extracomment>
+        <translation>&amp;חגים</translation>
+    </message>
+    <message>
+        <source>&amp;Working Days</source>
+        <translation>ימי &amp;עבודה</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayListModel</name>
@@ -1246,6 +1343,20 @@
         <source>Dates in the file</source>
         <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
         <translation>התאריכים בקובץ</translation>
+    </message>
+    <message>
+        <source>(working day)</source>
+        <extracomment>In the import&apos;s list of dates, after a date that the file gives as a working day (a make-up working day), not a holiday.</extracomment>
+        <translation>(יום עבודה)</translation>
+    </message>
+    <message>
+        <source>Working days: %1, new: %2</source>
+        <extracomment>In the import&apos;s preview: the dates the file gives as working days (make-up working days), which go into the list of working days.</extracomment>
+        <translation>ימי עבודה: %1, חדשים: %2</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2.</source>
+        <translation>מקום פנוי ברשימת ימי העבודה: %1 מתוך %2.</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1536,70 @@
     <message>
         <source>No unsaved changes</source>
         <translation>אין שינויים שלא נשמרו</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::WorkingDatesPane</name>
+    <message>
+        <source>Re&amp;move</source>
+        <extracomment>Button of the working days&apos; page of the holiday list: takes the selected dates off the list of working days. &quot;&amp;&quot; goes before the letter that Alt presses it with.</extracomment>
+        <translation>הס&amp;רה</translation>
+    </message>
+    <message>
+        <source>Working days</source>
+        <extracomment>The table of the user&apos;s working dates, for a screen reader.</extracomment>
+        <translation>ימי עבודה</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>Column headers of the working days&apos; table: the date, its weekday, and what the day would be if it were not worked (a weekend day, or the public holiday&apos;s name).</extracomment>
+        <translation>תאריך</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>יום</translation>
+    </message>
+    <message>
+        <source>Worked instead of</source>
+        <translation>עובדים במקום</translation>
+    </message>
+    <message>
+        <source>weekend day</source>
+        <extracomment>In the working days&apos; table: the date would be a weekend day.</extracomment>
+        <translation>סוף שבוע</translation>
+    </message>
+    <message>
+        <source>(listed as a holiday: not worked)</source>
+        <extracomment>In the working days&apos; table: the date is on the holiday list, which wins, so it is not worked.</extracomment>
+        <translation>(ברשימת החגים: לא עובדים)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 working days listed</source>
+        <extracomment>Above the working days&apos; table: how many working days are listed and how many the list holds, as in &quot;2 of 100 working days listed&quot;.</extracomment>
+        <translation>ימי עבודה ברשימה: %1 מתוך %2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::WorkingDayText</name>
+    <message>
+        <source>working day (make-up day, %1)</source>
+        <extracomment>A weekend date that the region&apos;s government made a working day in exchange for a day off elsewhere, with the region&apos;s code, as in &quot;working day (make-up day, CN)&quot;. Lower case: it follows a date.</extracomment>
+        <translation>יום עבודה (יום עבודה חלופי, %1)</translation>
+    </message>
+    <message>
+        <source>working day (%1 worked, public holiday, %2)</source>
+        <extracomment>A public holiday of the region that the user works: the holiday&apos;s name and the region&apos;s code, as in &quot;working day (Spring Festival worked, public holiday, CN)&quot;. Lower case: it follows a date.</extracomment>
+        <translation>יום עבודה (עובדים ב%1, חג רשמי, %2)</translation>
+    </message>
+    <message>
+        <source>working day (worked weekend day)</source>
+        <extracomment>A weekend date that the user made a working day. Lower case: it follows a date.</extracomment>
+        <translation>יום עבודה (עובדים בסוף השבוע)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A cell&apos;s tooltip: the long date and what kind of working day it is, as in &quot;Saturday, 14 February 2026: working day (make-up day, CN)&quot;.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

@@ -301,6 +301,10 @@
         <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
         <translation>Durante il salvataggio il file è stato sostituito da qualcos’altro: ciò che ora si trova al suo posto non è il file scritto, quindi le nuove impostazioni potrebbero non esservi. Controllare che cosa c’è, rimuoverlo se non è stato messo da sé, quindi salvare di nuovo.</translation>
     </message>
+    <message>
+        <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
+        <translation>Non è stato possibile leggere tutti i giorni lavorativi. Righe tralasciate: %1, in queste righe: %2. Ognuna di queste righe deve contenere una data nel formato mese/giorno/anno, ogni data una sola volta e al massimo %3 date. Le altre date sono state lette. Puoi correggere quelle righe in un editor di testo e leggere di nuovo il file; Salva lo scriverebbe senza di esse.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -568,20 +572,12 @@
         <translation>%1 non è una data: il %2 è %3, non %4.</translation>
     </message>
     <message>
-        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
-        <translation>Stampa le festività del file di impostazioni, una per riga: la data come YYYY-MM-DD, una tabulazione, il giorno della settimana in inglese, una tabulazione e il nome.</translation>
-    </message>
-    <message>
         <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
         <translation>Rimuove dal file di impostazioni le festività precedenti a DATE, come fa «Salva» nella finestra, e indica quante ne sono state rimosse.</translation>
     </message>
     <message>
         <source>DATE</source>
         <translation>DATE</translation>
-    </message>
-    <message>
-        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.</source>
-        <translation>Stampa le festività, una per riga: YYYY-MM-DD, una tabulazione, il giorno della settimana in inglese, una tabulazione e il nome della festività (vuoto se non ne ha).  Non stampa nulla se non ce ne sono.</translation>
     </message>
     <message>
         <source>Removes every holiday before DATE, saves the settings file and says how many were removed.</source>
@@ -606,6 +602,42 @@
     <message>
         <source>--years goes with --import, --export and --list only.</source>
         <translation>--years si usa solo con --import, --export e --list.</translation>
+    </message>
+    <message>
+        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name; then the working days, each with a fourth field &quot;working&quot;.</source>
+        <translation>Stampa le festività del file delle impostazioni, una per riga: la data come AAAA-MM-GG, una tabulazione, il giorno della settimana in inglese, una tabulazione e il nome; poi i giorni lavorativi, ciascuno con un quarto campo «working».</translation>
+    </message>
+    <message>
+        <source>Make DATE a working day in the settings file, as the window&apos;s Working Day does: a weekend date or a public holiday becomes a working date.</source>
+        <translation>Rende DATA un giorno lavorativo nel file delle impostazioni, come fa «Lavorativo» nella finestra: un giorno del fine settimana o un giorno festivo diventa un giorno lavorativo.</translation>
+    </message>
+    <message>
+        <source>Make DATE a non-working day in the settings file, as the window&apos;s Non-Working Day does: a working date is taken off its list.</source>
+        <translation>Rende DATA un giorno non lavorativo nel file delle impostazioni, come fa «Non lavorativo» nella finestra: un giorno lavorativo viene tolto dal suo elenco.</translation>
+    </message>
+    <message>
+        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.  The working days (weekend dates and public holidays that are worked) follow on lines of their own with a fourth field, &quot;working&quot;: 2026-02-14, Saturday, the name (&quot;Make-up day (CN)&quot; for a region&apos;s, empty for your own) and &quot;working&quot;, separated by tabs.</source>
+        <translation>Stampa le festività, una per riga: AAAA-MM-GG, una tabulazione, il giorno della settimana in inglese, una tabulazione e il nome della festività (vuoto se non ne ha).  Non stampa nulla se non ce ne sono.  I giorni lavorativi (giorni del fine settimana e giorni festivi in cui si lavora) seguono su righe proprie con un quarto campo, «working»: 2026-02-14, Saturday, il nome («Make-up day (CN)» per quelli della regione, vuoto per i tuoi) e «working», separati da tabulazioni.</translation>
+    </message>
+    <message>
+        <source>--work makes DATE a working day, as the window&apos;s Working Day does: a weekend date or a public holiday of the region becomes a working date, which --add, --subtract and --count then count; a holiday on DATE is taken off the list.  --no-work undoes it, as Non-Working Day does: a working date is taken off its list, and any other working day becomes a holiday.  Both save the settings file and say what DATE now is.</source>
+        <translation>--work rende DATA un giorno lavorativo, come «Lavorativo» nella finestra: un giorno del fine settimana o un giorno festivo della regione diventa un giorno lavorativo, che --add, --subtract e --count poi contano; una festività in DATA viene tolta dall’elenco.  --no-work lo annulla, come «Non lavorativo»: un giorno lavorativo viene tolto dal suo elenco, e ogni altro giorno lavorativo diventa una festività.  Entrambi salvano il file delle impostazioni e dicono che cosa è ora DATA.</translation>
+    </message>
+    <message>
+        <source>Cannot add more working days: the list holds %1 already. Remove some with --no-work first.</source>
+        <translation>Impossibile aggiungere altri giorni lavorativi: l’elenco ne contiene già %1. Rimuovine prima alcuni con --no-work.</translation>
+    </message>
+    <message>
+        <source>Cannot add more holidays: the list holds %1 already. Remove some with --remove-before first.</source>
+        <translation>Impossibile aggiungere altre festività: l’elenco ne contiene già %1. Rimuovine prima alcune con --remove-before.</translation>
+    </message>
+    <message>
+        <source>%1 is a working day.</source>
+        <translation>%1 è un giorno lavorativo.</translation>
+    </message>
+    <message>
+        <source>%1 is a non-working day.</source>
+        <translation>%1 è un giorno non lavorativo.</translation>
     </message>
 </context>
 <context>
@@ -756,7 +788,9 @@
     </message>
     <message>
         <source>Warning</source>
-        <extracomment>Title of the box that says the holiday list is full.</extracomment>
+        <extracomment>Title of the box that says the list of working dates is full.
+----------
+Title of the box that says the holiday list is full.</extracomment>
         <translation>Avviso</translation>
     </message>
     <message>
@@ -774,6 +808,11 @@
     <message>
         <source>Current status of the selection</source>
         <translation>Stato attuale della selezione</translation>
+    </message>
+    <message>
+        <source>Cannot Add More Working Days</source>
+        <extracomment>The list of working dates is full (it holds at most 100 dates).</extracomment>
+        <translation>Impossibile aggiungere altri giorni lavorativi.</translation>
     </message>
 </context>
 <context>
@@ -879,6 +918,31 @@
     <message>
         <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
         <translation>I giorni di fine settimana o le festività sono cambiati dall’ultimo salvataggio o caricamento. Salvarli prima di uscire?</translation>
+    </message>
+    <message>
+        <source>%1 holds 1 working day that this window has not read.</source>
+        <translation>%1 contiene 1 giorno lavorativo che questa finestra non ha caricato.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n working days that this window has not read.</source>
+        <translation>
+            <numerusform>%1 contiene %n giorno lavorativo che questa finestra non ha caricato.</numerusform>
+            <numerusform>%1 contiene %n giorni lavorativi che questa finestra non ha caricato.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 no longer holds %n of the working days that this window shows.</source>
+        <translation>
+            <numerusform>%1 non contiene più %n dei giorni lavorativi mostrati da questa finestra.</numerusform>
+            <numerusform>%1 non contiene più %n dei giorni lavorativi mostrati da questa finestra.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The two cannot be merged: together they would list %n working days, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <translation>
+            <numerusform>Non è possibile unirli: insieme elencherebbero %n giorno lavorativo, più dei %1 che l’elenco può contenere. Sostituisci scrive solo ciò che mostra questa finestra.</numerusform>
+            <numerusform>Non è possibile unirli: insieme elencherebbero %n giorni lavorativi, più dei %1 che l’elenco può contenere. Sostituisci scrive solo ciò che mostra questa finestra.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1041,6 +1105,30 @@
         <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
         <translation>Questa è una pipe con nome, un dispositivo o un socket, non un file di calendario. Indicare invece il nome di un file .ics.</translation>
     </message>
+    <message>
+        <source>Working days in the file: %1, not listed yet: %2.</source>
+        <translation>Giorni lavorativi nel file: %1, non ancora in elenco: %2.</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2. Nothing was added.</source>
+        <translation>Posti liberi nell’elenco dei giorni lavorativi: %1 su %2. Non è stato aggiunto nulla.</translation>
+    </message>
+    <message>
+        <source>Choose fewer years, or remove working days from the list first.</source>
+        <translation>Scegli meno anni, oppure rimuovi prima alcuni giorni lavorativi dall’elenco.</translation>
+    </message>
+    <message>
+        <source>Working days added: %1</source>
+        <translation>Giorni lavorativi aggiunti: %1</translation>
+    </message>
+    <message>
+        <source>Working days already listed: %1</source>
+        <translation>Giorni lavorativi già in elenco: %1</translation>
+    </message>
+    <message>
+        <source>Working day</source>
+        <translation>Giorno lavorativo</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendarActions</name>
@@ -1167,6 +1255,15 @@
             <numerusform>Rimosse %Ln festività. %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Holidays</source>
+        <extracomment>The holiday list dialog&apos;s pages: the holidays, and the dates that are worked although they are weekend days or public holidays.</extracomment>
+        <translation>&amp;Festività</translation>
+    </message>
+    <message>
+        <source>&amp;Working Days</source>
+        <translation>&amp;Giorni lavorativi</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayListModel</name>
@@ -1246,6 +1343,20 @@
         <source>Dates in the file</source>
         <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
         <translation>Date nel file</translation>
+    </message>
+    <message>
+        <source>(working day)</source>
+        <extracomment>In the import&apos;s list of dates, after a date that the file gives as a working day (a make-up working day), not a holiday.</extracomment>
+        <translation>(giorno lavorativo)</translation>
+    </message>
+    <message>
+        <source>Working days: %1, new: %2</source>
+        <extracomment>In the import&apos;s preview: the dates the file gives as working days (make-up working days), which go into the list of working days.</extracomment>
+        <translation>Giorni lavorativi: %1, nuovi: %2</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2.</source>
+        <translation>Posti liberi nell’elenco dei giorni lavorativi: %1 su %2.</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1536,70 @@
     <message>
         <source>No unsaved changes</source>
         <translation>Nessuna modifica non salvata</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::WorkingDatesPane</name>
+    <message>
+        <source>Re&amp;move</source>
+        <extracomment>Button of the working days&apos; page of the holiday list: takes the selected dates off the list of working days. &quot;&amp;&quot; goes before the letter that Alt presses it with.</extracomment>
+        <translation>Ri&amp;muovi</translation>
+    </message>
+    <message>
+        <source>Working days</source>
+        <extracomment>The table of the user&apos;s working dates, for a screen reader.</extracomment>
+        <translation>Giorni lavorativi</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>Column headers of the working days&apos; table: the date, its weekday, and what the day would be if it were not worked (a weekend day, or the public holiday&apos;s name).</extracomment>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>Giorno</translation>
+    </message>
+    <message>
+        <source>Worked instead of</source>
+        <translation>Lavorato al posto di</translation>
+    </message>
+    <message>
+        <source>weekend day</source>
+        <extracomment>In the working days&apos; table: the date would be a weekend day.</extracomment>
+        <translation>giorno del fine settimana</translation>
+    </message>
+    <message>
+        <source>(listed as a holiday: not worked)</source>
+        <extracomment>In the working days&apos; table: the date is on the holiday list, which wins, so it is not worked.</extracomment>
+        <translation>(in elenco come festività: non lavorato)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 working days listed</source>
+        <extracomment>Above the working days&apos; table: how many working days are listed and how many the list holds, as in &quot;2 of 100 working days listed&quot;.</extracomment>
+        <translation>%1 giorni lavorativi in elenco su %2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::WorkingDayText</name>
+    <message>
+        <source>working day (make-up day, %1)</source>
+        <extracomment>A weekend date that the region&apos;s government made a working day in exchange for a day off elsewhere, with the region&apos;s code, as in &quot;working day (make-up day, CN)&quot;. Lower case: it follows a date.</extracomment>
+        <translation>giorno lavorativo (giorno di recupero, %1)</translation>
+    </message>
+    <message>
+        <source>working day (%1 worked, public holiday, %2)</source>
+        <extracomment>A public holiday of the region that the user works: the holiday&apos;s name and the region&apos;s code, as in &quot;working day (Spring Festival worked, public holiday, CN)&quot;. Lower case: it follows a date.</extracomment>
+        <translation>giorno lavorativo (%1 lavorato, giorno festivo, %2)</translation>
+    </message>
+    <message>
+        <source>working day (worked weekend day)</source>
+        <extracomment>A weekend date that the user made a working day. Lower case: it follows a date.</extracomment>
+        <translation>giorno lavorativo (fine settimana lavorato)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A cell&apos;s tooltip: the long date and what kind of working day it is, as in &quot;Saturday, 14 February 2026: working day (make-up day, CN)&quot;.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

@@ -300,6 +300,10 @@
         <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
         <translation>保存の途中でファイルが別のものに置き換えられました。いまその場所にあるのは書き込んだファイルではないため、新しい設定が入っていない可能性があります。そこにあるものを確認し、自分で置いたものでなければ削除してから、もう一度保存してください。</translation>
     </message>
+    <message>
+        <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
+        <translation>営業日の一部を読み込めませんでした。除外した行：%1件、該当する行：%2。各行には日付を月/日/年の形式で1つだけ書き、同じ日付は1回まで、全部で%3件までにしてください。ほかの日付は読み込みました。テキストエディターでこれらの行を直してからファイルを読み込み直せます。保存すると、これらの行を除いて書き込まれます。</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -566,20 +570,12 @@
         <translation>%1 は日付ではありません: %2 は%3で、%4ではありません。</translation>
     </message>
     <message>
-        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
-        <translation>設定ファイルの休日を 1 行に 1 つずつ出力します：YYYY-MM-DD 形式の日付、タブ、英語の曜日、タブ、名前。</translation>
-    </message>
-    <message>
         <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
         <translation>DATE より前の休日を設定ファイルから削除し（ウィンドウの「保存」と同じ形式で書き込みます）、削除した数を出力します。</translation>
     </message>
     <message>
         <source>DATE</source>
         <translation>DATE</translation>
-    </message>
-    <message>
-        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.</source>
-        <translation>休日を 1 行に 1 つずつ表示します: YYYY-MM-DD、タブ、英語の曜日、タブ、休日の名前 (名前がなければ空)。休日がなければ何も表示しません。</translation>
     </message>
     <message>
         <source>Removes every holiday before DATE, saves the settings file and says how many were removed.</source>
@@ -604,6 +600,42 @@
     <message>
         <source>--years goes with --import, --export and --list only.</source>
         <translation>--years は --import、--export、--list とだけ一緒に使えます。</translation>
+    </message>
+    <message>
+        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name; then the working days, each with a fourth field &quot;working&quot;.</source>
+        <translation>設定ファイルの休日を1行に1件ずつ表示します：日付（YYYY-MM-DD）、タブ、英語の曜日、タブ、名前。続いて営業日を、4番目の欄「working」を付けて表示します。</translation>
+    </message>
+    <message>
+        <source>Make DATE a working day in the settings file, as the window&apos;s Working Day does: a weekend date or a public holiday becomes a working date.</source>
+        <translation>ウィンドウの「営業日」と同じように、設定ファイルで DATE を営業日にします：週末や祝日が営業日になります。</translation>
+    </message>
+    <message>
+        <source>Make DATE a non-working day in the settings file, as the window&apos;s Non-Working Day does: a working date is taken off its list.</source>
+        <translation>ウィンドウの「休業日」と同じように、設定ファイルで DATE を休業日にします：営業日の一覧から外します。</translation>
+    </message>
+    <message>
+        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.  The working days (weekend dates and public holidays that are worked) follow on lines of their own with a fourth field, &quot;working&quot;: 2026-02-14, Saturday, the name (&quot;Make-up day (CN)&quot; for a region&apos;s, empty for your own) and &quot;working&quot;, separated by tabs.</source>
+        <translation>休日を1行に1件ずつ表示します：YYYY-MM-DD、タブ、英語の曜日、タブ、休日の名前（ない場合は空）。休日がなければ何も表示しません。営業日（出勤する週末や祝日）は、そのあとに別の行で4番目の欄「working」を付けて表示します：2026-02-14、Saturday、名前（地域のものは「Make-up day (CN)」、ご自分のものは空）、「working」をタブで区切ります。</translation>
+    </message>
+    <message>
+        <source>--work makes DATE a working day, as the window&apos;s Working Day does: a weekend date or a public holiday of the region becomes a working date, which --add, --subtract and --count then count; a holiday on DATE is taken off the list.  --no-work undoes it, as Non-Working Day does: a working date is taken off its list, and any other working day becomes a holiday.  Both save the settings file and say what DATE now is.</source>
+        <translation>--work は、ウィンドウの「営業日」と同じように DATE を営業日にします：週末や地域の祝日が営業日になり、--add、--subtract、--count で数えられます。DATE の休日は一覧から外します。--no-work は「休業日」と同じように元に戻します：営業日の一覧から外し、それ以外の営業日は休日になります。どちらも設定ファイルを保存し、DATE が今どうなっているかを表示します。</translation>
+    </message>
+    <message>
+        <source>Cannot add more working days: the list holds %1 already. Remove some with --no-work first.</source>
+        <translation>これ以上営業日を追加できません：一覧にはすでに%1件あります。先に --no-work でいくつか外してください。</translation>
+    </message>
+    <message>
+        <source>Cannot add more holidays: the list holds %1 already. Remove some with --remove-before first.</source>
+        <translation>これ以上休日を追加できません：一覧にはすでに%1件あります。先に --remove-before でいくつか削除してください。</translation>
+    </message>
+    <message>
+        <source>%1 is a working day.</source>
+        <translation>%1 は営業日です。</translation>
+    </message>
+    <message>
+        <source>%1 is a non-working day.</source>
+        <translation>%1 は休業日です。</translation>
     </message>
 </context>
 <context>
@@ -754,7 +786,9 @@
     </message>
     <message>
         <source>Warning</source>
-        <extracomment>Title of the box that says the holiday list is full.</extracomment>
+        <extracomment>Title of the box that says the list of working dates is full.
+----------
+Title of the box that says the holiday list is full.</extracomment>
         <translation>警告</translation>
     </message>
     <message>
@@ -772,6 +806,11 @@
     <message>
         <source>Current status of the selection</source>
         <translation>選択範囲の現在の状態</translation>
+    </message>
+    <message>
+        <source>Cannot Add More Working Days</source>
+        <extracomment>The list of working dates is full (it holds at most 100 dates).</extracomment>
+        <translation>これ以上営業日を追加できません。</translation>
     </message>
 </context>
 <context>
@@ -872,6 +911,28 @@
     <message>
         <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
         <translation>週末や休日が、前回の保存または読み込みの後に変更されています。終了する前に保存しますか？</translation>
+    </message>
+    <message>
+        <source>%1 holds 1 working day that this window has not read.</source>
+        <translation>「%1」には、このウィンドウが読み込んでいない営業日が1件あります。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n working days that this window has not read.</source>
+        <translation>
+            <numerusform>「%1」には、このウィンドウが読み込んでいない営業日が%n件あります。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 no longer holds %n of the working days that this window shows.</source>
+        <translation>
+            <numerusform>「%1」には、このウィンドウに表示されている営業日のうち%n件がもうありません。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The two cannot be merged: together they would list %n working days, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <translation>
+            <numerusform>結合できません：合わせると営業日が%n件になり、一覧に入る%1件を超えます。「置き換え」はこのウィンドウの内容だけを書き込みます。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1034,6 +1095,30 @@
         <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
         <translation>これは名前付きパイプ、デバイス、またはソケットで、カレンダーファイルではありません。代わりに .ics ファイルの名前を指定してください。</translation>
     </message>
+    <message>
+        <source>Working days in the file: %1, not listed yet: %2.</source>
+        <translation>ファイル内の営業日：%1件、一覧にないもの：%2件。</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2. Nothing was added.</source>
+        <translation>営業日の一覧の空き：%1／%2件。何も追加していません。</translation>
+    </message>
+    <message>
+        <source>Choose fewer years, or remove working days from the list first.</source>
+        <translation>年数を減らすか、先に営業日の一覧からいくつか削除してください。</translation>
+    </message>
+    <message>
+        <source>Working days added: %1</source>
+        <translation>追加した営業日：%1件</translation>
+    </message>
+    <message>
+        <source>Working days already listed: %1</source>
+        <translation>一覧にある営業日：%1件</translation>
+    </message>
+    <message>
+        <source>Working day</source>
+        <translation>営業日</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendarActions</name>
@@ -1156,6 +1241,15 @@
             <numerusform>休日を%Ln件削除しました。%1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Holidays</source>
+        <extracomment>The holiday list dialog&apos;s pages: the holidays, and the dates that are worked although they are weekend days or public holidays.</extracomment>
+        <translation>休日(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Working Days</source>
+        <translation>営業日(&amp;W)</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayListModel</name>
@@ -1235,6 +1329,20 @@
         <source>Dates in the file</source>
         <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
         <translation>ファイル内の日付</translation>
+    </message>
+    <message>
+        <source>(working day)</source>
+        <extracomment>In the import&apos;s list of dates, after a date that the file gives as a working day (a make-up working day), not a holiday.</extracomment>
+        <translation>（営業日）</translation>
+    </message>
+    <message>
+        <source>Working days: %1, new: %2</source>
+        <extracomment>In the import&apos;s preview: the dates the file gives as working days (make-up working days), which go into the list of working days.</extracomment>
+        <translation>営業日：%1件、新規：%2件</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2.</source>
+        <translation>営業日の一覧の空き：%1／%2件。</translation>
     </message>
 </context>
 <context>
@@ -1414,6 +1522,70 @@
     <message>
         <source>No unsaved changes</source>
         <translation>未保存の変更はありません</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::WorkingDatesPane</name>
+    <message>
+        <source>Re&amp;move</source>
+        <extracomment>Button of the working days&apos; page of the holiday list: takes the selected dates off the list of working days. &quot;&amp;&quot; goes before the letter that Alt presses it with.</extracomment>
+        <translation>削除(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Working days</source>
+        <extracomment>The table of the user&apos;s working dates, for a screen reader.</extracomment>
+        <translation>営業日</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>Column headers of the working days&apos; table: the date, its weekday, and what the day would be if it were not worked (a weekend day, or the public holiday&apos;s name).</extracomment>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>曜日</translation>
+    </message>
+    <message>
+        <source>Worked instead of</source>
+        <translation>本来の扱い</translation>
+    </message>
+    <message>
+        <source>weekend day</source>
+        <extracomment>In the working days&apos; table: the date would be a weekend day.</extracomment>
+        <translation>週末</translation>
+    </message>
+    <message>
+        <source>(listed as a holiday: not worked)</source>
+        <extracomment>In the working days&apos; table: the date is on the holiday list, which wins, so it is not worked.</extracomment>
+        <translation>（休日の一覧にあるため出勤しない）</translation>
+    </message>
+    <message>
+        <source>%1 of %2 working days listed</source>
+        <extracomment>Above the working days&apos; table: how many working days are listed and how many the list holds, as in &quot;2 of 100 working days listed&quot;.</extracomment>
+        <translation>一覧の営業日：%1／%2件</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::WorkingDayText</name>
+    <message>
+        <source>working day (make-up day, %1)</source>
+        <extracomment>A weekend date that the region&apos;s government made a working day in exchange for a day off elsewhere, with the region&apos;s code, as in &quot;working day (make-up day, CN)&quot;. Lower case: it follows a date.</extracomment>
+        <translation>営業日（振替出勤日、%1）</translation>
+    </message>
+    <message>
+        <source>working day (%1 worked, public holiday, %2)</source>
+        <extracomment>A public holiday of the region that the user works: the holiday&apos;s name and the region&apos;s code, as in &quot;working day (Spring Festival worked, public holiday, CN)&quot;. Lower case: it follows a date.</extracomment>
+        <translation>営業日（%1に出勤、祝日、%2）</translation>
+    </message>
+    <message>
+        <source>working day (worked weekend day)</source>
+        <extracomment>A weekend date that the user made a working day. Lower case: it follows a date.</extracomment>
+        <translation>営業日（週末出勤）</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A cell&apos;s tooltip: the long date and what kind of working day it is, as in &quot;Saturday, 14 February 2026: working day (make-up day, CN)&quot;.</extracomment>
+        <translation>%1：%2</translation>
     </message>
 </context>
 </TS>

@@ -302,6 +302,10 @@
         <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
         <translation>Podczas zapisywania plik został zastąpiony czymś innym: to, co teraz jest na jego miejscu, nie jest zapisanym plikiem, więc nowych ustawień może w nim nie być. Sprawdź, co tam jest, usuń to, jeśli nie zostało tam umieszczone przez Ciebie, a następnie zapisz ponownie.</translation>
     </message>
+    <message>
+        <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
+        <translation>Nie wszystkie dni robocze udało się odczytać. Pominięte wiersze: %1, a mianowicie: %2. Każdy taki wiersz musi zawierać jedną datę w postaci miesiąc/dzień/rok, każdą datę tylko raz i najwyżej %3 dat. Pozostałe daty zostały odczytane. Możesz poprawić te wiersze w edytorze tekstu i ponownie wczytać plik; Zapisz zapisałoby go bez nich.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -570,20 +574,12 @@
         <translation>%1 nie jest datą: %2 to %3, nie %4.</translation>
     </message>
     <message>
-        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
-        <translation>Wypisuje dni świąteczne z pliku ustawień, po jednym w wierszu: datę jako YYYY-MM-DD, tabulator, dzień tygodnia po angielsku, tabulator i nazwę.</translation>
-    </message>
-    <message>
         <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
         <translation>Usuwa z pliku ustawień dni świąteczne sprzed DATE, tak jak robi to „Zapisz” w oknie, i podaje, ile usunięto.</translation>
     </message>
     <message>
         <source>DATE</source>
         <translation>DATE</translation>
-    </message>
-    <message>
-        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.</source>
-        <translation>Wypisuje dni świąteczne, po jednym w wierszu: YYYY-MM-DD, tabulator, dzień tygodnia po angielsku, tabulator i nazwę dnia świątecznego (pustą, gdy jej nie ma).  Nie wypisuje nic, gdy nie ma żadnych.</translation>
     </message>
     <message>
         <source>Removes every holiday before DATE, saves the settings file and says how many were removed.</source>
@@ -608,6 +604,42 @@
     <message>
         <source>--years goes with --import, --export and --list only.</source>
         <translation>--years łączy się tylko z --import, --export i --list.</translation>
+    </message>
+    <message>
+        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name; then the working days, each with a fourth field &quot;working&quot;.</source>
+        <translation>Wypisz dni świąteczne z pliku ustawień, po jednym w wierszu: data w postaci RRRR-MM-DD, tabulator, dzień tygodnia po angielsku, tabulator i nazwa; potem dni robocze, każdy z czwartym polem „working”.</translation>
+    </message>
+    <message>
+        <source>Make DATE a working day in the settings file, as the window&apos;s Working Day does: a weekend date or a public holiday becomes a working date.</source>
+        <translation>Ustaw DATĘ jako dzień roboczy w pliku ustawień, tak jak robi to „Dzień roboczy” w oknie: dzień weekendu lub dzień ustawowo wolny staje się dniem roboczym.</translation>
+    </message>
+    <message>
+        <source>Make DATE a non-working day in the settings file, as the window&apos;s Non-Working Day does: a working date is taken off its list.</source>
+        <translation>Ustaw DATĘ jako dzień wolny w pliku ustawień, tak jak robi to „Dzień wolny” w oknie: dzień roboczy zostaje usunięty ze swojej listy.</translation>
+    </message>
+    <message>
+        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.  The working days (weekend dates and public holidays that are worked) follow on lines of their own with a fourth field, &quot;working&quot;: 2026-02-14, Saturday, the name (&quot;Make-up day (CN)&quot; for a region&apos;s, empty for your own) and &quot;working&quot;, separated by tabs.</source>
+        <translation>Wypisuje dni świąteczne, po jednym w wierszu: RRRR-MM-DD, tabulator, dzień tygodnia po angielsku, tabulator i nazwa dnia świątecznego (pusta, gdy jej nie ma).  Nie wypisuje nic, gdy nie ma żadnych.  Dni robocze (dni weekendu i dni ustawowo wolne, w które się pracuje) następują w osobnych wierszach z czwartym polem „working”: 2026-02-14, Saturday, nazwa („Make-up day (CN)” dla dni regionu, pusta dla Twoich) i „working”, rozdzielone tabulatorami.</translation>
+    </message>
+    <message>
+        <source>--work makes DATE a working day, as the window&apos;s Working Day does: a weekend date or a public holiday of the region becomes a working date, which --add, --subtract and --count then count; a holiday on DATE is taken off the list.  --no-work undoes it, as Non-Working Day does: a working date is taken off its list, and any other working day becomes a holiday.  Both save the settings file and say what DATE now is.</source>
+        <translation>--work ustawia DATĘ jako dzień roboczy, tak jak „Dzień roboczy” w oknie: dzień weekendu lub dzień ustawowo wolny regionu staje się dniem roboczym, który --add, --subtract i --count odtąd liczą; dzień świąteczny w DATĘ zostaje usunięty z listy.  --no-work to cofa, tak jak „Dzień wolny”: dzień roboczy zostaje usunięty ze swojej listy, a każdy inny dzień roboczy staje się dniem świątecznym.  Obie opcje zapisują plik ustawień i podają, czym jest teraz DATA.</translation>
+    </message>
+    <message>
+        <source>Cannot add more working days: the list holds %1 already. Remove some with --no-work first.</source>
+        <translation>Nie można dodać kolejnych dni roboczych: lista zawiera już %1. Najpierw usuń część za pomocą --no-work.</translation>
+    </message>
+    <message>
+        <source>Cannot add more holidays: the list holds %1 already. Remove some with --remove-before first.</source>
+        <translation>Nie można dodać kolejnych dni świątecznych: lista zawiera już %1. Najpierw usuń część za pomocą --remove-before.</translation>
+    </message>
+    <message>
+        <source>%1 is a working day.</source>
+        <translation>%1 jest dniem roboczym.</translation>
+    </message>
+    <message>
+        <source>%1 is a non-working day.</source>
+        <translation>%1 jest dniem wolnym.</translation>
     </message>
 </context>
 <context>
@@ -758,7 +790,9 @@
     </message>
     <message>
         <source>Warning</source>
-        <extracomment>Title of the box that says the holiday list is full.</extracomment>
+        <extracomment>Title of the box that says the list of working dates is full.
+----------
+Title of the box that says the holiday list is full.</extracomment>
         <translation>Ostrzeżenie</translation>
     </message>
     <message>
@@ -776,6 +810,11 @@
     <message>
         <source>Current status of the selection</source>
         <translation>Bieżący stan zaznaczenia</translation>
+    </message>
+    <message>
+        <source>Cannot Add More Working Days</source>
+        <extracomment>The list of working dates is full (it holds at most 100 dates).</extracomment>
+        <translation>Nie można dodać kolejnych dni roboczych.</translation>
     </message>
 </context>
 <context>
@@ -886,6 +925,34 @@
     <message>
         <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
         <translation>Dni weekendu lub dni świąteczne zmieniły się od ostatniego zapisu lub wczytania. Zapisać je przed zakończeniem programu?</translation>
+    </message>
+    <message>
+        <source>%1 holds 1 working day that this window has not read.</source>
+        <translation>Plik %1 zawiera 1 dzień roboczy, którego to okno nie wczytało.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n working days that this window has not read.</source>
+        <translation>
+            <numerusform>Plik %1 zawiera %n dzień roboczy, którego to okno nie wczytało.</numerusform>
+            <numerusform>Plik %1 zawiera %n dni robocze, których to okno nie wczytało.</numerusform>
+            <numerusform>Plik %1 zawiera %n dni roboczych, których to okno nie wczytało.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 no longer holds %n of the working days that this window shows.</source>
+        <translation>
+            <numerusform>W pliku %1 nie ma już %n z dni roboczych widocznych w tym oknie.</numerusform>
+            <numerusform>W pliku %1 nie ma już %n z dni roboczych widocznych w tym oknie.</numerusform>
+            <numerusform>W pliku %1 nie ma już %n z dni roboczych widocznych w tym oknie.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The two cannot be merged: together they would list %n working days, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <translation>
+            <numerusform>Nie można ich scalić: razem dałyby %n dzień roboczy, więcej niż %1, które mieści lista. Zastąp zapisuje tylko to, co pokazuje to okno.</numerusform>
+            <numerusform>Nie można ich scalić: razem dałyby %n dni robocze, więcej niż %1, które mieści lista. Zastąp zapisuje tylko to, co pokazuje to okno.</numerusform>
+            <numerusform>Nie można ich scalić: razem dałyby %n dni roboczych, więcej niż %1, które mieści lista. Zastąp zapisuje tylko to, co pokazuje to okno.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1048,6 +1115,30 @@
         <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
         <translation>To jest potok nazwany, urządzenie lub gniazdo, a nie plik kalendarza. Podaj zamiast tego nazwę pliku .ics.</translation>
     </message>
+    <message>
+        <source>Working days in the file: %1, not listed yet: %2.</source>
+        <translation>Dni robocze w pliku: %1, jeszcze nie na liście: %2.</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2. Nothing was added.</source>
+        <translation>Wolne miejsca na liście dni roboczych: %1 z %2. Niczego nie dodano.</translation>
+    </message>
+    <message>
+        <source>Choose fewer years, or remove working days from the list first.</source>
+        <translation>Wybierz mniej lat albo najpierw usuń dni robocze z listy.</translation>
+    </message>
+    <message>
+        <source>Working days added: %1</source>
+        <translation>Dodane dni robocze: %1</translation>
+    </message>
+    <message>
+        <source>Working days already listed: %1</source>
+        <translation>Dni robocze już na liście: %1</translation>
+    </message>
+    <message>
+        <source>Working day</source>
+        <translation>Dzień roboczy</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendarActions</name>
@@ -1178,6 +1269,15 @@
             <numerusform>Usunięto %Ln dni wolnych. %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Holidays</source>
+        <extracomment>The holiday list dialog&apos;s pages: the holidays, and the dates that are worked although they are weekend days or public holidays.</extracomment>
+        <translation>&amp;Dni świąteczne</translation>
+    </message>
+    <message>
+        <source>&amp;Working Days</source>
+        <translation>Dni &amp;robocze</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayListModel</name>
@@ -1257,6 +1357,20 @@
         <source>Dates in the file</source>
         <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
         <translation>Daty w pliku</translation>
+    </message>
+    <message>
+        <source>(working day)</source>
+        <extracomment>In the import&apos;s list of dates, after a date that the file gives as a working day (a make-up working day), not a holiday.</extracomment>
+        <translation>(dzień roboczy)</translation>
+    </message>
+    <message>
+        <source>Working days: %1, new: %2</source>
+        <extracomment>In the import&apos;s preview: the dates the file gives as working days (make-up working days), which go into the list of working days.</extracomment>
+        <translation>Dni robocze: %1, nowe: %2</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2.</source>
+        <translation>Wolne miejsca na liście dni roboczych: %1 z %2.</translation>
     </message>
 </context>
 <context>
@@ -1436,6 +1550,70 @@
     <message>
         <source>No unsaved changes</source>
         <translation>Brak niezapisanych zmian</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::WorkingDatesPane</name>
+    <message>
+        <source>Re&amp;move</source>
+        <extracomment>Button of the working days&apos; page of the holiday list: takes the selected dates off the list of working days. &quot;&amp;&quot; goes before the letter that Alt presses it with.</extracomment>
+        <translation>Usu&amp;ń</translation>
+    </message>
+    <message>
+        <source>Working days</source>
+        <extracomment>The table of the user&apos;s working dates, for a screen reader.</extracomment>
+        <translation>Dni robocze</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>Column headers of the working days&apos; table: the date, its weekday, and what the day would be if it were not worked (a weekend day, or the public holiday&apos;s name).</extracomment>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>Dzień tygodnia</translation>
+    </message>
+    <message>
+        <source>Worked instead of</source>
+        <translation>Pracujący zamiast</translation>
+    </message>
+    <message>
+        <source>weekend day</source>
+        <extracomment>In the working days&apos; table: the date would be a weekend day.</extracomment>
+        <translation>dzień weekendu</translation>
+    </message>
+    <message>
+        <source>(listed as a holiday: not worked)</source>
+        <extracomment>In the working days&apos; table: the date is on the holiday list, which wins, so it is not worked.</extracomment>
+        <translation>(na liście dni świątecznych: niepracujący)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 working days listed</source>
+        <extracomment>Above the working days&apos; table: how many working days are listed and how many the list holds, as in &quot;2 of 100 working days listed&quot;.</extracomment>
+        <translation>Na liście: %1 z %2 dni roboczych</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::WorkingDayText</name>
+    <message>
+        <source>working day (make-up day, %1)</source>
+        <extracomment>A weekend date that the region&apos;s government made a working day in exchange for a day off elsewhere, with the region&apos;s code, as in &quot;working day (make-up day, CN)&quot;. Lower case: it follows a date.</extracomment>
+        <translation>dzień roboczy (dzień odpracowania, %1)</translation>
+    </message>
+    <message>
+        <source>working day (%1 worked, public holiday, %2)</source>
+        <extracomment>A public holiday of the region that the user works: the holiday&apos;s name and the region&apos;s code, as in &quot;working day (Spring Festival worked, public holiday, CN)&quot;. Lower case: it follows a date.</extracomment>
+        <translation>dzień roboczy (%1 pracujący, dzień ustawowo wolny, %2)</translation>
+    </message>
+    <message>
+        <source>working day (worked weekend day)</source>
+        <extracomment>A weekend date that the user made a working day. Lower case: it follows a date.</extracomment>
+        <translation>dzień roboczy (pracujący dzień weekendu)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A cell&apos;s tooltip: the long date and what kind of working day it is, as in &quot;Saturday, 14 February 2026: working day (make-up day, CN)&quot;.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

@@ -301,6 +301,10 @@
         <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
         <translation>O arquivo foi substituído por outra coisa durante o salvamento: o que está agora no lugar dele não é o arquivo gravado, então as novas configurações podem não estar nele. Veja o que há ali, remova-o se não foi você que o colocou e salve novamente.</translation>
     </message>
+    <message>
+        <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
+        <translation>Nem todos os dias úteis puderam ser lidos. Linhas deixadas de fora: %1, nestas linhas: %2. Cada uma dessas linhas deve conter uma data no formato mês/dia/ano, cada data uma só vez e no máximo %3 delas. As outras datas foram lidas. Você pode corrigir essas linhas em um editor de texto e ler o arquivo de novo; Salvar o gravaria sem elas.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -568,20 +572,12 @@
         <translation>%1 não é uma data: %2 é %3, não %4.</translation>
     </message>
     <message>
-        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
-        <translation>Mostra os feriados do arquivo de configurações, um por linha: a data como YYYY-MM-DD, uma tabulação, o dia da semana em inglês, uma tabulação e o nome.</translation>
-    </message>
-    <message>
         <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
         <translation>Remove do arquivo de configurações os feriados anteriores a DATE, como faz “Salvar” na janela, e informa quantos foram removidos.</translation>
     </message>
     <message>
         <source>DATE</source>
         <translation>DATE</translation>
-    </message>
-    <message>
-        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.</source>
-        <translation>Mostra os feriados, um por linha: YYYY-MM-DD, uma tabulação, o dia da semana em inglês, uma tabulação e o nome do feriado (vazio quando não tem).  Não mostra nada quando não há nenhum.</translation>
     </message>
     <message>
         <source>Removes every holiday before DATE, saves the settings file and says how many were removed.</source>
@@ -606,6 +602,42 @@
     <message>
         <source>--years goes with --import, --export and --list only.</source>
         <translation>--years só pode ser usado com --import, --export e --list.</translation>
+    </message>
+    <message>
+        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name; then the working days, each with a fourth field &quot;working&quot;.</source>
+        <translation>Mostra os feriados do arquivo de configurações, um por linha: a data como AAAA-MM-DD, uma tabulação, o dia da semana em inglês, uma tabulação e o nome; depois os dias úteis, cada um com um quarto campo &quot;working&quot;.</translation>
+    </message>
+    <message>
+        <source>Make DATE a working day in the settings file, as the window&apos;s Working Day does: a weekend date or a public holiday becomes a working date.</source>
+        <translation>Torna DATA um dia útil no arquivo de configurações, como faz &quot;Dia útil&quot; na janela: um dia de fim de semana ou um feriado passa a ser dia útil.</translation>
+    </message>
+    <message>
+        <source>Make DATE a non-working day in the settings file, as the window&apos;s Non-Working Day does: a working date is taken off its list.</source>
+        <translation>Torna DATA um dia não útil no arquivo de configurações, como faz &quot;Dia não útil&quot; na janela: um dia útil é tirado da sua lista.</translation>
+    </message>
+    <message>
+        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.  The working days (weekend dates and public holidays that are worked) follow on lines of their own with a fourth field, &quot;working&quot;: 2026-02-14, Saturday, the name (&quot;Make-up day (CN)&quot; for a region&apos;s, empty for your own) and &quot;working&quot;, separated by tabs.</source>
+        <translation>Mostra os feriados, um por linha: AAAA-MM-DD, uma tabulação, o dia da semana em inglês, uma tabulação e o nome do feriado (vazio quando não tem).  Não mostra nada quando não há nenhum.  Os dias úteis (dias de fim de semana e feriados em que se trabalha) vêm em linhas próprias com um quarto campo, &quot;working&quot;: 2026-02-14, Saturday, o nome (&quot;Make-up day (CN)&quot; para os da região, vazio para os seus) e &quot;working&quot;, separados por tabulações.</translation>
+    </message>
+    <message>
+        <source>--work makes DATE a working day, as the window&apos;s Working Day does: a weekend date or a public holiday of the region becomes a working date, which --add, --subtract and --count then count; a holiday on DATE is taken off the list.  --no-work undoes it, as Non-Working Day does: a working date is taken off its list, and any other working day becomes a holiday.  Both save the settings file and say what DATE now is.</source>
+        <translation>--work torna DATA um dia útil, como &quot;Dia útil&quot; na janela: um dia de fim de semana ou um feriado da região passa a ser dia útil, que --add, --subtract e --count passam a contar; um feriado em DATA é tirado da lista.  --no-work desfaz isso, como &quot;Dia não útil&quot;: um dia útil é tirado da sua lista, e qualquer outro dia útil passa a ser feriado.  Os dois salvam o arquivo de configurações e dizem o que DATA é agora.</translation>
+    </message>
+    <message>
+        <source>Cannot add more working days: the list holds %1 already. Remove some with --no-work first.</source>
+        <translation>Não é possível adicionar mais dias úteis: a lista já tem %1. Remova alguns antes com --no-work.</translation>
+    </message>
+    <message>
+        <source>Cannot add more holidays: the list holds %1 already. Remove some with --remove-before first.</source>
+        <translation>Não é possível adicionar mais feriados: a lista já tem %1. Remova alguns antes com --remove-before.</translation>
+    </message>
+    <message>
+        <source>%1 is a working day.</source>
+        <translation>%1 é um dia útil.</translation>
+    </message>
+    <message>
+        <source>%1 is a non-working day.</source>
+        <translation>%1 é um dia não útil.</translation>
     </message>
 </context>
 <context>
@@ -756,7 +788,9 @@
     </message>
     <message>
         <source>Warning</source>
-        <extracomment>Title of the box that says the holiday list is full.</extracomment>
+        <extracomment>Title of the box that says the list of working dates is full.
+----------
+Title of the box that says the holiday list is full.</extracomment>
         <translation>Aviso</translation>
     </message>
     <message>
@@ -774,6 +808,11 @@
     <message>
         <source>Current status of the selection</source>
         <translation>Estado atual da seleção</translation>
+    </message>
+    <message>
+        <source>Cannot Add More Working Days</source>
+        <extracomment>The list of working dates is full (it holds at most 100 dates).</extracomment>
+        <translation>Não é possível adicionar mais dias úteis.</translation>
     </message>
 </context>
 <context>
@@ -879,6 +918,31 @@
     <message>
         <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
         <translation>Os dias de fim de semana ou os feriados mudaram desde a última vez que foram salvos ou carregados. Salvá-los antes de sair?</translation>
+    </message>
+    <message>
+        <source>%1 holds 1 working day that this window has not read.</source>
+        <translation>%1 contém 1 dia útil que esta janela não carregou.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n working days that this window has not read.</source>
+        <translation>
+            <numerusform>%1 contém %n dia útil que esta janela não carregou.</numerusform>
+            <numerusform>%1 contém %n dias úteis que esta janela não carregou.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 no longer holds %n of the working days that this window shows.</source>
+        <translation>
+            <numerusform>%1 não contém mais %n dos dias úteis que esta janela mostra.</numerusform>
+            <numerusform>%1 não contém mais %n dos dias úteis que esta janela mostra.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The two cannot be merged: together they would list %n working days, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <translation>
+            <numerusform>Não é possível mesclar os dois: juntos eles listariam %n dia útil, mais do que os %1 que a lista comporta. Substituir grava só o que esta janela mostra.</numerusform>
+            <numerusform>Não é possível mesclar os dois: juntos eles listariam %n dias úteis, mais do que os %1 que a lista comporta. Substituir grava só o que esta janela mostra.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1041,6 +1105,30 @@
         <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
         <translation>Isto é um pipe nomeado, um dispositivo ou um socket, não um arquivo de calendário. Informe o nome de um arquivo .ics em vez dele.</translation>
     </message>
+    <message>
+        <source>Working days in the file: %1, not listed yet: %2.</source>
+        <translation>Dias úteis no arquivo: %1, ainda fora da lista: %2.</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2. Nothing was added.</source>
+        <translation>Espaço livre na lista de dias úteis: %1 de %2. Nada foi adicionado.</translation>
+    </message>
+    <message>
+        <source>Choose fewer years, or remove working days from the list first.</source>
+        <translation>Escolha menos anos ou remova antes alguns dias úteis da lista.</translation>
+    </message>
+    <message>
+        <source>Working days added: %1</source>
+        <translation>Dias úteis adicionados: %1</translation>
+    </message>
+    <message>
+        <source>Working days already listed: %1</source>
+        <translation>Dias úteis já na lista: %1</translation>
+    </message>
+    <message>
+        <source>Working day</source>
+        <translation>Dia útil</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendarActions</name>
@@ -1167,6 +1255,15 @@
             <numerusform>%Ln feriados removidos. %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Holidays</source>
+        <extracomment>The holiday list dialog&apos;s pages: the holidays, and the dates that are worked although they are weekend days or public holidays.</extracomment>
+        <translation>F&amp;eriados</translation>
+    </message>
+    <message>
+        <source>&amp;Working Days</source>
+        <translation>Dias ú&amp;teis</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayListModel</name>
@@ -1246,6 +1343,20 @@
         <source>Dates in the file</source>
         <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
         <translation>Datas do arquivo</translation>
+    </message>
+    <message>
+        <source>(working day)</source>
+        <extracomment>In the import&apos;s list of dates, after a date that the file gives as a working day (a make-up working day), not a holiday.</extracomment>
+        <translation>(dia útil)</translation>
+    </message>
+    <message>
+        <source>Working days: %1, new: %2</source>
+        <extracomment>In the import&apos;s preview: the dates the file gives as working days (make-up working days), which go into the list of working days.</extracomment>
+        <translation>Dias úteis: %1, novos: %2</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2.</source>
+        <translation>Espaço livre na lista de dias úteis: %1 de %2.</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1536,70 @@
     <message>
         <source>No unsaved changes</source>
         <translation>Nenhuma alteração não salva</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::WorkingDatesPane</name>
+    <message>
+        <source>Re&amp;move</source>
+        <extracomment>Button of the working days&apos; page of the holiday list: takes the selected dates off the list of working days. &quot;&amp;&quot; goes before the letter that Alt presses it with.</extracomment>
+        <translation>Rem&amp;over</translation>
+    </message>
+    <message>
+        <source>Working days</source>
+        <extracomment>The table of the user&apos;s working dates, for a screen reader.</extracomment>
+        <translation>Dias úteis</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>Column headers of the working days&apos; table: the date, its weekday, and what the day would be if it were not worked (a weekend day, or the public holiday&apos;s name).</extracomment>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>Dia da semana</translation>
+    </message>
+    <message>
+        <source>Worked instead of</source>
+        <translation>Trabalhado no lugar de</translation>
+    </message>
+    <message>
+        <source>weekend day</source>
+        <extracomment>In the working days&apos; table: the date would be a weekend day.</extracomment>
+        <translation>dia de fim de semana</translation>
+    </message>
+    <message>
+        <source>(listed as a holiday: not worked)</source>
+        <extracomment>In the working days&apos; table: the date is on the holiday list, which wins, so it is not worked.</extracomment>
+        <translation>(na lista de feriados: não trabalhado)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 working days listed</source>
+        <extracomment>Above the working days&apos; table: how many working days are listed and how many the list holds, as in &quot;2 of 100 working days listed&quot;.</extracomment>
+        <translation>%1 de %2 dias úteis na lista</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::WorkingDayText</name>
+    <message>
+        <source>working day (make-up day, %1)</source>
+        <extracomment>A weekend date that the region&apos;s government made a working day in exchange for a day off elsewhere, with the region&apos;s code, as in &quot;working day (make-up day, CN)&quot;. Lower case: it follows a date.</extracomment>
+        <translation>dia útil (dia de compensação, %1)</translation>
+    </message>
+    <message>
+        <source>working day (%1 worked, public holiday, %2)</source>
+        <extracomment>A public holiday of the region that the user works: the holiday&apos;s name and the region&apos;s code, as in &quot;working day (Spring Festival worked, public holiday, CN)&quot;. Lower case: it follows a date.</extracomment>
+        <translation>dia útil (%1 trabalhado, feriado, %2)</translation>
+    </message>
+    <message>
+        <source>working day (worked weekend day)</source>
+        <extracomment>A weekend date that the user made a working day. Lower case: it follows a date.</extracomment>
+        <translation>dia útil (fim de semana trabalhado)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A cell&apos;s tooltip: the long date and what kind of working day it is, as in &quot;Saturday, 14 February 2026: working day (make-up day, CN)&quot;.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

@@ -302,6 +302,10 @@
         <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
         <translation>Во время сохранения файл был заменён чем-то другим: то, что теперь стоит на его месте, — не записанный файл, поэтому новых настроек в нём может не быть. Посмотрите, что там находится, удалите это, если не вы это туда поместили, и сохраните снова.</translation>
     </message>
+    <message>
+        <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
+        <translation>Не все рабочие дни удалось прочитать. Пропущено строк: %1, а именно: %2. Каждая такая строка должна содержать одну дату в виде месяц/день/год, каждую дату один раз и не более %3 дат. Остальные даты прочитаны. Эти строки можно исправить в текстовом редакторе и прочитать файл снова; «Сохранить» записало бы его без них.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -570,20 +574,12 @@
         <translation>%1 — не дата: %2 — это %3, а не %4.</translation>
     </message>
     <message>
-        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
-        <translation>Вывести праздники из файла настроек, по одному в строке: дату в виде YYYY-MM-DD, табуляцию, день недели по-английски, табуляцию и название.</translation>
-    </message>
-    <message>
         <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
         <translation>Удалить из файла настроек праздники до DATE, записав его так же, как «Сохранить» в окне, и сообщить, сколько удалено.</translation>
     </message>
     <message>
         <source>DATE</source>
         <translation>DATE</translation>
-    </message>
-    <message>
-        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.</source>
-        <translation>Выводит праздники, по одному в строке: YYYY-MM-DD, табуляция, день недели по-английски, табуляция и название праздника (пустое, если его нет).  Ничего не выводит, если праздников нет.</translation>
     </message>
     <message>
         <source>Removes every holiday before DATE, saves the settings file and says how many were removed.</source>
@@ -608,6 +604,42 @@
     <message>
         <source>--years goes with --import, --export and --list only.</source>
         <translation>--years сочетается только с --import, --export и --list.</translation>
+    </message>
+    <message>
+        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name; then the working days, each with a fourth field &quot;working&quot;.</source>
+        <translation>Вывести праздники из файла настроек, по одному в строке: дата в виде ГГГГ-ММ-ДД, табуляция, день недели по-английски, табуляция и название; затем рабочие дни, у каждого четвёртое поле «working».</translation>
+    </message>
+    <message>
+        <source>Make DATE a working day in the settings file, as the window&apos;s Working Day does: a weekend date or a public holiday becomes a working date.</source>
+        <translation>Сделать ДАТУ рабочим днём в файле настроек, как это делает «Рабочий день» в окне: выходной или государственный праздник становится рабочим днём.</translation>
+    </message>
+    <message>
+        <source>Make DATE a non-working day in the settings file, as the window&apos;s Non-Working Day does: a working date is taken off its list.</source>
+        <translation>Сделать ДАТУ выходным днём в файле настроек, как это делает «Выходной день» в окне: рабочий день убирается из своего списка.</translation>
+    </message>
+    <message>
+        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.  The working days (weekend dates and public holidays that are worked) follow on lines of their own with a fourth field, &quot;working&quot;: 2026-02-14, Saturday, the name (&quot;Make-up day (CN)&quot; for a region&apos;s, empty for your own) and &quot;working&quot;, separated by tabs.</source>
+        <translation>Выводит праздники, по одному в строке: ГГГГ-ММ-ДД, табуляция, день недели по-английски, табуляция и название праздника (пустое, если его нет).  Ничего не выводит, если праздников нет.  Рабочие дни (выходные и праздники, в которые работают) идут отдельными строками с четвёртым полем «working»: 2026-02-14, Saturday, название («Make-up day (CN)» для дней региона, пустое для ваших) и «working», через табуляцию.</translation>
+    </message>
+    <message>
+        <source>--work makes DATE a working day, as the window&apos;s Working Day does: a weekend date or a public holiday of the region becomes a working date, which --add, --subtract and --count then count; a holiday on DATE is taken off the list.  --no-work undoes it, as Non-Working Day does: a working date is taken off its list, and any other working day becomes a holiday.  Both save the settings file and say what DATE now is.</source>
+        <translation>--work делает ДАТУ рабочим днём, как «Рабочий день» в окне: выходной или государственный праздник региона становится рабочим днём, и --add, --subtract и --count его учитывают; праздник на ДАТУ убирается из списка.  --no-work отменяет это, как «Выходной день»: рабочий день убирается из своего списка, а любой другой рабочий день становится праздником.  Обе команды сохраняют файл настроек и сообщают, чем теперь является ДАТА.</translation>
+    </message>
+    <message>
+        <source>Cannot add more working days: the list holds %1 already. Remove some with --no-work first.</source>
+        <translation>Больше рабочих дней добавить нельзя: в списке уже %1. Сначала удалите часть с помощью --no-work.</translation>
+    </message>
+    <message>
+        <source>Cannot add more holidays: the list holds %1 already. Remove some with --remove-before first.</source>
+        <translation>Больше праздников добавить нельзя: в списке уже %1. Сначала удалите часть с помощью --remove-before.</translation>
+    </message>
+    <message>
+        <source>%1 is a working day.</source>
+        <translation>%1 — рабочий день.</translation>
+    </message>
+    <message>
+        <source>%1 is a non-working day.</source>
+        <translation>%1 — выходной день.</translation>
     </message>
 </context>
 <context>
@@ -758,7 +790,9 @@
     </message>
     <message>
         <source>Warning</source>
-        <extracomment>Title of the box that says the holiday list is full.</extracomment>
+        <extracomment>Title of the box that says the list of working dates is full.
+----------
+Title of the box that says the holiday list is full.</extracomment>
         <translation>Предупреждение</translation>
     </message>
     <message>
@@ -776,6 +810,11 @@
     <message>
         <source>Current status of the selection</source>
         <translation>Текущее состояние выделения</translation>
+    </message>
+    <message>
+        <source>Cannot Add More Working Days</source>
+        <extracomment>The list of working dates is full (it holds at most 100 dates).</extracomment>
+        <translation>Больше рабочих дней добавить нельзя.</translation>
     </message>
 </context>
 <context>
@@ -886,6 +925,34 @@
     <message>
         <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
         <translation>Выходные или праздничные дни изменились с момента последнего сохранения или загрузки. Сохранить их перед выходом?</translation>
+    </message>
+    <message>
+        <source>%1 holds 1 working day that this window has not read.</source>
+        <translation>Файл %1 содержит 1 рабочий день, который это окно не загружало.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n working days that this window has not read.</source>
+        <translation>
+            <numerusform>Файл %1 содержит %n рабочий день, который это окно не загружало.</numerusform>
+            <numerusform>Файл %1 содержит %n рабочих дня, которые это окно не загружало.</numerusform>
+            <numerusform>Файл %1 содержит %n рабочих дней, которые это окно не загружало.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 no longer holds %n of the working days that this window shows.</source>
+        <translation>
+            <numerusform>В файле %1 больше нет %n из рабочих дней, показанных в этом окне.</numerusform>
+            <numerusform>В файле %1 больше нет %n из рабочих дней, показанных в этом окне.</numerusform>
+            <numerusform>В файле %1 больше нет %n из рабочих дней, показанных в этом окне.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The two cannot be merged: together they would list %n working days, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <translation>
+            <numerusform>Объединить их нельзя: вместе получился бы %n рабочий день, больше %1, которые вмещает список. «Заменить» записывает только то, что показывает это окно.</numerusform>
+            <numerusform>Объединить их нельзя: вместе получилось бы %n рабочих дня, больше %1, которые вмещает список. «Заменить» записывает только то, что показывает это окно.</numerusform>
+            <numerusform>Объединить их нельзя: вместе получилось бы %n рабочих дней, больше %1, которые вмещает список. «Заменить» записывает только то, что показывает это окно.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1048,6 +1115,30 @@
         <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
         <translation>Это именованный канал, устройство или сокет, а не файл календаря. Укажите вместо этого имя файла .ics.</translation>
     </message>
+    <message>
+        <source>Working days in the file: %1, not listed yet: %2.</source>
+        <translation>Рабочих дней в файле: %1, ещё не в списке: %2.</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2. Nothing was added.</source>
+        <translation>Свободно в списке рабочих дней: %1 из %2. Ничего не добавлено.</translation>
+    </message>
+    <message>
+        <source>Choose fewer years, or remove working days from the list first.</source>
+        <translation>Выберите меньше лет или сначала удалите рабочие дни из списка.</translation>
+    </message>
+    <message>
+        <source>Working days added: %1</source>
+        <translation>Добавлено рабочих дней: %1</translation>
+    </message>
+    <message>
+        <source>Working days already listed: %1</source>
+        <translation>Рабочих дней уже в списке: %1</translation>
+    </message>
+    <message>
+        <source>Working day</source>
+        <translation>Рабочий день</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendarActions</name>
@@ -1178,6 +1269,15 @@
             <numerusform>Удалено %Ln праздников. %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Holidays</source>
+        <extracomment>The holiday list dialog&apos;s pages: the holidays, and the dates that are worked although they are weekend days or public holidays.</extracomment>
+        <translation>Празд&amp;ники</translation>
+    </message>
+    <message>
+        <source>&amp;Working Days</source>
+        <translation>Р&amp;абочие дни</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayListModel</name>
@@ -1257,6 +1357,20 @@
         <source>Dates in the file</source>
         <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
         <translation>Даты в файле</translation>
+    </message>
+    <message>
+        <source>(working day)</source>
+        <extracomment>In the import&apos;s list of dates, after a date that the file gives as a working day (a make-up working day), not a holiday.</extracomment>
+        <translation>(рабочий день)</translation>
+    </message>
+    <message>
+        <source>Working days: %1, new: %2</source>
+        <extracomment>In the import&apos;s preview: the dates the file gives as working days (make-up working days), which go into the list of working days.</extracomment>
+        <translation>Рабочих дней: %1, новых: %2</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2.</source>
+        <translation>Свободно в списке рабочих дней: %1 из %2.</translation>
     </message>
 </context>
 <context>
@@ -1436,6 +1550,70 @@
     <message>
         <source>No unsaved changes</source>
         <translation>Несохранённых изменений нет</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::WorkingDatesPane</name>
+    <message>
+        <source>Re&amp;move</source>
+        <extracomment>Button of the working days&apos; page of the holiday list: takes the selected dates off the list of working days. &quot;&amp;&quot; goes before the letter that Alt presses it with.</extracomment>
+        <translation>Удал&amp;ить</translation>
+    </message>
+    <message>
+        <source>Working days</source>
+        <extracomment>The table of the user&apos;s working dates, for a screen reader.</extracomment>
+        <translation>Рабочие дни</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>Column headers of the working days&apos; table: the date, its weekday, and what the day would be if it were not worked (a weekend day, or the public holiday&apos;s name).</extracomment>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>День недели</translation>
+    </message>
+    <message>
+        <source>Worked instead of</source>
+        <translation>Рабочий вместо</translation>
+    </message>
+    <message>
+        <source>weekend day</source>
+        <extracomment>In the working days&apos; table: the date would be a weekend day.</extracomment>
+        <translation>выходной</translation>
+    </message>
+    <message>
+        <source>(listed as a holiday: not worked)</source>
+        <extracomment>In the working days&apos; table: the date is on the holiday list, which wins, so it is not worked.</extracomment>
+        <translation>(в списке праздников: не рабочий)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 working days listed</source>
+        <extracomment>Above the working days&apos; table: how many working days are listed and how many the list holds, as in &quot;2 of 100 working days listed&quot;.</extracomment>
+        <translation>В списке рабочих дней: %1 из %2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::WorkingDayText</name>
+    <message>
+        <source>working day (make-up day, %1)</source>
+        <extracomment>A weekend date that the region&apos;s government made a working day in exchange for a day off elsewhere, with the region&apos;s code, as in &quot;working day (make-up day, CN)&quot;. Lower case: it follows a date.</extracomment>
+        <translation>рабочий день (перенесённый рабочий день, %1)</translation>
+    </message>
+    <message>
+        <source>working day (%1 worked, public holiday, %2)</source>
+        <extracomment>A public holiday of the region that the user works: the holiday&apos;s name and the region&apos;s code, as in &quot;working day (Spring Festival worked, public holiday, CN)&quot;. Lower case: it follows a date.</extracomment>
+        <translation>рабочий день (%1 — рабочий, государственный праздник, %2)</translation>
+    </message>
+    <message>
+        <source>working day (worked weekend day)</source>
+        <extracomment>A weekend date that the user made a working day. Lower case: it follows a date.</extracomment>
+        <translation>рабочий день (рабочий выходной)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A cell&apos;s tooltip: the long date and what kind of working day it is, as in &quot;Saturday, 14 February 2026: working day (make-up day, CN)&quot;.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

@@ -300,6 +300,10 @@
         <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
         <translation>保存期间该文件被其他东西替换：现在位于其位置的并不是写入的文件，因此其中可能没有新的设置。请查看那里的内容，如果不是您放的就将其删除，然后重新保存。</translation>
     </message>
+    <message>
+        <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
+        <translation>未能读取全部工作日。略去的行：%1 行，即第 %2 行。每行须写一个“月/日/年”格式的日期，每个日期只写一次，最多 %3 个。其余日期已读取。可以在文本编辑器中修正这些行后重新读取文件；“保存”会写入不含这些行的文件。</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -566,20 +570,12 @@
         <translation>%1 不是日期：%2 是%3，不是%4。</translation>
     </message>
     <message>
-        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name.</source>
-        <translation>逐行列出设置文件中的节假日：YYYY-MM-DD 格式的日期、制表符、英文星期名、制表符和名称。</translation>
-    </message>
-    <message>
         <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
         <translation>从设置文件中删除 DATE 之前的节假日（按窗口中“保存”的格式写入），并说明删除了多少个。</translation>
     </message>
     <message>
         <source>DATE</source>
         <translation>DATE</translation>
-    </message>
-    <message>
-        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.</source>
-        <translation>逐行列出节假日：YYYY-MM-DD、制表符、英文星期名、制表符和节假日名称（没有名称时为空）。没有节假日时不输出任何内容。</translation>
     </message>
     <message>
         <source>Removes every holiday before DATE, saves the settings file and says how many were removed.</source>
@@ -604,6 +600,42 @@
     <message>
         <source>--years goes with --import, --export and --list only.</source>
         <translation>--years 只能与 --import、--export 和 --list 一起使用。</translation>
+    </message>
+    <message>
+        <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name; then the working days, each with a fourth field &quot;working&quot;.</source>
+        <translation>列出设置文件中的节假日，每行一个：YYYY-MM-DD 格式的日期、制表符、英文星期名、制表符和名称；随后列出工作日，每行带第四个字段“working”。</translation>
+    </message>
+    <message>
+        <source>Make DATE a working day in the settings file, as the window&apos;s Working Day does: a weekend date or a public holiday becomes a working date.</source>
+        <translation>像窗口中的“工作日”一样，在设置文件中把 DATE 设为工作日：周末或公共假日变为工作日。</translation>
+    </message>
+    <message>
+        <source>Make DATE a non-working day in the settings file, as the window&apos;s Non-Working Day does: a working date is taken off its list.</source>
+        <translation>像窗口中的“非工作日”一样，在设置文件中把 DATE 设为非工作日：将其从工作日列表中移除。</translation>
+    </message>
+    <message>
+        <source>Prints the holidays, one a line: YYYY-MM-DD, a tab, the weekday in English, a tab and the holiday&apos;s name (empty when it has none).  Prints nothing when there are none.  The working days (weekend dates and public holidays that are worked) follow on lines of their own with a fourth field, &quot;working&quot;: 2026-02-14, Saturday, the name (&quot;Make-up day (CN)&quot; for a region&apos;s, empty for your own) and &quot;working&quot;, separated by tabs.</source>
+        <translation>列出节假日，每行一个：YYYY-MM-DD、制表符、英文星期名、制表符和节假日名称（没有名称时为空）。没有节假日时不输出任何内容。工作日（需要上班的周末和公共假日）随后另起一行，带第四个字段“working”：2026-02-14、Saturday、名称（地区的调休日为“Make-up day (CN)”，您自己的为空）和“working”，以制表符分隔。</translation>
+    </message>
+    <message>
+        <source>--work makes DATE a working day, as the window&apos;s Working Day does: a weekend date or a public holiday of the region becomes a working date, which --add, --subtract and --count then count; a holiday on DATE is taken off the list.  --no-work undoes it, as Non-Working Day does: a working date is taken off its list, and any other working day becomes a holiday.  Both save the settings file and say what DATE now is.</source>
+        <translation>--work 像窗口中的“工作日”一样把 DATE 设为工作日：周末或本地区的公共假日变为工作日，--add、--subtract 和 --count 随即将其计入；DATE 上的节假日会从列表中移除。--no-work 像“非工作日”一样撤销：将其从工作日列表中移除，其他工作日则变为节假日。两者都会保存设置文件，并说明 DATE 现在是什么日子。</translation>
+    </message>
+    <message>
+        <source>Cannot add more working days: the list holds %1 already. Remove some with --no-work first.</source>
+        <translation>无法添加更多工作日：列表中已有 %1 个。请先用 --no-work 移除一些。</translation>
+    </message>
+    <message>
+        <source>Cannot add more holidays: the list holds %1 already. Remove some with --remove-before first.</source>
+        <translation>无法添加更多节假日：列表中已有 %1 个。请先用 --remove-before 删除一些。</translation>
+    </message>
+    <message>
+        <source>%1 is a working day.</source>
+        <translation>%1 是工作日。</translation>
+    </message>
+    <message>
+        <source>%1 is a non-working day.</source>
+        <translation>%1 是非工作日。</translation>
     </message>
 </context>
 <context>
@@ -754,7 +786,9 @@
     </message>
     <message>
         <source>Warning</source>
-        <extracomment>Title of the box that says the holiday list is full.</extracomment>
+        <extracomment>Title of the box that says the list of working dates is full.
+----------
+Title of the box that says the holiday list is full.</extracomment>
         <translation>警告</translation>
     </message>
     <message>
@@ -772,6 +806,11 @@
     <message>
         <source>Current status of the selection</source>
         <translation>所选内容的当前状态</translation>
+    </message>
+    <message>
+        <source>Cannot Add More Working Days</source>
+        <extracomment>The list of working dates is full (it holds at most 100 dates).</extracomment>
+        <translation>无法添加更多工作日。</translation>
     </message>
 </context>
 <context>
@@ -872,6 +911,28 @@
     <message>
         <source>The weekend days or holidays have changed since they were last saved or read. Save them before the program ends?</source>
         <translation>自上次保存或读取以来，周末或节假日已更改。要在程序退出前保存吗？</translation>
+    </message>
+    <message>
+        <source>%1 holds 1 working day that this window has not read.</source>
+        <translation>%1 中有此窗口尚未读取的 1 个工作日。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n working days that this window has not read.</source>
+        <translation>
+            <numerusform>%1 中有此窗口尚未读取的 %n 个工作日。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 no longer holds %n of the working days that this window shows.</source>
+        <translation>
+            <numerusform>此窗口显示的工作日中有 %n 个已不在 %1 中。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The two cannot be merged: together they would list %n working days, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <translation>
+            <numerusform>无法合并：两者合起来将有 %n 个工作日，超过列表最多可容纳的 %1 个。“替换”只写入此窗口显示的内容。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1034,6 +1095,30 @@
         <source>This is a named pipe, a device or a socket, not a calendar file. Give the name of an .ics file instead.</source>
         <translation>这是命名管道、设备或套接字，不是日历文件。请改为给出 .ics 文件的名称。</translation>
     </message>
+    <message>
+        <source>Working days in the file: %1, not listed yet: %2.</source>
+        <translation>文件中的工作日：%1 个，尚未列出：%2 个。</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2. Nothing was added.</source>
+        <translation>工作日列表剩余空间：%1 个（共 %2 个）。未添加任何日期。</translation>
+    </message>
+    <message>
+        <source>Choose fewer years, or remove working days from the list first.</source>
+        <translation>请减少年份，或先从列表中移除一些工作日。</translation>
+    </message>
+    <message>
+        <source>Working days added: %1</source>
+        <translation>已添加工作日：%1 个</translation>
+    </message>
+    <message>
+        <source>Working days already listed: %1</source>
+        <translation>已列出的工作日：%1 个</translation>
+    </message>
+    <message>
+        <source>Working day</source>
+        <translation>工作日</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendarActions</name>
@@ -1156,6 +1241,15 @@
             <numerusform>已删除 %Ln 个节假日。%1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Holidays</source>
+        <extracomment>The holiday list dialog&apos;s pages: the holidays, and the dates that are worked although they are weekend days or public holidays.</extracomment>
+        <translation>节假日(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Working Days</source>
+        <translation>工作日(&amp;W)</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayListModel</name>
@@ -1235,6 +1329,20 @@
         <source>Dates in the file</source>
         <extracomment>What a screen reader says for the list of the dates the file gives.</extracomment>
         <translation>文件中的日期</translation>
+    </message>
+    <message>
+        <source>(working day)</source>
+        <extracomment>In the import&apos;s list of dates, after a date that the file gives as a working day (a make-up working day), not a holiday.</extracomment>
+        <translation>（工作日）</translation>
+    </message>
+    <message>
+        <source>Working days: %1, new: %2</source>
+        <extracomment>In the import&apos;s preview: the dates the file gives as working days (make-up working days), which go into the list of working days.</extracomment>
+        <translation>工作日：%1 个，新增：%2 个</translation>
+    </message>
+    <message>
+        <source>Room left in the list of working days: %1 of %2.</source>
+        <translation>工作日列表剩余空间：%1 个（共 %2 个）。</translation>
     </message>
 </context>
 <context>
@@ -1414,6 +1522,70 @@
     <message>
         <source>No unsaved changes</source>
         <translation>没有未保存的更改</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::WorkingDatesPane</name>
+    <message>
+        <source>Re&amp;move</source>
+        <extracomment>Button of the working days&apos; page of the holiday list: takes the selected dates off the list of working days. &quot;&amp;&quot; goes before the letter that Alt presses it with.</extracomment>
+        <translation>删除(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Working days</source>
+        <extracomment>The table of the user&apos;s working dates, for a screen reader.</extracomment>
+        <translation>工作日</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>Column headers of the working days&apos; table: the date, its weekday, and what the day would be if it were not worked (a weekend day, or the public holiday&apos;s name).</extracomment>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>星期</translation>
+    </message>
+    <message>
+        <source>Worked instead of</source>
+        <translation>原本是</translation>
+    </message>
+    <message>
+        <source>weekend day</source>
+        <extracomment>In the working days&apos; table: the date would be a weekend day.</extracomment>
+        <translation>周末</translation>
+    </message>
+    <message>
+        <source>(listed as a holiday: not worked)</source>
+        <extracomment>In the working days&apos; table: the date is on the holiday list, which wins, so it is not worked.</extracomment>
+        <translation>（在节假日列表中：不上班）</translation>
+    </message>
+    <message>
+        <source>%1 of %2 working days listed</source>
+        <extracomment>Above the working days&apos; table: how many working days are listed and how many the list holds, as in &quot;2 of 100 working days listed&quot;.</extracomment>
+        <translation>已列出 %1 个工作日（最多 %2 个）</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::WorkingDayText</name>
+    <message>
+        <source>working day (make-up day, %1)</source>
+        <extracomment>A weekend date that the region&apos;s government made a working day in exchange for a day off elsewhere, with the region&apos;s code, as in &quot;working day (make-up day, CN)&quot;. Lower case: it follows a date.</extracomment>
+        <translation>工作日（调休上班，%1）</translation>
+    </message>
+    <message>
+        <source>working day (%1 worked, public holiday, %2)</source>
+        <extracomment>A public holiday of the region that the user works: the holiday&apos;s name and the region&apos;s code, as in &quot;working day (Spring Festival worked, public holiday, CN)&quot;. Lower case: it follows a date.</extracomment>
+        <translation>工作日（%1照常上班，公共假日，%2）</translation>
+    </message>
+    <message>
+        <source>working day (worked weekend day)</source>
+        <extracomment>A weekend date that the user made a working day. Lower case: it follows a date.</extracomment>
+        <translation>工作日（周末上班）</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A cell&apos;s tooltip: the long date and what kind of working day it is, as in &quot;Saturday, 14 February 2026: working day (make-up day, CN)&quot;.</extracomment>
+        <translation>%1：%2</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,8 @@
 #include "accessible_roles.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QDateEdit>
 #include <QLineEdit>
 
@@ -13,11 +15,15 @@ public:
     explicit FrameInterface(QWidget& window) : QAccessibleWidget(&window, QAccessible::Window) {}
 };
 
-// The date box's text is that of the line edit inside it; everything else
-// is the box's own.
-class DateEditInterface : public QAccessibleWidget, public QAccessibleTextInterface {
+// A box whose text is that of a line edit: a line edit itself, or a date
+// box with the line edit inside it (which Qt leaves out of the accessible
+// tree).  Everything but the text is the box's own.
+class TextBoxInterface : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit DateEditInterface(QDateEdit& box) : QAccessibleWidget(&box, QAccessible::SpinBox) {}
+    TextBoxInterface(QWidget& box, QLineEdit& line, QAccessible::Role role)
+        : QAccessibleWidget(&box, role), line_(&line)
+    {
+    }
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -29,53 +35,98 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
-            return static_cast<const QDateEdit*>(widget())->text();
+            return edit()->text();
         return QAccessibleWidget::text(t);
     }
 
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        s.editable = true;
+        s.readOnly = edit()->isReadOnly();
+        s.editable = !s.readOnly;
         return s;
     }
 
-    // QAccessibleTextInterface, through the line edit.
-    void selection(int index, int* start, int* end) const override { edit()->selection(index, start, end); }
-    int selectionCount() const override { return edit()->selectionCount(); }
-    void addSelection(int start, int end) override { edit()->addSelection(start, end); }
-    void removeSelection(int index) override { edit()->removeSelection(index); }
-    void setSelection(int index, int start, int end) override { edit()->setSelection(index, start, end); }
+    // QAccessibleTextInterface, on the line edit.
+    void selection(int index, int* start, int* end) const override
+    {
+        const QLineEdit* line = edit();
+        *start = *end = 0;
+        if (index == 0 && line->hasSelectedText()) {
+            *start = line->selectionStart();
+            *end = *start + static_cast<int>(line->selectedText().size());
+        }
+    }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { edit()->setSelection(start, end - start); }
+    void removeSelection(int) override { edit()->deselect(); }
+    void setSelection(int, int start, int end) override { edit()->setSelection(start, end - start); }
     int cursorPosition() const override { return edit()->cursorPosition(); }
     void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
-    QString text(int start, int end) const override { return edit()->text(start, end); }
-    QRect characterRect(int offset) const override { return edit()->characterRect(offset); }
-    int characterCount() const override { return edit()->characterCount(); }
-    int offsetAtPoint(const QPoint& point) const override { return edit()->offsetAtPoint(point); }
-    void scrollToSubstring(int start, int end) override { edit()->scrollToSubstring(start, end); }
-    QString attributes(int offset, int* start, int* end) const override { return edit()->attributes(offset, start, end); }
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override
+    QString text(int start, int end) const override
     {
-        return edit()->textBeforeOffset(offset, type, start, end);
+        const QString all = edit()->text();
+        if (end < 0 || end > all.size())
+            end = static_cast<int>(all.size());
+        return start < 0 || start > end ? QString() : all.mid(start, end - start);
     }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override
+    QRect characterRect(int) const override { return QRect(); }
+    int characterCount() const override { return static_cast<int>(edit()->text().size()); }
+    int offsetAtPoint(const QPoint& point) const override
     {
-        return edit()->textAfterOffset(offset, type, start, end);
+        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
     }
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override
     {
-        return edit()->textAtOffset(offset, type, start, end);
+        *start = 0;
+        *end = characterCount();
+        return QString();
     }
 
 private:
-    QAccessibleTextInterface* edit() const
+    QLineEdit* edit() const { return line_; }
+
+    QLineEdit* line_;
+};
+
+class CurrentItemTeller : public QObject {
+public:
+    explicit CurrentItemTeller(QAbstractItemView& view) : QObject(&view), view_(view) { view.installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override
     {
-        auto* line = widget()->findChild<QLineEdit*>();
-        return QAccessible::queryAccessibleInterface(line)->textInterface();
+        if (event->type() == QEvent::FocusIn && QAccessible::isActive())
+            // After Qt's own event for the view.
+            QMetaObject::invokeMethod(this, [this] { tell(); }, Qt::QueuedConnection);
+        return false;
     }
+
+private:
+    void tell()
+    {
+        const QModelIndex current = view_.currentIndex();
+        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(&view_);
+        if (!view_.hasFocus() || !current.isValid() || view == nullptr || view->tableInterface() == nullptr)
+            return;
+        QAccessibleInterface* cell = view->tableInterface()->cellAt(current.row(), current.column());
+        const int child = cell != nullptr ? view->indexOfChild(cell) : -1;
+        if (child < 0)
+            return;
+        QAccessibleEvent focus(&view_, QAccessible::Focus);
+        focus.setChild(child);
+        QAccessible::updateAccessibility(&focus);
+    }
+
+    QAbstractItemView& view_;
 };
 
 } // namespace
+
+void TellCurrentItemOnFocus(QAbstractItemView& view)
+{
+    new CurrentItemTeller(view);
+}
 
 void ReadWindowAsFrame(QWidget& window)
 {
@@ -84,7 +135,13 @@ void ReadWindowAsFrame(QWidget& window)
 
 void ReadDateEditAsText(QDateEdit& box)
 {
-    QAccessible::registerAccessibleInterface(new DateEditInterface(box));
+    if (auto* line = box.findChild<QLineEdit*>())
+        QAccessible::registerAccessibleInterface(new TextBoxInterface(box, *line, QAccessible::SpinBox));
+}
+
+void ReadAnswerBoxAsReadOnly(QLineEdit& box)
+{
+    QAccessible::registerAccessibleInterface(new TextBoxInterface(box, box, QAccessible::EditableText));
 }
 
 } // namespace daytab

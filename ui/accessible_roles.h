@@ -1,6 +1,8 @@
 #pragma once
 
+class QAbstractItemView;
 class QDateEdit;
+class QLineEdit;
 class QWidget;
 
 namespace daytab {
@@ -16,5 +18,15 @@ void ReadWindowAsFrame(QWidget& window);
 // value of 0 beside the date, which a reader speaks.  Its name is its
 // label's (the label's buddy).  Before anything asks for its interface.
 void ReadDateEditAsText(QDateEdit& box);
+
+// Tells a reader of the view's current item whenever the view gains the
+// focus: Qt tells only of the view itself then, and of an item only when it
+// becomes the current one.  A list or table entered with Tab is read with
+// the item the keys start from.
+void TellCurrentItemOnFocus(QAbstractItemView& view);
+
+// A read-only box read as such: Qt's own interface calls every line edit
+// editable.  Before anything asks for its interface.
+void ReadAnswerBoxAsReadOnly(QLineEdit& box);
 
 } // namespace daytab

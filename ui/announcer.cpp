@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QStringList>
 #include <QWidget>
 
 namespace daytab {
@@ -20,7 +21,27 @@ public:
         setGeometry(0, 0, 0, 0);
     }
 
+    // What was announced, and what is still to be told: the results of one
+    // pass of the event loop are told together, so that none is lost to
+    // the next.
     QString text;
+    QStringList pending;
+
+    void tell()
+    {
+        if (pending.isEmpty())
+            return;
+        text = pending.join(QLatin1Char('\n'));
+        pending.clear();
+        // Hidden and shown again, so that the same text said twice is told
+        // twice.
+        hide();
+        show();
+        if (QAccessible::isActive()) {
+            QAccessibleEvent renamed(this, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&renamed);
+        }
+    }
 };
 
 class AnnouncementInterface : public QAccessibleWidget {
@@ -62,20 +83,17 @@ void Announcer::Announce(QWidget& source, const QString& text)
         line = new AnnouncementLine(*source.window());
         QAccessible::registerAccessibleInterface(new AnnouncementInterface(*line));
     }
-    line->text = text;
-    // Hidden and shown again, so that the same text said twice is told twice.
-    line->hide();
-    line->show();
-    if (QAccessible::isActive()) {
-        QAccessibleEvent renamed(line, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&renamed);
-    }
+    if (line->pending.isEmpty())
+        QMetaObject::invokeMethod(line, [line] { line->tell(); }, Qt::QueuedConnection);
+    line->pending.append(text);
 }
 
 QString Announcer::LastAnnouncement(const QWidget& source)
 {
     const AnnouncementLine* line = LineOf(source);
-    return line == nullptr ? QString() : line->text;
+    if (line == nullptr)
+        return QString();
+    return line->pending.isEmpty() ? line->text : line->pending.join(QLatin1Char('\n'));
 }
 
 } // namespace daytab

@@ -16,15 +16,18 @@ namespace daytab {
 // reader sees as a notification named by the text last announced.  Each
 // announcement renames it and shows it anew, which reaches AT-SPI as a name
 // change and a "showing" state change of a notification, the events Orca
-// speaks a notification on without moving the focus.
+// speaks a notification on without moving the focus.  The results of one
+// pass of the event loop are told together, one line each, once control
+// returns to it: a reader reads the name when it gets the event, and would
+// hear only the last of several.
 class Announcer {
 public:
     // Announces `text` in the window of `source`.  An empty text is not
     // announced.
     static void Announce(QWidget& source, const QString& text);
 
-    // The text last announced in the window of `source`; empty before the
-    // first announcement.
+    // The text last announced in the window of `source`, with what is still
+    // to be told; empty before the first announcement.
     static QString LastAnnouncement(const QWidget& source);
 };
 

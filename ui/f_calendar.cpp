@@ -1,6 +1,7 @@
 #include "f_calendar.h"
 
 #include "model/calendar.h"
+#include "model/day_marking.h"
 #include "model/month_turns.h"
 #include "model/working_calendar.h"
 #include "storage/calendar_file.h"
@@ -26,6 +27,7 @@
 #include "ui/region_notes.h"
 #include "ui/settings_file_actions.h"
 #include "ui/window_announcements.h"
+#include "ui/working_date_mark.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -334,6 +336,7 @@ void F_Calendar::createCalculatorFrame()
     calculatorMarks_ = new CalculatorMarks(*Text1, *Text2);
     // The answer box shows answers; the user types into the other two.
     Text3->setReadOnly(true);
+    ReadAnswerBoxAsReadOnly(*Text3);
     new WindowAnnouncements(*this, *Text3);
 }
 
@@ -455,6 +458,8 @@ void F_Calendar::DrawMonth(CalendarDate month)
             const DayStatus status = cell.isNull() ? calendar.weekdayStatus(c) : calendar.status(cell);
             const PaletteIndex back = status.working() ? kWhite : kLightGrey;
             DrawCell(c, r, text, back, kBlack, textIndex);
+            if (status.worked())
+                DrawWorkingDateMark(*Picture2, grid.cellLeft(c), (r - 1) * MonthGridGeometry::kCellSize);
         }
     }
 }
@@ -531,16 +536,28 @@ void F_Calendar::Label2_Click(std::int16_t index)
     const bool weekdaySelected = state_->SelectedRow == 1;
     const CalendarDate date = geometry().dateAt({column, state_->SelectedRow});
 
+    // The marker then follows the status the selection has.
+    const auto showStatus = [&] {
+        const WorkingCalendar calendar(*state_);
+        const bool working = weekdaySelected ? calendar.weekdayStatus(column).working()
+                                             : date.isNull() || calendar.isWorkingDay(date);
+        showMarker(working ? Marker::WorkingDay : Marker::NonWorkingDay);
+        RedrawMonthView();
+        Announcer::Announce(*this, MonthViewAccessible::Spoken(*Picture2, column, state_->SelectedRow));
+    };
     if (index == 0) {
         if (!Label6[0]->isHidden())
             return;
-        if (weekdaySelected)
+        if (weekdaySelected) {
             state_->WeekendDays[column] = Flag::kFalse;
-        else
-            RemoveHoliday(*state_, date);
-        showMarker(Marker::WorkingDay);
-        RedrawMonthView();
-        Announcer::Announce(*this, MonthViewAccessible::Spoken(*Picture2, column, state_->SelectedRow));
+        } else if (MarkDateWorking(*state_, date) == DateMarking::WorkingDateListFull) {
+            //: The list of working dates is full (it holds at most 100 dates).
+            const QString text = tr("Cannot Add More Working Days");
+            //: Title of the box that says the list of working dates is full.
+            showMessage(QMessageBox::NoIcon, tr("Warning"), text);
+            return;
+        }
+        showStatus();
     } else if (index == 1) {
         if (!Label6[1]->isHidden())
             return;
@@ -548,21 +565,16 @@ void F_Calendar::Label2_Click(std::int16_t index)
             if (!MayAddWeekendDay(*state_))
                 return;
             state_->WeekendDays[column] = Flag::kTrue;
-        } else {
-            if (HolidayRoom(*state_) == 0) {
-                //: The holiday list is full (it holds at most 100 dates).
-                const QString text = tr("Cannot Add More Holidays");
-                //: Title of the box that says the holiday list is full.
-                showMessage(QMessageBox::NoIcon, tr("Warning"), text);
-                return;
-            }
-            if (date.isNull())
-                return;
-            AddHoliday(*state_, date);
+        } else if (MarkDateNonWorking(*state_, date) == DateMarking::HolidayListFull) {
+            //: The holiday list is full (it holds at most 100 dates).
+            const QString text = tr("Cannot Add More Holidays");
+            //: Title of the box that says the holiday list is full.
+            showMessage(QMessageBox::NoIcon, tr("Warning"), text);
+            return;
+        } else if (date.isNull()) {
+            return;
         }
-        showMarker(Marker::NonWorkingDay);
-        RedrawMonthView();
-        Announcer::Announce(*this, MonthViewAccessible::Spoken(*Picture2, column, state_->SelectedRow));
+        showStatus();
     }
 }
 

@@ -48,6 +48,17 @@ QString WhatTheFileHolds(const FileBeforeSave& look)
         sentences << FileQuestions::tr("%1 no longer holds %n of the holidays that this window shows.", nullptr,
                                        dropped)
                          .arg(name);
+    const auto workingNotShown = static_cast<int>(look.difference.workingDatesNotShown);
+    if (workingNotShown == 1)
+        sentences << FileQuestions::tr("%1 holds 1 working day that this window has not read.").arg(name);
+    else if (workingNotShown > 1)
+        sentences << FileQuestions::tr("%1 holds %n working days that this window has not read.", nullptr,
+                                       workingNotShown)
+                         .arg(name);
+    if (const auto workingDropped = static_cast<int>(look.difference.workingDatesDropped); workingDropped > 0)
+        sentences << FileQuestions::tr("%1 no longer holds %n of the working days that this window shows.", nullptr,
+                                       workingDropped)
+                         .arg(name);
     if (sentences.isEmpty())
         sentences << FileQuestions::tr("%1 has changed since this window last read or saved it.").arg(name);
     QString text = sentences.takeFirst();
@@ -67,6 +78,11 @@ QString WhatTheAnswersDo(const SettingsMerge& merge)
                                  "the list can hold. Replace writes only what this window shows.",
                                  nullptr, static_cast<int>(merge.merged.Holidays.size()))
             .arg(kHolidayCapacity);
+    case SettingsMerge::Refusal::TooManyWorkingDates:
+        return FileQuestions::tr("The two cannot be merged: together they would list %n working days, more than "
+                                 "the %1 the list can hold. Replace writes only what this window shows.",
+                                 nullptr, static_cast<int>(merge.merged.WorkingDates.size()))
+            .arg(kWorkingDateCapacity);
     case SettingsMerge::Refusal::NoWorkingDay:
         return FileQuestions::tr("The two cannot be merged: together they would make all seven days of the week "
                                  "weekend days. Replace writes only what this window shows.");

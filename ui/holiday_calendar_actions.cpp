@@ -44,14 +44,17 @@ bool HolidayCalendarActions::eventFilter(QObject* watched, QEvent* event)
     if (watched == &grid_) {
         if (event->type() == QEvent::ContextMenu) {
             const auto* menuEvent = static_cast<QContextMenuEvent*>(event);
-            showMenu(menuEvent->reason() == QContextMenuEvent::Mouse ? menuEvent->pos() : keyboardMenuPosition());
+            if (menuEvent->reason() == QContextMenuEvent::Mouse)
+                showMenu(menuEvent->pos());
+            else
+                showMenu(keyboardMenuPosition(), MenuOpening::ByKeyboard);
             return true;
         }
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
             const bool shiftF10 = key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier;
             if (key->key() == Qt::Key_Menu || shiftF10) {
-                showMenu(keyboardMenuPosition());
+                showMenu(keyboardMenuPosition(), MenuOpening::ByKeyboard);
                 return true;
             }
         }
@@ -102,7 +105,7 @@ QPoint HolidayCalendarActions::keyboardMenuPosition() const
     return grid_.rect().center();
 }
 
-void HolidayCalendarActions::showMenu(QPoint pos)
+void HolidayCalendarActions::showMenu(QPoint pos, MenuOpening opening)
 {
     QMenu menu(&grid_);
     menu.setObjectName(QStringLiteral("HolidayCalendarMenu"));
@@ -119,8 +122,7 @@ void HolidayCalendarActions::showMenu(QPoint pos)
     regionAction->setObjectName(QStringLiteral("PublicHolidays"));
     // Opened from the keyboard, the menu starts on its first entry, as a
     // screen reader then says: the mouse opens it with none.
-    const bool fromKeyboard = pos == keyboardMenuPosition() && grid_.hasFocus();
-    if (fromKeyboard)
+    if (opening == MenuOpening::ByKeyboard)
         QMetaObject::invokeMethod(&menu, [&menu, listAction] { menu.setActiveAction(listAction); }, Qt::QueuedConnection);
     QAction* chosen = menu.exec(grid_.mapToGlobal(pos));
     if (chosen == listAction)

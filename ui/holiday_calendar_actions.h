@@ -30,8 +30,11 @@ public:
     HolidayCalendarActions(F_Calendar& window, PictureBox& grid);
 
     // Opens the context menu at `pos` (in the month view's pixels) and runs
-    // the chosen entry once the menu has closed.
-    void showMenu(QPoint pos);
+    // the chosen entry once the menu has closed.  Opened by the keyboard, it
+    // starts on its first entry, which a screen reader then reads; opened by
+    // the mouse, on none.
+    enum class MenuOpening { ByMouse, ByKeyboard };
+    void showMenu(QPoint pos, MenuOpening opening = MenuOpening::ByMouse);
 
     // Asks for a file to import (or to export to) and imports (exports) it;
     // nothing happens when the dialog is cancelled.

@@ -7,6 +7,7 @@
 #include "ui/f_calendar.h"
 #include "text/message_text.h"
 #include "ui/holiday_list_model.h"
+#include "ui/working_dates_pane.h"
 
 #include <QDateEdit>
 #include <QDialogButtonBox>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QStyledItemDelegate>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -154,13 +156,26 @@ HolidayListDialog::HolidayListDialog(CalendarState& state, CalendarDate today, Q
     for (QPushButton* button : {remove_, removeBefore_, show_})
         buttons->addWidget(button);
     buttons->addStretch();
-    buttons->addWidget(close_);
     for (QPushButton* button : {remove_, removeBefore_, show_, close_})
         button->setAutoDefault(false);
-    auto* layout = new QVBoxLayout(this);
+    // The holidays on one page, the working days on the other.
+    auto* holidays = new QWidget;
+    auto* layout = new QVBoxLayout(holidays);
     layout->addWidget(count_);
     layout->addWidget(table_, 1);
     layout->addLayout(buttons);
+    auto* pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("HolidayListPages"));
+    //: The holiday list dialog's pages: the holidays, and the dates that are
+    //: worked although they are weekend days or public holidays.
+    pages->addTab(holidays, tr("&Holidays"));
+    pages->addTab(new WorkingDatesPane(state, pages), tr("&Working Days"));
+    auto* closing = new QHBoxLayout;
+    closing->addStretch();
+    closing->addWidget(close_);
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(pages, 1);
+    outer->addLayout(closing);
 
     connect(remove_, &QPushButton::clicked, this, &HolidayListDialog::removeSelected);
     connect(removeBefore_, &QPushButton::clicked, this, &HolidayListDialog::removeBefore);

@@ -2,6 +2,7 @@
 
 #include "ui/announcer.h"
 
+#include "ical/working_day_events.h"
 #include "model/calendar_state.h"
 #include "storage/safe_file.h"
 #include "text/iso_date.h"
@@ -21,7 +22,10 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <chrono>
+#include <utility>
+#include <vector>
 
 namespace daytab {
 
@@ -228,29 +232,44 @@ void ImportPreviewDialog::showProblem(const QString& text)
     import_->setEnabled(false);
 }
 
-void ImportPreviewDialog::showPlan(const HolidayCalendarDates& dates)
+void ImportPreviewDialog::showPlan(const HolidayCalendarDates& file)
 {
-    const HolidayImportPlan plan = PlanHolidayImport(state_, dates);
+    const HolidayImportPlan plan = PlanHolidayImport(state_, file);
+    // The holidays, and apart from them the working days (the make-up
+    // working days of a Chinese holiday calendar), in date order.
+    const WorkingDaySplit split = SplitWorkingDays(file);
+    const HolidayCalendarDates& dates = split.holidays;
     list_->clear();
     list_->setEnabled(true);
     const QLocale locale;
-    int listed = 0;
-    for (const DateRun& run : dates.runs) {
-        for (CalendarDate d = run.first; !d.isNull() && d <= run.last && listed < kMostListed;
-             d = d + std::chrono::days{1}, ++listed) {
-            char iso[kIsoDateLength];
-            WriteIsoDate(d, iso);
-            // Qt counts weekdays from Monday = 1 to Sunday = 7.
-            const int qtDay = d.weekday() == 1 ? 7 : d.weekday() - 1;
-            QString item = QStringLiteral("%1  %2").arg(QLatin1StringView(iso, kIsoDateLength),
-                                                       locale.dayName(qtDay, QLocale::ShortFormat));
-            if (const QString name = HolidayCalendarName(dates, d); !name.isEmpty())
-                item += QStringLiteral("  ") + name;
-            list_->addItem(item);
-        }
+    std::vector<std::pair<CalendarDate, bool>> shown;   // the date, and whether it is a working day
+    for (const DateRun& run : dates.runs)
+        for (CalendarDate d = run.first; !d.isNull() && d <= run.last && shown.size() < kMostListed;
+             d = d + std::chrono::days{1})
+            shown.emplace_back(d, false);
+    for (const CalendarDate d : split.working)
+        shown.emplace_back(d, true);
+    std::sort(shown.begin(), shown.end());
+    if (shown.size() > kMostListed)
+        shown.resize(kMostListed);
+    for (const auto& [d, working] : shown) {
+        char iso[kIsoDateLength];
+        WriteIsoDate(d, iso);
+        // Qt counts weekdays from Monday = 1 to Sunday = 7.
+        const int qtDay = d.weekday() == 1 ? 7 : d.weekday() - 1;
+        QString item = QStringLiteral("%1  %2").arg(QLatin1StringView(iso, kIsoDateLength),
+                                                   locale.dayName(qtDay, QLocale::ShortFormat));
+        if (const QString name = HolidayCalendarName(file, d); !name.isEmpty())
+            item += QStringLiteral("  ") + name;
+        if (working)
+            //: In the import's list of dates, after a date that the file
+            //: gives as a working day (a make-up working day), not a holiday.
+            item += QStringLiteral("  ") + tr("(working day)");
+        list_->addItem(item);
     }
-    if (dates.dateCount > listed)
-        list_->addItem(tr("… and %1 more").arg(dates.dateCount - listed));
+    const std::int64_t total = dates.dateCount + plan.workingDates;
+    if (total > static_cast<std::int64_t>(shown.size()))
+        list_->addItem(tr("… and %1 more").arg(total - static_cast<std::int64_t>(shown.size())));
 
     QStringList counts;
     counts << tr("New: %1, already listed: %2, on weekend days: %3, outside %4: %5")
@@ -259,14 +278,21 @@ void ImportPreviewDialog::showPlan(const HolidayCalendarDates& dates)
                   .arg(plan.freshOnWeekends)
                   .arg(YearSpanText(dates.span))
                   .arg(dates.outsideDates);
+    if (plan.workingDates > 0)
+        //: In the import's preview: the dates the file gives as working days
+        //: (make-up working days), which go into the list of working days.
+        counts << tr("Working days: %1, new: %2").arg(plan.workingDates).arg(plan.freshWorkingDates);
     counts << DescribeSkipped(dates, false);
     counts_->setText(counts.join(QLatin1Char('\n')));
-    room_->setText(tr("Room left in the holiday list: %1 of %2.").arg(plan.room).arg(state_.HolidayCapacity));
+    QString room = tr("Room left in the holiday list: %1 of %2.").arg(plan.room).arg(state_.HolidayCapacity);
+    if (plan.workingDates > 0)
+        room += u'\n' + tr("Room left in the list of working days: %1 of %2.").arg(plan.workingRoom).arg(kWorkingDateCapacity);
+    room_->setText(room);
 
     QString reason;
     if (!plan.fits)
         reason = plan.message;
-    else if (plan.fresh == 0)
+    else if (plan.fresh == 0 && plan.freshWorkingDates == 0)
         reason = tr("Every one of these dates is listed already.");
     reason_->setText(reason);
     reason_->setVisible(!reason.isEmpty());

@@ -3,7 +3,9 @@
 #include "text/message_text.h"
 
 #include <QEventLoop>
+#include <QLabel>
 #include <QProgressDialog>
+#include <QScreen>
 #include <QWidget>
 
 #include <atomic>
@@ -18,6 +20,23 @@ QString WaitingText(const QString& path, qint64 holder)
 {
     return JoinSentences(CalendarFileLock::Busy(path, holder),
                          LockWait::tr("Save goes on as soon as it has finished."));
+}
+
+// Puts the box below the window, as wide as it, or above it where the
+// screen has no room below: over the window it would hide what the window
+// goes on showing.
+void PlaceBeside(QWidget& box, const QWidget& window)
+{
+    const QRect frame = window.frameGeometry();
+    box.setMinimumWidth(window.width());
+    box.adjustSize();
+    const QScreen* screen = window.screen();
+    const QRect room = screen != nullptr ? screen->availableGeometry() : QRect();
+    const int height = box.frameGeometry().height();
+    int top = frame.bottom() + 1;
+    if (room.isValid() && top + height > room.bottom() && frame.top() - height >= room.top())
+        top = frame.top() - height;
+    box.move(frame.left(), top);
 }
 
 } // namespace
@@ -35,16 +54,21 @@ std::variant<CalendarFileLock, QString> LockWait::Take(QWidget* parent, const QS
     if (!busy)
         return first;
 
-    QProgressDialog box(WaitingText(path, firstHolder), QString(), 0, 0, parent);
+    QProgressDialog box(QString(), QString(), 0, 0, parent);
     box.setObjectName(QStringLiteral("lockWait"));
     box.setWindowTitle(tr("DAYTAB"));
     box.setWindowModality(Qt::NonModal);   // the window goes on working meanwhile
     box.setAutoClose(false);
     box.setAutoReset(false);
     box.setMinimumDuration(0);
-    if (parent != nullptr)
-        box.setFont(parent->font());
+    auto* text = new QLabel(WaitingText(path, firstHolder));
+    text->setWordWrap(true);
+    box.setLabel(text);
     box.setCancelButtonText(tr("Cancel"));
+    if (parent != nullptr) {
+        box.setFont(parent->font());
+        PlaceBeside(box, *parent->window());
+    }
 
     std::atomic<bool> cancelled{false};
     std::atomic<qint64> shown{firstHolder};

@@ -4,6 +4,7 @@
 #include "model/working_calendar.h"
 #include "text/date_text.h"
 #include "text/region_text.h"
+#include "text/working_day_text.h"
 #include "ui/month_grid_geometry.h"
 #include "ui/month_view_keys.h"
 #include "ui/picture_box.h"
@@ -161,6 +162,9 @@ QString MonthViewAccessible::cellDescription(int column, int row) const
     if (date.isNull())
         return QString();
     const DayStatus status = rules.status(date);
+    // A worked weekend date or public holiday says why it works.
+    if (const QString worked = WorkingDateNote(status, s->Region.code); !worked.isEmpty())
+        return worked;
     const bool working = status.working();
     // The grey days of the neighbouring months, as the drawing tells them.
     QString kind = working ? tr("working day") : nonWorking;

@@ -4,6 +4,7 @@
 #include "model/region_holidays.h"
 #include "regions/region_data.h"
 #include "text/date_text.h"
+#include "ui/accessible_roles.h"
 #include "ui/announcer.h"
 #include "ui/f_calendar.h"
 
@@ -55,6 +56,23 @@ QString WeekendText(const std::array<Flag, 8>& weekend)
     return QLocale().createSeparatedList(days);
 }
 
+// The list of regions.  The search box keeps the focus while a search moves
+// the choice: a reader is told of the list's current row only while the list
+// has the focus (Qt's list tells of every new current row).
+class RegionList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override
+    {
+        if (hasFocus())
+            QListWidget::currentChanged(current, previous);
+        else
+            QAbstractItemView::currentChanged(current, previous);
+    }
+};
+
 } // namespace
 
 QString RegionDialog::DisplayName(const QString& code, const QString& englishName)
@@ -88,7 +106,8 @@ RegionDialog::RegionDialog(const RegionCalendar& current, int year, QWidget* par
         clear->setAccessibleName(tr("Clear the search"));
     layout->addWidget(search_);
 
-    list_ = new QListWidget(this);
+    list_ = new RegionList(this);
+    TellCurrentItemOnFocus(*list_);
     list_->setObjectName(QStringLiteral("RegionList"));
     list_->setAccessibleName(tr("Regions"));
     //: The first entry of the list of regions: no region, no public holidays.
@@ -120,6 +139,7 @@ RegionDialog::RegionDialog(const RegionCalendar& current, int year, QWidget* par
     preview_ = new QTreeWidget(this);
     preview_->setObjectName(QStringLiteral("RegionPreview"));
     preview_->setRootIsDecorated(false);
+    TellCurrentItemOnFocus(*preview_);
     preview_->setColumnCount(2);
     //: Column headers of the list of a region's public holidays: the date and
     //: the holiday's name.

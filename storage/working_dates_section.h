@@ -1,0 +1,41 @@
+#pragma once
+
+#include "model/calendar_settings.h"
+#include "model/calendar_state.h"
+#include "storage/calendar_file.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <string_view>
+
+namespace daytab {
+
+// The data file's section of the user's working dates, after the others:
+//
+//   "--- Working days ----------"   then one date a line, as month/day/year
+//                                   as the holiday list writes it, ascending
+//
+// written only when there is a working date, so that a file without any is
+// what the program wrote before them.
+inline constexpr std::string_view kWorkingDatesHeader = "--- Working days ----------";
+
+// The section's lines for the state: none without working dates.
+void WriteWorkingDates(const CalendarState& state, QList<QByteArray>& lines);
+
+// Takes one line of the section.  A line that is no date, a date read
+// before, and one past the kWorkingDateCapacity-th are left out and noted in
+// WorkingDateLinesLeftOut; a blank line is passed over.  Never refuses the
+// file.
+std::optional<CalendarFileProblem> ReadWorkingDate(QByteArrayView line, int lineNumber, int index,
+                                                   CalendarSettings& settings);
+
+// What the user is told when some lines of the section were left out: how
+// many, on which lines, and what such a line must hold.  Empty when every
+// line was taken.
+QString DescribeWorkingDatesLeftOut(const CalendarSettings& settings);
+
+} // namespace daytab
