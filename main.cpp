@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 #include "cli/window_library.h"
+#include "regions/region_data.h"
 #include "text/translations.h"
 
 #include <QCoreApplication>
@@ -24,6 +25,8 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(DAYTAB_VERSION));
     // The help and the messages in the user's language.
     const daytab::Translations translations(QLocale::system(), daytab::ProgramTranslationsFolder());
+    // The public holidays named in the same language.
+    daytab::SetRegionNameLanguage(translations.language());
     // The standard streams with buffers of their own instead of C stdio's,
     // and standard input not tied to standard output, so that the answers
     // are written in blocks and the command line can tell when no input is

@@ -221,17 +221,20 @@ BENCHMARK(RandomAnswers)->Unit(benchmark::kMicrosecond);
 // besides a list of 50, side by side with numpy.busday_offset given the same
 // holidays (the list's and the region's).
 
-void LoadRegionCalendar(benchmark::State& bench, const char* code)
+void LoadRegionCalendar(benchmark::State& bench, const char* code, RegionDayChoices choices)
 {
     for (auto _ : bench) {
-        std::optional<RegionCalendar> region = LoadRegion(QString::fromLatin1(code));
+        std::optional<RegionCalendar> region = LoadRegion(QString::fromLatin1(code), choices);
         benchmark::DoNotOptimize(region);
         if (!region || region->holidays().empty())
             bench.SkipWithError("the calendar did not load");
     }
 }
-BENCHMARK_CAPTURE(LoadRegionCalendar, US, "US")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(LoadRegionCalendar, DE_BY, "DE-BY")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LoadRegionCalendar, US, "US", RegionDayChoices{})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LoadRegionCalendar, DE_BY, "DE-BY", RegionDayChoices{})->Unit(benchmark::kMicrosecond);
+// China, with its make-up working days; Brazil with every kind of day.
+BENCHMARK_CAPTURE(LoadRegionCalendar, CN, "CN", RegionDayChoices{})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LoadRegionCalendar, BR_all_days, "BR", (RegionDayChoices{true, true}))->Unit(benchmark::kMicrosecond);
 
 // Saturday and Sunday off, 50 listed holidays in 2000..2040 and the
 // region's; starts in those years and counts that keep most answers there.

@@ -94,11 +94,18 @@ struct Options {
     QCommandLineOption regions{QStringLiteral("regions"),
                                CommandLine::tr("List the regions whose public holidays are built in: the code, "
                                                "the name and the years with data.")};
+    QCommandLineOption bankHolidays{QStringLiteral("bank-holidays"),
+                                    CommandLine::tr("With --region or --set-region: count the region's bank "
+                                                    "holidays too.")};
+    QCommandLineOption optionalDays{QStringLiteral("optional-days"),
+                                    CommandLine::tr("With --region or --set-region: count the region's optional "
+                                                    "days off too.")};
 
     QList<QCommandLineOption> all() const
     {
-        return {add,        subtract, count,        settings, localeFormat, importFile, years,    exportFile,
-                list,       removeBefore, work,     noWork,   region,       setRegion,  regions};
+        return {add,          subtract, count,    settings, localeFormat, importFile, years,
+                exportFile,   list,     removeBefore, work, noWork,      region,     setRegion,
+                regions,      bankHolidays, optionalDays};
     }
 
     // The options that each ask for one thing to be done; one of them must
@@ -172,19 +179,23 @@ QString HelpDescription()
                          "becomes a holiday.  Both save the settings file and say what DATE now is.")},
         {QLatin1StringView("daytab --region CODE ..."),
          CommandLine::tr("With a region, --add, --subtract and --count count its public holidays too, and warn "
-                         "when an answer lies outside the years with data.  --list and --export give its public "
-                         "holidays after the list, in the years A to B or in this year and the next, each name "
-                         "followed by the code in brackets.")},
+                         "when an answer lies outside the years with data or in years whose holidays are only "
+                         "estimated.  --list and --export give its public holidays after the list, in the years A "
+                         "to B or in this year and the next, each name followed by the code in brackets.  "
+                         "--bank-holidays and --optional-days count its bank holidays and optional days off "
+                         "too.")},
         {QLatin1StringView("daytab --remove-before DATE"),
          CommandLine::tr("Removes every holiday before DATE, saves the settings file and says how many were "
                          "removed.")},
         {QLatin1StringView("daytab --regions"),
-         CommandLine::tr("Lists the regions whose public holidays are built in, from python3-workalendar: the ISO "
-                         "code, the name and the years with data, one a line.")},
+         CommandLine::tr("Lists the regions whose public holidays are built in, from date-holidays and "
+                         "chinese-days: the ISO code, the name and the years with data, one a line, and for a "
+                         "region whose later years are estimated, the last year with official data.")},
         {QLatin1StringView("daytab --set-region CODE"),
          CommandLine::tr("Writes the region into the settings file: its public holidays then count as non-working "
-                         "days, as a region chosen in the window does.  --set-region none removes it.  --region "
-                         "CODE uses a region for one run, in place of the file's.")},
+                         "days, as a region chosen in the window does; with --bank-holidays or --optional-days, "
+                         "those days too.  --set-region none removes it.  --region CODE uses a region for one run, "
+                         "in place of the file's.")},
         {QLatin1StringView("daytab --count FROM TO"),
          CommandLine::tr("The number of working days after FROM up to and including TO; FROM itself is never "
                          "counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy's busday_count counts "
@@ -290,8 +301,15 @@ std::optional<QString> ReadRegion(const QCommandLineParser& parser, const Option
 {
     using Action = Request::Action;
     const bool setting = request.action == Action::SetRegion;
-    if (!setting && !parser.isSet(options.region))
-        return std::nullopt;
+    RegionDayChoices choices;
+    choices.bankHolidays = parser.isSet(options.bankHolidays);
+    choices.optionalDays = parser.isSet(options.optionalDays);
+    if (!setting && !parser.isSet(options.region)) {
+        if (choices == RegionDayChoices{})
+            return std::nullopt;
+        return CommandLine::tr("%1 goes with --region or --set-region.")
+            .arg(OptionName(choices.bankHolidays ? options.bankHolidays : options.optionalDays));
+    }
     if (!setting && (request.action == Action::Import || request.action == Action::Regions ||
                      request.action == Action::Work || request.action == Action::NoWork)) {
         const QCommandLineOption& other = request.action == Action::Import    ? options.importFile
@@ -306,9 +324,12 @@ std::optional<QString> ReadRegion(const QCommandLineParser& parser, const Option
     const QStringList codes = parser.values(option);
     if (codes.size() > 1)
         return CommandLine::tr("%1 is given more than once.").arg(OptionName(option));
-    std::variant<RegionCalendar, QString> region = ReadRegionArgument(codes.front());
+    std::variant<RegionCalendar, QString> region = ReadRegionArgument(codes.front(), choices);
     if (const auto* problem = std::get_if<QString>(&region))
         return *problem;
+    if (std::get<RegionCalendar>(region).isNone() && choices != RegionDayChoices{})
+        return CommandLine::tr("%1 needs a region, not none.")
+            .arg(OptionName(choices.bankHolidays ? options.bankHolidays : options.optionalDays));
     request.region = std::move(std::get<RegionCalendar>(region));
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include "regions/region_data.h"
 #include "storage/calendar_file.h"
 
+#include <algorithm>
 #include <array>
 #include <ostream>
 
@@ -14,9 +15,13 @@ namespace daytab {
 
 int RunRegions(const Request&, const Streams& streams)
 {
-    for (const RegionInfo& info : KnownRegions())
-        streams.out << info.code.toStdString() << '\t' << info.name.toStdString() << '\t' << info.firstYear << '-'
-                    << info.lastYear << '\n';
+    for (const RegionInfo& info : KnownRegions()) {
+        streams.out << info.code.toStdString() << '\t' << info.name().toStdString() << '\t' << info.firstYear << '-'
+                    << info.lastYear;
+        if (info.officialUntil < info.lastYear)
+            streams.out << "\tofficial until " << info.officialUntil;
+        streams.out << '\n';
+    }
     return Finish(streams.out, streams.err, 0);
 }
 
@@ -37,11 +42,11 @@ int RunSetRegion(const Request& request, const Streams& streams)
     return Finish(streams.out, streams.err, 0);
 }
 
-std::variant<RegionCalendar, QString> ReadRegionArgument(const QString& text)
+std::variant<RegionCalendar, QString> ReadRegionArgument(const QString& text, RegionDayChoices choices)
 {
     if (text.compare(kNoRegion, Qt::CaseInsensitive) == 0)
         return RegionCalendar{};
-    if (std::optional<RegionCalendar> region = LoadRegion(text))
+    if (std::optional<RegionCalendar> region = LoadRegion(text, choices))
         return std::move(*region);
     return CommandLine::tr("There are no public holidays for the region %1; give a code that --regions lists, "
                            "such as DE-BY, or none.")
@@ -53,7 +58,9 @@ std::optional<QString> RegionYearsWarning(const RegionCalendar& region, std::spa
     const std::optional<QString> note = RegionYearsNoteFor(region, days);
     if (!note)
         return std::nullopt;
-    return CommandLine::tr("warning: %1; days outside those years are counted without them.").arg(*note);
+    if (!std::all_of(days.begin(), days.end(), [&](CalendarDate d) { return d.isNull() || region.covers(d); }))
+        return CommandLine::tr("warning: %1; days outside those years are counted without them.").arg(*note);
+    return CommandLine::tr("warning: %1; they are counted as the rules give them.").arg(*note);
 }
 
 ExportedDays RegionDaysInSpan(const RegionCalendar& region, YearSpan span, std::ostream& err)
@@ -65,9 +72,18 @@ ExportedDays RegionDaysInSpan(const RegionCalendar& region, YearSpan span, std::
     const std::array<CalendarDate, 2> ends{CalendarDate::fromYmd(first, 1, 1), CalendarDate::fromYmd(last, 12, 31)};
     if (const std::optional<QString> warning = RegionYearsWarning(region, ends))
         Say(err, *warning);
-    for (const RegionHoliday& h : region.between(ends[0], ends[1]))
-        exported.days.push_back(
-            {h.date, h.joinedNames() + (h.observed() ? " (observed, " : " (") + region.code + ")"});
+    for (const RegionHoliday& h : region.between(ends[0], ends[1])) {
+        std::string marks;
+        if (h.type() == RegionDayType::Bank)
+            marks += "bank holiday, ";
+        else if (h.type() == RegionDayType::Optional)
+            marks += "optional day, ";
+        if (h.observed())
+            marks += "observed, ";
+        if (region.estimated(h.date))
+            marks += "estimated, ";
+        exported.days.push_back({h.date, h.joinedNames() + " (" + marks + region.code + ")"});
+    }
     return exported;
 }
 

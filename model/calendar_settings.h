@@ -15,6 +15,7 @@ struct CalendarSettings {
     std::array<Flag, 8> WeekendDays{};        // 1 = Sunday .. 7 = Saturday; 0 unused
     std::vector<Holiday> Holidays;            // as the file lists them, at most kHolidayCapacity
     std::string Region;                       // the region's code as the program spells it; empty: none
+    RegionDayChoices RegionChoices;           // the region's days that count besides its public holidays
     // The lines of the names section that were not taken (a line that is no
     // date, a tab and a name, a date not listed or named before, a name that
     // is too long or no valid UTF-8), in file order.  Their dates are read.

@@ -20,6 +20,13 @@ enum class DayKind : std::uint8_t {
     WorkedHoliday,   // a public holiday of the region that is a working date
 };
 
+// Which kind of day off a region's holiday is, as its government gives it.
+// Public holidays count; bank holidays (days off for banks and most
+// offices, such as 24 December in Germany) and optional days (days that
+// employers or local authorities may give, such as Brazil's pontos
+// facultativos) count only when the user chooses them.
+enum class RegionDayType : std::uint8_t { Public, Bank, Optional };
+
 // The one answer to "what is this day?": the grid's shading, the markers,
 // the screen reader's cells and the calculators all ask it.
 struct DayStatus {
@@ -27,6 +34,8 @@ struct DayStatus {
     std::string name;        // the holiday's name, when it has one (UTF-8); a worked holiday's too
     bool observed = false;   // a region holiday that stands in for one on another day
     bool madeUp = false;     // worked as one of the region's official make-up days, not (only) the user's
+    RegionDayType regionType = RegionDayType::Public;   // a region holiday's kind
+    bool estimated = false;  // a region holiday of a year whose official list is not published yet
 
     bool working() const { return kind == DayKind::Working || worked(); }
     // A working day that is one by exception: a working date on a weekend

@@ -26,6 +26,15 @@ std::string RegionHoliday::joinedNames() const
     return joined;
 }
 
+RegionDayType RegionHoliday::type() const
+{
+    RegionDayType best = RegionDayType::Optional;
+    for (const RegionHolidayName& n : names)
+        if (static_cast<int>(n.type) < static_cast<int>(best))
+            best = n.type;
+    return best;
+}
+
 std::span<const RegionHoliday> RegionCalendar::holidays() const
 {
     return days ? std::span<const RegionHoliday>(*days) : std::span<const RegionHoliday>();
@@ -65,7 +74,8 @@ std::span<const RegionHoliday> RegionCalendar::between(CalendarDate from, Calend
 
 bool operator==(const RegionCalendar& a, const RegionCalendar& b)
 {
-    if (a.code != b.code || a.firstYear != b.firstYear || a.lastYear != b.lastYear || a.weekendDays != b.weekendDays)
+    if (a.code != b.code || a.firstYear != b.firstYear || a.lastYear != b.lastYear || a.officialUntil != b.officialUntil
+        || a.choices != b.choices || a.weekendDays != b.weekendDays)
         return false;
     const std::span<const RegionHoliday> x = a.holidays(), y = b.holidays();
     const std::span<const CalendarDate> u = a.makeUpDays(), v = b.makeUpDays();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/calendar_date.h"
+#include "model/day_status.h"
 #include "model/flag.h"
 
 #include <array>
@@ -11,10 +12,11 @@
 
 namespace daytab {
 
-// One name of a public holiday, in English as the holiday data gives it.
+// One holiday of a date, named in the language the data was loaded for.
 struct RegionHolidayName {
-    std::string name;        // UTF-8, without the data's "(Observed)", "shift" and the like
+    std::string name;        // UTF-8, without the source's "(substitute day)" and the like
     bool observed = false;   // the day stands in for a holiday on another day
+    RegionDayType type = RegionDayType::Public;
 
     friend bool operator==(const RegionHolidayName&, const RegionHolidayName&) = default;
 };
@@ -28,8 +30,23 @@ struct RegionHoliday {
     bool observed() const;
     // The names joined by " / ", in the data's order.
     std::string joinedNames() const;
+    // The kind of day off it is: public when any of its holidays is.
+    RegionDayType type() const;
 
     friend bool operator==(const RegionHoliday&, const RegionHoliday&) = default;
+};
+
+// Which days of a region count besides its public holidays.
+struct RegionDayChoices {
+    bool bankHolidays = false;
+    bool optionalDays = false;
+
+    bool counts(RegionDayType type) const
+    {
+        return type == RegionDayType::Public || (type == RegionDayType::Bank && bankHolidays)
+            || (type == RegionDayType::Optional && optionalDays);
+    }
+    friend bool operator==(const RegionDayChoices&, const RegionDayChoices&) = default;
 };
 
 // The public holidays of one country or subdivision, as a plain value: its
@@ -41,6 +58,11 @@ struct RegionCalendar {
     std::string code;                       // "DE", "DE-BY"; empty: none
     int firstYear = 0;                      // the years with data, firstYear..lastYear
     int lastYear = 0;
+    // The last year whose days are the officially published ones; the years
+    // after it, up to lastYear, are estimated from the rules.  0: every year
+    // with data is official.
+    int officialUntil = 0;
+    RegionDayChoices choices;               // the kinds of days that `days` holds besides public holidays
     std::array<Flag, 8> weekendDays{};      // the region's own, 1 = Sunday .. 7 = Saturday
     std::shared_ptr<const std::vector<RegionHoliday>> days;   // ascending, each date once; may be null
     // The region's official make-up working days: dates, mostly weekend
@@ -58,10 +80,14 @@ struct RegionCalendar {
     // Whether d's year lies within the years with data; false for no region
     // and for the null date.
     bool covers(CalendarDate d) const;
+    // Whether d lies in a year with data that is estimated, not official.
+    bool estimated(CalendarDate d) const { return hasEstimates() && covers(d) && d.year() > officialUntil; }
+    // Whether some of the years with data are estimated.
+    bool hasEstimates() const { return officialUntil > 0 && officialUntil < lastYear; }
     // The holidays from `from` to `to`, both included.
     std::span<const RegionHoliday> between(CalendarDate from, CalendarDate to) const;
 
-    // The same code, years, weekend days, holidays and make-up days.
+    // The same code, years, choices, weekend days, holidays and make-up days.
     friend bool operator==(const RegionCalendar& a, const RegionCalendar& b);
 };
 

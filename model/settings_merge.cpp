@@ -52,7 +52,11 @@ SettingsMerge MergeSettings(const CalendarSettings& base, const CalendarSettings
         const bool windowChanged = w.WeekendDays[weekday] != b.WeekendDays[weekday];
         result.merged.WeekendDays[weekday] = windowChanged ? w.WeekendDays[weekday] : f.WeekendDays[weekday];
     }
-    result.merged.Region = w.Region != b.Region ? w.Region : f.Region;
+    // The region and its choices of days go together, from the side that
+    // changed either.
+    const bool windowRegion = w.Region != b.Region || w.RegionChoices != b.RegionChoices;
+    result.merged.Region = windowRegion ? w.Region : f.Region;
+    result.merged.RegionChoices = windowRegion ? w.RegionChoices : f.RegionChoices;
 
     std::vector<CalendarDate> all;
     const auto dates = [](const std::vector<Holiday>& list) {
@@ -95,7 +99,7 @@ SettingsDifference CompareSettings(const CalendarSettings& base, const CalendarS
                            f = NormalizedSettings(file);
     SettingsDifference difference;
     difference.weekendDiffers = w.WeekendDays != f.WeekendDays;
-    difference.regionDiffers = w.Region != f.Region;
+    difference.regionDiffers = w.Region != f.Region || w.RegionChoices != f.RegionChoices;
     for (const Holiday& h : f.Holidays) {
         const Holiday* shown = Find(w.Holidays, h.date);
         const Holiday* seen = Find(b.Holidays, h.date);

@@ -157,7 +157,8 @@ DayStatus WorkingCalendar::status(CalendarDate d) const
         return {kind, {}, false, madeUp};
     }
     if (regionDay != nullptr)
-        return {DayKind::RegionHoliday, regionDay->joinedNames(), regionDay->observed()};
+        return {DayKind::RegionHoliday, regionDay->joinedNames(), regionDay->observed(), false, regionDay->type(),
+                region_.estimated(d)};
     return weekdayStatus(d.weekday());
 }
 

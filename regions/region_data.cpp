@@ -2,10 +2,10 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QList>
 
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
 
 namespace daytab {
 
@@ -16,9 +16,11 @@ class Regions {
 };
 
 constexpr QLatin1StringView kResource(":/daytab/regions.bin");
-constexpr QByteArrayView kMagic("DAYTAB REGIONS 1\n");
+constexpr QByteArrayView kMagic("DAYTAB REGIONS 2\n");
+constexpr QByteArrayView kSourceField("SOURCE\t");
+constexpr char kPairSeparator = '\x1f';
 
-// Where a calendar's holidays lie in the data part.
+// Where a region's holidays lie in the data part.
 struct Placed {
     RegionInfo info;
     qsizetype offset = 0;
@@ -28,8 +30,10 @@ struct Placed {
 struct Index {
     std::vector<RegionInfo> infos;    // ordered by code
     std::vector<Placed> placed;       // the same order
+    std::vector<QByteArrayView> names;   // the shared names, by number, mapped from the resource
     const uchar* data = nullptr;      // the data part, mapped from the resource
     qsizetype dataSize = 0;
+    QString sources;
 };
 
 // A whole number of the index; -1 when the text is none.
@@ -38,6 +42,67 @@ qsizetype Number(QByteArrayView text)
     bool ok = false;
     const qlonglong n = text.toLongLong(&ok);
     return ok && n >= 0 ? static_cast<qsizetype>(n) : -1;
+}
+
+// LANGUAGE=NAME pairs joined by \x1f.
+RegionNames ReadNames(QByteArrayView text)
+{
+    RegionNames names;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf(kPairSeparator, start);
+        if (end < 0)
+            end = text.size();
+        const QByteArrayView pair = text.sliced(start, end - start);
+        const qsizetype eq = pair.indexOf('=');
+        if (eq > 0)
+            names.append({QString::fromLatin1(pair.first(eq)), QString::fromUtf8(pair.sliced(eq + 1))});
+        start = end + 1;
+    }
+    return names;
+}
+
+// The next line of `all` from `pos` (without its \n), moving `pos` past it;
+// nothing at the end.
+std::optional<QByteArrayView> NextLine(QByteArrayView all, qsizetype& pos)
+{
+    const qsizetype end = all.indexOf('\n', pos);
+    if (end < 0)
+        return std::nullopt;
+    const QByteArrayView line = all.sliced(pos, end - pos);
+    pos = end + 1;
+    return line;
+}
+
+std::optional<Placed> ReadIndexLine(QByteArrayView line)
+{
+    QList<QByteArrayView> fields;
+    qsizetype start = 0;
+    for (qsizetype tab = line.indexOf('\t'); tab >= 0; tab = line.indexOf('\t', start)) {
+        fields.append(line.sliced(start, tab - start));
+        start = tab + 1;
+    }
+    fields.append(line.sliced(start));
+    if (fields.size() != 9)
+        return std::nullopt;
+    Placed p;
+    p.info.code = QString::fromLatin1(fields[0]);
+    p.info.names = ReadNames(fields[1]);
+    p.info.languages = QString::fromLatin1(fields[2]).split(u',', Qt::SkipEmptyParts);
+    p.info.firstYear = static_cast<int>(Number(fields[3]));
+    p.info.lastYear = static_cast<int>(Number(fields[4]));
+    p.info.officialUntil = static_cast<int>(Number(fields[5]));
+    for (const char c : fields[6]) {
+        if (c < '1' || c > '7')
+            return std::nullopt;
+        p.info.weekendDays[static_cast<std::size_t>(c - '0')] = Flag::kTrue;
+    }
+    p.offset = Number(fields[7]);
+    p.size = Number(fields[8]);
+    if (p.info.code.isEmpty() || p.info.names.isEmpty() || p.info.firstYear <= 0 ||
+        p.info.lastYear < p.info.firstYear || p.info.officialUntil < 0 || p.offset < 0 || p.size < 4)
+        return std::nullopt;
+    return p;
 }
 
 // The index, or an empty one when the resource is missing or damaged.
@@ -57,36 +122,33 @@ Index ReadIndex()
     const QByteArrayView all(reinterpret_cast<const char*>(bytes), size);
     if (!all.startsWith(kMagic))
         return index;
-    const qsizetype end = all.indexOf("\n\n");
-    if (end < 0)
-        return index;
-    const QByteArrayView lines = all.sliced(kMagic.size(), end + 1 - kMagic.size());
+    qsizetype pos = kMagic.size();
     std::vector<Placed> placed;
-    for (const QByteArrayView line : QByteArray(lines.data(), lines.size()).split('\n')) {
-        if (line.isEmpty())
+    for (std::optional<QByteArrayView> line = NextLine(all, pos); line; line = NextLine(all, pos)) {
+        if (line->isEmpty())
+            break;
+        if (line->startsWith(kSourceField)) {
+            index.sources = QString::fromUtf8(line->sliced(kSourceField.size()));
             continue;
-        const QList<QByteArray> fields = QByteArray(line.data(), line.size()).split('\t');
-        if (fields.size() != 7)
-            return {};
-        Placed p;
-        p.info.code = QString::fromLatin1(fields[0]);
-        p.info.name = QString::fromUtf8(fields[1]);
-        p.info.firstYear = static_cast<int>(Number(fields[2]));
-        p.info.lastYear = static_cast<int>(Number(fields[3]));
-        for (const char c : fields[4]) {
-            if (c < '1' || c > '7')
-                return {};
-            p.info.weekendDays[static_cast<std::size_t>(c - '0')] = Flag::kTrue;
         }
-        p.offset = Number(fields[5]);
-        p.size = Number(fields[6]);
-        if (p.info.code.isEmpty() || p.info.firstYear <= 0 || p.info.lastYear < p.info.firstYear || p.offset < 0 ||
-            p.size < 4)
+        std::optional<Placed> p = ReadIndexLine(*line);
+        if (!p)
             return {};
-        placed.push_back(std::move(p));
+        placed.push_back(std::move(*p));
     }
-    index.data = bytes + end + 2;
-    index.dataSize = size - end - 2;
+    std::vector<QByteArrayView> names;
+    bool namesEnd = false;
+    for (std::optional<QByteArrayView> line = NextLine(all, pos); line; line = NextLine(all, pos)) {
+        if (line->isEmpty()) {
+            namesEnd = true;
+            break;
+        }
+        names.push_back(*line);
+    }
+    if (!namesEnd)
+        return {};
+    index.data = bytes + pos;
+    index.dataSize = size - pos;
     for (const Placed& p : placed)
         if (p.offset + p.size > index.dataSize)
             return {};
@@ -94,6 +156,7 @@ Index ReadIndex()
     for (const Placed& p : placed)
         index.infos.push_back(p.info);
     index.placed = std::move(placed);
+    index.names = std::move(names);
     return index;
 }
 
@@ -112,25 +175,144 @@ const Placed* FindPlaced(QStringView code)
     return it != index.placed.end() && it->info.code == upper ? &*it : nullptr;
 }
 
-// One line of a calendar's holidays: YYYYMMDD, a tab, 0 or 1, a tab, the
-// name.
-bool ReadHolidayLine(QByteArrayView line, CalendarDate& date, RegionHolidayName& name)
+// One day line of a block: MMDD, the kind letter and the number of its
+// names.
+struct DayLine {
+    CalendarDate date;
+    char kind = 0;
+    std::size_t names = 0;
+};
+
+std::optional<DayLine> ReadDayLine(QByteArrayView line, int year, std::size_t nameCount)
 {
-    if (line.size() < 13 || line[8] != '\t' || line[10] != '\t' || (line[9] != '0' && line[9] != '1'))
-        return false;
-    int ymd = 0;
-    for (qsizetype i = 0; i < 8; ++i) {
+    if (line.size() < 6 || year <= 0)
+        return std::nullopt;
+    int md = 0;
+    for (qsizetype i = 0; i < 4; ++i) {
         if (line[i] < '0' || line[i] > '9')
-            return false;
-        ymd = ymd * 10 + (line[i] - '0');
+            return std::nullopt;
+        md = md * 10 + (line[i] - '0');
     }
-    date = CalendarDate::fromYmd(ymd / 10000, ymd / 100 % 100, ymd % 100);
-    name.observed = line[9] == '1';
-    name.name.assign(line.data() + 11, static_cast<std::size_t>(line.size() - 11));
-    return !date.isNull();
+    DayLine day;
+    day.date = CalendarDate::fromYmd(year, md / 100, md % 100);
+    day.kind = line[4];
+    const qsizetype number = Number(line.sliced(5));
+    if (day.date.isNull() || number < 0 || static_cast<std::size_t>(number) >= nameCount ||
+        QByteArrayView("PBOpboW").indexOf(day.kind) < 0)
+        return std::nullopt;
+    day.names = static_cast<std::size_t>(number);
+    return day;
+}
+
+// Every day line of the region's block, in order, for `take`; false when
+// the block is damaged.
+template <typename Take>
+bool ReadBlock(const Placed& p, Take take)
+{
+    const Index& index = TheIndex();
+    const QByteArray text = qUncompress(index.data + p.offset, p.size);
+    if (text.isEmpty())
+        return false;
+    const QByteArrayView all(text);
+    qsizetype pos = 0;
+    int year = 0;
+    CalendarDate last;
+    while (pos < all.size()) {
+        const std::optional<QByteArrayView> line = NextLine(all, pos);
+        if (!line)
+            return false;
+        if (line->startsWith('=')) {
+            const qsizetype y = Number(line->sliced(1));
+            if (y <= year)
+                return false;
+            year = static_cast<int>(y);
+            continue;
+        }
+        const std::optional<DayLine> day = ReadDayLine(*line, year, index.names.size());
+        if (!day || (!last.isNull() && day->date < last))
+            return false;
+        last = day->date;
+        take(*day);
+    }
+    return true;
+}
+
+RegionDayType TypeOf(char kind)
+{
+    switch (kind) {
+    case 'B':
+    case 'b':
+        return RegionDayType::Bank;
+    case 'O':
+    case 'o':
+        return RegionDayType::Optional;
+    default:
+        return RegionDayType::Public;
+    }
+}
+
+QString& NameLanguage()
+{
+    static QString language;
+    return language;
 }
 
 } // namespace
+
+void SetRegionNameLanguage(const QString& language)
+{
+    // "pt_BR" and "ja_JP" name the language and the country; the data's
+    // languages are the language alone, some with a region ("en-us").
+    NameLanguage() = language.section(u'_', 0, 0).section(u'-', 0, 0).toLower();
+}
+
+QString RegionNameLanguage()
+{
+    return NameLanguage().isEmpty() ? QStringLiteral("en") : NameLanguage();
+}
+
+QString ChooseRegionName(const RegionNames& names, const QStringList& own)
+{
+    if (names.isEmpty())
+        return {};
+    const QString wanted = RegionNameLanguage();
+    QStringList order;
+    // The region's own form of the interface language first ("en-us" for
+    // English in the United States, "de-at" for German in Austria).
+    for (const QString& language : own)
+        if (language == wanted || language.startsWith(wanted + u'-'))
+            order.append(language);
+    order.append(wanted);
+    order.append(own);
+    order.append(QStringLiteral("en"));
+    for (const QString& language : order)
+        for (const auto& [l, name] : names)
+            if (l == language)
+                return name;
+    return names.front().second;
+}
+
+QString RegionInfo::name() const
+{
+    return ChooseRegionName(names, languages);
+}
+
+QString RegionInfo::englishName() const
+{
+    for (const auto& [l, name] : names)
+        if (l == u"en")
+            return name;
+    return names.isEmpty() ? code : names.front().second;
+}
+
+QString RegionInfo::nativeName() const
+{
+    for (const QString& language : languages)
+        for (const auto& [l, name] : names)
+            if (l == language)
+                return name;
+    return englishName();
+}
 
 const std::vector<RegionInfo>& KnownRegions()
 {
@@ -143,40 +325,66 @@ const RegionInfo* FindRegion(QStringView code)
     return p ? &p->info : nullptr;
 }
 
-std::optional<RegionCalendar> LoadRegion(QStringView code)
+std::optional<RegionCalendar> LoadRegion(QStringView code, RegionDayChoices choices)
 {
     const Placed* p = FindPlaced(code);
     if (!p)
         return std::nullopt;
-    const QByteArray text = qUncompress(TheIndex().data + p->offset, p->size);
-    if (text.isEmpty())
+    const Index& index = TheIndex();
+    std::vector<RegionHoliday> holidays;
+    std::vector<CalendarDate> workdays;
+    // Each name is chosen once: most recur every year.
+    std::unordered_map<std::size_t, std::string> chosen;
+    const bool read = ReadBlock(*p, [&](const DayLine& day) {
+        if (day.kind == 'W') {
+            if (workdays.empty() || workdays.back() < day.date)
+                workdays.push_back(day.date);
+            return;
+        }
+        const RegionDayType type = TypeOf(day.kind);
+        if (!choices.counts(type))
+            return;
+        auto name = chosen.find(day.names);
+        if (name == chosen.end())
+            name = chosen.emplace(day.names, ChooseRegionName(ReadNames(index.names[day.names]), p->info.languages)
+                                                 .toStdString())
+                       .first;
+        RegionHolidayName named{name->second, day.kind >= 'a', type};
+        if (!holidays.empty() && holidays.back().date == day.date)
+            holidays.back().names.push_back(std::move(named));
+        else
+            holidays.push_back({day.date, {std::move(named)}});
+    });
+    if (!read)
         return std::nullopt;
     RegionCalendar region;
     region.code = p->info.code.toStdString();
     region.firstYear = p->info.firstYear;
     region.lastYear = p->info.lastYear;
+    region.officialUntil = p->info.officialUntil;
+    region.choices = choices;
     region.weekendDays = p->info.weekendDays;
-    std::vector<RegionHoliday> holidays;
-    holidays.reserve(static_cast<std::size_t>(text.count('\n')));
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf('\n', start);
-        if (end < 0)
-            end = text.size();
-        CalendarDate date;
-        RegionHolidayName name;
-        if (!ReadHolidayLine(QByteArrayView(text).sliced(start, end - start), date, name))
-            return std::nullopt;
-        if (!holidays.empty() && holidays.back().date == date)
-            holidays.back().names.push_back(std::move(name));
-        else if (holidays.empty() || holidays.back().date < date)
-            holidays.push_back({date, {std::move(name)}});
-        else
-            return std::nullopt;   // out of order
-        start = end + 1;
-    }
     region.days = std::make_shared<const std::vector<RegionHoliday>>(std::move(holidays));
+    region.workdays = std::make_shared<const std::vector<CalendarDate>>(std::move(workdays));
     return region;
+}
+
+std::optional<std::vector<RegionDataDay>> ReadRegionData(QStringView code)
+{
+    const Placed* p = FindPlaced(code);
+    if (!p)
+        return std::nullopt;
+    std::vector<RegionDataDay> days;
+    if (!ReadBlock(*p, [&](const DayLine& day) {
+            days.push_back({day.date, day.kind, ReadNames(TheIndex().names[day.names])});
+        }))
+        return std::nullopt;
+    return days;
+}
+
+QString RegionDataSources()
+{
+    return TheIndex().sources;
 }
 
 QString RegionYearsNote(const RegionCalendar& region)
@@ -187,12 +395,25 @@ QString RegionYearsNote(const RegionCalendar& region)
         .arg(region.lastYear);
 }
 
+QString RegionEstimateNote(const RegionCalendar& region)
+{
+    //: %1 is a region's code, %2 the last year whose official list of
+    //: holidays is known.
+    return Regions::tr("The public holidays of %1 after %2 are estimated: the official list for those years is "
+                       "not published yet")
+        .arg(QString::fromStdString(region.code))
+        .arg(region.officialUntil);
+}
+
 std::optional<QString> RegionYearsNoteFor(const RegionCalendar& region, std::span<const CalendarDate> days)
 {
-    if (region.isNone() ||
-        std::all_of(days.begin(), days.end(), [&](CalendarDate d) { return d.isNull() || region.covers(d); }))
+    if (region.isNone())
         return std::nullopt;
-    return RegionYearsNote(region);
+    if (!std::all_of(days.begin(), days.end(), [&](CalendarDate d) { return d.isNull() || region.covers(d); }))
+        return RegionYearsNote(region);
+    if (std::any_of(days.begin(), days.end(), [&](CalendarDate d) { return region.estimated(d); }))
+        return RegionEstimateNote(region);
+    return std::nullopt;
 }
 
 } // namespace daytab

@@ -165,6 +165,8 @@ rows=(
   "LoadCalendar, 100 holidays|LoadCalendarFull|"
   "LoadRegion, one built-in calendar (US)|LoadRegionCalendar/US|1000"
   "LoadRegion, one built-in calendar (DE-BY)|LoadRegionCalendar/DE_BY|1000"
+  "LoadRegion, one built-in calendar (CN)|LoadRegionCalendar/CN|1000"
+  "LoadRegion, every kind of day (BR)|LoadRegionCalendar/BR_all_days|1000"
 )
 
 # Reads the benchmark CSV: prints "<median wall time in us>" for a benchmark,

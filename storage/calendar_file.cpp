@@ -145,18 +145,33 @@ std::optional<CalendarFileProblem> ReadName(QByteArrayView line, int lineNumber,
 }
 
 // The region section: one line, the code of the region whose public
-// holidays count.
+// holidays count, then a line for each kind of its other days that count
+// too, when any does.  A program that knows only the code passes over them.
+constexpr QByteArrayView kBankHolidaysLine("bank holidays");
+constexpr QByteArrayView kOptionalDaysLine("optional days");
+
 void WriteRegion(const CalendarState& state, QList<QByteArray>& lines)
 {
-    if (!state.Region.isNone())
-        lines << QByteArray::fromStdString(state.Region.code);
+    if (state.Region.isNone())
+        return;
+    lines << QByteArray::fromStdString(state.Region.code);
+    if (state.Region.choices.bankHolidays)
+        lines << kBankHolidaysLine.toByteArray();
+    if (state.Region.choices.optionalDays)
+        lines << kOptionalDaysLine.toByteArray();
 }
 
 std::optional<CalendarFileProblem> ReadRegion(QByteArrayView line, int lineNumber, int index,
                                               CalendarSettings& settings)
 {
-    if (index > 0)
+    if (index > 0) {
+        // Any other line is passed over, as before there were choices.
+        if (line.compare(kBankHolidaysLine, Qt::CaseInsensitive) == 0)
+            settings.RegionChoices.bankHolidays = true;
+        else if (line.compare(kOptionalDaysLine, Qt::CaseInsensitive) == 0)
+            settings.RegionChoices.optionalDays = true;
         return std::nullopt;
+    }
     if (!IsTextLine(line))
         return CalendarFileProblem{CalendarFileProblem::Kind::NotText, 0};
     const QString text = QString::fromUtf8(line);
@@ -491,6 +506,7 @@ CalendarSettings CalendarSettingsOf(const CalendarState& state)
     const std::span<const Holiday> listed = ListedHolidays(state);
     settings.Holidays.assign(listed.begin(), listed.end());
     settings.Region = state.Region.code;
+    settings.RegionChoices = state.Region.choices;
     settings.WorkingDates.assign(state.WorkingDates.begin(), state.WorkingDates.end());
     return settings;
 }
@@ -507,8 +523,9 @@ void ApplyCalendarSettings(CalendarState& state, const CalendarSettings& setting
     state.WorkingDates = NormalizedWorkingDates(settings.WorkingDates);
     if (state.WorkingDates.size() > static_cast<std::size_t>(kWorkingDateCapacity))
         state.WorkingDates.resize(kWorkingDateCapacity);
-    state.Region = settings.Region.empty() ? RegionCalendar{}
-                                           : LoadRegion(QString::fromStdString(settings.Region)).value_or(RegionCalendar{});
+    state.Region = settings.Region.empty()
+        ? RegionCalendar{}
+        : LoadRegion(QString::fromStdString(settings.Region), settings.RegionChoices).value_or(RegionCalendar{});
 }
 
 std::optional<QString> SaveCalendarSettings(const CalendarState& state, const QString& path)

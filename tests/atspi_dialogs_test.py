@@ -7,8 +7,8 @@ bus, an X server of its own, a copy of the program in a temporary folder),
 presses keys with xdotool and follows the focus and the announcements through
 libatspi, the way Orca does.  It walks Read, the holiday list (Delete, the
 name editor, Remove Before and its question, Show), the calculator, a mark,
-Save and its question, a damaged file, Public Holidays with a search and the
-import's preview.  At each step the focused object's role and name are
+Read's question, Save's question, a damaged file, Public Holidays with a
+search and the import's preview.  At each step the focused object's role and name are
 checked against what the screen shows (the texts of the labels, buttons and
 tables in the same tree), and each result against the announcement it
 makes: a notification named by the result.
@@ -506,8 +506,26 @@ class Walk:
         # Another program adds a holiday meanwhile: Save asks.
         with open(self.settings, "w", newline="") as f:
             f.write(settings_text(self.past + self.future + [self.next_first + datetime.timedelta(days=30)]))
-        self.key("Tab", "Tab")
-        self.expect_focus(A.Role.PUSH_BUTTON, c.tr("daytab::F_Calendar", "Save"), "Tab to Save")
+        # Read with unsaved changes asks first, on Cancel, which keeps them.
+        self.key("Tab", "Tab", "Tab")
+        self.expect_focus(A.Role.PUSH_BUTTON, c.tr("daytab::F_Calendar", "Read"), "Tab to Read")
+        self.key("space")
+        question = self.dialog(c.tr("daytab::FileQuestions", "DAYTAB"))
+        if check(question is not None, "Read asks, titled DAYTAB"):
+            asked = c.tr("daytab::FileQuestions", "Discard the unsaved changes and read the file?")
+            texts = [a.get_name() for a in self.find_all(question, lambda a: a.get_role() == A.Role.LABEL)]
+            check(asked in texts, "the question reads %r (%r)" % (asked, texts))
+            buttons = [b.get_name() for b in self.find_all(question, lambda a: a.get_role() == A.Role.PUSH_BUTTON)]
+            self.pump(5, lambda: self.focused()[0] == A.Role.PUSH_BUTTON)
+            role, name = self.focused()
+            check(role == A.Role.PUSH_BUTTON and name in buttons and name != c.tr("daytab::FileQuestions", "Read"),
+                  "the question opens on Cancel, not Read (%r of %r)" % (name, buttons))
+            self.key("Escape")
+        self.pump(10, lambda: self.dialog_gone())
+        self.activate_window()
+        check(self.frame.get_name().endswith("*"), "the marks are kept (%r)" % self.frame.get_name())
+        self.key("shift+Tab")
+        self.expect_focus(A.Role.PUSH_BUTTON, c.tr("daytab::F_Calendar", "Save"), "Shift+Tab to Save")
         self.key("space")
         question = self.dialog(c.tr("daytab::FileQuestions", "DAYTAB"))
         if check(question is not None, "Save asks, titled DAYTAB"):

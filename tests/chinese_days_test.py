@@ -99,7 +99,22 @@ class ChineseDaysFeedTest(unittest.TestCase):
 class RegionChinaTest(unittest.TestCase):
     """The built-in calendar of China (--region CN) against the same JSON:
     every month of 2025-2026 has the JSON's number of working days, and the
-    State Council's make-up days of 2026 are working days."""
+    State Council's make-up days of 2026 are working days.  With a settings
+    file of Saturday and Sunday off and no holidays of its own, so that the
+    answers do not hang on a daytab.dat beside the program."""
+
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.settings = os.path.join(self.folder.name, "daytab.dat")
+        with open(self.settings, "w", newline="") as f:
+            f.write("\r\n".join(["--- Weekends ----------", "true", *["false"] * 5, "true",
+                                   "--- Holidays ----------", "0", ""]))
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def run_cn(self, args):
+        return run(["--settings", self.settings, "--region", "CN", *args])
 
     def test_every_month_counts_as_the_json_says(self):
         with open(os.path.join(DIST, "chinese-days.json"), encoding="utf-8") as f:
@@ -114,7 +129,7 @@ class RegionChinaTest(unittest.TestCase):
                            for d in [first + datetime.timedelta(days=i)]
                            if d in make_up or (d.weekday() < 5 and d not in days_off))
                 with self.subTest(year=year, month=month):
-                    status, out, err = run(["--region", "CN", "--count",
+                    status, out, err = self.run_cn(["--count",
                                             (first - datetime.timedelta(days=1)).isoformat(), last.isoformat()])
                     self.assertEqual((status, out), (0, f"{want}\n"), err)
 
@@ -122,14 +137,14 @@ class RegionChinaTest(unittest.TestCase):
         # February 2026: 20 weekdays; the Spring Festival holiday of 15 to 23
         # February takes 6 of them (16 to 20 and 23 February), and Saturdays
         # 14 and 28 February are worked: 16 working days.
-        self.assertEqual(run(["--region", "CN", "--count", "2026-01-31", "2026-02-28"]), (0, "16\n", ""))
+        self.assertEqual(self.run_cn(["--count", "2026-01-31", "2026-02-28"]), (0, "16\n", ""))
         make_up = ["2026-01-04", "2026-02-14", "2026-02-28", "2026-05-09", "2026-09-20", "2026-10-10"]
         for day in make_up:
             before = (datetime.date.fromisoformat(day) - datetime.timedelta(days=1)).isoformat()
             with self.subTest(day=day):
-                self.assertEqual(run(["--region", "CN", "--count", before, day]), (0, "1\n", ""))
-        self.assertEqual(run(["--region", "CN", "--add", "1", "2026-02-13"]), (0, "2026-02-14\n", ""))
-        status, out, err = run(["--region", "CN", "--list", "--years", "2026-2026"])
+                self.assertEqual(self.run_cn(["--count", before, day]), (0, "1\n", ""))
+        self.assertEqual(self.run_cn(["--add", "1", "2026-02-13"]), (0, "2026-02-14\n", ""))
+        status, out, err = self.run_cn(["--list", "--years", "2026-2026"])
         self.assertEqual(status, 0, err)
         listed = [line.split("\t")[0] for line in out.splitlines() if line.endswith("\tMake-up day (CN)\tworking")]
         self.assertEqual(listed, make_up)

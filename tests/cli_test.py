@@ -738,41 +738,61 @@ class TranslatedTest(TempFolderTest):
                     self.assertIn(words, err.splitlines()[0])
 
 
+def source_days(code, first, last):
+    """{date: [(type, substitute, English name)]} of date-holidays itself,
+    asked through tests/source_holidays.js."""
+    modules = os.environ.get("DAYTAB_HOLIDAY_MODULES")
+    if modules is None:
+        raise unittest.SkipTest("DAYTAB_HOLIDAY_MODULES names no holiday sources")
+    if not os.path.isdir(modules):
+        raise AssertionError(f"the holiday sources {modules} are not installed")
+    done = subprocess.run([os.environ.get("DAYTAB_NODE", "node"),
+                           os.path.join(os.path.dirname(os.path.abspath(__file__)), "source_holidays.js"),
+                           modules, code, str(first), str(last)], capture_output=True, text=True, check=True)
+    days = {}
+    for line in done.stdout.splitlines():
+        date, kind, substitute, name = line.split("\t")
+        days.setdefault(datetime.date.fromisoformat(date), []).append((kind, substitute == "1", name))
+    return days
+
+
 class RegionTest(TempFolderTest):
     """The built-in public holidays: --regions, and --add and --count with
-    --region, against python3-workalendar's holidays through numpy."""
+    --region, against date-holidays' own holidays through numpy."""
 
-    def setUp(self):
-        super().setUp()
-        try:
-            from workalendar.registry import registry
-        except ImportError:
-            self.skipTest("python3-workalendar is missing")
-        self.registry = registry.get_calendars(include_subregions=True)
+    def public_days(self, code, first, last, kinds=("public",)):
+        return {day for day, entries in source_days(code, first, last).items()
+                if any(kind in kinds for kind, _, _ in entries)}
 
-    def library_holidays(self, code, first, last):
-        calendar = self.registry[code]()
-        return {day for year in range(first, last + 1) for day, _ in calendar.holidays(year)}
-
-    def test_regions_lists_every_calendar_of_the_library(self):
+    def test_regions_lists_every_region_with_its_years(self):
         status, out, err = run(["--regions"])
         self.assertEqual((status, err), (0, ""))
         rows = [line.split("\t") for line in out.splitlines()]
-        self.assertTrue(all(len(row) == 3 for row in rows), rows[:3])
-        self.assertEqual([row[0] for row in rows], sorted(self.registry))
+        self.assertTrue(all(len(row) in (3, 4) for row in rows), rows[:3])
+        codes = [row[0] for row in rows]
+        self.assertEqual(codes, sorted(codes))
+        self.assertGreaterEqual(len(codes), 600)
+        for code in ("IN", "ID", "PK", "BD", "EG", "VN", "TH", "SA", "AE", "DE-BY", "US-TX"):
+            self.assertIn(code, codes)
         names = {row[0]: row[1] for row in rows}
-        years = {row[0]: row[2] for row in rows}
-        for code in ("DE-BY", "US", "CN", "IL"):
-            self.assertEqual(names[code], self.registry[code].name)
-        self.assertEqual(years["CN"], "2018-2023")
-        self.assertEqual(years["DE-BY"], "1990-2050")
+        years = {row[0]: row[2:] for row in rows}
+        self.assertEqual(names["DE-BY"], "Bavaria")
+        self.assertEqual(names["JP"], "Japan")
+        self.assertEqual(years["DE-BY"], ["1990-2060"])
+        self.assertEqual(years["CN"], ["1990-2060", "official until 2026"])
+        # In the interface language where the source has the name.
+        status, out, err = run(["--regions"], LANGUAGE="de", LC_ALL="de_DE.UTF-8")
+        names = {line.split("\t")[0]: line.split("\t")[1] for line in out.splitlines()}
+        self.assertEqual((names["DE-BY"], names["DE"], names["JP"]), ("Bayern", "Deutschland", "Japan"))
 
-    def test_answers_agree_with_numpy_given_the_librarys_holidays(self):
+    def test_answers_agree_with_numpy_given_the_sources_holidays(self):
         rng = random.Random(SEED + 30)
         listed = [datetime.date(2027, 3, 30), datetime.date(2027, 12, 24), datetime.date(2027, 3, 29)]
         path = write_file(self.folder, "listed.dat", settings_text({0, 6}, listed))
-        for code in ("DE-BY", "GB", "JP", "IL", "BR"):
-            holidays = self.library_holidays(code, 2020, 2040) | set(listed)
+        for code, options, kinds in (("DE-BY", [], ("public",)), ("GB", [], ("public",)), ("JP", [], ("public",)),
+                                     ("BR", [], ("public",)), ("DE", ["--bank-holidays"], ("public", "bank")),
+                                     ("BR", ["--bank-holidays", "--optional-days"], ("public", "bank", "optional"))):
+            holidays = self.public_days(code, 2020, 2040, kinds) | set(listed)
             busdaycal = np.busdaycalendar(weekmask="1111100", holidays=sorted(holidays))
             starts = [datetime.date(2024, 1, 1) + datetime.timedelta(days=rng.randrange(365 * 10))
                       for _ in range(40)]
@@ -780,14 +800,14 @@ class RegionTest(TempFolderTest):
                 for count in (1, rng.randint(2, 40), rng.randint(100, 1000)):
                     want = np.busday_offset(np.array(starts, dtype="datetime64[D]"), sign * count, roll=roll,
                                             busdaycal=busdaycal)
-                    with self.subTest(code=code, option=option, count=count, seed=SEED):
-                        self.assertEqual(run(["--settings", path, "--region", code.lower(), option, str(count),
-                                              *(d.isoformat() for d in starts)]),
+                    with self.subTest(code=code, options=options, option=option, count=count, seed=SEED):
+                        self.assertEqual(run(["--settings", path, "--region", code.lower(), *options, option,
+                                              str(count), *(d.isoformat() for d in starts)]),
                                          (0, "".join(f"{a}\n" for a in want), ""))
             first, second = sorted(rng.sample(starts, 2))
             want = np.busday_count(np.datetime64(first) + 1, np.datetime64(second) + 1, busdaycal=busdaycal)
             with self.subTest(code=code, count=(first, second), seed=SEED):
-                self.assertEqual(run(["--settings", path, "--region", code, "--count", first.isoformat(),
+                self.assertEqual(run(["--settings", path, "--region", code, *options, "--count", first.isoformat(),
                                       second.isoformat()]), (0, f"{want}\n", ""))
 
     def test_easter_monday_in_bavaria_and_none(self):
@@ -802,24 +822,40 @@ class RegionTest(TempFolderTest):
             with self.subTest(name):
                 self.assertEqual(run(["--settings", self.settings, *args]), (0, want, ""))
 
-    def test_a_warning_when_answers_pass_the_years_with_data(self):
-        note = "Public holidays of CN are known for 2018\u20132023 only"
-        # name: (args, stdin, whether the warning is due)
+    def test_a_warning_when_answers_pass_the_years_with_data_or_are_estimated(self):
+        past = "Public holidays of DE are known for 1990\u20132060 only"
+        estimated = "The public holidays of CN after 2026 are estimated"
+        # name: (region, args, stdin, the warning due or None)
         table = {
-            "within the data": (["--add", "3", "2021-05-03"], "", False),
-            "the answer past the end": (["--add", "30", "2023-12-20"], "", True),
-            "the start before the start": (["--add", "1", "2017-12-29"], "", True),
-            "a count across the end": (["--count", "2023-06-01", "2024-06-01"], "", True),
-            "a count within": (["--count", "2019-06-01", "2020-06-01"], "", False),
-            "standard input, once for all lines": (["--add", "1"], "2024-01-02\n2025-01-02\n2019-01-02\n", True),
-            "subtract back before the start": (["--subtract", "10", "2018-01-05"], "", True),
+            "within the data": ("DE", ["--add", "3", "2021-05-03"], "", None),
+            "the answer past the end": ("DE", ["--add", "30", "2060-12-20"], "", past),
+            "the start before the start": ("DE", ["--add", "1", "1989-12-29"], "", past),
+            "a count across the end": ("DE", ["--count", "2060-06-01", "2061-06-01"], "", past),
+            "standard input, once for all lines": ("DE", ["--add", "1"], "2024-01-02\n2061-01-02\n1989-01-02\n",
+                                                   past),
+            "subtract back before the start": ("DE", ["--subtract", "10", "1990-01-05"], "", past),
+            "China's official year": ("CN", ["--count", "2026-01-01", "2026-12-31"], "", None),
+            "China's estimated year": ("CN", ["--add", "1", "2027-10-01"], "", estimated),
+            "a count into the estimated years": ("CN", ["--count", "2026-12-01", "2027-01-10"], "", estimated),
         }
-        for name, (args, stdin, due) in table.items():
+        for name, (region, args, stdin, due) in table.items():
             with self.subTest(name):
-                status, out, err = run(["--settings", self.settings, "--region", "CN", *args], stdin)
+                status, out, err = run(["--settings", self.settings, "--region", region, *args], stdin)
                 self.assertEqual(status, 0, err)
                 self.assertTrue(out)
-                self.assertEqual(err.count(note), 1 if due else 0, err)
+                if due:
+                    self.assertEqual(err.count(due), 1, err)
+                else:
+                    self.assertNotIn("warning", err)
+
+    def test_china_2026_counts_the_state_councils_arrangement(self):
+        # National Day and the Mid-Autumn Festival: 1 to 7 October off.
+        self.assertEqual(run(["--settings", self.settings, "--region", "CN", "--add", "1", "2026-09-30"]),
+                         (0, "2026-10-08\n", ""))
+        # The Spring Festival: 15 to 23 February off, Saturday 14 February a
+        # make-up working day; Tuesday the 24th the first working day after.
+        self.assertEqual(run(["--settings", self.settings, "--region", "CN", "--count", "2026-02-13",
+                              "2026-02-24"]), (0, "2\n", ""))
 
     def test_set_region_writes_the_file_as_save_does(self):
         listed = [datetime.date(2027, 3, 30)]
@@ -835,6 +871,21 @@ class RegionTest(TempFolderTest):
         self.assertEqual(run(["--settings", path, "--set-region", "none"]), (0, "", ""))
         with open(path, newline="") as f:
             self.assertEqual(f.read(), before)
+        # The choices of days are written after the code, and count: 24
+        # December 2027, a Friday, is a bank holiday in Germany.
+        self.assertEqual(run(["--settings", path, "--set-region", "DE", "--bank-holidays"]), (0, "", ""))
+        with open(path, newline="") as f:
+            self.assertEqual(f.read(), before + "--- Region ----------\r\nDE\r\nbank holidays\r\n")
+        self.assertEqual(run(["--settings", path, "--add", "1", "2027-12-23"]), (0, "2027-12-27\n", ""))
+        self.assertEqual(run(["--settings", path, "--set-region", "BR", "--optional-days", "--bank-holidays"]),
+                         (0, "", ""))
+        with open(path, newline="") as f:
+            self.assertEqual(f.read(), before + "--- Region ----------\r\nBR\r\nbank holidays\r\noptional days\r\n")
+        self.assertEqual(run(["--settings", path, "--set-region", "DE"]), (0, "", ""))
+        with open(path, newline="") as f:
+            self.assertEqual(f.read(), before + "--- Region ----------\r\nDE\r\n")
+        self.assertEqual(run(["--settings", path, "--add", "1", "2027-12-23"]), (0, "2027-12-24\n", ""))
+        self.assertEqual(run(["--settings", path, "--set-region", "none"]), (0, "", ""))
         # A new file is made with the start-up settings and the region.
         new = os.path.join(self.folder, "new", "daytab.dat")
         status, out, err = run(["--settings", new, "--set-region", "US"])
@@ -853,17 +904,6 @@ class RegionTest(TempFolderTest):
                 self.assertIn(quoted("ZZ-9"), err)
                 self.assertIn(path, err)
 
-    def library_days(self, code, first, last):
-        """{date: [(name, observed)]} of the library's calendar, the
-        observed flag taken from the name as loosely as the comparison test
-        does."""
-        days = {}
-        calendar = self.registry[code]()
-        for year in range(first, last + 1):
-            for day, name in calendar.holidays(year):
-                days.setdefault(day, []).append(name)
-        return days
-
     def test_list_prints_the_list_then_the_regions_days_in_the_years(self):
         listed = [datetime.date(2027, 3, 30)]
         path = write_file(self.folder, "listed.dat", settings_text({0, 6}, listed))
@@ -872,12 +912,14 @@ class RegionTest(TempFolderTest):
         rows = [line.split("\t") for line in out.splitlines()]
         self.assertEqual(rows[0], ["2027-03-30", "Tuesday", ""])
         region_rows = rows[1:]
-        library = self.library_days("DE-BY", 2027, 2028)
-        self.assertEqual([datetime.date.fromisoformat(r[0]) for r in region_rows], sorted(library))
+        source = {day: [name for kind, _, name in entries if kind == "public"]
+                  for day, entries in source_days("DE-BY", 2027, 2028).items()}
+        source = {day: names for day, names in source.items() if names}
+        self.assertEqual([datetime.date.fromisoformat(r[0]) for r in region_rows], sorted(source))
         for date_text, weekday, name in region_rows:
             day = datetime.date.fromisoformat(date_text)
             self.assertEqual(weekday, WEEKDAYS[(day.weekday() + 1) % 7])
-            self.assertEqual(name, " / ".join(library[day]) + " (DE-BY)")
+            self.assertEqual(name, " / ".join(source[day]) + " (DE-BY)")
         # Without --years: this year and the next; without a region, the list alone.
         this_year = datetime.date.today().year
         status, out, err = run(["--settings", path, "--region", "FR", "--list"])
@@ -885,14 +927,39 @@ class RegionTest(TempFolderTest):
         self.assertEqual(years, {str(this_year), str(this_year + 1)})
         self.assertEqual(run(["--settings", path, "--list", "--years", "2027-2028"]),
                          (0, "2027-03-30\tTuesday\t\n", ""))
-        # An observed day says so; the span past the data warns.
+        # An observed day, a bank holiday and an estimated day say so; the
+        # span past the data warns.
         status, out, err = run(["--settings", path, "--region", "US", "--list", "--years", "2027-2027"])
         self.assertIn("2027-07-05\tMonday\tIndependence Day (observed, US)\n", out)
-        status, out, err = run(["--settings", path, "--region", "CN", "--list", "--years", "all"])
-        self.assertEqual({line[:4] for line in out.splitlines()[1:]}, {str(y) for y in range(2018, 2024)})
+        status, out, err = run(["--settings", path, "--region", "DE", "--bank-holidays", "--list", "--years",
+                                "2027-2027"])
+        self.assertIn("2027-12-24\tFriday\tChristmas Eve (bank holiday, DE)\n", out)
+        status, out, err = run(["--settings", path, "--region", "CN", "--list", "--years", "2027-2027"])
+        self.assertIn("2027-10-01\tFriday\tNational Day (estimated, CN)\n", out)
+        status, out, err = run(["--settings", path, "--region", "DE", "--list", "--years", "all"])
+        self.assertEqual({line[:4] for line in out.splitlines()[1:]}, {str(y) for y in range(1990, 2061)})
         self.assertEqual(err, "")
-        status, out, err = run(["--settings", path, "--region", "CN", "--list", "--years", "2023-2024"])
-        self.assertIn("known for 2018\u20132023 only", err)
+        status, out, err = run(["--settings", path, "--region", "DE", "--list", "--years", "2060-2061"])
+        self.assertIn("known for 1990\u20132060 only", err)
+
+    def test_names_in_the_interface_language(self):
+        # name: (language, locale, region, the day, its name)
+        table = {
+            "German": ("de", "de_DE.UTF-8", "DE-BY", "2026-12-26", "2. Weihnachtstag"),
+            "Japanese": ("ja", "ja_JP.UTF-8", "JP", "2026-01-12", "成人の日"),
+            "Chinese": ("zh_CN", "zh_CN.UTF-8", "CN", "2026-10-01", "国庆节"),
+            "French": ("fr", "fr_FR.UTF-8", "FR", "2026-07-14", "Fête Nationale de la France"),
+            "Arabic": ("ar", "ar_EG.UTF-8", "EG", "2026-07-23", "يوم الثورة"),
+            "English": ("en", "en_US.UTF-8", "JP", "2026-01-12", "Coming of Age Day"),
+        }
+        for name, (language, locale, region, day, holiday) in table.items():
+            with self.subTest(name):
+                status, out, err = run(["--settings", self.settings, "--region", region, "--list", "--years",
+                                        "2026-2026"], LANGUAGE=language, LC_ALL=locale)
+                self.assertEqual(status, 0, err)
+                self.assertIn(f"{day}\t", out)
+                line = next(l for l in out.splitlines() if l.startswith(day))
+                self.assertEqual(line.split("\t")[2], f"{holiday} ({region})")
 
     def test_export_writes_the_list_and_the_regions_days(self):
         try:
@@ -906,9 +973,10 @@ class RegionTest(TempFolderTest):
         with open(ics, "rb") as f:
             events = [e for e in icalendar.Calendar.from_ical(f.read()).walk("VEVENT")]
         got = [(e.decoded("DTSTART"), str(e.get("SUMMARY"))) for e in events]
-        library = self.library_days("DE-BY", 2027, 2027)
+        source = {day: [name for kind, _, name in entries if kind == "public"]
+                  for day, entries in source_days("DE-BY", 2027, 2027).items()}
         want = [(datetime.date(2027, 3, 29), "Non-working day")]
-        want += [(day, " / ".join(names) + " (DE-BY)") for day, names in sorted(library.items())]
+        want += [(day, " / ".join(names) + " (DE-BY)") for day, names in sorted(source.items()) if names]
         self.assertEqual(got, want)
         # Easter Monday is both listed and the region's: two events, two UIDs.
         self.assertEqual(len({str(e.get("UID")) for e in events}), len(events))
@@ -926,6 +994,8 @@ class RegionTest(TempFolderTest):
             "region with import": (["--region", "DE", "--import", "x.ics"], "--import"),
             "years with add": (["--region", "DE", "--years", "2027-2028", "--add", "1", "2027-01-04"], "--years"),
             "set-region of an unknown code": (["--set-region", "DE-XX"], quoted("DE-XX")),
+            "bank holidays without a region": (["--bank-holidays", "--add", "1", "2027-01-04"], "--bank-holidays"),
+            "optional days with none": (["--set-region", "none", "--optional-days"], "--optional-days"),
         }
         for name, (args, text) in table.items():
             with self.subTest(name):

@@ -1,139 +1,62 @@
 #!/usr/bin/python3
-"""The built-in public holidays against python3-workalendar, asked at test time.
+"""The built-in holidays as the program reads them against the generator's
+dump of the same data.
 
-    region_data_test.py REGION_DUMP
+    region_data_test.py REGION_DUMP GENERATOR_DUMP
 
-Reads the program's data through region_dump (the program's own loader) and
-asks the library for the same calendars: the list of calendars, their
-names, their years (those the library can compute from 1990 to 2050), their
-weekend days, and for every year every holiday with its name and observed
-flag.  Exits 1, after printing what differs, when anything does."""
+REGION_DUMP is the tool that prints what the program's loader reads
+(tests/region_dump.cpp); GENERATOR_DUMP the text that
+regions/generate_regions.js wrote beside the data file.  Every region's
+index line, and every day with its kind and all its names, must be the
+same, in the same order.  Exits 1, after printing the first differences,
+when anything differs."""
 
-import datetime
-import re
+import itertools
 import subprocess
 import sys
-import warnings
-
-try:
-    from workalendar.registry import registry
-except ImportError:
-    print("python3-workalendar is missing", file=sys.stderr)
-    sys.exit(77)
-
-FIRST, LAST = 1990, 2050
-
-# Words by which the library's names mark a day that stands in for a holiday
-# on another day, found anywhere in a name.  Deliberately looser than the
-# generator's table: a name with one of these that comes through unflagged
-# is a spelling the table misses.
-OBSERVED_WORDS = re.compile(r"observ|shift|substitut|in lieu|postpon", re.IGNORECASE)
-# What may stand between the program's name and the library's on a flagged
-# day: the marker, bracketed or not, and nothing else.
-MARKER = re.compile(r"^\s*\(?\s*(observed|shift|shifted|substitute|in lieu|postponed)\s*\)?$", re.IGNORECASE)
 
 
-def juneteenth(year):
-    """The one correction the program makes: US Juneteenth from 2021, 19
-    June, observed on the Friday before a Saturday and the Monday after a
-    Sunday."""
-    if year < 2021:
-        return set()
-    day = datetime.date(year, 6, 19)
-    name = "Juneteenth National Independence Day"
-    out = {(day, 0, name)}
-    shift = {5: -1, 6: 1}.get(day.weekday())
-    if shift:
-        out.add((day + datetime.timedelta(days=shift), 1, name))
-    return out
-
-
-CORRECTIONS = {"US": juneteenth}
-
-
-def run(tool, *args):
-    result = subprocess.run([tool, *args], capture_output=True, text=True, check=False)
-    if result.returncode != 0:
-        sys.exit(f"{tool} {' '.join(args)[:60]} failed: {result.stderr.strip()}")
-    return [line.split("\t") for line in result.stdout.splitlines()]
-
-
-def library_years(calendar):
-    years = {}
-    for year in range(FIRST, LAST + 1):
-        try:
-            years[year] = calendar.holidays(year)
-        except Exception:   # noqa: BLE001 - the library fails in its own ways
-            pass
-    return years
-
-
-def compare_calendar(code, ours, library):
-    """The differences, as lines of text."""
-    problems = []
-    by_date_ours = {}
-    for date, observed, name in ours:
-        by_date_ours.setdefault(date, set()).add((int(observed), name))
-    extra = set(ours)
-    correction = CORRECTIONS.get(code)
-    for year, holidays in library.items():
-        expected = correction(year) if correction else set()
-        extra -= expected
-        for day, raw in holidays:
-            found = [(o, n) for o, n in by_date_ours.get(day, ())
-                     if (o == 0 and n == raw and not OBSERVED_WORDS.search(raw))
-                     or (o == 1 and raw.startswith(n) and n and MARKER.match(raw[len(n):]))]
-            if not found:
-                problems.append(f"{code} {day}: the library's {raw!r} is missing or flagged wrongly; "
-                                f"the program has {sorted(by_date_ours.get(day, ()))}")
-            for o, n in found:
-                extra.discard((day, o, n))
-    for day, o, n in sorted(extra):
-        problems.append(f"{code} {day}: the program has {n!r} (observed {o}) that the library has not")
-    return problems
+def generator_lines(path):
+    """The generator's dump with the names' numbers replaced by the names."""
+    names = {}
+    with open(path, encoding="utf-8") as dump:
+        for line in dump:
+            line = line.rstrip("\n")
+            if line.startswith("NAMES\t"):
+                _, number, text = line.split("\t", 2)
+                names[number] = text
+            elif line.startswith("REGION\t"):
+                yield line
+            else:
+                code, date, kind, number = line.split("\t")
+                yield f"{code}\t{date}\t{kind}\t{names[number]}"
 
 
 def main():
-    tool = sys.argv[1]
-    warnings.simplefilter("ignore")
-    calendars = registry.get_calendars(include_subregions=True)
-    index = {row[0]: row[1:] for row in run(tool)}
-    failures = []
-
-    library_info = {}
-    for code, cls in calendars.items():
-        calendar = cls()
-        years = library_years(calendar)
-        library_info[code] = (cls, calendar, years)
-    computable = {code for code, (_, _, years) in library_info.items() if years}
-    if set(index) != computable:
-        failures.append(f"calendars: the program lacks {sorted(computable - set(index))} "
-                        f"and has {sorted(set(index) - computable)} besides")
-
-    chosen = sorted(set(index) & computable)
-    for code in chosen:
-        name, first, last, weekend = index[code]
-        cls, calendar, years = library_info[code]
-        if name != cls.name:
-            failures.append(f"{code}: named {name!r}, the library says {cls.name!r}")
-        if (int(first), int(last)) != (min(years), max(years)) or len(years) != max(years) - min(years) + 1:
-            failures.append(f"{code}: years {first}-{last}, the library computes {sorted(years)}")
-        library_weekend = "".join(sorted(str((w + 1) % 7 + 1) for w in calendar.WEEKEND_DAYS))
-        if weekend != library_weekend:
-            failures.append(f"{code}: weekend {weekend}, the library's {library_weekend}")
-
-    ours = {}
-    for code, date, observed, name in run(tool, *chosen):
-        ours.setdefault(code, set()).add((datetime.date.fromisoformat(date), int(observed), name))
-    for code in chosen:
-        failures += compare_calendar(code, ours.get(code, set()), library_info[code][2])
-
-    for line in failures[:40]:
+    tool, dump = sys.argv[1], sys.argv[2]
+    program = subprocess.Popen([tool], stdout=subprocess.PIPE, text=True, encoding="utf-8")
+    differences = []
+    count = 0
+    regions = 0
+    for number, (ours, theirs) in enumerate(
+            itertools.zip_longest((line.rstrip("\n") for line in program.stdout), generator_lines(dump)), 1):
+        count += 1
+        regions += (ours or "").startswith("REGION\t")
+        if ours != theirs:
+            differences.append(f"line {number}: the program reads {ours!r}, the generator wrote {theirs!r}")
+            if len(differences) >= 20:
+                break
+    program.stdout.close()
+    if program.wait() != 0 and not differences:
+        differences.append(f"{tool} failed")
+    for line in differences:
         print(line)
-    if failures:
-        print(f"{len(failures)} differences", file=sys.stderr)
+    if differences:
         return 1
-    print(f"{len(chosen)} calendars agree with workalendar in every year of their data")
+    if regions < 600:
+        print(f"only {regions} regions")
+        return 1
+    print(f"{regions} regions, {count - regions} days: the program reads what the generator wrote")
     return 0
 
 

@@ -1,10 +1,12 @@
-// Prints the built-in public holidays for the comparison with
-// python3-workalendar (region_data_test.py):
-//   region_dump            every calendar's index line:
-//                          CODE \t NAME \t FIRST \t LAST \t WEEKEND (digits 1 = Sunday .. 7)
-//   region_dump CODE...    their holidays, one name a line:
-//                          CODE \t YYYY-MM-DD \t OBSERVED (0 or 1) \t NAME
-// Exits 1 when a code is unknown or its data does not load.
+// Prints the built-in holidays as the program's loader reads them, in the
+// form of the generator's dump (regions/generate_regions.js), for the
+// comparisons with the sources:
+//   REGION \t CODE \t FIRST \t LAST \t OFFICIAL \t WEEKEND \t LANGUAGES \t NAMES
+// for every region, then its days, one a line:
+//   CODE \t YYYY-MM-DD \t KIND \t NAMES
+// NAMES as LANGUAGE=NAME pairs joined by " | " (English first).  With codes
+// as arguments, only those regions.  Exits 1 when a code is unknown or its
+// data does not load.
 
 #include "region_data.h"
 
@@ -12,31 +14,53 @@
 
 #include <cstdio>
 
+namespace {
+
+QByteArray Joined(const daytab::RegionNames& names)
+{
+    QStringList pairs;
+    for (const auto& [language, name] : names)
+        pairs.append(language + u'=' + name);
+    return pairs.join(QStringLiteral(" | ")).toUtf8();
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList codes = app.arguments().mid(1);
+    QStringList codes = app.arguments().mid(1);
+    if (codes.isEmpty())
+        for (const daytab::RegionInfo& info : daytab::KnownRegions())
+            codes.append(info.code);
     if (codes.isEmpty()) {
-        for (const daytab::RegionInfo& info : daytab::KnownRegions()) {
-            QString weekend;
-            for (int w = 1; w <= 7; ++w)
-                if (info.weekendDays[static_cast<std::size_t>(w)] == daytab::Flag::kTrue)
-                    weekend += QString::number(w);
-            std::printf("%s\t%s\t%d\t%d\t%s\n", qPrintable(info.code), info.name.toUtf8().constData(), info.firstYear,
-                        info.lastYear, qPrintable(weekend));
-        }
-        return daytab::KnownRegions().empty() ? 1 : 0;
+        std::fprintf(stderr, "region_dump: no built-in holidays\n");
+        return 1;
     }
     for (const QString& code : codes) {
-        const std::optional<daytab::RegionCalendar> region = daytab::LoadRegion(code);
-        if (!region) {
-            std::fprintf(stderr, "region_dump: no data for %s\n", qPrintable(code));
+        const daytab::RegionInfo* info = daytab::FindRegion(code);
+        if (!info) {
+            std::fprintf(stderr, "region_dump: no region %s\n", qPrintable(code));
             return 1;
         }
-        for (const daytab::RegionHoliday& h : region->holidays())
-            for (const daytab::RegionHolidayName& n : h.names)
-                std::printf("%s\t%04d-%02d-%02d\t%d\t%s\n", region->code.c_str(), h.date.year(), h.date.month(),
-                            h.date.day(), n.observed ? 1 : 0, n.name.c_str());
+        QString weekend;
+        for (int w = 1; w <= 7; ++w)
+            if (info->weekendDays[static_cast<std::size_t>(w)] == daytab::Flag::kTrue)
+                weekend += QString::number(w);
+        std::printf("REGION\t%s\t%d\t%d\t%d\t%s\t%s\t%s\n", qPrintable(info->code), info->firstYear, info->lastYear,
+                    info->officialUntil, qPrintable(weekend), qPrintable(info->languages.join(u',')),
+                    Joined(info->names).constData());
+    }
+    for (const QString& code : codes) {
+        const std::optional<std::vector<daytab::RegionDataDay>> days = daytab::ReadRegionData(code);
+        if (!days) {
+            std::fprintf(stderr, "region_dump: the data of %s does not load\n", qPrintable(code));
+            return 1;
+        }
+        const QByteArray upper = code.toUpper().toLatin1();
+        for (const daytab::RegionDataDay& d : *days)
+            std::printf("%s\t%04d-%02d-%02d\t%c\t%s\n", upper.constData(), d.date.year(), d.date.month(), d.date.day(),
+                        d.kind, Joined(d.names).constData());
     }
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "calendar_file.h"
 #include "gui_helpers.h"
 #include "month_grid_geometry.h"
+#include "region_data.h"
 #include "region_dialog.h"
 #include "test_printers.h"
 
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QToolTip>
 #include <QTreeWidget>
@@ -160,7 +162,7 @@ TEST_F(RegionWindowTest, BavariaShadesEasterMondayNamesItAndTheCalculatorSkipsIt
         ASSERT_NE(list->currentItem(), nullptr);
         EXPECT_EQ(list->currentItem()->text(), QStringLiteral("Germany – Bavaria (DE-BY)"));
         EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("RegionYears"))->text(),
-                  QStringLiteral("Years with data: 1990–2050"));
+                  QStringLiteral("Years with data: 1990–2060"));
         EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("RegionWeekend"))->text(),
                   QStringLiteral("Its weekend days: Saturday and Sunday"));
         EXPECT_FALSE(dialog.findChild<QCheckBox*>(QStringLiteral("UseRegionWeekend"))->isChecked());
@@ -173,7 +175,10 @@ TEST_F(RegionWindowTest, BavariaShadesEasterMondayNamesItAndTheCalculatorSkipsIt
             names.append(preview->topLevelItem(i)->text(1));
         EXPECT_TRUE(names.contains(QStringLiteral("Easter Monday"))) << names.join(u',').toStdString();
         EXPECT_TRUE(names.contains(QStringLiteral("Corpus Christi")));
-        EXPECT_EQ(names.size(), 13);
+        // Twelve public holidays, and the two bank holidays, which do not
+        // count unless chosen.
+        EXPECT_EQ(names.size(), 14);
+        EXPECT_TRUE(names.contains(QStringLiteral("Christmas Eve (bank holiday)")));
         accept(dialog);
     });
     ASSERT_EQ(state().Region.code, "DE-BY");
@@ -248,25 +253,112 @@ TEST_F(RegionWindowTest, MarkingARegionDayWorkingWorksIt)
               QStringLiteral("Monday, March 29, 2027: working day (Easter Monday worked, public holiday, DE-BY)"));
 }
 
-TEST_F(RegionWindowTest, PastTheDataTheDialogAndTheAnswerSaySo)
+TEST_F(RegionWindowTest, EstimatedYearsAndYearsPastTheDataSaySo)
 {
-    const QString note = QStringLiteral("Public holidays of CN are known for 2018–2023 only");
+    // China in 2027, the year on display: after the last published
+    // arrangement.
+    const QString estimated = QStringLiteral("The public holidays of CN after 2026 are estimated: the official list "
+                                             "for those years is not published yet");
     choosePublicHolidays([&](RegionDialog& dialog) {
         auto* search = dialog.findChild<QLineEdit*>(QStringLiteral("RegionSearch"));
-        QTest::keyClicks(search, QStringLiteral("(CN)"));
-        EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("RegionNote"))->text(), note);
-        EXPECT_EQ(dialog.findChild<QTreeWidget*>(QStringLiteral("RegionPreview"))->topLevelItemCount(), 0);
+        QTest::keyClicks(search, QStringLiteral("CN"));
+        EXPECT_EQ(dialog.findChild<QListWidget*>(QStringLiteral("RegionList"))->currentItem()->text(),
+                  QStringLiteral("China (CN)"));
+        EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("RegionYears"))->text(),
+                  QStringLiteral("Years with data: 1990–2060 (official until 2026, estimated after)"));
+        EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("RegionNote"))->text(), estimated);
+        EXPECT_GT(dialog.findChild<QTreeWidget*>(QStringLiteral("RegionPreview"))->topLevelItemCount(), 0);
         accept(dialog);
     });
     ASSERT_EQ(state().Region.code, "CN");
     ask(QStringLiteral("3/25/2027"), QStringLiteral("1"));
-    EXPECT_EQ(text(3)->toolTip(), note);
-    EXPECT_EQ(text(3)->accessibleDescription(), note);
-    // 1 October 2021, National Day: within the data, and skipped.
-    ask(QStringLiteral("9/30/2021"), QStringLiteral("1"));
+    EXPECT_EQ(text(3)->toolTip(), estimated);
+    EXPECT_EQ(text(3)->accessibleDescription(), estimated);
+    // 1 October 2026, National Day: official, and skipped with the whole
+    // week off.
+    ask(QStringLiteral("9/30/2026"), QStringLiteral("1"));
     EXPECT_EQ(text(3)->toolTip(), QString());
     EXPECT_EQ(text(3)->accessibleDescription(), QString());
-    EXPECT_EQ(text(3)->text(), QStringLiteral("10/8/2021"));
+    EXPECT_EQ(text(3)->text(), QStringLiteral("10/8/2026"));
+    // An estimated day says so in its cell's tooltip.
+    EXPECT_EQ(toolTipOf(Ymd(2027, 3, 8)), QString());   // Women's Day: a half day for some only
+    choosePublicHolidays([](RegionDialog& dialog) { searchAndAccept(dialog, QStringLiteral("Germany (DE)"), "DE"); });
+    ask(QStringLiteral("12/20/2060"), QStringLiteral("30"));
+    EXPECT_EQ(text(3)->toolTip(), QStringLiteral("Public holidays of DE are known for 1990–2060 only"));
+}
+
+// The names in the user's language: of the regions in the list, found by
+// their own, English and translated names and their codes, and of the
+// holidays in the preview, the tooltips and the screen reader's cells; and
+// the bank holidays chosen and saved with the region.
+TEST_F(RegionWindowTest, GermanNamesTheSearchAndTheBankHolidays)
+{
+    SetRegionNameLanguage(QStringLiteral("de_DE"));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const auto restore = qScopeGuard([] {
+        SetRegionNameLanguage(QString());
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    });
+    choosePublicHolidays([](RegionDialog& dialog) {
+        auto* search = dialog.findChild<QLineEdit*>(QStringLiteral("RegionSearch"));
+        auto* list = dialog.findChild<QListWidget*>(QStringLiteral("RegionList"));
+        ASSERT_TRUE(search && list);
+        // Sorted by the names shown, as German sorts them: Ägypten among
+        // the A's, not after Z.
+        QStringList shown;
+        for (int i = 1; i < list->count(); ++i)
+            shown.append(list->item(i)->text());
+        const int egypt = static_cast<int>(shown.indexOf(QStringLiteral("Ägypten (EG)")));
+        const int austria = static_cast<int>(shown.indexOf(QStringLiteral("Österreich (AT)")));
+        ASSERT_GE(egypt, 0);
+        ASSERT_GE(austria, 0);
+        EXPECT_LT(egypt, static_cast<int>(shown.indexOf(QStringLiteral("Albanien (AL)"))));
+        EXPECT_LT(austria, static_cast<int>(shown.indexOf(QStringLiteral("Panama (PA)"))));
+        for (const QString& text : {QStringLiteral("Bayern"), QStringLiteral("Bavaria"), QStringLiteral("de-by")}) {
+            search->clear();
+            QTest::keyClicks(search, text);
+            ASSERT_NE(list->currentItem(), nullptr) << text.toStdString();
+            EXPECT_EQ(list->currentItem()->text(), QStringLiteral("Deutschland – Bayern (DE-BY)")) << text.toStdString();
+        }
+        // "de": the codes DE... first, then the names that hold it.
+        search->clear();
+        QTest::keyClicks(search, QStringLiteral("de"));
+        QStringList found;
+        for (int i = 1; i < list->count(); ++i)
+            if (!list->item(i)->isHidden())
+                found.append(list->item(i)->data(Qt::UserRole).toString());
+        const auto firstOther = std::find_if(found.begin(), found.end(), [](const QString& c) { return !c.startsWith(u"DE"); });
+        EXPECT_TRUE(std::all_of(firstOther, found.end(), [](const QString& c) { return !c.startsWith(u"DE"); }));
+        EXPECT_NE(firstOther, found.begin());
+        EXPECT_NE(firstOther, found.end());   // Kanada, for one, holds "de"
+        search->clear();
+        QTest::keyClicks(search, QStringLiteral("Bayern"));
+        auto* preview = dialog.findChild<QTreeWidget*>(QStringLiteral("RegionPreview"));
+        QStringList names;
+        for (int i = 0; i < preview->topLevelItemCount(); ++i)
+            names.append(preview->topLevelItem(i)->text(1));
+        EXPECT_TRUE(names.contains(QStringLiteral("2. Weihnachtstag"))) << names.join(u',').toStdString();
+        auto* bank = dialog.findChild<QCheckBox*>(QStringLiteral("RegionBankHolidays"));
+        ASSERT_NE(bank, nullptr);
+        EXPECT_FALSE(bank->isChecked());
+        QTest::mouseClick(bank, Qt::LeftButton, Qt::NoModifier, QPoint(4, bank->height() / 2));
+        EXPECT_TRUE(bank->isChecked());
+        accept(dialog);
+    });
+    ASSERT_EQ(state().Region.code, "DE-BY");
+    EXPECT_TRUE(state().Region.choices.bankHolidays);
+    EXPECT_FALSE(state().Region.choices.optionalDays);
+    const CalendarDate boxingDay = Ymd(2027, 12, 26), christmasEve = Ymd(2027, 12, 24);
+    ask(QStringLiteral("23.12.2027"), QStringLiteral("1"));
+    EXPECT_EQ(text(3)->text(), QStringLiteral("27.12.2027"));   // past the bank holiday on Friday
+    window->ShowDate(Ymd(2027, 12, 15));
+    const QString eve = toolTipOf(christmasEve);
+    EXPECT_TRUE(eve.endsWith(QStringLiteral("Heiliger Abend (bank holiday, DE-BY)"))) << eve.toStdString();
+    EXPECT_TRUE(toolTipOf(boxingDay).endsWith(QStringLiteral("2. Weihnachtstag (public holiday, DE-BY)")));
+    EXPECT_TRUE(accessibleDescriptionOf(boxingDay).endsWith(QStringLiteral("2. Weihnachtstag (public holiday, DE-BY)")))
+        << accessibleDescriptionOf(boxingDay).toStdString();
+    QTest::mouseClick(control<QPushButton>("Command2_1"), Qt::LeftButton);
+    EXPECT_TRUE(saved().endsWith("--- Region ----------\r\nDE-BY\r\nbank holidays\r\n")) << saved().toStdString();
 }
 
 TEST_F(RegionWindowTest, ItsWeekendDaysOnlyWhenAsked)

@@ -60,10 +60,11 @@ CalendarSettings Named(CalendarSettings s, int januaryDay, const char* name)
     return s;
 }
 
-// The settings with a region.
-CalendarSettings InRegion(CalendarSettings s, const char* code)
+// The settings with a region, and the choices of its days.
+CalendarSettings InRegion(CalendarSettings s, const char* code, RegionDayChoices choices = {})
 {
     s.Region = code;
+    s.RegionChoices = choices;
     return s;
 }
 
@@ -82,6 +83,7 @@ TEST_P(MergeTest, MergesAsBothSidesChangedTheBase)
     EXPECT_EQ(WeekendLetters(result.merged), WeekendLetters(c.merged));
     EXPECT_EQ(result.merged.Holidays, c.merged.Holidays);
     EXPECT_EQ(result.merged.Region, c.merged.Region);
+    EXPECT_EQ(result.merged.RegionChoices, c.merged.RegionChoices);
     // The merge is the same whichever side is called the window, as long as
     // they did not change the same thing in different ways.
     if (!c.windowWins) {
@@ -157,6 +159,16 @@ INSTANTIATE_TEST_SUITE_P(
         MergeCase{"RegionChangedOnBothSides", InRegion(Settings("x.....x", {}), "FR"),
                   InRegion(Settings("x.....x", {}), "DE"), InRegion(Settings("x.....x", {}), "US-CA"),
                   InRegion(Settings("x.....x", {}), "DE"), SettingsMerge::Refusal::None, true},
+        // The region's choices of days go with the region.
+        MergeCase{"BankHolidaysChosenInTheWindow", InRegion(Settings("x.....x", {}), "DE"),
+                  InRegion(Settings("x.....x", {}), "DE", {true, false}), InRegion(Settings("x.....x", {4}), "DE"),
+                  InRegion(Settings("x.....x", {4}), "DE", {true, false})},
+        MergeCase{"ChoicesChangedInTheFileRegionInTheWindow", InRegion(Settings("x.....x", {}), "DE"),
+                  InRegion(Settings("x.....x", {}), "FR"), InRegion(Settings("x.....x", {}), "DE", {true, true}),
+                  InRegion(Settings("x.....x", {}), "FR"), SettingsMerge::Refusal::None, true},
+        MergeCase{"OptionalDaysDroppedInTheFile", InRegion(Settings("x.....x", {}), "BR", {false, true}),
+                  InRegion(Settings("x.....x", {5}), "BR", {false, true}), InRegion(Settings("x.....x", {}), "BR"),
+                  InRegion(Settings("x.....x", {5}), "BR")},
         MergeCase{"ExactlyAFullList", ManyHolidays(50, CalendarDate::fromYmd(2027, 1, 1)),
                   ManyHolidays(75, CalendarDate::fromYmd(2027, 1, 1)),
                   ManyHolidays(75, CalendarDate::fromYmd(2026, 12, 7)),
@@ -214,7 +226,10 @@ INSTANTIATE_TEST_SUITE_P(
                        Named(Named(Named(Settings("x.....x", {1, 2, 3}), 1, "Old"), 2, "Theirs"), 3, "Theirs"),
                        {0, 0, 2, false}},
         DifferenceCase{"ARegionNotRead", Settings("x.....x", {}), Settings("x.....x", {}),
-                       InRegion(Settings("x.....x", {}), "DE"), {0, 0, 0, false, true}}),
+                       InRegion(Settings("x.....x", {}), "DE"), {0, 0, 0, false, true}},
+        DifferenceCase{"ChoicesOfTheRegionNotRead", InRegion(Settings("x.....x", {}), "DE"),
+                       InRegion(Settings("x.....x", {}), "DE"), InRegion(Settings("x.....x", {}), "DE", {true, false}),
+                       {0, 0, 0, false, true}}),
     [](const ::testing::TestParamInfo<DifferenceCase>& info) { return std::string(info.param.name); });
 
 } // namespace

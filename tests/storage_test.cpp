@@ -776,13 +776,13 @@ INSTANTIATE_TEST_SUITE_P(
 // The region section
 
 // Saturday and Sunday off, one holiday and the region of `code`.
-CalendarState StateWithRegion(const char* code)
+CalendarState StateWithRegion(const char* code, RegionDayChoices choices = {})
 {
     CalendarState s;
     SetStartupDefaults(s, Ymd(2027, 3, 15));
     AddHoliday(s, Ymd(2027, 3, 30));
     if (*code)
-        s.Region = LoadRegion(QString::fromLatin1(code)).value();
+        s.Region = LoadRegion(QString::fromLatin1(code), choices).value();
     return s;
 }
 
@@ -804,6 +804,30 @@ TEST_F(CalendarFileTest, RegionIsSavedAfterTheListAndReadBack)
     writeFile(FileWith("0"));
     ASSERT_EQ(LoadCalendar(loaded, folders()), std::nullopt);
     EXPECT_TRUE(loaded.Region.isNone());
+}
+
+TEST_F(CalendarFileTest, TheRegionsChoicesOfDaysAreSavedAfterItsCodeAndReadBack)
+{
+    // name: (choices, the lines after the code)
+    const std::vector<std::pair<RegionDayChoices, std::vector<std::string>>> table = {
+        {{true, false}, {"bank holidays"}},
+        {{false, true}, {"optional days"}},
+        {{true, true}, {"bank holidays", "optional days"}},
+        {{false, false}, {}},
+    };
+    for (const auto& [choices, lines] : table) {
+        const CalendarState saved = StateWithRegion("DE", choices);
+        ASSERT_EQ(SaveCalendar(saved, folders()), std::nullopt);
+        std::vector<std::string> section{"--- Region ----------", "DE"};
+        section.insert(section.end(), lines.begin(), lines.end());
+        EXPECT_EQ(readFile(), FileWith("1", {"3/30/2027"}) + Join(section));
+        CalendarState loaded = BusyState();
+        ASSERT_EQ(LoadCalendar(loaded, folders()), std::nullopt);
+        EXPECT_EQ(loaded.Region.choices, choices);
+        EXPECT_EQ(loaded.Region, saved.Region);
+        // 24 December 2027, a Friday, is a bank holiday in Germany.
+        EXPECT_EQ(loaded.Region.find(Ymd(2027, 12, 24)) != nullptr, choices.bankHolidays);
+    }
 }
 
 TEST_F(CalendarFileTest, WithoutARegionTheFileIsWhatItWasBeforeRegions)
@@ -847,7 +871,12 @@ INSTANTIATE_TEST_SUITE_P(
                                  Join({"--- Names ----------", "1/5/2024\tNew Year", "--- Region ----------", "JP"}),
                                  "JP"},
                       RegionFile{"NoLineEndAfterTheCode", Join({"--- Region ----------"}) + "CN", "CN"},
-                      RegionFile{"OtherLinesOnly", Join({"# a note", "--- Regions ----------", "FR"}), ""}),
+                      RegionFile{"OtherLinesOnly", Join({"# a note", "--- Regions ----------", "FR"}), ""},
+                      // Lines after the code that this program does not know
+                      // are passed over, as a program before the choices
+                      // passes over the choices.
+                      RegionFile{"UnknownLinesAfterTheCode", Join({"--- Region ----------", "DE", "half days"}), "DE"},
+                      RegionFile{"ChoicesInAnyCase", Join({"--- Region ----------", "DE", "Bank Holidays"}), "DE"}),
     [](const ::testing::TestParamInfo<RegionFile>& info) { return std::string(info.param.name); });
 
 TEST_F(CalendarFileTest, MissingFileIsReportedAndChangesNothing)

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QStringList>
 
 namespace daytab {
 
@@ -39,15 +40,36 @@ QString RegionHolidayDescription(CalendarDate d, const DayStatus& status, const 
         return {};
     const QString date = locale.toString(ToQDate(d), QLocale::LongFormat);
     const QString name = QString::fromStdString(status.name);
-    const QString code = QString::fromStdString(regionCode);
+    QStringList marks;
+    switch (status.regionType) {
+    case RegionDayType::Public:
+        marks << RegionText::tr("public holiday");
+        break;
+    case RegionDayType::Bank:
+        //: A day off for banks and most offices, counted because the user
+        //: chose the region's bank holidays.
+        marks << RegionText::tr("bank holiday");
+        break;
+    case RegionDayType::Optional:
+        //: A day that employers or local authorities may give off, counted
+        //: because the user chose the region's optional days.
+        marks << RegionText::tr("optional day off");
+        break;
+    }
     if (status.observed)
-        //: A region's public holiday that stands in for one on another day:
-        //: the long date, the holiday's name and the region's code, as in
-        //: "Monday, 5 July 2027: Independence Day (public holiday, observed, US)".
-        return RegionText::tr("%1: %2 (public holiday, observed, %3)").arg(date, name, code);
-    //: The long date, the holiday's name and the region's code, as in
-    //: "Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)".
-    return RegionText::tr("%1: %2 (public holiday, %3)").arg(date, name, code);
+        //: A holiday that stands in for one on another day.
+        marks << RegionText::tr("observed");
+    if (status.estimated)
+        //: A holiday of a year whose official list is not published yet,
+        //: worked out from the rules.
+        marks << RegionText::tr("estimated");
+    marks << QString::fromStdString(regionCode);
+    //: Between the marks of a holiday in brackets: "public holiday, observed, US".
+    const QString separator = RegionText::tr(", ");
+    //: The long date, the holiday's name and its marks, as in "Monday, 29
+    //: March 2027: Easter Monday (public holiday, DE-BY)" or "Monday, 5 July
+    //: 2027: Independence Day (public holiday, observed, US)".
+    return RegionText::tr("%1: %2 (%3)").arg(date, name, marks.join(separator));
 }
 
 } // namespace daytab

@@ -17,7 +17,8 @@ namespace daytab {
 // it is a public holiday of the region, "Monday, 29 March 2027: Easter
 // Monday (public holiday, DE-BY)", or for a day that stands in for one on
 // another day "Monday, 5 July 2027: Independence Day (public holiday,
-// observed, US)".  Empty when the status is no region holiday.
+// observed, US)"; a bank holiday, an optional day off and an estimated day
+// say so in the same brackets.  Empty when the status is no region holiday.
 QString RegionHolidayDescription(CalendarDate d, const DayStatus& status, const std::string& regionCode,
                                  const QLocale& locale = QLocale());
 

@@ -556,14 +556,6 @@
         <translation>اسرد المناطق المضمّنة عطلاتها الرسمية: الرمز والاسم والسنوات التي لها بيانات.</translation>
     </message>
     <message>
-        <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
-        <translation>يسرد المناطق المضمّنة عطلاتها الرسمية، المأخوذة من python3-workalendar: رمز ISO والاسم والسنوات التي لها بيانات، منطقة في كل سطر.</translation>
-    </message>
-    <message>
-        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
-        <translation>يكتب المنطقة في ملف الإعدادات: فتُحسب عطلاتها الرسمية بعد ذلك أيامَ عطلة، كما في منطقة تُختار في النافذة.  --set-region none يزيلها.  --region CODE يستخدم منطقة لتشغيل واحد بدلاً من منطقة الملف.</translation>
-    </message>
-    <message>
         <source>--region does not go with %1.</source>
         <translation>لا يُستخدم --region مع %1.</translation>
     </message>
@@ -604,10 +596,6 @@
         <translation>العطلات المحذوفة: %1، والباقية في القائمة: %2</translation>
     </message>
     <message>
-        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.</source>
-        <translation>مع منطقة، يحسب --add و--subtract و--count عطلاتها الرسمية أيضاً، ويحذّر حين تقع إجابة خارج السنوات التي لها بيانات.  ويعطي --list و--export عطلاتها الرسمية بعد القائمة، في السنوات من A إلى B أو في هذه السنة والتالية، وبعد كل اسم الرمز بين قوسين.</translation>
-    </message>
-    <message>
         <source>--years goes with --import, --export and --list only.</source>
         <translation>لا يُستخدم --years إلا مع --import و--export و--list.</translation>
     </message>
@@ -646,6 +634,38 @@
     <message>
         <source>%1 is a non-working day.</source>
         <translation>%1 يوم عطلة.</translation>
+    </message>
+    <message>
+        <source>With --region or --set-region: count the region&apos;s bank holidays too.</source>
+        <translation>مع --region أو --set-region: احسب أيضاً عطلات البنوك في المنطقة.</translation>
+    </message>
+    <message>
+        <source>With --region or --set-region: count the region&apos;s optional days off too.</source>
+        <translation>مع --region أو --set-region: احسب أيضاً أيام العطلة الاختيارية في المنطقة.</translation>
+    </message>
+    <message>
+        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data or in years whose holidays are only estimated.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.  --bank-holidays and --optional-days count its bank holidays and optional days off too.</source>
+        <translation>مع منطقة، يحسب --add و--subtract و--count عطلاتها الرسمية أيضاً، ويحذّر حين تقع إجابة خارج السنوات التي لها بيانات أو في سنوات عطلاتها تقديرية فقط.  ويعطي --list و--export عطلاتها الرسمية بعد القائمة، في السنوات من A إلى B أو في هذه السنة والتالية، وبعد كل اسم الرمز بين قوسين.  ويحسب --bank-holidays و--optional-days عطلات البنوك وأيام العطلة الاختيارية فيها أيضاً.</translation>
+    </message>
+    <message>
+        <source>Lists the regions whose public holidays are built in, from date-holidays and chinese-days: the ISO code, the name and the years with data, one a line, and for a region whose later years are estimated, the last year with official data.</source>
+        <translation>يسرد المناطق المضمّنة عطلاتها الرسمية، المأخوذة من date-holidays وchinese-days: رمز ISO والاسم والسنوات التي لها بيانات، منطقة في كل سطر، ولمنطقة سنواتها الأخيرة تقديرية آخرَ سنة لها بيانات رسمية.</translation>
+    </message>
+    <message>
+        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does; with --bank-holidays or --optional-days, those days too.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
+        <translation>يكتب المنطقة في ملف الإعدادات: فتُحسب عطلاتها الرسمية بعد ذلك أيامَ عطلة، كما في منطقة تُختار في النافذة؛ ومع --bank-holidays أو --optional-days تُحسب تلك الأيام أيضاً.  --set-region none يزيلها.  --region CODE يستخدم منطقة لتشغيل واحد بدلاً من منطقة الملف.</translation>
+    </message>
+    <message>
+        <source>%1 goes with --region or --set-region.</source>
+        <translation>%1 يُستخدم مع --region أو --set-region.</translation>
+    </message>
+    <message>
+        <source>%1 needs a region, not none.</source>
+        <translation>%1 يحتاج إلى منطقة، لا none.</translation>
+    </message>
+    <message>
+        <source>warning: %1; they are counted as the rules give them.</source>
+        <translation>تحذير: %1؛ تُحسب كما تعطيها القواعد.</translation>
     </message>
 </context>
 <context>
@@ -1451,7 +1471,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>%1 – %2 (%3)</source>
-        <extracomment>A subdivision in the list of public holidays: the country, the subdivision&apos;s English name and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
+        <extracomment>A subdivision in the list of public holidays: the country, the subdivision and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
         <translation>%1 – %2 (%3)</translation>
     </message>
     <message>
@@ -1529,19 +1549,32 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>Told to a screen reader once a region is chosen in Public Holidays: its name as the list shows it, &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
         <translation>تُحتسب الآن العطلات الرسمية لـ %1.</translation>
     </message>
+    <message>
+        <source>Count its bank holidays too</source>
+        <translation>احسب عطلات البنوك فيها أيضاً</translation>
+    </message>
+    <message>
+        <source>Count its optional days off too</source>
+        <translation>احسب أيام العطلة الاختيارية فيها أيضاً</translation>
+    </message>
+    <message>
+        <source>Years with data: %1–%2 (official until %3, estimated after)</source>
+        <extracomment>The years of a region&apos;s data, and the last year of them whose holidays are the officially published ones.</extracomment>
+        <translation>السنوات التي لها بيانات: %1–%2 (رسمية حتى %3، وتقديرية بعدها)</translation>
+    </message>
+    <message>
+        <source>%1 (bank holiday)</source>
+        <extracomment>A bank holiday in the list of a region&apos;s holidays.</extracomment>
+        <translation>%1 (عطلة البنوك)</translation>
+    </message>
+    <message>
+        <source>%1 (optional day off)</source>
+        <extracomment>An optional day off in the list of a region&apos;s holidays.</extracomment>
+        <translation>%1 (يوم عطلة اختياري)</translation>
+    </message>
 </context>
 <context>
     <name>daytab::RegionText</name>
-    <message>
-        <source>%1: %2 (public holiday, observed, %3)</source>
-        <extracomment>A region&apos;s public holiday that stands in for one on another day: the long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
-        <translation>%1: %2 (عطلة رسمية، بديلة، %3)</translation>
-    </message>
-    <message>
-        <source>%1: %2 (public holiday, %3)</source>
-        <extracomment>The long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
-        <translation>%1: %2 (عطلة رسمية، %3)</translation>
-    </message>
     <message>
         <source>%1 (public holiday, observed, %2)</source>
         <extracomment>A region&apos;s public holiday that stands in for one on another day, after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Independence Day (public holiday, observed, US)&quot;.</extracomment>
@@ -1552,12 +1585,51 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>A region&apos;s public holiday after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
         <translation>%1 (عطلة رسمية، %2)</translation>
     </message>
+    <message>
+        <source>public holiday</source>
+        <translation>عطلة رسمية</translation>
+    </message>
+    <message>
+        <source>bank holiday</source>
+        <extracomment>A day off for banks and most offices, counted because the user chose the region&apos;s bank holidays.</extracomment>
+        <translation>عطلة البنوك</translation>
+    </message>
+    <message>
+        <source>optional day off</source>
+        <extracomment>A day that employers or local authorities may give off, counted because the user chose the region&apos;s optional days.</extracomment>
+        <translation>يوم عطلة اختياري</translation>
+    </message>
+    <message>
+        <source>observed</source>
+        <extracomment>A holiday that stands in for one on another day.</extracomment>
+        <translation>بديلة</translation>
+    </message>
+    <message>
+        <source>estimated</source>
+        <extracomment>A holiday of a year whose official list is not published yet, worked out from the rules.</extracomment>
+        <translation>تقديرية</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the marks of a holiday in brackets: &quot;public holiday, observed, US&quot;.</extracomment>
+        <translation>، </translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <extracomment>The long date, the holiday&apos;s name and its marks, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot; or &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
+        <translation>%1: %2 (%3)</translation>
+    </message>
 </context>
 <context>
     <name>daytab::Regions</name>
     <message>
         <source>Public holidays of %1 are known for %2–%3 only</source>
         <translation>العطلات الرسمية لـ %1 معروفة للفترة %2–%3 فقط</translation>
+    </message>
+    <message>
+        <source>The public holidays of %1 after %2 are estimated: the official list for those years is not published yet</source>
+        <extracomment>%1 is a region&apos;s code, %2 the last year whose official list of holidays is known.</extracomment>
+        <translation>العطلات الرسمية في %1 بعد %2 تقديرية: القائمة الرسمية لتلك السنوات لم تُنشر بعد</translation>
     </message>
 </context>
 <context>

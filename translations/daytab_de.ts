@@ -548,14 +548,6 @@
         <translation>Die Regionen auflisten, deren gesetzliche Feiertage eingebaut sind: Code, Name und die Jahre mit Daten.</translation>
     </message>
     <message>
-        <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
-        <translation>Listet die Regionen auf, deren gesetzliche Feiertage eingebaut sind (aus python3-workalendar): ISO-Code, Name und die Jahre mit Daten, eine Region pro Zeile.</translation>
-    </message>
-    <message>
-        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
-        <translation>Schreibt die Region in die Einstellungsdatei: Ihre gesetzlichen Feiertage zählen dann als arbeitsfreie Tage, wie bei einer im Fenster gewählten Region.  --set-region none entfernt sie.  --region CODE verwendet eine Region für einen Aufruf, anstelle der aus der Datei.</translation>
-    </message>
-    <message>
         <source>--region does not go with %1.</source>
         <translation>--region geht nicht mit %1 zusammen.</translation>
     </message>
@@ -596,10 +588,6 @@
         <translation>Entfernte Feiertage: %1, noch aufgeführt: %2</translation>
     </message>
     <message>
-        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.</source>
-        <translation>Mit einer Region zählen --add, --subtract und --count auch ihre gesetzlichen Feiertage und warnen, wenn eine Antwort außerhalb der Jahre mit Daten liegt.  --list und --export geben ihre gesetzlichen Feiertage nach der Liste aus, in den Jahren A bis B oder in diesem und dem nächsten Jahr, jeden Namen gefolgt vom Code in Klammern.</translation>
-    </message>
-    <message>
         <source>--years goes with --import, --export and --list only.</source>
         <translation>--years geht nur mit --import, --export und --list zusammen.</translation>
     </message>
@@ -638,6 +626,38 @@
     <message>
         <source>%1 is a non-working day.</source>
         <translation>%1 ist ein freier Tag.</translation>
+    </message>
+    <message>
+        <source>With --region or --set-region: count the region&apos;s bank holidays too.</source>
+        <translation>Mit --region oder --set-region: auch die Bankfeiertage der Region zählen.</translation>
+    </message>
+    <message>
+        <source>With --region or --set-region: count the region&apos;s optional days off too.</source>
+        <translation>Mit --region oder --set-region: auch die optionalen freien Tage der Region zählen.</translation>
+    </message>
+    <message>
+        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data or in years whose holidays are only estimated.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.  --bank-holidays and --optional-days count its bank holidays and optional days off too.</source>
+        <translation>Mit einer Region zählen --add, --subtract und --count auch ihre gesetzlichen Feiertage und warnen, wenn eine Antwort außerhalb der Jahre mit Daten liegt oder in Jahren, deren Feiertage nur geschätzt sind.  --list und --export geben ihre gesetzlichen Feiertage nach der Liste aus, in den Jahren A bis B oder in diesem und dem nächsten Jahr, jeden Namen gefolgt vom Code in Klammern.  --bank-holidays und --optional-days zählen auch ihre Bankfeiertage und optionalen freien Tage.</translation>
+    </message>
+    <message>
+        <source>Lists the regions whose public holidays are built in, from date-holidays and chinese-days: the ISO code, the name and the years with data, one a line, and for a region whose later years are estimated, the last year with official data.</source>
+        <translation>Listet die Regionen auf, deren gesetzliche Feiertage eingebaut sind (aus date-holidays und chinese-days): ISO-Code, Name und die Jahre mit Daten, eine Region pro Zeile, und bei einer Region, deren spätere Jahre geschätzt sind, das letzte Jahr mit amtlichen Daten.</translation>
+    </message>
+    <message>
+        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does; with --bank-holidays or --optional-days, those days too.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
+        <translation>Schreibt die Region in die Einstellungsdatei: Ihre gesetzlichen Feiertage zählen dann als arbeitsfreie Tage, wie bei einer im Fenster gewählten Region; mit --bank-holidays oder --optional-days auch diese Tage.  --set-region none entfernt sie.  --region CODE verwendet eine Region für einen Aufruf, anstelle der aus der Datei.</translation>
+    </message>
+    <message>
+        <source>%1 goes with --region or --set-region.</source>
+        <translation>%1 gehört zu --region oder --set-region.</translation>
+    </message>
+    <message>
+        <source>%1 needs a region, not none.</source>
+        <translation>%1 braucht eine Region, nicht none.</translation>
+    </message>
+    <message>
+        <source>warning: %1; they are counted as the rules give them.</source>
+        <translation>Warnung: %1; sie werden so gezählt, wie die Regeln sie ergeben.</translation>
     </message>
 </context>
 <context>
@@ -1395,7 +1415,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>%1 – %2 (%3)</source>
-        <extracomment>A subdivision in the list of public holidays: the country, the subdivision&apos;s English name and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
+        <extracomment>A subdivision in the list of public holidays: the country, the subdivision and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
         <translation>%1 – %2 (%3)</translation>
     </message>
     <message>
@@ -1473,19 +1493,32 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>Told to a screen reader once a region is chosen in Public Holidays: its name as the list shows it, &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
         <translation>Jetzt zählen die gesetzlichen Feiertage von %1.</translation>
     </message>
+    <message>
+        <source>Count its bank holidays too</source>
+        <translation>Auch ihre Bankfeiertage zählen</translation>
+    </message>
+    <message>
+        <source>Count its optional days off too</source>
+        <translation>Auch ihre optionalen freien Tage zählen</translation>
+    </message>
+    <message>
+        <source>Years with data: %1–%2 (official until %3, estimated after)</source>
+        <extracomment>The years of a region&apos;s data, and the last year of them whose holidays are the officially published ones.</extracomment>
+        <translation>Jahre mit Daten: %1–%2 (amtlich bis %3, danach geschätzt)</translation>
+    </message>
+    <message>
+        <source>%1 (bank holiday)</source>
+        <extracomment>A bank holiday in the list of a region&apos;s holidays.</extracomment>
+        <translation>%1 (Bankfeiertag)</translation>
+    </message>
+    <message>
+        <source>%1 (optional day off)</source>
+        <extracomment>An optional day off in the list of a region&apos;s holidays.</extracomment>
+        <translation>%1 (optionaler freier Tag)</translation>
+    </message>
 </context>
 <context>
     <name>daytab::RegionText</name>
-    <message>
-        <source>%1: %2 (public holiday, observed, %3)</source>
-        <extracomment>A region&apos;s public holiday that stands in for one on another day: the long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
-        <translation>%1: %2 (gesetzlicher Feiertag, nachgeholt, %3)</translation>
-    </message>
-    <message>
-        <source>%1: %2 (public holiday, %3)</source>
-        <extracomment>The long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
-        <translation>%1: %2 (gesetzlicher Feiertag, %3)</translation>
-    </message>
     <message>
         <source>%1 (public holiday, observed, %2)</source>
         <extracomment>A region&apos;s public holiday that stands in for one on another day, after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Independence Day (public holiday, observed, US)&quot;.</extracomment>
@@ -1496,12 +1529,51 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>A region&apos;s public holiday after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
         <translation>%1 (gesetzlicher Feiertag, %2)</translation>
     </message>
+    <message>
+        <source>public holiday</source>
+        <translation>gesetzlicher Feiertag</translation>
+    </message>
+    <message>
+        <source>bank holiday</source>
+        <extracomment>A day off for banks and most offices, counted because the user chose the region&apos;s bank holidays.</extracomment>
+        <translation>Bankfeiertag</translation>
+    </message>
+    <message>
+        <source>optional day off</source>
+        <extracomment>A day that employers or local authorities may give off, counted because the user chose the region&apos;s optional days.</extracomment>
+        <translation>optionaler freier Tag</translation>
+    </message>
+    <message>
+        <source>observed</source>
+        <extracomment>A holiday that stands in for one on another day.</extracomment>
+        <translation>nachgeholt</translation>
+    </message>
+    <message>
+        <source>estimated</source>
+        <extracomment>A holiday of a year whose official list is not published yet, worked out from the rules.</extracomment>
+        <translation>geschätzt</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the marks of a holiday in brackets: &quot;public holiday, observed, US&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <extracomment>The long date, the holiday&apos;s name and its marks, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot; or &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
+        <translation>%1: %2 (%3)</translation>
+    </message>
 </context>
 <context>
     <name>daytab::Regions</name>
     <message>
         <source>Public holidays of %1 are known for %2–%3 only</source>
         <translation>Gesetzliche Feiertage von %1 sind nur für %2–%3 bekannt</translation>
+    </message>
+    <message>
+        <source>The public holidays of %1 after %2 are estimated: the official list for those years is not published yet</source>
+        <extracomment>%1 is a region&apos;s code, %2 the last year whose official list of holidays is known.</extracomment>
+        <translation>Die gesetzlichen Feiertage von %1 nach %2 sind geschätzt: Die amtliche Liste für diese Jahre ist noch nicht veröffentlicht</translation>
     </message>
 </context>
 <context>

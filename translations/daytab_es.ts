@@ -548,14 +548,6 @@
         <translation>Lista las regiones cuyos días festivos vienen incluidos: el código, el nombre y los años con datos.</translation>
     </message>
     <message>
-        <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
-        <translation>Lista las regiones cuyos días festivos vienen incluidos, tomados de python3-workalendar: el código ISO, el nombre y los años con datos, una por línea.</translation>
-    </message>
-    <message>
-        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
-        <translation>Escribe la región en el archivo de configuración: sus días festivos cuentan entonces como días no laborables, igual que con una región elegida en la ventana.  --set-region none la quita.  --region CODE usa una región solo en esa llamada, en lugar de la del archivo.</translation>
-    </message>
-    <message>
         <source>--region does not go with %1.</source>
         <translation>--region no se puede usar con %1.</translation>
     </message>
@@ -596,10 +588,6 @@
         <translation>Festivos quitados: %1, aún en la lista: %2</translation>
     </message>
     <message>
-        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.</source>
-        <translation>Con una región, --add, --subtract y --count cuentan también sus días festivos y avisan cuando una respuesta cae fuera de los años con datos.  --list y --export dan sus días festivos después de la lista, en los años A a B o en este año y el siguiente, cada nombre seguido del código entre paréntesis.</translation>
-    </message>
-    <message>
         <source>--years goes with --import, --export and --list only.</source>
         <translation>--years solo se usa con --import, --export y --list.</translation>
     </message>
@@ -638,6 +626,38 @@
     <message>
         <source>%1 is a non-working day.</source>
         <translation>%1 es un día no laborable.</translation>
+    </message>
+    <message>
+        <source>With --region or --set-region: count the region&apos;s bank holidays too.</source>
+        <translation>Con --region o --set-region: contar también los días festivos bancarios de la región.</translation>
+    </message>
+    <message>
+        <source>With --region or --set-region: count the region&apos;s optional days off too.</source>
+        <translation>Con --region o --set-region: contar también los días libres opcionales de la región.</translation>
+    </message>
+    <message>
+        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data or in years whose holidays are only estimated.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.  --bank-holidays and --optional-days count its bank holidays and optional days off too.</source>
+        <translation>Con una región, --add, --subtract y --count cuentan también sus días festivos y avisan cuando una respuesta cae fuera de los años con datos o en años cuyos festivos solo son estimados.  --list y --export dan sus días festivos después de la lista, en los años A a B o en este año y el siguiente, cada nombre seguido del código entre paréntesis.  --bank-holidays y --optional-days cuentan también sus festivos bancarios y sus días libres opcionales.</translation>
+    </message>
+    <message>
+        <source>Lists the regions whose public holidays are built in, from date-holidays and chinese-days: the ISO code, the name and the years with data, one a line, and for a region whose later years are estimated, the last year with official data.</source>
+        <translation>Lista las regiones cuyos días festivos vienen incluidos, tomados de date-holidays y chinese-days: el código ISO, el nombre y los años con datos, una por línea, y para una región cuyos últimos años son estimados, el último año con datos oficiales.</translation>
+    </message>
+    <message>
+        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does; with --bank-holidays or --optional-days, those days too.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
+        <translation>Escribe la región en el archivo de configuración: sus días festivos cuentan entonces como días no laborables, igual que con una región elegida en la ventana; con --bank-holidays o --optional-days, también esos días.  --set-region none la quita.  --region CODE usa una región solo en esa llamada, en lugar de la del archivo.</translation>
+    </message>
+    <message>
+        <source>%1 goes with --region or --set-region.</source>
+        <translation>%1 va con --region o --set-region.</translation>
+    </message>
+    <message>
+        <source>%1 needs a region, not none.</source>
+        <translation>%1 necesita una región, no none.</translation>
+    </message>
+    <message>
+        <source>warning: %1; they are counted as the rules give them.</source>
+        <translation>aviso: %1; se cuentan tal como los dan las reglas.</translation>
     </message>
 </context>
 <context>
@@ -1395,7 +1415,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>%1 – %2 (%3)</source>
-        <extracomment>A subdivision in the list of public holidays: the country, the subdivision&apos;s English name and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
+        <extracomment>A subdivision in the list of public holidays: the country, the subdivision and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
         <translation>%1 – %2 (%3)</translation>
     </message>
     <message>
@@ -1473,19 +1493,32 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>Told to a screen reader once a region is chosen in Public Holidays: its name as the list shows it, &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
         <translation>Ahora se cuentan los días festivos de %1.</translation>
     </message>
+    <message>
+        <source>Count its bank holidays too</source>
+        <translation>Contar también sus festivos bancarios</translation>
+    </message>
+    <message>
+        <source>Count its optional days off too</source>
+        <translation>Contar también sus días libres opcionales</translation>
+    </message>
+    <message>
+        <source>Years with data: %1–%2 (official until %3, estimated after)</source>
+        <extracomment>The years of a region&apos;s data, and the last year of them whose holidays are the officially published ones.</extracomment>
+        <translation>Años con datos: %1–%2 (oficiales hasta %3, estimados después)</translation>
+    </message>
+    <message>
+        <source>%1 (bank holiday)</source>
+        <extracomment>A bank holiday in the list of a region&apos;s holidays.</extracomment>
+        <translation>%1 (festivo bancario)</translation>
+    </message>
+    <message>
+        <source>%1 (optional day off)</source>
+        <extracomment>An optional day off in the list of a region&apos;s holidays.</extracomment>
+        <translation>%1 (día libre opcional)</translation>
+    </message>
 </context>
 <context>
     <name>daytab::RegionText</name>
-    <message>
-        <source>%1: %2 (public holiday, observed, %3)</source>
-        <extracomment>A region&apos;s public holiday that stands in for one on another day: the long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
-        <translation>%1: %2 (día festivo, trasladado, %3)</translation>
-    </message>
-    <message>
-        <source>%1: %2 (public holiday, %3)</source>
-        <extracomment>The long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
-        <translation>%1: %2 (día festivo, %3)</translation>
-    </message>
     <message>
         <source>%1 (public holiday, observed, %2)</source>
         <extracomment>A region&apos;s public holiday that stands in for one on another day, after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Independence Day (public holiday, observed, US)&quot;.</extracomment>
@@ -1496,12 +1529,51 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>A region&apos;s public holiday after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
         <translation>%1 (día festivo, %2)</translation>
     </message>
+    <message>
+        <source>public holiday</source>
+        <translation>día festivo</translation>
+    </message>
+    <message>
+        <source>bank holiday</source>
+        <extracomment>A day off for banks and most offices, counted because the user chose the region&apos;s bank holidays.</extracomment>
+        <translation>festivo bancario</translation>
+    </message>
+    <message>
+        <source>optional day off</source>
+        <extracomment>A day that employers or local authorities may give off, counted because the user chose the region&apos;s optional days.</extracomment>
+        <translation>día libre opcional</translation>
+    </message>
+    <message>
+        <source>observed</source>
+        <extracomment>A holiday that stands in for one on another day.</extracomment>
+        <translation>trasladado</translation>
+    </message>
+    <message>
+        <source>estimated</source>
+        <extracomment>A holiday of a year whose official list is not published yet, worked out from the rules.</extracomment>
+        <translation>estimado</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the marks of a holiday in brackets: &quot;public holiday, observed, US&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <extracomment>The long date, the holiday&apos;s name and its marks, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot; or &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
+        <translation>%1: %2 (%3)</translation>
+    </message>
 </context>
 <context>
     <name>daytab::Regions</name>
     <message>
         <source>Public holidays of %1 are known for %2–%3 only</source>
         <translation>Los días festivos de %1 solo se conocen para %2–%3</translation>
+    </message>
+    <message>
+        <source>The public holidays of %1 after %2 are estimated: the official list for those years is not published yet</source>
+        <extracomment>%1 is a region&apos;s code, %2 the last year whose official list of holidays is known.</extracomment>
+        <translation>Los días festivos de %1 después de %2 son estimados: la lista oficial de esos años aún no se ha publicado</translation>
     </message>
 </context>
 <context>

@@ -548,14 +548,6 @@
         <translation>Liste les régions dont les jours fériés sont intégrés&#xa0;: le code, le nom et les années couvertes.</translation>
     </message>
     <message>
-        <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
-        <translation>Liste les régions dont les jours fériés sont intégrés, tirés de python3-workalendar&#xa0;: le code ISO, le nom et les années couvertes, une par ligne.</translation>
-    </message>
-    <message>
-        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
-        <translation>Écrit la région dans le fichier de réglages&#xa0;: ses jours fériés comptent alors comme jours non travaillés, comme pour une région choisie dans la fenêtre.  --set-region none la retire.  --region CODE utilise une région le temps d’un appel, à la place de celle du fichier.</translation>
-    </message>
-    <message>
         <source>--region does not go with %1.</source>
         <translation>--region ne s’emploie pas avec %1.</translation>
     </message>
@@ -596,10 +588,6 @@
         <translation>Jours fériés retirés&#xa0;: %1, encore dans la liste&#xa0;: %2</translation>
     </message>
     <message>
-        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.</source>
-        <translation>Avec une région, --add, --subtract et --count comptent aussi ses jours fériés, et avertissent quand une réponse tombe hors des années couvertes.  --list et --export donnent ses jours fériés après la liste, pour les années A à B ou pour cette année et la suivante, chaque nom suivi du code entre parenthèses.</translation>
-    </message>
-    <message>
         <source>--years goes with --import, --export and --list only.</source>
         <translation>--years ne s’emploie qu’avec --import, --export et --list.</translation>
     </message>
@@ -638,6 +626,38 @@
     <message>
         <source>%1 is a non-working day.</source>
         <translation>%1 est un jour chômé.</translation>
+    </message>
+    <message>
+        <source>With --region or --set-region: count the region&apos;s bank holidays too.</source>
+        <translation>Avec --region ou --set-region&#xa0;: compter aussi les jours fériés bancaires de la région.</translation>
+    </message>
+    <message>
+        <source>With --region or --set-region: count the region&apos;s optional days off too.</source>
+        <translation>Avec --region ou --set-region&#xa0;: compter aussi les jours de congé facultatifs de la région.</translation>
+    </message>
+    <message>
+        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data or in years whose holidays are only estimated.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.  --bank-holidays and --optional-days count its bank holidays and optional days off too.</source>
+        <translation>Avec une région, --add, --subtract et --count comptent aussi ses jours fériés, et avertissent quand une réponse tombe hors des années couvertes ou dans des années dont les jours fériés ne sont qu’estimés.  --list et --export donnent ses jours fériés après la liste, pour les années A à B ou pour cette année et la suivante, chaque nom suivi du code entre parenthèses.  --bank-holidays et --optional-days comptent aussi ses jours fériés bancaires et ses jours de congé facultatifs.</translation>
+    </message>
+    <message>
+        <source>Lists the regions whose public holidays are built in, from date-holidays and chinese-days: the ISO code, the name and the years with data, one a line, and for a region whose later years are estimated, the last year with official data.</source>
+        <translation>Liste les régions dont les jours fériés sont intégrés, tirés de date-holidays et de chinese-days&#xa0;: le code ISO, le nom et les années couvertes, une par ligne, et pour une région dont les dernières années sont estimées, la dernière année de données officielles.</translation>
+    </message>
+    <message>
+        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does; with --bank-holidays or --optional-days, those days too.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
+        <translation>Écrit la région dans le fichier de réglages&#xa0;: ses jours fériés comptent alors comme jours non travaillés, comme pour une région choisie dans la fenêtre&#xa0;; avec --bank-holidays ou --optional-days, ces jours-là aussi.  --set-region none la retire.  --region CODE utilise une région le temps d’un appel, à la place de celle du fichier.</translation>
+    </message>
+    <message>
+        <source>%1 goes with --region or --set-region.</source>
+        <translation>%1 va avec --region ou --set-region.</translation>
+    </message>
+    <message>
+        <source>%1 needs a region, not none.</source>
+        <translation>%1 demande une région, pas none.</translation>
+    </message>
+    <message>
+        <source>warning: %1; they are counted as the rules give them.</source>
+        <translation>avertissement&#xa0;: %1&#xa0;; ils sont comptés tels que les règles les donnent.</translation>
     </message>
 </context>
 <context>
@@ -1395,7 +1415,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>%1 – %2 (%3)</source>
-        <extracomment>A subdivision in the list of public holidays: the country, the subdivision&apos;s English name and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
+        <extracomment>A subdivision in the list of public holidays: the country, the subdivision and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
         <translation>%1 – %2 (%3)</translation>
     </message>
     <message>
@@ -1473,19 +1493,32 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>Told to a screen reader once a region is chosen in Public Holidays: its name as the list shows it, &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
         <translation>Les jours fériés de %1 sont désormais comptés.</translation>
     </message>
+    <message>
+        <source>Count its bank holidays too</source>
+        <translation>Compter aussi ses jours fériés bancaires</translation>
+    </message>
+    <message>
+        <source>Count its optional days off too</source>
+        <translation>Compter aussi ses jours de congé facultatifs</translation>
+    </message>
+    <message>
+        <source>Years with data: %1–%2 (official until %3, estimated after)</source>
+        <extracomment>The years of a region&apos;s data, and the last year of them whose holidays are the officially published ones.</extracomment>
+        <translation>Années couvertes&#xa0;: %1–%2 (officielles jusqu’en %3, estimées ensuite)</translation>
+    </message>
+    <message>
+        <source>%1 (bank holiday)</source>
+        <extracomment>A bank holiday in the list of a region&apos;s holidays.</extracomment>
+        <translation>%1 (jour férié bancaire)</translation>
+    </message>
+    <message>
+        <source>%1 (optional day off)</source>
+        <extracomment>An optional day off in the list of a region&apos;s holidays.</extracomment>
+        <translation>%1 (jour de congé facultatif)</translation>
+    </message>
 </context>
 <context>
     <name>daytab::RegionText</name>
-    <message>
-        <source>%1: %2 (public holiday, observed, %3)</source>
-        <extracomment>A region&apos;s public holiday that stands in for one on another day: the long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
-        <translation>%1&#xa0;: %2 (jour férié, reporté, %3)</translation>
-    </message>
-    <message>
-        <source>%1: %2 (public holiday, %3)</source>
-        <extracomment>The long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
-        <translation>%1&#xa0;: %2 (jour férié, %3)</translation>
-    </message>
     <message>
         <source>%1 (public holiday, observed, %2)</source>
         <extracomment>A region&apos;s public holiday that stands in for one on another day, after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Independence Day (public holiday, observed, US)&quot;.</extracomment>
@@ -1496,12 +1529,51 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>A region&apos;s public holiday after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
         <translation>%1 (jour férié, %2)</translation>
     </message>
+    <message>
+        <source>public holiday</source>
+        <translation>jour férié</translation>
+    </message>
+    <message>
+        <source>bank holiday</source>
+        <extracomment>A day off for banks and most offices, counted because the user chose the region&apos;s bank holidays.</extracomment>
+        <translation>jour férié bancaire</translation>
+    </message>
+    <message>
+        <source>optional day off</source>
+        <extracomment>A day that employers or local authorities may give off, counted because the user chose the region&apos;s optional days.</extracomment>
+        <translation>jour de congé facultatif</translation>
+    </message>
+    <message>
+        <source>observed</source>
+        <extracomment>A holiday that stands in for one on another day.</extracomment>
+        <translation>reporté</translation>
+    </message>
+    <message>
+        <source>estimated</source>
+        <extracomment>A holiday of a year whose official list is not published yet, worked out from the rules.</extracomment>
+        <translation>estimé</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the marks of a holiday in brackets: &quot;public holiday, observed, US&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <extracomment>The long date, the holiday&apos;s name and its marks, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot; or &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
+        <translation>%1&#xa0;: %2 (%3)</translation>
+    </message>
 </context>
 <context>
     <name>daytab::Regions</name>
     <message>
         <source>Public holidays of %1 are known for %2–%3 only</source>
         <translation>Les jours fériés de %1 ne sont connus que pour %2–%3</translation>
+    </message>
+    <message>
+        <source>The public holidays of %1 after %2 are estimated: the official list for those years is not published yet</source>
+        <extracomment>%1 is a region&apos;s code, %2 the last year whose official list of holidays is known.</extracomment>
+        <translation>Les jours fériés de %1 après %2 sont estimés&#xa0;: la liste officielle de ces années n’est pas encore publiée</translation>
     </message>
 </context>
 <context>

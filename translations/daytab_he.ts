@@ -548,14 +548,6 @@
         <translation>הצגת האזורים שחגיהם הרשמיים מובנים בתוכנה: הקוד, השם והשנים שיש עליהן נתונים.</translation>
     </message>
     <message>
-        <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
-        <translation>מציג את האזורים שחגיהם הרשמיים מובנים בתוכנה, מתוך python3-workalendar: קוד ה-ISO, השם והשנים שיש עליהן נתונים, אזור בכל שורה.</translation>
-    </message>
-    <message>
-        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
-        <translation>כותב את האזור לקובץ ההגדרות: חגיו הרשמיים נספרים אז כימים שאינם ימי עבודה, כמו באזור שנבחר בחלון.  ‏--set-region none מסיר אותו.  ‏--region CODE משתמש באזור להרצה אחת, במקום האזור שבקובץ.</translation>
-    </message>
-    <message>
         <source>--region does not go with %1.</source>
         <translation>‏--region אינו משתלב עם %1.</translation>
     </message>
@@ -596,10 +588,6 @@
         <translation>חגים שהוסרו: %1, עדיין ברשימה: %2</translation>
     </message>
     <message>
-        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.</source>
-        <translation>עם אזור, ‏--add, ‏--subtract ו-‏--count סופרים גם את חגיו הרשמיים ומזהירים כשתשובה נופלת מחוץ לשנים שיש עליהן נתונים.  ‏--list ו-‏--export מציגים את חגיו הרשמיים אחרי הרשימה, בשנים A עד B או בשנה זו ובבאה, וכל שם מלווה בקוד בסוגריים.</translation>
-    </message>
-    <message>
         <source>--years goes with --import, --export and --list only.</source>
         <translation>‏--years משתלב רק עם --import, ‏--export ו-‏--list.</translation>
     </message>
@@ -638,6 +626,38 @@
     <message>
         <source>%1 is a non-working day.</source>
         <translation>%1 הוא יום מנוחה.</translation>
+    </message>
+    <message>
+        <source>With --region or --set-region: count the region&apos;s bank holidays too.</source>
+        <translation>עם ‏--region או ‏--set-region: לספור גם את ימי החופשה של הבנקים באזור.</translation>
+    </message>
+    <message>
+        <source>With --region or --set-region: count the region&apos;s optional days off too.</source>
+        <translation>עם ‏--region או ‏--set-region: לספור גם את ימי הבחירה באזור.</translation>
+    </message>
+    <message>
+        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data or in years whose holidays are only estimated.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.  --bank-holidays and --optional-days count its bank holidays and optional days off too.</source>
+        <translation>עם אזור, ‏--add, ‏--subtract ו-‏--count סופרים גם את חגיו הרשמיים ומזהירים כשתשובה נופלת מחוץ לשנים שיש עליהן נתונים או בשנים שחגיהן רק משוערים.  ‏--list ו-‏--export מציגים את חגיו הרשמיים אחרי הרשימה, בשנים A עד B או בשנה זו ובבאה, וכל שם מלווה בקוד בסוגריים.  ‏--bank-holidays ו-‏--optional-days סופרים גם את ימי החופשה של הבנקים ואת ימי הבחירה שלו.</translation>
+    </message>
+    <message>
+        <source>Lists the regions whose public holidays are built in, from date-holidays and chinese-days: the ISO code, the name and the years with data, one a line, and for a region whose later years are estimated, the last year with official data.</source>
+        <translation>מציג את האזורים שחגיהם הרשמיים מובנים בתוכנה, מתוך date-holidays ו-chinese-days: קוד ה-ISO, השם והשנים שיש עליהן נתונים, אזור בכל שורה, ולאזור שהשנים המאוחרות שלו משוערות, את השנה האחרונה שיש עליה נתונים רשמיים.</translation>
+    </message>
+    <message>
+        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does; with --bank-holidays or --optional-days, those days too.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
+        <translation>כותב את האזור לקובץ ההגדרות: חגיו הרשמיים נספרים אז כימים שאינם ימי עבודה, כמו באזור שנבחר בחלון; עם ‏--bank-holidays או ‏--optional-days גם הימים האלה.  ‏--set-region none מסיר אותו.  ‏--region CODE משתמש באזור להרצה אחת, במקום האזור שבקובץ.</translation>
+    </message>
+    <message>
+        <source>%1 goes with --region or --set-region.</source>
+        <translation>%1 בא רק עם ‏--region או ‏--set-region.</translation>
+    </message>
+    <message>
+        <source>%1 needs a region, not none.</source>
+        <translation>%1 דורש אזור, לא none.</translation>
+    </message>
+    <message>
+        <source>warning: %1; they are counted as the rules give them.</source>
+        <translation>אזהרה: %1; הם נספרים כפי שהכללים נותנים אותם.</translation>
     </message>
 </context>
 <context>
@@ -1395,7 +1415,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>%1 – %2 (%3)</source>
-        <extracomment>A subdivision in the list of public holidays: the country, the subdivision&apos;s English name and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
+        <extracomment>A subdivision in the list of public holidays: the country, the subdivision and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
         <translation>%1 – %2 (%3)</translation>
     </message>
     <message>
@@ -1473,19 +1493,32 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>Told to a screen reader once a region is chosen in Public Holidays: its name as the list shows it, &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
         <translation>מעכשיו נספרים החגים הרשמיים של %1.</translation>
     </message>
+    <message>
+        <source>Count its bank holidays too</source>
+        <translation>לספור גם את ימי החופשה של הבנקים</translation>
+    </message>
+    <message>
+        <source>Count its optional days off too</source>
+        <translation>לספור גם את ימי הבחירה</translation>
+    </message>
+    <message>
+        <source>Years with data: %1–%2 (official until %3, estimated after)</source>
+        <extracomment>The years of a region&apos;s data, and the last year of them whose holidays are the officially published ones.</extracomment>
+        <translation>שנים שיש עליהן נתונים: %1–%2 (רשמיות עד %3, ולאחר מכן משוערות)</translation>
+    </message>
+    <message>
+        <source>%1 (bank holiday)</source>
+        <extracomment>A bank holiday in the list of a region&apos;s holidays.</extracomment>
+        <translation>%1 (חופשת בנקים)</translation>
+    </message>
+    <message>
+        <source>%1 (optional day off)</source>
+        <extracomment>An optional day off in the list of a region&apos;s holidays.</extracomment>
+        <translation>%1 (יום בחירה)</translation>
+    </message>
 </context>
 <context>
     <name>daytab::RegionText</name>
-    <message>
-        <source>%1: %2 (public holiday, observed, %3)</source>
-        <extracomment>A region&apos;s public holiday that stands in for one on another day: the long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
-        <translation>%1: %2 (חג רשמי, יום חלופי, %3)</translation>
-    </message>
-    <message>
-        <source>%1: %2 (public holiday, %3)</source>
-        <extracomment>The long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
-        <translation>%1: %2 (חג רשמי, %3)</translation>
-    </message>
     <message>
         <source>%1 (public holiday, observed, %2)</source>
         <extracomment>A region&apos;s public holiday that stands in for one on another day, after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Independence Day (public holiday, observed, US)&quot;.</extracomment>
@@ -1496,12 +1529,51 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>A region&apos;s public holiday after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
         <translation>%1 (חג רשמי, %2)</translation>
     </message>
+    <message>
+        <source>public holiday</source>
+        <translation>חג רשמי</translation>
+    </message>
+    <message>
+        <source>bank holiday</source>
+        <extracomment>A day off for banks and most offices, counted because the user chose the region&apos;s bank holidays.</extracomment>
+        <translation>חופשת בנקים</translation>
+    </message>
+    <message>
+        <source>optional day off</source>
+        <extracomment>A day that employers or local authorities may give off, counted because the user chose the region&apos;s optional days.</extracomment>
+        <translation>יום בחירה</translation>
+    </message>
+    <message>
+        <source>observed</source>
+        <extracomment>A holiday that stands in for one on another day.</extracomment>
+        <translation>יום חלופי</translation>
+    </message>
+    <message>
+        <source>estimated</source>
+        <extracomment>A holiday of a year whose official list is not published yet, worked out from the rules.</extracomment>
+        <translation>משוער</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the marks of a holiday in brackets: &quot;public holiday, observed, US&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <extracomment>The long date, the holiday&apos;s name and its marks, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot; or &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
+        <translation>%1: %2 (%3)</translation>
+    </message>
 </context>
 <context>
     <name>daytab::Regions</name>
     <message>
         <source>Public holidays of %1 are known for %2–%3 only</source>
         <translation>החגים הרשמיים של %1 ידועים לשנים %2–%3 בלבד</translation>
+    </message>
+    <message>
+        <source>The public holidays of %1 after %2 are estimated: the official list for those years is not published yet</source>
+        <extracomment>%1 is a region&apos;s code, %2 the last year whose official list of holidays is known.</extracomment>
+        <translation>החגים הרשמיים של %1 אחרי %2 משוערים: הרשימה הרשמית לשנים אלה טרם פורסמה</translation>
     </message>
 </context>
 <context>

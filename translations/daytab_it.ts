@@ -548,14 +548,6 @@
         <translation>Elenca le regioni i cui giorni festivi sono inclusi: il codice, il nome e gli anni coperti.</translation>
     </message>
     <message>
-        <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
-        <translation>Elenca le regioni i cui giorni festivi sono inclusi, presi da python3-workalendar: il codice ISO, il nome e gli anni coperti, una per riga.</translation>
-    </message>
-    <message>
-        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
-        <translation>Scrive la regione nel file di impostazioni: i suoi giorni festivi contano allora come giorni non lavorativi, come per una regione scelta nella finestra.  --set-region none la toglie.  --region CODE usa una regione per una sola esecuzione, al posto di quella del file.</translation>
-    </message>
-    <message>
         <source>--region does not go with %1.</source>
         <translation>--region non si usa con %1.</translation>
     </message>
@@ -596,10 +588,6 @@
         <translation>Festività rimosse: %1, ancora in elenco: %2</translation>
     </message>
     <message>
-        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.</source>
-        <translation>Con una regione, --add, --subtract e --count contano anche i suoi giorni festivi e avvisano quando una risposta cade fuori dagli anni con i dati.  --list ed --export danno i suoi giorni festivi dopo l’elenco, negli anni da A a B o in quest’anno e nel prossimo, ogni nome seguito dal codice tra parentesi.</translation>
-    </message>
-    <message>
         <source>--years goes with --import, --export and --list only.</source>
         <translation>--years si usa solo con --import, --export e --list.</translation>
     </message>
@@ -638,6 +626,38 @@
     <message>
         <source>%1 is a non-working day.</source>
         <translation>%1 è un giorno non lavorativo.</translation>
+    </message>
+    <message>
+        <source>With --region or --set-region: count the region&apos;s bank holidays too.</source>
+        <translation>Con --region o --set-region: conta anche le festività bancarie della regione.</translation>
+    </message>
+    <message>
+        <source>With --region or --set-region: count the region&apos;s optional days off too.</source>
+        <translation>Con --region o --set-region: conta anche i giorni di riposo facoltativi della regione.</translation>
+    </message>
+    <message>
+        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data or in years whose holidays are only estimated.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.  --bank-holidays and --optional-days count its bank holidays and optional days off too.</source>
+        <translation>Con una regione, --add, --subtract e --count contano anche i suoi giorni festivi e avvisano quando una risposta cade fuori dagli anni con i dati o in anni i cui festivi sono solo stimati.  --list ed --export danno i suoi giorni festivi dopo l’elenco, negli anni da A a B o in quest’anno e nel prossimo, ogni nome seguito dal codice tra parentesi.  --bank-holidays e --optional-days contano anche le sue festività bancarie e i suoi giorni di riposo facoltativi.</translation>
+    </message>
+    <message>
+        <source>Lists the regions whose public holidays are built in, from date-holidays and chinese-days: the ISO code, the name and the years with data, one a line, and for a region whose later years are estimated, the last year with official data.</source>
+        <translation>Elenca le regioni i cui giorni festivi sono inclusi, presi da date-holidays e chinese-days: il codice ISO, il nome e gli anni coperti, una per riga, e per una regione i cui ultimi anni sono stimati, l’ultimo anno con dati ufficiali.</translation>
+    </message>
+    <message>
+        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does; with --bank-holidays or --optional-days, those days too.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
+        <translation>Scrive la regione nel file di impostazioni: i suoi giorni festivi contano allora come giorni non lavorativi, come per una regione scelta nella finestra; con --bank-holidays o --optional-days, anche quei giorni.  --set-region none la toglie.  --region CODE usa una regione per una sola esecuzione, al posto di quella del file.</translation>
+    </message>
+    <message>
+        <source>%1 goes with --region or --set-region.</source>
+        <translation>%1 va con --region o --set-region.</translation>
+    </message>
+    <message>
+        <source>%1 needs a region, not none.</source>
+        <translation>%1 richiede una regione, non none.</translation>
+    </message>
+    <message>
+        <source>warning: %1; they are counted as the rules give them.</source>
+        <translation>avviso: %1; sono contati come li danno le regole.</translation>
     </message>
 </context>
 <context>
@@ -1395,7 +1415,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>%1 – %2 (%3)</source>
-        <extracomment>A subdivision in the list of public holidays: the country, the subdivision&apos;s English name and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
+        <extracomment>A subdivision in the list of public holidays: the country, the subdivision and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
         <translation>%1 – %2 (%3)</translation>
     </message>
     <message>
@@ -1473,19 +1493,32 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>Told to a screen reader once a region is chosen in Public Holidays: its name as the list shows it, &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
         <translation>Ora si contano i giorni festivi di %1.</translation>
     </message>
+    <message>
+        <source>Count its bank holidays too</source>
+        <translation>Conta anche le sue festività bancarie</translation>
+    </message>
+    <message>
+        <source>Count its optional days off too</source>
+        <translation>Conta anche i suoi giorni di riposo facoltativi</translation>
+    </message>
+    <message>
+        <source>Years with data: %1–%2 (official until %3, estimated after)</source>
+        <extracomment>The years of a region&apos;s data, and the last year of them whose holidays are the officially published ones.</extracomment>
+        <translation>Anni con dati: %1–%2 (ufficiali fino al %3, stimati dopo)</translation>
+    </message>
+    <message>
+        <source>%1 (bank holiday)</source>
+        <extracomment>A bank holiday in the list of a region&apos;s holidays.</extracomment>
+        <translation>%1 (festività bancaria)</translation>
+    </message>
+    <message>
+        <source>%1 (optional day off)</source>
+        <extracomment>An optional day off in the list of a region&apos;s holidays.</extracomment>
+        <translation>%1 (giorno di riposo facoltativo)</translation>
+    </message>
 </context>
 <context>
     <name>daytab::RegionText</name>
-    <message>
-        <source>%1: %2 (public holiday, observed, %3)</source>
-        <extracomment>A region&apos;s public holiday that stands in for one on another day: the long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
-        <translation>%1: %2 (giorno festivo, spostato, %3)</translation>
-    </message>
-    <message>
-        <source>%1: %2 (public holiday, %3)</source>
-        <extracomment>The long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
-        <translation>%1: %2 (giorno festivo, %3)</translation>
-    </message>
     <message>
         <source>%1 (public holiday, observed, %2)</source>
         <extracomment>A region&apos;s public holiday that stands in for one on another day, after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Independence Day (public holiday, observed, US)&quot;.</extracomment>
@@ -1496,12 +1529,51 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>A region&apos;s public holiday after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
         <translation>%1 (giorno festivo, %2)</translation>
     </message>
+    <message>
+        <source>public holiday</source>
+        <translation>giorno festivo</translation>
+    </message>
+    <message>
+        <source>bank holiday</source>
+        <extracomment>A day off for banks and most offices, counted because the user chose the region&apos;s bank holidays.</extracomment>
+        <translation>festività bancaria</translation>
+    </message>
+    <message>
+        <source>optional day off</source>
+        <extracomment>A day that employers or local authorities may give off, counted because the user chose the region&apos;s optional days.</extracomment>
+        <translation>giorno di riposo facoltativo</translation>
+    </message>
+    <message>
+        <source>observed</source>
+        <extracomment>A holiday that stands in for one on another day.</extracomment>
+        <translation>spostato</translation>
+    </message>
+    <message>
+        <source>estimated</source>
+        <extracomment>A holiday of a year whose official list is not published yet, worked out from the rules.</extracomment>
+        <translation>stimato</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the marks of a holiday in brackets: &quot;public holiday, observed, US&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <extracomment>The long date, the holiday&apos;s name and its marks, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot; or &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
+        <translation>%1: %2 (%3)</translation>
+    </message>
 </context>
 <context>
     <name>daytab::Regions</name>
     <message>
         <source>Public holidays of %1 are known for %2–%3 only</source>
         <translation>I giorni festivi di %1 sono noti solo per il periodo %2–%3</translation>
+    </message>
+    <message>
+        <source>The public holidays of %1 after %2 are estimated: the official list for those years is not published yet</source>
+        <extracomment>%1 is a region&apos;s code, %2 the last year whose official list of holidays is known.</extracomment>
+        <translation>I giorni festivi di %1 dopo il %2 sono stimati: l’elenco ufficiale di quegli anni non è ancora pubblicato</translation>
     </message>
 </context>
 <context>

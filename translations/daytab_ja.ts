@@ -546,14 +546,6 @@
         <translation>祝日が組み込まれている地域を、コード、名前、データのある年とともに一覧表示します。</translation>
     </message>
     <message>
-        <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
-        <translation>python3-workalendar から組み込まれた祝日のある地域を、ISO コード、名前、データのある年とともに 1 行に 1 つずつ一覧表示します。</translation>
-    </message>
-    <message>
-        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
-        <translation>地域を設定ファイルに書き込みます。以後、その祝日はウィンドウで選んだ地域と同じように休業日として数えられます。--set-region none で削除します。--region CODE は、ファイルの地域の代わりにその回だけ別の地域を使います。</translation>
-    </message>
-    <message>
         <source>--region does not go with %1.</source>
         <translation>--region は %1 と一緒に使えません。</translation>
     </message>
@@ -594,10 +586,6 @@
         <translation>削除した休日: %1、一覧に残る休日: %2</translation>
     </message>
     <message>
-        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.</source>
-        <translation>地域を指定すると、--add、--subtract、--count はその祝日も数え、答えがデータのある年の外になると警告します。--list と --export は、リストの後に A 年から B 年まで（または今年と来年）のその祝日を、名前の後に括弧付きのコードを添えて出力します。</translation>
-    </message>
-    <message>
         <source>--years goes with --import, --export and --list only.</source>
         <translation>--years は --import、--export、--list とだけ一緒に使えます。</translation>
     </message>
@@ -636,6 +624,38 @@
     <message>
         <source>%1 is a non-working day.</source>
         <translation>%1 は休業日です。</translation>
+    </message>
+    <message>
+        <source>With --region or --set-region: count the region&apos;s bank holidays too.</source>
+        <translation>--region または --set-region と共に：その地域の銀行休業日も数えます。</translation>
+    </message>
+    <message>
+        <source>With --region or --set-region: count the region&apos;s optional days off too.</source>
+        <translation>--region または --set-region と共に：その地域の任意の休日も数えます。</translation>
+    </message>
+    <message>
+        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data or in years whose holidays are only estimated.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.  --bank-holidays and --optional-days count its bank holidays and optional days off too.</source>
+        <translation>地域を指定すると、--add、--subtract、--count はその祝日も数え、答えがデータのある年の外になるとき、または祝日が推定にすぎない年にあるときに警告します。--list と --export は、リストの後に A 年から B 年まで（または今年と来年）のその祝日を、名前の後に括弧付きのコードを添えて出力します。--bank-holidays と --optional-days は、その銀行休業日と任意の休日も数えます。</translation>
+    </message>
+    <message>
+        <source>Lists the regions whose public holidays are built in, from date-holidays and chinese-days: the ISO code, the name and the years with data, one a line, and for a region whose later years are estimated, the last year with official data.</source>
+        <translation>date-holidays と chinese-days から組み込まれた祝日のある地域を、ISO コード、名前、データのある年とともに 1 行に 1 つずつ一覧表示します。後の年が推定の地域には、公式データのある最後の年も示します。</translation>
+    </message>
+    <message>
+        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does; with --bank-holidays or --optional-days, those days too.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
+        <translation>地域を設定ファイルに書き込みます。以後、その祝日はウィンドウで選んだ地域と同じように休業日として数えられます。--bank-holidays または --optional-days を付けると、それらの日も数えます。--set-region none で削除します。--region CODE は、ファイルの地域の代わりにその回だけ別の地域を使います。</translation>
+    </message>
+    <message>
+        <source>%1 goes with --region or --set-region.</source>
+        <translation>%1 は --region または --set-region と共に使います。</translation>
+    </message>
+    <message>
+        <source>%1 needs a region, not none.</source>
+        <translation>%1 には none ではなく地域が必要です。</translation>
+    </message>
+    <message>
+        <source>warning: %1; they are counted as the rules give them.</source>
+        <translation>警告：%1。規則から求めた日で数えます。</translation>
     </message>
 </context>
 <context>
@@ -1381,7 +1401,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>%1 – %2 (%3)</source>
-        <extracomment>A subdivision in the list of public holidays: the country, the subdivision&apos;s English name and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
+        <extracomment>A subdivision in the list of public holidays: the country, the subdivision and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
         <translation>%1 – %2（%3）</translation>
     </message>
     <message>
@@ -1459,19 +1479,32 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>Told to a screen reader once a region is chosen in Public Holidays: its name as the list shows it, &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
         <translation>%1の祝日を数えるようになりました。</translation>
     </message>
+    <message>
+        <source>Count its bank holidays too</source>
+        <translation>銀行休業日も数える</translation>
+    </message>
+    <message>
+        <source>Count its optional days off too</source>
+        <translation>任意の休日も数える</translation>
+    </message>
+    <message>
+        <source>Years with data: %1–%2 (official until %3, estimated after)</source>
+        <extracomment>The years of a region&apos;s data, and the last year of them whose holidays are the officially published ones.</extracomment>
+        <translation>データのある年：%1～%2（%3 年まで公式、以降は推定）</translation>
+    </message>
+    <message>
+        <source>%1 (bank holiday)</source>
+        <extracomment>A bank holiday in the list of a region&apos;s holidays.</extracomment>
+        <translation>%1（銀行休業日）</translation>
+    </message>
+    <message>
+        <source>%1 (optional day off)</source>
+        <extracomment>An optional day off in the list of a region&apos;s holidays.</extracomment>
+        <translation>%1（任意の休日）</translation>
+    </message>
 </context>
 <context>
     <name>daytab::RegionText</name>
-    <message>
-        <source>%1: %2 (public holiday, observed, %3)</source>
-        <extracomment>A region&apos;s public holiday that stands in for one on another day: the long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
-        <translation>%1：%2（祝日・振替、%3）</translation>
-    </message>
-    <message>
-        <source>%1: %2 (public holiday, %3)</source>
-        <extracomment>The long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
-        <translation>%1：%2（祝日、%3）</translation>
-    </message>
     <message>
         <source>%1 (public holiday, observed, %2)</source>
         <extracomment>A region&apos;s public holiday that stands in for one on another day, after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Independence Day (public holiday, observed, US)&quot;.</extracomment>
@@ -1482,12 +1515,51 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>A region&apos;s public holiday after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
         <translation>%1（祝日、%2）</translation>
     </message>
+    <message>
+        <source>public holiday</source>
+        <translation>祝日</translation>
+    </message>
+    <message>
+        <source>bank holiday</source>
+        <extracomment>A day off for banks and most offices, counted because the user chose the region&apos;s bank holidays.</extracomment>
+        <translation>銀行休業日</translation>
+    </message>
+    <message>
+        <source>optional day off</source>
+        <extracomment>A day that employers or local authorities may give off, counted because the user chose the region&apos;s optional days.</extracomment>
+        <translation>任意の休日</translation>
+    </message>
+    <message>
+        <source>observed</source>
+        <extracomment>A holiday that stands in for one on another day.</extracomment>
+        <translation>振替</translation>
+    </message>
+    <message>
+        <source>estimated</source>
+        <extracomment>A holiday of a year whose official list is not published yet, worked out from the rules.</extracomment>
+        <translation>推定</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the marks of a holiday in brackets: &quot;public holiday, observed, US&quot;.</extracomment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <extracomment>The long date, the holiday&apos;s name and its marks, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot; or &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
+        <translation>%1：%2（%3）</translation>
+    </message>
 </context>
 <context>
     <name>daytab::Regions</name>
     <message>
         <source>Public holidays of %1 are known for %2–%3 only</source>
         <translation>%1の祝日は%2～%3年の分しかわかりません</translation>
+    </message>
+    <message>
+        <source>The public holidays of %1 after %2 are estimated: the official list for those years is not published yet</source>
+        <extracomment>%1 is a region&apos;s code, %2 the last year whose official list of holidays is known.</extracomment>
+        <translation>%1 の %2 年より後の祝日は推定です。その年の公式の一覧はまだ公表されていません</translation>
     </message>
 </context>
 <context>

@@ -550,14 +550,6 @@
         <translation>Wypisuje regiony z wbudowanymi dniami ustawowo wolnymi: kod, nazwę i lata, dla których są dane.</translation>
     </message>
     <message>
-        <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
-        <translation>Wypisuje regiony, których dni ustawowo wolne są wbudowane (z python3-workalendar): kod ISO, nazwę i lata, dla których są dane, po jednym w wierszu.</translation>
-    </message>
-    <message>
-        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
-        <translation>Zapisuje region w pliku ustawień: jego dni ustawowo wolne liczą się wtedy jako dni wolne od pracy, tak jak przy regionie wybranym w oknie.  --set-region none go usuwa.  --region CODE używa regionu tylko w jednym wywołaniu, zamiast regionu z pliku.</translation>
-    </message>
-    <message>
         <source>--region does not go with %1.</source>
         <translation>--region nie łączy się z %1.</translation>
     </message>
@@ -598,10 +590,6 @@
         <translation>Usunięte dni świąteczne: %1, nadal na liście: %2</translation>
     </message>
     <message>
-        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.</source>
-        <translation>Z regionem --add, --subtract i --count liczą też jego dni ustawowo wolne i ostrzegają, gdy odpowiedź wypada poza latami z danymi.  --list i --export podają jego dni ustawowo wolne po liście, w latach od A do B albo w tym i przyszłym roku, każdą nazwę z kodem w nawiasie.</translation>
-    </message>
-    <message>
         <source>--years goes with --import, --export and --list only.</source>
         <translation>--years łączy się tylko z --import, --export i --list.</translation>
     </message>
@@ -640,6 +628,38 @@
     <message>
         <source>%1 is a non-working day.</source>
         <translation>%1 jest dniem wolnym.</translation>
+    </message>
+    <message>
+        <source>With --region or --set-region: count the region&apos;s bank holidays too.</source>
+        <translation>Z --region lub --set-region: licz też dni wolne dla banków w regionie.</translation>
+    </message>
+    <message>
+        <source>With --region or --set-region: count the region&apos;s optional days off too.</source>
+        <translation>Z --region lub --set-region: licz też fakultatywne dni wolne w regionie.</translation>
+    </message>
+    <message>
+        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data or in years whose holidays are only estimated.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.  --bank-holidays and --optional-days count its bank holidays and optional days off too.</source>
+        <translation>Z regionem --add, --subtract i --count liczą też jego dni ustawowo wolne i ostrzegają, gdy odpowiedź wypada poza latami z danymi albo w latach, których dni wolne są tylko szacowane.  --list i --export podają jego dni ustawowo wolne po liście, w latach od A do B albo w tym i przyszłym roku, każdą nazwę z kodem w nawiasie.  --bank-holidays i --optional-days liczą też jego dni wolne dla banków i fakultatywne dni wolne.</translation>
+    </message>
+    <message>
+        <source>Lists the regions whose public holidays are built in, from date-holidays and chinese-days: the ISO code, the name and the years with data, one a line, and for a region whose later years are estimated, the last year with official data.</source>
+        <translation>Wypisuje regiony, których dni ustawowo wolne są wbudowane (z date-holidays i chinese-days): kod ISO, nazwę i lata, dla których są dane, po jednym w wierszu, a dla regionu, którego późniejsze lata są szacowane, ostatni rok z danymi urzędowymi.</translation>
+    </message>
+    <message>
+        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does; with --bank-holidays or --optional-days, those days too.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
+        <translation>Zapisuje region w pliku ustawień: jego dni ustawowo wolne liczą się wtedy jako dni wolne od pracy, tak jak przy regionie wybranym w oknie; z --bank-holidays lub --optional-days także te dni.  --set-region none go usuwa.  --region CODE używa regionu tylko w jednym wywołaniu, zamiast regionu z pliku.</translation>
+    </message>
+    <message>
+        <source>%1 goes with --region or --set-region.</source>
+        <translation>%1 działa tylko z --region lub --set-region.</translation>
+    </message>
+    <message>
+        <source>%1 needs a region, not none.</source>
+        <translation>%1 wymaga regionu, nie none.</translation>
+    </message>
+    <message>
+        <source>warning: %1; they are counted as the rules give them.</source>
+        <translation>ostrzeżenie: %1; są liczone tak, jak wynikają z reguł.</translation>
     </message>
 </context>
 <context>
@@ -1409,7 +1429,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>%1 – %2 (%3)</source>
-        <extracomment>A subdivision in the list of public holidays: the country, the subdivision&apos;s English name and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
+        <extracomment>A subdivision in the list of public holidays: the country, the subdivision and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
         <translation>%1 – %2 (%3)</translation>
     </message>
     <message>
@@ -1487,19 +1507,32 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>Told to a screen reader once a region is chosen in Public Holidays: its name as the list shows it, &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
         <translation>Teraz liczone są dni ustawowo wolne: %1.</translation>
     </message>
+    <message>
+        <source>Count its bank holidays too</source>
+        <translation>Licz też jego dni wolne dla banków</translation>
+    </message>
+    <message>
+        <source>Count its optional days off too</source>
+        <translation>Licz też jego fakultatywne dni wolne</translation>
+    </message>
+    <message>
+        <source>Years with data: %1–%2 (official until %3, estimated after)</source>
+        <extracomment>The years of a region&apos;s data, and the last year of them whose holidays are the officially published ones.</extracomment>
+        <translation>Lata z danymi: %1–%2 (urzędowe do %3, potem szacowane)</translation>
+    </message>
+    <message>
+        <source>%1 (bank holiday)</source>
+        <extracomment>A bank holiday in the list of a region&apos;s holidays.</extracomment>
+        <translation>%1 (dzień wolny dla banków)</translation>
+    </message>
+    <message>
+        <source>%1 (optional day off)</source>
+        <extracomment>An optional day off in the list of a region&apos;s holidays.</extracomment>
+        <translation>%1 (fakultatywny dzień wolny)</translation>
+    </message>
 </context>
 <context>
     <name>daytab::RegionText</name>
-    <message>
-        <source>%1: %2 (public holiday, observed, %3)</source>
-        <extracomment>A region&apos;s public holiday that stands in for one on another day: the long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
-        <translation>%1: %2 (dzień ustawowo wolny, przeniesiony, %3)</translation>
-    </message>
-    <message>
-        <source>%1: %2 (public holiday, %3)</source>
-        <extracomment>The long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
-        <translation>%1: %2 (dzień ustawowo wolny, %3)</translation>
-    </message>
     <message>
         <source>%1 (public holiday, observed, %2)</source>
         <extracomment>A region&apos;s public holiday that stands in for one on another day, after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Independence Day (public holiday, observed, US)&quot;.</extracomment>
@@ -1510,12 +1543,51 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>A region&apos;s public holiday after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
         <translation>%1 (dzień ustawowo wolny, %2)</translation>
     </message>
+    <message>
+        <source>public holiday</source>
+        <translation>dzień ustawowo wolny</translation>
+    </message>
+    <message>
+        <source>bank holiday</source>
+        <extracomment>A day off for banks and most offices, counted because the user chose the region&apos;s bank holidays.</extracomment>
+        <translation>dzień wolny dla banków</translation>
+    </message>
+    <message>
+        <source>optional day off</source>
+        <extracomment>A day that employers or local authorities may give off, counted because the user chose the region&apos;s optional days.</extracomment>
+        <translation>fakultatywny dzień wolny</translation>
+    </message>
+    <message>
+        <source>observed</source>
+        <extracomment>A holiday that stands in for one on another day.</extracomment>
+        <translation>przeniesiony</translation>
+    </message>
+    <message>
+        <source>estimated</source>
+        <extracomment>A holiday of a year whose official list is not published yet, worked out from the rules.</extracomment>
+        <translation>szacowany</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the marks of a holiday in brackets: &quot;public holiday, observed, US&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <extracomment>The long date, the holiday&apos;s name and its marks, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot; or &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
+        <translation>%1: %2 (%3)</translation>
+    </message>
 </context>
 <context>
     <name>daytab::Regions</name>
     <message>
         <source>Public holidays of %1 are known for %2–%3 only</source>
         <translation>Dni ustawowo wolne dla %1 są znane tylko w latach %2–%3</translation>
+    </message>
+    <message>
+        <source>The public holidays of %1 after %2 are estimated: the official list for those years is not published yet</source>
+        <extracomment>%1 is a region&apos;s code, %2 the last year whose official list of holidays is known.</extracomment>
+        <translation>Dni ustawowo wolne regionu %1 po %2 roku są szacowane: urzędowa lista na te lata nie została jeszcze opublikowana</translation>
     </message>
 </context>
 <context>

@@ -548,14 +548,6 @@
         <translation>Listar as regiões cujos feriados vêm embutidos: o código, o nome e os anos com dados.</translation>
     </message>
     <message>
-        <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
-        <translation>Lista as regiões cujos feriados vêm embutidos, tirados do python3-workalendar: o código ISO, o nome e os anos com dados, uma por linha.</translation>
-    </message>
-    <message>
-        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
-        <translation>Grava a região no arquivo de configurações: seus feriados passam a contar como dias não úteis, como acontece com uma região escolhida na janela.  --set-region none a remove.  --region CODE usa uma região só nessa execução, no lugar da do arquivo.</translation>
-    </message>
-    <message>
         <source>--region does not go with %1.</source>
         <translation>--region não pode ser usado com %1.</translation>
     </message>
@@ -596,10 +588,6 @@
         <translation>Feriados removidos: %1, ainda na lista: %2</translation>
     </message>
     <message>
-        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.</source>
-        <translation>Com uma região, --add, --subtract e --count contam também os feriados dela e avisam quando uma resposta cai fora dos anos com dados.  --list e --export dão os feriados dela depois da lista, nos anos de A a B ou neste ano e no próximo, cada nome seguido do código entre parênteses.</translation>
-    </message>
-    <message>
         <source>--years goes with --import, --export and --list only.</source>
         <translation>--years só pode ser usado com --import, --export e --list.</translation>
     </message>
@@ -638,6 +626,38 @@
     <message>
         <source>%1 is a non-working day.</source>
         <translation>%1 é um dia não útil.</translation>
+    </message>
+    <message>
+        <source>With --region or --set-region: count the region&apos;s bank holidays too.</source>
+        <translation>Com --region ou --set-region: contar também os feriados bancários da região.</translation>
+    </message>
+    <message>
+        <source>With --region or --set-region: count the region&apos;s optional days off too.</source>
+        <translation>Com --region ou --set-region: contar também os pontos facultativos da região.</translation>
+    </message>
+    <message>
+        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data or in years whose holidays are only estimated.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.  --bank-holidays and --optional-days count its bank holidays and optional days off too.</source>
+        <translation>Com uma região, --add, --subtract e --count contam também os feriados dela e avisam quando uma resposta cai fora dos anos com dados ou em anos cujos feriados são apenas estimados.  --list e --export dão os feriados dela depois da lista, nos anos de A a B ou neste ano e no próximo, cada nome seguido do código entre parênteses.  --bank-holidays e --optional-days contam também os feriados bancários e os pontos facultativos dela.</translation>
+    </message>
+    <message>
+        <source>Lists the regions whose public holidays are built in, from date-holidays and chinese-days: the ISO code, the name and the years with data, one a line, and for a region whose later years are estimated, the last year with official data.</source>
+        <translation>Lista as regiões cujos feriados vêm embutidos, tirados do date-holidays e do chinese-days: o código ISO, o nome e os anos com dados, uma por linha, e, para uma região cujos últimos anos são estimados, o último ano com dados oficiais.</translation>
+    </message>
+    <message>
+        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does; with --bank-holidays or --optional-days, those days too.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
+        <translation>Grava a região no arquivo de configurações: seus feriados passam a contar como dias não úteis, como acontece com uma região escolhida na janela; com --bank-holidays ou --optional-days, também esses dias.  --set-region none a remove.  --region CODE usa uma região só nessa execução, no lugar da do arquivo.</translation>
+    </message>
+    <message>
+        <source>%1 goes with --region or --set-region.</source>
+        <translation>%1 vai com --region ou --set-region.</translation>
+    </message>
+    <message>
+        <source>%1 needs a region, not none.</source>
+        <translation>%1 precisa de uma região, não de none.</translation>
+    </message>
+    <message>
+        <source>warning: %1; they are counted as the rules give them.</source>
+        <translation>aviso: %1; eles são contados como as regras os dão.</translation>
     </message>
 </context>
 <context>
@@ -1395,7 +1415,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>%1 – %2 (%3)</source>
-        <extracomment>A subdivision in the list of public holidays: the country, the subdivision&apos;s English name and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
+        <extracomment>A subdivision in the list of public holidays: the country, the subdivision and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
         <translation>%1 – %2 (%3)</translation>
     </message>
     <message>
@@ -1473,19 +1493,32 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>Told to a screen reader once a region is chosen in Public Holidays: its name as the list shows it, &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
         <translation>Agora os feriados de %1 são contados.</translation>
     </message>
+    <message>
+        <source>Count its bank holidays too</source>
+        <translation>Contar também os feriados bancários</translation>
+    </message>
+    <message>
+        <source>Count its optional days off too</source>
+        <translation>Contar também os pontos facultativos</translation>
+    </message>
+    <message>
+        <source>Years with data: %1–%2 (official until %3, estimated after)</source>
+        <extracomment>The years of a region&apos;s data, and the last year of them whose holidays are the officially published ones.</extracomment>
+        <translation>Anos com dados: %1–%2 (oficiais até %3, estimados depois)</translation>
+    </message>
+    <message>
+        <source>%1 (bank holiday)</source>
+        <extracomment>A bank holiday in the list of a region&apos;s holidays.</extracomment>
+        <translation>%1 (feriado bancário)</translation>
+    </message>
+    <message>
+        <source>%1 (optional day off)</source>
+        <extracomment>An optional day off in the list of a region&apos;s holidays.</extracomment>
+        <translation>%1 (ponto facultativo)</translation>
+    </message>
 </context>
 <context>
     <name>daytab::RegionText</name>
-    <message>
-        <source>%1: %2 (public holiday, observed, %3)</source>
-        <extracomment>A region&apos;s public holiday that stands in for one on another day: the long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
-        <translation>%1: %2 (feriado, transferido, %3)</translation>
-    </message>
-    <message>
-        <source>%1: %2 (public holiday, %3)</source>
-        <extracomment>The long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
-        <translation>%1: %2 (feriado, %3)</translation>
-    </message>
     <message>
         <source>%1 (public holiday, observed, %2)</source>
         <extracomment>A region&apos;s public holiday that stands in for one on another day, after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Independence Day (public holiday, observed, US)&quot;.</extracomment>
@@ -1496,12 +1529,51 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>A region&apos;s public holiday after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
         <translation>%1 (feriado, %2)</translation>
     </message>
+    <message>
+        <source>public holiday</source>
+        <translation>feriado</translation>
+    </message>
+    <message>
+        <source>bank holiday</source>
+        <extracomment>A day off for banks and most offices, counted because the user chose the region&apos;s bank holidays.</extracomment>
+        <translation>feriado bancário</translation>
+    </message>
+    <message>
+        <source>optional day off</source>
+        <extracomment>A day that employers or local authorities may give off, counted because the user chose the region&apos;s optional days.</extracomment>
+        <translation>ponto facultativo</translation>
+    </message>
+    <message>
+        <source>observed</source>
+        <extracomment>A holiday that stands in for one on another day.</extracomment>
+        <translation>transferido</translation>
+    </message>
+    <message>
+        <source>estimated</source>
+        <extracomment>A holiday of a year whose official list is not published yet, worked out from the rules.</extracomment>
+        <translation>estimado</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the marks of a holiday in brackets: &quot;public holiday, observed, US&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <extracomment>The long date, the holiday&apos;s name and its marks, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot; or &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
+        <translation>%1: %2 (%3)</translation>
+    </message>
 </context>
 <context>
     <name>daytab::Regions</name>
     <message>
         <source>Public holidays of %1 are known for %2–%3 only</source>
         <translation>Os feriados de %1 só são conhecidos para %2–%3</translation>
+    </message>
+    <message>
+        <source>The public holidays of %1 after %2 are estimated: the official list for those years is not published yet</source>
+        <extracomment>%1 is a region&apos;s code, %2 the last year whose official list of holidays is known.</extracomment>
+        <translation>Os feriados de %1 depois de %2 são estimados: a lista oficial desses anos ainda não foi publicada</translation>
     </message>
 </context>
 <context>

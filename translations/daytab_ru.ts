@@ -550,14 +550,6 @@
         <translation>Вывести регионы со встроенными государственными праздниками: код, название и годы, за которые есть данные.</translation>
     </message>
     <message>
-        <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
-        <translation>Выводит регионы со встроенными государственными праздниками (из python3-workalendar): код ISO, название и годы, за которые есть данные, по одному в строке.</translation>
-    </message>
-    <message>
-        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
-        <translation>Записывает регион в файл настроек: его государственные праздники тогда считаются нерабочими днями, как при выборе региона в окне.  --set-region none удаляет его.  --region CODE использует регион в одном запуске вместо региона из файла.</translation>
-    </message>
-    <message>
         <source>--region does not go with %1.</source>
         <translation>--region не сочетается с %1.</translation>
     </message>
@@ -598,10 +590,6 @@
         <translation>Удалено праздников: %1, осталось в списке: %2</translation>
     </message>
     <message>
-        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.</source>
-        <translation>С регионом --add, --subtract и --count учитывают и его государственные праздники и предупреждают, если ответ выходит за годы, за которые есть данные.  --list и --export выводят его праздники после списка — за годы с A по B или за этот и следующий год, — с кодом в скобках после каждого названия.</translation>
-    </message>
-    <message>
         <source>--years goes with --import, --export and --list only.</source>
         <translation>--years сочетается только с --import, --export и --list.</translation>
     </message>
@@ -640,6 +628,38 @@
     <message>
         <source>%1 is a non-working day.</source>
         <translation>%1 — выходной день.</translation>
+    </message>
+    <message>
+        <source>With --region or --set-region: count the region&apos;s bank holidays too.</source>
+        <translation>С --region или --set-region: учитывать и банковские выходные дни региона.</translation>
+    </message>
+    <message>
+        <source>With --region or --set-region: count the region&apos;s optional days off too.</source>
+        <translation>С --region или --set-region: учитывать и необязательные выходные дни региона.</translation>
+    </message>
+    <message>
+        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data or in years whose holidays are only estimated.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.  --bank-holidays and --optional-days count its bank holidays and optional days off too.</source>
+        <translation>С регионом --add, --subtract и --count учитывают и его государственные праздники и предупреждают, если ответ выходит за годы, за которые есть данные, или попадает в годы, праздники которых лишь расчётные.  --list и --export выводят его праздники после списка — за годы с A по B или за этот и следующий год, — с кодом в скобках после каждого названия.  --bank-holidays и --optional-days учитывают и его банковские и необязательные выходные дни.</translation>
+    </message>
+    <message>
+        <source>Lists the regions whose public holidays are built in, from date-holidays and chinese-days: the ISO code, the name and the years with data, one a line, and for a region whose later years are estimated, the last year with official data.</source>
+        <translation>Выводит регионы со встроенными государственными праздниками (из date-holidays и chinese-days): код ISO, название и годы, за которые есть данные, по одному в строке, а для региона, чьи последние годы расчётные, — последний год с официальными данными.</translation>
+    </message>
+    <message>
+        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does; with --bank-holidays or --optional-days, those days too.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
+        <translation>Записывает регион в файл настроек: его государственные праздники тогда считаются нерабочими днями, как при выборе региона в окне; с --bank-holidays или --optional-days — и эти дни.  --set-region none удаляет его.  --region CODE использует регион в одном запуске вместо региона из файла.</translation>
+    </message>
+    <message>
+        <source>%1 goes with --region or --set-region.</source>
+        <translation>%1 используется только с --region или --set-region.</translation>
+    </message>
+    <message>
+        <source>%1 needs a region, not none.</source>
+        <translation>%1 требует региона, а не none.</translation>
+    </message>
+    <message>
+        <source>warning: %1; they are counted as the rules give them.</source>
+        <translation>предупреждение: %1; они считаются так, как их дают правила.</translation>
     </message>
 </context>
 <context>
@@ -1409,7 +1429,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>%1 – %2 (%3)</source>
-        <extracomment>A subdivision in the list of public holidays: the country, the subdivision&apos;s English name and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
+        <extracomment>A subdivision in the list of public holidays: the country, the subdivision and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
         <translation>%1 — %2 (%3)</translation>
     </message>
     <message>
@@ -1487,19 +1507,32 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>Told to a screen reader once a region is chosen in Public Holidays: its name as the list shows it, &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
         <translation>Теперь учитываются государственные праздники: %1.</translation>
     </message>
+    <message>
+        <source>Count its bank holidays too</source>
+        <translation>Учитывать и его банковские выходные</translation>
+    </message>
+    <message>
+        <source>Count its optional days off too</source>
+        <translation>Учитывать и его необязательные выходные</translation>
+    </message>
+    <message>
+        <source>Years with data: %1–%2 (official until %3, estimated after)</source>
+        <extracomment>The years of a region&apos;s data, and the last year of them whose holidays are the officially published ones.</extracomment>
+        <translation>Годы, за которые есть данные: %1–%2 (официальные до %3, далее расчётные)</translation>
+    </message>
+    <message>
+        <source>%1 (bank holiday)</source>
+        <extracomment>A bank holiday in the list of a region&apos;s holidays.</extracomment>
+        <translation>%1 (банковский выходной)</translation>
+    </message>
+    <message>
+        <source>%1 (optional day off)</source>
+        <extracomment>An optional day off in the list of a region&apos;s holidays.</extracomment>
+        <translation>%1 (необязательный выходной)</translation>
+    </message>
 </context>
 <context>
     <name>daytab::RegionText</name>
-    <message>
-        <source>%1: %2 (public holiday, observed, %3)</source>
-        <extracomment>A region&apos;s public holiday that stands in for one on another day: the long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
-        <translation>%1: %2 (государственный праздник, перенос, %3)</translation>
-    </message>
-    <message>
-        <source>%1: %2 (public holiday, %3)</source>
-        <extracomment>The long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
-        <translation>%1: %2 (государственный праздник, %3)</translation>
-    </message>
     <message>
         <source>%1 (public holiday, observed, %2)</source>
         <extracomment>A region&apos;s public holiday that stands in for one on another day, after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Independence Day (public holiday, observed, US)&quot;.</extracomment>
@@ -1510,12 +1543,51 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>A region&apos;s public holiday after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
         <translation>%1 (государственный праздник, %2)</translation>
     </message>
+    <message>
+        <source>public holiday</source>
+        <translation>государственный праздник</translation>
+    </message>
+    <message>
+        <source>bank holiday</source>
+        <extracomment>A day off for banks and most offices, counted because the user chose the region&apos;s bank holidays.</extracomment>
+        <translation>банковский выходной</translation>
+    </message>
+    <message>
+        <source>optional day off</source>
+        <extracomment>A day that employers or local authorities may give off, counted because the user chose the region&apos;s optional days.</extracomment>
+        <translation>необязательный выходной</translation>
+    </message>
+    <message>
+        <source>observed</source>
+        <extracomment>A holiday that stands in for one on another day.</extracomment>
+        <translation>перенос</translation>
+    </message>
+    <message>
+        <source>estimated</source>
+        <extracomment>A holiday of a year whose official list is not published yet, worked out from the rules.</extracomment>
+        <translation>расчётный</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the marks of a holiday in brackets: &quot;public holiday, observed, US&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <extracomment>The long date, the holiday&apos;s name and its marks, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot; or &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
+        <translation>%1: %2 (%3)</translation>
+    </message>
 </context>
 <context>
     <name>daytab::Regions</name>
     <message>
         <source>Public holidays of %1 are known for %2–%3 only</source>
         <translation>Государственные праздники %1 известны только за %2–%3 гг.</translation>
+    </message>
+    <message>
+        <source>The public holidays of %1 after %2 are estimated: the official list for those years is not published yet</source>
+        <extracomment>%1 is a region&apos;s code, %2 the last year whose official list of holidays is known.</extracomment>
+        <translation>Государственные праздники региона %1 после %2 года расчётные: официальный список на эти годы ещё не опубликован</translation>
     </message>
 </context>
 <context>

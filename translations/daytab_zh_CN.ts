@@ -546,14 +546,6 @@
         <translation>列出内置公共假日的地区：代码、名称以及有数据的年份。</translation>
     </message>
     <message>
-        <source>Lists the regions whose public holidays are built in, from python3-workalendar: the ISO code, the name and the years with data, one a line.</source>
-        <translation>列出内置公共假日（来自 python3-workalendar）的地区：ISO 代码、名称以及有数据的年份，每行一个。</translation>
-    </message>
-    <message>
-        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
-        <translation>将地区写入设置文件：此后其公共假日按非工作日计算，与在窗口中选择地区的效果相同。--set-region none 将其删除。--region CODE 只在本次运行中使用该地区，代替文件中的地区。</translation>
-    </message>
-    <message>
         <source>--region does not go with %1.</source>
         <translation>--region 不能与 %1 一起使用。</translation>
     </message>
@@ -594,10 +586,6 @@
         <translation>已删除的节假日：%1，仍在列表中：%2</translation>
     </message>
     <message>
-        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.</source>
-        <translation>指定地区后，--add、--subtract 和 --count 也会计入该地区的公共假日，并在答案超出有数据的年份时发出警告。--list 和 --export 在列表之后给出该地区 A 年到 B 年（或今年和明年）的公共假日，每个名称后附带括号中的代码。</translation>
-    </message>
-    <message>
         <source>--years goes with --import, --export and --list only.</source>
         <translation>--years 只能与 --import、--export 和 --list 一起使用。</translation>
     </message>
@@ -636,6 +624,38 @@
     <message>
         <source>%1 is a non-working day.</source>
         <translation>%1 是非工作日。</translation>
+    </message>
+    <message>
+        <source>With --region or --set-region: count the region&apos;s bank holidays too.</source>
+        <translation>与 --region 或 --set-region 一起使用：同时计入该地区的银行假日。</translation>
+    </message>
+    <message>
+        <source>With --region or --set-region: count the region&apos;s optional days off too.</source>
+        <translation>与 --region 或 --set-region 一起使用：同时计入该地区的可选假日。</translation>
+    </message>
+    <message>
+        <source>With a region, --add, --subtract and --count count its public holidays too, and warn when an answer lies outside the years with data or in years whose holidays are only estimated.  --list and --export give its public holidays after the list, in the years A to B or in this year and the next, each name followed by the code in brackets.  --bank-holidays and --optional-days count its bank holidays and optional days off too.</source>
+        <translation>指定地区后，--add、--subtract 和 --count 也会计入该地区的公共假日，并在答案超出有数据的年份或落在假日仅为估算的年份时发出警告。--list 和 --export 在列表之后给出该地区 A 年到 B 年（或今年和明年）的公共假日，每个名称后附带括号中的代码。--bank-holidays 和 --optional-days 同时计入其银行假日和可选假日。</translation>
+    </message>
+    <message>
+        <source>Lists the regions whose public holidays are built in, from date-holidays and chinese-days: the ISO code, the name and the years with data, one a line, and for a region whose later years are estimated, the last year with official data.</source>
+        <translation>列出内置公共假日（来自 date-holidays 和 chinese-days）的地区：ISO 代码、名称以及有数据的年份，每行一个；对于后续年份为估算的地区，还给出有官方数据的最后一年。</translation>
+    </message>
+    <message>
+        <source>Writes the region into the settings file: its public holidays then count as non-working days, as a region chosen in the window does; with --bank-holidays or --optional-days, those days too.  --set-region none removes it.  --region CODE uses a region for one run, in place of the file&apos;s.</source>
+        <translation>将地区写入设置文件：此后其公共假日按非工作日计算，与在窗口中选择地区的效果相同；加上 --bank-holidays 或 --optional-days 时，这些日子也计入。--set-region none 将其删除。--region CODE 只在本次运行中使用该地区，代替文件中的地区。</translation>
+    </message>
+    <message>
+        <source>%1 goes with --region or --set-region.</source>
+        <translation>%1 需与 --region 或 --set-region 一起使用。</translation>
+    </message>
+    <message>
+        <source>%1 needs a region, not none.</source>
+        <translation>%1 需要一个地区，不能是 none。</translation>
+    </message>
+    <message>
+        <source>warning: %1; they are counted as the rules give them.</source>
+        <translation>警告：%1；这些假日按规则推算计入。</translation>
     </message>
 </context>
 <context>
@@ -1381,7 +1401,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>%1 – %2 (%3)</source>
-        <extracomment>A subdivision in the list of public holidays: the country, the subdivision&apos;s English name and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
+        <extracomment>A subdivision in the list of public holidays: the country, the subdivision and the code: &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
         <translation>%1 – %2（%3）</translation>
     </message>
     <message>
@@ -1459,19 +1479,32 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>Told to a screen reader once a region is chosen in Public Holidays: its name as the list shows it, &quot;Germany – Bavaria (DE-BY)&quot;.</extracomment>
         <translation>现在计入 %1 的公共假日。</translation>
     </message>
+    <message>
+        <source>Count its bank holidays too</source>
+        <translation>同时计入其银行假日</translation>
+    </message>
+    <message>
+        <source>Count its optional days off too</source>
+        <translation>同时计入其可选假日</translation>
+    </message>
+    <message>
+        <source>Years with data: %1–%2 (official until %3, estimated after)</source>
+        <extracomment>The years of a region&apos;s data, and the last year of them whose holidays are the officially published ones.</extracomment>
+        <translation>有数据的年份：%1–%2（%3 年及以前为官方数据，之后为估算）</translation>
+    </message>
+    <message>
+        <source>%1 (bank holiday)</source>
+        <extracomment>A bank holiday in the list of a region&apos;s holidays.</extracomment>
+        <translation>%1（银行假日）</translation>
+    </message>
+    <message>
+        <source>%1 (optional day off)</source>
+        <extracomment>An optional day off in the list of a region&apos;s holidays.</extracomment>
+        <translation>%1（可选假日）</translation>
+    </message>
 </context>
 <context>
     <name>daytab::RegionText</name>
-    <message>
-        <source>%1: %2 (public holiday, observed, %3)</source>
-        <extracomment>A region&apos;s public holiday that stands in for one on another day: the long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
-        <translation>%1：%2（公共假日，补假，%3）</translation>
-    </message>
-    <message>
-        <source>%1: %2 (public holiday, %3)</source>
-        <extracomment>The long date, the holiday&apos;s name and the region&apos;s code, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
-        <translation>%1：%2（公共假日，%3）</translation>
-    </message>
     <message>
         <source>%1 (public holiday, observed, %2)</source>
         <extracomment>A region&apos;s public holiday that stands in for one on another day, after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Independence Day (public holiday, observed, US)&quot;.</extracomment>
@@ -1482,12 +1515,51 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>A region&apos;s public holiday after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
         <translation>%1（公共假日，%2）</translation>
     </message>
+    <message>
+        <source>public holiday</source>
+        <translation>公共假日</translation>
+    </message>
+    <message>
+        <source>bank holiday</source>
+        <extracomment>A day off for banks and most offices, counted because the user chose the region&apos;s bank holidays.</extracomment>
+        <translation>银行假日</translation>
+    </message>
+    <message>
+        <source>optional day off</source>
+        <extracomment>A day that employers or local authorities may give off, counted because the user chose the region&apos;s optional days.</extracomment>
+        <translation>可选假日</translation>
+    </message>
+    <message>
+        <source>observed</source>
+        <extracomment>A holiday that stands in for one on another day.</extracomment>
+        <translation>补假</translation>
+    </message>
+    <message>
+        <source>estimated</source>
+        <extracomment>A holiday of a year whose official list is not published yet, worked out from the rules.</extracomment>
+        <translation>估算</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the marks of a holiday in brackets: &quot;public holiday, observed, US&quot;.</extracomment>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <extracomment>The long date, the holiday&apos;s name and its marks, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot; or &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
+        <translation>%1：%2（%3）</translation>
+    </message>
 </context>
 <context>
     <name>daytab::Regions</name>
     <message>
         <source>Public holidays of %1 are known for %2–%3 only</source>
         <translation>%1 的公共假日仅有 %2–%3 年的数据</translation>
+    </message>
+    <message>
+        <source>The public holidays of %1 after %2 are estimated: the official list for those years is not published yet</source>
+        <extracomment>%1 is a region&apos;s code, %2 the last year whose official list of holidays is known.</extracomment>
+        <translation>%1 在 %2 年之后的公共假日为估算：这些年份的官方安排尚未公布</translation>
     </message>
 </context>
 <context>

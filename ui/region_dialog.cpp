@@ -9,6 +9,7 @@
 #include "ui/f_calendar.h"
 
 #include <QCheckBox>
+#include <QCollator>
 #include <QDate>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -21,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 
 namespace daytab {
 
@@ -30,21 +32,6 @@ namespace {
 // search looks in.
 constexpr int kCodeRole = Qt::UserRole;
 constexpr int kSearchRole = Qt::UserRole + 1;
-
-// The country of ISO 3166 code `country` in the user's language, where
-// QLocale has a locale of that language for it; else QLocale's English
-// name, else `english`.
-QString TerritoryName(const QString& country, const QString& english)
-{
-    const QLocale::Territory territory = QLocale::codeToTerritory(country);
-    if (territory == QLocale::AnyTerritory)
-        return english;
-    const QLocale user;
-    const QLocale there(user.language(), territory);
-    if (there.language() == user.language() && there.territory() == territory && !there.nativeTerritoryName().isEmpty())
-        return there.nativeTerritoryName();
-    return QLocale::territoryToString(territory);
-}
 
 QString WeekendText(const std::array<Flag, 8>& weekend)
 {
@@ -75,17 +62,15 @@ protected:
 
 } // namespace
 
-QString RegionDialog::DisplayName(const QString& code, const QString& englishName)
+QString RegionDialog::DisplayName(const RegionInfo& info)
 {
-    const qsizetype dash = code.indexOf(u'-');
+    const qsizetype dash = info.code.indexOf(u'-');
     if (dash < 0)
-        return tr("%1 (%2)").arg(TerritoryName(code, englishName), code);
-    const QString country = code.left(dash);
-    const RegionInfo* countryInfo = FindRegion(country);
-    const QString countryName = TerritoryName(country, countryInfo ? countryInfo->name : country);
+        return tr("%1 (%2)").arg(info.name(), info.code);
+    const RegionInfo* country = FindRegion(QStringView(info.code).left(dash));
     //: A subdivision in the list of public holidays: the country, the
-    //: subdivision's English name and the code: "Germany – Bavaria (DE-BY)".
-    return tr("%1 – %2 (%3)").arg(countryName, englishName, code);
+    //: subdivision and the code: "Germany – Bavaria (DE-BY)".
+    return tr("%1 – %2 (%3)").arg(country ? country->name() : info.code.left(dash), info.name(), info.code);
 }
 
 RegionDialog::RegionDialog(const RegionCalendar& current, int year, QWidget* parent)
@@ -114,12 +99,26 @@ RegionDialog::RegionDialog(const RegionCalendar& current, int year, QWidget* par
     auto* none = new QListWidgetItem(tr("None"), list_);
     none->setData(kCodeRole, QString());
     items_.push_back(none);
-    for (const RegionInfo& info : KnownRegions()) {
-        auto* item = new QListWidgetItem(DisplayName(info.code, info.name), list_);
+    // By the name shown, as the user's language sorts.
+    std::vector<std::pair<QString, const RegionInfo*>> shown;
+    for (const RegionInfo& info : KnownRegions())
+        shown.emplace_back(DisplayName(info), &info);
+    QCollator collator;
+    collator.setNumericMode(true);
+    std::stable_sort(shown.begin(), shown.end(),
+                     [&](const auto& a, const auto& b) { return collator.compare(a.first, b.first) < 0; });
+    for (const auto& [text, info] : shown) {
+        auto* item = new QListWidgetItem(text, list_);
         items_.push_back(item);
-        item->setData(kCodeRole, info.code);
-        item->setData(kSearchRole, item->text() + u' ' + info.name);
-        if (info.code.toStdString() == current.code)
+        item->setData(kCodeRole, info->code);
+        // The search finds a region by its name as shown, in English and in
+        // its own language, and by its country's.
+        QStringList words{text, info->englishName(), info->nativeName()};
+        if (const qsizetype dash = info->code.indexOf(u'-'); dash > 0)
+            if (const RegionInfo* country = FindRegion(QStringView(info->code).left(dash)))
+                words << country->englishName() << country->nativeName();
+        item->setData(kSearchRole, words.join(u'\n'));
+        if (info->code.toStdString() == current.code)
             list_->setCurrentItem(item);
     }
     if (current.isNone())
@@ -147,6 +146,14 @@ RegionDialog::RegionDialog(const RegionCalendar& current, int year, QWidget* par
     preview_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     previewTitle_->setBuddy(preview_);
     layout->addWidget(preview_, 3);
+    bankHolidays_ = new QCheckBox(tr("Count its bank holidays too"), this);
+    bankHolidays_->setObjectName(QStringLiteral("RegionBankHolidays"));
+    bankHolidays_->setChecked(current.choices.bankHolidays);
+    layout->addWidget(bankHolidays_);
+    optionalDays_ = new QCheckBox(tr("Count its optional days off too"), this);
+    optionalDays_->setObjectName(QStringLiteral("RegionOptionalDays"));
+    optionalDays_->setChecked(current.choices.optionalDays);
+    layout->addWidget(optionalDays_);
     weekend_ = new QLabel(this);
     weekend_->setObjectName(QStringLiteral("RegionWeekend"));
     layout->addWidget(weekend_);
@@ -162,6 +169,8 @@ RegionDialog::RegionDialog(const RegionCalendar& current, int year, QWidget* par
 
     connect(search_, &QLineEdit::textChanged, this, &RegionDialog::filter);
     connect(list_, &QListWidget::currentItemChanged, this, &RegionDialog::showChosen);
+    connect(bankHolidays_, &QCheckBox::toggled, this, &RegionDialog::showChosen);
+    connect(optionalDays_, &QCheckBox::toggled, this, &RegionDialog::showChosen);
     connect(list_, &QListWidget::itemActivated, this, &QDialog::accept);
     showChosen();
     list_->scrollToItem(list_->currentItem());
@@ -190,10 +199,19 @@ void RegionDialog::filter(const QString& text)
     // The list holds only the matches, in their order, so that a screen
     // reader finds in it what is on screen.  "None" stays, whatever the
     // search.
-    std::vector<QListWidgetItem*> shown;
-    for (QListWidgetItem* item : items_)
-        if (item == items_.front() || item->data(kSearchRole).toString().contains(wanted, Qt::CaseInsensitive))
+    // The regions whose code begins with the text come first ("DE-BY"
+    // before the regions that merely have "de" in a name), each group in
+    // the order of the names shown.
+    std::vector<QListWidgetItem*> shown{items_.front()}, byName;
+    for (QListWidgetItem* item : items_) {
+        if (item == items_.front())
+            continue;
+        if (!wanted.isEmpty() && item->data(kCodeRole).toString().startsWith(wanted, Qt::CaseInsensitive))
             shown.push_back(item);
+        else if (item->data(kSearchRole).toString().contains(wanted, Qt::CaseInsensitive))
+            byName.push_back(item);
+    }
+    shown.insert(shown.end(), byName.begin(), byName.end());
     {
         const QSignalBlocker quiet(list_);
         // The rows that stay are kept: only those that come or go change.
@@ -221,12 +239,15 @@ void RegionDialog::showChosen()
 {
     const QListWidgetItem* item = list_->currentItem();
     const QString code = item ? item->data(kCodeRole).toString() : QString();
-    *chosen_ = code.isEmpty() ? RegionCalendar{} : LoadRegion(code).value_or(RegionCalendar{});
+    const RegionDayChoices choices{bankHolidays_->isChecked(), optionalDays_->isChecked()};
+    *chosen_ = code.isEmpty() ? RegionCalendar{} : LoadRegion(code, choices).value_or(RegionCalendar{});
     preview_->clear();
     const bool any = !chosen_->isNone();
     years_->setVisible(any);
     weekend_->setVisible(any);
     useWeekend_->setEnabled(any);
+    bankHolidays_->setEnabled(any);
+    optionalDays_->setEnabled(any);
     previewTitle_->setVisible(any);
     preview_->setVisible(any);
     if (!any) {
@@ -235,15 +256,32 @@ void RegionDialog::showChosen()
         tellChoice();
         return;
     }
-    years_->setText(tr("Years with data: %1–%2").arg(chosen_->firstYear).arg(chosen_->lastYear));
+    if (chosen_->hasEstimates())
+        //: The years of a region's data, and the last year of them whose
+        //: holidays are the officially published ones.
+        years_->setText(tr("Years with data: %1–%2 (official until %3, estimated after)")
+                            .arg(chosen_->firstYear)
+                            .arg(chosen_->lastYear)
+                            .arg(chosen_->officialUntil));
+    else
+        years_->setText(tr("Years with data: %1–%2").arg(chosen_->firstYear).arg(chosen_->lastYear));
     const CalendarDate first = CalendarDate::fromYmd(year_, 1, 1), last = CalendarDate::fromYmd(year_, 12, 31);
-    note_->setText(chosen_->covers(first) ? QString() : RegionYearsNote(*chosen_));
+    note_->setText(RegionYearsNoteFor(*chosen_, std::array{first}).value_or(QString()));
     note_->setVisible(!note_->text().isEmpty());
     previewTitle_->setText(tr("Public holidays in %1:").arg(year_));
-    for (const RegionHoliday& h : chosen_->between(first, last)) {
+    // Every day off of the year, the ones that do not count (bank holidays
+    // and optional days not chosen) in grey.
+    const std::optional<RegionCalendar> all = LoadRegion(code, {true, true});
+    for (const RegionHoliday& h : all ? all->between(first, last) : std::span<const RegionHoliday>()) {
         QString name = QString::fromStdString(h.joinedNames());
         if (h.observed())
             name = tr("%1 (observed)").arg(name);
+        if (h.type() == RegionDayType::Bank)
+            //: A bank holiday in the list of a region's holidays.
+            name = tr("%1 (bank holiday)").arg(name);
+        else if (h.type() == RegionDayType::Optional)
+            //: An optional day off in the list of a region's holidays.
+            name = tr("%1 (optional day off)").arg(name);
         auto* row = new QTreeWidgetItem(
             preview_, QStringList{QLocale().toString(ToQDate(h.date), QStringLiteral("ddd d MMM")), name});
         // The focus moves down the date column: a reader hears the name with
@@ -251,6 +289,9 @@ void RegionDialog::showChosen()
         //: What a screen reader says for a row of a region's public holidays:
         //: the date and the holiday's name ("Mon 29 Mar: Easter Monday").
         row->setData(0, Qt::AccessibleTextRole, tr("%1: %2").arg(row->text(0), name));
+        if (!chosen_->find(h.date))
+            for (int column = 0; column < 2; ++column)
+                row->setForeground(column, palette().brush(QPalette::Disabled, QPalette::Text));
     }
     weekend_->setText(tr("Its weekend days: %1").arg(WeekendText(chosen_->weekendDays)));
     //: What a screen reader says for the list of a region's public holidays.
@@ -294,7 +335,7 @@ bool ChoosePublicHolidays(F_Calendar& window)
         //: Told to a screen reader once a region is chosen in Public Holidays:
         //: its name as the list shows it, "Germany – Bavaria (DE-BY)".
         Announcer::Announce(window, RegionDialog::tr("Public holidays of %1 are counted now.")
-                                        .arg(RegionDialog::DisplayName(code, info ? info->name : code)));
+                                        .arg(info ? RegionDialog::DisplayName(*info) : code));
     }
     return true;
 }

@@ -17,13 +17,16 @@ namespace daytab {
 
 class F_Calendar;
 struct RegionCalendar;
+struct RegionInfo;
 
 // "Public Holidays": the choice of the region whose public holidays count
-// besides the user's own list.  A searchable list of the built-in calendars
-// ("None" first), each shown by its country's name in the user's language,
-// the subdivision's English name and its code; for the one chosen, the years
+// besides the user's own list.  A searchable list of the built-in regions
+// ("None" first), each shown by its country's and its own name in the
+// user's language where the data has it (else in its own language, else in
+// English) and its code, sorted by that name; for the one chosen, the years
 // with data, its holidays in the year on display and its weekend days, with
-// "Use its weekend days too".
+// "Count its bank holidays too", "Count its optional days off too" and "Use
+// its weekend days too".
 class RegionDialog : public QDialog {
     Q_OBJECT
 
@@ -37,10 +40,9 @@ public:
     // Whether the region's weekend days are to replace the window's.
     bool useWeekendDays() const;
 
-    // How the list shows a calendar: "Germany (DE)", "Germany – Bavaria
-    // (DE-BY)", the country named in the user's language where QLocale
-    // knows it there.
-    static QString DisplayName(const QString& code, const QString& englishName);
+    // How the list shows a region: "Germany (DE)", "Germany – Bavaria
+    // (DE-BY)", named in the user's language where the data has it.
+    static QString DisplayName(const RegionInfo& info);
 
 private:
     void filter(const QString& text);
@@ -58,6 +60,8 @@ private:
     QLabel* note_ = nullptr;
     QLabel* previewTitle_ = nullptr;
     QTreeWidget* preview_ = nullptr;
+    QCheckBox* bankHolidays_ = nullptr;
+    QCheckBox* optionalDays_ = nullptr;
     QLabel* weekend_ = nullptr;
     QCheckBox* useWeekend_ = nullptr;
 };

@@ -1,6 +1,7 @@
 // The entry of the window library, libdaytab-window.so: the program loads it
 // and calls daytab_run_window only when the window is wanted.
 #include "cli/window_library.h"
+#include "regions/region_data.h"
 #include "text/date_text.h"
 #include "text/translations.h"
 #include "ui/dialog_button_style.h"
@@ -24,6 +25,8 @@ extern "C" Q_DECL_EXPORT int daytab_run_window(int& argc, char** argv, const day
     // Before the window is made: its captions and its reading direction come
     // from the translation.
     const daytab::Translations translations(QLocale::system(), daytab::ProgramTranslationsFolder());
+    // The public holidays named in the same language.
+    daytab::SetRegionNameLanguage(translations.language());
     daytab::F_Calendar window;
     window.InitCalendar(daytab::FromQDate(QDate::currentDate()));
     // The program was started with a calendar file (a file manager's "Open
