@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 #include "cli/window_library.h"
+#include "ical/calendar_reader_child.h"
 #include "regions/region_data.h"
 #include "text/translations.h"
 
@@ -7,11 +8,15 @@
 #include <QLocale>
 
 #include <iostream>
+#include <string_view>
 
 // The command line needs QtCore alone; the window, in a library of its own,
 // is loaded only when it is wanted (see window_library.h).
 int main(int argc, char* argv[])
 {
+    // The program started again by itself to read a calendar file.
+    if (argc == 2 && std::string_view(argv[1]) == daytab::kCalendarReaderArgument)
+        return daytab::RunCalendarReader(0, 1);
     const daytab::ProgramStart start = daytab::ReadProgramStart(argc, argv);
     if (start.window)
         return daytab::RunWindow(argc, argv, {start.calendarFile}, std::cerr);

@@ -17,13 +17,22 @@ namespace daytab {
 // the dates added go to standard output once the settings file is written.
 int RunImport(const Request& request, const Streams& streams)
 {
+    // The calendar file is read and expanded before the settings are locked:
+    // the lock is held only from the settings' read to their save.
+    const std::variant<HolidayCalendarDates, QString> dates =
+        ReadHolidayCalendarFile(request.calendarFile, request.years);
+    if (const auto* problem = std::get_if<QString>(&dates)) {
+        Say(streams.err, *problem);
+        return 1;
+    }
     std::variant<SettingsToChange, QString> read = ReadSettingsToChange(request.settingsFile, streams.err);
     if (const auto* problem = std::get_if<QString>(&read)) {
         Say(streams.err, *problem);
         return 1;
     }
     CalendarState& state = std::get<SettingsToChange>(read).state;
-    const HolidayImport import = ImportHolidayCalendar(state, request.calendarFile, request.years);
+    const HolidayImport import =
+        ImportHolidayCalendarDates(state, request.calendarFile, std::get<HolidayCalendarDates>(dates));
     if (import.refused) {
         Say(streams.err, import.message);
         return 1;

@@ -2,6 +2,7 @@
 
 #include "model/calendar_date.h"
 #include "model/calendar_state.h"
+#include "ical/year_span.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -27,34 +28,6 @@ inline constexpr qsizetype kHolidayCalendarReadLimit = 4 * 1024 * 1024;
 // The years 2 to 2582: libical expands repeat rules only within them.
 inline constexpr int kFirstRepeatYear = 2;
 inline constexpr int kLastRepeatYear = 2582;
-
-// Whole years from `first` to `last`, both included; first <= last, both
-// within 1..9999.  With `all`, every year that the file's dates reach: a
-// repeating event without an end counts up to kOpenRepeatLastYear (or its
-// first year, when that is later).
-struct YearSpan {
-    int first = 0;
-    int last = 0;
-    bool all = false;
-
-    friend bool operator==(const YearSpan&, const YearSpan&) = default;
-};
-
-inline constexpr int kOpenRepeatLastYear = 2050;
-
-// Every year the file's dates reach.
-inline constexpr YearSpan kAllYears{kFirstYear, kLastYear, true};
-
-// "2027–2028", or "2027" for a span of one year.
-QString YearSpanText(YearSpan span);
-
-// The years the window imports for: the year of `shown` and the next (only
-// 9999 when `shown` lies in 9999).
-YearSpan WindowYearSpan(CalendarDate shown);
-
-// Reads "A-B" (two years from 1 to 9999, A <= B, blanks around either
-// allowed) as a span, and "all" as kAllYears; nothing for any other text.
-std::optional<YearSpan> ParseYearSpan(const QString& text);
 
 // Consecutive days from `first` to `last`, both included.
 struct DateRun {
@@ -101,6 +74,29 @@ struct HolidayCalendarDates {
     friend bool operator==(const HolidayCalendarDates&, const HolidayCalendarDates&) = default;
 };
 
+// A repeat rule that libical is known to expand wrongly (see
+// libical_known_faults.h), or one whose expansion leaves out its own start.
+enum class MisexpandedRepeat {
+    None,
+    YearlyMonthDayWithoutMonth,   // FREQ=YEARLY with BYMONTHDAY, without BYMONTH
+    DailyNegativeMonthDay,        // FREQ=DAILY with BYMONTHDAY=-1 and the like
+    WeeklySetPosition,            // FREQ=WEEKLY with BYSETPOS
+    YearDayWithMonth,             // BYYEARDAY together with BYMONTH
+    WeekNumberAtTurnOfYear,       // BYWEEKNO with a week across two years, from the end, or without BYDAY
+    StartLeftOut,                 // the rule's first date is not its DTSTART
+};
+
+// How the separate reader process of a calendar file failed.
+enum class ReaderFailure {
+    None,
+    Crashed,         // it ended on a signal (a fault in libical)
+    OutOfTime,       // it reached its limit of processor time
+    OutOfMemory,     // it reached its limit of memory
+    AnswerTooLong,   // its answer was longer than any calendar's
+    BadAnswer,       // its answer was not in its form
+    NotStarted,      // it could not be started
+};
+
 // Why a calendar file gives no dates at all.
 struct HolidayCalendarProblem {
     enum class Kind {
@@ -116,11 +112,15 @@ struct HolidayCalendarProblem {
         RepeatsBeyondYears,  // the span reaches outside kFirstRepeatYear..kLastRepeatYear and the file repeats
         TooManyRepeats,      // expanding the file's repeats over the span would take too long
         TimeZoneTooLong,     // expanding the changes of the time zone `event` would take too long
+        Misexpanded,         // libical would expand `event`'s rule wrongly: `repeat` says how
+        ReaderFailed,        // the reader process stopped: `failure` says how, `line` on which rule
     };
     Kind kind = Kind::NotACalendar;
     QString event;      // the event's SUMMARY, else its UID, else "" (or the time zone's TZID)
     QString property;   // the property at fault, "DTSTART"; "" when none is
     int line = 0;       // its line in the file, from 1; 0 when not known
+    MisexpandedRepeat repeat = MisexpandedRepeat::None;
+    ReaderFailure failure = ReaderFailure::None;
 
     friend bool operator==(const HolidayCalendarProblem&, const HolidayCalendarProblem&) = default;
 };
@@ -131,6 +131,11 @@ using HolidayCalendarContent = std::variant<HolidayCalendarDates, HolidayCalenda
 // to stop it (the reading then gives Kind::Cancelled).  Called on the
 // reading's own thread.
 using HolidayCalendarProgress = std::function<bool(std::int64_t done, std::int64_t total)>;
+
+// Told which rule libical is about to expand (the event's name, the
+// property and its line), so that a reader that libical brings down can say
+// where.  Called on the reading's own thread.
+using HolidayCalendarPlace = std::function<void(const QString& event, const char* property, int line)>;
 
 // The dates an iCalendar file's bytes hold for the years of `span`.  Each
 // VEVENT that is a whole-day event (DTSTART;VALUE=DATE, or midnight to
@@ -150,7 +155,21 @@ using HolidayCalendarProgress = std::function<bool(std::int64_t done, std::int64
 // the size is bounded, and so are the nesting of components and the work of
 // expanding repeats and time-zone changes.
 HolidayCalendarContent ReadHolidayCalendar(QByteArrayView bytes, YearSpan span,
-                                           const HolidayCalendarProgress& progress = {});
+                                           const HolidayCalendarProgress& progress = {},
+                                           const HolidayCalendarPlace& place = {});
+
+// ReadHolidayCalendar in a process of its own (see calendar_reader_process.h),
+// so that a fault of libical's, or a file that would take too long or too
+// much memory, ends the reader and not the program: the problem then says
+// so, with the rule it stopped on.  Progress as ReadHolidayCalendar's; when
+// `progress` returns false the reader is killed at once.
+HolidayCalendarContent ReadHolidayCalendarApart(QByteArrayView bytes, YearSpan span,
+                                                const HolidayCalendarProgress& progress = {});
+
+// How an import reads a file's bytes: ReadHolidayCalendarApart, or a
+// stand-in in tests.
+using HolidayCalendarReader =
+    std::function<HolidayCalendarContent(QByteArrayView, YearSpan, const HolidayCalendarProgress&)>;
 
 // The problem in plain words and what the user can do about it, without the
 // file's name.
@@ -218,7 +237,24 @@ QString HolidayCalendarName(const HolidayCalendarDates& dates, CalendarDate d);
 // be read, gives no dates or does not fit, the list is left as it was, the
 // import is refused and the message names the file and the problem; else the
 // message names the file above the summary.
-HolidayImport ImportHolidayCalendar(CalendarState& state, const QString& path, YearSpan span);
+HolidayImport ImportHolidayCalendar(CalendarState& state, const QString& path, YearSpan span,
+                                    const HolidayCalendarReader& reader = ReadHolidayCalendarApart);
+
+// The first half of ImportHolidayCalendar, which needs no holiday list: the
+// dates of the file at `path` for `span`, or the message that names the file
+// and why it gives none to import (it cannot be read, is refused, or has no
+// whole-day date in the span).
+std::variant<HolidayCalendarDates, QString> ReadHolidayCalendarFile(const QString& path, YearSpan span,
+                                                                    const HolidayCalendarReader& reader =
+                                                                        ReadHolidayCalendarApart);
+
+// The second half: ApplyHolidayCalendar with the message naming the file.
+HolidayImport ImportHolidayCalendarDates(CalendarState& state, const QString& path,
+                                         const HolidayCalendarDates& dates);
+
+// Why dates for no day are nothing to import: "The file gives no whole-day
+// dates in 2027–2028." and what was skipped.
+QString DescribeNothingToImport(const HolidayCalendarDates& dates);
 
 // Days besides the list to export, each with its name: a region's public
 // holidays, told apart in their UIDs by the region's code.

@@ -118,6 +118,55 @@ std::optional<QString> NotACalendarFile(const QString& path)
                                "an .ics file instead.");
 }
 
+// Why libical's dates for a rule would be wrong, for the sentence that
+// refuses it.
+QString DescribeMisexpandedRepeat(MisexpandedRepeat repeat)
+{
+    switch (repeat) {
+    case MisexpandedRepeat::YearlyMonthDayWithoutMonth:
+        return HolidayCalendar::tr("a yearly rule with BYMONTHDAY but without BYMONTH cannot be expanded correctly "
+                                   "here");
+    case MisexpandedRepeat::DailyNegativeMonthDay:
+        return HolidayCalendar::tr("a negative BYMONTHDAY in a daily rule cannot be expanded correctly here");
+    case MisexpandedRepeat::WeeklySetPosition:
+        return HolidayCalendar::tr("BYSETPOS in a weekly rule cannot be expanded correctly here");
+    case MisexpandedRepeat::YearDayWithMonth:
+        return HolidayCalendar::tr("BYYEARDAY together with BYMONTH cannot be expanded correctly here");
+    case MisexpandedRepeat::WeekNumberAtTurnOfYear:
+        return HolidayCalendar::tr("BYWEEKNO with a week at the turn of the year, a week counted from the end of "
+                                   "the year, or without BYDAY cannot be expanded correctly here");
+    case MisexpandedRepeat::StartLeftOut:
+        return HolidayCalendar::tr("the rule does not give the event's own start (DTSTART), which is always its "
+                                   "first date");
+    case MisexpandedRepeat::None:
+        break;
+    }
+    return {};
+}
+
+// What ended the reader process, a sentence after the one that says it
+// stopped.
+QString DescribeReaderFailure(ReaderFailure failure)
+{
+    switch (failure) {
+    case ReaderFailure::Crashed:
+        return HolidayCalendar::tr("The calendar library crashed.");
+    case ReaderFailure::OutOfTime:
+        return HolidayCalendar::tr("It took too long.");
+    case ReaderFailure::OutOfMemory:
+        return HolidayCalendar::tr("It needed too much memory.");
+    case ReaderFailure::AnswerTooLong:
+        return HolidayCalendar::tr("Its answer was too long.");
+    case ReaderFailure::BadAnswer:
+        return HolidayCalendar::tr("Its answer could not be understood.");
+    case ReaderFailure::NotStarted:
+        return HolidayCalendar::tr("It could not be started.");
+    case ReaderFailure::None:
+        break;
+    }
+    return {};
+}
+
 QString ImportFailure(const QString& path, const QString& problem)
 {
     return HolidayCalendar::tr("Cannot import holidays from the calendar file \"%1\".\n%2")
@@ -184,6 +233,21 @@ QString DescribeHolidayCalendarProblem(const HolidayCalendarProblem& problem)
                                    "clocks far more often than any real time zone. Correct the file or export it "
                                    "again.")
             .arg(Named(problem.event), at);
+    case Kind::Misexpanded:
+        return HolidayCalendar::tr("The event \"%1\" cannot be imported%2: %3. Export the calendar with single "
+                                   "dates, or remove that event.")
+            .arg(Named(problem.event), at, DescribeMisexpandedRepeat(problem.repeat));
+    case Kind::ReaderFailed:
+        if (problem.line > 0) {
+            return HolidayCalendar::tr("This calendar could not be read: the reader stopped on the rule on line %1 "
+                                       "(%2). %3 Nothing was changed. Remove that event, or export the calendar "
+                                       "again.")
+                .arg(problem.line)
+                .arg(problem.property, DescribeReaderFailure(problem.failure));
+        }
+        return HolidayCalendar::tr("This calendar could not be read: the reader stopped. %1 Nothing was changed. "
+                                   "Export the calendar again, or choose another file.")
+            .arg(DescribeReaderFailure(problem.failure));
     }
     return {};
 }
@@ -308,21 +372,49 @@ HolidayImport ApplyHolidayCalendar(CalendarState& state, const HolidayCalendarDa
             std::move(addedWorking)};
 }
 
-HolidayImport ImportHolidayCalendar(CalendarState& state, const QString& path, YearSpan span)
+QString DescribeNothingToImport(const HolidayCalendarDates& dates)
+{
+    QStringList lines;
+    lines << (dates.span.all ? HolidayCalendar::tr("Nothing to import: the file gives no whole-day dates.")
+                             : HolidayCalendar::tr("Nothing to import: the file gives no whole-day dates in %1.")
+                                   .arg(YearSpanText(dates.span)));
+    lines << DescribeSkipped(dates);
+    return lines.join(QLatin1Char('\n'));
+}
+
+std::variant<HolidayCalendarDates, QString> ReadHolidayCalendarFile(const QString& path, YearSpan span,
+                                                                    const HolidayCalendarReader& reader)
 {
     if (const std::optional<QString> problem = NotACalendarFile(path))
-        return {false, true, ImportFailure(path, *problem), {}, {}};
+        return ImportFailure(path, *problem);
     const std::variant<QByteArray, QString> read = ReadFileSafely(path, kHolidayCalendarReadLimit);
     if (const auto* problem = std::get_if<QString>(&read))
-        return {false, true, ImportFailure(path, *problem), {}, {}};
-    const HolidayCalendarContent content = ReadHolidayCalendar(std::get<QByteArray>(read), span);
+        return ImportFailure(path, *problem);
+    HolidayCalendarContent content = reader(std::get<QByteArray>(read), span, {});
     if (const auto* problem = std::get_if<HolidayCalendarProblem>(&content))
-        return {false, true, ImportFailure(path, DescribeHolidayCalendarProblem(*problem)), {}, {}};
-    HolidayImport import = ApplyHolidayCalendar(state, std::get<HolidayCalendarDates>(content));
+        return ImportFailure(path, DescribeHolidayCalendarProblem(*problem));
+    auto& dates = std::get<HolidayCalendarDates>(content);
+    if (dates.dateCount == 0)
+        return ImportFailure(path, DescribeNothingToImport(dates));
+    return std::move(dates);
+}
+
+HolidayImport ImportHolidayCalendarDates(CalendarState& state, const QString& path, const HolidayCalendarDates& dates)
+{
+    HolidayImport import = ApplyHolidayCalendar(state, dates);
     import.message = import.refused ? ImportFailure(path, import.message)
                                     : HolidayCalendar::tr("Holidays imported from the calendar file \"%1\".\n%2")
                                           .arg(IsolatedPath(path), import.message);
     return import;
+}
+
+HolidayImport ImportHolidayCalendar(CalendarState& state, const QString& path, YearSpan span,
+                                    const HolidayCalendarReader& reader)
+{
+    std::variant<HolidayCalendarDates, QString> read = ReadHolidayCalendarFile(path, span, reader);
+    if (const auto* problem = std::get_if<QString>(&read))
+        return {false, true, *problem, {}, {}};
+    return ImportHolidayCalendarDates(state, path, std::get<HolidayCalendarDates>(read));
 }
 
 } // namespace daytab

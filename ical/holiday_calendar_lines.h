@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace daytab {
@@ -37,6 +38,34 @@ FileOutline OutlineCalendarFile(QByteArrayView bytes, int mostNesting);
 // The `index`-th (from 0) component named `name` inside `parent`; nothing
 // when `parent` is nothing or has fewer.
 const FileComponent* NthComponent(const FileComponent* parent, const std::string& name, int index);
+
+// The components named `name` inside `parent`, one after another in the
+// file's order, each found where the last one was: a walk over all of them
+// takes time in proportion to the components, where NthComponent for each
+// would take it in proportion to their square.
+class ComponentWalk {
+public:
+    ComponentWalk(const FileComponent* parent, std::string name) : parent_(parent), name_(std::move(name)) {}
+
+    // The next component of that name; nothing when there are no more (or
+    // `parent` is nothing).
+    const FileComponent* next()
+    {
+        if (parent_ == nullptr)
+            return nullptr;
+        while (at_ < parent_->components.size()) {
+            const FileComponent& child = parent_->components[at_++];
+            if (child.name == name_)
+                return &child;
+        }
+        return nullptr;
+    }
+
+private:
+    const FileComponent* parent_;
+    std::string name_;
+    std::size_t at_ = 0;
+};
 
 // The line of the `index`-th (from 0) property named `name` of `component`;
 // 0 when there is none.

@@ -1,7 +1,23 @@
+// The reader of calendar files: libical parses the file, and each event is
+// checked and its days taken, or its repeats expanded.  Divisions:
+//   the checks of one event     names, repeated and impossible properties,
+//                               repeats that are not imported
+//   occurrences                 libical's expansion handed over day by day,
+//                               and whether a rule gives its own start
+//   CalendarReader              the file's calendars, zones and events, read
+//                               in one walk: zones checked, the budget
+//                               (repeat_budget.h) and libical's known faults
+//                               (libical_known_faults.h) asked before any
+//                               expansion, faults mapped to lines by
+//                               libical_faults.h; then the days collected
 #include "ical/holiday_calendar.h"
 #include "ical/working_day_events.h"
 
 #include "ical/holiday_calendar_lines.h"
+#include "ical/libical_faults.h"
+#include "ical/libical_known_faults.h"
+#include "ical/libical_support.h"
+#include "ical/repeat_budget.h"
 #include "text/holiday_name.h"
 
 #include <libical/ical.h>
@@ -24,59 +40,7 @@ namespace daytab {
 
 namespace {
 
-// The expansion of repeats is bounded by an estimate of its work, made before
-// libical is asked: at most so many occurrences in all (libical hands over
-// one in about 3 microseconds) ...
-constexpr std::int64_t kOccurrenceBudget = 200'000;
-// ... and so many comparisons of an occurrence with an EXDATE.
-constexpr std::int64_t kExclusionBudget = 20'000'000;
-
-// The changes of the time zones that the file's events use, as libical
-// works them out from each rule's start up to the years asked for: at most so
-// many in all (libical takes about 5 microseconds and 100 bytes for one).
-constexpr std::int64_t kZoneChangeBudget = 50'000;
-
-constexpr std::chrono::sys_days kDayZero = CalendarDate::kDayZero;
-
-// Days numbered as CalendarDate's serials (1 is 1 January 1), for any year
-// that std::chrono knows: the days of year 0 and earlier, and those after
-// 9999, have numbers too.  `month` and `day` must name a day of the year.
-std::int64_t DayNumber(int year, int month, int day)
-{
-    const std::chrono::year_month_day ymd{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
-                                          std::chrono::day{static_cast<unsigned>(day)}};
-    return (std::chrono::sys_days{ymd} - kDayZero).count();
-}
-
-std::int64_t DayNumber(const icaltimetype& t)
-{
-    return DayNumber(t.year, t.month, t.day);
-}
-
-// The date with day number `day`, for libical.
-icaltimetype DateOfDay(std::int64_t day)
-{
-    const std::chrono::year_month_day ymd{kDayZero + std::chrono::days{day}};
-    icaltimetype t = icaltime_null_date();
-    t.year = static_cast<int>(ymd.year());
-    t.month = static_cast<int>(static_cast<unsigned>(ymd.month()));
-    t.day = static_cast<int>(static_cast<unsigned>(ymd.day()));
-    return t;
-}
-
-// Whether libical's fields name a day (and time) that exists.  libical takes
-// 20271301 or 20270230 without complaint.
-bool IsRealTime(const icaltimetype& t)
-{
-    if (t.year < 0 || t.year > kLastYear || t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31)
-        return false;
-    const std::chrono::year_month_day ymd{std::chrono::year{t.year}, std::chrono::month{static_cast<unsigned>(t.month)},
-                                          std::chrono::day{static_cast<unsigned>(t.day)}};
-    if (!ymd.ok())
-        return false;
-    return t.is_date || (t.hour >= 0 && t.hour <= 23 && t.minute >= 0 && t.minute <= 59 && t.second >= 0 &&
-                         t.second <= 60);
-}
+using namespace ical;
 
 // The most components inside one another that a file may have.  Calendars
 // need three (VCALENDAR, VEVENT, VALARM); libical 3.0.16 frees components by
@@ -85,11 +49,6 @@ bool IsRealTime(const icaltimetype& t)
 // before libical sees the file; counting more than libical would only ever
 // refuse a file that no calendar program writes.
 constexpr int kMostNesting = 64;
-
-struct ComponentFree {
-    void operator()(icalcomponent* c) const { icalcomponent_free(c); }
-};
-using ComponentPtr = std::unique_ptr<icalcomponent, ComponentFree>;
 
 // libical stops the program on some errors unless told not to.
 void PrepareLibical()
@@ -117,136 +76,6 @@ std::string Uid(icalcomponent* event)
 {
     const char* uid = icalcomponent_get_uid(event);
     return uid != nullptr ? std::string(uid) : std::string();
-}
-
-std::string Upper(const char* text)
-{
-    std::string upper = text != nullptr ? text : "";
-    for (char& c : upper)
-        c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-    return upper;
-}
-
-std::string PropertyName(icalproperty* p)
-{
-    return Upper(icalproperty_get_property_name(p));
-}
-
-int CountProperties(icalcomponent* component, icalproperty_kind kind)
-{
-    int n = 0;
-    for (icalproperty* p = icalcomponent_get_first_property(component, kind); p != nullptr;
-         p = icalcomponent_get_next_property(component, kind))
-        ++n;
-    return n;
-}
-
-// The properties that bear an event's dates (and whether it counts at all).
-bool BearsEventDates(const std::string& name)
-{
-    static const std::set<std::string> kNames = {"DTSTART", "DTEND",  "DURATION",      "RRULE", "RDATE",
-                                                 "EXDATE",  "EXRULE", "RECURRENCE-ID", "STATUS"};
-    return kNames.count(name) != 0;
-}
-
-// The properties that bear a time zone's changes.
-bool BearsZoneChanges(const std::string& name)
-{
-    static const std::set<std::string> kNames = {"TZID", "DTSTART", "RRULE", "RDATE", "TZOFFSETFROM", "TZOFFSETTO"};
-    return kNames.count(name) != 0;
-}
-
-// The property that libical names in the words of an X-LIC-ERROR: "No value
-// for DESCRIPTION property", "Can't parse as DATE value in DTSTART property".
-std::string NamedInError(const char* words)
-{
-    static const QRegularExpression kNamed(QStringLiteral("(?:for|in) ([A-Za-z0-9-]+) property"));
-    const QRegularExpressionMatch match = kNamed.match(QString::fromUtf8(words != nullptr ? words : ""));
-    return match.hasMatch() ? Upper(match.captured(1).toUtf8().constData()) : std::string();
-}
-
-// A property libical could not read, and where it stands in the file.
-struct PropertyFault {
-    std::string name;
-    int line = 0;
-};
-
-// The first property of `component` itself that libical could not read and
-// that `matters` names, found in the file's lines: libical keeps the
-// properties in the file's order and puts an X-LIC-ERROR in place of one it
-// dropped, or after one with a parameter it could not read.  A property of
-// the file that libical dropped without a word is one too.  Faults that do
-// not matter are passed over.
-std::optional<PropertyFault> FindFault(icalcomponent* component, const FileComponent* lines,
-                                       bool (*matters)(const std::string&))
-{
-    static const std::vector<FileProperty> kNone;
-    const std::vector<FileProperty>& file = lines != nullptr ? lines->properties : kNone;
-    std::vector<bool> accounted(file.size(), false);
-    std::size_t next = 0;
-    const auto match = [&](const std::string& name) -> int {
-        for (std::size_t k = next; k < file.size() && !name.empty(); ++k) {
-            if (file[k].name == name) {
-                next = k + 1;
-                accounted[k] = true;
-                return file[k].line;
-            }
-        }
-        return 0;
-    };
-    std::optional<PropertyFault> fault;
-    const auto note = [&](const std::string& name, int line) {
-        if (!fault && matters(name))
-            fault = PropertyFault{name, line};
-    };
-    std::string lastName;
-    int lastLine = 0;
-    for (icalproperty* p = icalcomponent_get_first_property(component, ICAL_ANY_PROPERTY); p != nullptr;
-         p = icalcomponent_get_next_property(component, ICAL_ANY_PROPERTY)) {
-        if (icalproperty_isa(p) != ICAL_XLICERROR_PROPERTY) {
-            lastName = PropertyName(p);
-            lastLine = match(lastName);
-            continue;
-        }
-        icalparameter* type = icalproperty_get_first_parameter(p, ICAL_XLICERRORTYPE_PARAMETER);
-        const icalparameter_xlicerrortype kind =
-            type != nullptr ? icalparameter_get_xlicerrortype(type) : ICAL_XLICERRORTYPE_NONE;
-        if (kind == ICAL_XLICERRORTYPE_PARAMETERNAMEPARSEERROR || kind == ICAL_XLICERRORTYPE_PARAMETERVALUEPARSEERROR) {
-            note(lastName, lastLine);
-            continue;
-        }
-        // A dropped property: named in libical's words, else the file's next.
-        std::string name = NamedInError(icalproperty_get_xlicerror(p));
-        if (name.empty() && next < file.size())
-            name = file[next].name;
-        note(name, match(name));
-    }
-    for (std::size_t k = 0; k < file.size(); ++k) {
-        if (!accounted[k])
-            note(file[k].name, file[k].line);
-    }
-    return fault;
-}
-
-// The line of libical's property `p` of `component`: the file's property of
-// that name with the same place among its namesakes.
-int LineOf(icalcomponent* component, icalproperty* p, const FileComponent* lines)
-{
-    const icalproperty_kind kind = icalproperty_isa(p);
-    int index = 0;
-    for (icalproperty* q = icalcomponent_get_first_property(component, kind); q != nullptr && q != p;
-         q = icalcomponent_get_next_property(component, kind))
-        ++index;
-    return NthPropertyLine(lines, PropertyName(p), index);
-}
-
-// The `index`-th property of `kind`.
-icalproperty* NthProperty(icalcomponent* component, icalproperty_kind kind, int index)
-{
-    icalproperty* p = icalcomponent_get_first_property(component, kind);
-    for (; p != nullptr && index > 0; --index)
-        p = icalcomponent_get_next_property(component, kind);
-    return p;
 }
 
 // A property of the event that stops its import, by kind and place.
@@ -302,10 +131,6 @@ std::optional<EventFault> ImpossibleTime(icalcomponent* event)
     return fault;
 }
 
-bool IsEmptyList(const short* list)
-{
-    return list[0] == ICAL_RECURRENCE_ARRAY_MAX;
-}
 
 // Where libical would not expand the event's repeats as the file means
 // them.  It would ignore a second RRULE, does not honour EXRULE and does not
@@ -333,121 +158,6 @@ std::optional<EventFault> UnsupportedRepeat(icalcomponent* event)
     return std::nullopt;
 }
 
-int ListSize(const short* list, int most)
-{
-    int n = 0;
-    while (n < most && list[n] != ICAL_RECURRENCE_ARRAY_MAX)
-        ++n;
-    return n;
-}
-
-// At most how many occurrences the rule gives in `days` days: its periods
-// (days, weeks, months or years) times the most days that its BY parts
-// choose in one; more than any budget for a rule that repeats within a day.
-std::int64_t MostOccurrences(const icalrecurrencetype& rule, std::int64_t days)
-{
-    if (days <= 0)
-        return 0;
-    constexpr std::int64_t kTooMany = std::int64_t{1} << 40;
-    if (rule.freq == ICAL_SECONDLY_RECURRENCE || rule.freq == ICAL_MINUTELY_RECURRENCE ||
-        rule.freq == ICAL_HOURLY_RECURRENCE || !IsEmptyList(rule.by_hour) || !IsEmptyList(rule.by_minute) ||
-        !IsEmptyList(rule.by_second))
-        return kTooMany;
-    const int byDay = ListSize(rule.by_day, ICAL_BY_DAY_SIZE);
-    const int byMonthDay = ListSize(rule.by_month_day, ICAL_BY_MONTHDAY_SIZE);
-    const int byYearDay = ListSize(rule.by_year_day, ICAL_BY_YEARDAY_SIZE);
-    const int byWeekNo = ListSize(rule.by_week_no, ICAL_BY_WEEKNO_SIZE);
-    const int byMonth = ListSize(rule.by_month, ICAL_BY_MONTH_SIZE);
-    const int bySetPos = ListSize(rule.by_set_pos, ICAL_BY_SETPOS_SIZE);
-    // The days one month can give: a weekday comes at most five times.
-    const std::int64_t inMonth = byMonthDay > 0 ? byMonthDay : (byDay > 0 ? 5 * byDay : 1);
-    std::int64_t periodDays = 1;
-    std::int64_t perPeriod = 1;
-    switch (rule.freq) {
-    case ICAL_WEEKLY_RECURRENCE:
-        periodDays = 7;
-        perPeriod = byDay > 0 ? byDay : 1;
-        break;
-    case ICAL_MONTHLY_RECURRENCE:
-        periodDays = 28;
-        perPeriod = inMonth;
-        break;
-    case ICAL_YEARLY_RECURRENCE:
-        periodDays = 365;
-        if (byYearDay > 0)
-            perPeriod = byYearDay;
-        else if (byWeekNo > 0)
-            perPeriod = 7 * byWeekNo;
-        else if (byMonth > 0)
-            perPeriod = byMonth * inMonth;
-        else
-            perPeriod = byMonthDay > 0 ? 12 * byMonthDay : (byDay > 0 ? 53 * byDay : 1);
-        break;
-    default:
-        break;
-    }
-    perPeriod = std::min(perPeriod, periodDays + 1);
-    if (bySetPos > 0)
-        perPeriod = std::min<std::int64_t>(perPeriod, bySetPos);
-    const std::int64_t interval = std::max<std::int64_t>(1, rule.interval);
-    const std::int64_t periods = (days / periodDays + 1) / interval + 1;
-    return std::min(periods * perPeriod, days + 1);
-}
-
-// The occurrences a rule starting on day `start` gives up to day `last`,
-// at most: with COUNT libical walks from the start; without it, from `from`.
-std::int64_t RuleWork(const icalrecurrencetype& rule, std::int64_t start, std::int64_t from, std::int64_t last)
-{
-    if (!icaltime_is_null_time(rule.until))
-        last = std::min(last, DayNumber(rule.until));
-    if (rule.count > 0)
-        return std::min<std::int64_t>(rule.count, MostOccurrences(rule, last - start + 1));
-    return MostOccurrences(rule, last - std::max(start, from) + 1);
-}
-
-// The changes libical works out for the time zone up to the end of
-// `lastYear`, at most, and the rule that gives the most of them.  Real time
-// zones change their clocks by yearly rules only; a zone with any other rule
-// is refused, whatever its changes, and `part` and `rule` name the first such
-// rule.
-struct ZoneWork {
-    std::int64_t changes = 0;
-    bool notYearly = false;          // a rule repeats other than yearly
-    icalcomponent* part = nullptr;   // the STANDARD or DAYLIGHT part with the most
-    icalproperty* rule = nullptr;    // its RRULE, if it has one
-};
-
-ZoneWork EstimateZoneWork(icalcomponent* zone, int lastYear)
-{
-    ZoneWork work;
-    std::int64_t most = -1;
-    const std::int64_t last = DayNumber(lastYear, 12, 31);
-    for (icalcomponent* part = icalcomponent_get_first_component(zone, ICAL_ANY_COMPONENT); part != nullptr;
-         part = icalcomponent_get_next_component(zone, ICAL_ANY_COMPONENT)) {
-        const icaltimetype start = icalcomponent_get_dtstart(part);
-        std::int64_t changes = 1 + CountProperties(part, ICAL_RDATE_PROPERTY);
-        icalproperty* biggest = nullptr;
-        for (icalproperty* p = icalcomponent_get_first_property(part, ICAL_RRULE_PROPERTY); p != nullptr;
-             p = icalcomponent_get_next_property(part, ICAL_RRULE_PROPERTY)) {
-            const std::int64_t first = icaltime_is_null_time(start) ? DayNumber(1, 1, 1) : DayNumber(start);
-            const icalrecurrencetype rule = icalproperty_get_rrule(p);
-            changes += RuleWork(rule, first, first, last);
-            biggest = p;
-            if (rule.freq != ICAL_YEARLY_RECURRENCE && !work.notYearly) {
-                work.notYearly = true;
-                work.part = part;
-                work.rule = p;
-            }
-        }
-        work.changes += changes;
-        if (changes > most && !work.notYearly) {
-            most = changes;
-            work.part = part;
-            work.rule = biggest;
-        }
-    }
-    return work;
-}
 
 // libical hands over each occurrence as a span in UTC; its day is the one
 // of its start in the event's own time zone.  The start is a midnight there;
@@ -470,6 +180,27 @@ void AddOccurrence(icalcomponent* /*event*/, icaltime_span* span, void* data)
     if (expansion->replaced->count({expansion->uid, day}) != 0)
         return;
     expansion->add(day, day + expansion->length - 1);
+}
+
+// Whether the event's RRULE, if it has one, gives its DTSTART first, or
+// the start is left out on purpose by an EXDATE.
+bool StartsOnItsStart(icalcomponent* event)
+{
+    icalproperty* rrule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
+    if (rrule == nullptr)
+        return true;
+    const icaltimetype start = icalcomponent_get_dtstart(event);
+    for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY); p != nullptr;
+         p = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY)) {
+        if (icaltime_compare_date_only(icalproperty_get_exdate(p), start) == 0)
+            return true;
+    }
+    icalrecur_iterator* walk = icalrecur_iterator_new(icalproperty_get_rrule(rrule), start);
+    if (walk == nullptr)
+        return false;
+    const icaltimetype first = icalrecur_iterator_next(walk);
+    icalrecur_iterator_free(walk);
+    return !icaltime_is_null_time(first) && icaltime_compare(first, start) == 0;
 }
 
 // The zone that a calendar names in X-WR-TIMEZONE: its own VTIMEZONE of
@@ -517,7 +248,8 @@ struct EventPart {
 
 class CalendarReader {
 public:
-    CalendarReader(YearSpan span, const HolidayCalendarProgress& progress) : span_(span), progress_(progress)
+    CalendarReader(YearSpan span, const HolidayCalendarProgress& progress, const HolidayCalendarPlace& place)
+        : span_(span), progress_(progress), place_(place)
     {
         if (span.all) {
             // Nothing lies outside; the days outside the calendar's years
@@ -535,14 +267,15 @@ public:
         using Kind = HolidayCalendarProblem::Kind;
         if (bytes.size() > kHolidayCalendarReadLimit)
             return HolidayCalendarProblem{Kind::TooLarge, {}, {}, 0};
-        // libical reads a C string: a NUL byte would end the file early.
-        if (bytes.contains('\0'))
-            return HolidayCalendarProblem{Kind::NotACalendar, {}, {}, 0};
         outline_ = OutlineCalendarFile(bytes, kMostNesting);
         if (outline_.depth > kMostNesting)
             return HolidayCalendarProblem{Kind::TooDeep, {}, {}, 0};
         PrepareLibical();
-        const std::string text(bytes.data(), static_cast<std::size_t>(bytes.size()));
+        // libical reads a C string: a NUL byte would end the file early.  It
+        // becomes another control character, which costs the name it stands
+        // in and refuses a date it stands in, as any other would.
+        std::string text(bytes.data(), static_cast<std::size_t>(bytes.size()));
+        std::replace(text.begin(), text.end(), '\0', '\x1a');
         const ComponentPtr root(icalparser_parse_string(text.c_str()));
         if (!root)
             return HolidayCalendarProblem{Kind::NotACalendar, {}, {}, 0};
@@ -570,19 +303,17 @@ public:
             return HolidayCalendarProblem{Kind::NotACalendar, {}, {}, 0};
 
         for (CalendarPart& part : calendars_) {
-            int zoneIndex = 0;
+            ComponentWalk zoneLines(part.lines, "VTIMEZONE");
             for (icalcomponent* zone = icalcomponent_get_first_component(part.calendar, ICAL_VTIMEZONE_COMPONENT);
-                 zone != nullptr;
-                 zone = icalcomponent_get_next_component(part.calendar, ICAL_VTIMEZONE_COMPONENT), ++zoneIndex) {
-                if (std::optional<HolidayCalendarProblem> problem =
-                        checkZone(zone, NthComponent(part.lines, "VTIMEZONE", zoneIndex)))
+                 zone != nullptr; zone = icalcomponent_get_next_component(part.calendar, ICAL_VTIMEZONE_COMPONENT)) {
+                if (std::optional<HolidayCalendarProblem> problem = checkZone(zone, zoneLines.next()))
                     return *std::move(problem);
             }
             part.zone = CalendarZone(part.calendar, &part.zoneName);
-            int eventIndex = 0;
+            ComponentWalk eventLines(part.lines, "VEVENT");
             for (icalcomponent* e = icalcomponent_get_first_component(part.calendar, ICAL_VEVENT_COMPONENT);
                  e != nullptr; e = icalcomponent_get_next_component(part.calendar, ICAL_VEVENT_COMPONENT))
-                events_.push_back({e, NthComponent(part.lines, "VEVENT", eventIndex++), &part});
+                events_.push_back({e, eventLines.next(), &part});
         }
         if (events_.empty())
             return HolidayCalendarProblem{Kind::NoEvents, {}, {}, 0};
@@ -608,7 +339,8 @@ public:
                 return HolidayCalendarProblem{Kind::Cancelled, {}, {}, 0};
         }
         for (const Repeating& repeating : repeating_) {
-            expand(repeating);
+            if (std::optional<HolidayCalendarProblem> problem = expand(repeating))
+                return *std::move(problem);
             if (progress_ && !progress_(++done, steps))
                 return HolidayCalendarProblem{Kind::Cancelled, {}, {}, 0};
         }
@@ -627,6 +359,7 @@ private:
         std::int64_t length;        // days of each occurrence
         std::int64_t from;          // the first day that an occurrence may start on
         std::int64_t to;            // the last day that an occurrence may start on
+        int ruleLine;               // of its RRULE; 0 when it has none
     };
 
     static HolidayCalendarProblem eventProblem(HolidayCalendarProblem::Kind kind, const EventPart& part,
@@ -821,6 +554,15 @@ private:
             return eventProblem(Kind::RepeatsBeyondYears, part, ruleName, ruleLine);
         from = std::max(from, libicalFirst);
         to = std::min(to, libicalLast);
+        if (rrule != nullptr) {
+            const MisexpandedRepeat wrong =
+                KnownMisexpansion(icalproperty_get_rrule(rrule), length.start.year, DateOfDay(to).year);
+            if (wrong != MisexpandedRepeat::None) {
+                HolidayCalendarProblem problem = eventProblem(Kind::Misexpanded, part, ruleName, ruleLine);
+                problem.repeat = wrong;
+                return problem;
+            }
+        }
 
         std::int64_t occurrences = CountProperties(event, ICAL_RDATE_PROPERTY);
         if (rrule != nullptr)
@@ -830,8 +572,8 @@ private:
         if (occurrenceWork_ > kOccurrenceBudget || exclusionWork_ > kExclusionBudget)
             return eventProblem(Kind::TooManyRepeats, part, ruleName, ruleLine);
 
-        repeating_.push_back(
-            {event, index, daysZone(icalcomponent_get_dtstart(event), *part.calendar), length.days, from, to});
+        repeating_.push_back({event, index, daysZone(icalcomponent_get_dtstart(event), *part.calendar), length.days,
+                              from, to, rrule != nullptr ? ruleLine : 0});
         return std::nullopt;
     }
 
@@ -850,8 +592,20 @@ private:
         eventRuns_.push_back({event, from, to});
     }
 
-    void expand(const Repeating& repeating)
+    // The occurrences of one event, or why they are refused: a rule whose
+    // first date is not the event's start, which RFC 5545 makes its first
+    // occurrence (libical leaves out a DTSTART that the rule does not give).
+    std::optional<HolidayCalendarProblem> expand(const Repeating& repeating)
     {
+        const EventPart& part = events_[repeating.index];
+        if (place_)
+            place_(EventName(repeating.event), repeating.ruleLine > 0 ? "RRULE" : "RDATE", repeating.ruleLine);
+        if (!StartsOnItsStart(repeating.event)) {
+            HolidayCalendarProblem problem =
+                eventProblem(HolidayCalendarProblem::Kind::Misexpanded, part, "RRULE", repeating.ruleLine);
+            problem.repeat = MisexpandedRepeat::StartLeftOut;
+            return problem;
+        }
         Expansion expansion{repeating.zone, repeating.length, Uid(repeating.event), &replaced_,
                             [this, &repeating](std::int64_t first, std::int64_t last) {
                                 // Only occurrences that meet the span count.
@@ -860,6 +614,7 @@ private:
                             }};
         icalcomponent_foreach_recurrence(repeating.event, DateOfDay(repeating.from), DateOfDay(repeating.to + 1),
                                          AddOccurrence, &expansion);
+        return std::nullopt;
     }
 
     // The number of days of a whole-day event, or why it has none.
@@ -911,7 +666,7 @@ private:
         std::sort(eventRuns_.begin(), eventRuns_.end());
         for (const EventRun& run : eventRuns_) {
             const char* summary = icalcomponent_get_summary(events_[run.event].event);
-            const QString name = HolidayNameFrom(summary != nullptr ? QString::fromUtf8(summary) : QString());
+            const QString name = ImportedHolidayName(summary != nullptr ? QString::fromUtf8(summary) : QString());
             if (name.isEmpty() || run.last < firstDay || run.first > lastDay)
                 continue;
             dates_.named.push_back({{CalendarDate::fromSerial(std::max(run.first, firstDay)),
@@ -944,6 +699,7 @@ private:
 
     YearSpan span_;
     const HolidayCalendarProgress& progress_;
+    const HolidayCalendarPlace& place_;
     std::int64_t spanFirst_ = 0;
     std::int64_t spanLast_ = 0;
     FileOutline outline_;
@@ -968,37 +724,11 @@ private:
 
 } // namespace
 
-QString YearSpanText(YearSpan span)
-{
-    if (span.first == span.last)
-        return QString::number(span.first);
-    return QStringLiteral("%1\u2013%2").arg(span.first).arg(span.last);
-}
-
-YearSpan WindowYearSpan(CalendarDate shown)
-{
-    const int year = shown.year();
-    return {year, std::min(year + 1, kLastYear)};
-}
-
-std::optional<YearSpan> ParseYearSpan(const QString& text)
-{
-    if (text.trimmed() == QLatin1String("all"))
-        return kAllYears;
-    static const QRegularExpression kForm(QStringLiteral("^\\s*([0-9]{1,4})\\s*-\\s*([0-9]{1,4})\\s*$"));
-    const QRegularExpressionMatch match = kForm.match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    const YearSpan span{match.captured(1).toInt(), match.captured(2).toInt()};
-    if (!IsCalendarYear(span.first) || !IsCalendarYear(span.last) || span.first > span.last)
-        return std::nullopt;
-    return span;
-}
-
 HolidayCalendarContent ReadHolidayCalendar(QByteArrayView bytes, YearSpan span,
-                                           const HolidayCalendarProgress& progress)
+                                           const HolidayCalendarProgress& progress,
+                                           const HolidayCalendarPlace& place)
 {
-    return CalendarReader(span, progress).read(bytes);
+    return CalendarReader(span, progress, place).read(bytes);
 }
 
 } // namespace daytab

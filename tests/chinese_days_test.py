@@ -116,6 +116,19 @@ class RegionChinaTest(unittest.TestCase):
     def run_cn(self, args):
         return run(["--settings", self.settings, "--region", "CN", *args])
 
+    def setUp(self):
+        # A settings file of its own: Saturday and Sunday off, no holidays,
+        # whatever file the window's Read would read.
+        self.folder = tempfile.TemporaryDirectory(prefix="daytab-china-")
+        self.addCleanup(self.folder.cleanup)
+        self.settings = os.path.join(self.folder.name, "daytab.dat")
+        with open(self.settings, "w", newline="") as f:
+            f.write("".join(line + "\r\n" for line in ["--- Weekends ----------", "true", *["false"] * 5, "true",
+                                                        "--- Holidays ----------", "0"]))
+
+    def china(self, *args):
+        return run(["--settings", self.settings, "--region", "CN", *args])
+
     def test_every_month_counts_as_the_json_says(self):
         with open(os.path.join(DIST, "chinese-days.json"), encoding="utf-8") as f:
             data = json.load(f)

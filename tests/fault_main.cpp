@@ -1,5 +1,7 @@
 // Entry point of the tests that make system calls fail: they need the fault
 // library preloaded, so a run without it starts itself again with it.
+#include "ical/calendar_reader_process.h"
+
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -27,6 +29,8 @@ int main(int argc, char** argv)
         std::perror("cannot start again with the fault library");
         return 1;
     }
+    // The command line's import starts the program to read calendar files.
+    daytab::SetCalendarReaderProgram(QStringLiteral(DAYTAB_PROGRAM));
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,7 @@
 // Entry point of the window tests: one QApplication for all of them, on the
 // offscreen platform unless another one is asked for.
+#include "ical/calendar_reader_process.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -8,6 +10,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The window's import starts the program to read calendar files.
+    daytab::SetCalendarReaderProgram(QStringLiteral(DAYTAB_PROGRAM));
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -383,7 +383,9 @@ def corpus(folder_unused):
         settings = os.path.join(folder_unused, name + ".dat")
         status, out, err = run_daytab("--settings", settings, "--import", path, "--years", "all")
         working = marked_working_days(content)
-        if len(everything) <= 100:
+        if not everything:
+            ok = status == 1 and "Nothing to import: the file gives no whole-day dates" in err and out == ""
+        elif len(everything) <= 100:
             ok = status == 0 and f"Holidays added: {len(everything) - len(working)}\n" in out
             if working:
                 ok = ok and f"Working days added: {len(working)}\n" in out

@@ -57,6 +57,19 @@ const QByteArray kClosingDays = Calendar("BEGIN:VEVENT\nUID:a\nSUMMARY:Closed\nD
 
 using Step = DialogStep;
 
+// Makes libical misbehave in the reader processes started from now on, as
+// DAYTAB_READER_FAULT says (see reader_fault_shim.cpp); nothing: as ever.
+void SetReaderFault(const char* fault)
+{
+    if (fault == nullptr) {
+        qunsetenv("DAYTAB_READER_FAULT");
+        qunsetenv("LD_PRELOAD");
+        return;
+    }
+    qputenv("DAYTAB_READER_FAULT", fault);
+    qputenv("LD_PRELOAD", DAYTAB_READER_SHIM);
+}
+
 class HolidayCalendarWindowTest : public WindowTest {
 protected:
     void SetUp() override
@@ -600,6 +613,109 @@ TEST_F(HolidayCalendarWindowTest, PreviewRefusesAHostileTimeZoneQuickly)
     EXPECT_TRUE(previews[0].reason.contains(QStringLiteral("takes too long to expand")))
         << previews[0].reason.toStdString();
     EXPECT_TRUE(previews[0].reason.contains(QStringLiteral("Hostile/Zone")));
+    EXPECT_EQ(state().HolidayCount, 0);
+}
+
+// Rules that libical expands wrongly, the rule that makes it read freed
+// memory (50 times over) and libical crashing inside the reader process:
+// the preview refuses each, naming its line, and the window goes on with
+// the marks it had.
+TEST_F(HolidayCalendarWindowTest, RulesThatLibicalGetsWrongOrCrashesOnAreRefusedAndTheMarksStay)
+{
+    pressCell(4, 4);   // Wednesday 13 March 2027
+    clickChoice(1);
+    const CalendarState marked = state();
+    ASSERT_EQ(marked.HolidayCount, 1);
+    const auto rule = [](const char* start, const char* rrule) {
+        // The RRULE on line 8.
+        return Calendar(QByteArray("BEGIN:VEVENT\nUID:r\nSUMMARY:Rule\nDTSTART;VALUE=DATE:") + start +
+                        "\nRRULE:" + rrule + "\nEND:VEVENT\n");
+    };
+    struct Case {
+        const char* name;
+        QByteArray file;
+        const char* fault;   // for the reader process, or nothing
+        int times;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"YearlyMonthDayWithoutMonth", rule("20270115", "FREQ=YEARLY;BYMONTHDAY=1,15;COUNT=6"), nullptr, 1,
+         "(RRULE on line 8): a yearly rule with BYMONTHDAY but without BYMONTH cannot be expanded correctly here"},
+        {"DailyNegativeMonthDay", rule("20270131", "FREQ=DAILY;BYMONTHDAY=-1;COUNT=4"), nullptr, 1,
+         "(RRULE on line 8): a negative BYMONTHDAY in a daily rule"},
+        {"WeeklySetPosition", rule("20270104", "FREQ=WEEKLY;BYDAY=MO,WE,FR;BYSETPOS=1;COUNT=4"), nullptr, 1,
+         "(RRULE on line 8): BYSETPOS in a weekly rule"},
+        {"YearDayWithMonth", rule("20270410", "FREQ=YEARLY;BYYEARDAY=100;BYMONTH=4;COUNT=3"), nullptr, 1,
+         "(RRULE on line 8): BYYEARDAY together with BYMONTH"},
+        // Week 52 of 2027 ends on Sunday 2 January 2028.
+        {"WeekNumberAtTurnOfYear", rule("20271227", "FREQ=YEARLY;BYWEEKNO=52;BYDAY=MO,SA;COUNT=4"), nullptr, 1,
+         "(RRULE on line 8): BYWEEKNO with a week at the turn of the year"},
+        {"StartLeftOut", rule("20270105", "FREQ=WEEKLY;BYDAY=MO;COUNT=3"), nullptr, 1,
+         "(RRULE on line 8): the rule does not give the event's own start (DTSTART)"},
+        {"ReadsFreedMemory", rule("20291216", "FREQ=YEARLY;BYWEEKNO=1,-2;WKST=SU;COUNT=12"), nullptr, 50,
+         "(RRULE on line 8)"},
+        {"LibicalCrashes", rule("20271224", "FREQ=YEARLY;COUNT=2"), "crash", 1,
+         "This calendar could not be read: the reader stopped on the rule on line 8 (RRULE)"},
+    };
+    auto* actions = window->findChild<HolidayCalendarActions*>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = write((std::string(c.name) + ".ics").c_str(), c.file);
+        if (c.fault != nullptr)
+            SetReaderFault(c.fault);
+        for (int i = 0; i < c.times; ++i) {
+            previews.clear();
+            ASSERT_EQ(play([&] { actions->importFile(file); }, {preview("CancelButton")}), 1u);
+            ASSERT_EQ(previews.size(), 1u);
+            EXPECT_FALSE(previews[0].importEnabled);
+            EXPECT_TRUE(previews[0].reason.contains(QString::fromUtf8(c.says))) << previews[0].reason.toStdString();
+        }
+        SetReaderFault(nullptr);
+        // The window is there, with its mark and nothing else.
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(state(), marked);
+        EXPECT_EQ(window->windowHandle()->title(), QStringLiteral("DAYTAB*"));
+        EXPECT_TRUE(unexpected.empty()) << unexpected.front();
+    }
+    // And the same file without the fault is imported.
+    previews.clear();
+    EXPECT_EQ(play([&] { actions->importFile(path("LibicalCrashes.ics")); }, {preview("ImportButton")}), 1u);
+    EXPECT_EQ(state().HolidayCount, 3);
+}
+
+// Cancel ends the reader process at once, however long it would go on: the
+// dialog closes and its worker has finished.
+TEST_F(HolidayCalendarWindowTest, CancelEndsTheReaderProcessAtOnce)
+{
+    const QString file = write("yearly.ics", Calendar("BEGIN:VEVENT\nUID:y\nSUMMARY:Yearly\n"
+                                                      "DTSTART;VALUE=DATE:20271224\nRRULE:FREQ=YEARLY\nEND:VEVENT\n"));
+    // libical loops for ever inside the reader, until its limit of 20 s.
+    SetReaderFault("spin");
+    QElapsedTimer sinceCancel;
+    const Step cancel = [&](QWidget* top) {
+        auto* dialog = qobject_cast<ImportPreviewDialog*>(top);
+        if (dialog == nullptr || !dialog->busy())
+            return false;
+        // Once the reader has looked at the event and expands it, for ever.
+        auto* bar = dialog->findChild<QProgressBar*>(QStringLiteral("ReadingProgress"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return bar->value() > 0; }, 10000));
+        QTest::qWait(200);
+        EXPECT_TRUE(dialog->busy());
+        sinceCancel.start();
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("CancelButton")), Qt::LeftButton);
+        return true;
+    };
+    auto* actions = window->findChild<HolidayCalendarActions*>();
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    EXPECT_EQ(play([&] { actions->importFile(file); }, {cancel}), 1u);
+    // importFile returns once the dialog has closed and waited for its worker.
+    const qint64 ms = sinceCancel.elapsed();
+    SetReaderFault(nullptr);
+    EXPECT_LT(ms, 2000) << "the reader was not killed";
+    RecordProperty("cancel_ms", static_cast<int>(ms));
+    std::printf("Cancel to the dialog's end: %lld ms (%lld ms after the preview opened)\n",
+                static_cast<long long>(ms), static_cast<long long>(sinceStart.elapsed()));
     EXPECT_EQ(state().HolidayCount, 0);
 }
 

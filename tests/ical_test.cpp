@@ -3,6 +3,7 @@
 // the export read back.
 
 #include "calendar.h"
+#include "calendar_reader_process.h"
 #include "date_text.h"
 #include "holiday_name.h"
 #include "holiday_calendar.h"
@@ -27,6 +28,9 @@
 namespace daytab {
 
 namespace {
+
+// The importer starts the program to read calendar files.
+const bool kReaderProgramSet = (SetCalendarReaderProgram(QStringLiteral(DAYTAB_PROGRAM)), true);
 
 using Kind = HolidayCalendarProblem::Kind;
 
@@ -484,7 +488,7 @@ std::vector<RefusedCase> RefusedCases()
     return {
         {"Garbage", "This is a letter, not a calendar.\nRegards\n", Kind::NotACalendar, {}},
         {"Empty", "", Kind::NotACalendar, {}},
-        {"Binary", QByteArray("BEGIN:VCALENDAR\r\n\0\x01\x02", 19) + kChristmas, Kind::NotACalendar, {}},
+        {"Binary", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0", 20), Kind::NotACalendar, {}},
         {"CutOff", kChristmas.left(kChristmas.size() - 30), Kind::NotACalendar, {}},
         {"VCardInstead", "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Someone\r\nEND:VCARD\r\n", Kind::NotACalendar, {}},
         {"NoEvents",

@@ -50,6 +50,11 @@ struct StatusCase {
     DayStatus expected;
 };
 
+void PrintTo(const StatusCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class DayStatusOfWorkingDates : public ::testing::TestWithParam<StatusCase> {};
 
 TEST_P(DayStatusOfWorkingDates, TellsTheKindsApart)

@@ -9,6 +9,7 @@
 #include "calendar_file.h"
 #include "holiday_list_dialog.h"
 #include "import_preview_dialog.h"
+#include "region_data.h"
 #include "test_printers.h"
 #include "working_date_mark.h"
 
@@ -340,6 +341,33 @@ TEST_F(WorkingDatesWindowTest, HolidayListDialogShowsAndRemovesWorkingDates)
     EXPECT_EQ(backOf(7), kLightGrey);
     EXPECT_EQ(markOf(7), kLightGrey);
     EXPECT_EQ(markOf(16), kWorkingDateMarkColour);
+}
+
+// China's built-in calendar: the State Council's make-up Saturdays of
+// February 2026 are drawn as working days with the mark, said so, and
+// counted; the Spring Festival holiday is grey.
+TEST_F(WorkingDatesWindowTest, ChinasMakeUpDaysAreWorkingCells)
+{
+    const std::optional<RegionCalendar> china = LoadRegion(QStringLiteral("CN"));
+    ASSERT_TRUE(china.has_value());
+    state().Region = *china;
+    window->RedrawMonthView();
+    for (const int day : {14, 28}) {
+        SCOPED_TRACE(day);
+        EXPECT_EQ(backOf(day), kWhite);
+        EXPECT_EQ(markOf(day), kWorkingDateMarkColour);
+        EXPECT_EQ(descriptionOf(day), QStringLiteral("working day (make-up day, CN)"));
+    }
+    EXPECT_EQ(toolTipOf(14), QStringLiteral("Saturday, February 14, 2026: working day (make-up day, CN)"));
+    for (const int day : {15, 16, 20, 21, 23})
+        EXPECT_EQ(backOf(day), kLightGrey) << day;
+    EXPECT_EQ(backOf(24), kWhite);
+    // Friday 13 February plus 2: Saturday 14, then Tuesday 24 after the
+    // holiday.
+    text(1)->setText(QStringLiteral("2/13/2026"));
+    text(2)->setText(QStringLiteral("2"));
+    QTest::keyClick(text(2), Qt::Key_Return);
+    EXPECT_EQ(text(3)->text(), QStringLiteral("2/24/2026"));
 }
 
 // A Chinese holiday feed dropped on the window: its make-up working days are

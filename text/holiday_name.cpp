@@ -43,6 +43,23 @@ QString HolidayNameFrom(const QString& text)
     return name;
 }
 
+bool IsBidiControl(char32_t c)
+{
+    return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+QString ImportedHolidayName(const QString& text)
+{
+    QList<uint> kept;
+    for (const uint c : text.toUcs4()) {
+        if (QChar::category(c) == QChar::Other_Control && c != U'\t' && c != U'\n' && c != U'\r')
+            return {};
+        if (!IsBidiControl(c))
+            kept.push_back(c);
+    }
+    return HolidayNameFrom(QString::fromUcs4(reinterpret_cast<const char32_t*>(kept.constData()), kept.size()));
+}
+
 bool IsHolidayName(const QString& text)
 {
     return !text.isEmpty() && HolidayNameFrom(text) == text;

@@ -24,6 +24,17 @@ inline constexpr int kHolidayNameLimit = 200;
 // characters.  Empty when nothing is left: no name.
 QString HolidayNameFrom(const QString& text);
 
+// A calendar file's name for a holiday (an event's SUMMARY): none when it
+// holds a NUL or another control character other than a tab or a line
+// break, which no calendar program writes into a name; else HolidayNameFrom
+// of it without its bidirectional controls (U+202A to U+202E, U+2066 to
+// U+2069), which would turn the text around it in every list it is shown in.
+QString ImportedHolidayName(const QString& text);
+
+// Whether a character is one of the bidirectional controls that
+// ImportedHolidayName drops.
+bool IsBidiControl(char32_t c);
+
 // Whether `text` is a name as it stands: not empty, and HolidayNameFrom
 // leaves it unchanged.
 bool IsHolidayName(const QString& text);

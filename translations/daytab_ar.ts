@@ -1189,6 +1189,74 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Working day</source>
         <translation>يوم عمل</translation>
     </message>
+    <message>
+        <source>a yearly rule with BYMONTHDAY but without BYMONTH cannot be expanded correctly here</source>
+        <translation>لا يمكن هنا توسيع قاعدة سنوية فيها BYMONTHDAY دون BYMONTH توسيعًا صحيحًا</translation>
+    </message>
+    <message>
+        <source>a negative BYMONTHDAY in a daily rule cannot be expanded correctly here</source>
+        <translation>لا يمكن هنا توسيع BYMONTHDAY سالب في قاعدة يومية توسيعًا صحيحًا</translation>
+    </message>
+    <message>
+        <source>BYSETPOS in a weekly rule cannot be expanded correctly here</source>
+        <translation>لا يمكن هنا توسيع BYSETPOS في قاعدة أسبوعية توسيعًا صحيحًا</translation>
+    </message>
+    <message>
+        <source>BYYEARDAY together with BYMONTH cannot be expanded correctly here</source>
+        <translation>لا يمكن هنا توسيع BYYEARDAY مع BYMONTH توسيعًا صحيحًا</translation>
+    </message>
+    <message>
+        <source>BYWEEKNO with a week at the turn of the year, a week counted from the end of the year, or without BYDAY cannot be expanded correctly here</source>
+        <translation>لا يمكن هنا توسيع BYWEEKNO توسيعًا صحيحًا إذا كان الأسبوع عند تغيّر السنة، أو معدودًا من نهاية السنة، أو بلا BYDAY</translation>
+    </message>
+    <message>
+        <source>the rule does not give the event&apos;s own start (DTSTART), which is always its first date</source>
+        <translation>القاعدة لا تعطي بداية الحدث نفسه (DTSTART)، وهي دائمًا أول تاريخ له</translation>
+    </message>
+    <message>
+        <source>The calendar library crashed.</source>
+        <translation>تعطّلت مكتبة التقويم.</translation>
+    </message>
+    <message>
+        <source>It took too long.</source>
+        <translation>استغرق وقتًا طويلًا جدًا.</translation>
+    </message>
+    <message>
+        <source>It needed too much memory.</source>
+        <translation>احتاج إلى ذاكرة كبيرة جدًا.</translation>
+    </message>
+    <message>
+        <source>Its answer was too long.</source>
+        <translation>كان رده طويلًا جدًا.</translation>
+    </message>
+    <message>
+        <source>Its answer could not be understood.</source>
+        <translation>تعذّر فهم رده.</translation>
+    </message>
+    <message>
+        <source>It could not be started.</source>
+        <translation>تعذّر تشغيله.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; cannot be imported%2: %3. Export the calendar with single dates, or remove that event.</source>
+        <translation>لا يمكن استيراد الحدث «%1»%2: %3. صدّر التقويم بتواريخ مفردة، أو احذف ذلك الحدث.</translation>
+    </message>
+    <message>
+        <source>This calendar could not be read: the reader stopped on the rule on line %1 (%2). %3 Nothing was changed. Remove that event, or export the calendar again.</source>
+        <translation>تعذّرت قراءة هذا التقويم: توقف برنامج القراءة عند القاعدة في السطر %1 (%2). %3 لم يتغير شيء. احذف ذلك الحدث، أو صدّر التقويم مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>This calendar could not be read: the reader stopped. %1 Nothing was changed. Export the calendar again, or choose another file.</source>
+        <translation>تعذّرت قراءة هذا التقويم: توقف برنامج القراءة. %1 لم يتغير شيء. صدّر التقويم مرة أخرى، أو اختر ملفًا آخر.</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the file gives no whole-day dates.</source>
+        <translation>لا شيء للاستيراد: لا يحتوي الملف على تواريخ ليوم كامل.</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the file gives no whole-day dates in %1.</source>
+        <translation>لا شيء للاستيراد: لا يحتوي الملف على تواريخ ليوم كامل في %1.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendarActions</name>

@@ -1149,6 +1149,74 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Working day</source>
         <translation>Arbeitstag</translation>
     </message>
+    <message>
+        <source>a yearly rule with BYMONTHDAY but without BYMONTH cannot be expanded correctly here</source>
+        <translation>eine jährliche Regel mit BYMONTHDAY, aber ohne BYMONTH, lässt sich hier nicht richtig ausrechnen</translation>
+    </message>
+    <message>
+        <source>a negative BYMONTHDAY in a daily rule cannot be expanded correctly here</source>
+        <translation>ein negativer BYMONTHDAY in einer täglichen Regel lässt sich hier nicht richtig ausrechnen</translation>
+    </message>
+    <message>
+        <source>BYSETPOS in a weekly rule cannot be expanded correctly here</source>
+        <translation>BYSETPOS in einer wöchentlichen Regel lässt sich hier nicht richtig ausrechnen</translation>
+    </message>
+    <message>
+        <source>BYYEARDAY together with BYMONTH cannot be expanded correctly here</source>
+        <translation>BYYEARDAY zusammen mit BYMONTH lässt sich hier nicht richtig ausrechnen</translation>
+    </message>
+    <message>
+        <source>BYWEEKNO with a week at the turn of the year, a week counted from the end of the year, or without BYDAY cannot be expanded correctly here</source>
+        <translation>BYWEEKNO mit einer Woche um den Jahreswechsel, einer vom Jahresende an gezählten Woche oder ohne BYDAY lässt sich hier nicht richtig ausrechnen</translation>
+    </message>
+    <message>
+        <source>the rule does not give the event&apos;s own start (DTSTART), which is always its first date</source>
+        <translation>die Regel ergibt nicht den eigenen Beginn des Termins (DTSTART), der immer sein erstes Datum ist</translation>
+    </message>
+    <message>
+        <source>The calendar library crashed.</source>
+        <translation>Die Kalenderbibliothek ist dabei abgestürzt.</translation>
+    </message>
+    <message>
+        <source>It took too long.</source>
+        <translation>Es hat zu lange gebraucht.</translation>
+    </message>
+    <message>
+        <source>It needed too much memory.</source>
+        <translation>Es hat zu viel Speicher gebraucht.</translation>
+    </message>
+    <message>
+        <source>Its answer was too long.</source>
+        <translation>Seine Antwort war zu lang.</translation>
+    </message>
+    <message>
+        <source>Its answer could not be understood.</source>
+        <translation>Seine Antwort war unverständlich.</translation>
+    </message>
+    <message>
+        <source>It could not be started.</source>
+        <translation>Es konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; cannot be imported%2: %3. Export the calendar with single dates, or remove that event.</source>
+        <translation>Der Termin „%1“ lässt sich nicht importieren%2: %3. Exportieren Sie den Kalender mit einzelnen Terminen, oder entfernen Sie diesen Termin.</translation>
+    </message>
+    <message>
+        <source>This calendar could not be read: the reader stopped on the rule on line %1 (%2). %3 Nothing was changed. Remove that event, or export the calendar again.</source>
+        <translation>Dieser Kalender konnte nicht gelesen werden: Das Leseprogramm wurde bei der Regel in Zeile %1 (%2) beendet. %3 Es wurde nichts geändert. Entfernen Sie diesen Termin, oder exportieren Sie den Kalender erneut.</translation>
+    </message>
+    <message>
+        <source>This calendar could not be read: the reader stopped. %1 Nothing was changed. Export the calendar again, or choose another file.</source>
+        <translation>Dieser Kalender konnte nicht gelesen werden: Das Leseprogramm wurde beendet. %1 Es wurde nichts geändert. Exportieren Sie den Kalender erneut, oder wählen Sie eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the file gives no whole-day dates.</source>
+        <translation>Nichts zu importieren: Die Datei enthält keine ganztägigen Termine.</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the file gives no whole-day dates in %1.</source>
+        <translation>Nichts zu importieren: Die Datei enthält keine ganztägigen Termine in %1.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendarActions</name>

@@ -1149,6 +1149,74 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Working day</source>
         <translation>Día laborable</translation>
     </message>
+    <message>
+        <source>a yearly rule with BYMONTHDAY but without BYMONTH cannot be expanded correctly here</source>
+        <translation>una regla anual con BYMONTHDAY pero sin BYMONTH no se puede desarrollar correctamente aquí</translation>
+    </message>
+    <message>
+        <source>a negative BYMONTHDAY in a daily rule cannot be expanded correctly here</source>
+        <translation>un BYMONTHDAY negativo en una regla diaria no se puede desarrollar correctamente aquí</translation>
+    </message>
+    <message>
+        <source>BYSETPOS in a weekly rule cannot be expanded correctly here</source>
+        <translation>BYSETPOS en una regla semanal no se puede desarrollar correctamente aquí</translation>
+    </message>
+    <message>
+        <source>BYYEARDAY together with BYMONTH cannot be expanded correctly here</source>
+        <translation>BYYEARDAY junto con BYMONTH no se puede desarrollar correctamente aquí</translation>
+    </message>
+    <message>
+        <source>BYWEEKNO with a week at the turn of the year, a week counted from the end of the year, or without BYDAY cannot be expanded correctly here</source>
+        <translation>BYWEEKNO con una semana en el cambio de año, una semana contada desde el final del año o sin BYDAY no se puede desarrollar correctamente aquí</translation>
+    </message>
+    <message>
+        <source>the rule does not give the event&apos;s own start (DTSTART), which is always its first date</source>
+        <translation>la regla no da el propio inicio del evento (DTSTART), que siempre es su primera fecha</translation>
+    </message>
+    <message>
+        <source>The calendar library crashed.</source>
+        <translation>La biblioteca de calendarios falló.</translation>
+    </message>
+    <message>
+        <source>It took too long.</source>
+        <translation>Tardó demasiado.</translation>
+    </message>
+    <message>
+        <source>It needed too much memory.</source>
+        <translation>Necesitó demasiada memoria.</translation>
+    </message>
+    <message>
+        <source>Its answer was too long.</source>
+        <translation>Su respuesta era demasiado larga.</translation>
+    </message>
+    <message>
+        <source>Its answer could not be understood.</source>
+        <translation>Su respuesta no se pudo entender.</translation>
+    </message>
+    <message>
+        <source>It could not be started.</source>
+        <translation>No se pudo iniciar.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; cannot be imported%2: %3. Export the calendar with single dates, or remove that event.</source>
+        <translation>El evento «%1» no se puede importar%2: %3. Exporte el calendario con fechas sueltas o quite ese evento.</translation>
+    </message>
+    <message>
+        <source>This calendar could not be read: the reader stopped on the rule on line %1 (%2). %3 Nothing was changed. Remove that event, or export the calendar again.</source>
+        <translation>No se pudo leer este calendario: el programa de lectura se detuvo en la regla de la línea %1 (%2). %3 No se cambió nada. Quite ese evento o vuelva a exportar el calendario.</translation>
+    </message>
+    <message>
+        <source>This calendar could not be read: the reader stopped. %1 Nothing was changed. Export the calendar again, or choose another file.</source>
+        <translation>No se pudo leer este calendario: el programa de lectura se detuvo. %1 No se cambió nada. Vuelva a exportar el calendario o elija otro archivo.</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the file gives no whole-day dates.</source>
+        <translation>Nada que importar: el archivo no contiene fechas de día completo.</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the file gives no whole-day dates in %1.</source>
+        <translation>Nada que importar: el archivo no contiene fechas de día completo en %1.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendarActions</name>

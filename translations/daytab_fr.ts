@@ -1149,6 +1149,74 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Working day</source>
         <translation>Jour ouvré</translation>
     </message>
+    <message>
+        <source>a yearly rule with BYMONTHDAY but without BYMONTH cannot be expanded correctly here</source>
+        <translation>une règle annuelle avec BYMONTHDAY mais sans BYMONTH ne peut pas être développée correctement ici</translation>
+    </message>
+    <message>
+        <source>a negative BYMONTHDAY in a daily rule cannot be expanded correctly here</source>
+        <translation>un BYMONTHDAY négatif dans une règle quotidienne ne peut pas être développé correctement ici</translation>
+    </message>
+    <message>
+        <source>BYSETPOS in a weekly rule cannot be expanded correctly here</source>
+        <translation>BYSETPOS dans une règle hebdomadaire ne peut pas être développé correctement ici</translation>
+    </message>
+    <message>
+        <source>BYYEARDAY together with BYMONTH cannot be expanded correctly here</source>
+        <translation>BYYEARDAY avec BYMONTH ne peut pas être développé correctement ici</translation>
+    </message>
+    <message>
+        <source>BYWEEKNO with a week at the turn of the year, a week counted from the end of the year, or without BYDAY cannot be expanded correctly here</source>
+        <translation>BYWEEKNO avec une semaine à cheval sur deux années, une semaine comptée depuis la fin de l’année ou sans BYDAY ne peut pas être développé correctement ici</translation>
+    </message>
+    <message>
+        <source>the rule does not give the event&apos;s own start (DTSTART), which is always its first date</source>
+        <translation>la règle ne donne pas le début de l’événement lui-même (DTSTART), qui est toujours sa première date</translation>
+    </message>
+    <message>
+        <source>The calendar library crashed.</source>
+        <translation>La bibliothèque de calendrier a planté.</translation>
+    </message>
+    <message>
+        <source>It took too long.</source>
+        <translation>Il a pris trop de temps.</translation>
+    </message>
+    <message>
+        <source>It needed too much memory.</source>
+        <translation>Il a demandé trop de mémoire.</translation>
+    </message>
+    <message>
+        <source>Its answer was too long.</source>
+        <translation>Sa réponse était trop longue.</translation>
+    </message>
+    <message>
+        <source>Its answer could not be understood.</source>
+        <translation>Sa réponse était incompréhensible.</translation>
+    </message>
+    <message>
+        <source>It could not be started.</source>
+        <translation>Il n’a pas pu être lancé.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; cannot be imported%2: %3. Export the calendar with single dates, or remove that event.</source>
+        <translation>L’événement «&#xa0;%1&#xa0;» ne peut pas être importé%2&#xa0;: %3. Exportez le calendrier avec des dates uniques, ou supprimez cet événement.</translation>
+    </message>
+    <message>
+        <source>This calendar could not be read: the reader stopped on the rule on line %1 (%2). %3 Nothing was changed. Remove that event, or export the calendar again.</source>
+        <translation>Ce calendrier n’a pas pu être lu&#xa0;: le programme de lecture s’est arrêté sur la règle de la ligne %1 (%2). %3 Rien n’a été modifié. Supprimez cet événement, ou exportez de nouveau le calendrier.</translation>
+    </message>
+    <message>
+        <source>This calendar could not be read: the reader stopped. %1 Nothing was changed. Export the calendar again, or choose another file.</source>
+        <translation>Ce calendrier n’a pas pu être lu&#xa0;: le programme de lecture s’est arrêté. %1 Rien n’a été modifié. Exportez de nouveau le calendrier, ou choisissez un autre fichier.</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the file gives no whole-day dates.</source>
+        <translation>Rien à importer&#xa0;: le fichier ne contient aucun événement d’une journée entière.</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the file gives no whole-day dates in %1.</source>
+        <translation>Rien à importer&#xa0;: le fichier ne contient aucun événement d’une journée entière en %1.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendarActions</name>

@@ -1149,6 +1149,74 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Working day</source>
         <translation>יום עבודה</translation>
     </message>
+    <message>
+        <source>a yearly rule with BYMONTHDAY but without BYMONTH cannot be expanded correctly here</source>
+        <translation>לא ניתן להרחיב כאן נכון כלל שנתי עם BYMONTHDAY וללא BYMONTH</translation>
+    </message>
+    <message>
+        <source>a negative BYMONTHDAY in a daily rule cannot be expanded correctly here</source>
+        <translation>לא ניתן להרחיב כאן נכון BYMONTHDAY שלילי בכלל יומי</translation>
+    </message>
+    <message>
+        <source>BYSETPOS in a weekly rule cannot be expanded correctly here</source>
+        <translation>לא ניתן להרחיב כאן נכון BYSETPOS בכלל שבועי</translation>
+    </message>
+    <message>
+        <source>BYYEARDAY together with BYMONTH cannot be expanded correctly here</source>
+        <translation>לא ניתן להרחיב כאן נכון BYYEARDAY יחד עם BYMONTH</translation>
+    </message>
+    <message>
+        <source>BYWEEKNO with a week at the turn of the year, a week counted from the end of the year, or without BYDAY cannot be expanded correctly here</source>
+        <translation>לא ניתן להרחיב כאן נכון BYWEEKNO עם שבוע במעבר בין שנים, עם שבוע שנספר מסוף השנה או בלי BYDAY</translation>
+    </message>
+    <message>
+        <source>the rule does not give the event&apos;s own start (DTSTART), which is always its first date</source>
+        <translation>הכלל אינו נותן את תחילת האירוע עצמו (DTSTART), שהיא תמיד התאריך הראשון שלו</translation>
+    </message>
+    <message>
+        <source>The calendar library crashed.</source>
+        <translation>ספריית לוחות השנה קרסה.</translation>
+    </message>
+    <message>
+        <source>It took too long.</source>
+        <translation>הקריאה ארכה זמן רב מדי.</translation>
+    </message>
+    <message>
+        <source>It needed too much memory.</source>
+        <translation>הקריאה דרשה זיכרון רב מדי.</translation>
+    </message>
+    <message>
+        <source>Its answer was too long.</source>
+        <translation>התשובה שלה הייתה ארוכה מדי.</translation>
+    </message>
+    <message>
+        <source>Its answer could not be understood.</source>
+        <translation>לא ניתן היה להבין את התשובה שלה.</translation>
+    </message>
+    <message>
+        <source>It could not be started.</source>
+        <translation>לא ניתן היה להפעיל אותה.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; cannot be imported%2: %3. Export the calendar with single dates, or remove that event.</source>
+        <translation>לא ניתן לייבא את האירוע &quot;%1&quot;%2: %3. ייצאו את לוח השנה עם תאריכים בודדים, או הסירו את האירוע.</translation>
+    </message>
+    <message>
+        <source>This calendar could not be read: the reader stopped on the rule on line %1 (%2). %3 Nothing was changed. Remove that event, or export the calendar again.</source>
+        <translation>לא ניתן היה לקרוא את לוח השנה הזה: תוכנת הקריאה נעצרה בכלל שבשורה %1 (%2). %3 דבר לא שונה. הסירו את האירוע, או ייצאו את לוח השנה מחדש.</translation>
+    </message>
+    <message>
+        <source>This calendar could not be read: the reader stopped. %1 Nothing was changed. Export the calendar again, or choose another file.</source>
+        <translation>לא ניתן היה לקרוא את לוח השנה הזה: תוכנת הקריאה נעצרה. %1 דבר לא שונה. ייצאו את לוח השנה מחדש, או בחרו קובץ אחר.</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the file gives no whole-day dates.</source>
+        <translation>אין מה לייבא: בקובץ אין תאריכים של יום שלם.</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the file gives no whole-day dates in %1.</source>
+        <translation>אין מה לייבא: בקובץ אין תאריכים של יום שלם ב־%1.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendarActions</name>

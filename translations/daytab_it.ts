@@ -1149,6 +1149,74 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Working day</source>
         <translation>Giorno lavorativo</translation>
     </message>
+    <message>
+        <source>a yearly rule with BYMONTHDAY but without BYMONTH cannot be expanded correctly here</source>
+        <translation>una regola annuale con BYMONTHDAY ma senza BYMONTH non si può sviluppare correttamente qui</translation>
+    </message>
+    <message>
+        <source>a negative BYMONTHDAY in a daily rule cannot be expanded correctly here</source>
+        <translation>un BYMONTHDAY negativo in una regola giornaliera non si può sviluppare correttamente qui</translation>
+    </message>
+    <message>
+        <source>BYSETPOS in a weekly rule cannot be expanded correctly here</source>
+        <translation>BYSETPOS in una regola settimanale non si può sviluppare correttamente qui</translation>
+    </message>
+    <message>
+        <source>BYYEARDAY together with BYMONTH cannot be expanded correctly here</source>
+        <translation>BYYEARDAY insieme a BYMONTH non si può sviluppare correttamente qui</translation>
+    </message>
+    <message>
+        <source>BYWEEKNO with a week at the turn of the year, a week counted from the end of the year, or without BYDAY cannot be expanded correctly here</source>
+        <translation>BYWEEKNO con una settimana a cavallo di due anni, una settimana contata dalla fine dell’anno o senza BYDAY non si può sviluppare correttamente qui</translation>
+    </message>
+    <message>
+        <source>the rule does not give the event&apos;s own start (DTSTART), which is always its first date</source>
+        <translation>la regola non dà l’inizio stesso dell’evento (DTSTART), che è sempre la sua prima data</translation>
+    </message>
+    <message>
+        <source>The calendar library crashed.</source>
+        <translation>La libreria dei calendari si è bloccata.</translation>
+    </message>
+    <message>
+        <source>It took too long.</source>
+        <translation>Ha richiesto troppo tempo.</translation>
+    </message>
+    <message>
+        <source>It needed too much memory.</source>
+        <translation>Ha richiesto troppa memoria.</translation>
+    </message>
+    <message>
+        <source>Its answer was too long.</source>
+        <translation>La sua risposta era troppo lunga.</translation>
+    </message>
+    <message>
+        <source>Its answer could not be understood.</source>
+        <translation>La sua risposta non era comprensibile.</translation>
+    </message>
+    <message>
+        <source>It could not be started.</source>
+        <translation>Non è stato possibile avviarlo.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; cannot be imported%2: %3. Export the calendar with single dates, or remove that event.</source>
+        <translation>L’evento «%1» non si può importare%2: %3. Esportate il calendario con date singole, oppure togliete quell’evento.</translation>
+    </message>
+    <message>
+        <source>This calendar could not be read: the reader stopped on the rule on line %1 (%2). %3 Nothing was changed. Remove that event, or export the calendar again.</source>
+        <translation>Non è stato possibile leggere questo calendario: il programma di lettura si è fermato sulla regola alla riga %1 (%2). %3 Non è stato cambiato nulla. Togliete quell’evento, oppure esportate di nuovo il calendario.</translation>
+    </message>
+    <message>
+        <source>This calendar could not be read: the reader stopped. %1 Nothing was changed. Export the calendar again, or choose another file.</source>
+        <translation>Non è stato possibile leggere questo calendario: il programma di lettura si è fermato. %1 Non è stato cambiato nulla. Esportate di nuovo il calendario, oppure scegliete un altro file.</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the file gives no whole-day dates.</source>
+        <translation>Niente da importare: il file non contiene date di giornata intera.</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the file gives no whole-day dates in %1.</source>
+        <translation>Niente da importare: il file non contiene date di giornata intera nel %1.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendarActions</name>

@@ -1139,6 +1139,74 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Working day</source>
         <translation>営業日</translation>
     </message>
+    <message>
+        <source>a yearly rule with BYMONTHDAY but without BYMONTH cannot be expanded correctly here</source>
+        <translation>BYMONTH のない年単位の規則の BYMONTHDAY は、ここでは正しく展開できません</translation>
+    </message>
+    <message>
+        <source>a negative BYMONTHDAY in a daily rule cannot be expanded correctly here</source>
+        <translation>日単位の規則の負の BYMONTHDAY は、ここでは正しく展開できません</translation>
+    </message>
+    <message>
+        <source>BYSETPOS in a weekly rule cannot be expanded correctly here</source>
+        <translation>週単位の規則の BYSETPOS は、ここでは正しく展開できません</translation>
+    </message>
+    <message>
+        <source>BYYEARDAY together with BYMONTH cannot be expanded correctly here</source>
+        <translation>BYYEARDAY と BYMONTH の組み合わせは、ここでは正しく展開できません</translation>
+    </message>
+    <message>
+        <source>BYWEEKNO with a week at the turn of the year, a week counted from the end of the year, or without BYDAY cannot be expanded correctly here</source>
+        <translation>年の変わり目にまたがる週、年末から数えた週、または BYDAY のない BYWEEKNO は、ここでは正しく展開できません</translation>
+    </message>
+    <message>
+        <source>the rule does not give the event&apos;s own start (DTSTART), which is always its first date</source>
+        <translation>規則が予定自身の開始日（DTSTART）を含みません。開始日は常に最初の日付です</translation>
+    </message>
+    <message>
+        <source>The calendar library crashed.</source>
+        <translation>カレンダーライブラリが異常終了しました。</translation>
+    </message>
+    <message>
+        <source>It took too long.</source>
+        <translation>時間がかかりすぎました。</translation>
+    </message>
+    <message>
+        <source>It needed too much memory.</source>
+        <translation>メモリーを使いすぎました。</translation>
+    </message>
+    <message>
+        <source>Its answer was too long.</source>
+        <translation>応答が長すぎました。</translation>
+    </message>
+    <message>
+        <source>Its answer could not be understood.</source>
+        <translation>応答を解釈できませんでした。</translation>
+    </message>
+    <message>
+        <source>It could not be started.</source>
+        <translation>読み込み処理を開始できませんでした。</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; cannot be imported%2: %3. Export the calendar with single dates, or remove that event.</source>
+        <translation>予定「%1」は取り込めません%2。%3。カレンダーを個別の日付でエクスポートするか、その予定を削除してください。</translation>
+    </message>
+    <message>
+        <source>This calendar could not be read: the reader stopped on the rule on line %1 (%2). %3 Nothing was changed. Remove that event, or export the calendar again.</source>
+        <translation>このカレンダーを読み込めませんでした。読み込み処理が %1 行目の規則（%2）で停止しました。%3何も変更していません。その予定を削除するか、カレンダーをもう一度エクスポートしてください。</translation>
+    </message>
+    <message>
+        <source>This calendar could not be read: the reader stopped. %1 Nothing was changed. Export the calendar again, or choose another file.</source>
+        <translation>このカレンダーを読み込めませんでした。読み込み処理が停止しました。%1何も変更していません。カレンダーをもう一度エクスポートするか、別のファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the file gives no whole-day dates.</source>
+        <translation>取り込むものがありません。ファイルには終日の日付がありません。</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the file gives no whole-day dates in %1.</source>
+        <translation>取り込むものがありません。ファイルには %1 の終日の日付がありません。</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendarActions</name>

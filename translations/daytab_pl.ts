@@ -1159,6 +1159,74 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Working day</source>
         <translation>Dzień roboczy</translation>
     </message>
+    <message>
+        <source>a yearly rule with BYMONTHDAY but without BYMONTH cannot be expanded correctly here</source>
+        <translation>reguły rocznej z BYMONTHDAY, ale bez BYMONTH, nie da się tu poprawnie rozwinąć</translation>
+    </message>
+    <message>
+        <source>a negative BYMONTHDAY in a daily rule cannot be expanded correctly here</source>
+        <translation>ujemnego BYMONTHDAY w regule dziennej nie da się tu poprawnie rozwinąć</translation>
+    </message>
+    <message>
+        <source>BYSETPOS in a weekly rule cannot be expanded correctly here</source>
+        <translation>BYSETPOS w regule tygodniowej nie da się tu poprawnie rozwinąć</translation>
+    </message>
+    <message>
+        <source>BYYEARDAY together with BYMONTH cannot be expanded correctly here</source>
+        <translation>BYYEARDAY razem z BYMONTH nie da się tu poprawnie rozwinąć</translation>
+    </message>
+    <message>
+        <source>BYWEEKNO with a week at the turn of the year, a week counted from the end of the year, or without BYDAY cannot be expanded correctly here</source>
+        <translation>BYWEEKNO z tygodniem na przełomie roku, tygodniem liczonym od końca roku lub bez BYDAY nie da się tu poprawnie rozwinąć</translation>
+    </message>
+    <message>
+        <source>the rule does not give the event&apos;s own start (DTSTART), which is always its first date</source>
+        <translation>reguła nie daje początku samego wydarzenia (DTSTART), który jest zawsze jego pierwszą datą</translation>
+    </message>
+    <message>
+        <source>The calendar library crashed.</source>
+        <translation>Biblioteka kalendarza uległa awarii.</translation>
+    </message>
+    <message>
+        <source>It took too long.</source>
+        <translation>Trwało to zbyt długo.</translation>
+    </message>
+    <message>
+        <source>It needed too much memory.</source>
+        <translation>Potrzebował zbyt dużo pamięci.</translation>
+    </message>
+    <message>
+        <source>Its answer was too long.</source>
+        <translation>Jego odpowiedź była zbyt długa.</translation>
+    </message>
+    <message>
+        <source>Its answer could not be understood.</source>
+        <translation>Jego odpowiedzi nie dało się zrozumieć.</translation>
+    </message>
+    <message>
+        <source>It could not be started.</source>
+        <translation>Nie udało się go uruchomić.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; cannot be imported%2: %3. Export the calendar with single dates, or remove that event.</source>
+        <translation>Nie da się zaimportować wydarzenia „%1”%2: %3. Wyeksportuj kalendarz z pojedynczymi datami albo usuń to wydarzenie.</translation>
+    </message>
+    <message>
+        <source>This calendar could not be read: the reader stopped on the rule on line %1 (%2). %3 Nothing was changed. Remove that event, or export the calendar again.</source>
+        <translation>Nie udało się odczytać tego kalendarza: program odczytujący zatrzymał się na regule w wierszu %1 (%2). %3 Nic nie zostało zmienione. Usuń to wydarzenie albo wyeksportuj kalendarz ponownie.</translation>
+    </message>
+    <message>
+        <source>This calendar could not be read: the reader stopped. %1 Nothing was changed. Export the calendar again, or choose another file.</source>
+        <translation>Nie udało się odczytać tego kalendarza: program odczytujący zatrzymał się. %1 Nic nie zostało zmienione. Wyeksportuj kalendarz ponownie albo wybierz inny plik.</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the file gives no whole-day dates.</source>
+        <translation>Nie ma nic do zaimportowania: plik nie zawiera dat całodniowych.</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the file gives no whole-day dates in %1.</source>
+        <translation>Nie ma nic do zaimportowania: plik nie zawiera dat całodniowych w okresie %1.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendarActions</name>

@@ -1149,6 +1149,74 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Working day</source>
         <translation>Dia útil</translation>
     </message>
+    <message>
+        <source>a yearly rule with BYMONTHDAY but without BYMONTH cannot be expanded correctly here</source>
+        <translation>uma regra anual com BYMONTHDAY, mas sem BYMONTH, não pode ser expandida corretamente aqui</translation>
+    </message>
+    <message>
+        <source>a negative BYMONTHDAY in a daily rule cannot be expanded correctly here</source>
+        <translation>um BYMONTHDAY negativo em uma regra diária não pode ser expandido corretamente aqui</translation>
+    </message>
+    <message>
+        <source>BYSETPOS in a weekly rule cannot be expanded correctly here</source>
+        <translation>BYSETPOS em uma regra semanal não pode ser expandido corretamente aqui</translation>
+    </message>
+    <message>
+        <source>BYYEARDAY together with BYMONTH cannot be expanded correctly here</source>
+        <translation>BYYEARDAY junto com BYMONTH não pode ser expandido corretamente aqui</translation>
+    </message>
+    <message>
+        <source>BYWEEKNO with a week at the turn of the year, a week counted from the end of the year, or without BYDAY cannot be expanded correctly here</source>
+        <translation>BYWEEKNO com uma semana na virada do ano, uma semana contada a partir do fim do ano ou sem BYDAY não pode ser expandido corretamente aqui</translation>
+    </message>
+    <message>
+        <source>the rule does not give the event&apos;s own start (DTSTART), which is always its first date</source>
+        <translation>a regra não dá o próprio início do evento (DTSTART), que é sempre a sua primeira data</translation>
+    </message>
+    <message>
+        <source>The calendar library crashed.</source>
+        <translation>A biblioteca de calendários travou.</translation>
+    </message>
+    <message>
+        <source>It took too long.</source>
+        <translation>Ele demorou demais.</translation>
+    </message>
+    <message>
+        <source>It needed too much memory.</source>
+        <translation>Ele precisou de memória demais.</translation>
+    </message>
+    <message>
+        <source>Its answer was too long.</source>
+        <translation>A resposta dele era longa demais.</translation>
+    </message>
+    <message>
+        <source>Its answer could not be understood.</source>
+        <translation>A resposta dele não pôde ser entendida.</translation>
+    </message>
+    <message>
+        <source>It could not be started.</source>
+        <translation>Não foi possível iniciá-lo.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; cannot be imported%2: %3. Export the calendar with single dates, or remove that event.</source>
+        <translation>O evento &quot;%1&quot; não pode ser importado%2: %3. Exporte o calendário com datas avulsas ou remova esse evento.</translation>
+    </message>
+    <message>
+        <source>This calendar could not be read: the reader stopped on the rule on line %1 (%2). %3 Nothing was changed. Remove that event, or export the calendar again.</source>
+        <translation>Não foi possível ler este calendário: o programa de leitura parou na regra da linha %1 (%2). %3 Nada foi alterado. Remova esse evento ou exporte o calendário novamente.</translation>
+    </message>
+    <message>
+        <source>This calendar could not be read: the reader stopped. %1 Nothing was changed. Export the calendar again, or choose another file.</source>
+        <translation>Não foi possível ler este calendário: o programa de leitura parou. %1 Nada foi alterado. Exporte o calendário novamente ou escolha outro arquivo.</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the file gives no whole-day dates.</source>
+        <translation>Nada a importar: o arquivo não tem datas de dia inteiro.</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the file gives no whole-day dates in %1.</source>
+        <translation>Nada a importar: o arquivo não tem datas de dia inteiro em %1.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendarActions</name>

@@ -1159,6 +1159,74 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Working day</source>
         <translation>Рабочий день</translation>
     </message>
+    <message>
+        <source>a yearly rule with BYMONTHDAY but without BYMONTH cannot be expanded correctly here</source>
+        <translation>годовое правило с BYMONTHDAY, но без BYMONTH, здесь нельзя развернуть правильно</translation>
+    </message>
+    <message>
+        <source>a negative BYMONTHDAY in a daily rule cannot be expanded correctly here</source>
+        <translation>отрицательный BYMONTHDAY в ежедневном правиле здесь нельзя развернуть правильно</translation>
+    </message>
+    <message>
+        <source>BYSETPOS in a weekly rule cannot be expanded correctly here</source>
+        <translation>BYSETPOS в еженедельном правиле здесь нельзя развернуть правильно</translation>
+    </message>
+    <message>
+        <source>BYYEARDAY together with BYMONTH cannot be expanded correctly here</source>
+        <translation>BYYEARDAY вместе с BYMONTH здесь нельзя развернуть правильно</translation>
+    </message>
+    <message>
+        <source>BYWEEKNO with a week at the turn of the year, a week counted from the end of the year, or without BYDAY cannot be expanded correctly here</source>
+        <translation>BYWEEKNO с неделей на стыке лет, с неделей, отсчитанной от конца года, или без BYDAY здесь нельзя развернуть правильно</translation>
+    </message>
+    <message>
+        <source>the rule does not give the event&apos;s own start (DTSTART), which is always its first date</source>
+        <translation>правило не даёт собственное начало события (DTSTART), которое всегда его первая дата</translation>
+    </message>
+    <message>
+        <source>The calendar library crashed.</source>
+        <translation>Библиотека календарей аварийно завершилась.</translation>
+    </message>
+    <message>
+        <source>It took too long.</source>
+        <translation>Это заняло слишком много времени.</translation>
+    </message>
+    <message>
+        <source>It needed too much memory.</source>
+        <translation>Ей потребовалось слишком много памяти.</translation>
+    </message>
+    <message>
+        <source>Its answer was too long.</source>
+        <translation>Её ответ оказался слишком длинным.</translation>
+    </message>
+    <message>
+        <source>Its answer could not be understood.</source>
+        <translation>Её ответ не удалось понять.</translation>
+    </message>
+    <message>
+        <source>It could not be started.</source>
+        <translation>Её не удалось запустить.</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; cannot be imported%2: %3. Export the calendar with single dates, or remove that event.</source>
+        <translation>Событие «%1» нельзя импортировать%2: %3. Экспортируйте календарь с отдельными датами или удалите это событие.</translation>
+    </message>
+    <message>
+        <source>This calendar could not be read: the reader stopped on the rule on line %1 (%2). %3 Nothing was changed. Remove that event, or export the calendar again.</source>
+        <translation>Не удалось прочитать этот календарь: программа чтения остановилась на правиле в строке %1 (%2). %3 Ничего не изменено. Удалите это событие или экспортируйте календарь заново.</translation>
+    </message>
+    <message>
+        <source>This calendar could not be read: the reader stopped. %1 Nothing was changed. Export the calendar again, or choose another file.</source>
+        <translation>Не удалось прочитать этот календарь: программа чтения остановилась. %1 Ничего не изменено. Экспортируйте календарь заново или выберите другой файл.</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the file gives no whole-day dates.</source>
+        <translation>Нечего импортировать: в файле нет дат на целый день.</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the file gives no whole-day dates in %1.</source>
+        <translation>Нечего импортировать: в файле нет дат на целый день за %1.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendarActions</name>

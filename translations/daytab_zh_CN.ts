@@ -1139,6 +1139,74 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Working day</source>
         <translation>工作日</translation>
     </message>
+    <message>
+        <source>a yearly rule with BYMONTHDAY but without BYMONTH cannot be expanded correctly here</source>
+        <translation>带有 BYMONTHDAY 但没有 BYMONTH 的每年规则在这里无法正确展开</translation>
+    </message>
+    <message>
+        <source>a negative BYMONTHDAY in a daily rule cannot be expanded correctly here</source>
+        <translation>每日规则中的负 BYMONTHDAY 在这里无法正确展开</translation>
+    </message>
+    <message>
+        <source>BYSETPOS in a weekly rule cannot be expanded correctly here</source>
+        <translation>每周规则中的 BYSETPOS 在这里无法正确展开</translation>
+    </message>
+    <message>
+        <source>BYYEARDAY together with BYMONTH cannot be expanded correctly here</source>
+        <translation>BYYEARDAY 与 BYMONTH 同时使用时在这里无法正确展开</translation>
+    </message>
+    <message>
+        <source>BYWEEKNO with a week at the turn of the year, a week counted from the end of the year, or without BYDAY cannot be expanded correctly here</source>
+        <translation>跨年的周、从年末倒数的周或没有 BYDAY 的 BYWEEKNO 在这里无法正确展开</translation>
+    </message>
+    <message>
+        <source>the rule does not give the event&apos;s own start (DTSTART), which is always its first date</source>
+        <translation>该规则不包含事件自身的开始日期（DTSTART），而它始终是第一个日期</translation>
+    </message>
+    <message>
+        <source>The calendar library crashed.</source>
+        <translation>日历库崩溃了。</translation>
+    </message>
+    <message>
+        <source>It took too long.</source>
+        <translation>耗时过长。</translation>
+    </message>
+    <message>
+        <source>It needed too much memory.</source>
+        <translation>所需内存过多。</translation>
+    </message>
+    <message>
+        <source>Its answer was too long.</source>
+        <translation>其应答过长。</translation>
+    </message>
+    <message>
+        <source>Its answer could not be understood.</source>
+        <translation>无法理解其应答。</translation>
+    </message>
+    <message>
+        <source>It could not be started.</source>
+        <translation>无法启动读取程序。</translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot; cannot be imported%2: %3. Export the calendar with single dates, or remove that event.</source>
+        <translation>事件“%1”无法导入%2：%3。请以单个日期导出日历，或删除该事件。</translation>
+    </message>
+    <message>
+        <source>This calendar could not be read: the reader stopped on the rule on line %1 (%2). %3 Nothing was changed. Remove that event, or export the calendar again.</source>
+        <translation>无法读取此日历：读取程序在第 %1 行的规则（%2）处停止。%3未做任何更改。请删除该事件，或重新导出日历。</translation>
+    </message>
+    <message>
+        <source>This calendar could not be read: the reader stopped. %1 Nothing was changed. Export the calendar again, or choose another file.</source>
+        <translation>无法读取此日历：读取程序已停止。%1未做任何更改。请重新导出日历，或选择其他文件。</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the file gives no whole-day dates.</source>
+        <translation>没有可导入的内容：文件中没有全天日期。</translation>
+    </message>
+    <message>
+        <source>Nothing to import: the file gives no whole-day dates in %1.</source>
+        <translation>没有可导入的内容：文件中没有 %1 的全天日期。</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendarActions</name>

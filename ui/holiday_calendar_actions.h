@@ -47,7 +47,7 @@ public:
     // one way into the window for a calendar file, from the menu, a drop or
     // the command line.
     void importFile(const QString& path);
-    // How the preview works out the dates; ReadHolidayCalendar unless a test
+    // How the preview works out the dates; ReadHolidayCalendarApart unless a test
     // sets another.
     void setCalendarReader(ImportPreviewDialog::Reader reader);
     // Writes the holiday list to the file; shows a message only when that
@@ -71,7 +71,7 @@ private:
     F_Calendar& window_;
     PictureBox& grid_;
     QString folder_;   // where the file dialogs open: the folder of the last file chosen
-    ImportPreviewDialog::Reader reader_ = ReadHolidayCalendar;
+    ImportPreviewDialog::Reader reader_ = ReadHolidayCalendarApart;
 };
 
 } // namespace daytab

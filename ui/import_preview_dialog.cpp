@@ -166,6 +166,10 @@ void ImportPreviewDialog::startReading()
         return;
     }
     again_ = false;
+    if (const auto known = readings_.find({span().first, span().last}); known != readings_.end() && bytes_) {
+        showReading(known->second, {});
+        return;
+    }
     const QString path = path_;
     const std::optional<QByteArray> bytes = bytes_;
     const YearSpan span = this->span();
@@ -201,15 +205,22 @@ void ImportPreviewDialog::readingFinished()
     if (watcher_.isCanceled() || watcher_.future().resultCount() == 0)
         return;   // the dialog is closing
     const Reading reading = watcher_.result();
-    progress_->hide();
     bytes_ = reading.bytes;
+    if (reading.fileProblem.isEmpty())
+        readings_[{span().first, span().last}] = reading.content;
+    showReading(reading.content, reading.fileProblem);
+}
+
+void ImportPreviewDialog::showReading(const HolidayCalendarContent& content, const QString& fileProblem)
+{
+    progress_->hide();
     dates_ = {};
-    if (!reading.fileProblem.isEmpty()) {
-        showProblem(reading.fileProblem);
-    } else if (const auto* problem = std::get_if<HolidayCalendarProblem>(&reading.content)) {
+    if (!fileProblem.isEmpty()) {
+        showProblem(fileProblem);
+    } else if (const auto* problem = std::get_if<HolidayCalendarProblem>(&content)) {
         showProblem(DescribeHolidayCalendarProblem(*problem));
     } else {
-        dates_ = std::get<HolidayCalendarDates>(reading.content);
+        dates_ = std::get<HolidayCalendarDates>(content);
         showPlan(dates_);
     }
     busy_ = false;
@@ -292,6 +303,8 @@ void ImportPreviewDialog::showPlan(const HolidayCalendarDates& file)
     QString reason;
     if (!plan.fits)
         reason = plan.message;
+    else if (dates.dateCount == 0)
+        reason = DescribeNothingToImport(dates);
     else if (plan.fresh == 0 && plan.freshWorkingDates == 0)
         reason = tr("Every one of these dates is listed already.");
     reason_->setText(reason);

@@ -9,7 +9,9 @@
 #include <QFutureWatcher>
 
 #include <functional>
+#include <map>
 #include <optional>
+#include <utility>
 
 class QDialogButtonBox;
 class QLabel;
@@ -26,21 +28,21 @@ struct CalendarState;
 // (From and To), the dates those years give, how many are new, already
 // listed, on weekend days or outside the years, and the room left in the
 // holiday list.  Import is enabled only while the dates fit, and the reason
-// is shown while they do not; Cancel closes the dialog.  The file is read and
-// its dates worked out on a worker thread, with a progress bar, anew for each
-// change of the years; the holiday list is never touched.  The dialog is
+// is shown while they do not; Cancel closes the dialog.  The file is read
+// once, and its dates worked out on a worker thread, with a progress bar, for
+// each span of years not worked out before; the holiday list is never
+// touched.  The dialog is
 // accepted with Import; dates() then holds what to add.
 class ImportPreviewDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // How the dates are worked out: ReadHolidayCalendar, or a stand-in in
-    // tests.  Called on the worker thread.
-    using Reader =
-        std::function<HolidayCalendarContent(QByteArrayView, YearSpan, const HolidayCalendarProgress&)>;
+    // How the dates are worked out: ReadHolidayCalendarApart, or a stand-in
+    // in tests.  Called on the worker thread.
+    using Reader = HolidayCalendarReader;
 
     ImportPreviewDialog(const CalendarState& state, const QString& path, YearSpan span, QWidget* parent,
-                        Reader reader = ReadHolidayCalendar);
+                        Reader reader = ReadHolidayCalendarApart);
     // Stops the reading and waits for the worker.
     ~ImportPreviewDialog() override;
 
@@ -70,6 +72,7 @@ private:
 
     void startReading();
     void readingFinished();
+    void showReading(const HolidayCalendarContent& content, const QString& fileProblem);
     void showProblem(const QString& text);
     void showPlan(const HolidayCalendarDates& dates);
 
@@ -77,6 +80,9 @@ private:
     QString path_;
     Reader reader_;
     std::optional<QByteArray> bytes_;   // the file, once read
+    // What each span of years gave, so that going back to one shows it at
+    // once.
+    std::map<std::pair<int, int>, HolidayCalendarContent> readings_;
     HolidayCalendarDates dates_;
     QFutureWatcher<Reading> watcher_;
     bool again_ = false;   // the years changed while reading: read once more

@@ -1,0 +1,21 @@
+#pragma once
+
+// The calendar reader process: the program started again by itself with
+// kCalendarReaderArgument (see calendar_reader_process.h).  It reads one
+// request (calendar_reader_protocol.h) from standard input, puts the limits
+// asked for on itself with setrlimit, reads the file with ReadHolidayCalendar
+// and writes its progress and answer to standard output.  When libical
+// brings it down, the signal handler's last line names the rule it was
+// expanding.  Needs no QCoreApplication.
+
+namespace daytab {
+
+// The program's internal argument that makes it the reader: only as its
+// first and only argument.
+inline constexpr char kCalendarReaderArgument[] = "--calendar-reader";
+
+// Serves one request on `input` and `output`; the exit status: 0 when an
+// answer was written, 2 for a request out of form, 3 when memory ran out.
+int RunCalendarReader(int input, int output);
+
+} // namespace daytab

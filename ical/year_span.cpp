@@ -1,0 +1,36 @@
+#include "ical/year_span.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace daytab {
+
+QString YearSpanText(YearSpan span)
+{
+    if (span.first == span.last)
+        return QString::number(span.first);
+    return QStringLiteral("%1\u2013%2").arg(span.first).arg(span.last);
+}
+
+YearSpan WindowYearSpan(CalendarDate shown)
+{
+    const int year = shown.year();
+    return {year, std::min(year + 1, kLastYear)};
+}
+
+std::optional<YearSpan> ParseYearSpan(const QString& text)
+{
+    if (text.trimmed() == QLatin1String("all"))
+        return kAllYears;
+    static const QRegularExpression kForm(QStringLiteral("^\\s*([0-9]{1,4})\\s*-\\s*([0-9]{1,4})\\s*$"));
+    const QRegularExpressionMatch match = kForm.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const YearSpan span{match.captured(1).toInt(), match.captured(2).toInt()};
+    if (!IsCalendarYear(span.first) || !IsCalendarYear(span.last) || span.first > span.last)
+        return std::nullopt;
+    return span;
+}
+
+} // namespace daytab
