@@ -43,7 +43,7 @@ int RunImport(const Request& request, const Streams& streams)
             return 1;
         }
     }
-    streams.out << Escaped(import.message, true).toLocal8Bit().constData() << '\n';
+    streams.out << Escaped(ForTerminal(import.message), true).toLocal8Bit().constData() << '\n';
     for (const Holiday& holiday : import.added)
         WriteHoliday(streams.out, holiday);
     for (const CalendarDate d : import.addedWorking)
@@ -55,7 +55,7 @@ int RunImport(const Request& request, const Streams& streams)
 int RunExport(const Request& request, const Streams& streams)
 {
     const std::variant<CalendarState, QString> read =
-        ReadSettingsState(request.settingsFile, false, StartingWithDefaultsNote(), streams.err);
+        ReadSettingsState(request.settingsFile, false, NoSettingsFileNote(request), streams.err);
     if (const auto* problem = std::get_if<QString>(&read)) {
         Say(streams.err, *problem);
         return 1;

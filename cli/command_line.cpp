@@ -4,6 +4,7 @@
 #include "cli/request.h"
 #include "cli/shell_output.h"
 #include "model/calendar.h"
+#include "storage/safe_file.h"
 #include "text/date_text.h"
 #include "text/message_text.h"
 #include "text/number_text.h"
@@ -57,8 +58,8 @@ struct Options {
                                   CommandLine::tr("FILE")};
     QCommandLineOption years{QStringLiteral("years"),
                              CommandLine::tr("With --import: take the dates of the years A to B instead of this "
-                                             "year and the next; \"all\" takes every year the file's dates "
-                                             "reach."),
+                                             "year and the next; a single year A takes that year alone; "
+                                             "\"all\" takes every year the file's dates reach."),
                              //: The name of --years' value in --help: two years, the first and the last.
                              CommandLine::tr("A-B")};
     QCommandLineOption exportFile{QStringLiteral("export"),
@@ -334,6 +335,27 @@ std::optional<QString> ReadRegion(const QCommandLineParser& parser, const Option
     return std::nullopt;
 }
 
+// "daytab FILE.ics" alone opens the window for an .ics file that is there to
+// be read; the command line sees one that is not: a file that is missing or
+// cannot be read.  What is wrong with it; nothing for any other arguments.
+std::optional<QString> CalendarFileArgumentProblem(const QCommandLineParser& parser, const Options& options)
+{
+    const QStringList arguments = parser.positionalArguments();
+    if (arguments.size() != 1 || !arguments.front().endsWith(QLatin1StringView(".ics"), Qt::CaseInsensitive))
+        return std::nullopt;
+    for (const Options::ActionOption& action : options.actions())
+        if (parser.isSet(action.option))
+            return std::nullopt;
+    const QString& path = arguments.front();
+    if (!PathIsTaken(path))
+        return CommandLine::tr("There is no calendar file \"%1\".").arg(IsolatedPath(path));
+    const std::variant<QByteArray, QString> read = ReadFileSafely(path, 0);
+    if (const auto* problem = std::get_if<QString>(&read))
+        return JoinSentences(CommandLine::tr("The calendar file \"%1\" cannot be read.").arg(IsolatedPath(path)),
+                             *problem);
+    return std::nullopt;
+}
+
 // The request, or the usage error's message.
 std::variant<Request, QString> ReadRequest(const QCommandLineParser& parser, const Options& options)
 {
@@ -415,7 +437,8 @@ std::variant<Request, QString> ReadRequest(const QCommandLineParser& parser, con
                               .arg(swapped->first)
                               .arg(swapped->last);
             else
-                problem = CommandLine::tr("The years %1 are not two years from 1 to 9999 such as 2027-2028.")
+                problem = CommandLine::tr("The years %1 are neither one year nor two years from 1 to 9999, "
+                                          "such as 2027 or 2027-2028.")
                               .arg(Quoted(text));
         }
         break;
@@ -462,6 +485,10 @@ int RunCommandLine(const QStringList& arguments, std::istream& in, std::ostream&
         return Finish(out, err, 0);
     }
 
+    if (const std::optional<QString> problem = CalendarFileArgumentProblem(parser, options)) {
+        Say(err, *problem);
+        return 1;
+    }
     const std::variant<Request, QString> read = ReadRequest(parser, options);
     if (const auto* problem = std::get_if<QString>(&read))
         return UsageError(err, *problem);

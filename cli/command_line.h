@@ -26,7 +26,7 @@ struct ProgramStart {
 // Reads the arguments (argv[0] the program) without an application object.
 // The window opens only for a bare call: no arguments but Qt's own
 // (-platform NAME, -reverse and the like), and at most one other, the name of
-// an existing .ics file, which the window then imports (a file manager opens
+// an .ics file that is there to be read, which the window then imports (a file manager opens
 // a calendar file so).  Anything else is for the command line, which answers
 // it or reports a wrong use.
 ProgramStart ReadProgramStart(int argc, const char* const* argv);

@@ -17,7 +17,7 @@ namespace daytab {
 int RunList(const Request& request, const Streams& streams)
 {
     std::variant<CalendarState, QString> read =
-        ReadSettingsState(request.settingsFile, false, StartingWithDefaultsNote(), streams.err);
+        ReadSettingsState(request.settingsFile, false, NoSettingsFileNote(request), streams.err);
     if (const auto* problem = std::get_if<QString>(&read)) {
         Say(streams.err, *problem);
         return 1;

@@ -43,7 +43,7 @@ bool IsCalendarFile(std::string_view argument)
 {
     const QString path = QString::fromLocal8Bit(argument.data(), static_cast<qsizetype>(argument.size()));
     return !argument.starts_with('-') && path.endsWith(QLatin1StringView(".ics"), Qt::CaseInsensitive) &&
-           QFileInfo(path).isFile();
+           QFileInfo(path).isFile() && QFileInfo(path).isReadable();
 }
 
 } // namespace

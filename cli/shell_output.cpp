@@ -54,10 +54,20 @@ QString IsoDateInMessage(CalendarDate d)
     return Isolated(QString::fromLatin1(text, kIsoDateLength));
 }
 
+QString ForTerminal(const QString& message)
+{
+    if (message.isRightToLeft())
+        return message;
+    QString plain = message;
+    plain.remove(QChar(0x2068));
+    plain.remove(QChar(0x2069));
+    return plain;
+}
+
 void Say(std::ostream& err, const QString& message)
 {
     err << QCoreApplication::applicationName().toLocal8Bit().constData() << ": "
-        << Escaped(message, true).toLocal8Bit().constData() << '\n';
+        << Escaped(ForTerminal(message), true).toLocal8Bit().constData() << '\n';
 }
 
 int UsageError(std::ostream& err, const QString& message)

@@ -28,7 +28,14 @@ QString Quoted(QStringView text);
 // A date (not null) in the ISO form, YYYY-MM-DD, isolated, for a message.
 QString IsoDateInMessage(CalendarDate d);
 
-// Writes "daytab: " and the message, ended by a line end, to `err`; any
+// A message as the terminal shows it.  The isolates (U+2068 ... U+2069)
+// around the paths, dates and names in it are kept only when the message
+// reads right to left, where they keep those pieces in their own order; in a
+// left-to-right message they change nothing on screen, and would only come
+// along into a copy and paste.
+QString ForTerminal(const QString& message);
+
+// Writes "daytab: " and the message (ForTerminal), ended by a line end, to `err`; any
 // control character in it but a line feed escaped (a file's name may hold
 // one).
 void Say(std::ostream& err, const QString& message);

@@ -5,6 +5,7 @@
 #include "model/calendar.h"
 #include "storage/calendar_file.h"
 #include "text/date_text.h"
+#include "text/message_text.h"
 
 #include <QDate>
 
@@ -79,6 +80,26 @@ const RegionCalendar& RegionToCount(const Request& request, const CalendarState&
 QString StartingWithDefaultsNote()
 {
     return CommandLine::tr("No settings file %1; starting with Saturday and Sunday off and no holidays.");
+}
+
+QString NoSettingsFileNote(const Request& request)
+{
+    using Action = Request::Action;
+    const bool counting =
+        request.action == Action::Add || request.action == Action::Subtract || request.action == Action::Count;
+    if (!request.region || request.region->isNone())
+        return counting ? CommandLine::tr("No settings file %1; counting with Saturday and Sunday off and no "
+                                          "holidays.")
+                        : StartingWithDefaultsNote();
+    const QString code = Isolated(QString::fromStdString(request.region->code));
+    //: %1 the settings file, %2 the code of a region such as DE-BY.
+    return counting ? CommandLine::tr("No settings file %1; counting with Saturday and Sunday off and the public "
+                                      "holidays of %2.")
+                          .arg(QStringLiteral("%1"), code)
+                    //: %1 the settings file, %2 the code of a region such as DE-BY.
+                    : CommandLine::tr("No settings file %1; starting with Saturday and Sunday off, an empty holiday "
+                                      "list and the public holidays of %2.")
+                          .arg(QStringLiteral("%1"), code);
 }
 
 std::optional<QString> SaveSettingsState(const CalendarState& state, const QString& settingsFile)

@@ -28,6 +28,12 @@ const RegionCalendar& RegionToCount(const Request& request, const CalendarState&
 // yet: it starts from the start-up settings (%1 for the file).
 QString StartingWithDefaultsNote();
 
+// The note for a command that reads the settings when there is no file (%1
+// for the file): what it counts (--add, --subtract, --count) or lists
+// (--list, --export) instead, Saturday and Sunday off and no holidays, or the
+// public holidays of the region that --region names.
+QString NoSettingsFileNote(const Request& request);
+
 // The settings of a command that changes them, read under the lock of
 // `settingsFile` (or when it is empty of the file the window's Save writes),
 // so that no other Save or command writes between the read and the write;

@@ -13,6 +13,7 @@
 
 #include <ostream>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -43,45 +44,22 @@ int WindowFailure(int& argc, char** argv, std::ostream& err, Message message)
     return 1;
 }
 
-// Asks the kernel to read the whole library at once.  The first start after
-// an install or a copy finds it on the disk, and the loader, left to itself,
-// would fault it in a piece at a time and wait for each; this way the read
-// goes on while the loader maps Qt's libraries, which are usually in memory
-// already.
-void ReadAhead(const QString& path)
+// Has the kernel read the window library from the disk in the background,
+// and loads QtWidgets (with QtGui and the libraries under them) meanwhile.
+// The first start after an install or a copy finds the library on the disk,
+// while Qt's libraries are mostly in memory already, as other programs use
+// them; loaded directly, the loader would wait for the whole library to be
+// read before it took up Qt's.  When the toolkit cannot be loaded here,
+// loading the window library says why.
+void LoadToolkitWhileReading(const QString& path)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::posix_fadvise(fd, 0, 0, POSIX_FADV_WILLNEED);
-    ::close(fd);
-}
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kAddressSanitizer = true;
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-
-// Whether the library and the libraries it brings (QtWidgets, QtGui and
-// theirs) may look up their symbols among themselves first (RTLD_DEEPBIND),
-// as they do when a program links them, instead of first through every
-// library the program itself has loaded: that saves a good part of loading
-// them.  Not when a library is preloaded (LD_PRELOAD, /etc/ld.so.preload),
-// whose symbols must come first for them too, and not under
-// AddressSanitizer, which does not allow it.
-bool MayBindDeep()
-{
-    if (kAddressSanitizer || !qEnvironmentVariableIsEmpty("LD_PRELOAD"))
-        return false;
-    const QFileInfo preload(QStringLiteral("/etc/ld.so.preload"));
-    return !preload.exists() || preload.size() == 0;
+    if (fd >= 0) {
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_WILLNEED);
+        ::close(fd);
+    }
+    // Never closed: the window library holds it from here on.
+    (void)::dlopen(DAYTAB_WINDOW_TOOLKIT, RTLD_LAZY | RTLD_LOCAL);
 }
 
 } // namespace
@@ -96,10 +74,8 @@ QStringList WindowLibraryCandidates(const QString& programFolder)
 
 int RunWindowLibrary(const QString& path, int& argc, char** argv, const WindowStart& start, std::ostream& err)
 {
-    ReadAhead(path);
+    LoadToolkitWhileReading(path);
     QLibrary library(path);
-    if (MayBindDeep())
-        library.setLoadHints(QLibrary::DeepBindHint);
     const bool loaded = library.load();
     const auto run = loaded ? reinterpret_cast<RunWindowFunction>(library.resolve(kRunWindowSymbol)) : nullptr;
     if (!run) {

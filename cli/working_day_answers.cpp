@@ -300,9 +300,8 @@ int RunWorkingDayAnswers(const Request& request, const Streams& streams)
     if (badDate)
         return 2;
 
-    std::variant<CalendarState, QString> read = ReadSettingsState(
-        request.settingsFile, false,
-        CommandLine::tr("No settings file %1; counting with Saturday and Sunday off and no holidays."), streams.err);
+    std::variant<CalendarState, QString> read =
+        ReadSettingsState(request.settingsFile, false, NoSettingsFileNote(request), streams.err);
     if (const auto* problem = std::get_if<QString>(&read)) {
         Say(streams.err, *problem);
         return 1;

@@ -211,8 +211,15 @@ struct HolidayImportPlan {
     };
     std::vector<Year> years;
     // The summary, or why the dates do not fit (naming the years, their
-    // counts and the room left).
+    // counts and the room left) and that nothing was added.
     QString message;
+    // When they do not fit: the holidays of each year ("By year: 2025: 12,
+    // 2026: 13."; empty when the working days are what does not fit), and
+    // what can help: fewer years, removing holidays (or working days) from
+    // the list, or nothing, as even one year gives more dates than the list
+    // can hold.
+    QString byYear;
+    QString advice;
 };
 
 HolidayImportPlan PlanHolidayImport(const CalendarState& state, const HolidayCalendarDates& dates);

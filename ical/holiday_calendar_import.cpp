@@ -309,18 +309,27 @@ HolidayImportPlan PlanHolidayImport(const CalendarState& state, const HolidayCal
         lines << HolidayCalendar::tr("Room left in the list of working days: %1 of %2. Nothing was added.")
                      .arg(plan.workingRoom)
                      .arg(kWorkingDateCapacity);
-        lines << HolidayCalendar::tr("Choose fewer years, or remove working days from the list first.");
+        plan.advice = HolidayCalendar::tr("Choose fewer years, or remove working days from the list first.");
+        lines << plan.advice;
     } else if (!holidaysFit) {
         lines << HolidayCalendar::tr("Dates in the file: %1, not listed yet: %2.").arg(dates.dateCount).arg(plan.fresh);
-        lines << HolidayCalendar::tr("By year: %1.").arg(YearCounts(plan.years));
+        plan.byYear = HolidayCalendar::tr("By year: %1.").arg(YearCounts(plan.years));
+        lines << plan.byYear;
         lines << HolidayCalendar::tr("Room left in the holiday list: %1 of %2. Nothing was added.")
                      .arg(plan.room)
                      .arg(state.HolidayCapacity);
-        const bool aYearFits = std::any_of(plan.years.begin(), plan.years.end(),
-                                           [&](const HolidayImportPlan::Year& y) { return y.fresh <= plan.room; });
-        lines << (aYearFits ? HolidayCalendar::tr("Fewer years will fit: choose fewer years.")
-                            : HolidayCalendar::tr("Not even one year's dates fit: remove holidays from the list "
-                                                  "first."));
+        const auto anyYear = [&plan](const auto& fits) { return std::any_of(plan.years.begin(), plan.years.end(), fits); };
+        // Removing holidays helps only a year whose dates would fit in an
+        // empty list.
+        if (anyYear([&plan](const HolidayImportPlan::Year& y) { return y.fresh <= plan.room; }))
+            plan.advice = HolidayCalendar::tr("Fewer years will fit: choose fewer years.");
+        else if (anyYear([&state](const HolidayImportPlan::Year& y) { return y.dates <= state.HolidayCapacity; }))
+            plan.advice = HolidayCalendar::tr("Not even one year's dates fit: remove holidays from the list first.");
+        else
+            plan.advice = HolidayCalendar::tr("The file's dates do not fit even for one year: each year gives more "
+                                              "than the %1 dates the list can hold.")
+                              .arg(state.HolidayCapacity);
+        lines << plan.advice;
     } else {
         lines << HolidayCalendar::tr("Holidays added: %1").arg(plan.fresh);
         if (plan.alreadyListed > 0)

@@ -23,11 +23,14 @@ std::optional<YearSpan> ParseYearSpan(const QString& text)
 {
     if (text.trimmed() == QLatin1String("all"))
         return kAllYears;
-    static const QRegularExpression kForm(QStringLiteral("^\\s*([0-9]{1,4})\\s*-\\s*([0-9]{1,4})\\s*$"));
+    // "2027-2028", or "2027" for that year alone.
+    static const QRegularExpression kForm(
+        QStringLiteral("^\\s*([0-9]{1,4})\\s*(?:-\\s*([0-9]{1,4})\\s*)?$"));
     const QRegularExpressionMatch match = kForm.match(text);
     if (!match.hasMatch())
         return std::nullopt;
-    const YearSpan span{match.captured(1).toInt(), match.captured(2).toInt()};
+    const int first = match.captured(1).toInt();
+    const YearSpan span{first, match.hasCaptured(2) ? match.captured(2).toInt() : first};
     if (!IsCalendarYear(span.first) || !IsCalendarYear(span.last) || span.first > span.last)
         return std::nullopt;
     return span;

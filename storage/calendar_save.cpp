@@ -3,6 +3,8 @@
 #include "storage/calendar_file.h"
 #include "storage/calendar_file_lock.h"
 #include "storage/safe_file.h"
+#include "storage/storage_messages.h"
+#include "text/message_text.h"
 
 #include <utility>
 #include <variant>
@@ -22,6 +24,13 @@ FileBeforeSave LookBeforeSave(const QString& path, const CalendarSettings& lastS
             return look;   // gone meanwhile: missing after all
         look.kind = FileBeforeSave::Kind::Unreadable;
         look.problem = std::move(*problem);
+        if (const std::optional<QString> target = DanglingLinkTarget(path)) {
+            look.kind = FileBeforeSave::Kind::DanglingLink;
+            look.target = *target;
+            look.problem = CalendarFile::tr("%1 is a symbolic link to %2, which is gone: there is no such file "
+                                            "any more.")
+                               .arg(IsolatedPath(path), IsolatedPath(*target));
+        }
         return look;
     }
     const CalendarSettings file = NormalizedSettings(std::move(std::get<CalendarSettings>(read)));
@@ -56,12 +65,12 @@ SaveOutcome SaveLookingFirst(const CalendarState& state, const CalendarSettings&
         }
         const FileBeforeSave look = LookBeforeSave(path, lastSeen, window);
         CalendarSettings toWrite = window;
-        if (look.kind == FileBeforeSave::Kind::Changed || look.kind == FileBeforeSave::Kind::Unreadable) {
+        if (look.kind != FileBeforeSave::Kind::Missing && look.kind != FileBeforeSave::Kind::Unchanged) {
             if (!answer || look != *asked) {
                 lock = QString();   // the lock is not held while the user thinks
                 asked = look;
                 answer = ask(look);
-                if (*answer == SaveAnswer::Cancel)
+                if (*answer == SaveAnswer::Cancel || look.kind == FileBeforeSave::Kind::DanglingLink)
                     return {SaveOutcome::Kind::Cancelled, {}, {}};
                 continue;
             }

@@ -27,13 +27,15 @@ struct FileBeforeSave {
         Unchanged,    // the file holds what the window last saw, or what it shows now
         Changed,      // the file holds other settings
         Unreadable,   // damaged, no ordinary file, another user's link ...
+        DanglingLink, // a link to a file that is gone: Save can neither read nor write it
     };
     Kind kind = Kind::Missing;
     QString path;
     CalendarSettings file;           // Changed: what the file holds, in the window's form
     SettingsDifference difference;   // Changed: what the window does not show
     SettingsMerge merge;             // Changed: the three-way merge, perhaps refused
-    QString problem;                 // Unreadable: why, as Read says it
+    QString problem;                 // Unreadable: why, as Read says it; DanglingLink: that the target is gone
+    QString target;                  // DanglingLink: where the link leads
 
     friend bool operator==(const FileBeforeSave&, const FileBeforeSave&) = default;
 };
@@ -42,7 +44,9 @@ struct FileBeforeSave {
 FileBeforeSave LookBeforeSave(const QString& path, const CalendarSettings& lastSeen, const CalendarSettings& window);
 
 // The user's answer to a changed or unreadable file.  Merge is asked only of
-// a changed file whose merge is not refused.
+// a changed file whose merge is not refused; of a dangling link, nothing
+// but Cancel (a link is never followed to create a file, so a Replace would
+// fail).
 enum class SaveAnswer { Merge, Replace, Cancel };
 using SaveQuestion = std::function<SaveAnswer(const FileBeforeSave&)>;
 

@@ -630,7 +630,11 @@ std::optional<QString> OverwriteFile(const Place& place, const QByteArray& bytes
 
 }  // namespace
 
-std::variant<FileTarget, QString> FollowOwnLinks(const QString& path)
+namespace {
+
+// FollowOwnLinks; a link that leads nowhere also leaves the path it leads to
+// in `danglingEnd`, when given.
+std::variant<FileTarget, QString> FollowLinks(const QString& path, QString* danglingEnd)
 {
     QString current = path;
     for (int links = 0; links <= kMaxLinks; ++links) {
@@ -638,6 +642,8 @@ std::variant<FileTarget, QString> FollowOwnLinks(const QString& path)
         if (::lstat(Native(current).constData(), &st) != 0) {
             if (errno != ENOENT)
                 return Unreachable(errno);
+            if (links > 0 && danglingEnd != nullptr)
+                *danglingEnd = current;
             if (links > 0)
                 return DanglingLink(current);
             return FileTarget{current, false};
@@ -652,6 +658,22 @@ std::variant<FileTarget, QString> FollowOwnLinks(const QString& path)
         current = target;
     }
     return LinkLoop();
+}
+
+} // namespace
+
+std::variant<FileTarget, QString> FollowOwnLinks(const QString& path)
+{
+    return FollowLinks(path, nullptr);
+}
+
+std::optional<QString> DanglingLinkTarget(const QString& path)
+{
+    QString end;
+    FollowLinks(path, &end);
+    if (end.isEmpty())
+        return std::nullopt;
+    return end;
 }
 
 bool IsWritableOwnFile(const QString& path)

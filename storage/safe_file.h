@@ -30,6 +30,11 @@ struct FileTarget {
 // user's link), without the file's name.
 std::variant<FileTarget, QString> FollowOwnLinks(const QString& path);
 
+// When `path` is a link (or a chain of links) by the rule above that leads
+// to nothing: the path it leads to, where nothing stands.  Nothing for any
+// other path.
+std::optional<QString> DanglingLinkTarget(const QString& path);
+
 // Whether `path` leads by the rule above to an ordinary file that the user may
 // write.
 bool IsWritableOwnFile(const QString& path);

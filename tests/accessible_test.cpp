@@ -308,8 +308,11 @@ TEST_F(AccessibleTest, ResultsAreAnnouncedOnTheWindowsNotificationLine)
     press(Qt::Key_Space);   // Friday 15 March 2024: its answer for 0
     EXPECT_EQ(Announced(*window), QStringLiteral("Resulting date: ") + answer->text());
     press({Qt::Key_N, Qt::AltModifier});
-    // Told together, once the event loop runs: the title's mark, then the day.
-    EXPECT_EQ(Announced(*window), QStringLiteral("Unsaved changes\nFriday, March 15, 2024: non-working day"));
+    // Told together, once the event loop runs: the title's mark, the answer
+    // worked out again for the new holiday, then the day.
+    EXPECT_EQ(answer->text(), QStringLiteral("3/18/2024"));
+    EXPECT_EQ(Announced(*window),
+              QStringLiteral("Unsaved changes\nResulting date: 3/18/2024\nFriday, March 15, 2024: non-working day"));
     EXPECT_TRUE(window->isWindowModified());
     const QList<QAccessibleInterface*> lines = [&] {
         QList<QAccessibleInterface*> found;
@@ -324,7 +327,8 @@ TEST_F(AccessibleTest, ResultsAreAnnouncedOnTheWindowsNotificationLine)
 
     press({Qt::Key_W, Qt::AltModifier});   // back as it was: the mark goes
     EXPECT_FALSE(window->isWindowModified());
-    EXPECT_EQ(Announced(*window), QStringLiteral("No unsaved changes\nFriday, March 15, 2024: working day"));
+    EXPECT_EQ(Announced(*window),
+              QStringLiteral("No unsaved changes\nResulting date: 3/15/2024\nFriday, March 15, 2024: working day"));
 }
 
 } // namespace daytab

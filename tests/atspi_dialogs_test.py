@@ -413,11 +413,12 @@ class Walk:
         self.alt(mnemonic)
         ask = self.dialog(c.tr(context, "Remove Before"))
         label = c.tr(context, "Remove every holiday &before:").replace("&", "")
-        self.wait_focus(A.Role.SPIN_BUTTON)
+        # A text box: the date is typed as the calculator's start box reads it.
+        self.wait_focus(A.Role.TEXT)
         role, name = self.focused()
-        check(role == A.Role.SPIN_BUTTON and name == label,
+        check(role == A.Role.TEXT and name == label,
               "Remove Before opens on its date box, named by its label (%r %r)" % (role, name))
-        box = self.find(ask, lambda a: a.get_role() == A.Role.SPIN_BUTTON) if ask else None
+        box = self.find(ask, lambda a: a.get_role() == A.Role.TEXT) if ask else None
         if ask is not None:
             self.expect_all_named(ask, "Remove Before")
         if check(box is not None, "the date box is in the dialog"):

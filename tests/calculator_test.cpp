@@ -207,7 +207,8 @@ std::vector<Question> Questions()
         {"HolidayStartPlusZero", March(11), nullptr, "0", {March(11)}, nullptr, March(12)},
         {"HolidayStartPlusOne", March(11), nullptr, "1", {March(11)}, nullptr, March(13)},
         {"HolidayOnASaturdayChangesNothing", March(8), nullptr, "1", {March(9)}, nullptr, March(11)},
-        {"NegativeCount", March(9), nullptr, "-5", {}, nullptr, March(11)},
+        // Back from Friday 8 March, the last working day on or before it.
+        {"NegativeCount", March(9), nullptr, "-5", {}, nullptr, March(1)},
         {"EmptyCount", March(9), nullptr, "", {}, nullptr, March(11)},
         {"LettersAsCount", March(9), nullptr, "abc", {}, nullptr, March(11)},
         {"NumberFollowedByAWord", March(8), nullptr, "3 days", {}, nullptr, March(13)},
@@ -315,7 +316,8 @@ TEST_F(CalculatorTest, CountInTheLocaleDigitsCountsAsAsciiDigits)
         {"AsciiDigitsInArabic", "ar_EG", u"\u0668/\u0663/\u0662\u0660\u0662\u0664"_qs, u"3"_qs, March(13)},
         {"PersianDigitsAndAWord", "fa_IR", u"2024/3/8"_qs, u"\u06f5 \u0631\u0648\u0632"_qs, March(15)},
         {"FullWidthDigit", "ja_JP", u"2024/03/08"_qs, u"\uff15"_qs, March(15)},
-        {"FullWidthNegativeCount", "ja_JP", u"2024/03/08"_qs, u"\uff0d\uff15"_qs, March(8)},
+        // Five working days back from Friday 8 March.
+        {"FullWidthNegativeCount", "ja_JP", u"2024/03/08"_qs, u"\uff0d\uff15"_qs, March(1)},
         {"FullWidthDigitInEnglish", "en_US", u"3/8/2024"_qs, u"\uff12"_qs, March(12)},
     };
     for (const Case& c : cases) {

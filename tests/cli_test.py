@@ -56,10 +56,10 @@ def settings_text(weekend, holidays, count=None, names=None):
 
 
 def quoted(text):
-    """A text the user gave, as the messages quote it: isolated from the
-    sentence around it (U+2068 ... U+2069), so that it keeps its own reading
-    order."""
-    return f'"\u2068{text}\u2069"'
+    """A text the user gave, as an English message quotes it: in quotation
+    marks, without the isolates (U+2068 ... U+2069) that only a right-to-left
+    message keeps around it."""
+    return f'"{text}"'
 
 
 def sanitized():
@@ -253,11 +253,27 @@ class SettingsFileTest(TempFolderTest):
 
     def test_no_file_at_all_means_the_defaults_and_says_so(self):
         program = self.program_in(os.path.join(self.folder, "bin"))
-        status, out, err = run(["--add", "1", "2024-03-08"], program=program,
-                               XDG_DATA_HOME=os.path.join(self.folder, "data"))
-        self.assertEqual((status, out), (0, "2024-03-11\n"))
-        self.assertEqual(len(err.splitlines()), 1)
-        self.assertIn("Saturday and Sunday", err)
+        path = os.path.join(self.folder, "bin", "daytab.dat")
+        # What the note says is counted: the region's holidays when there is one.
+        table = {
+            "no region": (["--add", "1", "2024-03-08"], "2024-03-11\n",
+                          f'No settings file "{path}"; counting with Saturday and Sunday off and no holidays.'),
+            "a region": (["--region", "JP", "--add", "1", "2027-04-28"], "2027-04-30\n",
+                         f'No settings file "{path}"; counting with Saturday and Sunday off and the public '
+                         "holidays of JP."),
+            "a list with a region": (["--region", "JP", "--list", "--years", "2027"], None,
+                                     f'No settings file "{path}"; starting with Saturday and Sunday off, an empty '
+                                     "holiday list and the public holidays of JP."),
+            "a list": (["--list"], "",
+                       f'No settings file "{path}"; starting with Saturday and Sunday off and no holidays.'),
+        }
+        for name, (args, answer, note) in table.items():
+            with self.subTest(name):
+                status, out, err = run(args, program=program, XDG_DATA_HOME=os.path.join(self.folder, "data"))
+                self.assertEqual(status, 0)
+                if answer is not None:
+                    self.assertEqual(out, answer)
+                self.assertEqual(err, f"daytab: {note}\n")
 
     def test_the_file_beside_the_program_is_read(self):
         folder = os.path.join(self.folder, "bin")
@@ -336,7 +352,7 @@ class HolidayListTest(TempFolderTest):
             saved = f.read()
         # name: (args, exit status, text of the message)
         table = {
-            "not a date": (["--settings", path, "--remove-before", "soon"], 2, 'soon\u2069" is not a date'),
+            "not a date": (["--settings", path, "--remove-before", "soon"], 2, '"soon" is not a date'),
             "no date": (["--settings", path, "--remove-before"], 2, "Missing value after '--remove-before'"),
             "twice": (["--settings", path, "--remove-before", "2026-01-01", "--remove-before=2027-01-01"], 2,
                       "more than once"),
@@ -423,7 +439,8 @@ class BadInputTest(TempFolderTest):
                                                  "Cannot export"),
             "--years in the wrong order": ([*s, "--import", christmas, "--years", "2028-2027"], 2,
                                            "in the wrong order: give the first year first, as in 2027-2028"),
-            "--years of one year": ([*s, "--import", christmas, "--years", "2027"], 2, "not two years"),
+            "--years of no year": ([*s, "--import", christmas, "--years", "2027-"], 2,
+                                   "neither one year nor two years from 1 to 9999, such as 2027 or 2027-2028"),
             "an import from a folder": ([*s, "--import", folder], 1, "not a calendar file. Give the name of an .ics"),
             "an import from a device": ([*s, "--import", "/dev/null"], 1, "not a calendar file. Give the name of"),
             "an import from a named pipe": ([*s, "--import", fifo], 1, "not a calendar file. Give the name of"),
@@ -462,7 +479,7 @@ class BadInputTest(TempFolderTest):
         for name, (locale, text, actual, named) in table.items():
             with self.subTest(name):
                 env = {"LC_ALL": locale, "LANGUAGE": "en"}
-                inserted = f"is a \u2068{actual}\u2069, not a \u2068{named}\u2069."
+                inserted = f"is a {actual}, not a {named}."
                 status, out, err = run(["--settings", self.settings, "--add", "1", text], **env)
                 self.assertEqual((status, out), (2, ""))
                 self.assertIn(inserted, err)
@@ -474,6 +491,19 @@ class BadInputTest(TempFolderTest):
                 right = text.replace(named, actual)
                 self.assertEqual(run(["--settings", self.settings, "--add", "0", right], **env)[:2],
                                  (0, "2027-01-14\n"))
+
+    def test_years_of_one_year(self):
+        # --years 2026 is 2026 alone, as 2026-2026 is.
+        yearly = write_file(self.folder, "yearly.ics",
+                            "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\nBEGIN:VEVENT\r\nUID:y\r\n"
+                            "DTSTART;VALUE=DATE:20201225\r\nRRULE:FREQ=YEARLY\r\nSUMMARY:Christmas\r\n"
+                            "END:VEVENT\r\nEND:VCALENDAR\r\n")
+        for years in ("2026", "2026-2026"):
+            with self.subTest(years):
+                settings = write_file(self.folder, f"one-{years}.dat", settings_text({0, 6}, []))
+                status, out, err = run(["--settings", settings, "--import", yearly, "--years", years])
+                self.assertEqual(status, 0, err)
+                self.assertTrue(out.endswith("\nHolidays added: 1\n2026-12-25\tFriday\tChristmas\n"), out)
 
     def test_a_settings_file_that_cannot_be_read_is_no_missing_file(self):
         # Found by --settings or beside the program, a link that leads
@@ -706,6 +736,18 @@ class TranslatedTest(TempFolderTest):
         self.assertRegex(out, r"\n  --count +Die Anzahl der Arbeitstage nach FROM")
         self.assertIn("NETTOARBEITSTAGE", out)
         self.assertNotIn("Displays", out)
+
+    def test_isolates_only_in_a_right_to_left_message(self):
+        # A quoted text keeps its isolates (U+2068 ... U+2069) where the
+        # sentence reads right to left, and has none in a left-to-right one.
+        for language, locale, isolated in (("en", "en_US.UTF-8", False), ("de", "de_DE.UTF-8", False),
+                                           ("ar", "ar_EG.UTF-8", True), ("he", "he_IL.UTF-8", True)):
+            with self.subTest(language):
+                status, out, err = run(["--settings", self.settings, "--add", "1", "soon"],
+                                       LANGUAGE=language, LC_ALL=locale)
+                self.assertEqual((status, out), (2, ""))
+                self.assertIn("\u2068soon\u2069" if isolated else 'soon', err)
+                self.assertEqual("\u2068" in err, isolated, err)
 
     def test_lists_parted_as_the_language_parts_them(self):
         # language: how the list of the options that ask for something starts
@@ -1007,6 +1049,29 @@ class RegionTest(TempFolderTest):
 class DispatchTest(TempFolderTest):
     """Only a bare call opens the window; every other call is the command line's."""
 
+    def test_a_calendar_file_that_cannot_be_opened_is_named(self):
+        os.mkdir(os.path.join(self.folder, "folder.ics"))
+        os.symlink(os.path.join(self.folder, "gone.ics"), os.path.join(self.folder, "link.ics"))
+        missing = os.path.join(self.folder, "missing.ics")
+        table = {
+            "missing": (missing, f'daytab: There is no calendar file "{missing}".\n'),
+            "a folder": (os.path.join(self.folder, "folder.ics"),
+                         f'daytab: The calendar file "{self.folder}/folder.ics" cannot be read. '),
+            "a link that leads nowhere": (os.path.join(self.folder, "link.ics"),
+                                          f'daytab: The calendar file "{self.folder}/link.ics" cannot be read. '
+                                          f'This is a symbolic link to "{self.folder}/gone.ics", and there is no '
+                                          "such file."),
+        }
+        for display in (None, ":4242"):
+            extra = {} if display is None else {"DISPLAY": display}
+            for name, (path, says) in table.items():
+                with self.subTest(name, display=display):
+                    done = subprocess.run([DAYTAB, path], capture_output=True, text=True, cwd=self.folder,
+                                          env=environment(**extra), timeout=60)
+                    self.assertEqual((done.returncode, done.stdout), (1, ""))
+                    self.assertTrue(done.stderr.startswith(says), done.stderr)
+                    self.assertNotIn("belongs to no option", done.stderr)
+
     def test_without_options_the_window_needs_a_display(self):
         calendar = write_file(self.folder, "holidays.ics", "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n")
         for args in ([], ["-platform", "xcb"], ["-reverse"], [calendar], ["-style=fusion", calendar]):
@@ -1021,8 +1086,7 @@ class DispatchTest(TempFolderTest):
         write_file(self.folder, "b.ics", "")
         for display in (None, ":4242"):
             extra = {} if display is None else {"DISPLAY": display}
-            for args in (["--frobnicate"], ["foo"], ["-x"], [os.path.join(self.folder, "missing.ics")],
-                         [os.path.join(self.folder, "folder.ics")], ["b.ics", "b.ics"], ["-platform", "xcb", "foo"]):
+            for args in (["--frobnicate"], ["foo"], ["-x"], ["b.ics", "b.ics"], ["-platform", "xcb", "foo"]):
                 with self.subTest(args=args, display=display):
                     done = subprocess.run([DAYTAB, *args], capture_output=True, text=True, cwd=self.folder,
                                           env=environment(**extra), timeout=60)

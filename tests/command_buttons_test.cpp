@@ -148,7 +148,7 @@ TEST_F(CommandButtonsTest, SaveWritesTheStartupSettingsAndShowsNothing)
     EXPECT_EQ(fileBytes(), kStartupFile);
 }
 
-TEST_F(CommandButtonsTest, ReadReplacesSettingsAndRedrawsWithoutTouchingSelectionOrBoxes)
+TEST_F(CommandButtonsTest, ReadReplacesSettingsAndRedrawsKeepingSelectionStartAndCount)
 {
     writeFile(kOtherFile);
     pressCell(4, 4);   // Wednesday 13 March: a working day now
@@ -167,25 +167,28 @@ TEST_F(CommandButtonsTest, ReadReplacesSettingsAndRedrawsWithoutTouchingSelectio
     EXPECT_EQ(state().Holidays[2], March(29));
 
     // The view shows the file's settings: Sunday white, Monday grey, the
-    // holidays grey; the red frame is painted over.
+    // holidays grey; the red frame stays on the selected date.
     EXPECT_EQ(cellColour(March(10)), kWhite);
     EXPECT_EQ(cellColour(March(11)), kLightGrey);
     EXPECT_EQ(cellColour(March(13)), kLightGrey);
     EXPECT_EQ(cellColour(March(29)), kLightGrey);
     EXPECT_EQ(cellColour(March(14)), kWhite);
-    EXPECT_NE(colourAt(pixelAt(300, 300) + QPoint(1, 1)), kRed);
+    EXPECT_EQ(colourAt(pixelAt(300, 300) + QPoint(1, 1)), kRed);
 
-    // Month, grid, selection, markers and boxes stay as they were.
+    // Month, grid, selection, the start and the count stay as they were; the
+    // marker shows that the selected date is a holiday now, and the answer
+    // is worked out with the file's settings.
     EXPECT_EQ(state().CurrentMonth, March(15));
     EXPECT_EQ(state().MonthGrid, grid);
     EXPECT_EQ(state().SelectionActive, Flag::kTrue);
     EXPECT_EQ(state().SelectedColumn, 4);
     EXPECT_EQ(state().SelectedRow, 4);
-    EXPECT_TRUE(markerShown(0));
-    EXPECT_FALSE(markerShown(1));
+    EXPECT_FALSE(markerShown(0));
+    EXPECT_TRUE(markerShown(1));
     EXPECT_EQ(text(1)->text(), QStringLiteral("3/13/2024"));
     EXPECT_EQ(text(2)->text(), QStringLiteral("5"));
-    EXPECT_EQ(text(3)->text(), QStringLiteral("earlier answer"));
+    // From Thursday 14 March, Sundays working and Mondays off.
+    EXPECT_EQ(text(3)->text(), QStringLiteral("3/21/2024"));
 
     // Reading twice shows the same.
     const QImage once = shown();

@@ -8,6 +8,7 @@
 #include "caption_frame.h"
 #include "f_calendar.h"
 #include "picture_box.h"
+#include "storage/calendar_file.h"
 
 #include <QApplication>
 #include <QFont>
@@ -20,6 +21,8 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -31,6 +34,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 #include <functional>
 #include <ostream>
@@ -183,10 +187,16 @@ inline void ExpectFont(const SeenBox& box, const QFont& font)
 
 class WindowTest : public testing::Test {
 protected:
-    // Opens the window on the month of `today`.
-    void open(CalendarDate today)
+    // Opens the window on the month of `today`.  The settings file it reads
+    // at start-up is the one of `folders`, or by default none: the folders
+    // are an empty temporary one, which later Saves and Reads use too unless
+    // the test sets others.
+    void open(CalendarDate today, const std::optional<CalendarFileFolders>& folders = std::nullopt)
     {
         window = std::make_unique<F_Calendar>();
+        window->setFileFolders(folders ? *folders
+                                       : CalendarFileFolders{startFolder_.path(),
+                                                             QDir(startFolder_.path()).filePath(QStringLiteral("user"))});
         window->InitCalendar(today);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -372,6 +382,9 @@ protected:
     }
 
     std::unique_ptr<F_Calendar> window;
+
+private:
+    QTemporaryDir startFolder_;
 };
 
 } // namespace daytab

@@ -3,12 +3,19 @@
 #include "ical/calendar_reader_process.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A runtime folder of the run's own: the windows of tests that run side by
+    // side do not cascade each other's (the window's place, WindowCascade).
+    const QTemporaryDir runtime;
+    if (runtime.isValid())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     QApplication app(argc, argv);
     // The window's import starts the program to read calendar files.
     daytab::SetCalendarReaderProgram(QStringLiteral(DAYTAB_PROGRAM));

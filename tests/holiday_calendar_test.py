@@ -499,11 +499,13 @@ def command_line(folder):
     for args, code, says in [
         (["--import", daily, "--years", "2027-2028"], 1, "Dates in the file: 731"),
         (["--import", daily, "--years", "2027-2028"], 1, "By year: 2027: 365, 2028: 366."),
-        # The event's name from the file, isolated from the sentence around it.
-        (["--import", broken], 1, "\"\u2068Broken\u2069\" cannot be read (DTSTART on line 7)"),
+        # The event's name from the file, quoted.
+        (["--import", broken], 1, "\"Broken\" cannot be read (DTSTART on line 7)"),
         (["--import", os.path.join(folder, "missing.ics")], 1, "missing.ics"),
         (["--import", holidays, "--years", "2028-2027"], 2, "2028-2027"),
-        (["--import", holidays, "--years", "2027"], 2, "2027"),
+        (["--import", holidays, "--years", "2027-"], 2, "2027-"),
+        # The preview's advice: a year of every day fits in no list.
+        (["--import", daily, "--years", "2027"], 1, "do not fit even for one year"),
         # --years gives the span of --import, --export and --list only.
         (["--years", "2027-2028", "--add", "1", "2027-01-04"], 2, "--years"),
         (["--import", holidays, "--export", exported], 2, "Only one of"),

@@ -169,6 +169,18 @@ protected:
         seen.importEnabled = dialog->findChild<QPushButton*>(QStringLiteral("ImportButton"))->isEnabled();
         return seen;
     }
+    // A preview of dates that do not fit: the counts above, the room below
+    // them and the reason say each number once between them, and nothing
+    // reads as if it had been done.
+    static void expectEachCountOnceAndNothingDone(const Preview& seen)
+    {
+        const QString all = seen.counts + u'\n' + seen.room + u'\n' + seen.reason;
+        EXPECT_EQ(all.count(QStringLiteral("Room left")), 1) << all.toStdString();
+        EXPECT_FALSE(all.contains(QStringLiteral("not listed yet"))) << "the new dates twice: " << all.toStdString();
+        for (const char* done : {"added", "Added", "imported"})
+            EXPECT_FALSE(all.contains(QLatin1StringView(done))) << all.toStdString();
+    }
+
     // The preview, once it shows the dates of its years: read, then `act`
     // on it (by default a click on `button`, "ImportButton" or
     // "CancelButton").
@@ -316,8 +328,9 @@ TEST_F(HolidayCalendarWindowTest, PreviewYearsChangedUntilTheDatesFitThenImporte
     EXPECT_FALSE(previews[0].importEnabled);
     EXPECT_TRUE(previews[0].reason.contains(QStringLiteral("By year: 2027: 12, 2028: 12.")))
         << previews[0].reason.toStdString();
-    EXPECT_TRUE(previews[0].reason.contains(QStringLiteral("Room left in the holiday list: 19 of 100.")));
+    EXPECT_EQ(previews[0].room, QStringLiteral("Room left in the holiday list: 19 of 100."));
     EXPECT_TRUE(previews[0].reason.contains(QStringLiteral("Fewer years will fit")));
+    expectEachCountOnceAndNothingDone(previews[0]);
 
     EXPECT_EQ(previews[1].span, (YearSpan{2027, 2027}));
     EXPECT_EQ(previews[1].dates.size(), 12);
@@ -554,11 +567,15 @@ TEST_F(HolidayCalendarWindowTest, DroppingAFileThatDoesNotFitShowsWhyAndChangesN
     EXPECT_EQ(cellColour(Ymd(2027, 3, 2)), kWhite);
     ASSERT_EQ(previews.size(), 2u);
     EXPECT_FALSE(previews[0].importEnabled);
-    EXPECT_TRUE(previews[0].reason.contains(QStringLiteral("Dates in the file: 731, not listed yet: 730.")))
-        << previews[0].reason.toStdString();
+    EXPECT_TRUE(previews[0].counts.contains(QStringLiteral("New: 730, already listed: 1"))) << previews[0].counts.toStdString();
     EXPECT_TRUE(previews[0].reason.contains(QStringLiteral("By year: 2027: 365, 2028: 366.")));
-    EXPECT_TRUE(previews[0].reason.contains(QStringLiteral("Room left in the holiday list: 99 of 100.")));
-    EXPECT_TRUE(previews[0].reason.contains(QStringLiteral("Not even one year's dates fit")));
+    EXPECT_EQ(previews[0].room, QStringLiteral("Room left in the holiday list: 99 of 100."));
+    // No number of years fits, and removing holidays cannot help.
+    EXPECT_TRUE(previews[0].reason.contains(QStringLiteral(
+        "The file's dates do not fit even for one year: each year gives more than the 100 dates the list can hold.")))
+        << previews[0].reason.toStdString();
+    EXPECT_FALSE(previews[0].reason.contains(QStringLiteral("remove holidays")));
+    expectEachCountOnceAndNothingDone(previews[0]);
     EXPECT_TRUE(messages.empty());
 }
 

@@ -3,6 +3,7 @@
 // Show; and the holiday cells' tooltips and screen-reader descriptions.
 
 #include "calendar.h"
+#include "text/date_text.h"
 #include "calendar_file.h"
 #include "gui_helpers.h"
 #include "holiday_list_dialog.h"
@@ -10,7 +11,6 @@
 #include "test_printers.h"
 
 #include <QAccessible>
-#include <QDateEdit>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMenu>
@@ -220,19 +220,23 @@ TEST_F(HolidayListWindowTest, ANameIsEditedInPlaceWithF2AndCountsAsUnsaved)
     window->setFileFolders({folder.path(), folder.filePath(QStringLiteral("user"))});
     QTest::mouseClick(control<QPushButton>("Command2_1"), Qt::LeftButton);   // Save
     ASSERT_FALSE(window->isWindowModified());
-    openWithCtrlL([&](HolidayListDialog&, QTableView& table) {
-        // 3 April has no name: down twice, over to the name, F2.
+    openWithCtrlL([&](HolidayListDialog& dialog, QTableView& table) {
+        // 3 April has no name: down twice and F2, from the date's column.
         QTest::keyClick(&table, Qt::Key_Down);
         QTest::keyClick(&table, Qt::Key_Down);
-        QTest::keyClick(&table, Qt::Key_Right);
-        QTest::keyClick(&table, Qt::Key_Right);
+        ASSERT_EQ(table.currentIndex().column(), 0);
         QTest::keyClick(&table, Qt::Key_F2);
         QWidget* editor = QApplication::focusWidget();
         ASSERT_TRUE(editor != nullptr && editor != &table)
             << "no editor opened at " << table.currentIndex().row() << ',' << table.currentIndex().column();
+        EXPECT_EQ(table.currentIndex().column(), 2);
         QTest::keyClicks(editor, QStringLiteral("  Good Friday "));
+        // Enter ends the edit, and nothing else: the dialog stays open.
         QTest::keyClick(editor, Qt::Key_Return);
-        EXPECT_EQ(cellText(table, 2, 2), QStringLiteral("Good Friday"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return cellText(table, 2, 2) == QStringLiteral("Good Friday"); }));
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_FALSE(dialog.dateToShow().isValid());
+        EXPECT_EQ(table.currentIndex().row(), 2);
         // A double click on a name opens an editor on it too (offscreen, it
         // may not get the focus); closing it unchanged leaves the name.
         const auto editors = [&] { return table.viewport()->findChildren<QLineEdit*>().size(); };
@@ -273,14 +277,16 @@ TEST_F(HolidayListWindowTest, RemoveTakesTheSelectedRowsAndDeleteTheCurrentOne)
 
 TEST_F(HolidayListWindowTest, RemoveBeforeAsksForADateFromTodayAndSaysHowMany)
 {
-    QDate offered;
+    QString offered;
     QString question;
+    // Ctrl+A takes the whole date, which is then typed anew.
     const DialogStep chooseDate = [&](QWidget* top) {
-        auto* date = top->findChild<QDateEdit*>(QStringLiteral("RemoveBeforeDate"));
+        auto* date = top->findChild<QLineEdit*>(QStringLiteral("RemoveBeforeDate"));
         if (date == nullptr)
             return false;
-        offered = date->date();
-        date->setDate(QDate(2026, 1, 2));
+        offered = date->text();
+        QTest::keyClick(date, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(date, QStringLiteral("1/2/2026"));
         QTest::keyClick(date, Qt::Key_Return);
         return true;
     };
@@ -305,7 +311,7 @@ TEST_F(HolidayListWindowTest, RemoveBeforeAsksForADateFromTodayAndSaysHowMany)
     EXPECT_EQ(inList([this] { window->OpenHolidayList(); }, removeBefore,
                      {chooseDate, answer(QMessageBox::No), readAndClose}),
               4u);
-    EXPECT_EQ(offered, QDate(2026, 12, 10));   // today
+    EXPECT_EQ(offered, QStringLiteral("12/10/2026"));   // today
     // The date isolated from the sentence around it.
     EXPECT_EQ(question,
               QStringLiteral("Remove the 2 holidays before \u2068Friday, January 2, 2026\u2069? 3 stay listed."));
@@ -319,6 +325,77 @@ TEST_F(HolidayListWindowTest, RemoveBeforeAsksForADateFromTodayAndSaysHowMany)
     EXPECT_EQ(count, QStringLiteral("3 of 100 holidays listed"));
     EXPECT_EQ(ListedDates(state()), (std::vector<CalendarDate>{Ymd(2026, 4, 3), Ymd(2026, 12, 24), Ymd(2026, 12, 25)}));
     EXPECT_EQ(FindHoliday(state(), Ymd(2026, 12, 24))->name, "Christmas Eve");
+    EXPECT_TRUE(unexpected.empty());
+}
+
+// The date is typed as the calculator's start box reads it, in the user's
+// locale; a text that names no date keeps the dialog open with the box
+// marked as the start box would be.
+TEST_F(HolidayListWindowTest, RemoveBeforeReadsTheDateAsTheStartBoxDoes)
+{
+    struct Row {
+        const char* name;
+        QLocale locale;
+        const char* typed;
+        int removed;   // -1: no date, the dialog stays
+    };
+    const Row rows[] = {
+        {"German short form", QLocale(QLocale::German, QLocale::Germany), "2.1.26", 2},
+        {"ISO form", QLocale(QLocale::English, QLocale::UnitedStates), "2026-04-04", 3},
+        {"no such month", QLocale(QLocale::English, QLocale::UnitedStates), "13/1/2026", -1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QLocale::setDefault(row.locale);
+        bool stayed = false;
+        QString box;
+        QString tip;
+        const DialogStep type = [&](QWidget* top) {
+            auto* date = top->findChild<QLineEdit*>(QStringLiteral("RemoveBeforeDate"));
+            if (date == nullptr)
+                return false;
+            box = date->text();
+            QTest::keyClick(date, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(date, QString::fromLatin1(row.typed));
+            QTest::keyClick(date, Qt::Key_Return);
+            stayed = top->isVisible();
+            tip = date->toolTip();
+            if (stayed)
+                QTest::keyClick(date, Qt::Key_Escape);
+            return true;
+        };
+        const DialogStep yes = [](QWidget* top) {
+            auto* question = qobject_cast<QMessageBox*>(top);
+            if (question == nullptr)
+                return false;
+            question->button(QMessageBox::Yes)->click();
+            return true;
+        };
+        const auto removeBefore = [this](HolidayListDialog& dialog, QTableView&) {
+            QMetaObject::invokeMethod(button(dialog, "RemoveHolidaysBefore"), &QPushButton::click,
+                                      Qt::QueuedConnection);
+        };
+        const int before = state().HolidayCount;
+        std::vector<DialogStep> steps{type};
+        if (row.removed >= 0)
+            steps.push_back(yes);
+        steps.push_back(listStep([](HolidayListDialog&, QTableView&) {}));
+        inList([this] { window->OpenHolidayList(); }, removeBefore, steps);
+        EXPECT_EQ(box, ShortDateText(Ymd(2026, 12, 10)));   // today, in the locale's form
+        EXPECT_EQ(stayed, row.removed < 0);
+        if (row.removed < 0) {
+            EXPECT_EQ(tip, QStringLiteral("Not a date. Type a date such as \u206812/10/2026\u2069."));
+            EXPECT_EQ(state().HolidayCount, before);
+        } else {
+            EXPECT_EQ(before - state().HolidayCount, row.removed);
+        }
+        // Put the list back for the next row.
+        for (const Holiday& h : std::initializer_list<Holiday>{{Ymd(2025, 12, 25), "Christmas Day"},
+                                                               {Ymd(2026, 1, 1), "New Year's Day"},
+                                                               {Ymd(2026, 4, 3), ""}})
+            if (!IsHoliday(state(), h.date))
+                AddHoliday(state(), h.date, h.name);
+    }
     EXPECT_TRUE(unexpected.empty());
 }
 

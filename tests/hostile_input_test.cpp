@@ -34,12 +34,14 @@ std::vector<HostileCase> HostileCases()
         {"BlankCount", wednesday, QStringLiteral("    "), Outcome::Answer, wednesday},
         {"MinusZero", wednesday, QStringLiteral("-0"), Outcome::Answer, wednesday},
         {"Fraction", wednesday, QStringLiteral("2.9"), Outcome::Answer, QStringLiteral("3/8/2024")},
-        {"NegativeFraction", wednesday, QStringLiteral("-2.9"), Outcome::Answer, wednesday},
+        // Cut to -2: two working days back.
+        {"NegativeFraction", wednesday, QStringLiteral("-2.9"), Outcome::Answer, QStringLiteral("3/4/2024")},
         {"Letters", wednesday, QStringLiteral("abc"), Outcome::Answer, wednesday},
         {"HugeNumber", wednesday, QStringLiteral("99999999999999999999999"), Outcome::BadCount, {}},
         {"Exponent", wednesday, QStringLiteral("1e9"), Outcome::BadCount, {}},
         {"JustAboveRange", wednesday, QStringLiteral("32768"), Outcome::BadCount, {}},
-        {"LowestCount", wednesday, QStringLiteral("-32768"), Outcome::Answer, wednesday},
+        // As numpy.busday_offset("2024-03-06", -32768, roll="backward") answers.
+        {"LowestCount", wednesday, QStringLiteral("-32768"), Outcome::Answer, QStringLiteral("7/29/1898")},
         // 30000 characters: a line edit holds at most 32767.
         {"LongLineOfDigits", wednesday, QString(30000, QLatin1Char('9')), Outcome::BadCount, {}},
         {"LongLineOfLetters", wednesday, QString(30000, QLatin1Char('x')), Outcome::Answer, wednesday},

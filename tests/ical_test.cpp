@@ -406,7 +406,7 @@ TEST(YearSpanTest, WindowSpanIsTheShownYearAndTheNext)
     EXPECT_EQ(WindowYearSpan(Ymd(9999, 1, 1)), (YearSpan{9999, 9999}));
 }
 
-TEST(YearSpanTest, ParsesTwoYearsInOrder)
+TEST(YearSpanTest, ParsesOneYearOrTwoInOrder)
 {
     struct Case {
         const char* text;
@@ -415,7 +415,8 @@ TEST(YearSpanTest, ParsesTwoYearsInOrder)
     const Case cases[] = {
         {"2027-2028", YearSpan{2027, 2028}}, {" 1 - 9999 ", YearSpan{1, 9999}}, {"2027-2027", YearSpan{2027, 2027}},
         {"2028-2027", std::nullopt},        {"0-2027", std::nullopt},          {"2027-10000", std::nullopt},
-        {"2027", std::nullopt},             {"2027-", std::nullopt},           {"-2027-2028", std::nullopt},
+        {"2027", YearSpan{2027, 2027}},     {" 9999 ", YearSpan{9999, 9999}},  {"0", std::nullopt},
+        {"2027-", std::nullopt},            {"-2027-2028", std::nullopt},      {"-2027", std::nullopt},
         {"2027..2028", std::nullopt},       {"", std::nullopt},                {"all", kAllYears},
         {" all ", kAllYears},               {"ALL", std::nullopt},             {"all-2027", std::nullopt},
         {"\u0662\u0660\u0662\u0667-2028", std::nullopt},
@@ -747,6 +748,17 @@ TEST_F(ImportTest, DatesThatDoNotFitAreCountedByYear)
     EXPECT_TRUE(none.refused);
     EXPECT_TRUE(none.message.contains(QStringLiteral("By year: 2028: 12, 2029: 12."))) << none.message.toStdString();
     EXPECT_TRUE(none.message.contains(QStringLiteral("Not even one year's dates fit"))) << none.message.toStdString();
+
+    // A year of every day is more than even an empty list holds: removing
+    // holidays would not help, and the message does not say it would.
+    const QString daily = write("every-day.ics", Calendar("BEGIN:VEVENT\nUID:e\nDTSTART;VALUE=DATE:20270101\n"
+                                                          "RRULE:FREQ=DAILY\nEND:VEVENT\n"));
+    const HolidayImport never = ImportHolidayCalendar(state, daily, {2027, 2027});
+    EXPECT_TRUE(never.refused);
+    EXPECT_TRUE(never.message.contains(QStringLiteral("The file's dates do not fit even for one year: each year "
+                                                      "gives more than the 100 dates the list can hold.")))
+        << never.message.toStdString();
+    EXPECT_FALSE(never.message.contains(QStringLiteral("remove holidays"))) << never.message.toStdString();
 }
 
 TEST_F(ImportTest, PlanCountsNewListedAndWeekendDatesWithoutChangingTheList)

@@ -481,7 +481,8 @@ TEST_F(KeyboardTest, EnterPressesTheFocusedButtonButStillCalculatesInTheBoxes)
     text(2)->setFocus(Qt::TabFocusReason);
     press({Qt::Key_Return});
     EXPECT_EQ(text(3)->text(), ShortDateText(Ymd(2024, 3, 18)));
-    EXPECT_EQ(state().CurrentMonth, Ymd(2023, 2, 15));
+    // The start's month comes into view.
+    EXPECT_EQ(state().CurrentMonth, kMarch15);
 }
 
 // The ring is drawn on a button that has the keyboard focus; otherwise the

@@ -341,7 +341,7 @@ class LockTest(unittest.TestCase):
                 self.assertGreaterEqual(time.monotonic() - started, 5.0)
                 self.assertEqual(run.returncode, 1, err)
                 self.assertEqual(out, "")
-                self.assertIn(f"\u2068daytab.dat\u2069 is being saved by another program (PID {holder.pid}).", err)
+                self.assertIn(f"daytab.dat is being saved by another program (PID {holder.pid}).", err)
             self.assertEqual(read_bytes(self.data), before)
             # Reading never waits for the lock.
             adding = self.start(["--add", "1", "2027-06-30"])

@@ -274,14 +274,14 @@ TEST_F(RegionWindowTest, EstimatedYearsAndYearsPastTheDataSaySo)
     ask(QStringLiteral("3/25/2027"), QStringLiteral("1"));
     EXPECT_EQ(text(3)->toolTip(), estimated);
     EXPECT_EQ(text(3)->accessibleDescription(), estimated);
+    // An estimated day says so in its cell's tooltip.
+    EXPECT_EQ(toolTipOf(Ymd(2027, 3, 8)), QString());   // Women's Day: a half day for some only
     // 1 October 2026, National Day: official, and skipped with the whole
-    // week off.
+    // week off.  (The start's month, September 2026, comes into view.)
     ask(QStringLiteral("9/30/2026"), QStringLiteral("1"));
     EXPECT_EQ(text(3)->toolTip(), QString());
     EXPECT_EQ(text(3)->accessibleDescription(), QString());
     EXPECT_EQ(text(3)->text(), QStringLiteral("10/8/2026"));
-    // An estimated day says so in its cell's tooltip.
-    EXPECT_EQ(toolTipOf(Ymd(2027, 3, 8)), QString());   // Women's Day: a half day for some only
     choosePublicHolidays([](RegionDialog& dialog) { searchAndAccept(dialog, QStringLiteral("Germany (DE)"), "DE"); });
     ask(QStringLiteral("12/20/2060"), QStringLiteral("30"));
     EXPECT_EQ(text(3)->toolTip(), QStringLiteral("Public holidays of DE are known for 1990–2060 only"));

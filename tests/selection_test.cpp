@@ -578,28 +578,33 @@ TEST_F(SelectionTest, NonWorkingDayListsDatesInOrderAndShadesThem)
         int column, row;
         CalendarDate date;
         std::vector<CalendarDate> listAfter;
+        CalendarDate answerAfter;   // the answer for 0 once the date is a holiday
     };
     const Mark marks[] = {
-        {4, 5, March(20), {March(20)}},
-        {3, 3, March(5), {March(5), March(20)}},
-        {3, 4, March(12), {March(5), March(12), March(20)}},
+        {4, 5, March(20), {March(20)}, March(21)},
+        {3, 3, March(5), {March(5), March(20)}, March(6)},
+        {3, 4, March(12), {March(5), March(12), March(20)}, March(13)},
     };
     for (const Mark& m : marks) {
         SCOPED_TRACE(testing::PrintToString(m.date));
         pressCell(m.column, m.row);
         ASSERT_TRUE(markerShown(0));
+        ASSERT_EQ(text(3)->text(), ShortDateText(m.date));
         clickChoice(1);
         EXPECT_EQ(holidays(), m.listAfter);
         EXPECT_FALSE(markerShown(0));
         EXPECT_TRUE(markerShown(1));
         const QImage image = shown();
         EXPECT_EQ(backOf(image, m.column, m.row), kLightGrey);
-        expectNoFrame(image);
-        // The selection itself stays, and so do the calculator's boxes.
+        // The frame stays on the marked date, which stays selected; the
+        // start and the count stay, and the answer is that of the new list.
+        expectCellFrame(image, m.column, m.row);
         EXPECT_EQ(state().SelectionActive, Flag::kTrue);
         EXPECT_EQ(state().SelectedColumn, m.column);
         EXPECT_EQ(state().SelectedRow, m.row);
         EXPECT_EQ(text(1)->text(), ShortDateText(m.date));
+        EXPECT_EQ(text(2)->text(), QStringLiteral("0"));
+        EXPECT_EQ(text(3)->text(), ShortDateText(m.answerAfter));
     }
     // The days around the holidays keep their white.
     const QImage image = shown();
@@ -623,7 +628,8 @@ TEST_F(SelectionTest, WorkingDayRemovesTheSelectedHolidayAgain)
     const QImage image = shown();
     EXPECT_EQ(backOf(image, 4, 3), kWhite);
     EXPECT_EQ(backOf(image, 3, 3), kLightGrey);   // 5 March is still a holiday
-    expectNoFrame(image);
+    expectCellFrame(image, 4, 3);
+    EXPECT_EQ(text(3)->text(), ShortDateText(March(6)));
 }
 
 TEST_F(SelectionTest, ClickOnTheChoiceThatAlreadyShowsDoesNothing)
@@ -667,7 +673,7 @@ TEST_F(SelectionTest, WeekendDateMarkedWorkingBecomesAWorkingDate)
     // Left of the mark that tells a working date from a working weekday.
     EXPECT_EQ(image.pixelColor(pixelAt(630, 285)), kWhite);
     EXPECT_EQ(backOf(image, 7, 4), kLightGrey);   // Saturday 16 March
-    expectNoFrame(image);
+    expectCellFrame(image, 7, 3);
 }
 
 TEST_F(SelectionTest, HolidayIsNotListedTwiceAfterTheSelectionWasCleared)
@@ -721,7 +727,7 @@ TEST_F(SelectionTest, NonWorkingDayMakesTheWholeColumnWeekendAndWorkingDayUndoes
     EXPECT_FALSE(markerShown(0));
     EXPECT_TRUE(markerShown(1));
     QImage image = shown();
-    expectNoFrame(image);
+    expectColumnFrame(image, 4);
     for (int r = 2; r <= 7; ++r) {
         SCOPED_TRACE(testing::Message() << "row " << r);
         EXPECT_EQ(backOf(image, 4, r), kLightGrey);

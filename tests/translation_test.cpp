@@ -8,6 +8,7 @@
 #include "ui/dialog_button_style.h"
 #include "date_text.h"
 #include "translations.h"
+#include "holiday_list_dialog.h"
 
 #include <QAccessible>
 #include <QDialogButtonBox>
@@ -68,7 +69,9 @@ protected:
     {
         std::map<std::string, Place> out;
         for (const QWidget* w : window->findChildren<QWidget*>()) {
-            if (w->objectName().isEmpty() || w->isWindow())
+            // The inside of a hidden frame (the settings file's notice) is
+            // laid out only once it shows.
+            if (w->objectName().isEmpty() || w->isWindow() || w->parentWidget()->isHidden())
                 continue;
             out[w->objectName().toStdString()] = {w->geometry(), w->parentWidget()->width()};
         }
@@ -323,6 +326,62 @@ TEST_F(TranslatedWindowTest, EveryCaptionFitsInEveryLanguage)
         const int room = pixelAt(100, 0).x() - pixelAt(20, 0).x() - 1;
         for (const char* name : kWeekdayNames)
             EXPECT_LE(cellMetrics.horizontalAdvance(translated(name)), room) << translated(name).toStdString();
+    }
+}
+
+// The holiday list and its Remove Before question: the title has room in
+// the title bar beside the window manager's buttons, and every caption has
+// the room it asks for.
+TEST_F(TranslatedWindowTest, TheHolidayListsDialogsFitTheirTitlesAndCaptionsInEveryLanguage)
+{
+    const auto expectFits = [](QWidget& dialog) {
+        SCOPED_TRACE(dialog.objectName().toStdString());
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        EXPECT_GE(dialog.width(), QFontMetrics(bold).horizontalAdvance(dialog.windowTitle()) + 120)
+            << dialog.windowTitle().toStdString();
+        for (QWidget* w : dialog.findChildren<QWidget*>()) {
+            if (!w->isVisible() || !(qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)))
+                continue;
+            EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->objectName().toStdString();
+        }
+    };
+    QStringList languages = ShippedLanguages();
+    languages.prepend(QStringLiteral("en_US"));
+    for (const QString& language : languages) {
+        SCOPED_TRACE(language.toStdString());
+        useLocale(QLocale(language));
+        open(kDecember2026);
+        AddHoliday(state(), kDecember2026);
+        std::vector<std::string> unexpected;
+        const std::size_t played = PlayDialogs(
+            [this] { window->OpenHolidayList(); },
+            {[&](QWidget* top) {
+                 auto* list = qobject_cast<HolidayListDialog*>(top);
+                 if (list == nullptr)
+                     return false;
+                 expectFits(*list);
+                 QMetaObject::invokeMethod(list->findChild<QPushButton*>(QStringLiteral("RemoveHolidaysBefore")),
+                                           &QPushButton::click, Qt::QueuedConnection);
+                 return true;
+             },
+             [&](QWidget* top) {
+                 if (top->objectName() != QStringLiteral("RemoveBeforeDialog"))
+                     return false;
+                 expectFits(*top);
+                 qobject_cast<QDialog*>(top)->reject();
+                 return true;
+             },
+             [](QWidget* top) {
+                 auto* list = qobject_cast<HolidayListDialog*>(top);
+                 if (list == nullptr)
+                     return false;
+                 list->reject();
+                 return true;
+             }},
+            unexpected);
+        EXPECT_EQ(played, 3u);
+        EXPECT_TRUE(unexpected.empty());
     }
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The window, which the program loads from its library, starts from the
 # build folder and from a copy of the build folder's top, and imports a
-# calendar file it is started with; a program without
+# calendar file it is started with, and a second window opens a step from the
+# first; a program without
 # its library, or with a library that is broken or not the program's, says
 # so and exits 1 instead of crashing.
 #
@@ -21,6 +22,38 @@ window_opens "$build_dir/daytab" || true
 printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\nBEGIN:VEVENT\r\nUID:x\r\nDTSTART;VALUE=DATE:20271225\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' \
   >"$work/christmas.ics"
 window_opens "$build_dir/daytab" "Import holidays" "$work/christmas.ics" || true
+
+# Windows of the same user cascade: a second program's window opens a step
+# below and to the right of the first; once the first is killed, the next
+# takes its place.  Positions as the X server has them (no window manager).
+cascade_positions() {
+  local display pid positions=() window
+  require_tools Xvfb:xvfb xdotool:xdotool
+  mkdir -m 700 "$work/runtime" "$work/cascade"
+  mkfifo "$work/cascade/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/cascade/display" 2>/dev/null &
+  local xvfb=$!
+  read -r display <"$work/cascade/display" || true
+  [ -n "$display" ] || { fail "Xvfb did not start for the cascade"; return; }
+  local pids=()
+  for n in 1 2 3; do
+    if [ "$n" -eq 3 ]; then kill -9 "${pids[0]}"; wait "${pids[0]}" 2>/dev/null || true; fi
+    env -u WAYLAND_DISPLAY DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
+      HOME="$work/cascade" "$build_dir/daytab" >/dev/null 2>&1 &
+    pids+=($!)
+    window=$(DISPLAY=":$display" timeout 60 xdotool search --all --sync --onlyvisible --pid "$!" --name '^DAYTAB' | head -1)
+    positions+=("$(DISPLAY=":$display" xdotool getwindowgeometry "$window" | awk '/Position/ { print $2 }')")
+  done
+  kill "${pids[@]}" "$xvfb" 2>/dev/null || true
+  wait 2>/dev/null || true
+  echo "${positions[@]}"
+}
+read -r first second third <<<"$(cascade_positions)"
+IFS=, read -r x1 y1 <<<"$first"
+IFS=, read -r x2 y2 <<<"$second"
+[ -n "$x1" ] && [ "$((x2 - x1))" -eq 28 ] && [ "$((y2 - y1))" -eq 28 ] ||
+  fail "the second window opened at $second, not a step from the first at $first"
+[ "$third" = "$first" ] || fail "the window after a killed first one opened at $third, not at $first"
 
 # The files at the top of the build folder, the program and its library
 # among them, copied elsewhere.

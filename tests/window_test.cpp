@@ -145,7 +145,9 @@ TEST_F(WindowTest, EveryControlLiesInsideTheClientArea)
     const QList<QWidget*> children = window->findChildren<QWidget*>();
     ASSERT_FALSE(children.isEmpty());
     for (const QWidget* w : children) {
-        if (w->objectName().isEmpty() || w->isWindow())
+        // The inside of a hidden frame (the settings file's notice) is laid
+        // out only once it shows.
+        if (w->objectName().isEmpty() || w->isWindow() || w->parentWidget()->isHidden())
             continue;
         SCOPED_TRACE(w->objectName().toStdString());
         const QRect inWindow(w->mapTo(window.get(), QPoint(0, 0)), w->size());
@@ -207,9 +209,12 @@ TEST_F(WindowTest, StartsWithHiddenMarkersAndEmptyBoxes)
         EXPECT_TRUE(text(n)->text().isEmpty());
         EXPECT_TRUE(text(n)->isVisible());
     }
-    // Every control but the two markers is on screen.
+    // Every control but the two markers and the settings file's notice
+    // (there is no file) is on screen.
+    QWidget* notice = control("SettingsFileNotice");
+    EXPECT_TRUE(notice->isHidden());
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (w->objectName().isEmpty() || w == marker(0) || w == marker(1))
+        if (w->objectName().isEmpty() || w == marker(0) || w == marker(1) || notice->isAncestorOf(w) || w == notice)
             continue;
         SCOPED_TRACE(w->objectName().toStdString());
         EXPECT_TRUE(w->isVisible());

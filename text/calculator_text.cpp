@@ -1,6 +1,7 @@
 #include "calculator_text.h"
 
 #include "model/calendar.h"
+#include "model/working_calendar.h"
 #include "text/date_text.h"
 #include "text/number_text.h"
 
@@ -20,10 +21,14 @@ std::optional<QString> WorkDayAnswer(const CalendarState& state, const QString& 
     const CalendarDate typed = ParseDateText(startText, locale);
     if (typed.isNull())
         return std::nullopt;
-    const CalendarDate start = NextWorkingDay(state, typed);
     const std::optional<std::int16_t> count = CountFromText(countText, locale);
-    const CalendarDate answer = count ? AddWorkingDays(state, start, *count) : CalendarDate();
-    return ShortDateText(answer, locale);
+    if (!count)
+        return ShortDateText(CalendarDate(), locale);
+    if (*count >= 0)
+        return ShortDateText(AddWorkingDays(state, NextWorkingDay(state, typed), *count), locale);
+    // Back from the last working day on or before the start.
+    const WorkingCalendar calendar(state);
+    return ShortDateText(calendar.subtractWorkingDays(calendar.previousWorkingDay(typed), -*count), locale);
 }
 
 } // namespace daytab

@@ -19,7 +19,8 @@ std::optional<std::int16_t> CountFromText(QStringView text, const QLocale& local
 // The working-day calculator from the texts of its boxes to the text of its
 // answer: the start date read with ParseDateText, moved to the first working
 // day on or after it, and the count read with CountFromText stepped on from
-// there.  No value when the start names no date (the answer box keeps its
+// there; a negative count steps back from the last working day on or before
+// the start instead, as the command line's --subtract does.  No value when the start names no date (the answer box keeps its
 // text); an empty text when there is no answer (a count outside
 // -32768..32767, no working day at all, or a day past the last supported
 // one); otherwise the answer's ShortDateText.

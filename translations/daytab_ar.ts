@@ -309,6 +309,10 @@
         <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
         <translation>تعذّرت قراءة بعض أيام العمل. الأسطر المتروكة: %1، وهي: %2. يجب أن يحتوي كل سطر منها على تاريخ واحد بصيغة شهر/يوم/سنة، وكل تاريخ مرة واحدة، وألا يزيد عددها على %3. قُرئت التواريخ الأخرى. يمكنك تصحيح هذه الأسطر في محرر نصوص ثم قراءة الملف من جديد؛ أما «حفظ» فسيكتبه من دونها.</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
+        <translation>%1 رابط رمزي إلى %2، ولم يعد ذلك الملف موجودًا.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -406,16 +410,8 @@
         <translation>اكتب عطلات ملف الإعدادات في ملف iCalendar المسمّى FILE.</translation>
     </message>
     <message>
-        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
-        <translation>%1 لا تمثل سنتين من 1 إلى 9999 مثل 2027-2028.</translation>
-    </message>
-    <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>لا يوجد ملف إعدادات %1؛ سيُبدأ بعطلة السبت والأحد ومن دون عطلات.</translation>
-    </message>
-    <message>
-        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
-        <translation>مع --import: خذ تواريخ السنوات من A إلى B بدلًا من هذه السنة والتي تليها؛ و«all» تأخذ كل سنة تبلغها تواريخ الملف.</translation>
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
@@ -666,6 +662,32 @@
     <message>
         <source>warning: %1; they are counted as the rules give them.</source>
         <translation>تحذير: %1؛ تُحسب كما تعطيها القواعد.</translation>
+    </message>
+    <message>
+        <source>With --import: take the dates of the years A to B instead of this year and the next; a single year A takes that year alone; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
+        <translation>مع --import: خذ تواريخ السنوات من A إلى B بدلًا من هذه السنة والتي تليها؛ وسنة واحدة A تأخذ تلك السنة وحدها؛ و«all» تأخذ كل سنة تبلغها تواريخ الملف.</translation>
+    </message>
+    <message>
+        <source>There is no calendar file &quot;%1&quot;.</source>
+        <translation>لا يوجد ملف تقويم «%1».</translation>
+    </message>
+    <message>
+        <source>The calendar file &quot;%1&quot; cannot be read.</source>
+        <translation>تتعذر قراءة ملف التقويم «%1».</translation>
+    </message>
+    <message>
+        <source>The years %1 are neither one year nor two years from 1 to 9999, such as 2027 or 2027-2028.</source>
+        <translation>%1 ليست سنة واحدة ولا سنتين من 1 إلى 9999، مثل 2027 أو 2027-2028.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; counting with Saturday and Sunday off and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>لا يوجد ملف إعدادات %1؛ يجري العدّ بعطلة السبت والأحد والعطلات الرسمية في %2.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off, an empty holiday list and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>لا يوجد ملف إعدادات %1؛ البدء بعطلة السبت والأحد وقائمة عطلات فارغة والعطلات الرسمية في %2.</translation>
     </message>
 </context>
 <context>
@@ -1004,6 +1026,10 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>لا يمكن الدمج: سيصبح عدد أيام العمل معًا %n، وهو أكثر من %1 التي تتسع لها القائمة. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing was saved. Create that file again, or remove the link so that Save writes a file of its own in its place, then save again.</source>
+        <translation>لم يُحفظ شيء. أنشئ ذلك الملف من جديد، أو احذف الرابط ليكتب «حفظ» ملفًا خاصًا به في مكانه، ثم احفظ مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -1256,6 +1282,10 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Nothing to import: the file gives no whole-day dates in %1.</source>
         <translation>لا شيء للاستيراد: لا يحتوي الملف على تواريخ ليوم كامل في %1.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s dates do not fit even for one year: each year gives more than the %1 dates the list can hold.</source>
+        <translation>لا تتسع تواريخ الملف حتى لسنة واحدة: كل سنة تعطي أكثر من %1 تاريخ، وهو أقصى ما تتسع له القائمة.</translation>
     </message>
 </context>
 <context>
@@ -1715,6 +1745,23 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>The file was read.</source>
         <extracomment>Told to a screen reader after Read has read the file.</extracomment>
         <translation>تمت قراءة الملف.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SettingsFileNotice</name>
+    <message>
+        <source>Until it is read, the window counts with Saturday and Sunday off and no holidays.</source>
+        <translation>إلى أن يُحمَّل الملف، تعدّ النافذة بعطلة السبت والأحد ومن دون عطلات.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <extracomment>Button of the notice about the settings file at the bottom of the window: takes the notice away.</extracomment>
+        <translation>إخفاء</translation>
+    </message>
+    <message>
+        <source>Settings file notice</source>
+        <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
+        <translation>تنبيه ملف الإعدادات</translation>
     </message>
 </context>
 <context>

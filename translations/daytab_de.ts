@@ -305,6 +305,10 @@
         <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
         <translation>Nicht alle Arbeitstage konnten gelesen werden. Ausgelassene Zeilen: %1, und zwar diese: %2. Jede solche Zeile muss ein Datum als Monat/Tag/Jahr enthalten, jedes Datum nur einmal und höchstens %3 davon. Die übrigen Daten wurden gelesen. Sie können diese Zeilen in einem Texteditor berichtigen und die Datei erneut lesen; Speichern würde sie ohne diese Zeilen schreiben.</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
+        <translation>%1 ist eine symbolische Verknüpfung auf %2, und diese Datei gibt es nicht mehr.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -398,16 +402,8 @@
         <translation>Die Feiertage der Einstellungsdatei in die iCalendar-Datei FILE schreiben.</translation>
     </message>
     <message>
-        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
-        <translation>Die Jahresangabe %1 nennt nicht zwei Jahre von 1 bis 9999, etwa 2027-2028.</translation>
-    </message>
-    <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>Keine Einstellungsdatei %1; begonnen wird mit freiem Samstag und Sonntag und ohne Feiertage.</translation>
-    </message>
-    <message>
-        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
-        <translation>Mit --import: die Tage der Jahre A bis B statt dieses und des nächsten Jahres übernehmen; „all“ nimmt jedes Jahr, das die Termine der Datei erreichen.</translation>
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
@@ -658,6 +654,32 @@
     <message>
         <source>warning: %1; they are counted as the rules give them.</source>
         <translation>Warnung: %1; sie werden so gezählt, wie die Regeln sie ergeben.</translation>
+    </message>
+    <message>
+        <source>With --import: take the dates of the years A to B instead of this year and the next; a single year A takes that year alone; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
+        <translation>Mit --import: die Tage der Jahre A bis B statt dieses und des nächsten Jahres übernehmen; ein einzelnes Jahr A nimmt nur dieses Jahr; „all“ nimmt jedes Jahr, das die Termine der Datei erreichen.</translation>
+    </message>
+    <message>
+        <source>There is no calendar file &quot;%1&quot;.</source>
+        <translation>Es gibt keine Kalenderdatei „%1“.</translation>
+    </message>
+    <message>
+        <source>The calendar file &quot;%1&quot; cannot be read.</source>
+        <translation>Die Kalenderdatei „%1“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The years %1 are neither one year nor two years from 1 to 9999, such as 2027 or 2027-2028.</source>
+        <translation>Die Jahresangabe %1 nennt weder ein Jahr noch zwei Jahre von 1 bis 9999, etwa 2027 oder 2027-2028.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; counting with Saturday and Sunday off and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>Keine Einstellungsdatei %1; es wird mit freiem Samstag und Sonntag und den gesetzlichen Feiertagen von %2 gezählt.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off, an empty holiday list and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>Keine Einstellungsdatei %1; es wird mit freiem Samstag und Sonntag, leerer Feiertagsliste und den gesetzlichen Feiertagen von %2 begonnen.</translation>
     </message>
 </context>
 <context>
@@ -964,6 +986,10 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>Die beiden lassen sich nicht zusammenführen: Zusammen ergäben sie %n Arbeitstage, mehr als die %1, die die Liste fassen kann. Ersetzen schreibt nur, was dieses Fenster zeigt.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing was saved. Create that file again, or remove the link so that Save writes a file of its own in its place, then save again.</source>
+        <translation>Es wurde nichts gespeichert. Legen Sie diese Datei wieder an, oder entfernen Sie die Verknüpfung, damit Speichern an ihrer Stelle eine eigene Datei schreibt, und speichern Sie dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -1216,6 +1242,10 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Nothing to import: the file gives no whole-day dates in %1.</source>
         <translation>Nichts zu importieren: Die Datei enthält keine ganztägigen Termine in %1.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s dates do not fit even for one year: each year gives more than the %1 dates the list can hold.</source>
+        <translation>Die Tage der Datei passen nicht einmal für ein Jahr: Jedes Jahr ergibt mehr als die %1 Tage, die die Liste fassen kann.</translation>
     </message>
 </context>
 <context>
@@ -1659,6 +1689,23 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>The file was read.</source>
         <extracomment>Told to a screen reader after Read has read the file.</extracomment>
         <translation>Die Datei wurde gelesen.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SettingsFileNotice</name>
+    <message>
+        <source>Until it is read, the window counts with Saturday and Sunday off and no holidays.</source>
+        <translation>Bis sie geladen ist, zählt das Fenster mit freiem Samstag und Sonntag und ohne Feiertage.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <extracomment>Button of the notice about the settings file at the bottom of the window: takes the notice away.</extracomment>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Settings file notice</source>
+        <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
+        <translation>Hinweis zur Einstellungsdatei</translation>
     </message>
 </context>
 <context>

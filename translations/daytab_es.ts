@@ -305,6 +305,10 @@
         <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
         <translation>No se pudieron leer todos los días laborables. Líneas omitidas: %1, en estas líneas: %2. Cada una de esas líneas debe contener una fecha como mes/día/año, cada fecha una sola vez y como mucho %3. Las demás fechas se leyeron. Puede corregir esas líneas en un editor de texto y volver a leer el archivo; Guardar lo escribiría sin ellas.</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
+        <translation>%1 es un enlace simbólico a %2, que ya no existe.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -398,16 +402,8 @@
         <translation>Escribe los festivos del archivo de configuración en el archivo iCalendar FILE.</translation>
     </message>
     <message>
-        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
-        <translation>%1 no son dos años entre 1 y 9999, como 2027-2028.</translation>
-    </message>
-    <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>No hay archivo de configuración %1; se empieza con sábado y domingo libres y sin festivos.</translation>
-    </message>
-    <message>
-        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
-        <translation>Con --import: toma las fechas de los años A a B en lugar de este año y el siguiente; «all» toma todos los años que alcanzan las fechas del archivo.</translation>
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
@@ -658,6 +654,32 @@
     <message>
         <source>warning: %1; they are counted as the rules give them.</source>
         <translation>aviso: %1; se cuentan tal como los dan las reglas.</translation>
+    </message>
+    <message>
+        <source>With --import: take the dates of the years A to B instead of this year and the next; a single year A takes that year alone; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
+        <translation>Con --import: toma las fechas de los años A a B en lugar de este año y el siguiente; un solo año A toma solo ese año; «all» toma todos los años que alcanzan las fechas del archivo.</translation>
+    </message>
+    <message>
+        <source>There is no calendar file &quot;%1&quot;.</source>
+        <translation>No existe el archivo de calendario «%1».</translation>
+    </message>
+    <message>
+        <source>The calendar file &quot;%1&quot; cannot be read.</source>
+        <translation>No se puede leer el archivo de calendario «%1».</translation>
+    </message>
+    <message>
+        <source>The years %1 are neither one year nor two years from 1 to 9999, such as 2027 or 2027-2028.</source>
+        <translation>%1 no es ni un año ni dos años entre 1 y 9999, como 2027 o 2027-2028.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; counting with Saturday and Sunday off and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>No hay archivo de configuración %1; se cuenta con sábado y domingo libres y los festivos oficiales de %2.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off, an empty holiday list and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>No hay archivo de configuración %1; se empieza con sábado y domingo libres, una lista de festivos vacía y los festivos oficiales de %2.</translation>
     </message>
 </context>
 <context>
@@ -964,6 +986,10 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>No se pueden combinar: juntos sumarían %n días laborables, más de los %1 que admite la lista. Reemplazar escribe solo lo que muestra esta ventana.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing was saved. Create that file again, or remove the link so that Save writes a file of its own in its place, then save again.</source>
+        <translation>No se ha guardado nada. Vuelva a crear ese archivo, o elimine el enlace para que Guardar escriba un archivo propio en su lugar, y guarde de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -1216,6 +1242,10 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Nothing to import: the file gives no whole-day dates in %1.</source>
         <translation>Nada que importar: el archivo no contiene fechas de día completo en %1.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s dates do not fit even for one year: each year gives more than the %1 dates the list can hold.</source>
+        <translation>Las fechas del archivo no caben ni para un solo año: cada año da más de las %1 fechas que admite la lista.</translation>
     </message>
 </context>
 <context>
@@ -1659,6 +1689,23 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>The file was read.</source>
         <extracomment>Told to a screen reader after Read has read the file.</extracomment>
         <translation>Se leyó el archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SettingsFileNotice</name>
+    <message>
+        <source>Until it is read, the window counts with Saturday and Sunday off and no holidays.</source>
+        <translation>Hasta que se cargue, la ventana cuenta con sábado y domingo libres y sin festivos.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <extracomment>Button of the notice about the settings file at the bottom of the window: takes the notice away.</extracomment>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Settings file notice</source>
+        <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
+        <translation>Aviso sobre el archivo de configuración</translation>
     </message>
 </context>
 <context>

@@ -305,6 +305,10 @@
         <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
         <translation>Tous les jours ouvrés n’ont pas pu être lus. Lignes ignorées&#xa0;: %1, à savoir&#xa0;: %2. Chacune de ces lignes doit contenir une date au format mois/jour/année, chaque date une seule fois, et au plus %3 dates. Les autres dates ont été lues. Vous pouvez corriger ces lignes dans un éditeur de texte et relire le fichier&#xa0;; Enregistrer l’écrirait sans elles.</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
+        <translation>%1 est un lien symbolique vers %2, qui a disparu&#xa0;: ce fichier n’existe plus.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -398,16 +402,8 @@
         <translation>Écrit les jours fériés du fichier de réglages dans le fichier iCalendar FILE.</translation>
     </message>
     <message>
-        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
-        <translation>%1 ne désigne pas deux années comprises entre 1 et 9999, comme 2027-2028.</translation>
-    </message>
-    <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>Pas de fichier de réglages %1&#xa0;; on part d’un week-end le samedi et le dimanche, sans jours fériés.</translation>
-    </message>
-    <message>
-        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
-        <translation>Avec --import&#xa0;: prend les dates des années A à B au lieu de cette année et de la suivante&#xa0;; «&#xa0;all&#xa0;» prend toutes les années qu’atteignent les dates du fichier.</translation>
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
@@ -658,6 +654,32 @@
     <message>
         <source>warning: %1; they are counted as the rules give them.</source>
         <translation>avertissement&#xa0;: %1&#xa0;; ils sont comptés tels que les règles les donnent.</translation>
+    </message>
+    <message>
+        <source>With --import: take the dates of the years A to B instead of this year and the next; a single year A takes that year alone; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
+        <translation>Avec --import&#xa0;: prend les dates des années A à B au lieu de cette année et de la suivante&#xa0;; une seule année A ne prend que cette année&#xa0;; «&#xa0;all&#xa0;» prend toutes les années qu’atteignent les dates du fichier.</translation>
+    </message>
+    <message>
+        <source>There is no calendar file &quot;%1&quot;.</source>
+        <translation>Il n’y a pas de fichier de calendrier «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The calendar file &quot;%1&quot; cannot be read.</source>
+        <translation>Le fichier de calendrier «&#xa0;%1&#xa0;» ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The years %1 are neither one year nor two years from 1 to 9999, such as 2027 or 2027-2028.</source>
+        <translation>%1 ne désigne ni une année ni deux années comprises entre 1 et 9999, comme 2027 ou 2027-2028.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; counting with Saturday and Sunday off and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>Pas de fichier de réglages %1&#xa0;; le calcul se fait avec un week-end le samedi et le dimanche et les jours fériés officiels de %2.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off, an empty holiday list and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>Pas de fichier de réglages %1&#xa0;; départ avec un week-end le samedi et le dimanche, une liste de jours fériés vide et les jours fériés officiels de %2.</translation>
     </message>
 </context>
 <context>
@@ -964,6 +986,10 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>Impossible de fusionner les deux&#xa0;: ensemble, ils compteraient %n jours ouvrés, plus que les %1 que la liste peut contenir. Remplacer n’écrit que ce qu’affiche cette fenêtre.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing was saved. Create that file again, or remove the link so that Save writes a file of its own in its place, then save again.</source>
+        <translation>Rien n’a été enregistré. Recréez ce fichier, ou supprimez le lien pour qu’Enregistrer écrive un fichier à sa place, puis enregistrez de nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -1216,6 +1242,10 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Nothing to import: the file gives no whole-day dates in %1.</source>
         <translation>Rien à importer&#xa0;: le fichier ne contient aucun événement d’une journée entière en %1.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s dates do not fit even for one year: each year gives more than the %1 dates the list can hold.</source>
+        <translation>Les dates du fichier ne tiennent même pas pour une seule année&#xa0;: chaque année en donne plus que les %1 que la liste peut contenir.</translation>
     </message>
 </context>
 <context>
@@ -1659,6 +1689,23 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>The file was read.</source>
         <extracomment>Told to a screen reader after Read has read the file.</extracomment>
         <translation>Le fichier a été lu.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SettingsFileNotice</name>
+    <message>
+        <source>Until it is read, the window counts with Saturday and Sunday off and no holidays.</source>
+        <translation>Tant qu’il n’est pas chargé, la fenêtre compte avec un week-end le samedi et le dimanche, sans jours fériés.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <extracomment>Button of the notice about the settings file at the bottom of the window: takes the notice away.</extracomment>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Settings file notice</source>
+        <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
+        <translation>Avis sur le fichier de réglages</translation>
     </message>
 </context>
 <context>

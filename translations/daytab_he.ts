@@ -305,6 +305,10 @@
         <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
         <translation>לא כל ימי העבודה נקראו. שורות שהושמטו: %1, בשורות האלה: %2. כל שורה כזאת צריכה להכיל תאריך אחד בתבנית חודש/יום/שנה, כל תאריך פעם אחת ולכל היותר %3 תאריכים. שאר התאריכים נקראו. אפשר לתקן את השורות האלה בעורך טקסט ולקרוא את הקובץ שוב; שמירה תכתוב אותו בלעדיהן.</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
+        <translation>%1 הוא קישור סמלי אל %2, והקובץ הזה כבר איננו.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -398,16 +402,8 @@
         <translation>כתיבת החגים שבקובץ ההגדרות לקובץ ה־iCalendar FILE.</translation>
     </message>
     <message>
-        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
-        <translation>השנים %1 אינן שתי שנים מ־1 עד 9999 כמו 2027-2028.</translation>
-    </message>
-    <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>אין קובץ הגדרות %1; מתחילים עם שבת וראשון חופשיים וללא חגים.</translation>
-    </message>
-    <message>
-        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
-        <translation>עם --import: לקחת את התאריכים של השנים A עד B במקום השנה הזו והשנה הבאה; ‏&quot;all&quot; לוקח כל שנה שתאריכי הקובץ מגיעים אליה.</translation>
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
@@ -658,6 +654,32 @@
     <message>
         <source>warning: %1; they are counted as the rules give them.</source>
         <translation>אזהרה: %1; הם נספרים כפי שהכללים נותנים אותם.</translation>
+    </message>
+    <message>
+        <source>With --import: take the dates of the years A to B instead of this year and the next; a single year A takes that year alone; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
+        <translation>עם --import: לקחת את התאריכים של השנים A עד B במקום השנה הזו והשנה הבאה; שנה אחת A לוקחת רק את השנה הזו; ‏&quot;all&quot; לוקח כל שנה שתאריכי הקובץ מגיעים אליה.</translation>
+    </message>
+    <message>
+        <source>There is no calendar file &quot;%1&quot;.</source>
+        <translation>אין קובץ לוח שנה &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The calendar file &quot;%1&quot; cannot be read.</source>
+        <translation>אי אפשר לקרוא את קובץ לוח השנה &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The years %1 are neither one year nor two years from 1 to 9999, such as 2027 or 2027-2028.</source>
+        <translation>השנים %1 אינן שנה אחת וגם לא שתי שנים מ־1 עד 9999, כמו 2027 או 2027-2028.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; counting with Saturday and Sunday off and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>אין קובץ הגדרות %1; הספירה היא עם שבת וראשון חופשיים והחגים הרשמיים של %2.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off, an empty holiday list and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>אין קובץ הגדרות %1; מתחילים עם שבת וראשון חופשיים, רשימת חגים ריקה והחגים הרשמיים של %2.</translation>
     </message>
 </context>
 <context>
@@ -964,6 +986,10 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>לא ניתן למזג: יחד היו בהם %n ימי עבודה, יותר מ־%1 שהרשימה יכולה להכיל. החלפה כותבת רק את מה שהחלון הזה מציג.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing was saved. Create that file again, or remove the link so that Save writes a file of its own in its place, then save again.</source>
+        <translation>דבר לא נשמר. צרו שוב את הקובץ הזה, או הסירו את הקישור כדי ששמירה תכתוב במקומו קובץ משלה, ואז שמרו שוב.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -1216,6 +1242,10 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Nothing to import: the file gives no whole-day dates in %1.</source>
         <translation>אין מה לייבא: בקובץ אין תאריכים של יום שלם ב־%1.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s dates do not fit even for one year: each year gives more than the %1 dates the list can hold.</source>
+        <translation>תאריכי הקובץ אינם נכנסים אפילו לשנה אחת: כל שנה נותנת יותר מ־%1 התאריכים שהרשימה יכולה להכיל.</translation>
     </message>
 </context>
 <context>
@@ -1659,6 +1689,23 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>The file was read.</source>
         <extracomment>Told to a screen reader after Read has read the file.</extracomment>
         <translation>הקובץ נקרא.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SettingsFileNotice</name>
+    <message>
+        <source>Until it is read, the window counts with Saturday and Sunday off and no holidays.</source>
+        <translation>עד שהקובץ ייטען, החלון סופר עם שבת וראשון חופשיים וללא חגים.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <extracomment>Button of the notice about the settings file at the bottom of the window: takes the notice away.</extracomment>
+        <translation>הסתרה</translation>
+    </message>
+    <message>
+        <source>Settings file notice</source>
+        <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
+        <translation>הודעה על קובץ ההגדרות</translation>
     </message>
 </context>
 <context>

@@ -305,6 +305,10 @@
         <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
         <translation>Non è stato possibile leggere tutti i giorni lavorativi. Righe tralasciate: %1, in queste righe: %2. Ognuna di queste righe deve contenere una data nel formato mese/giorno/anno, ogni data una sola volta e al massimo %3 date. Le altre date sono state lette. Puoi correggere quelle righe in un editor di testo e leggere di nuovo il file; Salva lo scriverebbe senza di esse.</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
+        <translation>%1 è un collegamento simbolico a %2, che non c’è più.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -398,16 +402,8 @@
         <translation>Scrive le festività del file di impostazioni nel file iCalendar FILE.</translation>
     </message>
     <message>
-        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
-        <translation>Gli anni %1 non sono due anni da 1 a 9999 come 2027-2028.</translation>
-    </message>
-    <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>Nessun file di impostazioni %1; si parte con sabato e domenica liberi e senza festività.</translation>
-    </message>
-    <message>
-        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
-        <translation>Con --import: prende le date degli anni da A a B invece che di quest’anno e del prossimo; «all» prende ogni anno raggiunto dalle date del file.</translation>
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
@@ -658,6 +654,32 @@
     <message>
         <source>warning: %1; they are counted as the rules give them.</source>
         <translation>avviso: %1; sono contati come li danno le regole.</translation>
+    </message>
+    <message>
+        <source>With --import: take the dates of the years A to B instead of this year and the next; a single year A takes that year alone; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
+        <translation>Con --import: prende le date degli anni da A a B invece che di quest’anno e del prossimo; un solo anno A prende solo quell’anno; «all» prende ogni anno raggiunto dalle date del file.</translation>
+    </message>
+    <message>
+        <source>There is no calendar file &quot;%1&quot;.</source>
+        <translation>Il file di calendario «%1» non esiste.</translation>
+    </message>
+    <message>
+        <source>The calendar file &quot;%1&quot; cannot be read.</source>
+        <translation>Il file di calendario «%1» non si può leggere.</translation>
+    </message>
+    <message>
+        <source>The years %1 are neither one year nor two years from 1 to 9999, such as 2027 or 2027-2028.</source>
+        <translation>%1 non è né un anno né due anni da 1 a 9999, come 2027 o 2027-2028.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; counting with Saturday and Sunday off and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>Nessun file di impostazioni %1; si conta con sabato e domenica liberi e le festività ufficiali di %2.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off, an empty holiday list and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>Nessun file di impostazioni %1; si parte con sabato e domenica liberi, un elenco di festività vuoto e le festività ufficiali di %2.</translation>
     </message>
 </context>
 <context>
@@ -964,6 +986,10 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>Non è possibile unirli: insieme elencherebbero %n giorni lavorativi, più dei %1 che l’elenco può contenere. Sostituisci scrive solo ciò che mostra questa finestra.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing was saved. Create that file again, or remove the link so that Save writes a file of its own in its place, then save again.</source>
+        <translation>Non è stato salvato nulla. Ricreare quel file, oppure rimuovere il collegamento perché Salva scriva al suo posto un file proprio, poi salvare di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -1216,6 +1242,10 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Nothing to import: the file gives no whole-day dates in %1.</source>
         <translation>Niente da importare: il file non contiene date di giornata intera nel %1.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s dates do not fit even for one year: each year gives more than the %1 dates the list can hold.</source>
+        <translation>Le date del file non ci stanno nemmeno per un solo anno: ogni anno ne dà più delle %1 che l’elenco può contenere.</translation>
     </message>
 </context>
 <context>
@@ -1659,6 +1689,23 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>The file was read.</source>
         <extracomment>Told to a screen reader after Read has read the file.</extracomment>
         <translation>Il file è stato letto.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SettingsFileNotice</name>
+    <message>
+        <source>Until it is read, the window counts with Saturday and Sunday off and no holidays.</source>
+        <translation>Finché non viene caricato, la finestra conta con sabato e domenica liberi e senza festività.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <extracomment>Button of the notice about the settings file at the bottom of the window: takes the notice away.</extracomment>
+        <translation>Nascondi</translation>
+    </message>
+    <message>
+        <source>Settings file notice</source>
+        <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
+        <translation>Avviso sul file di impostazioni</translation>
     </message>
 </context>
 <context>

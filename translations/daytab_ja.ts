@@ -304,6 +304,10 @@
         <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
         <translation>営業日の一部を読み込めませんでした。除外した行：%1件、該当する行：%2。各行には日付を月/日/年の形式で1つだけ書き、同じ日付は1回まで、全部で%3件までにしてください。ほかの日付は読み込みました。テキストエディターでこれらの行を直してからファイルを読み込み直せます。保存すると、これらの行を除いて書き込まれます。</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
+        <translation>%1 は %2 へのシンボリックリンクですが、そのファイルはもうありません。</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -396,16 +400,8 @@
         <translation>設定ファイルの休日を iCalendar ファイル FILE にエクスポートします。</translation>
     </message>
     <message>
-        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
-        <translation>年%1が、2027-2028 のような 1～9999 の 2 つの年ではありません。</translation>
-    </message>
-    <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>設定ファイル%1がありません。土曜と日曜を休み、休日なしとして始めます。</translation>
-    </message>
-    <message>
-        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
-        <translation>--import と共に：今年と来年ではなく A 年から B 年の日付を取り込みます。「all」はファイルの日付が及ぶすべての年を取り込みます。</translation>
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
@@ -656,6 +652,32 @@
     <message>
         <source>warning: %1; they are counted as the rules give them.</source>
         <translation>警告：%1。規則から求めた日で数えます。</translation>
+    </message>
+    <message>
+        <source>With --import: take the dates of the years A to B instead of this year and the next; a single year A takes that year alone; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
+        <translation>--import と共に：今年と来年ではなく A 年から B 年の日付を取り込みます。1 つの年 A だけならその年だけを取り込みます。「all」はファイルの日付が及ぶすべての年を取り込みます。</translation>
+    </message>
+    <message>
+        <source>There is no calendar file &quot;%1&quot;.</source>
+        <translation>カレンダーファイル「%1」がありません。</translation>
+    </message>
+    <message>
+        <source>The calendar file &quot;%1&quot; cannot be read.</source>
+        <translation>カレンダーファイル「%1」を読み込めません。</translation>
+    </message>
+    <message>
+        <source>The years %1 are neither one year nor two years from 1 to 9999, such as 2027 or 2027-2028.</source>
+        <translation>年%1が、2027 や 2027-2028 のような 1～9999 の 1 つの年でも 2 つの年でもありません。</translation>
+    </message>
+    <message>
+        <source>No settings file %1; counting with Saturday and Sunday off and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>設定ファイル%1がありません。土曜と日曜を休みとし、%2 の祝日を数えます。</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off, an empty holiday list and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>設定ファイル%1がありません。土曜と日曜を休み、休日リストを空とし、%2 の祝日から始めます。</translation>
     </message>
 </context>
 <context>
@@ -954,6 +976,10 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>結合できません：合わせると営業日が%n件になり、一覧に入る%1件を超えます。「置き換え」はこのウィンドウの内容だけを書き込みます。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing was saved. Create that file again, or remove the link so that Save writes a file of its own in its place, then save again.</source>
+        <translation>何も保存されていません。そのファイルを作り直すか、リンクを削除して「保存」がその場所に独自のファイルを書けるようにしてから、もう一度保存してください。</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -1206,6 +1232,10 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Nothing to import: the file gives no whole-day dates in %1.</source>
         <translation>取り込むものがありません。ファイルには %1 の終日の日付がありません。</translation>
+    </message>
+    <message>
+        <source>The file&apos;s dates do not fit even for one year: each year gives more than the %1 dates the list can hold.</source>
+        <translation>ファイルの日付は 1 年分でさえ収まりません。どの年もリストに入る %1 件より多くの日付があります。</translation>
     </message>
 </context>
 <context>
@@ -1645,6 +1675,23 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>The file was read.</source>
         <extracomment>Told to a screen reader after Read has read the file.</extracomment>
         <translation>ファイルを読み込みました。</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SettingsFileNotice</name>
+    <message>
+        <source>Until it is read, the window counts with Saturday and Sunday off and no holidays.</source>
+        <translation>読み込むまで、ウィンドウは土曜と日曜を休み、休日なしとして数えます。</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <extracomment>Button of the notice about the settings file at the bottom of the window: takes the notice away.</extracomment>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Settings file notice</source>
+        <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
+        <translation>設定ファイルのお知らせ</translation>
     </message>
 </context>
 <context>

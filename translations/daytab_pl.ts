@@ -306,6 +306,10 @@
         <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
         <translation>Nie wszystkie dni robocze udało się odczytać. Pominięte wiersze: %1, a mianowicie: %2. Każdy taki wiersz musi zawierać jedną datę w postaci miesiąc/dzień/rok, każdą datę tylko raz i najwyżej %3 dat. Pozostałe daty zostały odczytane. Możesz poprawić te wiersze w edytorze tekstu i ponownie wczytać plik; Zapisz zapisałoby go bez nich.</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
+        <translation>%1 to dowiązanie symboliczne do %2, którego już nie ma.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -400,16 +404,8 @@
         <translation>Zapisuje dni świąteczne z pliku ustawień do pliku iCalendar FILE.</translation>
     </message>
     <message>
-        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
-        <translation>Zakres %1 nie składa się z dwóch lat od 1 do 9999, np. 2027-2028.</translation>
-    </message>
-    <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>Brak pliku ustawień %1; przyjęto wolną sobotę i niedzielę, bez dni świątecznych.</translation>
-    </message>
-    <message>
-        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
-        <translation>Z --import: bierze daty z lat od A do B zamiast z tego i przyszłego roku; „all” bierze każdy rok, do którego sięgają daty pliku.</translation>
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
@@ -660,6 +656,32 @@
     <message>
         <source>warning: %1; they are counted as the rules give them.</source>
         <translation>ostrzeżenie: %1; są liczone tak, jak wynikają z reguł.</translation>
+    </message>
+    <message>
+        <source>With --import: take the dates of the years A to B instead of this year and the next; a single year A takes that year alone; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
+        <translation>Z --import: bierze daty z lat od A do B zamiast z tego i przyszłego roku; pojedynczy rok A bierze tylko ten rok; „all” bierze każdy rok, do którego sięgają daty pliku.</translation>
+    </message>
+    <message>
+        <source>There is no calendar file &quot;%1&quot;.</source>
+        <translation>Nie ma pliku kalendarza „%1”.</translation>
+    </message>
+    <message>
+        <source>The calendar file &quot;%1&quot; cannot be read.</source>
+        <translation>Nie można odczytać pliku kalendarza „%1”.</translation>
+    </message>
+    <message>
+        <source>The years %1 are neither one year nor two years from 1 to 9999, such as 2027 or 2027-2028.</source>
+        <translation>Zakres %1 nie jest ani jednym rokiem, ani dwoma latami od 1 do 9999, np. 2027 lub 2027-2028.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; counting with Saturday and Sunday off and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>Brak pliku ustawień %1; liczone z wolną sobotą i niedzielą oraz ustawowymi dniami wolnymi %2.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off, an empty holiday list and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>Brak pliku ustawień %1; start z wolną sobotą i niedzielą, pustą listą dni świątecznych i ustawowymi dniami wolnymi %2.</translation>
     </message>
 </context>
 <context>
@@ -974,6 +996,10 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>Nie można ich scalić: razem dałyby %n dni roboczych, więcej niż %1, które mieści lista. Zastąp zapisuje tylko to, co pokazuje to okno.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing was saved. Create that file again, or remove the link so that Save writes a file of its own in its place, then save again.</source>
+        <translation>Nic nie zapisano. Utwórz ten plik ponownie albo usuń dowiązanie, aby Zapisz utworzyło w jego miejscu własny plik, a następnie zapisz jeszcze raz.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -1226,6 +1252,10 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Nothing to import: the file gives no whole-day dates in %1.</source>
         <translation>Nie ma nic do zaimportowania: plik nie zawiera dat całodniowych w okresie %1.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s dates do not fit even for one year: each year gives more than the %1 dates the list can hold.</source>
+        <translation>Daty z pliku nie mieszczą się nawet dla jednego roku: każdy rok daje więcej niż %1 dat, które mieści lista.</translation>
     </message>
 </context>
 <context>
@@ -1673,6 +1703,23 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>The file was read.</source>
         <extracomment>Told to a screen reader after Read has read the file.</extracomment>
         <translation>Plik został wczytany.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SettingsFileNotice</name>
+    <message>
+        <source>Until it is read, the window counts with Saturday and Sunday off and no holidays.</source>
+        <translation>Dopóki nie zostanie wczytany, okno liczy z wolną sobotą i niedzielą, bez dni świątecznych.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <extracomment>Button of the notice about the settings file at the bottom of the window: takes the notice away.</extracomment>
+        <translation>Ukryj</translation>
+    </message>
+    <message>
+        <source>Settings file notice</source>
+        <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
+        <translation>Komunikat o pliku ustawień</translation>
     </message>
 </context>
 <context>

@@ -305,6 +305,10 @@
         <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
         <translation>Nem todos os dias úteis puderam ser lidos. Linhas deixadas de fora: %1, nestas linhas: %2. Cada uma dessas linhas deve conter uma data no formato mês/dia/ano, cada data uma só vez e no máximo %3 delas. As outras datas foram lidas. Você pode corrigir essas linhas em um editor de texto e ler o arquivo de novo; Salvar o gravaria sem elas.</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
+        <translation>%1 é um link simbólico para %2, que não existe mais.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -398,16 +402,8 @@
         <translation>Grava os feriados do arquivo de configurações no arquivo iCalendar FILE.</translation>
     </message>
     <message>
-        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
-        <translation>Os anos %1 não são dois anos de 1 a 9999, como 2027-2028.</translation>
-    </message>
-    <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>Nenhum arquivo de configurações %1; começando com sábado e domingo livres e sem feriados.</translation>
-    </message>
-    <message>
-        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
-        <translation>Com --import: usa as datas dos anos de A a B em vez deste ano e do próximo; &quot;all&quot; usa todos os anos que as datas do arquivo alcançam.</translation>
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
@@ -658,6 +654,32 @@
     <message>
         <source>warning: %1; they are counted as the rules give them.</source>
         <translation>aviso: %1; eles são contados como as regras os dão.</translation>
+    </message>
+    <message>
+        <source>With --import: take the dates of the years A to B instead of this year and the next; a single year A takes that year alone; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
+        <translation>Com --import: usa as datas dos anos de A a B em vez deste ano e do próximo; um só ano A usa apenas esse ano; &quot;all&quot; usa todos os anos que as datas do arquivo alcançam.</translation>
+    </message>
+    <message>
+        <source>There is no calendar file &quot;%1&quot;.</source>
+        <translation>Não existe o arquivo de calendário “%1”.</translation>
+    </message>
+    <message>
+        <source>The calendar file &quot;%1&quot; cannot be read.</source>
+        <translation>Não é possível ler o arquivo de calendário “%1”.</translation>
+    </message>
+    <message>
+        <source>The years %1 are neither one year nor two years from 1 to 9999, such as 2027 or 2027-2028.</source>
+        <translation>%1 não é nem um ano nem dois anos de 1 a 9999, como 2027 ou 2027-2028.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; counting with Saturday and Sunday off and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>Nenhum arquivo de configurações %1; contando com sábado e domingo livres e os feriados oficiais de %2.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off, an empty holiday list and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>Nenhum arquivo de configurações %1; começando com sábado e domingo livres, uma lista de feriados vazia e os feriados oficiais de %2.</translation>
     </message>
 </context>
 <context>
@@ -964,6 +986,10 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>Não é possível mesclar os dois: juntos eles listariam %n dias úteis, mais do que os %1 que a lista comporta. Substituir grava só o que esta janela mostra.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing was saved. Create that file again, or remove the link so that Save writes a file of its own in its place, then save again.</source>
+        <translation>Nada foi salvo. Crie esse arquivo de novo, ou remova o link para que Salvar grave um arquivo próprio no lugar dele, e salve novamente.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -1216,6 +1242,10 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Nothing to import: the file gives no whole-day dates in %1.</source>
         <translation>Nada a importar: o arquivo não tem datas de dia inteiro em %1.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s dates do not fit even for one year: each year gives more than the %1 dates the list can hold.</source>
+        <translation>As datas do arquivo não cabem nem para um só ano: cada ano tem mais do que as %1 datas que a lista comporta.</translation>
     </message>
 </context>
 <context>
@@ -1659,6 +1689,23 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>The file was read.</source>
         <extracomment>Told to a screen reader after Read has read the file.</extracomment>
         <translation>O arquivo foi lido.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SettingsFileNotice</name>
+    <message>
+        <source>Until it is read, the window counts with Saturday and Sunday off and no holidays.</source>
+        <translation>Até que ele seja carregado, a janela conta com sábado e domingo livres e sem feriados.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <extracomment>Button of the notice about the settings file at the bottom of the window: takes the notice away.</extracomment>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Settings file notice</source>
+        <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
+        <translation>Aviso sobre o arquivo de configurações</translation>
     </message>
 </context>
 <context>

@@ -306,6 +306,10 @@
         <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
         <translation>Не все рабочие дни удалось прочитать. Пропущено строк: %1, а именно: %2. Каждая такая строка должна содержать одну дату в виде месяц/день/год, каждую дату один раз и не более %3 дат. Остальные даты прочитаны. Эти строки можно исправить в текстовом редакторе и прочитать файл снова; «Сохранить» записало бы его без них.</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
+        <translation>%1 — символическая ссылка на %2, а этого файла больше нет.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -400,16 +404,8 @@
         <translation>Записать праздники из файла настроек в файл iCalendar FILE.</translation>
     </message>
     <message>
-        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
-        <translation>%1 — это не два года от 1 до 9999 (например, 2027-2028).</translation>
-    </message>
-    <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>Нет файла настроек %1; используются выходные в субботу и воскресенье, без праздников.</translation>
-    </message>
-    <message>
-        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
-        <translation>С --import: взять даты за годы с A по B вместо этого и следующего года; «all» берёт все годы, которых достигают даты файла.</translation>
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
@@ -660,6 +656,32 @@
     <message>
         <source>warning: %1; they are counted as the rules give them.</source>
         <translation>предупреждение: %1; они считаются так, как их дают правила.</translation>
+    </message>
+    <message>
+        <source>With --import: take the dates of the years A to B instead of this year and the next; a single year A takes that year alone; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
+        <translation>С --import: взять даты за годы с A по B вместо этого и следующего года; один год A берёт только этот год; «all» берёт все годы, которых достигают даты файла.</translation>
+    </message>
+    <message>
+        <source>There is no calendar file &quot;%1&quot;.</source>
+        <translation>Файла календаря «%1» нет.</translation>
+    </message>
+    <message>
+        <source>The calendar file &quot;%1&quot; cannot be read.</source>
+        <translation>Файл календаря «%1» не удаётся прочитать.</translation>
+    </message>
+    <message>
+        <source>The years %1 are neither one year nor two years from 1 to 9999, such as 2027 or 2027-2028.</source>
+        <translation>%1 — это ни один год, ни два года от 1 до 9999 (например, 2027 или 2027-2028).</translation>
+    </message>
+    <message>
+        <source>No settings file %1; counting with Saturday and Sunday off and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>Нет файла настроек %1; подсчёт ведётся с выходными в субботу и воскресенье и официальными праздниками %2.</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off, an empty holiday list and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>Нет файла настроек %1; начало с выходными в субботу и воскресенье, пустым списком праздников и официальными праздниками %2.</translation>
     </message>
 </context>
 <context>
@@ -974,6 +996,10 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>Объединить их нельзя: вместе получилось бы %n рабочих дней, больше %1, которые вмещает список. «Заменить» записывает только то, что показывает это окно.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing was saved. Create that file again, or remove the link so that Save writes a file of its own in its place, then save again.</source>
+        <translation>Ничего не сохранено. Создайте этот файл снова или удалите ссылку, чтобы «Сохранить» записало на её место собственный файл, и сохраните ещё раз.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -1226,6 +1252,10 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Nothing to import: the file gives no whole-day dates in %1.</source>
         <translation>Нечего импортировать: в файле нет дат на целый день за %1.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s dates do not fit even for one year: each year gives more than the %1 dates the list can hold.</source>
+        <translation>Даты файла не помещаются даже за один год: каждый год даёт больше дат, чем %1, которые вмещает список.</translation>
     </message>
 </context>
 <context>
@@ -1673,6 +1703,23 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>The file was read.</source>
         <extracomment>Told to a screen reader after Read has read the file.</extracomment>
         <translation>Файл прочитан.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SettingsFileNotice</name>
+    <message>
+        <source>Until it is read, the window counts with Saturday and Sunday off and no holidays.</source>
+        <translation>Пока файл не загружен, окно считает с выходными в субботу и воскресенье, без праздников.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <extracomment>Button of the notice about the settings file at the bottom of the window: takes the notice away.</extracomment>
+        <translation>Скрыть</translation>
+    </message>
+    <message>
+        <source>Settings file notice</source>
+        <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
+        <translation>Сообщение о файле настроек</translation>
     </message>
 </context>
 <context>

@@ -304,6 +304,10 @@
         <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
         <translation>未能读取全部工作日。略去的行：%1 行，即第 %2 行。每行须写一个“月/日/年”格式的日期，每个日期只写一次，最多 %3 个。其余日期已读取。可以在文本编辑器中修正这些行后重新读取文件；“保存”会写入不含这些行的文件。</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
+        <translation>%1 是指向 %2 的符号链接，但该文件已不存在。</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -396,16 +400,8 @@
         <translation>将设置文件中的节假日写入 iCalendar 文件 FILE。</translation>
     </message>
     <message>
-        <source>The years %1 are not two years from 1 to 9999 such as 2027-2028.</source>
-        <translation>年份 %1 不是 1 到 9999 之间的两个年份（例如 2027-2028）。</translation>
-    </message>
-    <message>
         <source>No settings file %1; starting with Saturday and Sunday off and no holidays.</source>
         <translation>没有设置文件 %1；以周六、周日休息且无节假日开始。</translation>
-    </message>
-    <message>
-        <source>With --import: take the dates of the years A to B instead of this year and the next; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
-        <translation>与 --import 一起使用：取 A 年到 B 年（而不是今年和明年）的日期；“all”取文件日期涉及的所有年份。</translation>
     </message>
     <message>
         <source>Print the date N working days before each DATE, or before each date read from standard input, one a line, when no DATE is given.</source>
@@ -656,6 +652,32 @@
     <message>
         <source>warning: %1; they are counted as the rules give them.</source>
         <translation>警告：%1；这些假日按规则推算计入。</translation>
+    </message>
+    <message>
+        <source>With --import: take the dates of the years A to B instead of this year and the next; a single year A takes that year alone; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
+        <translation>与 --import 一起使用：取 A 年到 B 年（而不是今年和明年）的日期；只给一个年份 A 时只取这一年；“all”取文件日期涉及的所有年份。</translation>
+    </message>
+    <message>
+        <source>There is no calendar file &quot;%1&quot;.</source>
+        <translation>没有日历文件“%1”。</translation>
+    </message>
+    <message>
+        <source>The calendar file &quot;%1&quot; cannot be read.</source>
+        <translation>无法读取日历文件“%1”。</translation>
+    </message>
+    <message>
+        <source>The years %1 are neither one year nor two years from 1 to 9999, such as 2027 or 2027-2028.</source>
+        <translation>年份 %1 既不是一个年份，也不是 1 到 9999 之间的两个年份（例如 2027 或 2027-2028）。</translation>
+    </message>
+    <message>
+        <source>No settings file %1; counting with Saturday and Sunday off and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>没有设置文件 %1；按周六、周日休息并计入 %2 的法定节假日计算。</translation>
+    </message>
+    <message>
+        <source>No settings file %1; starting with Saturday and Sunday off, an empty holiday list and the public holidays of %2.</source>
+        <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
+        <translation>没有设置文件 %1；以周六、周日休息、空的节假日列表和 %2 的法定节假日开始。</translation>
     </message>
 </context>
 <context>
@@ -954,6 +976,10 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>无法合并：两者合起来将有 %n 个工作日，超过列表最多可容纳的 %1 个。“替换”只写入此窗口显示的内容。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing was saved. Create that file again, or remove the link so that Save writes a file of its own in its place, then save again.</source>
+        <translation>未保存任何内容。请重新创建该文件，或删除该链接，让“保存”在原处写入自己的文件，然后再保存一次。</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -1206,6 +1232,10 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Nothing to import: the file gives no whole-day dates in %1.</source>
         <translation>没有可导入的内容：文件中没有 %1 的全天日期。</translation>
+    </message>
+    <message>
+        <source>The file&apos;s dates do not fit even for one year: each year gives more than the %1 dates the list can hold.</source>
+        <translation>文件中的日期连一年都放不下：每一年的日期都多于列表最多可容纳的 %1 个。</translation>
     </message>
 </context>
 <context>
@@ -1645,6 +1675,23 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>The file was read.</source>
         <extracomment>Told to a screen reader after Read has read the file.</extracomment>
         <translation>已读取文件。</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SettingsFileNotice</name>
+    <message>
+        <source>Until it is read, the window counts with Saturday and Sunday off and no holidays.</source>
+        <translation>在读取之前，窗口按周六、周日休息且无节假日计算。</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <extracomment>Button of the notice about the settings file at the bottom of the window: takes the notice away.</extracomment>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Settings file notice</source>
+        <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
+        <translation>设置文件提示</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,20 @@ CalculatorMarks::CalculatorMarks(QLineEdit& start, QLineEdit& count) : QObject(&
         connect(box, &QLineEdit::textChanged, this, [box] { Unmark(*box); });
 }
 
+void CalculatorMarks::WatchDateBox(QLineEdit& box)
+{
+    connect(&box, &QLineEdit::textChanged, &box, [&box] { Unmark(box); });
+}
+
+bool CalculatorMarks::CheckDateBox(QLineEdit& box, CalendarDate example)
+{
+    const QLocale locale;
+    if (!ParseDateText(box.text(), locale).isNull())
+        return true;
+    mark(box, tr("Not a date. Type a date such as %1.").arg(Isolated(ShortDateText(example, locale))));
+    return false;
+}
+
 QColor CalculatorMarks::errorColour()
 {
     // A light red behind black text: the text stays as easy to read as on white.
@@ -46,10 +60,8 @@ QColor CalculatorMarks::errorColour()
 bool CalculatorMarks::check(CalendarDate example)
 {
     const QLocale locale;
-    const bool startIsDate = !ParseDateText(start_.text(), locale).isNull();
+    const bool startIsDate = CheckDateBox(start_, example);
     const bool countFits = CountFromText(count_.text(), locale).has_value();
-    if (!startIsDate)
-        mark(start_, tr("Not a date. Type a date such as %1.").arg(Isolated(ShortDateText(example, locale))));
     if (!countFits) {
         // The bounds as the box reads them, without group separators.
         QLocale numbers = locale;

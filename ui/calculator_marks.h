@@ -27,8 +27,15 @@ public:
     // The background of a marked box.
     static QColor errorColour();
 
+    // Another box for a date, read as the start box reads it (Remove
+    // Before's): its mark goes when its text changes.  A child of the box.
+    static void WatchDateBox(QLineEdit& box);
+    // Marks the box as the start box is marked when its text names no date
+    // (with `example` as a date to type).  Whether it names one.
+    static bool CheckDateBox(QLineEdit& box, CalendarDate example);
+
 private:
-    void mark(QLineEdit& box, const QString& reason);
+    static void mark(QLineEdit& box, const QString& reason);
 
     QLineEdit& start_;
     QLineEdit& count_;

@@ -6,12 +6,11 @@
 #include "model/working_calendar.h"
 #include "storage/calendar_file.h"
 #include "storage/calendar_save.h"
-#include "text/calculator_text.h"
 #include "text/date_text.h"
 #include "ui/accessible_roles.h"
 #include "ui/announcer.h"
 #include "ui/button_keys.h"
-#include "ui/calculator_marks.h"
+#include "ui/calculator_answer.h"
 #include "ui/caption_frame.h"
 #include "ui/choice_label_accessible.h"
 #include "ui/click_label.h"
@@ -24,9 +23,10 @@
 #include "ui/month_view_accessible.h"
 #include "ui/month_view_keys.h"
 #include "ui/picture_box.h"
-#include "ui/region_notes.h"
+#include "ui/selection_frame.h"
 #include "ui/settings_file_actions.h"
 #include "ui/window_announcements.h"
+#include "ui/window_cascade.h"
 #include "ui/working_date_mark.h"
 
 #include <QApplication>
@@ -80,7 +80,7 @@ QString NoWorkingDaysText()
     return QLocale().toString(0);
 }
 
-constexpr PaletteIndex kBlack = 0, kBlue = 1, kRed = 4, kLightGrey = 7, kDarkGrey = 8, kWhite = 15;
+constexpr PaletteIndex kBlack = 0, kBlue = 1, kLightGrey = 7, kDarkGrey = 8, kWhite = 15;
 
 } // namespace
 
@@ -103,7 +103,8 @@ F_Calendar::F_Calendar(QWidget* parent)
     setWindowIcon(icon);
     setFont(WindowFont(false));
     setFixedSize(Px(6690), Px(4140));
-    move(Px(1140), Px(1545));
+    // A second window of the same user opens a step below and beside the first.
+    WindowCascade::Place(*this, QPoint(Px(1140), Px(1545)));
 
     createCommandButtons();
     createCalendarPanel();
@@ -333,7 +334,7 @@ void F_Calendar::createCalculatorFrame()
     // Enter in either box computes; the key still reaches the box.
     connect(Text1, &QLineEdit::returnPressed, this, &F_Calendar::CalculateWorkDays);
     connect(Text2, &QLineEdit::returnPressed, this, &F_Calendar::CalculateWorkDays);
-    calculatorMarks_ = new CalculatorMarks(*Text1, *Text2);
+    calculatorAnswer_ = new CalculatorAnswer(*state_, *Text1, *Text2, *Text3);
     // The answer box shows answers; the user types into the other two.
     Text3->setReadOnly(true);
     ReadAnswerBoxAsReadOnly(*Text3);
@@ -359,7 +360,8 @@ void F_Calendar::InitCalendar(CalendarDate today)
     setAttribute(Qt::WA_KeyboardFocusChange);
     Picture2->setScale(700, 700);
     SetStartupDefaults(*state_, today);
-    fileActions_->markStored();
+    // The settings file as Read reads it, without a question or a box.
+    fileActions_->readAtStart();
     BuildMonthGrid(*state_, state_->CurrentMonth);
     RedrawMonthView();
 }
@@ -373,6 +375,7 @@ void F_Calendar::ShowDate(CalendarDate d)
 {
     state_->CurrentMonth = d;
     BuildMonthGrid(*state_, d);
+    selectionShown_ = false;
     RedrawMonthView();
     setCalculatorTexts(QString(), QString(), QString());
     const std::optional<GridCell> cell = geometry().cellOf(d);
@@ -405,10 +408,13 @@ void F_Calendar::RedrawMonthView()
         const PictureBox::Batch batch(*Picture2);
         DrawWeekdayHeader();
         DrawMonth(state_->CurrentMonth);
+        if (selectionShown_)
+            DrawSelectionFrame(*Picture2, geometry(), {state_->SelectedColumn, state_->SelectedRow});
     }
     MonthViewAccessible::Announce(*Picture2);
     // Every change of the weekend days or holidays comes this way.
     setWindowModified(hasUnsavedChanges());
+    followSettings();
 }
 
 void F_Calendar::DrawCell(std::int16_t column, std::int16_t row, const QString& text, PaletteIndex backIndex,
@@ -474,6 +480,7 @@ void F_Calendar::Command1_Click(std::int16_t index)
         month = TurnMonth(month, static_cast<MonthTurn>(index));
 
     BuildMonthGrid(*state_, month);
+    selectionShown_ = false;
     RedrawMonthView();
     setCalculatorTexts(QString(), QString(), QString());
 }
@@ -486,44 +493,31 @@ void F_Calendar::Picture2_MouseDown(std::int16_t /*button*/, std::int16_t /*shif
     const MonthGridGeometry grid = geometry();
     const auto [column, row] = grid.cellAt(x, y);
 
-    RedrawMonthView();
-    showMarker(Marker::None);
-
     if (state_->SelectionActive == Flag::kTrue && state_->SelectedColumn == column && state_->SelectedRow == row) {
         state_->SelectionActive = Flag::kFalse;
+        selectionShown_ = false;
+        RedrawMonthView();
+        showMarker(Marker::None);
         return;
     }
     state_->SelectedColumn = column;
     state_->SelectedRow = row;
     state_->SelectionActive = Flag::kTrue;
+    selectionShown_ = true;
+    showMarker(Marker::None);
+    // The frame, and the marker of the selection's status.
+    RedrawMonthView();
 
-    const WorkingCalendar calendar(*state_);
-    const auto markerOf = [](const DayStatus& status) {
-        return status.working() ? Marker::WorkingDay : Marker::NonWorkingDay;
-    };
-    const auto drawFrame = [this](double x1, double y1, double x2, double y2) {
-        Picture2->setLineWidth(2);
-        Picture2->drawOutline(x1, y1, x2, y2, PaletteColor(kRed));
-        Picture2->setLineWidth(1);
-    };
-
-    const QRectF cell = grid.cellArea({column, row});
     if (row == MonthGridGeometry::kHeaderRow) {
-        // A weekday: its whole column of weeks.
-        drawFrame(cell.left(), cell.bottom(), cell.right(), MonthGridGeometry::kLastRow * MonthGridGeometry::kCellSize);
-        showMarker(markerOf(calendar.weekdayStatus(column)));
         setCalculatorTexts(QString(), NoWorkingDaysText(), QString());
         return;
     }
-
-    drawFrame(cell.left(), cell.top(), cell.right(), cell.bottom());
     const CalendarDate d = grid.dateAt({column, row});
     if (d.isNull())
         return;
-    showMarker(markerOf(calendar.status(d)));
     // The answer for the count of 0, as Enter would give it: the date itself
     // when it is a working day, else the next working day.
-    setCalculatorTexts(ShortDateText(d), NoWorkingDaysText(), ShortDateText(calendar.nextWorkingDay(d)));
+    setCalculatorTexts(ShortDateText(d), NoWorkingDaysText(), ShortDateText(NextWorkingDay(*state_, d)));
 }
 
 void F_Calendar::Label2_Click(std::int16_t index)
@@ -538,10 +532,9 @@ void F_Calendar::Label2_Click(std::int16_t index)
 
     // The marker then follows the status the selection has.
     const auto showStatus = [&] {
-        const WorkingCalendar calendar(*state_);
-        const bool working = weekdaySelected ? calendar.weekdayStatus(column).working()
-                                             : date.isNull() || calendar.isWorkingDay(date);
-        showMarker(working ? Marker::WorkingDay : Marker::NonWorkingDay);
+        showSelectionStatus(true);
+        // The frame stays on what was marked.
+        selectionShown_ = state_->SelectionActive == Flag::kTrue;
         RedrawMonthView();
         Announcer::Announce(*this, MonthViewAccessible::Spoken(*Picture2, column, state_->SelectedRow));
     };
@@ -609,10 +602,38 @@ void F_Calendar::CalculateWorkDays()
     // the answer box as it is and marks its box.  No answer (no working day
     // at all, or an answer past the last supported date) empties the answer
     // box rather than leaving the answer to an earlier question.
-    if (!calculatorMarks_->check(state_->CurrentMonth))
+    if (!calculatorAnswer_->answer(state_->CurrentMonth))
         return;
-    Text3->setText(WorkDayAnswer(*state_, Text1->text(), Text2->text()).value_or(QString()));
-    RegionNotes::UpdateAnswerNote(*Text3, *state_, Text1->text());
+    // The start's month comes into view, as the month buttons would show it,
+    // but with the calculator's boxes kept.
+    const CalendarDate start = ParseDateText(Text1->text());
+    if (start.year() == state_->CurrentMonth.year() && start.month() == state_->CurrentMonth.month())
+        return;
+    const AnnounceWhenDone announce(*Picture2);
+    state_->CurrentMonth = start;
+    BuildMonthGrid(*state_, start);
+    selectionShown_ = false;
+    RedrawMonthView();
+}
+
+void F_Calendar::followSettings()
+{
+    if (selectionShown_)
+        showSelectionStatus(false);
+    calculatorAnswer_->follow();
+}
+
+void F_Calendar::showSelectionStatus(bool blankWorks)
+{
+    const GridCell selected{state_->SelectedColumn, state_->SelectedRow};
+    const bool weekday = selected.row == MonthGridGeometry::kHeaderRow;
+    const CalendarDate date = weekday ? CalendarDate() : geometry().dateAt(selected);
+    if (!weekday && date.isNull() && !blankWorks)
+        return;
+    const WorkingCalendar calendar(*state_);
+    const bool working = weekday ? calendar.weekdayStatus(selected.column).working()
+                                 : date.isNull() || calendar.isWorkingDay(date);
+    showMarker(working ? Marker::WorkingDay : Marker::NonWorkingDay);
 }
 
 // --- Command buttons ------------------------------------------------------------

@@ -21,7 +21,7 @@ namespace daytab {
 class CalendarDate;
 struct CalendarFileFolders;
 struct CalendarState;
-class CalculatorMarks;
+class CalculatorAnswer;
 class CaptionFrame;
 class ClickLabel;
 class HolidayCalendarActions;
@@ -77,11 +77,14 @@ public:
     void CalculateWorkDays();
 
     // The month view.  RedrawMonthView is the one way to show a change of
-    // the calendar: whatever changed the weekend days, the holidays or the
-    // month grid calls it, and it paints the weekday header and the month
-    // anew (over any selection frame), tells screen readers what their
-    // table now shows and marks the title while the settings differ from the
-    // file's.  The markers and the calculator's boxes are left as they are.
+    // the calendar: whatever changed the weekend days, the holidays, the
+    // region or the month grid calls it, and it paints the weekday header and
+    // the month anew, with the selection's frame while the selection is on
+    // show, tells screen readers what their table now shows and marks the
+    // title while the settings differ from the file's.  When the settings
+    // have changed since the answer box was last filled, the marker shows the
+    // selection's new status and the answer box is worked out again from the
+    // start and the count the calculator shows.
     void RedrawMonthView();
     void DrawCell(std::int16_t column, std::int16_t row, const QString& text, PaletteIndex backIndex,
                   PaletteIndex borderIndex, PaletteIndex textIndex);
@@ -118,10 +121,16 @@ private:
     // Which "-->" marker shows: the selection's status, or none.
     enum class Marker { None, WorkingDay, NonWorkingDay };
     void showMarker(Marker marker);
+    // The marker of the selected cell's status; a blank cell leaves the
+    // marker as it is, unless `blankWorks` has it shown as a working day.
+    void showSelectionStatus(bool blankWorks);
     // Where the cells of the month view are, and their dates.
     MonthGridGeometry geometry() const;
     // The three boxes of the calculator: start date, count, answer.
     void setCalculatorTexts(const QString& start, const QString& count, const QString& answer);
+    // After a change of the settings: the marker of the selection on show,
+    // and the answer to the calculator's start and count.
+    void followSettings();
 
     void createCommandButtons();
     void createCalendarPanel();
@@ -133,6 +142,9 @@ private:
 
     std::unique_ptr<CalendarState> state_;
     std::unique_ptr<SettingsFileActions> fileActions_;   // Save, Read and what the file last held
+    // The selection's frame is on show: from a press that selects until the
+    // month is turned or the selection cleared; a mark shows it again.
+    bool selectionShown_ = false;
 
     std::array<QPushButton*, 3> Command2{};
     QFrame* Picture1 = nullptr;
@@ -151,7 +163,7 @@ private:
     QLineEdit* Text3 = nullptr;
     MonthViewKeys* monthViewKeys_ = nullptr;   // the keyboard on Picture2
     HolidayCalendarActions* holidayActions_ = nullptr;
-    CalculatorMarks* calculatorMarks_ = nullptr;   // on Text1 and Text2
+    CalculatorAnswer* calculatorAnswer_ = nullptr;   // Text3 from Text1 and Text2
 };
 
 } // namespace daytab

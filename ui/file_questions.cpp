@@ -94,6 +94,16 @@ QString WhatTheAnswersDo(const SettingsMerge& merge)
 
 SaveAnswer FileQuestions::AskBeforeSave(QWidget* parent, const FileBeforeSave& look)
 {
+    if (look.kind == FileBeforeSave::Kind::DanglingLink) {
+        // Nothing to choose: a link is never followed to create a file.
+        QMessageBox box(QMessageBox::Warning, tr("DAYTAB"), look.problem, QMessageBox::Ok, parent);
+        box.setInformativeText(tr("Nothing was saved. Create that file again, or remove the link so that Save "
+                                  "writes a file of its own in its place, then save again."));
+        if (parent != nullptr)
+            box.setFont(parent->font());
+        box.exec();
+        return SaveAnswer::Cancel;
+    }
     const bool changed = look.kind == FileBeforeSave::Kind::Changed;
     QMessageBox box(changed ? QMessageBox::Question : QMessageBox::Warning, tr("DAYTAB"),
                     changed ? WhatTheFileHolds(look) : look.problem, QMessageBox::NoButton, parent);

@@ -6,15 +6,18 @@
 #include "ui/announcer.h"
 #include "ui/f_calendar.h"
 #include "text/message_text.h"
+#include "ui/calculator_marks.h"
 #include "ui/holiday_list_model.h"
 #include "ui/working_dates_pane.h"
 
-#include <QDateEdit>
+#include <QApplication>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -31,31 +34,49 @@ namespace daytab {
 
 namespace {
 
-// Asks for the date before which the holidays go: today unless changed.
-// Nothing when cancelled.
+// A dialog at least as wide as its title, with room beside it for the
+// buttons that a window manager puts into the title bar.
+void FitTitle(QDialog& dialog)
+{
+    constexpr int kTitleBarButtons = 120;
+    // Title bars mostly use the bold face of the desktop's font.
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const int title = QFontMetrics(font).horizontalAdvance(dialog.windowTitle());
+    dialog.setMinimumWidth(std::max(dialog.minimumSizeHint().width(), title + kTitleBarButtons));
+}
+
+// Asks for the date before which the holidays go: today unless changed,
+// typed as the calculator's start box reads dates.  Nothing when cancelled.
 std::optional<CalendarDate> AskForDate(QWidget* parent, CalendarDate today)
 {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("RemoveBeforeDialog"));
     dialog.setWindowTitle(HolidayListDialog::tr("Remove Before"));
     auto* label = new QLabel(HolidayListDialog::tr("Remove every holiday &before:"), &dialog);
-    auto* date = new QDateEdit(ToQDate(today), &dialog);
+    auto* date = new QLineEdit(ShortDateText(today), &dialog);
     date->setObjectName(QStringLiteral("RemoveBeforeDate"));
-    date->setCalendarPopup(true);
-    date->setDisplayFormat(ShortDateFormat());
+    CalculatorMarks::WatchDateBox(*date);
     label->setBuddy(date);
-    ReadDateEditAsText(*date);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    // A text that names no date keeps the dialog open, its box marked.
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, date, today] {
+        if (CalculatorMarks::CheckDateBox(*date, today))
+            dialog.accept();
+        else
+            date->setFocus(Qt::OtherFocusReason);
+    });
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(label);
     layout->addWidget(date);
     layout->addWidget(buttons);
+    FitTitle(dialog);
+    date->selectAll();
     date->setFocus(Qt::OtherFocusReason);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return FromQDate(date->date());
+    return ParseDateText(date->text());
 }
 
 // The table's delegate: its name editor is named as the column is.
@@ -195,7 +216,8 @@ HolidayListDialog::HolidayListDialog(CalendarState& state, CalendarDate today, Q
         table_->setCurrentIndex(sorted_->index(0, HolidayListModel::DateColumn));
     table_->setFocus(Qt::OtherFocusReason);
     updateButtons();
-    resize(std::max(sizeHint().width(), 460), 400);
+    FitTitle(*this);
+    resize(std::max({sizeHint().width(), minimumWidth(), 460}), 400);
 }
 
 HolidayListDialog::~HolidayListDialog() = default;
@@ -205,13 +227,28 @@ bool HolidayListDialog::eventFilter(QObject* watched, QEvent* event)
     // The keys of an editor open in the table go to the editor, not here.
     if (watched == table_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        // A name's editor has the focus while it is open; the keys it does
+        // not take come on to the table.
+        QWidget* const focus = QApplication::focusWidget();
+        const bool editing = focus != nullptr && focus != table_ && table_->isAncestorOf(focus);
         if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
             removeSelected();
             return true;
         }
+        // The Enter that ends a name's edit comes on here from the editor:
+        // it ends the edit and does nothing else.
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
             (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            showCurrent();
+            if (!editing)
+                showCurrent();
+            return true;
+        }
+        // F2 edits the current holiday's name, whichever column is current.
+        if (key->key() == Qt::Key_F2 && key->modifiers() == Qt::NoModifier &&
+            !editing && table_->currentIndex().isValid()) {
+            const QModelIndex name = sorted_->index(table_->currentIndex().row(), HolidayListModel::NameColumn);
+            table_->setCurrentIndex(name);
+            table_->edit(name);
             return true;
         }
     }

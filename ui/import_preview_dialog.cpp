@@ -300,9 +300,11 @@ void ImportPreviewDialog::showPlan(const HolidayCalendarDates& file)
         room += u'\n' + tr("Room left in the list of working days: %1 of %2.").arg(plan.workingRoom).arg(kWorkingDateCapacity);
     room_->setText(room);
 
+    // The counts and the room are shown above: the reason adds only the
+    // years' counts and what can help.
     QString reason;
     if (!plan.fits)
-        reason = plan.message;
+        reason = plan.byYear.isEmpty() ? plan.advice : plan.byYear + u'\n' + plan.advice;
     else if (dates.dateCount == 0)
         reason = DescribeNothingToImport(dates);
     else if (plan.fresh == 0 && plan.freshWorkingDates == 0)

@@ -8,6 +8,8 @@
 #include "ui/file_questions.h"
 #include "ui/lock_wait.h"
 #include "ui/month_view_accessible.h"
+#include "ui/settings_file_notice.h"
+#include "text/message_text.h"
 
 #include <QCoreApplication>
 #include <QScopedValueRollback>
@@ -15,7 +17,8 @@
 namespace daytab {
 
 SettingsFileActions::SettingsFileActions(F_Calendar& window, PictureBox& view)
-    : window_(window), view_(view), lastSeen_(CalendarSettingsOf(window.calendarState()))
+    : window_(window), view_(view), notice_(new SettingsFileNotice(window)),
+      lastSeen_(CalendarSettingsOf(window.calendarState()))
 {
 }
 
@@ -83,6 +86,24 @@ bool SettingsFileActions::save()
     return false;
 }
 
+void SettingsFileActions::readAtStart()
+{
+    const CalendarFileFolders where = folders();
+    const QString path = CalendarFileToRead(where);
+    QString note;   // names that were left out
+    std::optional<QString> problem;
+    if (!path.isEmpty() && !CalendarFileIsMissing(path))
+        problem = LoadCalendar(window_.calendarState(), where, &note);
+    markStored();
+    // Gone between the look and the read: no file after all.
+    if (problem && !CalendarFileIsMissing(path))
+        notice_->showNotice(JoinSentences(
+            *problem, SettingsFileNotice::tr("Until it is read, the window counts with Saturday and Sunday off "
+                                             "and no holidays.")));
+    else if (!note.isEmpty())
+        notice_->showNotice(note);
+}
+
 void SettingsFileActions::read()
 {
     if (saving_)
@@ -94,8 +115,10 @@ void SettingsFileActions::read()
     const std::optional<QString> problem = LoadCalendar(window_.calendarState(), folders(), &note);
     if (problem)
         window_.showFileError(*problem);
-    else
+    else {
         markStored();
+        notice_->dismiss();
+    }
     window_.RedrawMonthView();
     if (!problem)
         //: Told to a screen reader after Read has read the file.

@@ -11,6 +11,7 @@ namespace daytab {
 struct CalendarFileFolders;
 class F_Calendar;
 class PictureBox;
+class SettingsFileNotice;
 
 // The window's Save and Read of the settings file, and what the window last
 // saw of that file: the settings it last read or wrote, the start-up
@@ -42,9 +43,18 @@ public:
     // second Save or a Read meanwhile does nothing.  A failure is reported.
     // Whether the settings were written.
     bool save();
+    // At start-up: reads the file as Read does, but asks nothing and shows
+    // no box.  No file leaves the window's settings as they are.  A file
+    // that cannot be read leaves them too, and says why in a notice at the
+    // bottom of the window, as do names left out of a file that was read.
+    // Either way the settings are then the ones last seen, so a damaged
+    // file is asked about before a Save replaces it.
+    void readAtStart();
+    // The notice readAtStart shows; its text is empty while none is shown.
+    const SettingsFileNotice& notice() const { return *notice_; }
     // Read: asks first when there are unsaved changes, then loads the file
     // into the window and redraws; a problem, or names left out, is
-    // reported.
+    // reported.  Once read, the notice goes.
     void read();
     // Before the window closes: with unsaved changes asks Save (the
     // default), Discard or Cancel.  Whether the window may close: Discard,
@@ -54,6 +64,7 @@ public:
 private:
     F_Calendar& window_;
     PictureBox& view_;
+    SettingsFileNotice* notice_;
     std::unique_ptr<CalendarFileFolders> folders_;   // null: the program's own
     CalendarSettings lastSeen_;
     bool saving_ = false;
