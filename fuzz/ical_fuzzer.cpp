@@ -1,12 +1,18 @@
 // Feeds arbitrary bytes to the calendar file importer, over a span of years
-// chosen by their number (so that the seeds stay calendars).  libical must never crash or hang on them, and
+// chosen by their number (so that the seeds stay calendars), through both
+// sides of the reader process's lines: the request served as the reader
+// process serves it, and its answer read as the program reads it, which must
+// give what the reader gives.  libical must never crash or hang on them, and
 // whatever the importer makes of them must be dates the holiday list can
 // take: sorted runs of real days within the span, imported all or nothing,
 // and exported and read back the same.
 
 #include "calendar.h"
+#include "calendar_reader_child.h"
+#include "calendar_reader_protocol.h"
 #include "holiday_calendar.h"
 #include "holiday_name.h"
+#include "holiday_dates_check.h"
 #include "require.h"
 
 #include <cstddef>
@@ -21,27 +27,6 @@ namespace {
 // The spans the input's size chooses from.
 constexpr YearSpan kSpans[] = {{2027, 2028}, {2027, 2027}, {1, 9999}, kAllYears};
 
-void CheckDates(const HolidayCalendarDates& dates, YearSpan span)
-{
-    std::int64_t count = 0;
-    for (std::size_t i = 0; i < dates.runs.size(); ++i) {
-        const DateRun& run = dates.runs[i];
-        Require(span.all || (run.first.year() >= span.first && run.last.year() <= span.last),
-                "a date outside the span");
-        Require(!run.first.isNull() && !run.last.isNull(), "a run with a null date");
-        Require(run.first <= run.last, "a run that ends before it starts");
-        Require(i == 0 || dates.runs[i - 1].last.serial() + 1 < run.first.serial(), "runs out of order or touching");
-        count += run.last.serial() - run.first.serial() + 1;
-    }
-    Require(count == dates.dateCount, "the date count is not the days of the runs");
-    Require(dates.timedEvents >= 0 && dates.cancelledEvents >= 0 && dates.undatedEvents >= 0 &&
-                dates.outOfRangeDates >= 0,
-            "a negative count");
-    Require(dates.outsideDates >= 0 && dates.unreadableProperties >= 0 && dates.endBeforeStartEvents >= 0 &&
-                dates.negativeLengthEvents >= 0 && dates.outsideComponents >= 0,
-            "a negative count");
-}
-
 void CheckList(const CalendarState& state)
 {
     Require(state.HolidayCount >= 0 && state.HolidayCount <= state.HolidayCapacity, "HolidayCount out of range");
@@ -53,13 +38,29 @@ void CheckList(const CalendarState& state)
     }
 }
 
+// The file's content as the program gets it from the reader process.
+HolidayCalendarContent ReadThroughTheReader(QByteArrayView bytes, YearSpan span)
+{
+    QByteArray answer;
+    Require(ServeReaderRequest(FormatReaderRequest(bytes, span, {}), [&](QByteArrayView b) { answer += b; }, false),
+            "the reader does not take the program's request");
+    ReaderAnswer reading(span);
+    Require(reading.take(answer), "the program does not take the reader's answer");
+    const std::optional<HolidayCalendarContent> content = reading.content();
+    Require(content.has_value(), "the reader's answer is not whole");
+    Require(*content == ReadHolidayCalendar(bytes, span), "the answer is not what the reader read");
+    return *content;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const YearSpan span = kSpans[size % std::size(kSpans)];
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const HolidayCalendarContent content = ReadHolidayCalendar(bytes, span);
+    if (bytes.size() > kHolidayCalendarReadLimit)
+        return 0;
+    const HolidayCalendarContent content = ReadThroughTheReader(bytes, span);
     if (const auto* problem = std::get_if<HolidayCalendarProblem>(&content)) {
         Require(!DescribeHolidayCalendarProblem(*problem).isEmpty(), "a problem without words");
         return 0;

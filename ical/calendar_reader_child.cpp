@@ -106,6 +106,31 @@ void SetLimits(const CalendarReaderLimits& limits)
 
 } // namespace
 
+bool ServeReaderRequest(QByteArrayView request, const std::function<void(QByteArrayView)>& write, bool limited)
+{
+    const std::optional<CalendarReaderRequest> asked = ParseReaderRequest(request);
+    if (!asked)
+        return false;
+    if (limited)
+        SetLimits(asked->limits);
+    // The progress in steps of a hundredth, so that its lines stay few.
+    std::int64_t shown = -1;
+    const HolidayCalendarProgress progress = [&](std::int64_t done, std::int64_t total) {
+        const std::int64_t step = total > 0 ? done * 100 / total : 0;
+        if (step != shown) {
+            shown = step;
+            write(FormatReaderProgress(done, total));
+        }
+        return true;
+    };
+    const HolidayCalendarPlace place = [](const QString&, const char* property, int line) {
+        const int n = std::snprintf(stoppedLine, sizeof stoppedLine, "stopped %d %s\n", line, property);
+        stoppedLength = n > 0 ? std::min(static_cast<std::size_t>(n), sizeof stoppedLine - 1) : 0;
+    };
+    write(FormatReaderAnswer(ReadHolidayCalendar(asked->file, asked->span, progress, place)));
+    return true;
+}
+
 int RunCalendarReader(int input, int output)
 {
     answerOutput = output;
@@ -127,30 +152,15 @@ int RunCalendarReader(int input, int output)
         if (request.size() > kMostRequest)
             return 2;
     }
-    const std::optional<CalendarReaderRequest> asked = ParseReaderRequest(request);
-    if (!asked)
-        return 2;
-    request.clear();
-    SetLimits(asked->limits);
+    bool written = true;
     try {
-        // The progress in steps of a hundredth, so that its lines stay few.
-        std::int64_t shown = -1;
-        const HolidayCalendarProgress progress = [&](std::int64_t done, std::int64_t total) {
-            const std::int64_t step = total > 0 ? done * 100 / total : 0;
-            if (step != shown) {
-                shown = step;
-                const QByteArray line = FormatReaderProgress(done, total);
-                WriteAll(output, line.constData(), static_cast<std::size_t>(line.size()));
-            }
-            return true;
-        };
-        const HolidayCalendarPlace place = [](const QString&, const char* property, int line) {
-            const int n = std::snprintf(stoppedLine, sizeof stoppedLine, "stopped %d %s\n", line, property);
-            stoppedLength = n > 0 ? std::min(static_cast<std::size_t>(n), sizeof stoppedLine - 1) : 0;
-        };
-        const HolidayCalendarContent content = ReadHolidayCalendar(asked->file, asked->span, progress, place);
-        const QByteArray answer = FormatReaderAnswer(content);
-        return WriteAll(output, answer.constData(), static_cast<std::size_t>(answer.size())) ? 0 : 2;
+        const bool served = ServeReaderRequest(
+            request,
+            [&](QByteArrayView bytes) {
+                written = written && WriteAll(output, bytes.data(), static_cast<std::size_t>(bytes.size()));
+            },
+            true);
+        return served && written ? 0 : 2;
     } catch (const std::bad_alloc&) {
         WriteAll(output, stoppedLine, stoppedLength);
         return 3;

@@ -8,11 +8,21 @@
 // brings it down, the signal handler's last line names the rule it was
 // expanding.  Needs no QCoreApplication.
 
+#include <QByteArrayView>
+
+#include <functional>
+
 namespace daytab {
 
 // The program's internal argument that makes it the reader: only as its
 // first and only argument.
 inline constexpr char kCalendarReaderArgument[] = "--calendar-reader";
+
+// Serves one request in `request`: hands what the reader writes, its
+// progress and then its answer, to `write` as it comes; false when the
+// request is out of form.  With `limited`, first puts the request's limits
+// on the process itself.  The reader process's work, and the fuzzer's.
+bool ServeReaderRequest(QByteArrayView request, const std::function<void(QByteArrayView)>& write, bool limited);
 
 // Serves one request on `input` and `output`; the exit status: 0 when an
 // answer was written, 2 for a request out of form, 3 when memory ran out.

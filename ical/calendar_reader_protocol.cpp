@@ -20,14 +20,14 @@ constexpr char kRequestHeader[] = "daytab-calendar-request 1";
 
 // ---- numbers and texts ----
 
-// A whole number written in ASCII digits (a minus sign allowed), within
-// [low, high].
+// A whole number as N writes it: ASCII digits without leading zeros, a
+// minus sign before any but 0; within [low, high].
 std::optional<std::int64_t> Number(QByteArrayView field, std::int64_t low, std::int64_t high)
 {
     if (field.isEmpty() || field.size() > 20)
         return std::nullopt;
     const qsizetype start = field[0] == '-' ? 1 : 0;
-    if (start == field.size())
+    if (start == field.size() || (field[start] == '0' && field.size() > start + 1) || field == "-0")
         return std::nullopt;
     for (qsizetype i = start; i < field.size(); ++i) {
         if (field[i] < '0' || field[i] > '9')

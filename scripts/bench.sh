@@ -7,7 +7,9 @@
 # with a region's holidays beside numpy's, the start-up of the window as a
 # user starts it against two yardsticks, and the
 # command line (one answer against an empty QtCore program, 100,000 dates
-# from standard input against dateutils.dadd).  Prints
+# from standard input against dateutils.dadd), and calendar files (30 KB
+# read in this process and in the reader process, --import of 3.9 MB and of
+# 25,000 to 100,000 events).  Prints
 # one table: name, measured value, target, pass or FAIL.
 #   scripts/bench.sh [ROUNDS]    rounds (default 21): the start-up starts
 #                                each window once a round, the command line
@@ -35,7 +37,7 @@ packages=("${BUILD_PACKAGES[@]}" libbenchmark-dev)
 "$ROOT/scripts/install-deps.sh" "${packages[@]}"
 build="$ROOT/build-bench"
 cmake -S "$ROOT" -B "$build" -DDAYTAB_BENCH=ON -DDAYTAB_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j "$JOBS" --target daytab_bench startup_yardstick daytab daytab_window cli_yardstick \
+cmake --build "$build" -j "$JOBS" --target daytab_bench startup_yardstick daytab daytab_window cli_yardstick calendar_import \
       >/dev/null
 if [ "$build_only" -eq 1 ]; then
   echo "bench.sh: benchmarks built in $build/bench"
@@ -152,6 +154,59 @@ read -r cli_one_ms cli_floor_ms <<<"$medians"
 medians="$(medians_in_rounds cli-stdin bash "$daytab_cli <$results/dates.txt >/dev/null" \
              "dateutils.dadd +10b <$results/dates.txt >/dev/null")" || exit 1
 read -r cli_stdin_ms dadd_ms <<<"$medians"
+
+# Calendar files: a country's holidays of 21 years (30 KB) read in this
+# process as before and in the reader process; an export of 2,000 events
+# with long descriptions (3.9 MB) and files of 25,000, 50,000 and 100,000
+# one-day events through --import (100,000 dates do not fit in the list: the
+# import reads, expands and refuses them, all the work but the save).
+/usr/bin/python3 - "$results" <<'PY'
+import datetime, random, sys
+folder = sys.argv[1]
+head = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Bench//EN\r\n"
+def event(uid, day, name, extra=""):
+    d = day.strftime("%Y%m%d")
+    e = (day + datetime.timedelta(days=1)).strftime("%Y%m%d")
+    return (f"BEGIN:VEVENT\r\nUID:{uid}@bench\r\nDTSTAMP:20260101T000000Z\r\nDTSTART;VALUE=DATE:{d}\r\n"
+            f"DTEND;VALUE=DATE:{e}\r\nSUMMARY:{name}\r\n{extra}END:VEVENT\r\n")
+rng = random.Random(39)
+names = ["New Year's Day", "Good Friday", "Easter Monday", "Labour Day", "Ascension Day", "Whit Monday",
+         "Corpus Christi", "Assumption Day", "Day of German Unity", "All Saints' Day", "Christmas Day", "Boxing Day"]
+with open(f"{folder}/holidays-30k.ics", "w", newline="") as f:
+    f.write(head)
+    for year in range(2010, 2031):
+        for i, name in enumerate(names):
+            f.write(event(f"{year}-{i}", datetime.date(year, i + 1, 1 + i), name))
+    f.write("END:VCALENDAR\r\n")
+with open(f"{folder}/export-3.9m.ics", "w", newline="") as f:
+    f.write(head)
+    for i in range(2000):
+        text = " ".join(rng.choice(["office", "closed", "bridge", "day", "team", "plant", "site"]) for _ in range(290))
+        description = "DESCRIPTION:" + "\r\n ".join(text[j:j + 70] for j in range(0, len(text), 70)) + "\r\n"
+        f.write(event(i, datetime.date(2000, 1, 1) + datetime.timedelta(days=rng.randrange(50 * 365)),
+                      f"Closing day {i}", description))
+    f.write("END:VCALENDAR\r\n")
+# The fewest bytes an event takes, so that 100,000 fit in the 4 MB a file may
+# have: 4.1 MB.
+for n in (25000, 50000, 100000):
+    with open(f"{folder}/events-{n // 1000}k.ics", "w", newline="") as f:
+        f.write("BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:-//Bench//EN\n")
+        for i in range(n):
+            d = datetime.date(2000, 1, 1) + datetime.timedelta(days=rng.randrange(50 * 365))
+            f.write(f"BEGIN:VEVENT\nDTSTART:{d:%Y%m%d}\nEND:VEVENT\n")
+        f.write("END:VCALENDAR\n")
+PY
+importing="$build/daytab --settings $results/import.dat --import"
+echo "Importing calendar files $((rounds * runs_per_round)) times each ..." >&2
+medians="$(medians_in_rounds import-30k none "$bin/calendar_import here $results/holidays-30k.ics 2027-2028" \
+             "$bin/calendar_import apart $build/daytab $results/holidays-30k.ics 2027-2028")" || exit 1
+read -r import_here_ms import_apart_ms <<<"$medians"
+medians="$(medians_in_rounds import-large bash \
+             "$importing $results/export-3.9m.ics --years all >/dev/null 2>&1 || true" \
+             "$importing $results/events-25k.ics --years all >/dev/null 2>&1 || true" \
+             "$importing $results/events-50k.ics --years all >/dev/null 2>&1 || true" \
+             "$importing $results/events-100k.ics --years all >/dev/null 2>&1 || true")" || exit 1
+read -r import_export_ms import_25k_ms import_50k_ms import_100k_ms <<<"$medians"
 
 # name|benchmark|target in microseconds (empty: no target)
 rows=(
@@ -291,6 +346,16 @@ row "CLI answers per second from stdin, start-up included" \
 row "CLI answers per second from stdin, one answer's time taken off" \
     "$(awk -v n="$cli_lines" -v t="$cli_stdin_ms" -v o="$cli_one_ms" 'BEGIN { printf "%.0f", n / (t - o) * 1000 }')" \
     "-" "" ""
+row "Calendar file, 30 KB, read in this process (median)" "$import_here_ms ms" "-" "" ""
+row "Calendar file, 30 KB, read in the reader process (median)" "$import_apart_ms ms" "-" "" ""
+extra="$(awk -v a="$import_apart_ms" -v b="$import_here_ms" 'BEGIN { printf "%.3f", a - b }')"
+row "Calendar file, 30 KB, the reader process's extra time" "$extra ms" "<= 50 ms" "$extra" 50
+row "--import of a 3.9 MB export, 2,000 events (median)" "$import_export_ms ms" "<= 1000 ms" "$import_export_ms" 1000
+row "--import of 25,000 events (median)" "$import_25k_ms ms" "-" "" ""
+row "--import of 50,000 events (median)" "$import_50k_ms ms" "-" "" ""
+row "--import of 100,000 events (median)" "$import_100k_ms ms" "<= 2000 ms" "$import_100k_ms" 2000
+growth="$(awk -v a="$import_100k_ms" -v b="$import_25k_ms" 'BEGIN { printf "%.2f", a / b }')"
+row "--import, 100,000 events / 25,000 events (4 x the events)" "$growth x" "<= 5 x" "$growth" 5
 echo "Benchmarks: medians of 5 repetitions; start-up: medians of $rounds starts each" \
      "(first_text_frame.py, in turn); command line: medians of" \
      "$((rounds * runs_per_round)) runs each (hyperfine, $rounds rounds in turn);" \

@@ -4,7 +4,10 @@
 # fuzz/corpus/<target without _fuzzer>/:
 #   calendar_file_fuzzer   the data-file reader
 #   calculator_fuzzer      the working-day calculator
-#   ical_fuzzer            the calendar file importer (and libical under it)
+#   ical_fuzzer            the calendar file importer (and libical under it),
+#                          through the reader process's request and answer
+#   reader_answer_fuzzer   the program's reading of the reader's answer, and
+#                          the reader's reading of a request
 #   scripts/fuzz.sh [seconds]      (default 60, for each target)
 # Exits non-zero when a fuzzer finds a crash, a hang or a broken invariant;
 # the input that caused it is kept in build-fuzz/findings/<target>/.
@@ -22,7 +25,7 @@ clang_version=14
 "$root/scripts/install-deps.sh" "${BUILD_PACKAGES[@]}" "clang-$clang_version" "libclang-rt-$clang_version-dev"
 build="$root/build-fuzz"
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-targets=(calendar_file_fuzzer calculator_fuzzer ical_fuzzer)
+targets=(calendar_file_fuzzer calculator_fuzzer ical_fuzzer reader_answer_fuzzer)
 
 cmake -S "$root" -B "$build" \
   -DCMAKE_CXX_COMPILER="clang++-$clang_version" \

@@ -240,6 +240,14 @@ TEST_F(HolidayCalendarWindowTest, ContextMenuImportsTheChosenFileAndRedrawsTheMo
     const QString file = write("closing-days.ics", kClosingDays);
     const QSize size = window->size();
     ASSERT_EQ(cellColour(Ymd(2027, 3, 11)), kWhite);
+    // An answer on show: Tuesday 9 March plus 1.
+    auto* start = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    auto* count = window->findChild<QLineEdit*>(QStringLiteral("Text2"));
+    auto* answer = window->findChild<QLineEdit*>(QStringLiteral("Text3"));
+    start->setText(QStringLiteral("3/9/2027"));
+    count->setText(QStringLiteral("1"));
+    QTest::keyClick(count, Qt::Key_Return);
+    ASSERT_EQ(answer->text(), QStringLiteral("3/10/2027"));
 
     const std::size_t played =
         play([&] { rightClickGrid(); },
@@ -253,6 +261,8 @@ TEST_F(HolidayCalendarWindowTest, ContextMenuImportsTheChosenFileAndRedrawsTheMo
     for (const CalendarDate d : listed())
         EXPECT_EQ(cellColour(d), kLightGrey) << d.day();
     EXPECT_EQ(cellColour(Ymd(2027, 3, 15)), kWhite) << "the meeting's day";
+    // The answer follows the imported days: past 10 to 12 March and the weekend.
+    EXPECT_EQ(answer->text(), QStringLiteral("3/15/2027"));
     // The preview showed the shown year and the next, the dates and what
     // was skipped; no message after the import.
     ASSERT_EQ(previews.size(), 1u);

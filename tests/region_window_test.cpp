@@ -216,6 +216,8 @@ TEST_F(RegionWindowTest, BavariaShadesEasterMondayNamesItAndTheCalculatorSkipsIt
     });
     EXPECT_TRUE(state().Region.isNone());
     EXPECT_EQ(shadeOf(easterMonday), kWhite);
+    // The answer is worked out again for the region chosen, unasked.
+    EXPECT_EQ(text(3)->text(), QStringLiteral("3/26/2027"));
     ask(QStringLiteral("3/25/2027"), QStringLiteral("1"));
     EXPECT_EQ(text(3)->text(), QStringLiteral("3/26/2027"));
     EXPECT_TRUE(saved().endsWith("DE-BY\r\n"));
@@ -230,6 +232,7 @@ TEST_F(RegionWindowTest, BavariaShadesEasterMondayNamesItAndTheCalculatorSkipsIt
     EXPECT_EQ(state().Region.code, "DE-BY");
     EXPECT_EQ(shadeOf(easterMonday), kLightGrey);
     EXPECT_EQ(toolTipOf(easterMonday), said);
+    EXPECT_EQ(text(3)->text(), QStringLiteral("3/30/2027"));
 }
 
 // "Non-Working Day" on a region day changes nothing (it is one already);
