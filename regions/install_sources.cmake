@@ -19,5 +19,11 @@ if(failed)
                       "without a network, the npm cache (~/.npm) or an installed ${CACHE} is needed.")
 endif()
 file(TOUCH "${work}/node_modules/.daytab-complete")
+# Another build may have filled the folder meanwhile: it is kept as it is,
+# since that build may be reading it.
+if(EXISTS "${CACHE}/node_modules/.daytab-complete")
+  file(REMOVE_RECURSE "${work}")
+  return()
+endif()
 file(REMOVE_RECURSE "${CACHE}")
 file(RENAME "${work}" "${CACHE}")

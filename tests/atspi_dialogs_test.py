@@ -597,10 +597,13 @@ class Walk:
         self.expect_all_named(dialog, "Public Holidays")
         since = self.mark()
         self.type("bavaria")
-        self.pump(10, lambda: regions.get_child_count() == 2)
-        names = [regions.get_child_at_index(i).get_name() for i in range(regions.get_child_count())]
-        check(len(names) == 2 and names[0] == c.tr(context, "None") and names[1].endswith("(DE-BY)"),
-              "the list holds what it shows: None and Bavaria (%r)" % names[:4])
+        # Bavaria and its regions (DE-BY-A and the like), which lie in it.
+        in_bavaria = lambda: [regions.get_child_at_index(i).get_name() for i in range(regions.get_child_count())]
+        self.pump(10, lambda: len(in_bavaria()) >= 2 and all("(DE-BY" in n for n in in_bavaria()[1:]))
+        names = in_bavaria()
+        check(len(names) >= 2 and names[0] == c.tr(context, "None") and names[1].endswith("(DE-BY)")
+              and all("(DE-BY-" in n for n in names[2:]),
+              "the list holds what it shows: None, Bavaria and its regions (%r)" % names[:5])
         check(self.focus_events(since) == [], "the focus stays in Search while typing (%r)" % self.focus_events(since))
         years = self.find(dialog, lambda a: a.get_role() == A.Role.LABEL
                           and (a.get_name() or "").startswith(c.tr(context, "Years with data: %1–%2").split("%")[0]))
@@ -611,7 +614,7 @@ class Walk:
             self.expect_announced(told, since, "the choice of Bavaria")
 
         self.key("Tab")
-        self.expect_focus(A.Role.LIST_ITEM, names[1] if len(names) == 2 else None, "Tab to the list")
+        self.expect_focus(A.Role.LIST_ITEM, names[1] if len(names) >= 2 else None, "Tab to the list")
         self.key("Tab")
         preview = self.find(dialog, lambda a: a.get_role() in (A.Role.TREE_TABLE, A.Role.TABLE, A.Role.TREE))
         title = self.find(dialog, lambda a: a.get_role() == A.Role.LABEL
@@ -625,7 +628,7 @@ class Walk:
                   "the focus on the preview reads the date and the name (%r, shown %r %r)" % (focused, date, name))
         since = self.mark()
         self.key("Return")
-        said = c.tr(context, "Public holidays of %1 are counted now.").replace("%1", names[-1])
+        said = c.tr(context, "Public holidays of %1 are counted now.").replace("%1", names[1] if len(names) >= 2 else "")
         self.expect_announced(said, since, "OK in Public Holidays")
         self.pump(10, lambda: self.dialog_gone())
         self.activate_window()

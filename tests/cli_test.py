@@ -1039,11 +1039,16 @@ class RegionTest(TempFolderTest):
             "bank holidays without a region": (["--bank-holidays", "--add", "1", "2027-01-04"], "--bank-holidays"),
             "optional days with none": (["--set-region", "none", "--optional-days"], "--optional-days"),
         }
+        with open(self.settings, "rb") as f:
+            before = f.read()
         for name, (args, text) in table.items():
             with self.subTest(name):
                 status, out, err = run(["--settings", self.settings, *args])
                 self.assertEqual((status, out), (2, ""))
                 self.assertIn(text, err)
+                # Nothing is written.
+                with open(self.settings, "rb") as f:
+                    self.assertEqual(f.read(), before)
 
 
 class DispatchTest(TempFolderTest):

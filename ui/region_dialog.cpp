@@ -68,9 +68,14 @@ QString RegionDialog::DisplayName(const RegionInfo& info)
     if (dash < 0)
         return tr("%1 (%2)").arg(info.name(), info.code);
     const RegionInfo* country = FindRegion(QStringView(info.code).left(dash));
+    // A region of a state is named with its state: "Bayern – Stadt Augsburg".
+    QString name = info.name();
+    if (const qsizetype second = info.code.indexOf(u'-', dash + 1); second > 0)
+        if (const RegionInfo* state = FindRegion(QStringView(info.code).left(second)))
+            name = state->name() + QStringLiteral(" – ") + name;
     //: A subdivision in the list of public holidays: the country, the
     //: subdivision and the code: "Germany – Bavaria (DE-BY)".
-    return tr("%1 – %2 (%3)").arg(country ? country->name() : info.code.left(dash), info.name(), info.code);
+    return tr("%1 – %2 (%3)").arg(country ? country->name() : info.code.left(dash), name, info.code);
 }
 
 RegionDialog::RegionDialog(const RegionCalendar& current, int year, QWidget* parent)
@@ -99,24 +104,43 @@ RegionDialog::RegionDialog(const RegionCalendar& current, int year, QWidget* par
     auto* none = new QListWidgetItem(tr("None"), list_);
     none->setData(kCodeRole, QString());
     items_.push_back(none);
-    // By the name shown, as the user's language sorts.
-    std::vector<std::pair<QString, const RegionInfo*>> shown;
-    for (const RegionInfo& info : KnownRegions())
-        shown.emplace_back(DisplayName(info), &info);
+    // By the names shown, as the user's language sorts: by the country, then
+    // by the state, a country before its states and a state before its
+    // regions.
+    struct Shown {
+        QString text;
+        QStringList names;   // the country's, the state's, the region's
+        const RegionInfo* info;
+    };
+    std::vector<Shown> shown;
+    for (const RegionInfo& info : KnownRegions()) {
+        QStringList names;
+        for (qsizetype dash = info.code.indexOf(u'-'); dash > 0; dash = info.code.indexOf(u'-', dash + 1))
+            if (const RegionInfo* above = FindRegion(QStringView(info.code).left(dash)))
+                names.append(above->name());
+        names.append(info.name());
+        shown.push_back({DisplayName(info), names, &info});
+    }
     QCollator collator;
     collator.setNumericMode(true);
-    std::stable_sort(shown.begin(), shown.end(),
-                     [&](const auto& a, const auto& b) { return collator.compare(a.first, b.first) < 0; });
-    for (const auto& [text, info] : shown) {
+    std::stable_sort(shown.begin(), shown.end(), [&](const Shown& a, const Shown& b) {
+        for (qsizetype i = 0; i < std::min(a.names.size(), b.names.size()); ++i)
+            if (const int order = collator.compare(a.names[i], b.names[i]); order != 0)
+                return order < 0;
+        return a.names.size() < b.names.size();
+    });
+    for (const Shown& row : shown) {
+        const QString& text = row.text;
+        const RegionInfo* info = row.info;
         auto* item = new QListWidgetItem(text, list_);
         items_.push_back(item);
         item->setData(kCodeRole, info->code);
         // The search finds a region by its name as shown, in English and in
-        // its own language, and by its country's.
+        // its own language, and by those of the country and state it lies in.
         QStringList words{text, info->englishName(), info->nativeName()};
-        if (const qsizetype dash = info->code.indexOf(u'-'); dash > 0)
-            if (const RegionInfo* country = FindRegion(QStringView(info->code).left(dash)))
-                words << country->englishName() << country->nativeName();
+        for (qsizetype dash = info->code.indexOf(u'-'); dash > 0; dash = info->code.indexOf(u'-', dash + 1))
+            if (const RegionInfo* above = FindRegion(QStringView(info->code).left(dash)))
+                words << above->englishName() << above->nativeName();
         item->setData(kSearchRole, words.join(u'\n'));
         if (info->code.toStdString() == current.code)
             list_->setCurrentItem(item);
