@@ -102,11 +102,27 @@ struct Options {
                                     CommandLine::tr("With --region or --set-region: count the region's optional "
                                                     "days off too.")};
 
+    QCommandLineOption subscribe{QStringLiteral("subscribe"),
+                                 CommandLine::tr("Subscribe to the calendar published at URL (https://, http:// or "
+                                                 "webcal://): fetch it, keep its days in the settings file and "
+                                                 "count them besides the holiday list."),
+                                 //: The name of an option's value in --help: a web address.
+                                 CommandLine::tr("URL")};
+    QCommandLineOption subscriptions{QStringLiteral("subscriptions"),
+                                     CommandLine::tr("List the subscribed calendars: the address, the name, the "
+                                                     "days kept, the last good fetch and the next one due.")};
+    QCommandLineOption refresh{QStringLiteral("refresh"),
+                               CommandLine::tr("Fetch every subscribed calendar now and keep the new copies.")};
+    QCommandLineOption unsubscribe{QStringLiteral("unsubscribe"),
+                                   CommandLine::tr("End the subscription to the calendar at URL."),
+                                   CommandLine::tr("URL")};
+
     QList<QCommandLineOption> all() const
     {
         return {add,          subtract, count,    settings, localeFormat, importFile, years,
                 exportFile,   list,     removeBefore, work, noWork,      region,     setRegion,
-                regions,      bankHolidays, optionalDays};
+                regions,      bankHolidays, optionalDays, subscribe, subscriptions, refresh,
+                unsubscribe};
     }
 
     // The options that each ask for one thing to be done; one of them must
@@ -128,7 +144,11 @@ struct Options {
                 {work, Action::Work},
                 {noWork, Action::NoWork},
                 {regions, Action::Regions},
-                {setRegion, Action::SetRegion}};
+                {setRegion, Action::SetRegion},
+                {subscribe, Action::Subscribe},
+                {subscriptions, Action::Subscriptions},
+                {refresh, Action::Refresh},
+                {unsubscribe, Action::Unsubscribe}};
     }
 };
 
@@ -197,6 +217,16 @@ QString HelpDescription()
                          "days, as a region chosen in the window does; with --bank-holidays or --optional-days, "
                          "those days too.  --set-region none removes it.  --region CODE uses a region for one run, "
                          "in place of the file's.")},
+        {QLatin1StringView("daytab --subscribe URL [--years A-B]"),
+         CommandLine::tr("Subscribes to a calendar that is published at an address, as companies, schools and "
+                         "governments publish their closing days: fetches it, says what it gives as --import does, "
+                         "and keeps the last good copy of its days in the settings file, apart from the holiday "
+                         "list.  Its days count as non-working days, in this year and the next at each fetch "
+                         "unless --years fixes the years.  --refresh fetches every subscription again (asking the "
+                         "server only for a changed copy); a fetch that fails or gives a broken calendar keeps the "
+                         "last good copy and says so.  --subscriptions lists them, --unsubscribe URL ends one.  "
+                         "--add, --subtract, --count and --list use the last good copies and never wait for the "
+                         "network.")},
         {QLatin1StringView("daytab --count FROM TO"),
          CommandLine::tr("The number of working days after FROM up to and including TO; FROM itself is never "
                          "counted.  Spreadsheet NETWORKDAYS counts FROM as well, and numpy's busday_count counts "
@@ -388,8 +418,8 @@ std::variant<Request, QString> ReadRequest(const QCommandLineParser& parser, con
     request.action = given.front().action;
     using Action = Request::Action;
     if (parser.isSet(options.years) && request.action != Action::Import && request.action != Action::Export &&
-        request.action != Action::List)
-        return CommandLine::tr("--years goes with --import, --export and --list only.");
+        request.action != Action::List && request.action != Action::Subscribe)
+        return CommandLine::tr("--years goes with --import, --export, --list and --subscribe only.");
     if (const std::optional<QString> problem = ReadRegion(parser, options, request))
         return *problem;
 
@@ -410,10 +440,24 @@ std::variant<Request, QString> ReadRequest(const QCommandLineParser& parser, con
             problem = CommandLine::tr("%1 takes no dates: %2.")
                           .arg(OptionName(given.front().option), Quoted(request.dates.front()));
         break;
+    case Request::Action::Subscriptions:
+    case Request::Action::Refresh:
+    case Request::Action::Unsubscribe:
+        if (!request.dates.isEmpty())
+            problem = CommandLine::tr("%1 takes no dates: %2.")
+                          .arg(OptionName(given.front().option), Quoted(request.dates.front()));
+        request.address = parser.value(given.front().option);
+        break;
+    case Request::Action::Subscribe:
     case Request::Action::Import:
     case Request::Action::Export:
     case Request::Action::List:
-        if (request.action == Request::Action::List) {
+        if (request.action == Request::Action::Subscribe) {
+            request.address = parser.value(options.subscribe);
+            if (!request.dates.isEmpty())
+                problem = CommandLine::tr("%1 takes no dates: %2.")
+                              .arg(OptionName(options.subscribe), Quoted(request.dates.front()));
+        } else if (request.action == Request::Action::List) {
             if (!request.dates.isEmpty())
                 problem = CommandLine::tr("%1 takes no dates: %2.")
                               .arg(OptionName(options.list), Quoted(request.dates.front()));
@@ -428,6 +472,7 @@ std::variant<Request, QString> ReadRequest(const QCommandLineParser& parser, con
             const QStringList both = text.split(u'-');
             const std::optional<YearSpan> swapped =
                 both.size() == 2 ? ParseYearSpan(both[1] + u'-' + both[0]) : std::nullopt;
+            request.yearsGiven = true;
             if (years)
                 request.years = *years;
             else if (swapped && swapped->first != swapped->last)
@@ -510,6 +555,14 @@ int RunCommandLine(const QStringList& arguments, std::istream& in, std::ostream&
     case Request::Action::Work:
     case Request::Action::NoWork:
         return RunWork(request, streams);
+    case Request::Action::Subscribe:
+        return RunSubscribe(request, streams);
+    case Request::Action::Subscriptions:
+        return RunSubscriptions(request, streams);
+    case Request::Action::Refresh:
+        return RunRefresh(request, streams);
+    case Request::Action::Unsubscribe:
+        return RunUnsubscribe(request, streams);
     case Request::Action::Add:
     case Request::Action::Subtract:
     case Request::Action::Count:

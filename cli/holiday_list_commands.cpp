@@ -13,7 +13,8 @@
 namespace daytab {
 
 // Every holiday of the settings, in order, then the region's public
-// holidays in the years asked for, then the working dates.
+// holidays and the subscriptions' days in the years asked for, each name
+// followed by its source in brackets, then the working dates.
 int RunList(const Request& request, const Streams& streams)
 {
     std::variant<CalendarState, QString> read =
@@ -28,6 +29,10 @@ int RunList(const Request& request, const Streams& streams)
         WriteHoliday(streams.out, holiday);
     for (const Holiday& holiday : RegionDaysInSpan(state.Region, request.years, streams.err).days)
         WriteHoliday(streams.out, holiday);
+    for (const Subscription& s : state.Subscriptions)
+        for (const Holiday& day : s.days)
+            if (day.date.year() >= request.years.first && day.date.year() <= request.years.last)
+                WriteHoliday(streams.out, SubscribedDayToList(day, s));
     for (const Holiday& day : WorkingDatesToList(state, request.years))
         WriteWorkingDate(streams.out, day);
     return Finish(streams.out, streams.err, 0);

@@ -91,4 +91,10 @@ int Finish(std::ostream& out, std::ostream& err, int status)
     return status;
 }
 
+Holiday SubscribedDayToList(const Holiday& day, const Subscription& subscription)
+{
+    const std::string& source = subscription.name.empty() ? subscription.address : subscription.name;
+    return {day.date, day.name.empty() ? source : day.name + " (" + source + ")"};
+}
+
 } // namespace daytab

@@ -48,6 +48,10 @@ int UsageError(std::ostream& err, const QString& message);
 // a line end.
 void WriteHoliday(std::ostream& out, const Holiday& holiday);
 
+// A day of a subscription as --list prints it: its name followed by the
+// subscription's in brackets, or the subscription's alone.
+Holiday SubscribedDayToList(const Holiday& day, const Subscription& subscription);
+
 // Flushes `out` and returns `status`, or 1 with a message when something did
 // not reach it.
 int Finish(std::ostream& out, std::ostream& err, int status);

@@ -19,6 +19,7 @@ void SetStartupDefaults(CalendarState& state, CalendarDate today)
     state.Holidays.fill(Holiday());
     state.Region = {};
     state.WorkingDates.clear();
+    state.Subscriptions.clear();
 }
 
 void BuildMonthGrid(CalendarState& state, CalendarDate month)

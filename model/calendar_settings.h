@@ -2,6 +2,7 @@
 
 #include "model/calendar_date.h"
 #include "model/calendar_state.h"
+#include "model/subscription.h"
 
 #include <array>
 #include <string>
@@ -25,6 +26,10 @@ struct CalendarSettings {
     // taken (no date, a date listed before, one past the capacity).
     std::vector<CalendarDate> WorkingDates;
     std::vector<int> WorkingDateLinesLeftOut;
+    // The subscriptions, in the order subscribed, and the lines of their
+    // section that were not taken.
+    std::vector<Subscription> Subscriptions;
+    std::vector<int> SubscriptionLinesLeftOut;
 
     friend bool operator==(const CalendarSettings&, const CalendarSettings&) = default;
 };

@@ -2,7 +2,9 @@
 
 #include "model/calendar_date.h"
 #include "model/flag.h"
+#include "model/holiday.h"
 #include "model/region_holidays.h"
+#include "model/subscription.h"
 
 #include <array>
 #include <cstdint>
@@ -15,19 +17,6 @@ namespace daytab {
 inline constexpr std::int16_t kHolidayCapacity = 100;
 // The user's working dates are held to the same number.
 inline constexpr std::int16_t kWorkingDateCapacity = 100;
-
-// One entry of the holiday list: a date and its name, which goes wherever
-// the date goes.  The name is UTF-8 text; empty when the holiday has none.
-struct Holiday {
-    CalendarDate date;
-    std::string name;
-
-    Holiday() = default;
-    // A date alone is a holiday without a name.
-    Holiday(CalendarDate d, std::string n = {}) : date(d), name(std::move(n)) {}   // NOLINT: implicit on purpose
-
-    friend bool operator==(const Holiday&, const Holiday&) = default;
-};
 
 // The window's state.  Every array is used from index 1, as the calendar
 // numbers things: WeekendDays[1] is Sunday ... WeekendDays[7] is Saturday,
@@ -47,6 +36,7 @@ struct CalendarState {
     std::array<Holiday, kHolidayCapacity + 1> Holidays{};        // slot 0 unused
     RegionCalendar Region;                                       // the public holidays counted besides the list; none by default
     std::vector<CalendarDate> WorkingDates;                      // worked weekend dates and public holidays, ascending, each once
+    std::vector<Subscription> Subscriptions;                     // the published calendars subscribed to, in the order subscribed
 
     friend bool operator==(const CalendarState&, const CalendarState&) = default;
 };

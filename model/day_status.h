@@ -18,6 +18,7 @@ enum class DayKind : std::uint8_t {
     RegionHoliday,   // a public holiday of the chosen region
     WorkedWeekend,   // a weekend date that is a working date
     WorkedHoliday,   // a public holiday of the region that is a working date
+    SubscribedHoliday,   // a day of a published calendar subscribed to
 };
 
 // Which kind of day off a region's holiday is, as its government gives it.
@@ -36,6 +37,7 @@ struct DayStatus {
     bool madeUp = false;     // worked as one of the region's official make-up days, not (only) the user's
     RegionDayType regionType = RegionDayType::Public;   // a region holiday's kind
     bool estimated = false;  // a region holiday of a year whose official list is not published yet
+    std::string source;      // SubscribedHoliday: the subscription's name
 
     bool working() const { return kind == DayKind::Working || worked(); }
     // A working day that is one by exception: a working date on a weekend

@@ -25,6 +25,28 @@ const Holiday* Find(const std::vector<Holiday>& ascending, CalendarDate d)
 
 } // namespace
 
+std::vector<Subscription> MergeSubscriptions(const std::vector<Subscription>& base,
+                                             const std::vector<Subscription>& window,
+                                             const std::vector<Subscription>& file)
+{
+    std::vector<std::string> addresses;
+    for (const std::vector<Subscription>* side : {&window, &file})
+        for (const Subscription& s : *side)
+            if (std::find(addresses.begin(), addresses.end(), s.address) == addresses.end())
+                addresses.push_back(s.address);
+    std::vector<Subscription> merged;
+    for (const std::string& address : addresses) {
+        const Subscription* inBase = FindSubscription(base, address);
+        const Subscription* inWindow = FindSubscription(window, address);
+        const Subscription* inFile = FindSubscription(file, address);
+        const bool windowChanged = inBase == nullptr ? inWindow != nullptr
+                                                     : inWindow == nullptr || !(*inWindow == *inBase);
+        if (const Subscription* from = windowChanged ? inWindow : inFile)
+            merged.push_back(*from);
+    }
+    return merged;
+}
+
 CalendarSettings NormalizedSettings(CalendarSettings settings)
 {
     settings.WeekendDays[0] = Flag::kFalse;
@@ -39,6 +61,7 @@ CalendarSettings NormalizedSettings(CalendarSettings settings)
     settings.NameLinesLeftOut.clear();
     settings.WorkingDates = NormalizedWorkingDates(std::move(settings.WorkingDates));
     settings.WorkingDateLinesLeftOut.clear();
+    settings.SubscriptionLinesLeftOut.clear();
     return settings;
 }
 
@@ -82,6 +105,7 @@ SettingsMerge MergeSettings(const CalendarSettings& base, const CalendarSettings
     }
 
     result.merged.WorkingDates = MergeWorkingDates(b.WorkingDates, w.WorkingDates, f.WorkingDates);
+    result.merged.Subscriptions = MergeSubscriptions(b.Subscriptions, w.Subscriptions, f.Subscriptions);
 
     if (result.merged.Holidays.size() > static_cast<std::size_t>(kHolidayCapacity))
         result.refusal = SettingsMerge::Refusal::TooManyHolidays;
@@ -100,6 +124,7 @@ SettingsDifference CompareSettings(const CalendarSettings& base, const CalendarS
     SettingsDifference difference;
     difference.weekendDiffers = w.WeekendDays != f.WeekendDays;
     difference.regionDiffers = w.Region != f.Region || w.RegionChoices != f.RegionChoices;
+    difference.subscriptionsDiffer = w.Subscriptions != f.Subscriptions;
     for (const Holiday& h : f.Holidays) {
         const Holiday* shown = Find(w.Holidays, h.date);
         const Holiday* seen = Find(b.Holidays, h.date);

@@ -3,6 +3,7 @@
 #include "model/calendar_settings.h"
 
 #include <cstddef>
+#include <vector>
 
 namespace daytab {
 
@@ -24,7 +25,8 @@ CalendarSettings NormalizedSettings(CalendarSettings settings);
 // base, the window's where both did.  Each weekend flag comes from the side
 // that changed it since the base (both sides can only have changed it the
 // same way); so does the region, the window's where both sides changed it.
-// The working dates merge as the holidays' dates do (MergeWorkingDates).
+// The working dates merge as the holidays' dates do (MergeWorkingDates),
+// and the subscriptions by address (MergeSubscriptions).
 struct SettingsMerge {
     enum class Refusal {
         None,
@@ -40,6 +42,14 @@ struct SettingsMerge {
 SettingsMerge MergeSettings(const CalendarSettings& base, const CalendarSettings& window,
                             const CalendarSettings& file);
 
+// The subscriptions of both sides, each taken whole, by its address, from
+// the side that changed it since the base (added, removed, refreshed), the
+// window's where both did: the window's in its order, then the file's new
+// ones.
+std::vector<Subscription> MergeSubscriptions(const std::vector<Subscription>& base,
+                                             const std::vector<Subscription>& window,
+                                             const std::vector<Subscription>& file);
+
 // What the file holds that the window does not show.
 struct SettingsDifference {
     std::size_t holidaysNotShown = 0;   // listed in the file, not in the window
@@ -47,6 +57,7 @@ struct SettingsDifference {
     std::size_t holidaysRenamed = 0;    // in both, named otherwise by the file since the base
     bool weekendDiffers = false;        // the file's weekend days are not the window's
     bool regionDiffers = false;         // nor its region
+    bool subscriptionsDiffer = false;   // nor its subscriptions, or their copies
     std::size_t workingDatesNotShown = 0;   // working dates in the file, not in the window
     std::size_t workingDatesDropped = 0;    // in the base and the window, gone from the file
 

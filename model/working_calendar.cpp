@@ -63,8 +63,9 @@ struct WorkingWeek {
 } // namespace
 
 WorkingCalendar::WorkingCalendar(const std::array<Flag, 8>& weekendDays, std::span<const CalendarDate> holidays,
-                                 RegionCalendar region, std::span<const CalendarDate> workingDates)
-    : region_(std::move(region))
+                                 RegionCalendar region, std::span<const CalendarDate> workingDates,
+                                 std::span<const Subscription> subscriptions)
+    : region_(std::move(region)), subscribed_(SubscribedDays(subscriptions))
 {
     for (int w = 0; w < kDaysPerWeek; ++w)
         if (!IsWeekendFlag(weekendDays[static_cast<std::size_t>(w) + 1]))
@@ -99,11 +100,15 @@ WorkingCalendar::WorkingCalendar(const std::array<Flag, 8>& weekendDays, std::sp
     for (const RegionHoliday& h : region_.holidays())
         if (onWorkingWeekday(h.date.serial()) && !isWorked(h.date.serial()))
             changes.emplace_back(h.date.serial(), -1);
+    for (const SubscribedDay& h : subscribed_)
+        if (onWorkingWeekday(h.date.serial()) && !isWorked(h.date.serial()))
+            changes.emplace_back(h.date.serial(), -1);
     for (const CalendarDate::Serial w : working_)
         if (!onWorkingWeekday(w))
             changes.emplace_back(w, +1);
     std::sort(changes.begin(), changes.end());
-    // A date both listed and a region holiday takes its day once.
+    // A date both listed and a region's or a subscription's holiday takes
+    // its day once.
     changes.erase(std::unique(changes.begin(), changes.end(),
                               [](const auto& a, const auto& b) { return a.first == b.first; }),
                   changes.end());
@@ -130,7 +135,8 @@ std::vector<CalendarDate> DatesOf(std::span<const Holiday> holidays)
 } // namespace
 
 WorkingCalendar::WorkingCalendar(const CalendarState& state)
-    : WorkingCalendar(state.WeekendDays, DatesOf(ListedHolidays(state)), state.Region, state.WorkingDates)
+    : WorkingCalendar(state.WeekendDays, DatesOf(ListedHolidays(state)), state.Region, state.WorkingDates,
+                      state.Subscriptions)
 {
     for (const Holiday& h : ListedHolidays(state))
         if (!h.name.empty() && !h.date.isNull())
@@ -159,6 +165,13 @@ DayStatus WorkingCalendar::status(CalendarDate d) const
     if (regionDay != nullptr)
         return {DayKind::RegionHoliday, regionDay->joinedNames(), regionDay->observed(), false, regionDay->type(),
                 region_.estimated(d)};
+    const auto subscribed = std::lower_bound(subscribed_.begin(), subscribed_.end(), d,
+                                             [](const SubscribedDay& day, CalendarDate x) { return day.date < x; });
+    if (subscribed != subscribed_.end() && subscribed->date == d) {
+        DayStatus status{DayKind::SubscribedHoliday, subscribed->name};
+        status.source = subscribed->source;
+        return status;
+    }
     return weekdayStatus(d.weekday());
 }
 

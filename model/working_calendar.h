@@ -4,6 +4,7 @@
 #include "model/calendar_state.h"
 #include "model/day_status.h"
 #include "model/region_holidays.h"
+#include "model/subscription.h"
 
 #include <array>
 #include <cstdint>
@@ -31,12 +32,14 @@ public:
     // dates among them are ignored.
     // The working dates may come so too; the region's make-up days count
     // as they do.
+    // The days of the subscriptions count as the region's holidays do.
     WorkingCalendar(const std::array<Flag, 8>& weekendDays, std::span<const CalendarDate> holidays,
-                    RegionCalendar region = {}, std::span<const CalendarDate> workingDates = {});
+                    RegionCalendar region = {}, std::span<const CalendarDate> workingDates = {},
+                    std::span<const Subscription> subscriptions = {});
     // The calendar of the window's settings: WeekendDays,
     // Holidays[1..HolidayCount] with their names (a count outside
     // 0..capacity is clamped), the Region's holidays and make-up days and
-    // the WorkingDates.
+    // the WorkingDates, and the days of the Subscriptions.
     explicit WorkingCalendar(const CalendarState& state);
 
     // The kind of day d is: a listed holiday first (with its name, when the
@@ -44,7 +47,9 @@ public:
     // when a public holiday of the region falls on it (with its names),
     // WorkedWeekend on a weekend day, else Working (madeUp when it is a
     // make-up day of the region); then a public holiday of the region (with
-    // its names and whether it is observed); then its weekday's flag.
+    // its names and whether it is observed); then a day of a subscription
+    // (SubscribedHoliday, with its name and the subscription's); then its
+    // weekday's flag.
     // DayKind::NoDate for the null date.
     DayStatus status(CalendarDate d) const;
     // The kind of day the dates of `weekday` (1 = Sunday .. 7 = Saturday) are
@@ -106,6 +111,7 @@ private:
     // prefix_[i]: the days the exceptions 0..i add, less those they take.
     std::vector<std::int64_t> prefix_;
     std::vector<std::pair<CalendarDate::Serial, std::string>> names_;   // the named listed holidays, ascending
+    std::vector<SubscribedDay> subscribed_;      // the subscriptions' days, ascending, each date once
 };
 
 } // namespace daytab

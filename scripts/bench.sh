@@ -109,16 +109,17 @@ PY
 # library in a fresh folder, read from the disk (bench/first_text_frame.py
 # drops the copies from the page cache), on an X server of its own, timed
 # from exec to the first frame that shows text, in turn with the two
-# yardsticks built from the same Qt.  As root the start-ups run at the
-# highest priority, so that other work on the machine weighs as little as
-# it can, on all three alike.
+# yardsticks built from the same Qt.  As root the start-ups run at a
+# real-time priority (the lowest, round robin), so that other work on the
+# machine, compilers above all, takes as little of their time as it can, on
+# all three alike; a niceness of -20 still left them waiting on a busy machine.
 cat >"$results/first-frame-programs.json" <<JSON
 [{"name": "daytab", "files": ["$build/daytab", "$build/libdaytab-window.so"], "argv": ["daytab"]},
  {"name": "bare", "files": ["$bin/startup_yardstick"], "argv": ["startup_yardstick", "bare", "{width}", "{height}"]},
  {"name": "widgets", "files": ["$bin/startup_yardstick"], "argv": ["startup_yardstick", "widgets", "{width}", "{height}"]}]
 JSON
 priority=()
-[ "$(id -u)" -ne 0 ] || priority=(nice -n -20)
+[ "$(id -u)" -ne 0 ] || priority=(chrt --rr 1)
 echo "Starting each window $rounds times ..." >&2
 if ! "${priority[@]}" /usr/bin/python3 "$ROOT/bench/first_text_frame.py" "$rounds" "$results" \
       "$results/first-frame-programs.json" >"$results/first-frame.txt" 2>"$results/first-frame.err"; then

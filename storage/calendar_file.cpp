@@ -8,6 +8,7 @@
 #include "storage/calendar_file_lock.h"
 #include "storage/safe_file.h"
 #include "storage/storage_messages.h"
+#include "storage/subscriptions_section.h"
 #include "storage/working_dates_section.h"
 #include "text/date_text.h"
 #include "text/holiday_name.h"
@@ -199,6 +200,7 @@ constexpr Section kSections[] = {
     {kNamesHeader, 0, WriteNames, ReadName},
     {kRegionHeader, 1, WriteRegion, ReadRegion},
     {kWorkingDatesHeader, 0, WriteWorkingDates, ReadWorkingDate},
+    {kSubscriptionsHeader, 0, WriteSubscriptions, ReadSubscriptionLine},
 };
 
 // Whether a line opens a section: three hyphens, a blank, a word, a blank
@@ -235,7 +237,8 @@ QString ReadFailure(const QString& path, const QString& problem)
 QString NamesLeftOutNote(const QString& path, const CalendarSettings& settings)
 {
     QStringList parts;
-    for (const QString& part : {DescribeNamesLeftOut(settings), DescribeWorkingDatesLeftOut(settings)})
+    for (const QString& part : {DescribeNamesLeftOut(settings), DescribeWorkingDatesLeftOut(settings),
+                               DescribeSubscriptionLinesLeftOut(settings)})
         if (!part.isEmpty())
             parts << part;
     return parts.isEmpty() ? QString()
@@ -508,6 +511,7 @@ CalendarSettings CalendarSettingsOf(const CalendarState& state)
     settings.Region = state.Region.code;
     settings.RegionChoices = state.Region.choices;
     settings.WorkingDates.assign(state.WorkingDates.begin(), state.WorkingDates.end());
+    settings.Subscriptions = state.Subscriptions;
     return settings;
 }
 
@@ -523,6 +527,7 @@ void ApplyCalendarSettings(CalendarState& state, const CalendarSettings& setting
     state.WorkingDates = NormalizedWorkingDates(settings.WorkingDates);
     if (state.WorkingDates.size() > static_cast<std::size_t>(kWorkingDateCapacity))
         state.WorkingDates.resize(kWorkingDateCapacity);
+    state.Subscriptions = settings.Subscriptions;
     state.Region = settings.Region.empty()
         ? RegionCalendar{}
         : LoadRegion(QString::fromStdString(settings.Region), settings.RegionChoices).value_or(RegionCalendar{});

@@ -36,6 +36,8 @@ namespace daytab {
 //                             public holidays count, e.g. DE-BY
 //   "--- Working days ----------"   then one line per working date, as
 //                             lines 11..10+N write dates (working_dates_section.h)
+//   "--- Subscriptions ----------"   then the subscribed calendars, each with
+//                             the last good copy of its days (subscriptions_section.h)
 //
 // A file without names or region is what the program wrote before either,
 // and a program that reads only the first 10+N lines reads the others the
@@ -47,10 +49,11 @@ namespace daytab {
 inline constexpr char kCalendarFileName[] = "daytab.dat";
 
 // The most bytes LoadCalendar ever reads.  A file written by SaveCalendar
-// is at most about 83 KiB (1.3 KiB without names, and at most 100 names of
-// 200 characters of up to 4 bytes each); anything past this bound is never
-// looked at.
-inline constexpr qsizetype kCalendarFileReadLimit = 256 * 1024;
+// is at most about 83 KiB without subscriptions (1.3 KiB without names, and
+// at most 100 names of 200 characters of up to 4 bytes each), and each
+// subscription adds at most about 820 KiB (1000 named days); anything past
+// this bound is never looked at.
+inline constexpr qsizetype kCalendarFileReadLimit = 4 * 1024 * 1024;
 
 // The file's path: "daytab.dat" joined to the folder.
 QString BuildCalendarFilePath(const QString& dir);

@@ -313,6 +313,10 @@
         <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
         <translation>%1 رابط رمزي إلى %2، ولم يعد ذلك الملف موجودًا.</translation>
     </message>
+    <message>
+        <source>Not every line of the subscribed calendars could be read. Lines left out: %1, on these lines: %2. The other lines were read. The next refresh of a subscription fetches its days anew; Save would write the file without those lines.</source>
+        <translation>تعذّرت قراءة بعض أسطر التقويمات المشترك فيها. الأسطر المتروكة: %1، في الأسطر: %2. قُرئت الأسطر الأخرى. يجلب التحديث التالي للاشتراك أيامه من جديد؛ وسيكتب «حفظ» الملف بدون تلك الأسطر.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -592,10 +596,6 @@
         <translation>العطلات المحذوفة: %1، والباقية في القائمة: %2</translation>
     </message>
     <message>
-        <source>--years goes with --import, --export and --list only.</source>
-        <translation>لا يُستخدم --years إلا مع --import و--export و--list.</translation>
-    </message>
-    <message>
         <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name; then the working days, each with a fourth field &quot;working&quot;.</source>
         <translation>اطبع عطلات ملف الإعدادات، واحدة في كل سطر: التاريخ بصيغة YYYY-MM-DD، ثم علامة جدولة، ثم اسم اليوم بالإنجليزية، ثم علامة جدولة، ثم الاسم؛ وبعدها أيام العمل، لكلٍّ منها حقل رابع «working».</translation>
     </message>
@@ -688,6 +688,75 @@
         <source>No settings file %1; starting with Saturday and Sunday off, an empty holiday list and the public holidays of %2.</source>
         <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
         <translation>لا يوجد ملف إعدادات %1؛ البدء بعطلة السبت والأحد وقائمة عطلات فارغة والعطلات الرسمية في %2.</translation>
+    </message>
+    <message>
+        <source>Subscribe to the calendar published at URL (https://, http:// or webcal://): fetch it, keep its days in the settings file and count them besides the holiday list.</source>
+        <translation>الاشتراك في التقويم المنشور على URL (‏https://‏ أو http://‏ أو webcal://‏): جلبه والاحتفاظ بأيامه في ملف الإعدادات وعدّها إلى جانب قائمة العطل.</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <extracomment>The name of an option&apos;s value in --help: a web address.</extracomment>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>List the subscribed calendars: the address, the name, the days kept, the last good fetch and the next one due.</source>
+        <translation>سرد التقويمات المشترك فيها: العنوان والاسم والأيام المحفوظة وآخر جلب ناجح وموعد الجلب التالي.</translation>
+    </message>
+    <message>
+        <source>Fetch every subscribed calendar now and keep the new copies.</source>
+        <translation>جلب كل تقويم مشترك فيه الآن والاحتفاظ بالنسخ الجديدة.</translation>
+    </message>
+    <message>
+        <source>End the subscription to the calendar at URL.</source>
+        <translation>إنهاء الاشتراك في التقويم على URL.</translation>
+    </message>
+    <message>
+        <source>Subscribes to a calendar that is published at an address, as companies, schools and governments publish their closing days: fetches it, says what it gives as --import does, and keeps the last good copy of its days in the settings file, apart from the holiday list.  Its days count as non-working days, in this year and the next at each fetch unless --years fixes the years.  --refresh fetches every subscription again (asking the server only for a changed copy); a fetch that fails or gives a broken calendar keeps the last good copy and says so.  --subscriptions lists them, --unsubscribe URL ends one.  --add, --subtract, --count and --list use the last good copies and never wait for the network.</source>
+        <translation>يشترك في تقويم منشور على عنوان، كما تنشر الشركات والمدارس والجهات الحكومية أيام إغلاقها: يجلبه ويذكر ما يعطيه كما يفعل ‎--import‎، ويحتفظ بآخر نسخة سليمة من أيامه في ملف الإعدادات بمعزل عن قائمة العطل.  تُعدّ أيامه أيام عطلة، في السنة الحالية والتالية عند كل جلب ما لم تحدد ‎--years‎ السنوات.  ‎--refresh‎ يجلب كل اشتراك من جديد (ولا يطلب من الخادم إلا نسخة متغيّرة)؛ والجلب الذي يفشل أو يعطي تقويمًا تالفًا يُبقي آخر نسخة سليمة ويقول ذلك.  ‎--subscriptions‎ يسردها، و‎--unsubscribe URL‎ ينهي أحدها.  ‎--add‎ و‎--subtract‎ و‎--count‎ و‎--list‎ تستخدم آخر النسخ السليمة ولا تنتظر الشبكة أبدًا.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import, --export, --list and --subscribe only.</source>
+        <translation>‎--years‎ لا يُستخدم إلا مع ‎--import‎ و‎--export‎ و‎--list‎ و‎--subscribe‎.</translation>
+    </message>
+    <message>
+        <source>Subscribed to the calendar at %1.</source>
+        <translation>تم الاشتراك في التقويم على %1.</translation>
+    </message>
+    <message>
+        <source>Subscribed to the calendar %1 at %2.</source>
+        <translation>تم الاشتراك في التقويم %1 على %2.</translation>
+    </message>
+    <message>
+        <source>Days: %1 (%2)</source>
+        <translation>الأيام: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>On your holiday list already: %1, on weekend days: %2</source>
+        <translation>موجودة في قائمة عطلك من قبل: %1، في أيام نهاية الأسبوع: %2</translation>
+    </message>
+    <message>
+        <source>They count besides your holiday list and take none of its room.</source>
+        <translation>تُعدّ إلى جانب قائمة عطلك ولا تشغل شيئًا من مكانها.</translation>
+    </message>
+    <message>
+        <source>%1 is no calendar address: give one that starts with https://, http:// or webcal://.</source>
+        <translation>%1 ليس عنوان تقويم: أعطِ عنوانًا يبدأ بـ https://‏ أو http://‏ أو webcal://‏.</translation>
+    </message>
+    <message>
+        <source>There are %1 subscriptions already, as many as the settings file keeps. Remove one with --unsubscribe first.</source>
+        <translation>يوجد %1 اشتراكات من قبل، وهو أقصى ما يحفظه ملف الإعدادات. أزِل أحدها أولًا باستخدام ‎--unsubscribe‎.</translation>
+    </message>
+    <message>
+        <source>There are no subscriptions to refresh.</source>
+        <translation>لا توجد اشتراكات لتحديثها.</translation>
+    </message>
+    <message>
+        <source>There is no subscription to %1.</source>
+        <translation>لا يوجد اشتراك في %1.</translation>
+    </message>
+    <message>
+        <source>The subscription to %1 was removed.</source>
+        <translation>أُزيل الاشتراك في %1.</translation>
     </message>
 </context>
 <context>
@@ -1030,6 +1099,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Nothing was saved. Create that file again, or remove the link so that Save writes a file of its own in its place, then save again.</source>
         <translation>لم يُحفظ شيء. أنشئ ذلك الملف من جديد، أو احذف الرابط ليكتب «حفظ» ملفًا خاصًا به في مكانه، ثم احفظ مرة أخرى.</translation>
     </message>
+    <message>
+        <source>%1 holds subscribed calendars, or copies of them, that this window has not read.</source>
+        <translation>يحوي %1 تقويمات مشتركًا فيها، أو نسخًا منها، لم تقرأها هذه النافذة.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -1286,6 +1359,14 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>The file&apos;s dates do not fit even for one year: each year gives more than the %1 dates the list can hold.</source>
         <translation>لا تتسع تواريخ الملف حتى لسنة واحدة: كل سنة تعطي أكثر من %1 تاريخ، وهو أقصى ما تتسع له القائمة.</translation>
+    </message>
+    <message>
+        <source>The calendar ends before its END:VCALENDAR line: it came cut off.</source>
+        <translation>ينتهي التقويم قبل سطر END:VCALENDAR: وصل مبتورًا.</translation>
+    </message>
+    <message>
+        <source>The calendar gives %1 days for %2, more than the %3 a subscription can keep. Subscribe for fewer years.</source>
+        <translation>يعطي التقويم %1 يومًا للسنوات %2، أكثر من %3 يمكن للاشتراك الاحتفاظ بها. اشترك لسنوات أقل.</translation>
     </message>
 </context>
 <context>
@@ -1762,6 +1843,109 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Settings file notice</source>
         <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
         <translation>تنبيه ملف الإعدادات</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionFetch</name>
+    <message numerus="yes">
+        <source>The server took longer than %n seconds to send the calendar.</source>
+        <translation>
+            <numerusform>استغرق الخادم أكثر من %n ثانية لإرسال التقويم.</numerusform>
+            <numerusform>استغرق الخادم أكثر من ثانية واحدة لإرسال التقويم.</numerusform>
+            <numerusform>استغرق الخادم أكثر من ثانيتين لإرسال التقويم.</numerusform>
+            <numerusform>استغرق الخادم أكثر من %n ثوانٍ لإرسال التقويم.</numerusform>
+            <numerusform>استغرق الخادم أكثر من %n ثانية لإرسال التقويم.</numerusform>
+            <numerusform>استغرق الخادم أكثر من %n ثانية لإرسال التقويم.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The calendar is larger than %1 MB.</source>
+        <translation>التقويم أكبر من %1 ميغابايت.</translation>
+    </message>
+    <message>
+        <source>The server sent the request on more than %1 times.</source>
+        <translation>أعاد الخادم توجيه الطلب أكثر من %1 مرات.</translation>
+    </message>
+    <message>
+        <source>The server sent the request on from a secure address (https) to an insecure one (%1), which is not followed.</source>
+        <translation>أعاد الخادم توجيه الطلب من عنوان آمن (https) إلى عنوان غير آمن (%1)، ولا يُتّبع ذلك.</translation>
+    </message>
+    <message>
+        <source>The server sent the request on to %1, which is no web address.</source>
+        <translation>أعاد الخادم توجيه الطلب إلى %1، وهو ليس عنوان ويب.</translation>
+    </message>
+    <message>
+        <source>The fetch was stopped.</source>
+        <translation>أُوقف الجلب.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server sent nothing for %n seconds.</source>
+        <translation>
+            <numerusform>لم يرسل الخادم شيئًا طوال %n ثانية.</numerusform>
+            <numerusform>لم يرسل الخادم شيئًا طوال ثانية واحدة.</numerusform>
+            <numerusform>لم يرسل الخادم شيئًا طوال ثانيتين.</numerusform>
+            <numerusform>لم يرسل الخادم شيئًا طوال %n ثوانٍ.</numerusform>
+            <numerusform>لم يرسل الخادم شيئًا طوال %n ثانية.</numerusform>
+            <numerusform>لم يرسل الخادم شيئًا طوال %n ثانية.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The server answered %1 %2.</source>
+        <translation>أجاب الخادم: %1 %2.</translation>
+    </message>
+    <message>
+        <source>The calendar could not be fetched: %1</source>
+        <translation>تعذّر جلب التقويم: %1</translation>
+    </message>
+    <message>
+        <source>The server answered %1 instead of sending the calendar.</source>
+        <translation>أجاب الخادم بـ %1 بدلًا من إرسال التقويم.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionText</name>
+    <message>
+        <source>The calendar %1 could not be refreshed; its last good copy is kept and it will be tried again later.
+%2</source>
+        <translation>تعذّر تحديث التقويم %1؛ تُحفظ آخر نسخة سليمة منه وستُعاد المحاولة لاحقًا.
+%2</translation>
+    </message>
+    <message>
+        <source>The calendar %1 could not be fetched.
+%2</source>
+        <translation>تعذّر جلب التقويم %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The server asks for a user name and password.</source>
+        <translation>يطلب الخادم اسم مستخدم وكلمة مرور.</translation>
+    </message>
+    <message>
+        <source>The calendar %1 is no longer published (the server answered 410 Gone). The subscription ends, and its days no longer count.</source>
+        <translation>لم يعد التقويم %1 منشورًا (أجاب الخادم 410 Gone). ينتهي الاشتراك ولا تُعدّ أيامه بعد الآن.</translation>
+    </message>
+    <message>
+        <source>The server answered 304 Not Modified to a first fetch.</source>
+        <translation>أجاب الخادم 304 Not Modified على جلب أول.</translation>
+    </message>
+    <message>
+        <source>The calendar %1 has not changed.</source>
+        <translation>لم يتغيّر التقويم %1.</translation>
+    </message>
+    <message>
+        <source>The new copy gives %1 days where the last good one gave %2: it is taken for a broken calendar.</source>
+        <translation>تعطي النسخة الجديدة %1 يومًا بينما أعطت آخر نسخة سليمة %2: تُعدّ تقويمًا تالفًا.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The calendar %1 gives %n days (%2).</source>
+        <translation>
+            <numerusform>لا يعطي التقويم %1 أي يوم (%2).</numerusform>
+            <numerusform>يعطي التقويم %1 يومًا واحدًا (%2).</numerusform>
+            <numerusform>يعطي التقويم %1 يومين (%2).</numerusform>
+            <numerusform>يعطي التقويم %1 %n أيام (%2).</numerusform>
+            <numerusform>يعطي التقويم %1 %n يومًا (%2).</numerusform>
+            <numerusform>يعطي التقويم %1 %n يوم (%2).</numerusform>
+        </translation>
     </message>
 </context>
 <context>

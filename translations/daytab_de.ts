@@ -309,6 +309,10 @@
         <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
         <translation>%1 ist eine symbolische Verknüpfung auf %2, und diese Datei gibt es nicht mehr.</translation>
     </message>
+    <message>
+        <source>Not every line of the subscribed calendars could be read. Lines left out: %1, on these lines: %2. The other lines were read. The next refresh of a subscription fetches its days anew; Save would write the file without those lines.</source>
+        <translation>Nicht jede Zeile der abonnierten Kalender konnte gelesen werden. Ausgelassene Zeilen: %1, in diesen Zeilen: %2. Die übrigen Zeilen wurden gelesen. Die nächste Aktualisierung eines Abonnements holt seine Tage neu; Speichern würde die Datei ohne diese Zeilen schreiben.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -584,10 +588,6 @@
         <translation>Entfernte Feiertage: %1, noch aufgeführt: %2</translation>
     </message>
     <message>
-        <source>--years goes with --import, --export and --list only.</source>
-        <translation>--years geht nur mit --import, --export und --list zusammen.</translation>
-    </message>
-    <message>
         <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name; then the working days, each with a fourth field &quot;working&quot;.</source>
         <translation>Die Feiertage der Einstellungsdatei ausgeben, einen pro Zeile: das Datum als JJJJ-MM-TT, ein Tabulator, der Wochentag auf Englisch, ein Tabulator und der Name; danach die Arbeitstage, jeweils mit einem vierten Feld „working“.</translation>
     </message>
@@ -680,6 +680,75 @@
         <source>No settings file %1; starting with Saturday and Sunday off, an empty holiday list and the public holidays of %2.</source>
         <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
         <translation>Keine Einstellungsdatei %1; es wird mit freiem Samstag und Sonntag, leerer Feiertagsliste und den gesetzlichen Feiertagen von %2 begonnen.</translation>
+    </message>
+    <message>
+        <source>Subscribe to the calendar published at URL (https://, http:// or webcal://): fetch it, keep its days in the settings file and count them besides the holiday list.</source>
+        <translation>Den unter URL veröffentlichten Kalender abonnieren (https://, http:// oder webcal://): ihn abrufen, seine Tage in der Einstellungsdatei behalten und sie neben der Feiertagsliste zählen.</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <extracomment>The name of an option&apos;s value in --help: a web address.</extracomment>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>List the subscribed calendars: the address, the name, the days kept, the last good fetch and the next one due.</source>
+        <translation>Die abonnierten Kalender auflisten: Adresse, Name, behaltene Tage, letzter erfolgreicher Abruf und der nächste fällige.</translation>
+    </message>
+    <message>
+        <source>Fetch every subscribed calendar now and keep the new copies.</source>
+        <translation>Jeden abonnierten Kalender jetzt abrufen und die neuen Fassungen behalten.</translation>
+    </message>
+    <message>
+        <source>End the subscription to the calendar at URL.</source>
+        <translation>Das Abonnement des Kalenders unter URL beenden.</translation>
+    </message>
+    <message>
+        <source>Subscribes to a calendar that is published at an address, as companies, schools and governments publish their closing days: fetches it, says what it gives as --import does, and keeps the last good copy of its days in the settings file, apart from the holiday list.  Its days count as non-working days, in this year and the next at each fetch unless --years fixes the years.  --refresh fetches every subscription again (asking the server only for a changed copy); a fetch that fails or gives a broken calendar keeps the last good copy and says so.  --subscriptions lists them, --unsubscribe URL ends one.  --add, --subtract, --count and --list use the last good copies and never wait for the network.</source>
+        <translation>Abonniert einen Kalender, der unter einer Adresse veröffentlicht ist, wie Firmen, Schulen und Behörden ihre Schließtage veröffentlichen: ruft ihn ab, sagt wie --import, was er ergibt, und behält die letzte gute Fassung seiner Tage in der Einstellungsdatei, getrennt von der Feiertagsliste.  Seine Tage zählen als arbeitsfreie Tage, bei jedem Abruf im laufenden und im nächsten Jahr, sofern --years die Jahre nicht festlegt.  --refresh ruft jedes Abonnement erneut ab (und fragt den Server nur nach einer geänderten Fassung); ein Abruf, der scheitert oder einen kaputten Kalender liefert, behält die letzte gute Fassung und sagt das.  --subscriptions listet sie auf, --unsubscribe URL beendet eines.  --add, --subtract, --count und --list verwenden die letzten guten Fassungen und warten nie auf das Netz.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import, --export, --list and --subscribe only.</source>
+        <translation>--years gehört nur zu --import, --export, --list und --subscribe.</translation>
+    </message>
+    <message>
+        <source>Subscribed to the calendar at %1.</source>
+        <translation>Kalender unter %1 abonniert.</translation>
+    </message>
+    <message>
+        <source>Subscribed to the calendar %1 at %2.</source>
+        <translation>Kalender %1 unter %2 abonniert.</translation>
+    </message>
+    <message>
+        <source>Days: %1 (%2)</source>
+        <translation>Tage: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>On your holiday list already: %1, on weekend days: %2</source>
+        <translation>Schon auf Ihrer Feiertagsliste: %1, auf Wochenendtagen: %2</translation>
+    </message>
+    <message>
+        <source>They count besides your holiday list and take none of its room.</source>
+        <translation>Sie zählen neben Ihrer Feiertagsliste und belegen keinen Platz darin.</translation>
+    </message>
+    <message>
+        <source>%1 is no calendar address: give one that starts with https://, http:// or webcal://.</source>
+        <translation>%1 ist keine Kalenderadresse: Geben Sie eine an, die mit https://, http:// oder webcal:// beginnt.</translation>
+    </message>
+    <message>
+        <source>There are %1 subscriptions already, as many as the settings file keeps. Remove one with --unsubscribe first.</source>
+        <translation>Es gibt schon %1 Abonnements, so viele, wie die Einstellungsdatei aufnimmt. Entfernen Sie zuerst eines mit --unsubscribe.</translation>
+    </message>
+    <message>
+        <source>There are no subscriptions to refresh.</source>
+        <translation>Es gibt keine Abonnements zum Aktualisieren.</translation>
+    </message>
+    <message>
+        <source>There is no subscription to %1.</source>
+        <translation>Es gibt kein Abonnement von %1.</translation>
+    </message>
+    <message>
+        <source>The subscription to %1 was removed.</source>
+        <translation>Das Abonnement von %1 wurde entfernt.</translation>
     </message>
 </context>
 <context>
@@ -990,6 +1059,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Nothing was saved. Create that file again, or remove the link so that Save writes a file of its own in its place, then save again.</source>
         <translation>Es wurde nichts gespeichert. Legen Sie diese Datei wieder an, oder entfernen Sie die Verknüpfung, damit Speichern an ihrer Stelle eine eigene Datei schreibt, und speichern Sie dann erneut.</translation>
     </message>
+    <message>
+        <source>%1 holds subscribed calendars, or copies of them, that this window has not read.</source>
+        <translation>%1 enthält abonnierte Kalender oder Fassungen davon, die dieses Fenster nicht gelesen hat.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -1246,6 +1319,14 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>The file&apos;s dates do not fit even for one year: each year gives more than the %1 dates the list can hold.</source>
         <translation>Die Tage der Datei passen nicht einmal für ein Jahr: Jedes Jahr ergibt mehr als die %1 Tage, die die Liste fassen kann.</translation>
+    </message>
+    <message>
+        <source>The calendar ends before its END:VCALENDAR line: it came cut off.</source>
+        <translation>Der Kalender endet vor seiner Zeile END:VCALENDAR: Er kam abgeschnitten an.</translation>
+    </message>
+    <message>
+        <source>The calendar gives %1 days for %2, more than the %3 a subscription can keep. Subscribe for fewer years.</source>
+        <translation>Der Kalender ergibt %1 Tage für %2, mehr als die %3, die ein Abonnement behalten kann. Abonnieren Sie weniger Jahre.</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +1787,97 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Settings file notice</source>
         <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
         <translation>Hinweis zur Einstellungsdatei</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionFetch</name>
+    <message numerus="yes">
+        <source>The server took longer than %n seconds to send the calendar.</source>
+        <translation>
+            <numerusform>Der Server brauchte länger als %n Sekunde, um den Kalender zu senden.</numerusform>
+            <numerusform>Der Server brauchte länger als %n Sekunden, um den Kalender zu senden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The calendar is larger than %1 MB.</source>
+        <translation>Der Kalender ist größer als %1 MB.</translation>
+    </message>
+    <message>
+        <source>The server sent the request on more than %1 times.</source>
+        <translation>Der Server hat die Anfrage mehr als %1-mal weitergeleitet.</translation>
+    </message>
+    <message>
+        <source>The server sent the request on from a secure address (https) to an insecure one (%1), which is not followed.</source>
+        <translation>Der Server hat die Anfrage von einer sicheren Adresse (https) an eine unsichere (%1) weitergeleitet; dem wird nicht gefolgt.</translation>
+    </message>
+    <message>
+        <source>The server sent the request on to %1, which is no web address.</source>
+        <translation>Der Server hat die Anfrage an %1 weitergeleitet, was keine Webadresse ist.</translation>
+    </message>
+    <message>
+        <source>The fetch was stopped.</source>
+        <translation>Der Abruf wurde abgebrochen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server sent nothing for %n seconds.</source>
+        <translation>
+            <numerusform>Der Server hat %n Sekunde lang nichts gesendet.</numerusform>
+            <numerusform>Der Server hat %n Sekunden lang nichts gesendet.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The server answered %1 %2.</source>
+        <translation>Der Server antwortete mit %1 %2.</translation>
+    </message>
+    <message>
+        <source>The calendar could not be fetched: %1</source>
+        <translation>Der Kalender konnte nicht abgerufen werden: %1</translation>
+    </message>
+    <message>
+        <source>The server answered %1 instead of sending the calendar.</source>
+        <translation>Der Server antwortete mit %1, statt den Kalender zu senden.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionText</name>
+    <message>
+        <source>The calendar %1 could not be refreshed; its last good copy is kept and it will be tried again later.
+%2</source>
+        <translation>Der Kalender %1 konnte nicht aktualisiert werden; seine letzte gute Fassung bleibt erhalten, und es wird später erneut versucht.
+%2</translation>
+    </message>
+    <message>
+        <source>The calendar %1 could not be fetched.
+%2</source>
+        <translation>Der Kalender %1 konnte nicht abgerufen werden.
+%2</translation>
+    </message>
+    <message>
+        <source>The server asks for a user name and password.</source>
+        <translation>Der Server verlangt einen Benutzernamen und ein Passwort.</translation>
+    </message>
+    <message>
+        <source>The calendar %1 is no longer published (the server answered 410 Gone). The subscription ends, and its days no longer count.</source>
+        <translation>Der Kalender %1 wird nicht mehr veröffentlicht (der Server antwortete mit 410 Gone). Das Abonnement endet, und seine Tage zählen nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The server answered 304 Not Modified to a first fetch.</source>
+        <translation>Der Server antwortete auf einen ersten Abruf mit 304 Not Modified.</translation>
+    </message>
+    <message>
+        <source>The calendar %1 has not changed.</source>
+        <translation>Der Kalender %1 hat sich nicht geändert.</translation>
+    </message>
+    <message>
+        <source>The new copy gives %1 days where the last good one gave %2: it is taken for a broken calendar.</source>
+        <translation>Die neue Fassung ergibt %1 Tage, wo die letzte gute %2 ergab: Sie wird für einen kaputten Kalender gehalten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The calendar %1 gives %n days (%2).</source>
+        <translation>
+            <numerusform>Der Kalender %1 ergibt %n Tag (%2).</numerusform>
+            <numerusform>Der Kalender %1 ergibt %n Tage (%2).</numerusform>
+        </translation>
     </message>
 </context>
 <context>

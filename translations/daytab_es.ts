@@ -309,6 +309,10 @@
         <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
         <translation>%1 es un enlace simbólico a %2, que ya no existe.</translation>
     </message>
+    <message>
+        <source>Not every line of the subscribed calendars could be read. Lines left out: %1, on these lines: %2. The other lines were read. The next refresh of a subscription fetches its days anew; Save would write the file without those lines.</source>
+        <translation>No se pudieron leer todas las líneas de los calendarios suscritos. Líneas omitidas: %1, en estas líneas: %2. Las demás líneas se leyeron. La próxima actualización de una suscripción vuelve a obtener sus días; Guardar escribiría el archivo sin esas líneas.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -584,10 +588,6 @@
         <translation>Festivos quitados: %1, aún en la lista: %2</translation>
     </message>
     <message>
-        <source>--years goes with --import, --export and --list only.</source>
-        <translation>--years solo se usa con --import, --export y --list.</translation>
-    </message>
-    <message>
         <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name; then the working days, each with a fourth field &quot;working&quot;.</source>
         <translation>Muestra los festivos del archivo de configuración, uno por línea: la fecha como AAAA-MM-DD, un tabulador, el día de la semana en inglés, un tabulador y el nombre; después, los días laborables, cada uno con un cuarto campo «working».</translation>
     </message>
@@ -680,6 +680,75 @@
         <source>No settings file %1; starting with Saturday and Sunday off, an empty holiday list and the public holidays of %2.</source>
         <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
         <translation>No hay archivo de configuración %1; se empieza con sábado y domingo libres, una lista de festivos vacía y los festivos oficiales de %2.</translation>
+    </message>
+    <message>
+        <source>Subscribe to the calendar published at URL (https://, http:// or webcal://): fetch it, keep its days in the settings file and count them besides the holiday list.</source>
+        <translation>Suscribirse al calendario publicado en URL (https://, http:// o webcal://): obtenerlo, guardar sus días en el archivo de configuración y contarlos además de la lista de festivos.</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <extracomment>The name of an option&apos;s value in --help: a web address.</extracomment>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>List the subscribed calendars: the address, the name, the days kept, the last good fetch and the next one due.</source>
+        <translation>Listar los calendarios suscritos: la dirección, el nombre, los días guardados, la última obtención correcta y la próxima prevista.</translation>
+    </message>
+    <message>
+        <source>Fetch every subscribed calendar now and keep the new copies.</source>
+        <translation>Obtener ahora cada calendario suscrito y guardar las copias nuevas.</translation>
+    </message>
+    <message>
+        <source>End the subscription to the calendar at URL.</source>
+        <translation>Cancelar la suscripción al calendario en URL.</translation>
+    </message>
+    <message>
+        <source>Subscribes to a calendar that is published at an address, as companies, schools and governments publish their closing days: fetches it, says what it gives as --import does, and keeps the last good copy of its days in the settings file, apart from the holiday list.  Its days count as non-working days, in this year and the next at each fetch unless --years fixes the years.  --refresh fetches every subscription again (asking the server only for a changed copy); a fetch that fails or gives a broken calendar keeps the last good copy and says so.  --subscriptions lists them, --unsubscribe URL ends one.  --add, --subtract, --count and --list use the last good copies and never wait for the network.</source>
+        <translation>Se suscribe a un calendario publicado en una dirección, como las empresas, escuelas y administraciones publican sus días de cierre: lo obtiene, dice lo que aporta como hace --import y guarda la última copia buena de sus días en el archivo de configuración, aparte de la lista de festivos.  Sus días cuentan como no laborables, en este año y el siguiente en cada obtención, salvo que --years fije los años.  --refresh vuelve a obtener cada suscripción (pidiendo al servidor solo una copia modificada); una obtención que falla o da un calendario dañado conserva la última copia buena y lo indica.  --subscriptions las lista, --unsubscribe URL cancela una.  --add, --subtract, --count y --list usan las últimas copias buenas y nunca esperan a la red.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import, --export, --list and --subscribe only.</source>
+        <translation>--years solo va con --import, --export, --list y --subscribe.</translation>
+    </message>
+    <message>
+        <source>Subscribed to the calendar at %1.</source>
+        <translation>Suscrito al calendario en %1.</translation>
+    </message>
+    <message>
+        <source>Subscribed to the calendar %1 at %2.</source>
+        <translation>Suscrito al calendario %1 en %2.</translation>
+    </message>
+    <message>
+        <source>Days: %1 (%2)</source>
+        <translation>Días: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>On your holiday list already: %1, on weekend days: %2</source>
+        <translation>Ya en su lista de festivos: %1, en días de fin de semana: %2</translation>
+    </message>
+    <message>
+        <source>They count besides your holiday list and take none of its room.</source>
+        <translation>Cuentan además de su lista de festivos y no ocupan espacio en ella.</translation>
+    </message>
+    <message>
+        <source>%1 is no calendar address: give one that starts with https://, http:// or webcal://.</source>
+        <translation>%1 no es una dirección de calendario: indique una que empiece por https://, http:// o webcal://.</translation>
+    </message>
+    <message>
+        <source>There are %1 subscriptions already, as many as the settings file keeps. Remove one with --unsubscribe first.</source>
+        <translation>Ya hay %1 suscripciones, tantas como guarda el archivo de configuración. Quite primero una con --unsubscribe.</translation>
+    </message>
+    <message>
+        <source>There are no subscriptions to refresh.</source>
+        <translation>No hay suscripciones que actualizar.</translation>
+    </message>
+    <message>
+        <source>There is no subscription to %1.</source>
+        <translation>No hay ninguna suscripción a %1.</translation>
+    </message>
+    <message>
+        <source>The subscription to %1 was removed.</source>
+        <translation>Se quitó la suscripción a %1.</translation>
     </message>
 </context>
 <context>
@@ -990,6 +1059,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Nothing was saved. Create that file again, or remove the link so that Save writes a file of its own in its place, then save again.</source>
         <translation>No se ha guardado nada. Vuelva a crear ese archivo, o elimine el enlace para que Guardar escriba un archivo propio en su lugar, y guarde de nuevo.</translation>
     </message>
+    <message>
+        <source>%1 holds subscribed calendars, or copies of them, that this window has not read.</source>
+        <translation>%1 contiene calendarios suscritos, o copias de ellos, que esta ventana no ha leído.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -1246,6 +1319,14 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>The file&apos;s dates do not fit even for one year: each year gives more than the %1 dates the list can hold.</source>
         <translation>Las fechas del archivo no caben ni para un solo año: cada año da más de las %1 fechas que admite la lista.</translation>
+    </message>
+    <message>
+        <source>The calendar ends before its END:VCALENDAR line: it came cut off.</source>
+        <translation>El calendario termina antes de su línea END:VCALENDAR: llegó cortado.</translation>
+    </message>
+    <message>
+        <source>The calendar gives %1 days for %2, more than the %3 a subscription can keep. Subscribe for fewer years.</source>
+        <translation>El calendario da %1 días para %2, más de los %3 que puede guardar una suscripción. Suscríbase para menos años.</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +1787,97 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Settings file notice</source>
         <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
         <translation>Aviso sobre el archivo de configuración</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionFetch</name>
+    <message numerus="yes">
+        <source>The server took longer than %n seconds to send the calendar.</source>
+        <translation>
+            <numerusform>El servidor tardó más de %n segundo en enviar el calendario.</numerusform>
+            <numerusform>El servidor tardó más de %n segundos en enviar el calendario.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The calendar is larger than %1 MB.</source>
+        <translation>El calendario ocupa más de %1 MB.</translation>
+    </message>
+    <message>
+        <source>The server sent the request on more than %1 times.</source>
+        <translation>El servidor redirigió la petición más de %1 veces.</translation>
+    </message>
+    <message>
+        <source>The server sent the request on from a secure address (https) to an insecure one (%1), which is not followed.</source>
+        <translation>El servidor redirigió la petición de una dirección segura (https) a una insegura (%1), y eso no se sigue.</translation>
+    </message>
+    <message>
+        <source>The server sent the request on to %1, which is no web address.</source>
+        <translation>El servidor redirigió la petición a %1, que no es una dirección web.</translation>
+    </message>
+    <message>
+        <source>The fetch was stopped.</source>
+        <translation>Se detuvo la obtención.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server sent nothing for %n seconds.</source>
+        <translation>
+            <numerusform>El servidor no envió nada durante %n segundo.</numerusform>
+            <numerusform>El servidor no envió nada durante %n segundos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The server answered %1 %2.</source>
+        <translation>El servidor respondió %1 %2.</translation>
+    </message>
+    <message>
+        <source>The calendar could not be fetched: %1</source>
+        <translation>No se pudo obtener el calendario: %1</translation>
+    </message>
+    <message>
+        <source>The server answered %1 instead of sending the calendar.</source>
+        <translation>El servidor respondió %1 en lugar de enviar el calendario.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionText</name>
+    <message>
+        <source>The calendar %1 could not be refreshed; its last good copy is kept and it will be tried again later.
+%2</source>
+        <translation>No se pudo actualizar el calendario %1; se conserva su última copia buena y se volverá a intentar más tarde.
+%2</translation>
+    </message>
+    <message>
+        <source>The calendar %1 could not be fetched.
+%2</source>
+        <translation>No se pudo obtener el calendario %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The server asks for a user name and password.</source>
+        <translation>El servidor pide un nombre de usuario y una contraseña.</translation>
+    </message>
+    <message>
+        <source>The calendar %1 is no longer published (the server answered 410 Gone). The subscription ends, and its days no longer count.</source>
+        <translation>El calendario %1 ya no se publica (el servidor respondió 410 Gone). La suscripción termina y sus días dejan de contar.</translation>
+    </message>
+    <message>
+        <source>The server answered 304 Not Modified to a first fetch.</source>
+        <translation>El servidor respondió 304 Not Modified a una primera obtención.</translation>
+    </message>
+    <message>
+        <source>The calendar %1 has not changed.</source>
+        <translation>El calendario %1 no ha cambiado.</translation>
+    </message>
+    <message>
+        <source>The new copy gives %1 days where the last good one gave %2: it is taken for a broken calendar.</source>
+        <translation>La copia nueva da %1 días donde la última buena daba %2: se toma por un calendario dañado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The calendar %1 gives %n days (%2).</source>
+        <translation>
+            <numerusform>El calendario %1 da %n día (%2).</numerusform>
+            <numerusform>El calendario %1 da %n días (%2).</numerusform>
+        </translation>
     </message>
 </context>
 <context>

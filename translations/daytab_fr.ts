@@ -309,6 +309,10 @@
         <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
         <translation>%1 est un lien symbolique vers %2, qui a disparu&#xa0;: ce fichier n’existe plus.</translation>
     </message>
+    <message>
+        <source>Not every line of the subscribed calendars could be read. Lines left out: %1, on these lines: %2. The other lines were read. The next refresh of a subscription fetches its days anew; Save would write the file without those lines.</source>
+        <translation>Toutes les lignes des calendriers abonnés n’ont pas pu être lues. Lignes ignorées&#xa0;: %1, aux lignes&#xa0;: %2. Les autres lignes ont été lues. La prochaine actualisation d’un abonnement récupère ses jours à nouveau&#xa0;; Enregistrer écrirait le fichier sans ces lignes.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -584,10 +588,6 @@
         <translation>Jours fériés retirés&#xa0;: %1, encore dans la liste&#xa0;: %2</translation>
     </message>
     <message>
-        <source>--years goes with --import, --export and --list only.</source>
-        <translation>--years ne s’emploie qu’avec --import, --export et --list.</translation>
-    </message>
-    <message>
         <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name; then the working days, each with a fourth field &quot;working&quot;.</source>
         <translation>Affiche les jours fériés du fichier de réglages, un par ligne&#xa0;: la date au format AAAA-MM-JJ, une tabulation, le jour de la semaine en anglais, une tabulation et le nom&#xa0;; puis les jours ouvrés, chacun avec un quatrième champ «&#xa0;working&#xa0;».</translation>
     </message>
@@ -680,6 +680,75 @@
         <source>No settings file %1; starting with Saturday and Sunday off, an empty holiday list and the public holidays of %2.</source>
         <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
         <translation>Pas de fichier de réglages %1&#xa0;; départ avec un week-end le samedi et le dimanche, une liste de jours fériés vide et les jours fériés officiels de %2.</translation>
+    </message>
+    <message>
+        <source>Subscribe to the calendar published at URL (https://, http:// or webcal://): fetch it, keep its days in the settings file and count them besides the holiday list.</source>
+        <translation>S’abonner au calendrier publié à l’adresse URL (https://, http:// ou webcal://)&#xa0;: le récupérer, garder ses jours dans le fichier de réglages et les compter en plus de la liste des jours fériés.</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <extracomment>The name of an option&apos;s value in --help: a web address.</extracomment>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>List the subscribed calendars: the address, the name, the days kept, the last good fetch and the next one due.</source>
+        <translation>Lister les calendriers abonnés&#xa0;: l’adresse, le nom, les jours gardés, la dernière récupération réussie et la prochaine prévue.</translation>
+    </message>
+    <message>
+        <source>Fetch every subscribed calendar now and keep the new copies.</source>
+        <translation>Récupérer maintenant chaque calendrier abonné et garder les nouvelles copies.</translation>
+    </message>
+    <message>
+        <source>End the subscription to the calendar at URL.</source>
+        <translation>Mettre fin à l’abonnement au calendrier à l’adresse URL.</translation>
+    </message>
+    <message>
+        <source>Subscribes to a calendar that is published at an address, as companies, schools and governments publish their closing days: fetches it, says what it gives as --import does, and keeps the last good copy of its days in the settings file, apart from the holiday list.  Its days count as non-working days, in this year and the next at each fetch unless --years fixes the years.  --refresh fetches every subscription again (asking the server only for a changed copy); a fetch that fails or gives a broken calendar keeps the last good copy and says so.  --subscriptions lists them, --unsubscribe URL ends one.  --add, --subtract, --count and --list use the last good copies and never wait for the network.</source>
+        <translation>S’abonne à un calendrier publié à une adresse, comme les entreprises, les écoles et les administrations publient leurs jours de fermeture&#xa0;: le récupère, dit ce qu’il donne comme le fait --import, et garde la dernière bonne copie de ses jours dans le fichier de réglages, à part de la liste des jours fériés.  Ses jours comptent comme jours non ouvrés, pour l’année en cours et la suivante à chaque récupération, sauf si --years fixe les années.  --refresh récupère à nouveau chaque abonnement (en ne demandant au serveur qu’une copie modifiée)&#xa0;; une récupération qui échoue ou donne un calendrier défectueux garde la dernière bonne copie et le dit.  --subscriptions les liste, --unsubscribe URL en supprime un.  --add, --subtract, --count et --list utilisent les dernières bonnes copies et n’attendent jamais le réseau.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import, --export, --list and --subscribe only.</source>
+        <translation>--years ne va qu’avec --import, --export, --list et --subscribe.</translation>
+    </message>
+    <message>
+        <source>Subscribed to the calendar at %1.</source>
+        <translation>Abonné au calendrier à l’adresse %1.</translation>
+    </message>
+    <message>
+        <source>Subscribed to the calendar %1 at %2.</source>
+        <translation>Abonné au calendrier %1 à l’adresse %2.</translation>
+    </message>
+    <message>
+        <source>Days: %1 (%2)</source>
+        <translation>Jours&#xa0;: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>On your holiday list already: %1, on weekend days: %2</source>
+        <translation>Déjà dans votre liste de jours fériés&#xa0;: %1, sur des jours de week-end&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>They count besides your holiday list and take none of its room.</source>
+        <translation>Ils comptent en plus de votre liste de jours fériés et n’y prennent aucune place.</translation>
+    </message>
+    <message>
+        <source>%1 is no calendar address: give one that starts with https://, http:// or webcal://.</source>
+        <translation>%1 n’est pas une adresse de calendrier&#xa0;: indiquez-en une qui commence par https://, http:// ou webcal://.</translation>
+    </message>
+    <message>
+        <source>There are %1 subscriptions already, as many as the settings file keeps. Remove one with --unsubscribe first.</source>
+        <translation>Il y a déjà %1 abonnements, autant que le fichier de réglages peut en garder. Supprimez-en d’abord un avec --unsubscribe.</translation>
+    </message>
+    <message>
+        <source>There are no subscriptions to refresh.</source>
+        <translation>Il n’y a aucun abonnement à actualiser.</translation>
+    </message>
+    <message>
+        <source>There is no subscription to %1.</source>
+        <translation>Il n’y a pas d’abonnement à %1.</translation>
+    </message>
+    <message>
+        <source>The subscription to %1 was removed.</source>
+        <translation>L’abonnement à %1 a été supprimé.</translation>
     </message>
 </context>
 <context>
@@ -990,6 +1059,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Nothing was saved. Create that file again, or remove the link so that Save writes a file of its own in its place, then save again.</source>
         <translation>Rien n’a été enregistré. Recréez ce fichier, ou supprimez le lien pour qu’Enregistrer écrive un fichier à sa place, puis enregistrez de nouveau.</translation>
     </message>
+    <message>
+        <source>%1 holds subscribed calendars, or copies of them, that this window has not read.</source>
+        <translation>%1 contient des calendriers abonnés, ou des copies de ceux-ci, que cette fenêtre n’a pas lus.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -1246,6 +1319,14 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>The file&apos;s dates do not fit even for one year: each year gives more than the %1 dates the list can hold.</source>
         <translation>Les dates du fichier ne tiennent même pas pour une seule année&#xa0;: chaque année en donne plus que les %1 que la liste peut contenir.</translation>
+    </message>
+    <message>
+        <source>The calendar ends before its END:VCALENDAR line: it came cut off.</source>
+        <translation>Le calendrier s’arrête avant sa ligne END:VCALENDAR&#xa0;: il est arrivé tronqué.</translation>
+    </message>
+    <message>
+        <source>The calendar gives %1 days for %2, more than the %3 a subscription can keep. Subscribe for fewer years.</source>
+        <translation>Le calendrier donne %1 jours pour %2, plus que les %3 qu’un abonnement peut garder. Abonnez-vous pour moins d’années.</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +1787,97 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Settings file notice</source>
         <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
         <translation>Avis sur le fichier de réglages</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionFetch</name>
+    <message numerus="yes">
+        <source>The server took longer than %n seconds to send the calendar.</source>
+        <translation>
+            <numerusform>Le serveur a mis plus de %n seconde à envoyer le calendrier.</numerusform>
+            <numerusform>Le serveur a mis plus de %n secondes à envoyer le calendrier.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The calendar is larger than %1 MB.</source>
+        <translation>Le calendrier dépasse %1 Mo.</translation>
+    </message>
+    <message>
+        <source>The server sent the request on more than %1 times.</source>
+        <translation>Le serveur a redirigé la requête plus de %1 fois.</translation>
+    </message>
+    <message>
+        <source>The server sent the request on from a secure address (https) to an insecure one (%1), which is not followed.</source>
+        <translation>Le serveur a redirigé la requête d’une adresse sécurisée (https) vers une adresse non sécurisée (%1), ce qui n’est pas suivi.</translation>
+    </message>
+    <message>
+        <source>The server sent the request on to %1, which is no web address.</source>
+        <translation>Le serveur a redirigé la requête vers %1, qui n’est pas une adresse web.</translation>
+    </message>
+    <message>
+        <source>The fetch was stopped.</source>
+        <translation>La récupération a été arrêtée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server sent nothing for %n seconds.</source>
+        <translation>
+            <numerusform>Le serveur n’a rien envoyé pendant %n seconde.</numerusform>
+            <numerusform>Le serveur n’a rien envoyé pendant %n secondes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The server answered %1 %2.</source>
+        <translation>Le serveur a répondu %1 %2.</translation>
+    </message>
+    <message>
+        <source>The calendar could not be fetched: %1</source>
+        <translation>Le calendrier n’a pas pu être récupéré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The server answered %1 instead of sending the calendar.</source>
+        <translation>Le serveur a répondu %1 au lieu d’envoyer le calendrier.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionText</name>
+    <message>
+        <source>The calendar %1 could not be refreshed; its last good copy is kept and it will be tried again later.
+%2</source>
+        <translation>Le calendrier %1 n’a pas pu être actualisé&#xa0;; sa dernière bonne copie est gardée et il sera réessayé plus tard.
+%2</translation>
+    </message>
+    <message>
+        <source>The calendar %1 could not be fetched.
+%2</source>
+        <translation>Le calendrier %1 n’a pas pu être récupéré.
+%2</translation>
+    </message>
+    <message>
+        <source>The server asks for a user name and password.</source>
+        <translation>Le serveur demande un nom d’utilisateur et un mot de passe.</translation>
+    </message>
+    <message>
+        <source>The calendar %1 is no longer published (the server answered 410 Gone). The subscription ends, and its days no longer count.</source>
+        <translation>Le calendrier %1 n’est plus publié (le serveur a répondu 410 Gone). L’abonnement prend fin et ses jours ne comptent plus.</translation>
+    </message>
+    <message>
+        <source>The server answered 304 Not Modified to a first fetch.</source>
+        <translation>Le serveur a répondu 304 Not Modified à une première récupération.</translation>
+    </message>
+    <message>
+        <source>The calendar %1 has not changed.</source>
+        <translation>Le calendrier %1 n’a pas changé.</translation>
+    </message>
+    <message>
+        <source>The new copy gives %1 days where the last good one gave %2: it is taken for a broken calendar.</source>
+        <translation>La nouvelle copie donne %1 jours là où la dernière bonne en donnait %2&#xa0;: elle est tenue pour un calendrier défectueux.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The calendar %1 gives %n days (%2).</source>
+        <translation>
+            <numerusform>Le calendrier %1 donne %n jour (%2).</numerusform>
+            <numerusform>Le calendrier %1 donne %n jours (%2).</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -309,6 +309,10 @@
         <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
         <translation>%1 הוא קישור סמלי אל %2, והקובץ הזה כבר איננו.</translation>
     </message>
+    <message>
+        <source>Not every line of the subscribed calendars could be read. Lines left out: %1, on these lines: %2. The other lines were read. The next refresh of a subscription fetches its days anew; Save would write the file without those lines.</source>
+        <translation>לא ניתן היה לקרוא את כל שורות לוחות השנה שנרשמת אליהם. שורות שהושמטו: %1, בשורות: %2. שאר השורות נקראו. הרענון הבא של המינוי יביא את ימיו מחדש; שמירה תכתוב את הקובץ בלי השורות האלה.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -584,10 +588,6 @@
         <translation>חגים שהוסרו: %1, עדיין ברשימה: %2</translation>
     </message>
     <message>
-        <source>--years goes with --import, --export and --list only.</source>
-        <translation>‏--years משתלב רק עם --import, ‏--export ו-‏--list.</translation>
-    </message>
-    <message>
         <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name; then the working days, each with a fourth field &quot;working&quot;.</source>
         <translation>הדפסת החגים שבקובץ ההגדרות, אחד בכל שורה: התאריך בתבנית YYYY-MM-DD, טאב, היום בשבוע באנגלית, טאב והשם; אחריהם ימי העבודה, כל אחד עם שדה רביעי „working”.</translation>
     </message>
@@ -680,6 +680,75 @@
         <source>No settings file %1; starting with Saturday and Sunday off, an empty holiday list and the public holidays of %2.</source>
         <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
         <translation>אין קובץ הגדרות %1; מתחילים עם שבת וראשון חופשיים, רשימת חגים ריקה והחגים הרשמיים של %2.</translation>
+    </message>
+    <message>
+        <source>Subscribe to the calendar published at URL (https://, http:// or webcal://): fetch it, keep its days in the settings file and count them besides the holiday list.</source>
+        <translation>הרשמה ללוח השנה שמפורסם בכתובת URL (‏https://‏, http://‏ או webcal://‏): הבאתו, שמירת ימיו בקובץ ההגדרות וספירתם לצד רשימת החגים.</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <extracomment>The name of an option&apos;s value in --help: a web address.</extracomment>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>List the subscribed calendars: the address, the name, the days kept, the last good fetch and the next one due.</source>
+        <translation>הצגת לוחות השנה שנרשמת אליהם: הכתובת, השם, הימים השמורים, ההבאה המוצלחת האחרונה והבאה הבאה.</translation>
+    </message>
+    <message>
+        <source>Fetch every subscribed calendar now and keep the new copies.</source>
+        <translation>הבאת כל לוחות השנה שנרשמת אליהם עכשיו ושמירת העותקים החדשים.</translation>
+    </message>
+    <message>
+        <source>End the subscription to the calendar at URL.</source>
+        <translation>ביטול המינוי ללוח השנה בכתובת URL.</translation>
+    </message>
+    <message>
+        <source>Subscribes to a calendar that is published at an address, as companies, schools and governments publish their closing days: fetches it, says what it gives as --import does, and keeps the last good copy of its days in the settings file, apart from the holiday list.  Its days count as non-working days, in this year and the next at each fetch unless --years fixes the years.  --refresh fetches every subscription again (asking the server only for a changed copy); a fetch that fails or gives a broken calendar keeps the last good copy and says so.  --subscriptions lists them, --unsubscribe URL ends one.  --add, --subtract, --count and --list use the last good copies and never wait for the network.</source>
+        <translation>נרשם ללוח שנה שמפורסם בכתובת, כמו שחברות, בתי ספר ורשויות מפרסמים את ימי הסגירה שלהם: מביא אותו, אומר מה הוא נותן כמו ‎--import‎, ושומר את העותק התקין האחרון של ימיו בקובץ ההגדרות, בנפרד מרשימת החגים.  ימיו נספרים כימים שאינם ימי עבודה, בכל הבאה בשנה הנוכחית ובשנה הבאה, אלא אם ‎--years‎ קובע את השנים.  ‎--refresh‎ מביא שוב כל מינוי (ומבקש מהשרת רק עותק שהשתנה); הבאה שנכשלת או שנותנת לוח שנה פגום שומרת את העותק התקין האחרון ואומרת זאת.  ‎--subscriptions‎ מציג אותם, ‎--unsubscribe URL‎ מבטל אחד.  ‎--add‎, ‎--subtract‎, ‎--count‎ ו־‎--list‎ משתמשים בעותקים התקינים האחרונים ולעולם אינם ממתינים לרשת.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import, --export, --list and --subscribe only.</source>
+        <translation>‎--years‎ הולך רק עם ‎--import‎, ‏‎--export‎, ‏‎--list‎ ו־‎--subscribe‎.</translation>
+    </message>
+    <message>
+        <source>Subscribed to the calendar at %1.</source>
+        <translation>נרשמת ללוח השנה בכתובת %1.</translation>
+    </message>
+    <message>
+        <source>Subscribed to the calendar %1 at %2.</source>
+        <translation>נרשמת ללוח השנה %1 בכתובת %2.</translation>
+    </message>
+    <message>
+        <source>Days: %1 (%2)</source>
+        <translation>ימים: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>On your holiday list already: %1, on weekend days: %2</source>
+        <translation>כבר ברשימת החגים שלך: %1, בימי סוף שבוע: %2</translation>
+    </message>
+    <message>
+        <source>They count besides your holiday list and take none of its room.</source>
+        <translation>הם נספרים לצד רשימת החגים שלך ואינם תופסים בה מקום.</translation>
+    </message>
+    <message>
+        <source>%1 is no calendar address: give one that starts with https://, http:// or webcal://.</source>
+        <translation>%1 אינה כתובת של לוח שנה: יש לתת כתובת שמתחילה ב־https://‏, http://‏ או webcal://‏.</translation>
+    </message>
+    <message>
+        <source>There are %1 subscriptions already, as many as the settings file keeps. Remove one with --unsubscribe first.</source>
+        <translation>כבר יש %1 מינויים, כמה שקובץ ההגדרות שומר. יש להסיר קודם אחד בעזרת ‎--unsubscribe‎.</translation>
+    </message>
+    <message>
+        <source>There are no subscriptions to refresh.</source>
+        <translation>אין מינויים לרענון.</translation>
+    </message>
+    <message>
+        <source>There is no subscription to %1.</source>
+        <translation>אין מינוי ל־%1.</translation>
+    </message>
+    <message>
+        <source>The subscription to %1 was removed.</source>
+        <translation>המינוי ל־%1 הוסר.</translation>
     </message>
 </context>
 <context>
@@ -990,6 +1059,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Nothing was saved. Create that file again, or remove the link so that Save writes a file of its own in its place, then save again.</source>
         <translation>דבר לא נשמר. צרו שוב את הקובץ הזה, או הסירו את הקישור כדי ששמירה תכתוב במקומו קובץ משלה, ואז שמרו שוב.</translation>
     </message>
+    <message>
+        <source>%1 holds subscribed calendars, or copies of them, that this window has not read.</source>
+        <translation>%1 מכיל לוחות שנה שנרשמת אליהם, או עותקים שלהם, שהחלון הזה לא קרא.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -1246,6 +1319,14 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>The file&apos;s dates do not fit even for one year: each year gives more than the %1 dates the list can hold.</source>
         <translation>תאריכי הקובץ אינם נכנסים אפילו לשנה אחת: כל שנה נותנת יותר מ־%1 התאריכים שהרשימה יכולה להכיל.</translation>
+    </message>
+    <message>
+        <source>The calendar ends before its END:VCALENDAR line: it came cut off.</source>
+        <translation>לוח השנה נגמר לפני שורת END:VCALENDAR שלו: הוא הגיע קטוע.</translation>
+    </message>
+    <message>
+        <source>The calendar gives %1 days for %2, more than the %3 a subscription can keep. Subscribe for fewer years.</source>
+        <translation>לוח השנה נותן %1 ימים עבור %2, יותר מ־%3 שמינוי יכול לשמור. יש להירשם לפחות שנים.</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +1787,97 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Settings file notice</source>
         <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
         <translation>הודעה על קובץ ההגדרות</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionFetch</name>
+    <message numerus="yes">
+        <source>The server took longer than %n seconds to send the calendar.</source>
+        <translation>
+            <numerusform>השרת שלח את לוח השנה יותר משנייה אחת.</numerusform>
+            <numerusform>השרת שלח את לוח השנה יותר מ־%n שניות.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The calendar is larger than %1 MB.</source>
+        <translation>לוח השנה גדול מ־%1 MB.</translation>
+    </message>
+    <message>
+        <source>The server sent the request on more than %1 times.</source>
+        <translation>השרת העביר את הבקשה הלאה יותר מ־%1 פעמים.</translation>
+    </message>
+    <message>
+        <source>The server sent the request on from a secure address (https) to an insecure one (%1), which is not followed.</source>
+        <translation>השרת העביר את הבקשה מכתובת מאובטחת (https) לכתובת לא מאובטחת (%1), וההעברה הזו אינה מבוצעת.</translation>
+    </message>
+    <message>
+        <source>The server sent the request on to %1, which is no web address.</source>
+        <translation>השרת העביר את הבקשה אל %1, שאינה כתובת אינטרנט.</translation>
+    </message>
+    <message>
+        <source>The fetch was stopped.</source>
+        <translation>ההבאה הופסקה.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server sent nothing for %n seconds.</source>
+        <translation>
+            <numerusform>השרת לא שלח דבר במשך שנייה אחת.</numerusform>
+            <numerusform>השרת לא שלח דבר במשך %n שניות.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The server answered %1 %2.</source>
+        <translation>השרת ענה: %1 %2.</translation>
+    </message>
+    <message>
+        <source>The calendar could not be fetched: %1</source>
+        <translation>לא ניתן היה להביא את לוח השנה: %1</translation>
+    </message>
+    <message>
+        <source>The server answered %1 instead of sending the calendar.</source>
+        <translation>השרת ענה %1 במקום לשלוח את לוח השנה.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionText</name>
+    <message>
+        <source>The calendar %1 could not be refreshed; its last good copy is kept and it will be tried again later.
+%2</source>
+        <translation>לא ניתן היה לרענן את לוח השנה %1; העותק התקין האחרון שלו נשמר, וננסה שוב מאוחר יותר.
+%2</translation>
+    </message>
+    <message>
+        <source>The calendar %1 could not be fetched.
+%2</source>
+        <translation>לא ניתן היה להביא את לוח השנה %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The server asks for a user name and password.</source>
+        <translation>השרת מבקש שם משתמש וסיסמה.</translation>
+    </message>
+    <message>
+        <source>The calendar %1 is no longer published (the server answered 410 Gone). The subscription ends, and its days no longer count.</source>
+        <translation>לוח השנה %1 אינו מתפרסם עוד (השרת ענה 410 Gone). המינוי מסתיים, וימיו אינם נספרים עוד.</translation>
+    </message>
+    <message>
+        <source>The server answered 304 Not Modified to a first fetch.</source>
+        <translation>השרת ענה 304 Not Modified להבאה ראשונה.</translation>
+    </message>
+    <message>
+        <source>The calendar %1 has not changed.</source>
+        <translation>לוח השנה %1 לא השתנה.</translation>
+    </message>
+    <message>
+        <source>The new copy gives %1 days where the last good one gave %2: it is taken for a broken calendar.</source>
+        <translation>העותק החדש נותן %1 ימים במקום %2 שנתן העותק התקין האחרון: הוא נחשב ללוח שנה פגום.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The calendar %1 gives %n days (%2).</source>
+        <translation>
+            <numerusform>לוח השנה %1 נותן יום אחד (%2).</numerusform>
+            <numerusform>לוח השנה %1 נותן %n ימים (%2).</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -309,6 +309,10 @@
         <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
         <translation>%1 è un collegamento simbolico a %2, che non c’è più.</translation>
     </message>
+    <message>
+        <source>Not every line of the subscribed calendars could be read. Lines left out: %1, on these lines: %2. The other lines were read. The next refresh of a subscription fetches its days anew; Save would write the file without those lines.</source>
+        <translation>Non tutte le righe dei calendari sottoscritti sono state lette. Righe tralasciate: %1, alle righe: %2. Le altre righe sono state lette. Il prossimo aggiornamento di un abbonamento ne scarica di nuovo i giorni; Salva scriverebbe il file senza quelle righe.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -584,10 +588,6 @@
         <translation>Festività rimosse: %1, ancora in elenco: %2</translation>
     </message>
     <message>
-        <source>--years goes with --import, --export and --list only.</source>
-        <translation>--years si usa solo con --import, --export e --list.</translation>
-    </message>
-    <message>
         <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name; then the working days, each with a fourth field &quot;working&quot;.</source>
         <translation>Stampa le festività del file delle impostazioni, una per riga: la data come AAAA-MM-GG, una tabulazione, il giorno della settimana in inglese, una tabulazione e il nome; poi i giorni lavorativi, ciascuno con un quarto campo «working».</translation>
     </message>
@@ -680,6 +680,75 @@
         <source>No settings file %1; starting with Saturday and Sunday off, an empty holiday list and the public holidays of %2.</source>
         <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
         <translation>Nessun file di impostazioni %1; si parte con sabato e domenica liberi, un elenco di festività vuoto e le festività ufficiali di %2.</translation>
+    </message>
+    <message>
+        <source>Subscribe to the calendar published at URL (https://, http:// or webcal://): fetch it, keep its days in the settings file and count them besides the holiday list.</source>
+        <translation>Abbonarsi al calendario pubblicato all’indirizzo URL (https://, http:// o webcal://): scaricarlo, tenerne i giorni nel file delle impostazioni e contarli oltre all’elenco delle festività.</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <extracomment>The name of an option&apos;s value in --help: a web address.</extracomment>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>List the subscribed calendars: the address, the name, the days kept, the last good fetch and the next one due.</source>
+        <translation>Elencare i calendari sottoscritti: l’indirizzo, il nome, i giorni conservati, l’ultimo scaricamento riuscito e il prossimo previsto.</translation>
+    </message>
+    <message>
+        <source>Fetch every subscribed calendar now and keep the new copies.</source>
+        <translation>Scaricare ora ogni calendario sottoscritto e conservarne le nuove copie.</translation>
+    </message>
+    <message>
+        <source>End the subscription to the calendar at URL.</source>
+        <translation>Terminare l’abbonamento al calendario all’indirizzo URL.</translation>
+    </message>
+    <message>
+        <source>Subscribes to a calendar that is published at an address, as companies, schools and governments publish their closing days: fetches it, says what it gives as --import does, and keeps the last good copy of its days in the settings file, apart from the holiday list.  Its days count as non-working days, in this year and the next at each fetch unless --years fixes the years.  --refresh fetches every subscription again (asking the server only for a changed copy); a fetch that fails or gives a broken calendar keeps the last good copy and says so.  --subscriptions lists them, --unsubscribe URL ends one.  --add, --subtract, --count and --list use the last good copies and never wait for the network.</source>
+        <translation>Si abbona a un calendario pubblicato a un indirizzo, come aziende, scuole ed enti pubblicano i loro giorni di chiusura: lo scarica, dice che cosa dà come fa --import e tiene l’ultima copia buona dei suoi giorni nel file delle impostazioni, separata dall’elenco delle festività.  I suoi giorni contano come non lavorativi, per l’anno in corso e il successivo a ogni scaricamento, a meno che --years fissi gli anni.  --refresh scarica di nuovo ogni abbonamento (chiedendo al server solo una copia cambiata); uno scaricamento che fallisce o dà un calendario guasto conserva l’ultima copia buona e lo dice.  --subscriptions li elenca, --unsubscribe URL ne termina uno.  --add, --subtract, --count e --list usano le ultime copie buone e non aspettano mai la rete.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import, --export, --list and --subscribe only.</source>
+        <translation>--years va solo con --import, --export, --list e --subscribe.</translation>
+    </message>
+    <message>
+        <source>Subscribed to the calendar at %1.</source>
+        <translation>Abbonamento al calendario all’indirizzo %1 attivato.</translation>
+    </message>
+    <message>
+        <source>Subscribed to the calendar %1 at %2.</source>
+        <translation>Abbonamento al calendario %1 all’indirizzo %2 attivato.</translation>
+    </message>
+    <message>
+        <source>Days: %1 (%2)</source>
+        <translation>Giorni: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>On your holiday list already: %1, on weekend days: %2</source>
+        <translation>Già nel suo elenco delle festività: %1, in giorni del fine settimana: %2</translation>
+    </message>
+    <message>
+        <source>They count besides your holiday list and take none of its room.</source>
+        <translation>Contano oltre al suo elenco delle festività e non vi occupano posto.</translation>
+    </message>
+    <message>
+        <source>%1 is no calendar address: give one that starts with https://, http:// or webcal://.</source>
+        <translation>%1 non è un indirizzo di calendario: indicarne uno che inizi con https://, http:// o webcal://.</translation>
+    </message>
+    <message>
+        <source>There are %1 subscriptions already, as many as the settings file keeps. Remove one with --unsubscribe first.</source>
+        <translation>Ci sono già %1 abbonamenti, quanti il file delle impostazioni ne può tenere. Rimuoverne prima uno con --unsubscribe.</translation>
+    </message>
+    <message>
+        <source>There are no subscriptions to refresh.</source>
+        <translation>Non ci sono abbonamenti da aggiornare.</translation>
+    </message>
+    <message>
+        <source>There is no subscription to %1.</source>
+        <translation>Non c’è alcun abbonamento a %1.</translation>
+    </message>
+    <message>
+        <source>The subscription to %1 was removed.</source>
+        <translation>L’abbonamento a %1 è stato rimosso.</translation>
     </message>
 </context>
 <context>
@@ -990,6 +1059,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Nothing was saved. Create that file again, or remove the link so that Save writes a file of its own in its place, then save again.</source>
         <translation>Non è stato salvato nulla. Ricreare quel file, oppure rimuovere il collegamento perché Salva scriva al suo posto un file proprio, poi salvare di nuovo.</translation>
     </message>
+    <message>
+        <source>%1 holds subscribed calendars, or copies of them, that this window has not read.</source>
+        <translation>%1 contiene calendari sottoscritti, o loro copie, che questa finestra non ha letto.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -1246,6 +1319,14 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>The file&apos;s dates do not fit even for one year: each year gives more than the %1 dates the list can hold.</source>
         <translation>Le date del file non ci stanno nemmeno per un solo anno: ogni anno ne dà più delle %1 che l’elenco può contenere.</translation>
+    </message>
+    <message>
+        <source>The calendar ends before its END:VCALENDAR line: it came cut off.</source>
+        <translation>Il calendario finisce prima della sua riga END:VCALENDAR: è arrivato troncato.</translation>
+    </message>
+    <message>
+        <source>The calendar gives %1 days for %2, more than the %3 a subscription can keep. Subscribe for fewer years.</source>
+        <translation>Il calendario dà %1 giorni per %2, più dei %3 che un abbonamento può tenere. Abbonarsi per meno anni.</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +1787,97 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Settings file notice</source>
         <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
         <translation>Avviso sul file di impostazioni</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionFetch</name>
+    <message numerus="yes">
+        <source>The server took longer than %n seconds to send the calendar.</source>
+        <translation>
+            <numerusform>Il server ha impiegato più di %n secondo a inviare il calendario.</numerusform>
+            <numerusform>Il server ha impiegato più di %n secondi a inviare il calendario.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The calendar is larger than %1 MB.</source>
+        <translation>Il calendario supera %1 MB.</translation>
+    </message>
+    <message>
+        <source>The server sent the request on more than %1 times.</source>
+        <translation>Il server ha reindirizzato la richiesta più di %1 volte.</translation>
+    </message>
+    <message>
+        <source>The server sent the request on from a secure address (https) to an insecure one (%1), which is not followed.</source>
+        <translation>Il server ha reindirizzato la richiesta da un indirizzo sicuro (https) a uno non sicuro (%1), e questo non viene seguito.</translation>
+    </message>
+    <message>
+        <source>The server sent the request on to %1, which is no web address.</source>
+        <translation>Il server ha reindirizzato la richiesta a %1, che non è un indirizzo web.</translation>
+    </message>
+    <message>
+        <source>The fetch was stopped.</source>
+        <translation>Lo scaricamento è stato interrotto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server sent nothing for %n seconds.</source>
+        <translation>
+            <numerusform>Il server non ha inviato nulla per %n secondo.</numerusform>
+            <numerusform>Il server non ha inviato nulla per %n secondi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The server answered %1 %2.</source>
+        <translation>Il server ha risposto %1 %2.</translation>
+    </message>
+    <message>
+        <source>The calendar could not be fetched: %1</source>
+        <translation>Non è stato possibile scaricare il calendario: %1</translation>
+    </message>
+    <message>
+        <source>The server answered %1 instead of sending the calendar.</source>
+        <translation>Il server ha risposto %1 invece di inviare il calendario.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionText</name>
+    <message>
+        <source>The calendar %1 could not be refreshed; its last good copy is kept and it will be tried again later.
+%2</source>
+        <translation>Non è stato possibile aggiornare il calendario %1; se ne conserva l’ultima copia buona e si riproverà più tardi.
+%2</translation>
+    </message>
+    <message>
+        <source>The calendar %1 could not be fetched.
+%2</source>
+        <translation>Non è stato possibile scaricare il calendario %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The server asks for a user name and password.</source>
+        <translation>Il server chiede un nome utente e una password.</translation>
+    </message>
+    <message>
+        <source>The calendar %1 is no longer published (the server answered 410 Gone). The subscription ends, and its days no longer count.</source>
+        <translation>Il calendario %1 non è più pubblicato (il server ha risposto 410 Gone). L’abbonamento termina e i suoi giorni non contano più.</translation>
+    </message>
+    <message>
+        <source>The server answered 304 Not Modified to a first fetch.</source>
+        <translation>Il server ha risposto 304 Not Modified a un primo scaricamento.</translation>
+    </message>
+    <message>
+        <source>The calendar %1 has not changed.</source>
+        <translation>Il calendario %1 non è cambiato.</translation>
+    </message>
+    <message>
+        <source>The new copy gives %1 days where the last good one gave %2: it is taken for a broken calendar.</source>
+        <translation>La nuova copia dà %1 giorni dove l’ultima buona ne dava %2: viene considerata un calendario guasto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The calendar %1 gives %n days (%2).</source>
+        <translation>
+            <numerusform>Il calendario %1 dà %n giorno (%2).</numerusform>
+            <numerusform>Il calendario %1 dà %n giorni (%2).</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -308,6 +308,10 @@
         <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
         <translation>%1 は %2 へのシンボリックリンクですが、そのファイルはもうありません。</translation>
     </message>
+    <message>
+        <source>Not every line of the subscribed calendars could be read. Lines left out: %1, on these lines: %2. The other lines were read. The next refresh of a subscription fetches its days anew; Save would write the file without those lines.</source>
+        <translation>購読カレンダーの行の一部を読み込めませんでした。読み飛ばした行: %1、行番号: %2。ほかの行は読み込みました。次回の購読の更新で日付を取得し直します。保存するとこれらの行を除いてファイルが書き込まれます。</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -582,10 +586,6 @@
         <translation>削除した休日: %1、一覧に残る休日: %2</translation>
     </message>
     <message>
-        <source>--years goes with --import, --export and --list only.</source>
-        <translation>--years は --import、--export、--list とだけ一緒に使えます。</translation>
-    </message>
-    <message>
         <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name; then the working days, each with a fourth field &quot;working&quot;.</source>
         <translation>設定ファイルの休日を1行に1件ずつ表示します：日付（YYYY-MM-DD）、タブ、英語の曜日、タブ、名前。続いて営業日を、4番目の欄「working」を付けて表示します。</translation>
     </message>
@@ -678,6 +678,75 @@
         <source>No settings file %1; starting with Saturday and Sunday off, an empty holiday list and the public holidays of %2.</source>
         <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
         <translation>設定ファイル%1がありません。土曜と日曜を休み、休日リストを空とし、%2 の祝日から始めます。</translation>
+    </message>
+    <message>
+        <source>Subscribe to the calendar published at URL (https://, http:// or webcal://): fetch it, keep its days in the settings file and count them besides the holiday list.</source>
+        <translation>URL で公開されているカレンダー (https://、http://、webcal://) を購読します。取得して、その日付を設定ファイルに保存し、休日リストとは別に数えます。</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <extracomment>The name of an option&apos;s value in --help: a web address.</extracomment>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>List the subscribed calendars: the address, the name, the days kept, the last good fetch and the next one due.</source>
+        <translation>購読カレンダーを一覧表示します: アドレス、名前、保存している日数、最後に成功した取得、次回の予定。</translation>
+    </message>
+    <message>
+        <source>Fetch every subscribed calendar now and keep the new copies.</source>
+        <translation>購読しているすべてのカレンダーを今すぐ取得し、新しいコピーを保存します。</translation>
+    </message>
+    <message>
+        <source>End the subscription to the calendar at URL.</source>
+        <translation>URL のカレンダーの購読を終了します。</translation>
+    </message>
+    <message>
+        <source>Subscribes to a calendar that is published at an address, as companies, schools and governments publish their closing days: fetches it, says what it gives as --import does, and keeps the last good copy of its days in the settings file, apart from the holiday list.  Its days count as non-working days, in this year and the next at each fetch unless --years fixes the years.  --refresh fetches every subscription again (asking the server only for a changed copy); a fetch that fails or gives a broken calendar keeps the last good copy and says so.  --subscriptions lists them, --unsubscribe URL ends one.  --add, --subtract, --count and --list use the last good copies and never wait for the network.</source>
+        <translation>企業、学校、官公庁が休業日を公開するように、アドレスで公開されているカレンダーを購読します。取得して --import と同じように内容を示し、その日付の最後の正常なコピーを休日リストとは別に設定ファイルに保存します。その日付は休業日として数えられます。--years で年を固定しない限り、取得のたびにその年と翌年が対象です。--refresh はすべての購読を取得し直します (変更されたコピーだけをサーバーに求めます)。取得に失敗したり壊れたカレンダーだったりした場合は、最後の正常なコピーを残し、その旨を表示します。--subscriptions は一覧を表示し、--unsubscribe URL は購読を終了します。--add、--subtract、--count、--list は最後の正常なコピーを使い、ネットワークを待つことはありません。</translation>
+    </message>
+    <message>
+        <source>--years goes with --import, --export, --list and --subscribe only.</source>
+        <translation>--years は --import、--export、--list、--subscribe とだけ一緒に使えます。</translation>
+    </message>
+    <message>
+        <source>Subscribed to the calendar at %1.</source>
+        <translation>%1 のカレンダーを購読しました。</translation>
+    </message>
+    <message>
+        <source>Subscribed to the calendar %1 at %2.</source>
+        <translation>%2 のカレンダー %1 を購読しました。</translation>
+    </message>
+    <message>
+        <source>Days: %1 (%2)</source>
+        <translation>日数: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>On your holiday list already: %1, on weekend days: %2</source>
+        <translation>休日リストにすでにあるもの: %1、週末に当たるもの: %2</translation>
+    </message>
+    <message>
+        <source>They count besides your holiday list and take none of its room.</source>
+        <translation>これらは休日リストとは別に数えられ、リストの枠を使いません。</translation>
+    </message>
+    <message>
+        <source>%1 is no calendar address: give one that starts with https://, http:// or webcal://.</source>
+        <translation>%1 はカレンダーのアドレスではありません。https://、http://、webcal:// で始まるアドレスを指定してください。</translation>
+    </message>
+    <message>
+        <source>There are %1 subscriptions already, as many as the settings file keeps. Remove one with --unsubscribe first.</source>
+        <translation>購読はすでに %1 件あり、設定ファイルに保存できる上限です。先に --unsubscribe で 1 件削除してください。</translation>
+    </message>
+    <message>
+        <source>There are no subscriptions to refresh.</source>
+        <translation>更新する購読はありません。</translation>
+    </message>
+    <message>
+        <source>There is no subscription to %1.</source>
+        <translation>%1 の購読はありません。</translation>
+    </message>
+    <message>
+        <source>The subscription to %1 was removed.</source>
+        <translation>%1 の購読を削除しました。</translation>
     </message>
 </context>
 <context>
@@ -980,6 +1049,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Nothing was saved. Create that file again, or remove the link so that Save writes a file of its own in its place, then save again.</source>
         <translation>何も保存されていません。そのファイルを作り直すか、リンクを削除して「保存」がその場所に独自のファイルを書けるようにしてから、もう一度保存してください。</translation>
     </message>
+    <message>
+        <source>%1 holds subscribed calendars, or copies of them, that this window has not read.</source>
+        <translation>%1 には、このウィンドウが読み込んでいない購読カレンダーまたはそのコピーがあります。</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -1236,6 +1309,14 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>The file&apos;s dates do not fit even for one year: each year gives more than the %1 dates the list can hold.</source>
         <translation>ファイルの日付は 1 年分でさえ収まりません。どの年もリストに入る %1 件より多くの日付があります。</translation>
+    </message>
+    <message>
+        <source>The calendar ends before its END:VCALENDAR line: it came cut off.</source>
+        <translation>カレンダーが END:VCALENDAR 行の前で終わっています。途中で切れて届きました。</translation>
+    </message>
+    <message>
+        <source>The calendar gives %1 days for %2, more than the %3 a subscription can keep. Subscribe for fewer years.</source>
+        <translation>カレンダーは %2 について %1 日を示していますが、購読で保存できる %3 日を超えています。年数を減らして購読してください。</translation>
     </message>
 </context>
 <context>
@@ -1692,6 +1773,94 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Settings file notice</source>
         <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
         <translation>設定ファイルのお知らせ</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionFetch</name>
+    <message numerus="yes">
+        <source>The server took longer than %n seconds to send the calendar.</source>
+        <translation>
+            <numerusform>サーバーがカレンダーの送信に %n 秒以上かかりました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The calendar is larger than %1 MB.</source>
+        <translation>カレンダーが %1 MB を超えています。</translation>
+    </message>
+    <message>
+        <source>The server sent the request on more than %1 times.</source>
+        <translation>サーバーが要求を %1 回を超えて転送しました。</translation>
+    </message>
+    <message>
+        <source>The server sent the request on from a secure address (https) to an insecure one (%1), which is not followed.</source>
+        <translation>サーバーが要求を安全なアドレス (https) から安全でないアドレス (%1) に転送しました。この転送には従いません。</translation>
+    </message>
+    <message>
+        <source>The server sent the request on to %1, which is no web address.</source>
+        <translation>サーバーが要求を %1 に転送しましたが、これは Web アドレスではありません。</translation>
+    </message>
+    <message>
+        <source>The fetch was stopped.</source>
+        <translation>取得を中止しました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server sent nothing for %n seconds.</source>
+        <translation>
+            <numerusform>サーバーから %n 秒間何も届きませんでした。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The server answered %1 %2.</source>
+        <translation>サーバーの応答: %1 %2。</translation>
+    </message>
+    <message>
+        <source>The calendar could not be fetched: %1</source>
+        <translation>カレンダーを取得できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The server answered %1 instead of sending the calendar.</source>
+        <translation>サーバーはカレンダーを送らずに %1 と応答しました。</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionText</name>
+    <message>
+        <source>The calendar %1 could not be refreshed; its last good copy is kept and it will be tried again later.
+%2</source>
+        <translation>カレンダー %1 を更新できませんでした。最後の正常なコピーを残し、あとで再試行します。
+%2</translation>
+    </message>
+    <message>
+        <source>The calendar %1 could not be fetched.
+%2</source>
+        <translation>カレンダー %1 を取得できませんでした。
+%2</translation>
+    </message>
+    <message>
+        <source>The server asks for a user name and password.</source>
+        <translation>サーバーがユーザー名とパスワードを求めています。</translation>
+    </message>
+    <message>
+        <source>The calendar %1 is no longer published (the server answered 410 Gone). The subscription ends, and its days no longer count.</source>
+        <translation>カレンダー %1 はもう公開されていません (サーバーの応答: 410 Gone)。購読を終了し、その日付は数えられなくなります。</translation>
+    </message>
+    <message>
+        <source>The server answered 304 Not Modified to a first fetch.</source>
+        <translation>サーバーが最初の取得に 304 Not Modified と応答しました。</translation>
+    </message>
+    <message>
+        <source>The calendar %1 has not changed.</source>
+        <translation>カレンダー %1 は変わっていません。</translation>
+    </message>
+    <message>
+        <source>The new copy gives %1 days where the last good one gave %2: it is taken for a broken calendar.</source>
+        <translation>新しいコピーの日数は %1 日で、最後の正常なコピーの %2 日を大きく下回るため、壊れたカレンダーとみなします。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The calendar %1 gives %n days (%2).</source>
+        <translation>
+            <numerusform>カレンダー %1 は %n 日を示しています (%2)。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

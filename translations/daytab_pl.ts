@@ -310,6 +310,10 @@
         <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
         <translation>%1 to dowiązanie symboliczne do %2, którego już nie ma.</translation>
     </message>
+    <message>
+        <source>Not every line of the subscribed calendars could be read. Lines left out: %1, on these lines: %2. The other lines were read. The next refresh of a subscription fetches its days anew; Save would write the file without those lines.</source>
+        <translation>Nie wszystkie wiersze subskrybowanych kalendarzy dało się odczytać. Pominięte wiersze: %1, w wierszach: %2. Pozostałe wiersze zostały odczytane. Następne odświeżenie subskrypcji pobierze jej dni od nowa; Zapisz zapisałby plik bez tych wierszy.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -586,10 +590,6 @@
         <translation>Usunięte dni świąteczne: %1, nadal na liście: %2</translation>
     </message>
     <message>
-        <source>--years goes with --import, --export and --list only.</source>
-        <translation>--years łączy się tylko z --import, --export i --list.</translation>
-    </message>
-    <message>
         <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name; then the working days, each with a fourth field &quot;working&quot;.</source>
         <translation>Wypisz dni świąteczne z pliku ustawień, po jednym w wierszu: data w postaci RRRR-MM-DD, tabulator, dzień tygodnia po angielsku, tabulator i nazwa; potem dni robocze, każdy z czwartym polem „working”.</translation>
     </message>
@@ -682,6 +682,75 @@
         <source>No settings file %1; starting with Saturday and Sunday off, an empty holiday list and the public holidays of %2.</source>
         <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
         <translation>Brak pliku ustawień %1; start z wolną sobotą i niedzielą, pustą listą dni świątecznych i ustawowymi dniami wolnymi %2.</translation>
+    </message>
+    <message>
+        <source>Subscribe to the calendar published at URL (https://, http:// or webcal://): fetch it, keep its days in the settings file and count them besides the holiday list.</source>
+        <translation>Subskrybuj kalendarz opublikowany pod adresem URL (https://, http:// lub webcal://): pobierz go, zachowaj jego dni w pliku ustawień i licz je obok listy dni wolnych.</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <extracomment>The name of an option&apos;s value in --help: a web address.</extracomment>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>List the subscribed calendars: the address, the name, the days kept, the last good fetch and the next one due.</source>
+        <translation>Wypisz subskrybowane kalendarze: adres, nazwę, zachowane dni, ostatnie udane pobranie i następne planowane.</translation>
+    </message>
+    <message>
+        <source>Fetch every subscribed calendar now and keep the new copies.</source>
+        <translation>Pobierz teraz każdy subskrybowany kalendarz i zachowaj nowe kopie.</translation>
+    </message>
+    <message>
+        <source>End the subscription to the calendar at URL.</source>
+        <translation>Zakończ subskrypcję kalendarza pod adresem URL.</translation>
+    </message>
+    <message>
+        <source>Subscribes to a calendar that is published at an address, as companies, schools and governments publish their closing days: fetches it, says what it gives as --import does, and keeps the last good copy of its days in the settings file, apart from the holiday list.  Its days count as non-working days, in this year and the next at each fetch unless --years fixes the years.  --refresh fetches every subscription again (asking the server only for a changed copy); a fetch that fails or gives a broken calendar keeps the last good copy and says so.  --subscriptions lists them, --unsubscribe URL ends one.  --add, --subtract, --count and --list use the last good copies and never wait for the network.</source>
+        <translation>Subskrybuje kalendarz opublikowany pod adresem, tak jak firmy, szkoły i urzędy publikują swoje dni zamknięcia: pobiera go, mówi, co daje, tak jak --import, i zachowuje ostatnią dobrą kopię jego dni w pliku ustawień, osobno od listy dni wolnych.  Jego dni liczą się jako dni wolne od pracy, przy każdym pobraniu w bieżącym i następnym roku, chyba że --years ustala lata.  --refresh pobiera ponownie każdą subskrypcję (prosząc serwer tylko o zmienioną kopię); pobranie, które się nie uda albo da uszkodzony kalendarz, zachowuje ostatnią dobrą kopię i mówi o tym.  --subscriptions je wypisuje, --unsubscribe URL kończy jedną.  --add, --subtract, --count i --list używają ostatnich dobrych kopii i nigdy nie czekają na sieć.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import, --export, --list and --subscribe only.</source>
+        <translation>--years łączy się tylko z --import, --export, --list i --subscribe.</translation>
+    </message>
+    <message>
+        <source>Subscribed to the calendar at %1.</source>
+        <translation>Zasubskrybowano kalendarz pod adresem %1.</translation>
+    </message>
+    <message>
+        <source>Subscribed to the calendar %1 at %2.</source>
+        <translation>Zasubskrybowano kalendarz %1 pod adresem %2.</translation>
+    </message>
+    <message>
+        <source>Days: %1 (%2)</source>
+        <translation>Dni: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>On your holiday list already: %1, on weekend days: %2</source>
+        <translation>Już na Twojej liście dni wolnych: %1, w dni weekendu: %2</translation>
+    </message>
+    <message>
+        <source>They count besides your holiday list and take none of its room.</source>
+        <translation>Liczą się obok Twojej listy dni wolnych i nie zajmują na niej miejsca.</translation>
+    </message>
+    <message>
+        <source>%1 is no calendar address: give one that starts with https://, http:// or webcal://.</source>
+        <translation>%1 nie jest adresem kalendarza: podaj adres zaczynający się od https://, http:// lub webcal://.</translation>
+    </message>
+    <message>
+        <source>There are %1 subscriptions already, as many as the settings file keeps. Remove one with --unsubscribe first.</source>
+        <translation>Jest już %1 subskrypcji, tyle, ile mieści plik ustawień. Najpierw usuń jedną przez --unsubscribe.</translation>
+    </message>
+    <message>
+        <source>There are no subscriptions to refresh.</source>
+        <translation>Nie ma subskrypcji do odświeżenia.</translation>
+    </message>
+    <message>
+        <source>There is no subscription to %1.</source>
+        <translation>Nie ma subskrypcji %1.</translation>
+    </message>
+    <message>
+        <source>The subscription to %1 was removed.</source>
+        <translation>Subskrypcja %1 została usunięta.</translation>
     </message>
 </context>
 <context>
@@ -1000,6 +1069,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Nothing was saved. Create that file again, or remove the link so that Save writes a file of its own in its place, then save again.</source>
         <translation>Nic nie zapisano. Utwórz ten plik ponownie albo usuń dowiązanie, aby Zapisz utworzyło w jego miejscu własny plik, a następnie zapisz jeszcze raz.</translation>
     </message>
+    <message>
+        <source>%1 holds subscribed calendars, or copies of them, that this window has not read.</source>
+        <translation>%1 zawiera subskrybowane kalendarze lub ich kopie, których to okno nie odczytało.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -1256,6 +1329,14 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>The file&apos;s dates do not fit even for one year: each year gives more than the %1 dates the list can hold.</source>
         <translation>Daty z pliku nie mieszczą się nawet dla jednego roku: każdy rok daje więcej niż %1 dat, które mieści lista.</translation>
+    </message>
+    <message>
+        <source>The calendar ends before its END:VCALENDAR line: it came cut off.</source>
+        <translation>Kalendarz kończy się przed wierszem END:VCALENDAR: dotarł ucięty.</translation>
+    </message>
+    <message>
+        <source>The calendar gives %1 days for %2, more than the %3 a subscription can keep. Subscribe for fewer years.</source>
+        <translation>Kalendarz daje %1 dni na %2, więcej niż %3, które może zachować subskrypcja. Subskrybuj na mniej lat.</translation>
     </message>
 </context>
 <context>
@@ -1720,6 +1801,100 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Settings file notice</source>
         <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
         <translation>Komunikat o pliku ustawień</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionFetch</name>
+    <message numerus="yes">
+        <source>The server took longer than %n seconds to send the calendar.</source>
+        <translation>
+            <numerusform>Serwer wysyłał kalendarz dłużej niż %n sekundę.</numerusform>
+            <numerusform>Serwer wysyłał kalendarz dłużej niż %n sekundy.</numerusform>
+            <numerusform>Serwer wysyłał kalendarz dłużej niż %n sekund.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The calendar is larger than %1 MB.</source>
+        <translation>Kalendarz jest większy niż %1 MB.</translation>
+    </message>
+    <message>
+        <source>The server sent the request on more than %1 times.</source>
+        <translation>Serwer przekierował żądanie więcej niż %1 razy.</translation>
+    </message>
+    <message>
+        <source>The server sent the request on from a secure address (https) to an insecure one (%1), which is not followed.</source>
+        <translation>Serwer przekierował żądanie z bezpiecznego adresu (https) na niezabezpieczony (%1); takie przekierowanie nie jest wykonywane.</translation>
+    </message>
+    <message>
+        <source>The server sent the request on to %1, which is no web address.</source>
+        <translation>Serwer przekierował żądanie na %1, który nie jest adresem internetowym.</translation>
+    </message>
+    <message>
+        <source>The fetch was stopped.</source>
+        <translation>Pobieranie zostało przerwane.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server sent nothing for %n seconds.</source>
+        <translation>
+            <numerusform>Serwer nie wysłał niczego przez %n sekundę.</numerusform>
+            <numerusform>Serwer nie wysłał niczego przez %n sekundy.</numerusform>
+            <numerusform>Serwer nie wysłał niczego przez %n sekund.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The server answered %1 %2.</source>
+        <translation>Serwer odpowiedział: %1 %2.</translation>
+    </message>
+    <message>
+        <source>The calendar could not be fetched: %1</source>
+        <translation>Nie udało się pobrać kalendarza: %1</translation>
+    </message>
+    <message>
+        <source>The server answered %1 instead of sending the calendar.</source>
+        <translation>Serwer odpowiedział %1 zamiast wysłać kalendarz.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionText</name>
+    <message>
+        <source>The calendar %1 could not be refreshed; its last good copy is kept and it will be tried again later.
+%2</source>
+        <translation>Nie udało się odświeżyć kalendarza %1; jego ostatnia dobra kopia zostaje zachowana, a próba zostanie ponowiona później.
+%2</translation>
+    </message>
+    <message>
+        <source>The calendar %1 could not be fetched.
+%2</source>
+        <translation>Nie udało się pobrać kalendarza %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The server asks for a user name and password.</source>
+        <translation>Serwer wymaga nazwy użytkownika i hasła.</translation>
+    </message>
+    <message>
+        <source>The calendar %1 is no longer published (the server answered 410 Gone). The subscription ends, and its days no longer count.</source>
+        <translation>Kalendarz %1 nie jest już publikowany (serwer odpowiedział 410 Gone). Subskrypcja się kończy, a jej dni przestają się liczyć.</translation>
+    </message>
+    <message>
+        <source>The server answered 304 Not Modified to a first fetch.</source>
+        <translation>Serwer odpowiedział 304 Not Modified na pierwsze pobranie.</translation>
+    </message>
+    <message>
+        <source>The calendar %1 has not changed.</source>
+        <translation>Kalendarz %1 się nie zmienił.</translation>
+    </message>
+    <message>
+        <source>The new copy gives %1 days where the last good one gave %2: it is taken for a broken calendar.</source>
+        <translation>Nowa kopia daje %1 dni tam, gdzie ostatnia dobra dawała %2: zostaje uznana za uszkodzony kalendarz.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The calendar %1 gives %n days (%2).</source>
+        <translation>
+            <numerusform>Kalendarz %1 daje %n dzień (%2).</numerusform>
+            <numerusform>Kalendarz %1 daje %n dni (%2).</numerusform>
+            <numerusform>Kalendarz %1 daje %n dni (%2).</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -309,6 +309,10 @@
         <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
         <translation>%1 é um link simbólico para %2, que não existe mais.</translation>
     </message>
+    <message>
+        <source>Not every line of the subscribed calendars could be read. Lines left out: %1, on these lines: %2. The other lines were read. The next refresh of a subscription fetches its days anew; Save would write the file without those lines.</source>
+        <translation>Nem todas as linhas dos calendários assinados puderam ser lidas. Linhas ignoradas: %1, nestas linhas: %2. As demais linhas foram lidas. A próxima atualização de uma assinatura busca seus dias de novo; Salvar gravaria o arquivo sem essas linhas.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -584,10 +588,6 @@
         <translation>Feriados removidos: %1, ainda na lista: %2</translation>
     </message>
     <message>
-        <source>--years goes with --import, --export and --list only.</source>
-        <translation>--years só pode ser usado com --import, --export e --list.</translation>
-    </message>
-    <message>
         <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name; then the working days, each with a fourth field &quot;working&quot;.</source>
         <translation>Mostra os feriados do arquivo de configurações, um por linha: a data como AAAA-MM-DD, uma tabulação, o dia da semana em inglês, uma tabulação e o nome; depois os dias úteis, cada um com um quarto campo &quot;working&quot;.</translation>
     </message>
@@ -680,6 +680,75 @@
         <source>No settings file %1; starting with Saturday and Sunday off, an empty holiday list and the public holidays of %2.</source>
         <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
         <translation>Nenhum arquivo de configurações %1; começando com sábado e domingo livres, uma lista de feriados vazia e os feriados oficiais de %2.</translation>
+    </message>
+    <message>
+        <source>Subscribe to the calendar published at URL (https://, http:// or webcal://): fetch it, keep its days in the settings file and count them besides the holiday list.</source>
+        <translation>Assinar o calendário publicado em URL (https://, http:// ou webcal://): buscá-lo, guardar seus dias no arquivo de configurações e contá-los além da lista de feriados.</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <extracomment>The name of an option&apos;s value in --help: a web address.</extracomment>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>List the subscribed calendars: the address, the name, the days kept, the last good fetch and the next one due.</source>
+        <translation>Listar os calendários assinados: o endereço, o nome, os dias guardados, a última busca bem-sucedida e a próxima prevista.</translation>
+    </message>
+    <message>
+        <source>Fetch every subscribed calendar now and keep the new copies.</source>
+        <translation>Buscar agora cada calendário assinado e guardar as novas cópias.</translation>
+    </message>
+    <message>
+        <source>End the subscription to the calendar at URL.</source>
+        <translation>Encerrar a assinatura do calendário em URL.</translation>
+    </message>
+    <message>
+        <source>Subscribes to a calendar that is published at an address, as companies, schools and governments publish their closing days: fetches it, says what it gives as --import does, and keeps the last good copy of its days in the settings file, apart from the holiday list.  Its days count as non-working days, in this year and the next at each fetch unless --years fixes the years.  --refresh fetches every subscription again (asking the server only for a changed copy); a fetch that fails or gives a broken calendar keeps the last good copy and says so.  --subscriptions lists them, --unsubscribe URL ends one.  --add, --subtract, --count and --list use the last good copies and never wait for the network.</source>
+        <translation>Assina um calendário publicado em um endereço, como empresas, escolas e governos publicam seus dias de fechamento: busca-o, diz o que ele traz como o --import faz e guarda a última cópia boa dos seus dias no arquivo de configurações, separada da lista de feriados.  Seus dias contam como dias não úteis, no ano corrente e no seguinte a cada busca, a menos que --years fixe os anos.  --refresh busca de novo cada assinatura (pedindo ao servidor só uma cópia alterada); uma busca que falha ou traz um calendário com defeito mantém a última cópia boa e avisa.  --subscriptions as lista, --unsubscribe URL encerra uma.  --add, --subtract, --count e --list usam as últimas cópias boas e nunca esperam pela rede.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import, --export, --list and --subscribe only.</source>
+        <translation>--years só vai com --import, --export, --list e --subscribe.</translation>
+    </message>
+    <message>
+        <source>Subscribed to the calendar at %1.</source>
+        <translation>Calendário em %1 assinado.</translation>
+    </message>
+    <message>
+        <source>Subscribed to the calendar %1 at %2.</source>
+        <translation>Calendário %1 em %2 assinado.</translation>
+    </message>
+    <message>
+        <source>Days: %1 (%2)</source>
+        <translation>Dias: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>On your holiday list already: %1, on weekend days: %2</source>
+        <translation>Já na sua lista de feriados: %1, em dias de fim de semana: %2</translation>
+    </message>
+    <message>
+        <source>They count besides your holiday list and take none of its room.</source>
+        <translation>Eles contam além da sua lista de feriados e não ocupam espaço nela.</translation>
+    </message>
+    <message>
+        <source>%1 is no calendar address: give one that starts with https://, http:// or webcal://.</source>
+        <translation>%1 não é um endereço de calendário: informe um que comece com https://, http:// ou webcal://.</translation>
+    </message>
+    <message>
+        <source>There are %1 subscriptions already, as many as the settings file keeps. Remove one with --unsubscribe first.</source>
+        <translation>Já há %1 assinaturas, tantas quanto o arquivo de configurações guarda. Remova uma com --unsubscribe primeiro.</translation>
+    </message>
+    <message>
+        <source>There are no subscriptions to refresh.</source>
+        <translation>Não há assinaturas para atualizar.</translation>
+    </message>
+    <message>
+        <source>There is no subscription to %1.</source>
+        <translation>Não há assinatura de %1.</translation>
+    </message>
+    <message>
+        <source>The subscription to %1 was removed.</source>
+        <translation>A assinatura de %1 foi removida.</translation>
     </message>
 </context>
 <context>
@@ -990,6 +1059,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Nothing was saved. Create that file again, or remove the link so that Save writes a file of its own in its place, then save again.</source>
         <translation>Nada foi salvo. Crie esse arquivo de novo, ou remova o link para que Salvar grave um arquivo próprio no lugar dele, e salve novamente.</translation>
     </message>
+    <message>
+        <source>%1 holds subscribed calendars, or copies of them, that this window has not read.</source>
+        <translation>%1 contém calendários assinados, ou cópias deles, que esta janela não leu.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -1246,6 +1319,14 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>The file&apos;s dates do not fit even for one year: each year gives more than the %1 dates the list can hold.</source>
         <translation>As datas do arquivo não cabem nem para um só ano: cada ano tem mais do que as %1 datas que a lista comporta.</translation>
+    </message>
+    <message>
+        <source>The calendar ends before its END:VCALENDAR line: it came cut off.</source>
+        <translation>O calendário termina antes da sua linha END:VCALENDAR: chegou cortado.</translation>
+    </message>
+    <message>
+        <source>The calendar gives %1 days for %2, more than the %3 a subscription can keep. Subscribe for fewer years.</source>
+        <translation>O calendário traz %1 dias para %2, mais do que os %3 que uma assinatura pode guardar. Assine por menos anos.</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +1787,97 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Settings file notice</source>
         <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
         <translation>Aviso sobre o arquivo de configurações</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionFetch</name>
+    <message numerus="yes">
+        <source>The server took longer than %n seconds to send the calendar.</source>
+        <translation>
+            <numerusform>O servidor levou mais de %n segundo para enviar o calendário.</numerusform>
+            <numerusform>O servidor levou mais de %n segundos para enviar o calendário.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The calendar is larger than %1 MB.</source>
+        <translation>O calendário tem mais de %1 MB.</translation>
+    </message>
+    <message>
+        <source>The server sent the request on more than %1 times.</source>
+        <translation>O servidor redirecionou a solicitação mais de %1 vezes.</translation>
+    </message>
+    <message>
+        <source>The server sent the request on from a secure address (https) to an insecure one (%1), which is not followed.</source>
+        <translation>O servidor redirecionou a solicitação de um endereço seguro (https) para um inseguro (%1), o que não é seguido.</translation>
+    </message>
+    <message>
+        <source>The server sent the request on to %1, which is no web address.</source>
+        <translation>O servidor redirecionou a solicitação para %1, que não é um endereço da web.</translation>
+    </message>
+    <message>
+        <source>The fetch was stopped.</source>
+        <translation>A busca foi interrompida.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server sent nothing for %n seconds.</source>
+        <translation>
+            <numerusform>O servidor não enviou nada por %n segundo.</numerusform>
+            <numerusform>O servidor não enviou nada por %n segundos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The server answered %1 %2.</source>
+        <translation>O servidor respondeu %1 %2.</translation>
+    </message>
+    <message>
+        <source>The calendar could not be fetched: %1</source>
+        <translation>Não foi possível buscar o calendário: %1</translation>
+    </message>
+    <message>
+        <source>The server answered %1 instead of sending the calendar.</source>
+        <translation>O servidor respondeu %1 em vez de enviar o calendário.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionText</name>
+    <message>
+        <source>The calendar %1 could not be refreshed; its last good copy is kept and it will be tried again later.
+%2</source>
+        <translation>Não foi possível atualizar o calendário %1; sua última cópia boa é mantida e será tentado de novo mais tarde.
+%2</translation>
+    </message>
+    <message>
+        <source>The calendar %1 could not be fetched.
+%2</source>
+        <translation>Não foi possível buscar o calendário %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The server asks for a user name and password.</source>
+        <translation>O servidor pede um nome de usuário e uma senha.</translation>
+    </message>
+    <message>
+        <source>The calendar %1 is no longer published (the server answered 410 Gone). The subscription ends, and its days no longer count.</source>
+        <translation>O calendário %1 não é mais publicado (o servidor respondeu 410 Gone). A assinatura termina e seus dias deixam de contar.</translation>
+    </message>
+    <message>
+        <source>The server answered 304 Not Modified to a first fetch.</source>
+        <translation>O servidor respondeu 304 Not Modified a uma primeira busca.</translation>
+    </message>
+    <message>
+        <source>The calendar %1 has not changed.</source>
+        <translation>O calendário %1 não mudou.</translation>
+    </message>
+    <message>
+        <source>The new copy gives %1 days where the last good one gave %2: it is taken for a broken calendar.</source>
+        <translation>A nova cópia traz %1 dias onde a última boa trazia %2: ela é tida como um calendário com defeito.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The calendar %1 gives %n days (%2).</source>
+        <translation>
+            <numerusform>O calendário %1 traz %n dia (%2).</numerusform>
+            <numerusform>O calendário %1 traz %n dias (%2).</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -310,6 +310,10 @@
         <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
         <translation>%1 — символическая ссылка на %2, а этого файла больше нет.</translation>
     </message>
+    <message>
+        <source>Not every line of the subscribed calendars could be read. Lines left out: %1, on these lines: %2. The other lines were read. The next refresh of a subscription fetches its days anew; Save would write the file without those lines.</source>
+        <translation>Не все строки календарей по подписке удалось прочитать. Пропущено строк: %1, номера строк: %2. Остальные строки прочитаны. Следующее обновление подписки загрузит её дни заново; «Сохранить» запишет файл без этих строк.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -586,10 +590,6 @@
         <translation>Удалено праздников: %1, осталось в списке: %2</translation>
     </message>
     <message>
-        <source>--years goes with --import, --export and --list only.</source>
-        <translation>--years сочетается только с --import, --export и --list.</translation>
-    </message>
-    <message>
         <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name; then the working days, each with a fourth field &quot;working&quot;.</source>
         <translation>Вывести праздники из файла настроек, по одному в строке: дата в виде ГГГГ-ММ-ДД, табуляция, день недели по-английски, табуляция и название; затем рабочие дни, у каждого четвёртое поле «working».</translation>
     </message>
@@ -682,6 +682,75 @@
         <source>No settings file %1; starting with Saturday and Sunday off, an empty holiday list and the public holidays of %2.</source>
         <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
         <translation>Нет файла настроек %1; начало с выходными в субботу и воскресенье, пустым списком праздников и официальными праздниками %2.</translation>
+    </message>
+    <message>
+        <source>Subscribe to the calendar published at URL (https://, http:// or webcal://): fetch it, keep its days in the settings file and count them besides the holiday list.</source>
+        <translation>Подписаться на календарь, опубликованный по адресу URL (https://, http:// или webcal://): загрузить его, хранить его дни в файле настроек и учитывать их наряду со списком праздников.</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <extracomment>The name of an option&apos;s value in --help: a web address.</extracomment>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>List the subscribed calendars: the address, the name, the days kept, the last good fetch and the next one due.</source>
+        <translation>Перечислить календари по подписке: адрес, название, число хранимых дней, последняя удачная загрузка и время следующей.</translation>
+    </message>
+    <message>
+        <source>Fetch every subscribed calendar now and keep the new copies.</source>
+        <translation>Загрузить сейчас каждый календарь по подписке и сохранить новые копии.</translation>
+    </message>
+    <message>
+        <source>End the subscription to the calendar at URL.</source>
+        <translation>Отменить подписку на календарь по адресу URL.</translation>
+    </message>
+    <message>
+        <source>Subscribes to a calendar that is published at an address, as companies, schools and governments publish their closing days: fetches it, says what it gives as --import does, and keeps the last good copy of its days in the settings file, apart from the holiday list.  Its days count as non-working days, in this year and the next at each fetch unless --years fixes the years.  --refresh fetches every subscription again (asking the server only for a changed copy); a fetch that fails or gives a broken calendar keeps the last good copy and says so.  --subscriptions lists them, --unsubscribe URL ends one.  --add, --subtract, --count and --list use the last good copies and never wait for the network.</source>
+        <translation>Подписывается на календарь, опубликованный по адресу, — так компании, школы и ведомства публикуют свои нерабочие дни: загружает его, сообщает, что он даёт, как --import, и хранит последнюю удачную копию его дней в файле настроек отдельно от списка праздников.  Его дни считаются нерабочими, при каждой загрузке — в текущем и следующем году, если --years не задаёт годы.  --refresh снова загружает каждую подписку (запрашивая у сервера только изменённую копию); неудачная загрузка или повреждённый календарь оставляют последнюю удачную копию, о чём сообщается.  --subscriptions перечисляет подписки, --unsubscribe URL отменяет одну.  --add, --subtract, --count и --list используют последние удачные копии и никогда не ждут сети.</translation>
+    </message>
+    <message>
+        <source>--years goes with --import, --export, --list and --subscribe only.</source>
+        <translation>--years используется только с --import, --export, --list и --subscribe.</translation>
+    </message>
+    <message>
+        <source>Subscribed to the calendar at %1.</source>
+        <translation>Оформлена подписка на календарь по адресу %1.</translation>
+    </message>
+    <message>
+        <source>Subscribed to the calendar %1 at %2.</source>
+        <translation>Оформлена подписка на календарь %1 по адресу %2.</translation>
+    </message>
+    <message>
+        <source>Days: %1 (%2)</source>
+        <translation>Дней: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>On your holiday list already: %1, on weekend days: %2</source>
+        <translation>Уже в вашем списке праздников: %1, в выходные дни: %2</translation>
+    </message>
+    <message>
+        <source>They count besides your holiday list and take none of its room.</source>
+        <translation>Они учитываются наряду с вашим списком праздников и не занимают в нём места.</translation>
+    </message>
+    <message>
+        <source>%1 is no calendar address: give one that starts with https://, http:// or webcal://.</source>
+        <translation>%1 — не адрес календаря: укажите адрес, начинающийся с https://, http:// или webcal://.</translation>
+    </message>
+    <message>
+        <source>There are %1 subscriptions already, as many as the settings file keeps. Remove one with --unsubscribe first.</source>
+        <translation>Подписок уже %1 — столько, сколько вмещает файл настроек. Сначала отмените одну с помощью --unsubscribe.</translation>
+    </message>
+    <message>
+        <source>There are no subscriptions to refresh.</source>
+        <translation>Нет подписок для обновления.</translation>
+    </message>
+    <message>
+        <source>There is no subscription to %1.</source>
+        <translation>Подписки на %1 нет.</translation>
+    </message>
+    <message>
+        <source>The subscription to %1 was removed.</source>
+        <translation>Подписка на %1 отменена.</translation>
     </message>
 </context>
 <context>
@@ -1000,6 +1069,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Nothing was saved. Create that file again, or remove the link so that Save writes a file of its own in its place, then save again.</source>
         <translation>Ничего не сохранено. Создайте этот файл снова или удалите ссылку, чтобы «Сохранить» записало на её место собственный файл, и сохраните ещё раз.</translation>
     </message>
+    <message>
+        <source>%1 holds subscribed calendars, or copies of them, that this window has not read.</source>
+        <translation>%1 содержит календари по подписке или их копии, которые это окно не прочитало.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -1256,6 +1329,14 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>The file&apos;s dates do not fit even for one year: each year gives more than the %1 dates the list can hold.</source>
         <translation>Даты файла не помещаются даже за один год: каждый год даёт больше дат, чем %1, которые вмещает список.</translation>
+    </message>
+    <message>
+        <source>The calendar ends before its END:VCALENDAR line: it came cut off.</source>
+        <translation>Календарь обрывается до строки END:VCALENDAR: он пришёл не полностью.</translation>
+    </message>
+    <message>
+        <source>The calendar gives %1 days for %2, more than the %3 a subscription can keep. Subscribe for fewer years.</source>
+        <translation>Календарь даёт %1 дн. за %2 — больше, чем %3, которые может хранить подписка. Подпишитесь на меньшее число лет.</translation>
     </message>
 </context>
 <context>
@@ -1720,6 +1801,100 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Settings file notice</source>
         <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
         <translation>Сообщение о файле настроек</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionFetch</name>
+    <message numerus="yes">
+        <source>The server took longer than %n seconds to send the calendar.</source>
+        <translation>
+            <numerusform>Сервер отправлял календарь дольше %n секунды.</numerusform>
+            <numerusform>Сервер отправлял календарь дольше %n секунд.</numerusform>
+            <numerusform>Сервер отправлял календарь дольше %n секунд.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The calendar is larger than %1 MB.</source>
+        <translation>Календарь больше %1 МБ.</translation>
+    </message>
+    <message>
+        <source>The server sent the request on more than %1 times.</source>
+        <translation>Сервер перенаправил запрос более %1 раз.</translation>
+    </message>
+    <message>
+        <source>The server sent the request on from a secure address (https) to an insecure one (%1), which is not followed.</source>
+        <translation>Сервер перенаправил запрос с защищённого адреса (https) на незащищённый (%1); такое перенаправление не выполняется.</translation>
+    </message>
+    <message>
+        <source>The server sent the request on to %1, which is no web address.</source>
+        <translation>Сервер перенаправил запрос на %1, а это не веб-адрес.</translation>
+    </message>
+    <message>
+        <source>The fetch was stopped.</source>
+        <translation>Загрузка остановлена.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server sent nothing for %n seconds.</source>
+        <translation>
+            <numerusform>Сервер ничего не присылал %n секунду.</numerusform>
+            <numerusform>Сервер ничего не присылал %n секунды.</numerusform>
+            <numerusform>Сервер ничего не присылал %n секунд.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The server answered %1 %2.</source>
+        <translation>Сервер ответил: %1 %2.</translation>
+    </message>
+    <message>
+        <source>The calendar could not be fetched: %1</source>
+        <translation>Не удалось загрузить календарь: %1</translation>
+    </message>
+    <message>
+        <source>The server answered %1 instead of sending the calendar.</source>
+        <translation>Сервер ответил %1 вместо того, чтобы отправить календарь.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionText</name>
+    <message>
+        <source>The calendar %1 could not be refreshed; its last good copy is kept and it will be tried again later.
+%2</source>
+        <translation>Не удалось обновить календарь %1; его последняя удачная копия сохранена, попытка будет повторена позже.
+%2</translation>
+    </message>
+    <message>
+        <source>The calendar %1 could not be fetched.
+%2</source>
+        <translation>Не удалось загрузить календарь %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The server asks for a user name and password.</source>
+        <translation>Сервер запрашивает имя пользователя и пароль.</translation>
+    </message>
+    <message>
+        <source>The calendar %1 is no longer published (the server answered 410 Gone). The subscription ends, and its days no longer count.</source>
+        <translation>Календарь %1 больше не публикуется (сервер ответил 410 Gone). Подписка прекращается, его дни больше не учитываются.</translation>
+    </message>
+    <message>
+        <source>The server answered 304 Not Modified to a first fetch.</source>
+        <translation>Сервер ответил 304 Not Modified на первую загрузку.</translation>
+    </message>
+    <message>
+        <source>The calendar %1 has not changed.</source>
+        <translation>Календарь %1 не изменился.</translation>
+    </message>
+    <message>
+        <source>The new copy gives %1 days where the last good one gave %2: it is taken for a broken calendar.</source>
+        <translation>Новая копия даёт %1 дн., а последняя удачная давала %2: она считается повреждённым календарём.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The calendar %1 gives %n days (%2).</source>
+        <translation>
+            <numerusform>Календарь %1 даёт %n день (%2).</numerusform>
+            <numerusform>Календарь %1 даёт %n дня (%2).</numerusform>
+            <numerusform>Календарь %1 даёт %n дней (%2).</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -308,6 +308,10 @@
         <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
         <translation>%1 是指向 %2 的符号链接，但该文件已不存在。</translation>
     </message>
+    <message>
+        <source>Not every line of the subscribed calendars could be read. Lines left out: %1, on these lines: %2. The other lines were read. The next refresh of a subscription fetches its days anew; Save would write the file without those lines.</source>
+        <translation>订阅日历中有部分行无法读取。略过的行数：%1，行号：%2。其他行已读取。下次刷新订阅时会重新获取其日期；保存会写入不含这些行的文件。</translation>
+    </message>
 </context>
 <context>
     <name>daytab::CommandLine</name>
@@ -582,10 +586,6 @@
         <translation>已删除的节假日：%1，仍在列表中：%2</translation>
     </message>
     <message>
-        <source>--years goes with --import, --export and --list only.</source>
-        <translation>--years 只能与 --import、--export 和 --list 一起使用。</translation>
-    </message>
-    <message>
         <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name; then the working days, each with a fourth field &quot;working&quot;.</source>
         <translation>列出设置文件中的节假日，每行一个：YYYY-MM-DD 格式的日期、制表符、英文星期名、制表符和名称；随后列出工作日，每行带第四个字段“working”。</translation>
     </message>
@@ -678,6 +678,75 @@
         <source>No settings file %1; starting with Saturday and Sunday off, an empty holiday list and the public holidays of %2.</source>
         <extracomment>%1 the settings file, %2 the code of a region such as DE-BY.</extracomment>
         <translation>没有设置文件 %1；以周六、周日休息、空的节假日列表和 %2 的法定节假日开始。</translation>
+    </message>
+    <message>
+        <source>Subscribe to the calendar published at URL (https://, http:// or webcal://): fetch it, keep its days in the settings file and count them besides the holiday list.</source>
+        <translation>订阅发布在 URL 的日历（https://、http:// 或 webcal://）：获取它，将其日期保存在设置文件中，并在假日列表之外计入。</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <extracomment>The name of an option&apos;s value in --help: a web address.</extracomment>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>List the subscribed calendars: the address, the name, the days kept, the last good fetch and the next one due.</source>
+        <translation>列出订阅的日历：地址、名称、保存的天数、上次成功获取的时间和下次应获取的时间。</translation>
+    </message>
+    <message>
+        <source>Fetch every subscribed calendar now and keep the new copies.</source>
+        <translation>立即获取每个订阅的日历并保存新副本。</translation>
+    </message>
+    <message>
+        <source>End the subscription to the calendar at URL.</source>
+        <translation>取消对 URL 处日历的订阅。</translation>
+    </message>
+    <message>
+        <source>Subscribes to a calendar that is published at an address, as companies, schools and governments publish their closing days: fetches it, says what it gives as --import does, and keeps the last good copy of its days in the settings file, apart from the holiday list.  Its days count as non-working days, in this year and the next at each fetch unless --years fixes the years.  --refresh fetches every subscription again (asking the server only for a changed copy); a fetch that fails or gives a broken calendar keeps the last good copy and says so.  --subscriptions lists them, --unsubscribe URL ends one.  --add, --subtract, --count and --list use the last good copies and never wait for the network.</source>
+        <translation>订阅发布在某个地址的日历，就像公司、学校和政府发布其停业日那样：获取它，像 --import 一样说明其内容，并将其日期的最后一份完好副本保存在设置文件中，与假日列表分开。其日期计为非工作日，每次获取时取当年和次年，除非 --years 固定了年份。--refresh 重新获取每个订阅（只向服务器请求已更改的副本）；获取失败或得到损坏的日历时，会保留最后一份完好副本并予以说明。--subscriptions 列出订阅，--unsubscribe URL 取消一个订阅。--add、--subtract、--count 和 --list 使用最后的完好副本，从不等待网络。</translation>
+    </message>
+    <message>
+        <source>--years goes with --import, --export, --list and --subscribe only.</source>
+        <translation>--years 只能与 --import、--export、--list 和 --subscribe 一起使用。</translation>
+    </message>
+    <message>
+        <source>Subscribed to the calendar at %1.</source>
+        <translation>已订阅 %1 处的日历。</translation>
+    </message>
+    <message>
+        <source>Subscribed to the calendar %1 at %2.</source>
+        <translation>已订阅 %2 处的日历 %1。</translation>
+    </message>
+    <message>
+        <source>Days: %1 (%2)</source>
+        <translation>天数：%1（%2）</translation>
+    </message>
+    <message>
+        <source>On your holiday list already: %1, on weekend days: %2</source>
+        <translation>已在您的假日列表中：%1，落在周末：%2</translation>
+    </message>
+    <message>
+        <source>They count besides your holiday list and take none of its room.</source>
+        <translation>它们在假日列表之外计入，不占用列表的名额。</translation>
+    </message>
+    <message>
+        <source>%1 is no calendar address: give one that starts with https://, http:// or webcal://.</source>
+        <translation>%1 不是日历地址：请给出以 https://、http:// 或 webcal:// 开头的地址。</translation>
+    </message>
+    <message>
+        <source>There are %1 subscriptions already, as many as the settings file keeps. Remove one with --unsubscribe first.</source>
+        <translation>已有 %1 个订阅，达到设置文件可保存的上限。请先用 --unsubscribe 删除一个。</translation>
+    </message>
+    <message>
+        <source>There are no subscriptions to refresh.</source>
+        <translation>没有要刷新的订阅。</translation>
+    </message>
+    <message>
+        <source>There is no subscription to %1.</source>
+        <translation>没有对 %1 的订阅。</translation>
+    </message>
+    <message>
+        <source>The subscription to %1 was removed.</source>
+        <translation>已删除对 %1 的订阅。</translation>
     </message>
 </context>
 <context>
@@ -980,6 +1049,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Nothing was saved. Create that file again, or remove the link so that Save writes a file of its own in its place, then save again.</source>
         <translation>未保存任何内容。请重新创建该文件，或删除该链接，让“保存”在原处写入自己的文件，然后再保存一次。</translation>
     </message>
+    <message>
+        <source>%1 holds subscribed calendars, or copies of them, that this window has not read.</source>
+        <translation>%1 包含此窗口尚未读取的订阅日历或其副本。</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -1236,6 +1309,14 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>The file&apos;s dates do not fit even for one year: each year gives more than the %1 dates the list can hold.</source>
         <translation>文件中的日期连一年都放不下：每一年的日期都多于列表最多可容纳的 %1 个。</translation>
+    </message>
+    <message>
+        <source>The calendar ends before its END:VCALENDAR line: it came cut off.</source>
+        <translation>日历在 END:VCALENDAR 行之前就结束了：收到的内容不完整。</translation>
+    </message>
+    <message>
+        <source>The calendar gives %1 days for %2, more than the %3 a subscription can keep. Subscribe for fewer years.</source>
+        <translation>该日历在 %2 中给出 %1 天，超过订阅可保存的 %3 天。请订阅较少的年份。</translation>
     </message>
 </context>
 <context>
@@ -1692,6 +1773,94 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Settings file notice</source>
         <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
         <translation>设置文件提示</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionFetch</name>
+    <message numerus="yes">
+        <source>The server took longer than %n seconds to send the calendar.</source>
+        <translation>
+            <numerusform>服务器发送日历用时超过 %n 秒。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The calendar is larger than %1 MB.</source>
+        <translation>日历大于 %1 MB。</translation>
+    </message>
+    <message>
+        <source>The server sent the request on more than %1 times.</source>
+        <translation>服务器重定向请求超过 %1 次。</translation>
+    </message>
+    <message>
+        <source>The server sent the request on from a secure address (https) to an insecure one (%1), which is not followed.</source>
+        <translation>服务器将请求从安全地址（https）重定向到不安全的地址（%1），不会跟随。</translation>
+    </message>
+    <message>
+        <source>The server sent the request on to %1, which is no web address.</source>
+        <translation>服务器将请求重定向到 %1，这不是网址。</translation>
+    </message>
+    <message>
+        <source>The fetch was stopped.</source>
+        <translation>获取已停止。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server sent nothing for %n seconds.</source>
+        <translation>
+            <numerusform>服务器 %n 秒内没有发送任何内容。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The server answered %1 %2.</source>
+        <translation>服务器响应：%1 %2。</translation>
+    </message>
+    <message>
+        <source>The calendar could not be fetched: %1</source>
+        <translation>无法获取日历：%1</translation>
+    </message>
+    <message>
+        <source>The server answered %1 instead of sending the calendar.</source>
+        <translation>服务器响应了 %1，而没有发送日历。</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionText</name>
+    <message>
+        <source>The calendar %1 could not be refreshed; its last good copy is kept and it will be tried again later.
+%2</source>
+        <translation>无法刷新日历 %1；保留其最后一份完好副本，稍后将重试。
+%2</translation>
+    </message>
+    <message>
+        <source>The calendar %1 could not be fetched.
+%2</source>
+        <translation>无法获取日历 %1。
+%2</translation>
+    </message>
+    <message>
+        <source>The server asks for a user name and password.</source>
+        <translation>服务器要求提供用户名和密码。</translation>
+    </message>
+    <message>
+        <source>The calendar %1 is no longer published (the server answered 410 Gone). The subscription ends, and its days no longer count.</source>
+        <translation>日历 %1 已不再发布（服务器响应 410 Gone）。订阅结束，其日期不再计入。</translation>
+    </message>
+    <message>
+        <source>The server answered 304 Not Modified to a first fetch.</source>
+        <translation>服务器对首次获取响应了 304 Not Modified。</translation>
+    </message>
+    <message>
+        <source>The calendar %1 has not changed.</source>
+        <translation>日历 %1 没有变化。</translation>
+    </message>
+    <message>
+        <source>The new copy gives %1 days where the last good one gave %2: it is taken for a broken calendar.</source>
+        <translation>新副本给出 %1 天，而最后一份完好副本给出 %2 天：视为损坏的日历。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The calendar %1 gives %n days (%2).</source>
+        <translation>
+            <numerusform>日历 %1 给出 %n 天（%2）。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,10 @@ QString WhatTheFileHolds(const FileBeforeSave& look)
         sentences << FileQuestions::tr("%1 no longer holds %n of the working days that this window shows.", nullptr,
                                        workingDropped)
                          .arg(name);
+    if (look.difference.subscriptionsDiffer)
+        sentences << FileQuestions::tr("%1 holds subscribed calendars, or copies of them, that this window has not "
+                                       "read.")
+                         .arg(name);
     if (sentences.isEmpty())
         sentences << FileQuestions::tr("%1 has changed since this window last read or saved it.").arg(name);
     QString text = sentences.takeFirst();
