@@ -5,10 +5,11 @@ from outside over AT-SPI.
 Runs the program as atspi_test.py does (a session bus, the accessibility
 bus, an X server of its own, a copy of the program in a temporary folder),
 presses keys with xdotool and follows the focus and the announcements through
-libatspi, the way Orca does.  It walks Read, the holiday list (Delete, the
-name editor, Remove Before and its question, Show), the calculator, a mark,
-Read's question, Save's question, a damaged file, Public Holidays with a
-search and the import's preview.  At each step the focused object's role and name are
+libatspi, the way Orca does.  It starts on a damaged settings file (the
+window's notice of it), walks Read, the holiday list (Delete, the name
+editor, Remove Before and its question, Show), the calculator, a mark, Read's
+question, Save's question, a damaged file, Public Holidays with a search and
+the import's preview.  At each step the focused object's role and name are
 checked against what the screen shows (the texts of the labels, buttons and
 tables in the same tree), and each result against the announcement it
 makes: a notification named by the result.
@@ -145,6 +146,9 @@ class Walk:
         shutil.copy(self.program, copy)
         shutil.copy(os.path.join(os.path.dirname(self.program), "libdaytab-window.so"), self.folder)
         self.settings = os.path.join(self.folder, "daytab.dat")
+        # A damaged file, read at start-up: the window says so in a notice.
+        with open(self.settings, "wb") as f:
+            f.write(b"--- Weekends ----------\r\nmaybe\r\n")
         app_env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
         self.bus.start([copy], cwd=self.folder, env=app_env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
@@ -335,6 +339,7 @@ class Walk:
                                      capture_output=True, text=True, timeout=15).stdout.split()[0]
         self.table = self.find(self.frame, lambda a: a.get_role() == A.Role.TABLE)
         self.expect_all_named(self.frame, "the window")
+        self.walk_start_notice()
         self.activate_window()
         self.pump(0.5)
 
@@ -354,15 +359,36 @@ class Walk:
         self.walk_public_holidays()
         self.walk_import()
 
+    def walk_start_notice(self):
+        """The notice of a damaged file at start-up is announced with its
+        text, as it shows."""
+        A, c = self.Atspi, self.c
+        notice = self.wait_for(lambda a: a.get_name() == c.tr("daytab::SettingsFileNotice", "Settings file notice")
+                               and self.showing(a))
+        if not check(notice is not None, "the start-up notice of the damaged file shows"):
+            return
+        texts = [a.get_name() for a in self.find_all(notice, lambda a: a.get_role() == A.Role.LABEL)]
+        text = next((t for t in texts if "daytab.dat" in t), None)
+        if check(text is not None, "the notice names the file (%r)" % texts):
+            self.expect_announced(text, 0, "the start-up notice")
+
     def walk_read(self):
         A = self.Atspi
-        # From "<<", where the window opens, Shift+Tab goes to the grid and on
-        # to Read.
-        self.key("shift+Tab", "shift+Tab")
-        self.expect_focus(A.Role.PUSH_BUTTON, self.c.tr("daytab::F_Calendar", "Read"), "Shift+Tab twice")
+        # From "<<", where the window opens, Shift+Tab goes back to the grid
+        # and on to the notice's Dismiss and to Read.
+        read = self.c.tr("daytab::F_Calendar", "Read")
+        for _ in range(4):
+            self.key("shift+Tab")
+            if self.wait_focus(A.Role.PUSH_BUTTON, read, 3):
+                break
+        self.expect_focus(A.Role.PUSH_BUTTON, read, "Shift+Tab")
         since = self.mark()
         self.key("space")
         self.expect_announced(self.c.tr("daytab::SettingsFileActions", "The file was read."), since, "Read")
+        notice = self.c.tr("daytab::SettingsFileNotice", "Settings file notice")
+        self.pump(5, lambda: self.find(self.frame, lambda a: a.get_name() == notice and self.showing(a)) is None)
+        check(self.find(self.frame, lambda a: a.get_name() == notice and self.showing(a)) is None,
+              "the notice goes once the file is read")
 
     def walk_holiday_list(self):
         A, c = self.Atspi, self.c

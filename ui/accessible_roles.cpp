@@ -3,7 +3,6 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QEvent>
-#include <QDateEdit>
 #include <QLineEdit>
 
 namespace daytab {
@@ -15,15 +14,10 @@ public:
     explicit FrameInterface(QWidget& window) : QAccessibleWidget(&window, QAccessible::Window) {}
 };
 
-// A box whose text is that of a line edit: a line edit itself, or a date
-// box with the line edit inside it (which Qt leaves out of the accessible
-// tree).  Everything but the text is the box's own.
+// A line edit whose editable state is its own: read-only when it is.
 class TextBoxInterface : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    TextBoxInterface(QWidget& box, QLineEdit& line, QAccessible::Role role)
-        : QAccessibleWidget(&box, role), line_(&line)
-    {
-    }
+    explicit TextBoxInterface(QLineEdit& line) : QAccessibleWidget(&line, QAccessible::EditableText), line_(&line) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -133,15 +127,9 @@ void ReadWindowAsFrame(QWidget& window)
     QAccessible::registerAccessibleInterface(new FrameInterface(window));
 }
 
-void ReadDateEditAsText(QDateEdit& box)
-{
-    if (auto* line = box.findChild<QLineEdit*>())
-        QAccessible::registerAccessibleInterface(new TextBoxInterface(box, *line, QAccessible::SpinBox));
-}
-
 void ReadAnswerBoxAsReadOnly(QLineEdit& box)
 {
-    QAccessible::registerAccessibleInterface(new TextBoxInterface(box, box, QAccessible::EditableText));
+    QAccessible::registerAccessibleInterface(new TextBoxInterface(box));
 }
 
 } // namespace daytab

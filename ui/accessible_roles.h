@@ -1,7 +1,6 @@
 #pragma once
 
 class QAbstractItemView;
-class QDateEdit;
 class QLineEdit;
 class QWidget;
 
@@ -13,11 +12,6 @@ namespace daytab {
 // a plain widget the role "filler".  Before anything asks for the window's
 // interface.
 void ReadWindowAsFrame(QWidget& window);
-
-// A date box read by its text only: Qt's interface for a date box reports a
-// value of 0 beside the date, which a reader speaks.  Its name is its
-// label's (the label's buddy).  Before anything asks for its interface.
-void ReadDateEditAsText(QDateEdit& box);
 
 // Tells a reader of the view's current item whenever the view gains the
 // focus: Qt tells only of the view itself then, and of an item only when it

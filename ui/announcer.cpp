@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QStringList>
 #include <QWidget>
 
@@ -26,6 +27,7 @@ public:
     // the next.
     QString text;
     QStringList pending;
+    bool untold = false;   // told while no reader listened
 
     void tell()
     {
@@ -33,11 +35,17 @@ public:
             return;
         text = pending.join(QLatin1Char('\n'));
         pending.clear();
+        tellAgain();
+    }
+
+    void tellAgain()
+    {
         // Hidden and shown again, so that the same text said twice is told
         // twice.
         hide();
         show();
-        if (QAccessible::isActive()) {
+        untold = !QAccessible::isActive();
+        if (!untold) {
             QAccessibleEvent renamed(this, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&renamed);
         }
@@ -66,6 +74,23 @@ public:
     }
 };
 
+// What was announced before a screen reader connected (a notice at
+// start-up) is told once one does.
+class LateReaders : public QAccessible::ActivationObserver {
+public:
+    LateReaders() { QAccessible::installActivationObserver(this); }
+
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (!active)
+            return;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            for (auto* child : window->findChildren<QWidget*>(QStringLiteral("AnnouncementLine"), Qt::FindDirectChildrenOnly))
+                if (auto* line = dynamic_cast<AnnouncementLine*>(child); line != nullptr && line->untold)
+                    line->tellAgain();
+    }
+};
+
 AnnouncementLine* LineOf(const QWidget& source)
 {
     return dynamic_cast<AnnouncementLine*>(
@@ -80,6 +105,8 @@ void Announcer::Announce(QWidget& source, const QString& text)
         return;
     AnnouncementLine* line = LineOf(source);
     if (line == nullptr) {
+        // Kept to the end: the observers' list outlives the program's statics.
+        [[maybe_unused]] static const LateReaders* lateReaders = new LateReaders;
         line = new AnnouncementLine(*source.window());
         QAccessible::registerAccessibleInterface(new AnnouncementInterface(*line));
     }

@@ -19,7 +19,9 @@ namespace daytab {
 // speaks a notification on without moving the focus.  The results of one
 // pass of the event loop are told together, one line each, once control
 // returns to it: a reader reads the name when it gets the event, and would
-// hear only the last of several.
+// hear only the last of several.  What is announced while no reader
+// listens (a notice at start-up, before the reader has connected) is told
+// again once one does.
 class Announcer {
 public:
     // Announces `text` in the window of `source`.  An empty text is not
