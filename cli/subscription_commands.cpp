@@ -7,6 +7,7 @@
 #include "model/calendar.h"
 #include "model/working_calendar.h"
 #include "net/subscription_refresh.h"
+#include "net/subscription_store.h"
 #include "storage/calendar_file_lock.h"
 #include "storage/subscriptions_section.h"
 
@@ -159,24 +160,14 @@ int RunRefresh(const Request& request, const Streams& streams)
     bool changed = false;
     int status = 0;
     for (const RefreshOutcome& outcome : outcomes) {
-        Subscription* now = FindSubscription(state.Subscriptions, outcome.subscription.address);
+        changed = TakeRefreshOutcome(state.Subscriptions, outcome) || changed;
         switch (outcome.kind) {
         case RefreshOutcome::Kind::Updated:
         case RefreshOutcome::Kind::Unchanged:
             Print(streams.out, outcome.message);
-            // A copy fetched later by another program stays.
-            if (now != nullptr && now->fetched <= outcome.subscription.fetched && !(*now == outcome.subscription)) {
-                *now = outcome.subscription;
-                changed = true;
-            }
             break;
         case RefreshOutcome::Kind::Ended:
             Say(streams.err, outcome.message);
-            if (now != nullptr) {
-                std::erase_if(state.Subscriptions,
-                              [&](const Subscription& s) { return s.address == outcome.subscription.address; });
-                changed = true;
-            }
             break;
         case RefreshOutcome::Kind::Kept:
         case RefreshOutcome::Kind::NeedsPassword:

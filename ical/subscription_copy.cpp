@@ -123,14 +123,21 @@ std::variant<SubscriptionCopy, QString> ReadSubscriptionCopy(QByteArrayView body
             .arg(copy.dates.dateCount)
             .arg(YearSpanText(copy.dates.span))
             .arg(kSubscriptionDayLimit);
+    copy.days = SubscribedDaysOf(copy.dates);
+    return copy;
+}
+
+std::vector<Holiday> SubscribedDaysOf(const HolidayCalendarDates& dates)
+{
     // The calendar's working days are not the subscription's: only its days off are kept.
-    const HolidayCalendarDates holidays = SplitWorkingDays(copy.dates).holidays;
+    const HolidayCalendarDates holidays = SplitWorkingDays(dates).holidays;
+    std::vector<Holiday> days;
     for (const DateRun& run : holidays.runs)
         for (auto s = run.first.serial(); s <= run.last.serial(); ++s) {
             const CalendarDate d = CalendarDate::fromSerial(s);
-            copy.days.emplace_back(d, HolidayNameBytes(HolidayCalendarName(holidays, d)));
+            days.emplace_back(d, HolidayNameBytes(HolidayCalendarName(holidays, d)));
         }
-    return copy;
+    return days;
 }
 
 bool LostMostDays(const std::vector<Holiday>& old, const std::vector<Holiday>& fresh)

@@ -44,6 +44,10 @@ std::variant<SubscriptionCopy, QString> ReadSubscriptionCopy(QByteArrayView body
                                                              const HolidayCalendarReader& reader =
                                                                  ReadHolidayCalendarApart);
 
+// The days off of a calendar's dates, each named as an import names it;
+// its working days are left out.
+std::vector<Holiday> SubscribedDaysOf(const HolidayCalendarDates& dates);
+
 // Whether a new copy has lost most of the old one's days: more than half of
 // a copy of at least 4 days.  Such a copy is taken for a broken feed, not a
 // change.

@@ -46,7 +46,8 @@ FetchRequest RefreshRequest(const Subscription& subscription)
     return request;
 }
 
-RefreshOutcome ApplyFetchResult(const Subscription& old, const FetchResult& result, std::int64_t now, int thisYear)
+RefreshOutcome ApplyFetchResult(const Subscription& old, const FetchResult& result, std::int64_t now, int thisYear,
+                                const HolidayCalendarReader& reader)
 {
     RefreshOutcome outcome;
     outcome.subscription = old;
@@ -83,7 +84,7 @@ RefreshOutcome ApplyFetchResult(const Subscription& old, const FetchResult& resu
         break;
     }
     std::variant<SubscriptionCopy, QString> read =
-        ReadSubscriptionCopy(result.body, SubscriptionYears(old, thisYear));
+        ReadSubscriptionCopy(result.body, SubscriptionYears(old, thisYear), {}, reader);
     if (const auto* problem = std::get_if<QString>(&read))
         return kept(*problem);
     SubscriptionCopy& copy = std::get<SubscriptionCopy>(read);

@@ -32,7 +32,8 @@ struct RefreshOutcome {
 // lost most of the days (LostMostDays) keeps the old copy.  A good copy
 // takes the body's ETag and Last-Modified, the calendar's name (else the
 // address) and its refresh interval.
-RefreshOutcome ApplyFetchResult(const Subscription& old, const FetchResult& result, std::int64_t now, int thisYear);
+RefreshOutcome ApplyFetchResult(const Subscription& old, const FetchResult& result, std::int64_t now, int thisYear,
+                                const HolidayCalendarReader& reader = ReadHolidayCalendarApart);
 
 // The request that refreshes `subscription`: conditional on its ETag, else on
 // its Last-Modified, unless it has no days yet.

@@ -208,7 +208,8 @@ TEST_F(HolidayListWindowTest, TheMonthViewsMenuOpensItAboveTheCalendarFiles)
         unexpected);
     EXPECT_EQ(played, 2u);
     EXPECT_EQ(entries, (QStringList{QStringLiteral("HolidayList"), QStringLiteral("ImportHolidays"),
-                                    QStringLiteral("ExportHolidays"), QStringLiteral("PublicHolidays")}));
+                                    QStringLiteral("ExportHolidays"), QStringLiteral("SubscribeToCalendar"),
+                                    QStringLiteral("RefreshSubscriptions"), QStringLiteral("PublicHolidays")}));
     EXPECT_EQ(count, QStringLiteral("5 of 100 holidays listed"));
     EXPECT_TRUE(unexpected.empty());
 }

@@ -5,6 +5,7 @@
 // TLS configuration only.
 #include "net/subscription_fetch.h"
 #include "net/subscription_refresh.h"
+#include "feed_server.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,30 +25,6 @@ namespace {
 const QByteArray kFeed = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//t//EN\r\nBEGIN:VEVENT\r\nUID:a\r\n"
                          "DTSTAMP:20260101T000000Z\r\nDTSTART;VALUE=DATE:20270104\r\nSUMMARY:Closed\r\nEND:VEVENT\r\n"
                          "END:VCALENDAR\r\n";
-
-class Server {
-public:
-    Server(const QString& root, const QStringList& more = {})
-    {
-        process_.setProgram(QStringLiteral("/usr/bin/python3"));
-        process_.setArguments(QStringList{QStringLiteral(DAYTAB_FEED_SERVER), root} + more);
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start();
-        while (!process_.canReadLine() && process_.waitForReadyRead(30000)) {
-        }
-        port_ = process_.readLine().trimmed().toInt();
-    }
-    ~Server()
-    {
-        process_.kill();
-        process_.waitForFinished();
-    }
-    int port() const { return port_; }
-
-private:
-    QProcess process_;
-    int port_ = 0;
-};
 
 class FetchTest : public testing::Test {
 protected:
@@ -181,6 +158,8 @@ TEST(SubscriptionUrlTest, SchemesAndAddresses)
 
 int main(int argc, char** argv)
 {
+    // The servers of the test are asked directly, whatever proxy is set.
+    qputenv("no_proxy", "127.0.0.1");
     QCoreApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -16,6 +16,12 @@ QString DayDescription(CalendarDate d, const DayStatus& status, const std::strin
     case DayKind::WorkedWeekend:
     case DayKind::WorkedHoliday:
         return WorkingDateDescription(d, status, regionCode, locale);
+    case DayKind::SubscribedHoliday: {
+        // Named as the subscription's: its event's name, then the calendar's.
+        const QString source = QString::fromStdString(status.source);
+        const QString name = QString::fromStdString(status.name);
+        return HolidayDescription(d, name.isEmpty() ? source : name + QStringLiteral(" (") + source + u')', locale);
+    }
     case DayKind::Holiday:
         return status.name.empty() ? QString() : HolidayDescription(d, QString::fromStdString(status.name), locale);
     default:

@@ -1421,6 +1421,15 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>أُضيفت %Ln عطلة.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Subscribe to Calendar…</source>
+        <translation>الاشتراك في تقويم…</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <extracomment>Fetches the subscribed calendars again.</extracomment>
+        <translation>تحديث</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayListDialog</name>
@@ -1843,6 +1852,37 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Settings file notice</source>
         <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
         <translation>تنبيه ملف الإعدادات</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionActions</name>
+    <message>
+        <source>Subscribe to Calendar</source>
+        <translation>الاشتراك في تقويم</translation>
+    </message>
+    <message>
+        <source>The address of the published calendar (https://, http:// or webcal://):</source>
+        <translation>عنوان التقويم المنشور (‏https://‏ أو http://‏ أو webcal://‏):</translation>
+    </message>
+    <message>
+        <source>%1 is no calendar address: give one that starts with https://, http:// or webcal://.</source>
+        <translation>%1 ليس عنوان تقويم: أعطِ عنوانًا يبدأ بـ https://‏ أو http://‏ أو webcal://‏.</translation>
+    </message>
+    <message>
+        <source>The calendar was fetched but could not be shown: %1</source>
+        <translation>جُلب التقويم لكن تعذّر عرضه: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Subscribed to %1: %n days.</source>
+        <extracomment>Told once a subscription is stored: its name and how many days it gives.</extracomment>
+        <translation>
+            <numerusform>تم الاشتراك في %1: لا أيام.</numerusform>
+            <numerusform>تم الاشتراك في %1: يوم واحد.</numerusform>
+            <numerusform>تم الاشتراك في %1: يومان.</numerusform>
+            <numerusform>تم الاشتراك في %1: %n أيام.</numerusform>
+            <numerusform>تم الاشتراك في %1: %n يومًا.</numerusform>
+            <numerusform>تم الاشتراك في %1: %n يوم.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1377,6 +1377,15 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>Se añadieron %Ln festivos.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Subscribe to Calendar…</source>
+        <translation>Suscribirse a un calendario…</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <extracomment>Fetches the subscribed calendars again.</extracomment>
+        <translation>Actualizar</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayListDialog</name>
@@ -1787,6 +1796,33 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Settings file notice</source>
         <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
         <translation>Aviso sobre el archivo de configuración</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionActions</name>
+    <message>
+        <source>Subscribe to Calendar</source>
+        <translation>Suscribirse a un calendario</translation>
+    </message>
+    <message>
+        <source>The address of the published calendar (https://, http:// or webcal://):</source>
+        <translation>La dirección del calendario publicado (https://, http:// o webcal://):</translation>
+    </message>
+    <message>
+        <source>%1 is no calendar address: give one that starts with https://, http:// or webcal://.</source>
+        <translation>%1 no es una dirección de calendario: indique una que empiece por https://, http:// o webcal://.</translation>
+    </message>
+    <message>
+        <source>The calendar was fetched but could not be shown: %1</source>
+        <translation>Se obtuvo el calendario, pero no se pudo mostrar: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Subscribed to %1: %n days.</source>
+        <extracomment>Told once a subscription is stored: its name and how many days it gives.</extracomment>
+        <translation>
+            <numerusform>Suscrito a %1: %n día.</numerusform>
+            <numerusform>Suscrito a %1: %n días.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1377,6 +1377,15 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>%Ln jours fériés ajoutés.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Subscribe to Calendar…</source>
+        <translation>S’abonner à un calendrier…</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <extracomment>Fetches the subscribed calendars again.</extracomment>
+        <translation>Actualiser</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayListDialog</name>
@@ -1787,6 +1796,33 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Settings file notice</source>
         <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
         <translation>Avis sur le fichier de réglages</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionActions</name>
+    <message>
+        <source>Subscribe to Calendar</source>
+        <translation>S’abonner à un calendrier</translation>
+    </message>
+    <message>
+        <source>The address of the published calendar (https://, http:// or webcal://):</source>
+        <translation>L’adresse du calendrier publié (https://, http:// ou webcal://)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1 is no calendar address: give one that starts with https://, http:// or webcal://.</source>
+        <translation>%1 n’est pas une adresse de calendrier&#xa0;: indiquez-en une qui commence par https://, http:// ou webcal://.</translation>
+    </message>
+    <message>
+        <source>The calendar was fetched but could not be shown: %1</source>
+        <translation>Le calendrier a été récupéré mais n’a pas pu être affiché&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Subscribed to %1: %n days.</source>
+        <extracomment>Told once a subscription is stored: its name and how many days it gives.</extracomment>
+        <translation>
+            <numerusform>Abonné à %1&#xa0;: %n jour.</numerusform>
+            <numerusform>Abonné à %1&#xa0;: %n jours.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1377,6 +1377,15 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>נוספו %Ln חגים.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Subscribe to Calendar…</source>
+        <translation>הרשמה ללוח שנה…</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <extracomment>Fetches the subscribed calendars again.</extracomment>
+        <translation>רענון</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayListDialog</name>
@@ -1787,6 +1796,33 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Settings file notice</source>
         <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
         <translation>הודעה על קובץ ההגדרות</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionActions</name>
+    <message>
+        <source>Subscribe to Calendar</source>
+        <translation>הרשמה ללוח שנה</translation>
+    </message>
+    <message>
+        <source>The address of the published calendar (https://, http:// or webcal://):</source>
+        <translation>כתובת לוח השנה המפורסם (‏https://‏, http://‏ או webcal://‏):</translation>
+    </message>
+    <message>
+        <source>%1 is no calendar address: give one that starts with https://, http:// or webcal://.</source>
+        <translation>%1 אינה כתובת של לוח שנה: יש לתת כתובת שמתחילה ב־https://‏, http://‏ או webcal://‏.</translation>
+    </message>
+    <message>
+        <source>The calendar was fetched but could not be shown: %1</source>
+        <translation>לוח השנה הובא אך לא ניתן היה להציג אותו: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Subscribed to %1: %n days.</source>
+        <extracomment>Told once a subscription is stored: its name and how many days it gives.</extracomment>
+        <translation>
+            <numerusform>נרשמת ל־%1: יום אחד.</numerusform>
+            <numerusform>נרשמת ל־%1: %n ימים.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

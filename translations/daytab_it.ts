@@ -1377,6 +1377,15 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>Aggiunte %Ln festività.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Subscribe to Calendar…</source>
+        <translation>Abbonarsi a un calendario…</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <extracomment>Fetches the subscribed calendars again.</extracomment>
+        <translation>Aggiorna</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayListDialog</name>
@@ -1787,6 +1796,33 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Settings file notice</source>
         <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
         <translation>Avviso sul file di impostazioni</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionActions</name>
+    <message>
+        <source>Subscribe to Calendar</source>
+        <translation>Abbonarsi a un calendario</translation>
+    </message>
+    <message>
+        <source>The address of the published calendar (https://, http:// or webcal://):</source>
+        <translation>L’indirizzo del calendario pubblicato (https://, http:// o webcal://):</translation>
+    </message>
+    <message>
+        <source>%1 is no calendar address: give one that starts with https://, http:// or webcal://.</source>
+        <translation>%1 non è un indirizzo di calendario: indicarne uno che inizi con https://, http:// o webcal://.</translation>
+    </message>
+    <message>
+        <source>The calendar was fetched but could not be shown: %1</source>
+        <translation>Il calendario è stato scaricato ma non è stato possibile mostrarlo: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Subscribed to %1: %n days.</source>
+        <extracomment>Told once a subscription is stored: its name and how many days it gives.</extracomment>
+        <translation>
+            <numerusform>Abbonamento a %1: %n giorno.</numerusform>
+            <numerusform>Abbonamento a %1: %n giorni.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

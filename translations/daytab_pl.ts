@@ -1388,6 +1388,15 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>Dodano %Ln dni wolnych.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Subscribe to Calendar…</source>
+        <translation>Subskrybuj kalendarz…</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <extracomment>Fetches the subscribed calendars again.</extracomment>
+        <translation>Odśwież</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayListDialog</name>
@@ -1801,6 +1810,34 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Settings file notice</source>
         <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
         <translation>Komunikat o pliku ustawień</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionActions</name>
+    <message>
+        <source>Subscribe to Calendar</source>
+        <translation>Subskrybuj kalendarz</translation>
+    </message>
+    <message>
+        <source>The address of the published calendar (https://, http:// or webcal://):</source>
+        <translation>Adres opublikowanego kalendarza (https://, http:// lub webcal://):</translation>
+    </message>
+    <message>
+        <source>%1 is no calendar address: give one that starts with https://, http:// or webcal://.</source>
+        <translation>%1 nie jest adresem kalendarza: podaj adres zaczynający się od https://, http:// lub webcal://.</translation>
+    </message>
+    <message>
+        <source>The calendar was fetched but could not be shown: %1</source>
+        <translation>Kalendarz został pobrany, ale nie dało się go pokazać: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Subscribed to %1: %n days.</source>
+        <extracomment>Told once a subscription is stored: its name and how many days it gives.</extracomment>
+        <translation>
+            <numerusform>Zasubskrybowano %1: %n dzień.</numerusform>
+            <numerusform>Zasubskrybowano %1: %n dni.</numerusform>
+            <numerusform>Zasubskrybowano %1: %n dni.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1377,6 +1377,15 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>%Ln feriados adicionados.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Subscribe to Calendar…</source>
+        <translation>Assinar calendário…</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <extracomment>Fetches the subscribed calendars again.</extracomment>
+        <translation>Atualizar</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayListDialog</name>
@@ -1787,6 +1796,33 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Settings file notice</source>
         <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
         <translation>Aviso sobre o arquivo de configurações</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionActions</name>
+    <message>
+        <source>Subscribe to Calendar</source>
+        <translation>Assinar calendário</translation>
+    </message>
+    <message>
+        <source>The address of the published calendar (https://, http:// or webcal://):</source>
+        <translation>O endereço do calendário publicado (https://, http:// ou webcal://):</translation>
+    </message>
+    <message>
+        <source>%1 is no calendar address: give one that starts with https://, http:// or webcal://.</source>
+        <translation>%1 não é um endereço de calendário: informe um que comece com https://, http:// ou webcal://.</translation>
+    </message>
+    <message>
+        <source>The calendar was fetched but could not be shown: %1</source>
+        <translation>O calendário foi buscado, mas não pôde ser mostrado: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Subscribed to %1: %n days.</source>
+        <extracomment>Told once a subscription is stored: its name and how many days it gives.</extracomment>
+        <translation>
+            <numerusform>%1 assinado: %n dia.</numerusform>
+            <numerusform>%1 assinado: %n dias.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

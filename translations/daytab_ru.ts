@@ -1388,6 +1388,15 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>Добавлено %Ln праздников.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Subscribe to Calendar…</source>
+        <translation>Подписаться на календарь…</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <extracomment>Fetches the subscribed calendars again.</extracomment>
+        <translation>Обновить</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayListDialog</name>
@@ -1801,6 +1810,34 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Settings file notice</source>
         <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
         <translation>Сообщение о файле настроек</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionActions</name>
+    <message>
+        <source>Subscribe to Calendar</source>
+        <translation>Подписка на календарь</translation>
+    </message>
+    <message>
+        <source>The address of the published calendar (https://, http:// or webcal://):</source>
+        <translation>Адрес опубликованного календаря (https://, http:// или webcal://):</translation>
+    </message>
+    <message>
+        <source>%1 is no calendar address: give one that starts with https://, http:// or webcal://.</source>
+        <translation>%1 — не адрес календаря: укажите адрес, начинающийся с https://, http:// или webcal://.</translation>
+    </message>
+    <message>
+        <source>The calendar was fetched but could not be shown: %1</source>
+        <translation>Календарь загружен, но показать его не удалось: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Subscribed to %1: %n days.</source>
+        <extracomment>Told once a subscription is stored: its name and how many days it gives.</extracomment>
+        <translation>
+            <numerusform>Подписка на %1: %n день.</numerusform>
+            <numerusform>Подписка на %1: %n дня.</numerusform>
+            <numerusform>Подписка на %1: %n дней.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

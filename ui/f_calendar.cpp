@@ -7,6 +7,7 @@
 #include "storage/calendar_file.h"
 #include "storage/calendar_save.h"
 #include "text/date_text.h"
+#include "ui/subscription_actions.h"
 #include "ui/accessible_roles.h"
 #include "ui/announcer.h"
 #include "ui/button_keys.h"
@@ -117,6 +118,7 @@ F_Calendar::F_Calendar(QWidget* parent)
     // Calendar files: the month view's context menu, and drops on the window
     // and on every control in it.
     holidayActions_ = new HolidayCalendarActions(*this, *Picture2);
+    subscriptionActions_ = new SubscriptionActions(*this);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this), &QShortcut::activated, this,
             &F_Calendar::OpenHolidayList);
     // The cells' tooltips: listed holidays' names, the region's public holidays.
@@ -696,6 +698,12 @@ void F_Calendar::showMessage(QMessageBox::Icon icon, const QString& title, const
     // its parent's; its text and button take the box's.
     box.setFont(font());
     box.exec();
+}
+
+void F_Calendar::TakeStoredSubscriptions(const std::vector<Subscription>& subscriptions)
+{
+    fileActions_->takeStoredSubscriptions(subscriptions);
+    RedrawMonthView();
 }
 
 } // namespace daytab

@@ -25,6 +25,8 @@ class CalculatorAnswer;
 class CaptionFrame;
 class ClickLabel;
 class HolidayCalendarActions;
+class SubscriptionActions;
+struct Subscription;
 class SettingsFileActions;
 struct CalendarSettings;
 class MonthGridGeometry;
@@ -100,6 +102,12 @@ public:
     CalendarFileFolders fileFolders() const;
     void setFileFolders(const CalendarFileFolders& folders);
 
+    // The subscriptions as the settings file now holds them
+    // (SubscriptionActions wrote them there): taken into the settings and
+    // those last seen, and shown through RedrawMonthView.
+    void TakeStoredSubscriptions(const std::vector<Subscription>& subscriptions);
+    SubscriptionActions& subscriptionActions() { return *subscriptionActions_; }
+
     // The settings this window last read with Read or wrote with Save; the
     // start-up defaults before either.  Save merges against them.
     const CalendarSettings& lastSeenSettings() const;
@@ -163,6 +171,7 @@ private:
     QLineEdit* Text3 = nullptr;
     MonthViewKeys* monthViewKeys_ = nullptr;   // the keyboard on Picture2
     HolidayCalendarActions* holidayActions_ = nullptr;
+    SubscriptionActions* subscriptionActions_ = nullptr;   // subscribed calendars and their refreshes
     CalculatorAnswer* calculatorAnswer_ = nullptr;   // Text3 from Text1 and Text2
 };
 

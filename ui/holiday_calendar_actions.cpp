@@ -9,6 +9,7 @@
 #include "ui/month_view_keys.h"
 #include "ui/picture_box.h"
 #include "ui/region_dialog.h"
+#include "ui/subscription_actions.h"
 
 #include <QContextMenuEvent>
 #include <QDir>
@@ -117,6 +118,13 @@ void HolidayCalendarActions::showMenu(QPoint pos, MenuOpening opening)
     importAction->setObjectName(QStringLiteral("ImportHolidays"));
     QAction* exportAction = menu.addAction(tr("Export holidays to calendar file…"));
     exportAction->setObjectName(QStringLiteral("ExportHolidays"));
+    QAction* subscribeAction = menu.addAction(tr("Subscribe to Calendar…"));
+    subscribeAction->setObjectName(QStringLiteral("SubscribeToCalendar"));
+    //: Fetches the subscribed calendars again.
+    QAction* refreshAction = menu.addAction(tr("Refresh"));
+    refreshAction->setObjectName(QStringLiteral("RefreshSubscriptions"));
+    SubscriptionActions& subscriptions = window_.subscriptionActions();
+    refreshAction->setEnabled(!window_.calendarState().Subscriptions.empty() && !subscriptions.busy());
     menu.addSeparator();
     QAction* regionAction = menu.addAction(tr("Public Holidays…"));
     regionAction->setObjectName(QStringLiteral("PublicHolidays"));
@@ -133,6 +141,10 @@ void HolidayCalendarActions::showMenu(QPoint pos, MenuOpening opening)
         chooseImportFile();
     else if (chosen == exportAction)
         chooseExportFile();
+    else if (chosen == subscribeAction)
+        subscriptions.subscribe();
+    else if (chosen == refreshAction)
+        subscriptions.refreshAll();
 }
 
 QString HolidayCalendarActions::askForFile(const QString& title, const QString& name, QFileDialog::AcceptMode mode)

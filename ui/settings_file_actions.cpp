@@ -45,6 +45,13 @@ void SettingsFileActions::markStored()
     window_.setWindowModified(false);
 }
 
+void SettingsFileActions::takeStoredSubscriptions(const std::vector<Subscription>& subscriptions)
+{
+    window_.calendarState().Subscriptions = subscriptions;
+    lastSeen_.Subscriptions = subscriptions;
+    window_.setWindowModified(hasUnsavedChanges());
+}
+
 bool SettingsFileActions::save()
 {
     if (saving_)

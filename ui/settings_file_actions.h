@@ -35,6 +35,10 @@ public:
     // Remembers the window's settings as the ones the file holds, and takes
     // the modified mark off the title.
     void markStored();
+    // Takes the subscriptions as the file now holds them, written there by
+    // a subscription's change under the file's lock: into the window's
+    // settings and into those last seen, so that they are no unsaved change.
+    void takeStoredSubscriptions(const std::vector<Subscription>& subscriptions);
 
     // Save: looks at the file first and asks when it holds settings this
     // window has not seen, or cannot be read; after a merge the window shows

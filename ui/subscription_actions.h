@@ -1,0 +1,78 @@
+#pragma once
+
+#include "ui/import_preview_dialog.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+class QNetworkAccessManager;
+class QTimer;
+
+namespace daytab {
+
+struct FetchResult;
+struct Subscription;
+
+class F_Calendar;
+
+// Subscribed calendars in the window: "Subscribe to Calendar…" and
+// "Refresh" in the month view's menu, and the refresh of every subscription
+// that is due, a moment after the window shows and then at each one's
+// interval.  The network is asked without blocking (QNetworkAccessManager),
+// and a fetched body is read and the settings file written on a worker
+// thread, so that the window stays responsive however slow the server.
+// Each change is written to the settings file at once, under its lock, as
+// the shell's --subscribe and --refresh write it, and the window takes it
+// through F_Calendar::TakeStoredSubscriptions.  Results are announced.
+class SubscriptionActions : public QObject {
+    Q_OBJECT
+
+public:
+    explicit SubscriptionActions(F_Calendar& window);
+    ~SubscriptionActions() override;
+
+    // Asks for the address and subscribes to it (subscribeTo).
+    void subscribe();
+    // Fetches the calendar at `address`; once it came, the import preview
+    // shows what it gives (years, counts), and its Import stores the
+    // subscription.  A fetch that fails says why in a box.
+    void subscribeTo(const QString& address);
+    // Fetches every subscription now ("Refresh"), or those that are due.
+    void refreshAll();
+    void refreshDue();
+    // Whether a fetch or its reading is going on.
+    bool busy() const { return running_ > 0; }
+    // The last refresh's problem with the subscription at `address`; empty
+    // when its last refresh went well.
+    QString problem(const std::string& address) const;
+    // How the preview and the refresh read a body; ReadHolidayCalendarApart
+    // unless a test sets another.
+    void setCalendarReader(ImportPreviewDialog::Reader reader);
+
+signals:
+    // A fetch and what came of it are done.
+    void finished();
+
+private:
+    QNetworkAccessManager& manager();
+    void refresh(const Subscription& subscription);
+    void showFirstFetch(const QString& address, const FetchResult& result);
+    void storeFirstCopy(Subscription subscription);
+    void done();
+    void scheduleNext();
+    QString settingsPath() const;
+
+    F_Calendar& window_;
+    QNetworkAccessManager* manager_ = nullptr;   // made at the first fetch
+    QTimer* next_ = nullptr;                              // the next refresh that is due
+    int running_ = 0;
+    std::map<std::string, QString> problems_;          // by address
+    std::map<std::string, std::int64_t> retryAfter_;   // a failed refresh waits until then
+    ImportPreviewDialog::Reader reader_ = ReadHolidayCalendarApart;
+};
+
+} // namespace daytab
