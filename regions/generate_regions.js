@@ -96,8 +96,10 @@ function readCorrections(file) {
             return;
         const [code, action, rule, type = '', namesText = ''] = line.split('\t');
         const where = `${path.basename(file)}:${i + 1}`;
-        if (!code || !['add', 'drop', 'type', 'workday'].includes(action) || !rule)
-            throw new Error(`${where}: not CODE, add|drop|type|workday and RULE`);
+        if (!code || !['add', 'drop', 'type', 'workday', 'weekend'].includes(action) || !rule)
+            throw new Error(`${where}: not CODE, add|drop|type|workday|weekend and RULE`);
+        if (action === 'weekend' && !/^1?2?3?4?5?6?7?$/.test(rule))
+            throw new Error(`${where}: a weekend is its weekdays as ascending digits, 1 = Sunday .. 7 = Saturday`);
         if ((action === 'add' || action === 'type') && !['public', 'bank', 'optional', 'observance'].includes(type))
             throw new Error(`${where}: ${action} needs a TYPE`);
         const named = {};
@@ -125,7 +127,8 @@ const isDate = (rule) => /^\d{4}-\d\d-\d\d$/.test(rule);
 // The rule-level corrections, before any day is worked out.
 function correctRules(hd, code, rows) {
     for (const row of rows) {
-        if (!appliesTo(row, code) || isDate(row.rule) && row.action !== 'add' || row.action === 'workday')
+        if (!appliesTo(row, code) || isDate(row.rule) && row.action !== 'add' || row.action === 'workday'
+            || row.action === 'weekend')
             continue;
         let ok;
         if (row.action === 'add') {
@@ -204,13 +207,28 @@ function chinaOfficial(modules) {
     return byYear;
 }
 
-// The weekend days of a country as CLDR has them (through node's ICU), as
-// digits 1 = Sunday .. 7 = Saturday.
-function weekend(country) {
-    const locale = new Intl.Locale('und-' + country);
-    const info = locale.getWeekInfo ? locale.getWeekInfo() : locale.weekInfo;
-    // ICU: 1 = Monday .. 7 = Sunday.
-    return info.weekend.map((d) => (d % 7) + 1).sort().join('');
+// The weekend days of a region, as digits 1 = Sunday .. 7 = Saturday: a
+// weekend row of the corrections for the region or the nearest region above
+// it, else its country's in CLDR's week data (cldr-core, pinned by the
+// lockfile like the holidays, so that the data does not depend on the ICU
+// that node was built with).
+const CLDR_DAYS = { sun: 1, mon: 2, tue: 3, wed: 4, thu: 5, fri: 6, sat: 7 };
+function weekend(modules, code, rows) {
+    const corrected = rows.filter((row) => row.action === 'weekend' && appliesTo(row, code))
+        .sort((a, b) => b.code.length - a.code.length)[0];
+    if (corrected)
+        return corrected.rule;
+    const week = require(path.join(modules, 'cldr-core/supplemental/weekData.json')).supplemental.weekData;
+    const country = code.split('-')[0];
+    const start = CLDR_DAYS[week.weekendStart[country] || week.weekendStart['001']];
+    const end = CLDR_DAYS[week.weekendEnd[country] || week.weekendEnd['001']];
+    const days = [];
+    for (let d = start; ; d = d % 7 + 1) {
+        days.push(d);
+        if (d === end)
+            break;
+    }
+    return days.sort().join('');
 }
 
 // Every country, state and region of the source, as [country, state?, region?].
@@ -303,7 +321,8 @@ function collect(modules, correctionsFile, shard, shards) {
             throw new Error(`${code}: the years with data are not one run: ${years.join(' ')}`);
         const official = place[0] === 'CN' ? CHINA_OFFICIAL.last : years[years.length - 1];
         regions.push({ code, names: regionNames, languages, first: years[0], last: years[years.length - 1], official,
-                       weekend: weekend(place[0]), days: correctDays(code, days.filter(inYears), corrections) });
+                       weekend: weekend(modules, code, corrections),
+                       days: correctDays(code, days.filter(inYears), corrections) });
     });
     return regions;
 }
@@ -386,7 +405,7 @@ function encode(regions) {
 function sourceLine(modules) {
     const version = (name) => require(path.join(modules, name, 'package.json')).version;
     return `SOURCE\tdate-holidays ${version('date-holidays')}, chinese-days ${version('chinese-days')}, `
-        + `cldr-subdivisions-full ${version('cldr-subdivisions-full')}, ICU ${process.versions.icu}\n`;
+        + `cldr-core ${version('cldr-core')}, cldr-subdivisions-full ${version('cldr-subdivisions-full')}\n`;
 }
 
 // All regions, sorted by code, worked out by `jobs` workers.

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include <string>
 #include <vector>
@@ -398,6 +399,40 @@ TEST_P(RegionCorrections, TheDayIsAsTheLawSays)
 INSTANTIATE_TEST_SUITE_P(RegionData, RegionCorrections, ::testing::ValuesIn(kCorrectionCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The weekend rows of the corrections: the region's weekend days, and a
+// region beside it that keeps its country's.
+struct WeekendCase {
+    const char* name;
+    const char* row;           // the row's CODE, ACTION and RULE, as the table has them
+    const char* code;
+    std::array<int, 2> days;   // the weekend weekdays, 1 = Sunday .. 7 = Saturday
+};
+
+void PrintTo(const WeekendCase& c, std::ostream* os) { *os << c.name; }
+
+const WeekendCase kWeekendCases[] = {
+    {"BD_FridayAndSaturday", "BD\tweekend\t67", "BD", {6, 7}},
+    {"MY_Kedah", "MY-02\tweekend\t67", "MY-02", {6, 7}},
+    {"MY_Kelantan", "MY-03\tweekend\t67", "MY-03", {6, 7}},
+    {"MY_Terengganu", "MY-11\tweekend\t67", "MY-11", {6, 7}},
+    {"MY_SelangorKeepsTheCountrys", "", "MY-10", {1, 7}},
+    {"MY_JohorKeepsTheCountrys", "", "MY-01", {1, 7}},
+};
+
+class RegionWeekends : public ::testing::TestWithParam<WeekendCase> {};
+
+TEST_P(RegionWeekends, TheWeekendIsAsTheLawSays)
+{
+    const WeekendCase& c = GetParam();
+    const RegionInfo* region = FindRegion(QString::fromLatin1(c.code));
+    ASSERT_NE(region, nullptr);
+    for (int day = 1; day <= 7; ++day)
+        EXPECT_EQ(region->weekendDays[day] == Flag::kTrue, day == c.days[0] || day == c.days[1]) << "weekday " << day;
+}
+
+INSTANTIATE_TEST_SUITE_P(RegionData, RegionWeekends, ::testing::ValuesIn(kWeekendCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(RegionCorrectionsTable, EveryRowHasACase)
 {
     QFile table(QStringLiteral(DAYTAB_CORRECTIONS));
@@ -409,7 +444,9 @@ TEST(RegionCorrectionsTable, EveryRowHasACase)
         ++rows;
         const QByteArray row = line.split('\t').mid(0, 3).join('\t');
         EXPECT_TRUE(std::any_of(std::begin(kCorrectionCases), std::end(kCorrectionCases),
-                                [&](const CorrectionCase& c) { return row == c.row; }))
+                                [&](const CorrectionCase& c) { return row == c.row; })
+                    || std::any_of(std::begin(kWeekendCases), std::end(kWeekendCases),
+                                   [&](const WeekendCase& c) { return row == c.row; }))
             << "no case in kCorrectionCases for the correction " << row.toStdString();
     }
     EXPECT_GT(rows, 0);
