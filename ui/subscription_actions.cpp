@@ -150,7 +150,13 @@ void SubscriptionActions::showFirstFetch(const QString& address, const FetchResu
         return;
     }
     file.close();
-    CalendarState& state = window_.calendarState();
+    // The subscription's days take no room in the user's lists: the preview
+    // counts them against empty ones, so that a full holiday list does not
+    // keep them out.
+    CalendarState state = window_.calendarState();
+    state.HolidayCount = 0;
+    state.Holidays.fill(Holiday());
+    state.WorkingDates.clear();
     ImportPreviewDialog preview(state, path, WindowYearSpan(state.CurrentMonth), &window_, reader_);
     preview.setWindowTitle(tr("Subscribe to Calendar"));
     preview.setFont(window_.font());
