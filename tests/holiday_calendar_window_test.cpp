@@ -61,13 +61,17 @@ using Step = DialogStep;
 // DAYTAB_READER_FAULT says (see reader_fault_shim.cpp); nothing: as ever.
 void SetReaderFault(const char* fault)
 {
+    static const QByteArray sanitizerOptions = qgetenv("ASAN_OPTIONS");
     if (fault == nullptr) {
         qunsetenv("DAYTAB_READER_FAULT");
         qunsetenv("LD_PRELOAD");
+        qputenv("ASAN_OPTIONS", sanitizerOptions);
         return;
     }
     qputenv("DAYTAB_READER_FAULT", fault);
     qputenv("LD_PRELOAD", DAYTAB_READER_SHIM);
+    // AddressSanitizer wants to come first among the loaded libraries.
+    qputenv("ASAN_OPTIONS", "detect_leaks=0:verify_asan_link_order=0:handle_segv=0:handle_abort=0");
 }
 
 class HolidayCalendarWindowTest : public WindowTest {

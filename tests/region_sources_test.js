@@ -16,9 +16,9 @@
 // language (the source's own fallback when it has none there), and the
 // program has no other day but the further days of a holiday of several
 // days.  China's years 2004-2026 are chinese-days' arrangement, days off and
-// make-up working days alike.  The regions that a correction applies to are
-// left to the corrections' own tests.  Exits 1 after printing the first
-// differences.
+// make-up working days alike.  The regions that a correction by rule applies
+// to are left to the corrections' own tests, and so is the date of a
+// correction of one date.  Exits 1 after printing the first differences.
 
 'use strict';
 
@@ -37,9 +37,15 @@ const PROGRAM_LANGUAGES = ['de', 'fr', 'es', 'it', 'pt', 'pl', 'ru', 'ja', 'zh',
 const ISO = { jp: 'ja', cz: 'cs', ge: 'ka' };
 const KINDS = { public: 'P', bank: 'B', optional: 'O' };
 
-const corrected = fs.readFileSync(correctionsFile, 'utf8').split('\n')
-    .filter((l) => l.trim() && !l.startsWith('#')).map((l) => l.split('\t')[0]);
-const isCorrected = (code) => corrected.some((c) => code === c || code.startsWith(c + '-'));
+const corrections = fs.readFileSync(correctionsFile, 'utf8').split('\n')
+    .filter((l) => l.trim() && !l.startsWith('#')).map((l) => l.split('\t'));
+const appliesTo = (c, code) => code === c || code.startsWith(c + '-');
+const ONE_DATE = /^\d{4}-\d{2}-\d{2}$/;
+// A correction by rule leaves the whole region to the corrections' own
+// tests; one of a single date only that date.
+const isCorrected = (code) => corrections.some(([c, , rule]) => !ONE_DATE.test(rule) && appliesTo(c, code));
+const correctedDates = (code) =>
+    new Set(corrections.filter(([c, , rule]) => ONE_DATE.test(rule) && appliesTo(c, code)).map((r) => r[2]));
 
 function yearsOf(code) {
     return EVERY_YEAR.has(code) ? Array.from({ length: 71 }, (_, i) => 1990 + i) : SAMPLE_YEARS;
@@ -87,7 +93,7 @@ const SOURCE_CODE = Object.fromEntries(Object.entries(ISO).map(([raw, iso]) => [
 // `sources`: language -> a Holidays object of its own (getHolidays(year,
 // language) puts the language into the object's own list of languages, so
 // that one object asked in several languages answers in the wrong ones).
-function checkSourceYear(code, year, days, sources, allDays) {
+function checkSourceYear(code, year, days, sources, allDays, skipped) {
     const matched = new Set();
     for (const [language, hd] of sources) {
         const rawLanguages = new Holidays(...code.split('-')).getLanguages();
@@ -95,6 +101,8 @@ function checkSourceYear(code, year, days, sources, allDays) {
             if (!(h.type in KINDS))
                 continue;
             const date = h.date.slice(0, 10);
+            if (skipped.has(date))
+                continue;
             const kind = h.substitute ? KINDS[h.type].toLowerCase() : KINDS[h.type];
             // The name without the source's substitute mark, " (振替休日)".
             const name = h.substitute ? h.name.replace(/ \([^()]*\)$/, '') : h.name;
@@ -163,12 +171,14 @@ async function main() {
         const own = new Holidays(...code.split('-')).getLanguages().map((l) => ISO[l] || l);
         const languages = new Set(['en', own[0] || 'en', PROGRAM_LANGUAGES[index % 11]]);
         const allDays = [...byYear.values()].flat();
+        const skipped = correctedDates(code);
         for (const year of yearsOf(code)) {
             ++years;
             // A fresh object for each question: see checkSourceYear.
             const sources = [...languages].map((l) => [l, new Holidays(...code.split('-'))]);
-            checkSourceYear(code, year, (byYear.get(year) || []).filter((d) => d.date.startsWith(String(year))),
-                            sources, allDays);
+            checkSourceYear(code, year, (byYear.get(year) || [])
+                                .filter((d) => d.date.startsWith(String(year)) && !skipped.has(d.date)),
+                            sources, allDays, skipped);
         }
     });
     for (const p of problems)

@@ -378,6 +378,12 @@ const CorrectionCase kCorrectionCases[] = {
     {"BR_RJ_AStateHolidayBefore", "BR-RJ\tadd\t11-20 since 2024", "BR-RJ", D(2020, 11, 20), true},
     {"BR_SP_BlackConsciousness", "BR-SP\tadd\t11-20 since 2024", "BR-SP", D(2026, 11, 20), true},
     {"BR_SP_NotBeforeTheStateLaw", "BR-SP\tadd\t11-20 since 2024", "BR-SP", D(2022, 11, 20), false},
+    {"RU_ThirdOfJanuaryOnFriday9th", "RU\tadd\t2026-01-09", "RU", D(2026, 1, 9), true},
+    {"RU_FourthOfJanuaryOnThe31st", "RU\tadd\t2026-12-31", "RU", D(2026, 12, 31), true},
+    {"RU_VictoryDayOnSaturday2026", "RU\tadd\t2026-05-11", "RU", D(2026, 5, 11), true},
+    {"RU_LabourDayOnSaturday2027", "RU\tadd\t2027-05-03", "RU", D(2027, 5, 3), true},
+    {"RU_VictoryDayOnSunday2027", "RU\tadd\t2027-05-10", "RU", D(2027, 5, 10), true},
+    {"RU_RussiaDayOnSaturday2027", "RU\tadd\t2027-06-14", "RU", D(2027, 6, 14), true},
 };
 
 class RegionCorrections : public ::testing::TestWithParam<CorrectionCase> {};
