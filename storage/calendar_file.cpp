@@ -401,8 +401,7 @@ CalendarFileContent ParseCalendarFile(std::string_view bytes, bool wholeFile)
     // The sections after the list.  A section's first `fixedLines` lines are
     // its own whatever they hold; after them a header line opens the next
     // section.  Lines before the first header, and those of a section this
-    // program does not know, are passed over.  A cut-off start of a longer
-    // file ends where the bytes end.
+    // program does not know, are passed over.
     const Section* section = nullptr;
     int index = 0;   // of the line in its section
     while (const auto line = reader.next(true)) {
@@ -417,7 +416,11 @@ CalendarFileContent ParseCalendarFile(std::string_view bytes, bool wholeFile)
         if (std::optional<CalendarFileProblem> problem = section->read(*line, reader.lineNumber(), index++, settings))
             return *problem;
     }
-    if (section != nullptr && index < section->fixedLines)
+    // Lines after the list that belong to no section have no effect, even
+    // past the read limit.  A section that goes on past the limit is
+    // refused: the part of it never read would be lost by the next Save
+    // without a word.
+    if ((!wholeFile && section != nullptr) || (section != nullptr && index < section->fixedLines))
         return reader.problem();
     return settings;
 }

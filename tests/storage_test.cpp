@@ -972,6 +972,17 @@ TEST_F(CalendarFileTest, LineCutByTheReadLimitIsNotTakenAsComplete)
     }
 }
 
+// What lies past the read limit is never read, so a section that goes on
+// past it is refused rather than read in part: the dates after the limit
+// would be lost by the next Save without a word.
+TEST_F(CalendarFileTest, SectionThatGoesOnPastTheReadLimitIsRefused)
+{
+    const std::string padding(static_cast<std::size_t>(kCalendarFileReadLimit), 'x');
+    writeFile(FileWith("1", {"1/5/2024"}) + "--- Working days ----------\r\n" + padding + "\r\n2/14/2026\r\n");
+    const QString error = expectLoadRefused();
+    EXPECT_NE(error.indexOf(QStringLiteral("too large")), -1) << error.toStdString();
+}
+
 TEST(CalendarFileParse, StartOfALongerFileNeedsEveryLineComplete)
 {
     const std::string complete = FileWith("1", {"1/5/2024"});
