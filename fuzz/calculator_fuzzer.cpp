@@ -29,6 +29,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,25 +57,28 @@ struct PlainCalendar {
                !std::binary_search(holidays.begin(), holidays.end(), d);
     }
 
-    // The first working day on or after `start`, then `count` working days
-    // on, one day at a time; nothing when the count runs past 31 December
-    // 9999 or no weekday is a working day.
+    // For a count of 0 or more, the first working day on or after `start`,
+    // then `count` working days on; for a negative count, the last working
+    // day on or before `start`, then as many working days back.  One day at
+    // a time; nothing when the walk runs past 31 December 9999 or before
+    // 1 January of year 1, or no weekday is a working day.
     std::optional<QDate> answer(QDate start, int count) const
     {
         if (std::all_of(weekend.begin(), weekend.end(), [](bool w) { return w; }))
             return std::nullopt;
-        const QDate last(9999, 12, 31);
+        const int step = count < 0 ? -1 : 1;
+        const QDate end = count < 0 ? QDate(1, 1, 1) : QDate(9999, 12, 31);
         QDate d = start;
         while (!working(d)) {
-            if (d == last)
+            if (d == end)
                 return std::nullopt;
-            d = d.addDays(1);
+            d = d.addDays(step);
         }
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < std::abs(count); ++i) {
             do {
-                if (d == last)
+                if (d == end)
                     return std::nullopt;
-                d = d.addDays(1);
+                d = d.addDays(step);
             } while (!working(d));
         }
         return d;
