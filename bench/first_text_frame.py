@@ -2,9 +2,9 @@
 """Times programs as a user starts them: from exec to their first frame with
 text on an X server.
 
-    first_text_frame.py ROUNDS RESULTS SPEC.json
+    first_text_frame.py ROUNDS RESULTS PROGRAMS.json
 
-SPEC.json lists the programs:
+PROGRAMS.json lists the programs:
     [{"name": ..., "files": [paths...], "argv": [file name, arguments...],
       "env": {optional extra environment}, "warm": optional true}, ...]
 The first program's window size is taken from one start before the rounds
@@ -175,9 +175,9 @@ class Screen:
 def main():
     if len(sys.argv) != 4:
         raise SystemExit(__doc__)
-    rounds, results, spec_path = int(sys.argv[1]), sys.argv[2], sys.argv[3]
-    with open(spec_path) as spec:
-        programs = json.load(spec)
+    rounds, results, programs_path = int(sys.argv[1]), sys.argv[2], sys.argv[3]
+    with open(programs_path) as listing:
+        programs = json.load(listing)
     server, name = start_xvfb()
     runtime = tempfile.TemporaryDirectory(prefix="first-frame-runtime-")
     try:
