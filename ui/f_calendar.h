@@ -2,7 +2,6 @@
 
 #include "ui/palette.h"
 
-#include <QMessageBox>
 #include <QString>
 #include <QWidget>
 
@@ -26,8 +25,8 @@ class CaptionFrame;
 class ClickLabel;
 class HolidayCalendarActions;
 class SubscriptionActions;
-struct Subscription;
 class SettingsFileActions;
+class SettingsOwner;
 struct CalendarSettings;
 class MonthGridGeometry;
 class MonthViewKeys;
@@ -41,10 +40,6 @@ class F_Calendar : public QWidget {
 
 public:
     explicit F_Calendar(QWidget* parent = nullptr);
-
-    // The program's name, "DAYTAB": the window's title and that of every
-    // message box and question.
-    static QString ProgramName();
     ~F_Calendar() override;
 
     // Shows the window, sets the month view's 700 by 700 coordinate system,
@@ -79,8 +74,9 @@ public:
     void CalculateWorkDays();
 
     // The month view.  RedrawMonthView is the one way to show a change of
-    // the calendar: whatever changed the weekend days, the holidays, the
-    // region or the month grid calls it, and it paints the weekday header and
+    // the calendar: the settings' owner calls it whenever the settings have
+    // changed (SettingsOwner::changed), and the window's own handlers after
+    // a change of theirs or of the month grid.  It paints the weekday header and
     // the month anew, with the selection's frame while the selection is on
     // show, tells screen readers what their table now shows and marks the
     // title while the settings differ from the file's.  When the settings
@@ -102,10 +98,6 @@ public:
     CalendarFileFolders fileFolders() const;
     void setFileFolders(const CalendarFileFolders& folders);
 
-    // The subscriptions as the settings file now holds them
-    // (SubscriptionActions wrote them there): taken into the settings and
-    // those last seen, and shown through RedrawMonthView.
-    void TakeStoredSubscriptions(const std::vector<Subscription>& subscriptions);
     SubscriptionActions& subscriptionActions() { return *subscriptionActions_; }
 
     // The settings this window last read with Read or wrote with Save; the
@@ -120,10 +112,6 @@ protected:
     // done) first asks whether to save them: Save (the default), Discard or
     // Cancel.  Cancel, and a Save that fails, keep the window open.
     void closeEvent(QCloseEvent* event) override;
-
-public:
-    // A box with the message, titled "DAYTAB", in the window's font.
-    void showFileError(const QString& message);
 
 private:
     // Which "-->" marker shows: the selection's status, or none.
@@ -145,10 +133,9 @@ private:
     void createMakeFrame();
     void createCalculatorFrame();
     void setTabOrderOfControls();
-    // A modal box with an OK button, in the window's font.
-    void showMessage(QMessageBox::Icon icon, const QString& title, const QString& text);
 
     std::unique_ptr<CalendarState> state_;
+    SettingsOwner* settings_;   // every change of the settings from outside the window's own handlers
     std::unique_ptr<SettingsFileActions> fileActions_;   // Save, Read and what the file last held
     // The selection's frame is on show: from a press that selects until the
     // month is turned or the selection cleared; a mark shows it again.

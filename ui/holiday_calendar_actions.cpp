@@ -3,12 +3,13 @@
 #include "ical/holiday_calendar.h"
 #include "model/calendar_state.h"
 #include "ui/announcer.h"
-#include "ui/f_calendar.h"
 #include "ui/import_preview_dialog.h"
+#include "ui/message_box.h"
 #include "ui/month_grid_geometry.h"
 #include "ui/month_view_keys.h"
 #include "ui/picture_box.h"
 #include "ui/region_dialog.h"
+#include "ui/settings_owner.h"
 #include "ui/subscription_actions.h"
 
 #include <QContextMenuEvent>
@@ -25,8 +26,10 @@
 
 namespace daytab {
 
-HolidayCalendarActions::HolidayCalendarActions(F_Calendar& window, PictureBox& grid)
-    : QObject(&window), window_(window), grid_(grid), folder_(QDir::homePath())
+HolidayCalendarActions::HolidayCalendarActions(QWidget& window, PictureBox& grid, SettingsOwner& settings,
+                                               SubscriptionActions& subscriptions)
+    : QObject(&window), window_(window), grid_(grid), settings_(settings), subscriptions_(subscriptions),
+      folder_(QDir::homePath())
 {
     setObjectName(QStringLiteral("HolidayCalendarActions"));
     grid_.installEventFilter(this);
@@ -95,10 +98,10 @@ QString HolidayCalendarActions::DroppedCalendarFile(const QEvent* event)
 
 QPoint HolidayCalendarActions::keyboardMenuPosition() const
 {
-    const MonthGridGeometry grid(grid_, window_.calendarState());
+    const MonthGridGeometry grid(grid_, settings_.state());
     if (const auto* keys = grid_.findChild<const MonthViewKeys*>(); keys != nullptr && keys->active())
         return grid.cellPixels({keys->column(), keys->row()}).center();
-    const CalendarState& state = window_.calendarState();
+    const CalendarState& state = settings_.state();
     if (state.SelectionActive == Flag::kTrue && state.SelectedColumn >= 1 && state.SelectedRow >= 1) {
         const QPointF centre = grid.cellArea({state.SelectedColumn, state.SelectedRow}).center();
         return grid_.toPixel(centre.x(), centre.y());
@@ -123,8 +126,7 @@ void HolidayCalendarActions::showMenu(QPoint pos, MenuOpening opening)
     //: Fetches the subscribed calendars again.
     QAction* refreshAction = menu.addAction(tr("Refresh"));
     refreshAction->setObjectName(QStringLiteral("RefreshSubscriptions"));
-    SubscriptionActions& subscriptions = window_.subscriptionActions();
-    refreshAction->setEnabled(!window_.calendarState().Subscriptions.empty() && !subscriptions.busy());
+    refreshAction->setEnabled(!settings_.state().Subscriptions.empty() && !subscriptions_.busy());
     menu.addSeparator();
     QAction* regionAction = menu.addAction(tr("Public Holidays…"));
     regionAction->setObjectName(QStringLiteral("PublicHolidays"));
@@ -134,17 +136,17 @@ void HolidayCalendarActions::showMenu(QPoint pos, MenuOpening opening)
         QMetaObject::invokeMethod(&menu, [&menu, listAction] { menu.setActiveAction(listAction); }, Qt::QueuedConnection);
     QAction* chosen = menu.exec(grid_.mapToGlobal(pos));
     if (chosen == listAction)
-        window_.OpenHolidayList();
+        emit holidayListChosen();
     else if (chosen == regionAction)
-        ChoosePublicHolidays(window_);
+        ChoosePublicHolidays(settings_, window_);
     else if (chosen == importAction)
         chooseImportFile();
     else if (chosen == exportAction)
         chooseExportFile();
     else if (chosen == subscribeAction)
-        subscriptions.subscribe();
+        subscriptions_.subscribe();
     else if (chosen == refreshAction)
-        subscriptions.refreshAll();
+        subscriptions_.refreshAll();
 }
 
 QString HolidayCalendarActions::askForFile(const QString& title, const QString& name, QFileDialog::AcceptMode mode)
@@ -187,20 +189,20 @@ void HolidayCalendarActions::chooseExportFile()
 void HolidayCalendarActions::importFile(const QString& path)
 {
     folder_ = QFileInfo(path).absolutePath();
-    CalendarState& state = window_.calendarState();
+    const CalendarState& state = settings_.state();
     ImportPreviewDialog preview(state, path, WindowYearSpan(state.CurrentMonth), &window_, reader_);
     // A dialog takes the application's font, not its parent's.
     preview.setFont(window_.font());
     if (preview.exec() != QDialog::Accepted)
         return;
-    const HolidayImport import = ApplyHolidayCalendar(state, preview.dates());
-    window_.RedrawMonthView();
+    HolidayImport import;
+    settings_.change([&](CalendarState& changed) { import = ApplyHolidayCalendar(changed, preview.dates()); });
     if (import.refused) {
-        showResult(true, import.message);
+        ShowProblem(window_, import.message);
         return;
     }
     // The work goes on in the month view, told what the import did.
-    window_.FocusMonthView(CalendarDate());
+    grid_.setFocus(Qt::OtherFocusReason);
     const int added = static_cast<int>(import.added.size());
     //: Told to a screen reader once an import has added its dates.
     Announcer::Announce(window_, added == 1 ? tr("1 holiday added.") : tr("%Ln holidays added.", nullptr, added));
@@ -214,18 +216,8 @@ void HolidayCalendarActions::setCalendarReader(ImportPreviewDialog::Reader reade
 void HolidayCalendarActions::exportFile(const QString& path)
 {
     folder_ = QFileInfo(path).absolutePath();
-    if (const std::optional<QString> problem = ExportHolidayCalendar(window_.calendarState(), path))
-        showResult(true, *problem);
-}
-
-void HolidayCalendarActions::showResult(bool problem, const QString& text)
-{
-    // Every box of the window has the program's name for its title.
-    QMessageBox box(problem ? QMessageBox::Warning : QMessageBox::Information, F_Calendar::ProgramName(), text, QMessageBox::Ok,
-                    &window_);
-    // A dialog takes the application's font, not its parent's.
-    box.setFont(window_.font());
-    box.exec();
+    if (const std::optional<QString> problem = ExportHolidayCalendar(settings_.state(), path))
+        ShowProblem(window_, *problem);
 }
 
 } // namespace daytab

@@ -11,8 +11,9 @@ class QEvent;
 
 namespace daytab {
 
-class F_Calendar;
 class PictureBox;
+class SettingsOwner;
+class SubscriptionActions;
 
 // Calendar files in the window.  The month view has a context menu with
 // "Import holidays from calendar file..." and "Export holidays to calendar
@@ -25,9 +26,12 @@ class HolidayCalendarActions : public QObject {
 
 public:
     // Hooks the menu onto `grid`, the month view of `window`, and drops onto
-    // the window and the controls it has by then.  The object is a child of
-    // the window.
-    HolidayCalendarActions(F_Calendar& window, PictureBox& grid);
+    // the window and the controls it has by then.  Imports and the menu's
+    // "Public Holidays…" change the settings that `settings` owns; the
+    // menu's subscription entries go to `subscriptions`.  The object is a
+    // child of the window.
+    HolidayCalendarActions(QWidget& window, PictureBox& grid, SettingsOwner& settings,
+                           SubscriptionActions& subscriptions);
 
     // Opens the context menu at `pos` (in the month view's pixels) and runs
     // the chosen entry once the menu has closed.  Opened by the keyboard, it
@@ -54,6 +58,10 @@ public:
     // fails.
     void exportFile(const QString& path);
 
+signals:
+    // The menu's "Holiday List…" was chosen.
+    void holidayListChosen();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -66,10 +74,11 @@ private:
     QString askForFile(const QString& title, const QString& name, QFileDialog::AcceptMode mode);
     // The local .ics file among dropped URLs, or "" when there is none.
     static QString DroppedCalendarFile(const QEvent* event);
-    void showResult(bool problem, const QString& text);
 
-    F_Calendar& window_;
+    QWidget& window_;
     PictureBox& grid_;
+    SettingsOwner& settings_;
+    SubscriptionActions& subscriptions_;
     QString folder_;   // where the file dialogs open: the folder of the last file chosen
     ImportPreviewDialog::Reader reader_ = ReadHolidayCalendarApart;
 };

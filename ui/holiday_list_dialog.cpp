@@ -4,7 +4,8 @@
 #include "text/date_text.h"
 #include "ui/accessible_roles.h"
 #include "ui/announcer.h"
-#include "ui/f_calendar.h"
+#include "ui/message_box.h"
+#include "ui/settings_owner.h"
 #include "text/message_text.h"
 #include "ui/calculator_marks.h"
 #include "ui/holiday_list_model.h"
@@ -300,12 +301,10 @@ void HolidayListDialog::removeBefore()
     const int count = model_->countBefore(*before);
     const QString date = Isolated(QLocale().toString(ToQDate(*before), QLocale::LongFormat));
     if (count == 0) {
-        QMessageBox box(QMessageBox::Information, F_Calendar::ProgramName(), tr("No holiday lies before %1.").arg(date),
-                        QMessageBox::Ok, this);
-        box.exec();
+        ShowMessageBox(*this, QMessageBox::Information, ProgramName(), tr("No holiday lies before %1.").arg(date));
         return;
     }
-    QMessageBox box(QMessageBox::Question, F_Calendar::ProgramName(),
+    QMessageBox box(QMessageBox::Question, ProgramName(),
                     JoinSentences(RemoveBeforeQuestion(count, date), StayListedNote(model_->rowCount() - count)),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
@@ -342,16 +341,12 @@ void HolidayListDialog::updateButtons()
         close_->setFocus(Qt::OtherFocusReason);
 }
 
-void HolidayListDialog::Open(F_Calendar& window, CalendarDate today)
+QDate HolidayListDialog::Open(SettingsOwner& settings, QWidget& window, CalendarDate today)
 {
-    HolidayListDialog dialog(window.calendarState(), today, &window);
+    SettingsOwner::Change change(settings);
+    HolidayListDialog dialog(change.state(), today, &window);
     dialog.exec();
-    window.RedrawMonthView();
-    if (dialog.dateToShow().isValid()) {
-        window.ShowDate(FromQDate(dialog.dateToShow()));
-        // The work goes on at the day shown.
-        window.FocusMonthView(FromQDate(dialog.dateToShow()));
-    }
+    return dialog.dateToShow();
 }
 
 } // namespace daytab

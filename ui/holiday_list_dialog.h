@@ -12,7 +12,7 @@ namespace daytab {
 
 class CalendarDate;
 struct CalendarState;
-class F_Calendar;
+class SettingsOwner;
 class HolidayListModel;
 
 // The dialog "Holidays": every holiday of the window's state in a table of
@@ -35,10 +35,11 @@ public:
     // date when it was closed otherwise.
     QDate dateToShow() const { return shown_; }
 
-    // Opens the dialog over the window, modal, and when it closes redraws the
-    // month view, then shows the chosen holiday's month with its cell
-    // selected.
-    static void Open(F_Calendar& window, CalendarDate today);
+    // Opens the dialog over `window`, modal, on the settings that `settings`
+    // owns: the list's changes are one change of the settings, told when the
+    // dialog closes.  Returns the holiday that Show chose, whose month the
+    // window then shows; an invalid date when the dialog was closed otherwise.
+    static QDate Open(SettingsOwner& settings, QWidget& window, CalendarDate today);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -6,7 +6,7 @@
 #include "text/date_text.h"
 #include "ui/accessible_roles.h"
 #include "ui/announcer.h"
-#include "ui/f_calendar.h"
+#include "ui/settings_owner.h"
 
 #include <QCheckBox>
 #include <QCollator>
@@ -348,19 +348,20 @@ void RegionDialog::tellChoice()
     Announcer::Announce(*this, lines.join(QLatin1Char('\n')));
 }
 
-bool ChoosePublicHolidays(F_Calendar& window)
+bool ChoosePublicHolidays(SettingsOwner& settings, QWidget& window)
 {
-    CalendarState& state = window.calendarState();
+    const CalendarState& state = settings.state();
     RegionDialog dialog(state.Region, state.CurrentMonth.year(), &window);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     const bool weekend = dialog.useWeekendDays();
     if (dialog.region() == state.Region && (!weekend || state.WeekendDays == dialog.region().weekendDays))
         return false;
-    state.Region = dialog.region();
-    if (weekend)
-        state.WeekendDays = dialog.region().weekendDays;
-    window.RedrawMonthView();
+    settings.change([&](CalendarState& changed) {
+        changed.Region = dialog.region();
+        if (weekend)
+            changed.WeekendDays = dialog.region().weekendDays;
+    });
     if (state.Region.isNone()) {
         //: Told to a screen reader once "None" is chosen in Public Holidays.
         Announcer::Announce(window, RegionDialog::tr("No public holidays are counted now."));

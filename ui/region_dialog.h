@@ -15,7 +15,7 @@ class QTreeWidget;
 
 namespace daytab {
 
-class F_Calendar;
+class SettingsOwner;
 struct RegionCalendar;
 struct RegionInfo;
 
@@ -66,9 +66,9 @@ private:
     QCheckBox* useWeekend_ = nullptr;
 };
 
-// The grid's "Public Holidays…": runs the dialog for the window and, on OK,
-// sets the region (and the weekend days, when asked) in its state, unsaved
-// until Save, and redraws the month view.  Returns whether anything changed.
-bool ChoosePublicHolidays(F_Calendar& window);
+// The grid's "Public Holidays…": runs the dialog over `window` and, on OK,
+// sets the region (and the weekend days, when asked) in the settings that
+// `settings` owns, unsaved until Save.  Returns whether anything changed.
+bool ChoosePublicHolidays(SettingsOwner& settings, QWidget& window);
 
 } // namespace daytab

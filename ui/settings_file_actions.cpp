@@ -4,11 +4,12 @@
 #include "storage/calendar_file.h"
 #include "storage/calendar_save.h"
 #include "ui/announcer.h"
-#include "ui/f_calendar.h"
 #include "ui/file_questions.h"
 #include "ui/lock_wait.h"
+#include "ui/message_box.h"
 #include "ui/month_view_accessible.h"
 #include "ui/settings_file_notice.h"
+#include "ui/settings_owner.h"
 #include "text/message_text.h"
 
 #include <QCoreApplication>
@@ -16,9 +17,9 @@
 
 namespace daytab {
 
-SettingsFileActions::SettingsFileActions(F_Calendar& window, PictureBox& view)
-    : window_(window), view_(view), notice_(new SettingsFileNotice(window)),
-      lastSeen_(CalendarSettingsOf(window.calendarState()))
+SettingsFileActions::SettingsFileActions(QWidget& window, PictureBox& view, SettingsOwner& settings)
+    : window_(window), view_(view), settings_(settings), notice_(new SettingsFileNotice(window)),
+      lastSeen_(CalendarSettingsOf(settings.state()))
 {
 }
 
@@ -36,20 +37,20 @@ void SettingsFileActions::setFolders(const CalendarFileFolders& folders)
 
 bool SettingsFileActions::hasUnsavedChanges() const
 {
-    return CalendarSettingsOf(window_.calendarState()) != lastSeen_;
+    return CalendarSettingsOf(settings_.state()) != lastSeen_;
 }
 
-void SettingsFileActions::markStored()
+void SettingsFileActions::showUnsavedMark()
 {
-    lastSeen_ = CalendarSettingsOf(window_.calendarState());
-    window_.setWindowModified(false);
+    window_.setWindowModified(hasUnsavedChanges());
 }
 
 void SettingsFileActions::takeStoredSubscriptions(const std::vector<Subscription>& subscriptions)
 {
-    window_.calendarState().Subscriptions = subscriptions;
+    // Seen first, so that the change is no unsaved one.
     lastSeen_.Subscriptions = subscriptions;
-    window_.setWindowModified(hasUnsavedChanges());
+    settings_.change([&](CalendarState& state) { state.Subscriptions = subscriptions; });
+    showUnsavedMark();
 }
 
 bool SettingsFileActions::save()
@@ -57,10 +58,9 @@ bool SettingsFileActions::save()
     if (saving_)
         return false;   // one Save at a time: the first may be waiting for the file's lock
     const QScopedValueRollback saving(saving_, true);
-    CalendarState& state = window_.calendarState();
     // The window works on while Save waits for the lock: what it saves is
     // what it showed when Save was pressed.
-    const CalendarState shown = state;
+    const CalendarState shown = settings_.state();
     const SaveOutcome outcome = SaveLookingFirst(
         shown, lastSeen_, folders(),
         [this](const FileBeforeSave& look) { return FileQuestions::AskBeforeSave(&window_, look); },
@@ -68,14 +68,12 @@ bool SettingsFileActions::save()
     switch (outcome.kind) {
     case SaveOutcome::Kind::Saved: {
         const bool merged = outcome.written != CalendarSettingsOf(shown);
-        if (merged && CalendarSettingsOf(state) == CalendarSettingsOf(shown)) {
-            // A merge: the window shows what was saved.
-            ApplyCalendarSettings(state, outcome.written);
-            window_.RedrawMonthView();
-        }
         // Marks made while Save waited are still unsaved.
         lastSeen_ = outcome.written;
-        window_.setWindowModified(hasUnsavedChanges());
+        if (merged && CalendarSettingsOf(settings_.state()) == CalendarSettingsOf(shown))
+            // A merge: the window shows what was saved.
+            settings_.change([&](CalendarState& state) { ApplyCalendarSettings(state, outcome.written); });
+        showUnsavedMark();
         Announcer::Announce(window_, merged
                                          //: Told to a screen reader after Merge and Save.
                                          ? QCoreApplication::translate("daytab::SettingsFileActions",
@@ -85,7 +83,7 @@ bool SettingsFileActions::save()
         return true;
     }
     case SaveOutcome::Kind::Failed:
-        window_.showFileError(outcome.problem);
+        ShowProblem(window_, outcome.problem);
         return false;
     case SaveOutcome::Kind::Cancelled:
         break;
@@ -99,9 +97,15 @@ void SettingsFileActions::readAtStart()
     const QString path = CalendarFileToRead(where);
     QString note;   // names that were left out
     std::optional<QString> problem;
-    if (!path.isEmpty() && !CalendarFileIsMissing(path))
-        problem = LoadCalendar(window_.calendarState(), where, &note);
-    markStored();
+    if (!path.isEmpty() && !CalendarFileIsMissing(path)) {
+        // Nothing is drawn yet: the window draws once it has started.
+        const QSignalBlocker quiet(settings_);
+        SettingsOwner::Change change(settings_);
+        problem = LoadCalendar(change.state(), where, &note);
+    }
+    // What the file gave, or the defaults, is what was last seen.
+    lastSeen_ = CalendarSettingsOf(settings_.state());
+    showUnsavedMark();
     // Gone between the look and the read: no file after all.
     if (problem && !CalendarFileIsMissing(path))
         notice_->showNotice(JoinSentences(
@@ -119,19 +123,24 @@ void SettingsFileActions::read()
         return;
     const AnnounceWhenDone announce(view_);
     QString note;   // names that were left out
-    const std::optional<QString> problem = LoadCalendar(window_.calendarState(), folders(), &note);
-    if (problem)
-        window_.showFileError(*problem);
-    else {
-        markStored();
-        notice_->dismiss();
+    std::optional<QString> problem;
+    {
+        SettingsOwner::Change change(settings_);
+        problem = LoadCalendar(change.state(), folders(), &note);
+        if (!problem)
+            // What was read is what the file holds: no unsaved change.
+            lastSeen_ = CalendarSettingsOf(change.state());
     }
-    window_.RedrawMonthView();
-    if (!problem)
+    showUnsavedMark();
+    if (problem) {
+        ShowProblem(window_, *problem);
+    } else {
+        notice_->dismiss();
         //: Told to a screen reader after Read has read the file.
         Announcer::Announce(window_, QCoreApplication::translate("daytab::SettingsFileActions", "The file was read."));
+    }
     if (!note.isEmpty())
-        window_.showFileError(note);
+        ShowProblem(window_, note);
 }
 
 bool SettingsFileActions::mayClose()

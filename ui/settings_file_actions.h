@@ -6,12 +6,14 @@
 
 #include <memory>
 
+class QWidget;
+
 namespace daytab {
 
 struct CalendarFileFolders;
-class F_Calendar;
 class PictureBox;
 class SettingsFileNotice;
+class SettingsOwner;
 
 // The window's Save and Read of the settings file, and what the window last
 // saw of that file: the settings it last read or wrote, the start-up
@@ -19,9 +21,9 @@ class SettingsFileNotice;
 // settings are unsaved while they differ from them.
 class SettingsFileActions {
 public:
-    // For `window`, whose month view is `view`.  Remembers the window's
-    // present settings as the ones last seen.
-    SettingsFileActions(F_Calendar& window, PictureBox& view);
+    // For `window`, whose month view is `view` and whose settings `settings`
+    // owns.  Remembers the present settings as the ones last seen.
+    SettingsFileActions(QWidget& window, PictureBox& view, SettingsOwner& settings);
     ~SettingsFileActions();
 
     // The folders Save and Read look in: the program's own folder and the
@@ -32,9 +34,6 @@ public:
 
     const CalendarSettings& lastSeen() const { return lastSeen_; }
     bool hasUnsavedChanges() const;
-    // Remembers the window's settings as the ones the file holds, and takes
-    // the modified mark off the title.
-    void markStored();
     // Takes the subscriptions as the file now holds them, written there by
     // a subscription's change under the file's lock: into the window's
     // settings and into those last seen, so that they are no unsaved change.
@@ -57,7 +56,7 @@ public:
     // The notice readAtStart shows; its text is empty while none is shown.
     const SettingsFileNotice& notice() const { return *notice_; }
     // Read: asks first when there are unsaved changes, then loads the file
-    // into the window and redraws; a problem, or names left out, is
+    // into the settings; a problem, or names left out, is
     // reported.  Once read, the notice goes.
     void read();
     // Before the window closes: with unsaved changes asks Save (the
@@ -66,8 +65,13 @@ public:
     bool mayClose();
 
 private:
-    F_Calendar& window_;
+    // The title's unsaved mark (setWindowModified), while the settings
+    // differ from those last seen.
+    void showUnsavedMark();
+
+    QWidget& window_;
     PictureBox& view_;
+    SettingsOwner& settings_;
     SettingsFileNotice* notice_;
     std::unique_ptr<CalendarFileFolders> folders_;   // null: the program's own
     CalendarSettings lastSeen_;

@@ -8,7 +8,9 @@
 #include "storage/calendar_file.h"
 #include "text/message_text.h"
 #include "ui/announcer.h"
-#include "ui/f_calendar.h"
+#include "ui/message_box.h"
+#include "ui/settings_file_actions.h"
+#include "ui/settings_owner.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -56,7 +58,8 @@ struct RefreshWork {
 
 } // namespace
 
-SubscriptionActions::SubscriptionActions(F_Calendar& window) : QObject(&window), window_(window)
+SubscriptionActions::SubscriptionActions(QWidget& window, SettingsOwner& settings, SettingsFileActions& files)
+    : QObject(&window), window_(window), settings_(settings), files_(files)
 {
     setObjectName(QStringLiteral("SubscriptionActions"));
     next_ = new QTimer(this);
@@ -78,7 +81,7 @@ QNetworkAccessManager& SubscriptionActions::manager()
 
 QString SubscriptionActions::settingsPath() const
 {
-    return CalendarFileToSave(window_.fileFolders());
+    return CalendarFileToSave(files_.folders());
 }
 
 void SubscriptionActions::setCalendarReader(ImportPreviewDialog::Reader reader)
@@ -110,7 +113,7 @@ void SubscriptionActions::subscribeTo(const QString& address)
 {
     const std::optional<QUrl> url = SubscriptionUrl(address);
     if (!url) {
-        window_.showFileError(tr("%1 is no calendar address: give one that starts with https://, http:// or "
+        ShowProblem(window_, tr("%1 is no calendar address: give one that starts with https://, http:// or "
                                  "webcal://.")
                                   .arg(u'"' + Isolated(address.trimmed()) + u'"'));
         return;
@@ -134,7 +137,7 @@ void SubscriptionActions::showFirstFetch(const QString& address, const FetchResu
     fresh.address = address.toStdString();
     fresh.name = fresh.address;
     if (result.outcome != FetchResult::Outcome::Fetched) {
-        window_.showFileError(ApplyFetchResult(fresh, result, Now(), ThisYear()).message);
+        ShowProblem(window_, ApplyFetchResult(fresh, result, Now(), ThisYear()).message);
         return;
     }
     // The preview reads a file, as for an import: the body, under the name
@@ -146,14 +149,14 @@ void SubscriptionActions::showFirstFetch(const QString& address, const FetchResu
     const QString path = QDir(dir.path()).filePath(name);
     QFile file(path);
     if (!dir.isValid() || !file.open(QIODevice::WriteOnly) || file.write(result.body) != result.body.size()) {
-        window_.showFileError(tr("The calendar was fetched but could not be shown: %1").arg(file.errorString()));
+        ShowProblem(window_, tr("The calendar was fetched but could not be shown: %1").arg(file.errorString()));
         return;
     }
     file.close();
     // The subscription's days take no room in the user's lists: the preview
     // counts them against empty ones, so that a full holiday list does not
     // keep them out.
-    CalendarState state = window_.calendarState();
+    CalendarState state = settings_.state();
     state.HolidayCount = 0;
     state.Holidays.fill(Holiday());
     state.WorkingDates.clear();
@@ -188,9 +191,9 @@ void SubscriptionActions::storeFirstCopy(Subscription subscription)
         const StoredSubscriptions stored = watcher->result();
         watcher->deleteLater();
         if (stored.problem) {
-            window_.showFileError(*stored.problem);
+            ShowProblem(window_, *stored.problem);
         } else {
-            window_.TakeStoredSubscriptions(stored.subscriptions);
+            files_.takeStoredSubscriptions(stored.subscriptions);
             const auto days = static_cast<int>(subscription.days.size());
             //: Told once a subscription is stored: its name and how many days it gives.
             Announcer::Announce(window_, tr("Subscribed to %1: %n days.", nullptr, days)
@@ -211,14 +214,14 @@ void SubscriptionActions::storeFirstCopy(Subscription subscription)
 void SubscriptionActions::refreshAll()
 {
     retryAfter_.clear();
-    for (const Subscription& s : window_.calendarState().Subscriptions)
+    for (const Subscription& s : settings_.state().Subscriptions)
         refresh(s);
 }
 
 void SubscriptionActions::refreshDue()
 {
     const std::int64_t now = Now();
-    for (const Subscription& s : window_.calendarState().Subscriptions) {
+    for (const Subscription& s : settings_.state().Subscriptions) {
         const auto retry = retryAfter_.find(s.address);
         if (RefreshDue(s, now) && (retry == retryAfter_.end() || retry->second <= now))
             refresh(s);
@@ -243,7 +246,7 @@ void SubscriptionActions::refresh(const Subscription& subscription)
                 Announcer::Announce(window_, *work.stored->problem);
             } else {
                 if (work.stored)
-                    window_.TakeStoredSubscriptions(work.stored->subscriptions);
+                    files_.takeStoredSubscriptions(work.stored->subscriptions);
                 switch (work.outcome.kind) {
                 case RefreshOutcome::Kind::Updated:
                 case RefreshOutcome::Kind::Unchanged:
@@ -259,7 +262,7 @@ void SubscriptionActions::refresh(const Subscription& subscription)
                     break;
                 case RefreshOutcome::Kind::Ended:
                     problems_.erase(address);
-                    window_.showFileError(work.outcome.message);
+                    ShowProblem(window_, work.outcome.message);
                     break;
                 }
             }
@@ -289,7 +292,7 @@ void SubscriptionActions::scheduleNext()
 {
     const std::int64_t now = Now();
     std::int64_t wait = kLongestRefreshInterval;
-    for (const Subscription& s : window_.calendarState().Subscriptions) {
+    for (const Subscription& s : settings_.state().Subscriptions) {
         std::int64_t due = s.fetched + RefreshInterval(s);
         if (const auto retry = retryAfter_.find(s.address); retry != retryAfter_.end())
             due = std::max(due, retry->second);

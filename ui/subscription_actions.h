@@ -11,13 +11,15 @@
 
 class QNetworkAccessManager;
 class QTimer;
+class QWidget;
 
 namespace daytab {
 
 struct FetchResult;
 struct Subscription;
 
-class F_Calendar;
+class SettingsFileActions;
+class SettingsOwner;
 
 // Subscribed calendars in the window: "Subscribe to Calendar…" and
 // "Refresh" in the month view's menu, and the refresh of every subscription
@@ -26,13 +28,16 @@ class F_Calendar;
 // and a fetched body is read and the settings file written on a worker
 // thread, so that the window stays responsive however slow the server.
 // Each change is written to the settings file at once, under its lock, as
-// the shell's --subscribe and --refresh write it, and the window takes it
-// through F_Calendar::TakeStoredSubscriptions.  Results are announced.
+// the shell's --subscribe and --refresh write it, and the window's settings
+// take it through SettingsFileActions::takeStoredSubscriptions.  Results
+// are announced.
 class SubscriptionActions : public QObject {
     Q_OBJECT
 
 public:
-    explicit SubscriptionActions(F_Calendar& window);
+    // For `window`, whose settings `settings` owns and whose settings file
+    // `files` reads and writes.  A child of the window.
+    SubscriptionActions(QWidget& window, SettingsOwner& settings, SettingsFileActions& files);
     ~SubscriptionActions() override;
 
     // Asks for the address and subscribes to it (subscribeTo).
@@ -66,7 +71,9 @@ private:
     void scheduleNext();
     QString settingsPath() const;
 
-    F_Calendar& window_;
+    QWidget& window_;
+    SettingsOwner& settings_;
+    SettingsFileActions& files_;
     QNetworkAccessManager* manager_ = nullptr;   // made at the first fetch
     QTimer* next_ = nullptr;                              // the next refresh that is due
     int running_ = 0;

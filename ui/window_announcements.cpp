@@ -1,15 +1,15 @@
 #include "window_announcements.h"
 
 #include "ui/announcer.h"
-#include "ui/f_calendar.h"
 
 #include <QAccessible>
 #include <QEvent>
 #include <QLineEdit>
+#include <QWidget>
 
 namespace daytab {
 
-WindowAnnouncements::WindowAnnouncements(F_Calendar& window, QLineEdit& answer)
+WindowAnnouncements::WindowAnnouncements(QWidget& window, QLineEdit& answer)
     : QObject(&window), window_(window), modified_(window.isWindowModified())
 {
     setObjectName(QStringLiteral("WindowAnnouncements"));

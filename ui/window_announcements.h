@@ -3,10 +3,9 @@
 #include <QObject>
 
 class QLineEdit;
+class QWidget;
 
 namespace daytab {
-
-class F_Calendar;
 
 // The window's results that screen readers are told of as they happen,
 // through Announcer: the calculator's answer whenever the answer box gets
@@ -16,13 +15,13 @@ class WindowAnnouncements : public QObject {
     Q_OBJECT
 
 public:
-    WindowAnnouncements(F_Calendar& window, QLineEdit& answer);
+    WindowAnnouncements(QWidget& window, QLineEdit& answer);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    F_Calendar& window_;
+    QWidget& window_;
     bool modified_ = false;
 };
 

@@ -1,0 +1,27 @@
+#include "ui/message_box.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+namespace daytab {
+
+QString ProgramName()
+{
+    //: The program's name in the window's title bar and the message boxes'.
+    return QCoreApplication::translate("daytab::F_Calendar", "DAYTAB");
+}
+
+void ShowMessageBox(QWidget& parent, QMessageBox::Icon icon, const QString& title, const QString& text)
+{
+    QMessageBox box(icon, title, text, QMessageBox::Ok, &parent);
+    // Its text and button take the box's font.
+    box.setFont(parent.font());
+    box.exec();
+}
+
+void ShowProblem(QWidget& parent, const QString& text)
+{
+    ShowMessageBox(parent, QMessageBox::Warning, ProgramName(), text);
+}
+
+} // namespace daytab
