@@ -23,10 +23,6 @@ namespace daytab {
 
 namespace {
 
-const QColor kLightGrey(192, 192, 192);
-const QColor kWhite(255, 255, 255);
-const QColor kRed(128, 0, 0);
-
 constexpr CalendarDate March(int day) { return CalendarDate::fromYmd(2024, 3, day); }
 
 // The start-up settings as the file holds them.

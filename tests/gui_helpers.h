@@ -42,6 +42,14 @@
 
 namespace daytab {
 
+constexpr CalendarDate Ymd(int y, int m, int d) { return CalendarDate::fromYmd(y, m, d); }
+
+// The month view's colours: a working day's cell, a non-working day's (and
+// the weekday header's), and the selection's frame.
+inline const QColor kWhite(255, 255, 255);
+inline const QColor kLightGrey(192, 192, 192);
+inline const QColor kRed(128, 0, 0);
+
 // The bounding box of the pixels of `area` that stand out from `background`.
 inline QRect InkBounds(const QImage& image, QRect area, QColor background)
 {

@@ -23,15 +23,6 @@ namespace daytab {
 
 namespace {
 
-const QColor kLightGrey(192, 192, 192);
-const QColor kWhite(255, 255, 255);
-const QColor kRed(128, 0, 0);
-
-constexpr CalendarDate Ymd(int y, int m, int d)
-{
-    return CalendarDate::fromYmd(y, m, d);
-}
-
 class HolidayListWindowTest : public WindowTest {
 protected:
     void SetUp() override
