@@ -96,11 +96,6 @@ protected:
         EXPECT_TRUE(cell.has_value());
         return cell.value_or(GridCell{});
     }
-    QColor shadeOf(CalendarDate d) const
-    {
-        const GridCell cell = cellOf(d);
-        return colourAt(MonthGridGeometry(*picture(), state()).cellPixels(cell).topLeft() + QPoint(3, 3));
-    }
     // The tooltip the month view shows over d's cell, "" for none.
     QString toolTipOf(CalendarDate d) const
     {
