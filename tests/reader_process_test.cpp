@@ -4,6 +4,7 @@
 // names the rule; a reader that is no reader is refused; Cancel kills it at
 // once; and the program believes no answer that is out of form.
 
+#include "calendar_reader_child.h"
 #include "calendar_reader_process.h"
 #include "holiday_calendar.h"
 #include "test_printers.h"
@@ -23,12 +24,6 @@ namespace daytab {
 namespace {
 
 using Kind = HolidayCalendarProblem::Kind;
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
 
 QByteArray Crlf(QByteArray text)
 {
@@ -137,8 +132,8 @@ class ReaderFaultTest : public ReaderProcessTest, public testing::WithParamInter
 TEST_P(ReaderFaultTest, EndsTheReaderAndNamesTheRule)
 {
     const FaultCase& c = GetParam();
-    if (kSanitized && std::string(c.fault) == "hog")
-        GTEST_SKIP() << "the sanitizer build's reader has no limit on its address space";
+    if (!kReaderLimitsAddressSpace && std::string(c.fault) == "hog")
+        GTEST_SKIP() << "this build's reader has no limit on its address space";
     CalendarReaderLimits limits;
     limits.cpuSeconds = c.cpuSeconds;
     limits.addressSpace = c.addressSpace;
