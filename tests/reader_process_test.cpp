@@ -6,6 +6,7 @@
 // to start; Cancel kills it at once; and the program believes no answer
 // that is out of form.
 
+#include "calendar_file_helpers.h"
 #include "calendar_reader_child.h"
 #include "calendar_reader_process.h"
 #include "holiday_calendar.h"
@@ -29,19 +30,12 @@ namespace {
 
 using Kind = HolidayCalendarProblem::Kind;
 
-QByteArray Crlf(QByteArray text)
-{
-    return text.replace("\n", "\r\n");
-}
-
 // A calendar with a plain event on line 5 and a yearly one whose RRULE is
 // on line 11.
-const QByteArray kTwoEvents = Crlf("BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:-//Test//Test//EN\n"
-                                   "BEGIN:VEVENT\nUID:a\nSUMMARY:Founders\xe2\x80\xae Day\n"
-                                   "DTSTART;VALUE=DATE:20270301\nEND:VEVENT\n"
-                                   "BEGIN:VEVENT\nUID:b\nRRULE:FREQ=YEARLY;BYMONTH=12;BYMONTHDAY=24,31\n"
-                                   "SUMMARY:Closed\nDTSTART;VALUE=DATE:20261224\nEND:VEVENT\n"
-                                   "END:VCALENDAR\n");
+const QByteArray kTwoEvents = Calendar("BEGIN:VEVENT\nUID:a\nSUMMARY:Founders\xe2\x80\xae Day\n"
+                                       "DTSTART;VALUE=DATE:20270301\nEND:VEVENT\n"
+                                       "BEGIN:VEVENT\nUID:b\nRRULE:FREQ=YEARLY;BYMONTH=12;BYMONTHDAY=24,31\n"
+                                       "SUMMARY:Closed\nDTSTART;VALUE=DATE:20261224\nEND:VEVENT\n");
 constexpr int kRuleLine = 11;
 
 const YearSpan k2027To2028{2027, 2028};
