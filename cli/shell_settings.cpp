@@ -105,7 +105,7 @@ QString NoSettingsFileNote(const Request& request)
 std::optional<QString> SaveSettingsState(const CalendarState& state, const QString& settingsFile)
 {
     return settingsFile.isEmpty() ? SaveCalendar(state, ProgramCalendarFileFolders())
-                                  : SaveCalendarSettings(state, settingsFile);
+                                  : SaveCalendarSettings(CalendarSettingsOf(state), settingsFile);
 }
 
 } // namespace daytab
