@@ -145,6 +145,18 @@ struct ChildResult {
     bool exitedNormally = false;
 };
 
+// What comes through `fd` until its other end is closed; then `fd` is
+// closed too.
+inline std::string ReadToEnd(int fd)
+{
+    std::string bytes;
+    char buffer[4096];
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    close(fd);
+    return bytes;
+}
+
 // Runs `work` in a child process as `uid` (see BecomeUser) and returns what
 // it returned.  Should the child fail to become that user, the output says
 // so.
@@ -169,10 +181,7 @@ inline ChildResult InChild(uid_t uid, const std::function<std::string()>& work)
     }
     close(channel[1]);
     ChildResult result;
-    char buffer[4096];
-    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
-        result.output.append(buffer, static_cast<std::size_t>(n));
-    close(channel[0]);
+    result.output = ReadToEnd(channel[0]);
     int status = 0;
     waitpid(pid, &status, 0);
     result.exitedNormally = WIFEXITED(status) && WEXITSTATUS(status) == 0;

@@ -355,11 +355,7 @@ TEST_F(FaultTest, ReaderThatMeetsAHalfWrittenFileReadsItAgainOnceTheWriterIsDone
             ASSERT_EQ(pwrite(writer, whole.constData(), static_cast<size_t>(whole.size()), 0), whole.size());
         }
         close(writer);
-        std::string said;
-        char buffer[4096];
-        for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
-            said.append(buffer, static_cast<std::size_t>(n));
-        close(channel[0]);
+        const std::string said = ReadToEnd(channel[0]);
         waitpid(reader, &status, 0);
         EXPECT_NE(said.find(row.reads), std::string::npos) << said;
         if (row.writerFinishes) {
@@ -923,11 +919,7 @@ TEST_F(ForeignLinkTest, TemporaryFileSwappedBeforeTheRenameIsReported)
     ASSERT_EQ(symlink(QFile::encodeName(at("victim/daytab.dat")).constData(), swapped.constData()), 0);
     ASSERT_EQ(lchown(swapped.constData(), kIntruder, kIntruder), 0);
     kill(saver, SIGCONT);
-    std::string said;
-    char buffer[4096];
-    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
-        said.append(buffer, static_cast<std::size_t>(n));
-    close(channel[0]);
+    const std::string said = ReadToEnd(channel[0]);
     waitpid(saver, &status, 0);
     EXPECT_NE(said.find("replaced by something else during the Save"), std::string::npos) << said;
     EXPECT_NE(said.find(file.toStdString()), std::string::npos) << "the message names the file: " << said;
