@@ -114,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString startText = QString::fromUtf8(startBytes.data(), static_cast<qsizetype>(startBytes.size()));
     const QString countText = QString::fromUtf8(countBytes.data(), static_cast<qsizetype>(countBytes.size()));
 
-    const std::optional<QString> answer = WorkDayAnswer(state, startText, countText, locale);
+    const std::optional<QString> answer = WorkDayAnswer(WorkingCalendar(state), startText, countText, locale);
 
     const CalendarDate start = ParseDateText(startText, locale);
     if (start.isNull()) {

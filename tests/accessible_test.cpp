@@ -103,8 +103,8 @@ TEST_P(CellTexts, NameTheDateAndTellItsStatus)
     const Told& t = GetParam();
     QLocale::setDefault(t.locale);
     open(t.today);
-    AddHoliday(state(), Ymd(2024, 3, 13));
-    state().WeekendDays[5] = Flag::kTrue;   // Thursday
+    changeSettings([&] { AddHoliday(state(), Ymd(2024, 3, 13)); });
+    changeSettings([&] { state().WeekendDays[5] = Flag::kTrue; });   // Thursday
     EXPECT_EQ(cellAt(t.cell.column, t.cell.row)->text(QAccessible::Name), t.expectedName);
     EXPECT_EQ(cellAt(t.cell.column, t.cell.row)->text(QAccessible::Description), QString::fromLatin1(t.description));
 }
@@ -264,9 +264,9 @@ TEST_F(AccessibleTest, ReadChangesTheStatusTheFileGives)
     ASSERT_TRUE(folder.isValid());
     openActive(kMarch15);
     window->setFileFolders({folder.path(), QDir(folder.path()).filePath(QStringLiteral("user"))});
-    AddHoliday(state(), Ymd(2024, 3, 14));
+    changeSettings([&] { AddHoliday(state(), Ymd(2024, 3, 14)); });
     window->Command2_Click(1);   // Save
-    RemoveHoliday(state(), Ymd(2024, 3, 14));
+    changeSettings([&] { RemoveHoliday(state(), Ymd(2024, 3, 14)); });
     EXPECT_EQ(cellAt(5, 4)->text(QAccessible::Description), QStringLiteral("working day"));
     // Read, which first asks about the unsaved change.
     const std::vector<SeenBox> asked =

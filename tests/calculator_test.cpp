@@ -9,7 +9,9 @@
 
 #include <QAccessible>
 #include <QElapsedTimer>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QToolTip>
 #include <QSignalSpy>
 
 #include <ostream>
@@ -166,12 +168,12 @@ TEST_F(CalculatorTest, UsesTheWeekendAndHolidaysAsTheyStandAtEachEnter)
 {
     open(kMarch2024);
     EXPECT_EQ(ask(text(2), QStringLiteral("3/8/2024"), QStringLiteral("1")), QStringLiteral("3/11/2024"));
-    AddHoliday(state(), March(11));
+    changeSettings([&] { AddHoliday(state(), March(11)); });
     EXPECT_EQ(ask(text(2), QStringLiteral("3/8/2024"), QStringLiteral("1")), QStringLiteral("3/12/2024"));
-    state().WeekendDays[3] = Flag::kTrue;   // Tuesdays
+    changeSettings([&] { state().WeekendDays[3] = Flag::kTrue; });   // Tuesdays
     EXPECT_EQ(ask(text(2), QStringLiteral("3/8/2024"), QStringLiteral("1")), QStringLiteral("3/13/2024"));
-    RemoveHoliday(state(), March(11));
-    state().WeekendDays[3] = Flag::kFalse;
+    changeSettings([&] { RemoveHoliday(state(), March(11)); });
+    changeSettings([&] { state().WeekendDays[3] = Flag::kFalse; });
     EXPECT_EQ(ask(text(2), QStringLiteral("3/8/2024"), QStringLiteral("1")), QStringLiteral("3/11/2024"));
 }
 
@@ -234,10 +236,10 @@ TEST_P(AnswerTest, EnterInEitherBoxGivesTheSameAnswer)
     QLocale::setDefault(QLocale(QString::fromLatin1(localeName)));
     open(kMarch2024);
     for (const CalendarDate d : q.holidays)
-        AddHoliday(state(), d);
+        changeSettings([&] { AddHoliday(state(), d); });
     if (q.weekend)
         for (int day = 1; day <= 7; ++day)
-            state().WeekendDays[day] = q.weekend[day - 1] == '1' ? Flag::kTrue : Flag::kFalse;
+            changeSettings([&] { state().WeekendDays[day] = q.weekend[day - 1] == '1' ? Flag::kTrue : Flag::kFalse; });
 
     const QString start = q.startText ? QString::fromUtf8(q.startText) : ShortDateText(q.start);
     const QString count = QString::fromUtf8(q.count);
@@ -282,7 +284,7 @@ TEST_P(PickedDateTest, PickedDateAndEnterAnswerWithTheFirstWorkingDayFromIt)
         SCOPED_TRACE(p.name);
         open(kMarch2024);
         for (const CalendarDate d : p.holidays)
-            AddHoliday(state(), d);
+            changeSettings([&] { AddHoliday(state(), d); });
         pressCell(p.column, p.row);
         ASSERT_EQ(text(2)->text(), QStringLiteral("0"));
         // The answer box shows on selection what Enter then answers.
@@ -348,7 +350,7 @@ TEST_F(CalculatorTest, QuestionsWithoutAnAnswerEmptyTheAnswerBoxQuickly)
         SCOPED_TRACE(c.name);
         open(kMarch2024);
         if (c.everyDayWeekend)
-            state().WeekendDays.fill(Flag::kTrue);
+            changeSettings([&] { state().WeekendDays.fill(Flag::kTrue); });
         for (int n : {1, 2}) {
             SCOPED_TRACE(testing::Message() << "Text" << n);
             QElapsedTimer timer;
@@ -358,7 +360,7 @@ TEST_F(CalculatorTest, QuestionsWithoutAnAnswerEmptyTheAnswerBoxQuickly)
         }
         // The window goes on answering ordinary questions.
         if (c.everyDayWeekend)
-            SetStartupDefaults(state(), state().CurrentMonth);
+            changeSettings([&] { SetStartupDefaults(state(), state().CurrentMonth); });
         EXPECT_EQ(ask(text(2), QStringLiteral("3/8/2024"), QStringLiteral("1")), QStringLiteral("3/11/2024"));
     }
 }
@@ -429,6 +431,62 @@ TEST_F(CalculatorTest, TextThatCannotBeUsedKeepsTheAnswerAndMarksItsBox)
         pressCell(4, 3);   // and off again
     }
 }
+
+// A mark changes the settings through their owner, and everything that
+// asks the owner's working-day rules sees it at once, without an Enter or a
+// redraw of its own: the answer to the question the calculator shows, the
+// cell's tooltip and what a screen reader is told of the cell.
+struct MarkSeenCase {
+    const char* name;
+    int column, row;             // the cell selected, in March 2024 (row 1: the weekday)
+    int choice;                  // 0 "Working Day", 1 "Non-Working Day"
+    const char* start;           // the calculator's question, with a count of 1
+    const char* before;          // its answer before the mark
+    const char* after;           // and after it
+    int seenColumn, seenRow;     // the cell whose tooltip and description are read
+    const char* tooltip;         // empty: none
+    const char* description;     // what a screen reader is told of it
+};
+
+void PrintTo(const MarkSeenCase& c, std::ostream* os) { *os << c.name; }
+
+class MarkSeenTest : public CalculatorTest, public testing::WithParamInterface<MarkSeenCase> {};
+
+TEST_P(MarkSeenTest, ByTheAnswerTheTooltipAndTheReader)
+{
+    const MarkSeenCase& c = GetParam();
+    open(kMarch2024);
+    pressCell(c.column, c.row);
+    text(1)->setText(QString::fromLatin1(c.start));
+    text(2)->setText(QStringLiteral("1"));
+    QTest::keyClick(text(2), Qt::Key_Return);
+    ASSERT_EQ(text(3)->text(), QString::fromLatin1(c.before));
+
+    clickChoice(c.choice);
+    EXPECT_EQ(text(3)->text(), QString::fromLatin1(c.after));
+    const QPoint at = cellCentre(c.seenColumn, c.seenRow);
+    QHelpEvent help(QEvent::ToolTip, at, picture()->mapToGlobal(at));
+    QApplication::sendEvent(picture(), &help);
+    EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), QString::fromUtf8(c.tooltip));
+    QToolTip::hideText();
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(picture());
+    ASSERT_NE(view, nullptr);
+    QAccessibleInterface* cell = view->child((c.seenRow - 2) * 7 + c.seenColumn - 1);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text(QAccessible::Description), QString::fromUtf8(c.description));
+}
+
+// March 2024 starts on a Friday: its third week row (row 4) runs from Sunday
+// the 10th to Saturday the 16th.
+const MarkSeenCase kMarksSeen[] = {
+    {"WednesdayMadeWeekend", 4, 1, 1, "3/12/2024", "3/13/2024", "3/14/2024", 4, 4, "", "non-working day"},
+    {"DateMadeHoliday", 4, 4, 1, "3/12/2024", "3/13/2024", "3/14/2024", 4, 4, "", "non-working day"},
+    {"SaturdayMadeWorking", 7, 4, 0, "3/15/2024", "3/18/2024", "3/16/2024", 7, 4,
+     "Saturday, March 16, 2024: working day (worked weekend day)", "working day (worked weekend day)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Calculator, MarkSeenTest, testing::ValuesIn(kMarksSeen),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 

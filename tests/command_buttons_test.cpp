@@ -186,13 +186,13 @@ TEST_F(CommandButtonsTest, ReadReplacesSettingsAndRedrawsKeepingSelectionStartAn
 
 TEST_F(CommandButtonsTest, SaveThenReadBringsBackWhatWasSavedAfterUnsavedChanges)
 {
-    AddHoliday(state(), March(20));
-    state().WeekendDays[4] = Flag::kTrue;
+    changeSettings([&] { AddHoliday(state(), March(20)); });
+    changeSettings([&] { state().WeekendDays[4] = Flag::kTrue; });
     ASSERT_TRUE(click("Command2_1").empty());
 
-    RemoveHoliday(state(), March(20));
-    AddHoliday(state(), March(21));
-    state().WeekendDays[4] = Flag::kFalse;
+    changeSettings([&] { RemoveHoliday(state(), March(20)); });
+    changeSettings([&] { AddHoliday(state(), March(21)); });
+    changeSettings([&] { state().WeekendDays[4] = Flag::kFalse; });
     window->DrawMonth(state().CurrentMonth);
     ASSERT_EQ(shadeOf(March(20)), kWhite);
 
@@ -210,7 +210,7 @@ TEST_F(CommandButtonsTest, SaveThenReadBringsBackWhatWasSavedAfterUnsavedChanges
 
 TEST_F(CommandButtonsTest, ReadOfAMissingOrDamagedFileWarnsAndChangesNothing)
 {
-    AddHoliday(state(), March(20));
+    changeSettings([&] { AddHoliday(state(), March(20)); });
     window->DrawMonth(state().CurrentMonth);
     const CalendarState before = state();
     const QImage image = shown();
@@ -341,7 +341,7 @@ TEST_F(CommandButtonsTest, PerUserFileOfAnInstalledCopySavesAndReadsBack)
     EXPECT_TRUE(own.readAll().contains("3/14/2024\r\n"));
 
     // Read now takes the user's file.
-    RemoveHoliday(state(), March(14));
+    changeSettings([&] { RemoveHoliday(state(), March(14)); });
     ASSERT_EQ(clickAnswering("Command2_2", "readButton").size(), 1u);
     EXPECT_EQ(state().HolidayCount, 3);
     EXPECT_TRUE(IsHoliday(state(), March(14)));

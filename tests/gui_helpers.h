@@ -9,6 +9,7 @@
 #include "f_calendar.h"
 #include "month_grid_geometry.h"
 #include "picture_box.h"
+#include "settings_owner.h"
 #include "storage/calendar_file.h"
 
 #include <QApplication>
@@ -303,6 +304,13 @@ protected:
     QLabel* marker(int index) const { return control<QLabel>(index == 0 ? "Label6_0" : "Label6_1"); }
     bool markerShown(int index) const { return !marker(index)->isHidden(); }
     CalendarState& state() const { return window->calendarState(); }
+    // Changes the settings in state() as the window's own controls do: in
+    // one change of their owner, which the window then shows.
+    void changeSettings(const std::function<void()>& edit) const
+    {
+        const SettingsOwner::Change change(window->settingsOwner());
+        edit();
+    }
 
     // The pixel at user position (x, y) of the month view.
     QPoint pixelAt(double x, double y) const { return picture()->toPixel(x, y); }

@@ -289,8 +289,8 @@ TEST_F(HolidayCalendarWindowTest, PreviewYearsChangedUntilTheDatesFitThenImporte
     }
     const QString file = write("ten-years.ics", Calendar(events));
     for (int i = 0; i < 80; ++i)
-        AddHoliday(state(), Ymd(2031, 1, 1) + std::chrono::days{i});
-    AddHoliday(state(), Ymd(2027, 6, 1));
+        changeSettings([&] { AddHoliday(state(), Ymd(2031, 1, 1) + std::chrono::days{i}); });
+    changeSettings([&] { AddHoliday(state(), Ymd(2027, 6, 1)); });
     auto* actions = window->findChild<HolidayCalendarActions*>();
     ASSERT_NE(actions, nullptr);
 
@@ -354,7 +354,7 @@ TEST_F(HolidayCalendarWindowTest, PreviewYearsChangedUntilTheDatesFitThenImporte
 TEST_F(HolidayCalendarWindowTest, PreviewCancelChangesNothing)
 {
     const QString file = write("closing-days.ics", kClosingDays);
-    AddHoliday(state(), Ymd(2027, 3, 11));
+    changeSettings([&] { AddHoliday(state(), Ymd(2027, 3, 11)); });
     const CalendarState before = state();
     auto* actions = window->findChild<HolidayCalendarActions*>();
     EXPECT_EQ(play([&] { actions->importFile(file); }, {preview("CancelButton")}), 1u);
@@ -432,7 +432,7 @@ TEST_F(HolidayCalendarWindowTest, KeyboardMenuImportsThroughTheFileDialogToo)
 
 TEST_F(HolidayCalendarWindowTest, CancellingTheFileDialogChangesNothing)
 {
-    AddHoliday(state(), Ymd(2027, 3, 1));
+    changeSettings([&] { AddHoliday(state(), Ymd(2027, 3, 1)); });
     const CalendarState before = state();
     const Step cancel = [](QWidget* top) {
         auto* dialog = qobject_cast<QFileDialog*>(top);
@@ -453,7 +453,7 @@ TEST_F(HolidayCalendarWindowTest, CancellingTheFileDialogChangesNothing)
 TEST_F(HolidayCalendarWindowTest, ContextMenuExportsTheListToTheChosenFile)
 {
     for (const CalendarDate d : {Ymd(2027, 1, 1), Ymd(2027, 12, 25), Ymd(2030, 5, 1)})
-        AddHoliday(state(), d);
+        changeSettings([&] { AddHoliday(state(), d); });
     const QString file = path("export.ics");
     EXPECT_EQ(play([&] { rightClickGrid(); },
                    {choose("ExportHolidays"), fileDialog("ExportHolidaysDialog", file, QFileDialog::AcceptSave)}),
@@ -560,7 +560,7 @@ TEST_F(HolidayCalendarWindowTest, DroppingAFileThatDoesNotFitShowsWhyAndChangesN
 {
     const QString file = write("every-day.ics", Calendar("BEGIN:VEVENT\nUID:d\nDTSTART;VALUE=DATE:20200101\n"
                                                          "RRULE:FREQ=DAILY\nEND:VEVENT\n"));
-    AddHoliday(state(), Ymd(2027, 3, 1));
+    changeSettings([&] { AddHoliday(state(), Ymd(2027, 3, 1)); });
     // Import is disabled: the click does nothing, Cancel closes.
     EXPECT_EQ(play([&] { Drop(window.get(), file); }, {preview("ImportButton"), preview("CancelButton")}), 2u);
     EXPECT_EQ(listed(), std::vector<CalendarDate>{Ymd(2027, 3, 1)});

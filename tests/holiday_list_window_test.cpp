@@ -34,7 +34,7 @@ protected:
                                                                {Ymd(2026, 4, 3), ""},
                                                                {Ymd(2026, 12, 24), "Christmas Eve"},
                                                                {Ymd(2026, 12, 25), "Christmas Day"}})
-            AddHoliday(state(), h.date, h.name);
+            changeSettings([&] { AddHoliday(state(), h.date, h.name); });
         window->RedrawMonthView();
     }
 
@@ -375,7 +375,7 @@ TEST_F(HolidayListWindowTest, RemoveBeforeReadsTheDateAsTheStartBoxDoes)
                                                                {Ymd(2026, 1, 1), "New Year's Day"},
                                                                {Ymd(2026, 4, 3), ""}})
             if (!IsHoliday(state(), h.date))
-                AddHoliday(state(), h.date, h.name);
+                changeSettings([&] { AddHoliday(state(), h.date, h.name); });
     }
     EXPECT_TRUE(unexpected.empty());
 }

@@ -339,8 +339,8 @@ TEST_P(SpaceAndEnter, ActAsALeftPressAtTheCentreOfTheCell)
         for (int times = 1; times <= 2; ++times) {
             SCOPED_TRACE(testing::Message() << times << " press(es)");
             open(p.today);
-            state().WeekendDays[4] = Flag::kTrue;   // Wednesday
-            AddHoliday(state(), Ymd(2024, 3, 13));
+            changeSettings([&] { state().WeekendDays[4] = Flag::kTrue; });   // Wednesday
+            changeSettings([&] { AddHoliday(state(), Ymd(2024, 3, 13)); });
             for (int i = 0; i < times; ++i)
                 pressCell(p.cell.column, p.cell.row);
             const CalendarState byMouse = state();
@@ -349,8 +349,8 @@ TEST_P(SpaceAndEnter, ActAsALeftPressAtTheCentreOfTheCell)
             const QImage image = shown();
 
             openActive(p.today);
-            state().WeekendDays[4] = Flag::kTrue;
-            AddHoliday(state(), Ymd(2024, 3, 13));
+            changeSettings([&] { state().WeekendDays[4] = Flag::kTrue; });
+            changeSettings([&] { AddHoliday(state(), Ymd(2024, 3, 13)); });
             focusGrid();
             pressAll(p.keys);
             ASSERT_EQ(ringCell(), p.cell);

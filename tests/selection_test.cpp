@@ -181,7 +181,7 @@ protected:
     {
         // 100 Tuesdays of 2030 and 2031, far from the months on show.
         for (int i = 0; i < 100; ++i)
-            AddHoliday(state(), CalendarDate::fromYmd(2030, 1, 1) + days{7 * i});
+            changeSettings([&] { AddHoliday(state(), CalendarDate::fromYmd(2030, 1, 1) + days{7 * i}); });
         ASSERT_EQ(state().HolidayCount, 100);
     }
 };
@@ -210,9 +210,9 @@ TEST_P(PressTest, FramesTheSelectionShowsItsStatusAndFillsTheCalculator)
     const Press& p = GetParam();
     open(p.month);
     for (const CalendarDate d : p.holidays)
-        AddHoliday(state(), d);
+        changeSettings([&] { AddHoliday(state(), d); });
     if (p.weekendColumn != 0)
-        state().WeekendDays[p.weekendColumn] = Flag::kTrue;
+        changeSettings([&] { state().WeekendDays[p.weekendColumn] = Flag::kTrue; });
     text(1)->setText(QStringLiteral("one"));
     text(2)->setText(QStringLiteral("two"));
     text(3)->setText(QStringLiteral("three"));
@@ -611,8 +611,8 @@ TEST_F(SelectionTest, NonWorkingDayListsDatesInOrderAndShadesThem)
 TEST_F(SelectionTest, WorkingDayRemovesTheSelectedHolidayAgain)
 {
     open(kMarch2024);
-    AddHoliday(state(), March(5));
-    AddHoliday(state(), March(20));
+    changeSettings([&] { AddHoliday(state(), March(5)); });
+    changeSettings([&] { AddHoliday(state(), March(20)); });
     pressCell(4, 3);   // 6 March
     clickChoice(1);
     ASSERT_EQ(holidays(), (std::vector<CalendarDate>{March(5), March(6), March(20)}));
@@ -832,8 +832,8 @@ TEST_F(SelectionTest, FullHolidayListStillLetsAHolidayBeRemovedAndAWeekdayBeMark
     EXPECT_EQ(state().WeekendDays[4], Flag::kTrue);
 
     // Removing makes room for one more.
-    state().WeekendDays[4] = Flag::kFalse;
-    RemoveHoliday(state(), firstHoliday);
+    changeSettings([&] { state().WeekendDays[4] = Flag::kFalse; });
+    changeSettings([&] { RemoveHoliday(state(), firstHoliday); });
     pressCell(4, 3);
     const auto none = DialogsDuring([&] { clickChoice(1); });
     EXPECT_TRUE(none.empty());

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 
 namespace daytab {
@@ -38,6 +39,22 @@ TEST_P(SettingsOwnerChange, IsToldOnceWhenTheSettingsDiffer)
     QSignalSpy told(&owner, &SettingsOwner::changed);
     owner.change(GetParam().edit);
     EXPECT_EQ(told.count(), GetParam().told);
+}
+
+// Whoever asks the owner's working-day rules once the change is told gets
+// those of the new settings, day by day as rules made of them anew give them.
+TEST_P(SettingsOwnerChange, LeavesTheRulesOfTheNewSettings)
+{
+    CalendarState state;
+    SetStartupDefaults(state, Ymd(2026, 12, 26));
+    AddHoliday(state, Ymd(2026, 12, 25), "Christmas Day");
+    SettingsOwner owner(state, nullptr);
+    owner.change(GetParam().edit);
+    const WorkingCalendar fresh(state);
+    for (CalendarDate d = Ymd(2026, 12, 20); d <= Ymd(2027, 1, 10); d = d + std::chrono::days{1}) {
+        SCOPED_TRACE(d.day());
+        EXPECT_EQ(owner.calendar().status(d), fresh.status(d));
+    }
 }
 
 const ChangeCase kChanges[] = {
@@ -85,6 +102,24 @@ TEST(SettingsOwner, NestedChangesAreToldOnceAtTheEnd)
     // The next change compares with the settings as they are now.
     owner.change([](CalendarState& s) { AddHoliday(s, Ymd(2027, 1, 6)); });
     EXPECT_EQ(told.count(), 1);
+}
+
+// While a change is open the rules stay those of the settings before it: a
+// Saturday made a working day counts only once the change is done.
+TEST(SettingsOwner, RulesAreBuiltAnewWhenTheChangeEnds)
+{
+    CalendarState state;
+    SetStartupDefaults(state, Ymd(2026, 12, 26));
+    SettingsOwner owner(state, nullptr);
+    const WorkingCalendar& rules = owner.calendar();
+    const CalendarDate saturday = Ymd(2027, 1, 2);
+    {
+        SettingsOwner::Change change(owner);
+        change.state().WeekendDays[7] = Flag::kFalse;
+        EXPECT_FALSE(rules.isWorkingDay(saturday));
+    }
+    EXPECT_TRUE(rules.isWorkingDay(saturday));
+    EXPECT_EQ(rules.addWorkingDays(Ymd(2026, 12, 31), 2), saturday);
 }
 
 } // namespace

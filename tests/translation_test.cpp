@@ -240,7 +240,7 @@ TEST_F(TranslatedWindowTest, ShowsTheTranslatedCaptions)
         EXPECT_EQ(buttons, expectedButtons);
 
         // The warning of a full holiday list, with Qt's button in the language.
-        state().HolidayCount = state().HolidayCapacity;
+        changeSettings([&] { state().HolidayCount = state().HolidayCapacity; });
         pressCell(4, 5);
         const std::vector<SeenBox> seen = DialogsDuring([this] { clickChoice(1); });
         ASSERT_EQ(seen.size(), 1u);
@@ -371,7 +371,7 @@ TEST_F(TranslatedWindowTest, TheHolidayListsDialogsFitTheirTitlesAndCaptionsInEv
         SCOPED_TRACE(language.toStdString());
         useLocale(QLocale(language));
         open(kDecember2026);
-        AddHoliday(state(), kDecember2026);
+        changeSettings([&] { AddHoliday(state(), kDecember2026); });
         std::vector<std::string> unexpected;
         const std::size_t played = PlayDialogs(
             [this] { window->OpenHolidayList(); },
@@ -444,7 +444,7 @@ TEST_F(TranslatedWindowTest, ArabicMonthViewRunsFromSundayAtTheRight)
     // Monday is made a weekend day too, so that the shading is not symmetric.
     const auto draw = [this] {
         open(kDecember2026);
-        state().WeekendDays[2] = Flag::kTrue;
+        changeSettings([&] { state().WeekendDays[2] = Flag::kTrue; });
         window->DrawWeekdayHeader();
         window->DrawMonth(state().CurrentMonth);
         return shown();
@@ -700,9 +700,9 @@ TEST_F(TranslatedWindowTest, LanguageChangesNeitherTheDataFileNorTheAnswer)
         EXPECT_TRUE(folder.isValid());
         open(kDecember2026);
         window->setFileFolders({folder.path(), QDir(folder.path()).filePath(QStringLiteral("user"))});
-        AddHoliday(state(), CalendarDate::fromYmd(2026, 12, 24));
-        AddHoliday(state(), CalendarDate::fromYmd(2026, 12, 25));
-        state().WeekendDays[6] = Flag::kTrue;
+        changeSettings([&] { AddHoliday(state(), CalendarDate::fromYmd(2026, 12, 24)); });
+        changeSettings([&] { AddHoliday(state(), CalendarDate::fromYmd(2026, 12, 25)); });
+        changeSettings([&] { state().WeekendDays[6] = Flag::kTrue; });
         text(1)->setText(QStringLiteral("12/1/2026"));
         text(2)->setText(QStringLiteral("20"));
         QTest::keyClick(text(2), Qt::Key_Return);

@@ -50,7 +50,7 @@ protected:
             const QLocale locale(QString::fromLatin1(name));
             QLocale::setDefault(locale);
             open(kDecember9);
-            state().WeekendDays.fill(Flag::kFalse);
+            changeSettings([&] { state().WeekendDays.fill(Flag::kFalse); });
             for (const Row& row : rows) {
                 const QString typed = QString::fromUtf8(row.typed);
                 SCOPED_TRACE(testing::Message() << row.name << ": \"" << row.typed << '"');

@@ -258,7 +258,7 @@ TEST_F(WindowAgreesTest, EveryChangeOfTheSettingsAnswersAgainFromTheBoxes)
 
     // A start that is no date leaves the answer alone, unmarked.
     text(1)->setText(QStringLiteral("no date"));
-    AddHoliday(state(), Ymd(2027, 3, 30));
+    changeSettings([&] { AddHoliday(state(), Ymd(2027, 3, 30)); });
     window->RedrawMonthView();
     EXPECT_EQ(isoOf(text(3)->text()), QStringLiteral("2027-03-31"));
     EXPECT_TRUE(text(1)->toolTip().isEmpty());
@@ -304,7 +304,7 @@ TEST_F(WindowAgreesTest, ANegativeCountCountsBackAsNumpyDoes)
     open(Ymd(2027, 3, 22));
     const std::vector<CalendarDate> holidays{Ymd(2027, 3, 26), Ymd(2027, 3, 29), Ymd(2027, 12, 24)};
     for (const CalendarDate d : holidays)
-        AddHoliday(state(), d);
+        changeSettings([&] { AddHoliday(state(), d); });
     window->RedrawMonthView();
     // Working days, weekend days and holidays as starts, around the holidays
     // and across the turn of the year.

@@ -487,7 +487,7 @@ TEST_F(WindowTest, HolidaysAreShadedWhateverMonthTheyBelongTo)
     for (const Holiday& h : holidays) {
         SCOPED_TRACE(h.name);
         open(kMarch2024);
-        AddHoliday(state(), h.date);
+        changeSettings([&] { AddHoliday(state(), h.date); });
         window->DrawMonth(state().CurrentMonth);
         const QImage image = shown();
         EXPECT_EQ(image.pixelColor(cellCentre(h.column, h.row)), kLightGrey);
@@ -532,7 +532,7 @@ TEST_F(WindowTest, WednesdayMadeWeekendShadesItsWholeColumnButNotTheHeader)
 {
     open(kMarch2024);
     const QImage before = shown();
-    state().WeekendDays[4] = Flag::kTrue;
+    changeSettings([&] { state().WeekendDays[4] = Flag::kTrue; });
     window->DrawMonth(state().CurrentMonth);
     const QImage after = shown();
     for (int r = 2; r <= 7; ++r) {

@@ -235,7 +235,7 @@ RegionCalendar TestRegion()
 
 TEST_F(WorkingDatesWindowTest, RegionMakeUpDayAndAWorkedPublicHoliday)
 {
-    state().Region = TestRegion();
+    changeSettings([&] { state().Region = TestRegion(); });
     window->RedrawMonthView();
     EXPECT_EQ(backOf(28), kWhite);
     EXPECT_EQ(markOf(28), kWorkingDateMarkColour);
@@ -280,7 +280,9 @@ TEST_F(WorkingDatesWindowTest, RegionMakeUpDayAndAWorkedPublicHoliday)
 TEST_F(WorkingDatesWindowTest, AFullListRefusesOneMore)
 {
     for (int i = 0; i < kWorkingDateCapacity; ++i)
-        state().WorkingDates.push_back(CalendarDate::fromYmd(2030, 1, 1) + std::chrono::days{i});
+        changeSettings([&] {
+            state().WorkingDates.push_back(CalendarDate::fromYmd(2030, 1, 1) + std::chrono::days{i});
+        });
     select(14);
     const std::vector<SeenBox> seen = DialogsDuring([&] { clickChoice(0); });
     ASSERT_EQ(seen.size(), 1u);
@@ -293,8 +295,8 @@ TEST_F(WorkingDatesWindowTest, AFullListRefusesOneMore)
 
 TEST_F(WorkingDatesWindowTest, HolidayListDialogShowsAndRemovesWorkingDates)
 {
-    state().Region = TestRegion();
-    state().WorkingDates = {February(7), February(16)};
+    changeSettings([&] { state().Region = TestRegion(); });
+    changeSettings([&] { state().WorkingDates = {February(7), February(16)}; });
     window->RedrawMonthView();
     ASSERT_EQ(markOf(7), kWorkingDateMarkColour);
     std::vector<std::string> unexpected;
@@ -347,7 +349,7 @@ TEST_F(WorkingDatesWindowTest, ChinasMakeUpDaysAreWorkingCells)
 {
     const std::optional<RegionCalendar> china = LoadRegion(QStringLiteral("CN"));
     ASSERT_TRUE(china.has_value());
-    state().Region = *china;
+    changeSettings([&] { state().Region = *china; });
     window->RedrawMonthView();
     for (const int day : {14, 28}) {
         SCOPED_TRACE(day);

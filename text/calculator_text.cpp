@@ -15,7 +15,7 @@ std::optional<std::int16_t> CountFromText(QStringView text, const QLocale& local
     return WorkDayCount(*number);
 }
 
-std::optional<QString> WorkDayAnswer(const CalendarState& state, const QString& startText, const QString& countText,
+std::optional<QString> WorkDayAnswer(const WorkingCalendar& calendar, const QString& startText, const QString& countText,
                                      const QLocale& locale)
 {
     const CalendarDate typed = ParseDateText(startText, locale);
@@ -25,9 +25,8 @@ std::optional<QString> WorkDayAnswer(const CalendarState& state, const QString& 
     if (!count)
         return ShortDateText(CalendarDate(), locale);
     if (*count >= 0)
-        return ShortDateText(AddWorkingDays(state, NextWorkingDay(state, typed), *count), locale);
+        return ShortDateText(calendar.addWorkingDays(calendar.nextWorkingDay(typed), *count), locale);
     // Back from the last working day on or before the start.
-    const WorkingCalendar calendar(state);
     return ShortDateText(calendar.subtractWorkingDays(calendar.previousWorkingDay(typed), -*count), locale);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/calendar_state.h"
+#include "model/working_calendar.h"
 
 #include <QLocale>
 #include <QString>
@@ -16,15 +16,15 @@ namespace daytab {
 // number outside -32768..32767.
 std::optional<std::int16_t> CountFromText(QStringView text, const QLocale& locale = QLocale());
 
-// The working-day calculator from the texts of its boxes to the text of its
-// answer: the start date read with ParseDateText, moved to the first working
+// The working-day calculator of the settings' rules `calendar`, from the
+// texts of its boxes to the text of its answer: the start date read with ParseDateText, moved to the first working
 // day on or after it, and the count read with CountFromText stepped on from
 // there; a negative count steps back from the last working day on or before
 // the start instead, as the command line's --subtract does.  No value when the start names no date (the answer box keeps its
 // text); an empty text when there is no answer (a count outside
 // -32768..32767, no working day at all, or a day past the last supported
 // one); otherwise the answer's ShortDateText.
-std::optional<QString> WorkDayAnswer(const CalendarState& state, const QString& startText, const QString& countText,
+std::optional<QString> WorkDayAnswer(const WorkingCalendar& calendar, const QString& startText, const QString& countText,
                                      const QLocale& locale = QLocale());
 
 } // namespace daytab

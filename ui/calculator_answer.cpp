@@ -1,12 +1,11 @@
 #include "calculator_answer.h"
 
-#include "model/calendar_settings.h"
 #include "model/calendar_state.h"
 #include "regions/region_data.h"
-#include "storage/calendar_file.h"
 #include "text/calculator_text.h"
 #include "text/date_text.h"
 #include "ui/calculator_marks.h"
+#include "ui/settings_owner.h"
 
 #include <QLineEdit>
 
@@ -29,38 +28,32 @@ void ShowRegionYearsNote(QLineEdit& answer, const CalendarState& state, const QS
 
 } // namespace
 
-CalculatorAnswer::CalculatorAnswer(const CalendarState& state, QLineEdit& start, QLineEdit& count,
+CalculatorAnswer::CalculatorAnswer(const SettingsOwner& settings, QLineEdit& start, QLineEdit& count,
                                    QLineEdit& answer)
-    : QObject(&answer), state_(state), start_(start), count_(count), answer_(answer),
-      marks_(new CalculatorMarks(start, count)), answeredWith_(std::make_unique<CalendarSettings>())
+    : QObject(&answer), settings_(settings), start_(start), count_(count), answer_(answer),
+      marks_(new CalculatorMarks(start, count))
 {
+    connect(&settings_, &SettingsOwner::changed, this, &CalculatorAnswer::follow);
 }
-
-CalculatorAnswer::~CalculatorAnswer() = default;
 
 bool CalculatorAnswer::answer(CalendarDate example)
 {
     if (!marks_->check(example))
         return false;
-    *answeredWith_ = CalendarSettingsOf(state_);
     show();
     return true;
 }
 
 void CalculatorAnswer::follow()
 {
-    CalendarSettings now = CalendarSettingsOf(state_);
-    if (now == *answeredWith_)
-        return;
-    *answeredWith_ = std::move(now);
     if (CountFromText(count_.text()) && !ParseDateText(start_.text()).isNull())
         show();
 }
 
 void CalculatorAnswer::show()
 {
-    answer_.setText(WorkDayAnswer(state_, start_.text(), count_.text()).value_or(QString()));
-    ShowRegionYearsNote(answer_, state_, start_.text());
+    answer_.setText(WorkDayAnswer(settings_.calendar(), start_.text(), count_.text()).value_or(QString()));
+    ShowRegionYearsNote(answer_, settings_.state(), start_.text());
 }
 
 } // namespace daytab

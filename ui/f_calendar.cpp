@@ -39,6 +39,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 
 namespace daytab {
 
@@ -74,6 +75,9 @@ F_Calendar::F_Calendar(QWidget* parent)
     // A second window of the same user opens a step below and beside the first.
     WindowCascade::Place(*this, QPoint(Px(1140), Px(1545)));
 
+    // Whatever changes the settings, the window shows it, before the answer
+    // box answers again (it follows the owner too).
+    connect(settings_, &SettingsOwner::changed, this, &F_Calendar::RedrawMonthView);
     createCommandButtons();
     createCalendarPanel();
     // Save and Read, and what the window last saw of the settings file.
@@ -82,8 +86,6 @@ F_Calendar::F_Calendar(QWidget* parent)
     createCalculatorFrame();
     setTabOrderOfControls();
     new ButtonKeys(this, {Command1[0], Command1[1], Command1[2], Command1[3], Command2[0], Command2[1], Command2[2]});
-    // Whatever changes the settings, the window shows it.
-    connect(settings_, &SettingsOwner::changed, this, &F_Calendar::RedrawMonthView);
     subscriptionActions_ = new SubscriptionActions(*this, *settings_, *fileActions_);
     // Calendar files: the month view's context menu, and drops on the window
     // and on every control in it.
@@ -113,7 +115,11 @@ void F_Calendar::InitCalendar(CalendarDate today)
     // showing the window forgets that.
     setAttribute(Qt::WA_KeyboardFocusChange);
     Picture2->setScale(700, 700);
-    SetStartupDefaults(*state_, today);
+    {
+        // The defaults are nothing to tell yet: the redraw below shows them.
+        const QSignalBlocker quiet(settings_);
+        settings_->change([today](CalendarState& state) { SetStartupDefaults(state, today); });
+    }
     // The settings file as Read reads it, without a question or a box.
     fileActions_->readAtStart();
     BuildMonthGrid(*state_, state_->CurrentMonth);
@@ -219,7 +225,7 @@ void F_Calendar::Picture2_MouseDown(std::int16_t /*button*/, std::int16_t /*shif
         return;
     // The answer for the count of 0, as Enter would give it: the date itself
     // when it is a working day, else the next working day.
-    setCalculatorTexts(ShortDateText(d), NoWorkingDaysText(), ShortDateText(NextWorkingDay(*state_, d)));
+    setCalculatorTexts(ShortDateText(d), NoWorkingDaysText(), ShortDateText(settings_->calendar().nextWorkingDay(d)));
 }
 
 void F_Calendar::Label2_Click(std::int16_t index)
@@ -243,9 +249,14 @@ void F_Calendar::Label2_Click(std::int16_t index)
     if (index == 0) {
         if (!Label6[0]->isHidden())
             return;
-        if (weekdaySelected) {
-            state_->WeekendDays[column] = Flag::kFalse;
-        } else if (MarkDateWorking(*state_, date) == DateMarking::WorkingDateListFull) {
+        DateMarking marking = DateMarking::Done;
+        settings_->change([&](CalendarState& state) {
+            if (weekdaySelected)
+                state.WeekendDays[column] = Flag::kFalse;
+            else
+                marking = MarkDateWorking(state, date);
+        });
+        if (marking == DateMarking::WorkingDateListFull) {
             //: The list of working dates is full (it holds at most 100 dates).
             const QString text = tr("Cannot Add More Working Days");
             //: Title of the box that says the list of working dates is full.
@@ -256,19 +267,24 @@ void F_Calendar::Label2_Click(std::int16_t index)
     } else if (index == 1) {
         if (!Label6[1]->isHidden())
             return;
-        if (weekdaySelected) {
-            if (!MayAddWeekendDay(*state_))
-                return;
-            state_->WeekendDays[column] = Flag::kTrue;
-        } else if (MarkDateNonWorking(*state_, date) == DateMarking::HolidayListFull) {
+        if (weekdaySelected && !MayAddWeekendDay(*state_))
+            return;
+        DateMarking marking = DateMarking::Done;
+        settings_->change([&](CalendarState& state) {
+            if (weekdaySelected)
+                state.WeekendDays[column] = Flag::kTrue;
+            else
+                marking = MarkDateNonWorking(state, date);
+        });
+        if (marking == DateMarking::HolidayListFull) {
             //: The holiday list is full (it holds at most 100 dates).
             const QString text = tr("Cannot Add More Holidays");
             //: Title of the box that says the holiday list is full.
             ShowMessageBox(*this, QMessageBox::NoIcon, tr("Warning"), text);
             return;
-        } else if (date.isNull()) {
-            return;
         }
+        if (!weekdaySelected && date.isNull())
+            return;
         showStatus();
     }
 }
@@ -322,7 +338,6 @@ void F_Calendar::followSettings()
 {
     if (Picture2->selectionShown())
         showSelectionStatus(false);
-    calculatorAnswer_->follow();
 }
 
 void F_Calendar::showSelectionStatus(bool blankWorks)
@@ -332,7 +347,7 @@ void F_Calendar::showSelectionStatus(bool blankWorks)
     const CalendarDate date = weekday ? CalendarDate() : Picture2->grid().dateAt(selected);
     if (!weekday && date.isNull() && !blankWorks)
         return;
-    const WorkingCalendar calendar(*state_);
+    const WorkingCalendar& calendar = settings_->calendar();
     const bool working = weekday ? calendar.weekdayStatus(selected.column).working()
                                  : date.isNull() || calendar.isWorkingDay(date);
     showMarker(working ? Marker::WorkingDay : Marker::NonWorkingDay);

@@ -77,10 +77,9 @@ public:
     // a change of theirs or of the month grid.  It paints the weekday header and
     // the month anew, with the selection's frame while the selection is on
     // show, tells screen readers what their table now shows and marks the
-    // title while the settings differ from the file's.  When the settings
-    // have changed since the answer box was last filled, the marker shows the
-    // selection's new status and the answer box is worked out again from the
-    // start and the count the calculator shows.
+    // title while the settings differ from the file's; the marker shows the
+    // selection's status.  The answer box follows the owner by itself
+    // (CalculatorAnswer), after this.
     void RedrawMonthView();
     void DrawCell(std::int16_t column, std::int16_t row, const QString& text, PaletteIndex backIndex,
                   PaletteIndex borderIndex, PaletteIndex textIndex);
@@ -89,6 +88,9 @@ public:
 
     CalendarState& calendarState() { return *state_; }
     const CalendarState& calendarState() const { return *state_; }
+    // The settings' one owner: whatever changes the weekend days, the lists,
+    // the region or the subscriptions does it through a Change of the owner.
+    SettingsOwner& settingsOwner() { return *settings_; }
 
     // The folders Save and Read look in: the program's own folder and the
     // user's data folder (ProgramCalendarFileFolders(), asked anew for each
@@ -120,8 +122,7 @@ private:
     void showSelectionStatus(bool blankWorks);
     // The three boxes of the calculator: start date, count, answer.
     void setCalculatorTexts(const QString& start, const QString& count, const QString& answer);
-    // After a change of the settings: the marker of the selection on show,
-    // and the answer to the calculator's start and count.
+    // After a redraw: the marker of the selection on show.
     void followSettings();
 
     void createCommandButtons();
@@ -131,7 +132,7 @@ private:
     void setTabOrderOfControls();
 
     std::unique_ptr<CalendarState> state_;
-    SettingsOwner* settings_;   // every change of the settings from outside the window's own handlers
+    SettingsOwner* settings_;   // every change of the settings goes through it, the window's own marks too
     std::unique_ptr<SettingsFileActions> fileActions_;   // Save, Read and what the file last held
 
     std::array<QPushButton*, 3> Command2{};

@@ -10,6 +10,7 @@
 #include "ui/click_label.h"
 #include "ui/month_grid_geometry.h"
 #include "ui/month_view.h"
+#include "ui/settings_owner.h"
 #include "ui/window_announcements.h"
 #include "ui/window_layout.h"
 
@@ -97,7 +98,7 @@ void F_Calendar::createCalendarPanel()
     Label1->setAutoFillBackground(true);
     Place(Label1, inside, 660, 60, 2595, 315);
 
-    Picture2 = new MonthView(*state_, Picture1);
+    Picture2 = new MonthView(*state_, settings_->calendar(), Picture1);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     QPalette blue = Picture2->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
@@ -208,7 +209,7 @@ void F_Calendar::createCalculatorFrame()
     // Enter in either box computes; the key still reaches the box.
     connect(Text1, &QLineEdit::returnPressed, this, &F_Calendar::CalculateWorkDays);
     connect(Text2, &QLineEdit::returnPressed, this, &F_Calendar::CalculateWorkDays);
-    calculatorAnswer_ = new CalculatorAnswer(*state_, *Text1, *Text2, *Text3);
+    calculatorAnswer_ = new CalculatorAnswer(*settings_, *Text1, *Text2, *Text3);
     // The answer box shows answers; the user types into the other two.
     Text3->setReadOnly(true);
     ReadAnswerBoxAsReadOnly(*Text3);

@@ -11,8 +11,8 @@
 
 namespace daytab {
 
-HolidayToolTips::HolidayToolTips(PictureBox& view, const CalendarState& state)
-    : QObject(&view), view_(view), state_(state)
+HolidayToolTips::HolidayToolTips(PictureBox& view, const CalendarState& state, const WorkingCalendar& calendar)
+    : QObject(&view), view_(view), state_(state), calendar_(calendar)
 {
     view.installEventFilter(this);
 }
@@ -22,7 +22,7 @@ QString HolidayToolTips::textAt(QPoint pos) const
     const MonthGridGeometry geometry(view_, state_);
     const QPointF units = view_.toUser(pos);
     const CalendarDate d = geometry.dateAt(geometry.cellAt(units.x(), units.y()));
-    return DayDescription(d, WorkingCalendar(state_).status(d), state_.Region.code);
+    return DayDescription(d, calendar_.status(d), state_.Region.code);
 }
 
 bool HolidayToolTips::eventFilter(QObject* watched, QEvent* event)

@@ -6,6 +6,7 @@ namespace daytab {
 
 struct CalendarState;
 class PictureBox;
+class WorkingCalendar;
 
 // The tooltips of the month view's cells, as DayDescription gives them: a
 // listed holiday's date in the locale's long form and its name, "Friday, 25
@@ -16,7 +17,8 @@ class HolidayToolTips : public QObject {
     Q_OBJECT
 
 public:
-    HolidayToolTips(PictureBox& view, const CalendarState& state);
+    // `calendar` is the rules of the state's settings (SettingsOwner::calendar).
+    HolidayToolTips(PictureBox& view, const CalendarState& state, const WorkingCalendar& calendar);
 
     // The tooltip of the cell at `pos` (in the view's pixels); empty for
     // none.
@@ -28,6 +30,7 @@ protected:
 private:
     PictureBox& view_;
     const CalendarState& state_;
+    const WorkingCalendar& calendar_;
 };
 
 } // namespace daytab

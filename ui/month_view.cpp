@@ -30,7 +30,8 @@ std::int16_t ShiftState(Qt::KeyboardModifiers modifiers)
 
 } // namespace
 
-MonthView::MonthView(CalendarState& state, QWidget* parent) : PictureBox(parent), state_(state)
+MonthView::MonthView(CalendarState& state, const WorkingCalendar& calendar, QWidget* parent)
+    : PictureBox(parent), state_(state), calendar_(calendar)
 {
     connect(this, &PictureBox::mouseDown, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y) {
@@ -52,13 +53,13 @@ MonthView::MonthView(CalendarState& state, QWidget* parent) : PictureBox(parent)
     keyActions.press = [this](float x, float y) { emit pressed(Qt::LeftButton, 0, x, y); };
     keyActions.navigate = [this](MonthTurn turn) { emit turnRequested(turn); };
     keys_ = new MonthViewKeys(*this, state_, std::move(keyActions));
-    MonthViewAccessible::Install(*this, *keys_);
+    MonthViewAccessible::Install(*this, *keys_, calendar_);
     // Queued: when the view gains the focus, Qt announces the view itself
     // after its focus-in event, and the focus cell must come after that.
     connect(keys_, &MonthViewKeys::focusCellChanged, this, [this] { MonthViewAccessible::Announce(*this, true); },
             Qt::QueuedConnection);
     // The cells' tooltips: listed holidays' names, the region's public holidays.
-    new HolidayToolTips(*this, state_);
+    new HolidayToolTips(*this, state_, calendar_);
 }
 
 // The keys go first: through them the screen reader's table reads the
@@ -108,7 +109,7 @@ void MonthView::drawMonth(CalendarDate month)
     // The day numbers in the locale's digits, like the title and the dates
     // in the calculator.
     const QLocale locale;
-    const WorkingCalendar calendar(state_);
+    const WorkingCalendar& calendar = calendar_;
     const MonthGridGeometry cells = grid();
     const Batch batch(*this);
     for (std::int16_t c = 1; c <= MonthGridGeometry::kColumns; ++c) {

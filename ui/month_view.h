@@ -18,20 +18,23 @@ namespace daytab {
 
 struct CalendarState;
 class MonthViewKeys;
+class WorkingCalendar;
 
 // The month view: the grid of weeks drawn into the picture box's retained
 // image, with the selection and its red frame, the keyboard's focus cell
 // (MonthViewKeys), the cells' tooltips (HolidayToolTips), the table a screen
 // reader reads (MonthViewAccessible) and the keys and clicks that ask for
 // the context menu.  It reads the calendar from the window's state and
-// changes only the selection in it; what a press means for the rest of the
+// changes only the selection in it, and shades the days by the settings'
+// working-day rules, which their owner keeps; what a press means for the rest of the
 // window (the markers, the calculator) is the window's, told by pressed().
 class MonthView : public PictureBox {
     Q_OBJECT
 
 public:
-    // `state` must outlive the view.
-    MonthView(CalendarState& state, QWidget* parent);
+    // `state` and `calendar`, the rules of its settings (SettingsOwner::calendar),
+    // must outlive the view.
+    MonthView(CalendarState& state, const WorkingCalendar& calendar, QWidget* parent);
     ~MonthView() override;
 
     // Where the cells are and which dates they show, for the month on
@@ -93,6 +96,7 @@ private:
     QPoint keyboardMenuPosition() const;
 
     CalendarState& state_;
+    const WorkingCalendar& calendar_;
     MonthViewKeys* keys_ = nullptr;
     bool selectionShown_ = false;
 };

@@ -93,8 +93,9 @@ private:
 
 } // namespace
 
-MonthViewAccessible::MonthViewAccessible(PictureBox& view, const MonthViewKeys& keys)
-    : QAccessibleWidget(&view, QAccessible::Table), keys_(&keys)
+MonthViewAccessible::MonthViewAccessible(PictureBox& view, const MonthViewKeys& keys,
+                                         const WorkingCalendar& calendar)
+    : QAccessibleWidget(&view, QAccessible::Table), keys_(&keys), rules_(calendar)
 {
     for (int row = 1; row <= 7; ++row)
         for (int column = 1; column <= kColumns; ++column)
@@ -108,9 +109,9 @@ MonthViewAccessible::~MonthViewAccessible()
         QAccessible::deleteAccessibleInterface(id);
 }
 
-void MonthViewAccessible::Install(PictureBox& view, const MonthViewKeys& keys)
+void MonthViewAccessible::Install(PictureBox& view, const MonthViewKeys& keys, const WorkingCalendar& calendar)
 {
-    QAccessible::registerAccessibleInterface(new MonthViewAccessible(view, keys));
+    QAccessible::registerAccessibleInterface(new MonthViewAccessible(view, keys, calendar));
 }
 
 void MonthViewAccessible::Announce(PictureBox& view, bool focusMoved)
@@ -155,7 +156,7 @@ QString MonthViewAccessible::cellDescription(int column, int row) const
     const CalendarState* s = calendar();
     if (s == nullptr)
         return QString();
-    const WorkingCalendar rules(*s);
+    const WorkingCalendar& rules = rules_;
     //: What a screen reader says after a weekday's name or a date: whether it
     //: is a working day.  Lower case, as it follows the name.
     const QString nonWorking = tr("non-working day");

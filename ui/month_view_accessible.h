@@ -14,6 +14,7 @@ namespace daytab {
 struct CalendarState;
 class MonthViewKeys;
 class PictureBox;
+class WorkingCalendar;
 
 // The month view as screen readers see it: a table of 7 columns and the six
 // week rows, whose columns have the weekday header cells as headers.  A day
@@ -31,9 +32,10 @@ class MonthViewAccessible : public QAccessibleWidget, public QAccessibleTableInt
 public:
     // Makes the interface of `view` and registers it, so that Qt hands it out
     // for the view from now on.  It reads the calendar through `keys`, and
-    // tells nothing more of it once `keys` is gone; the interface itself goes
-    // when the view does.
-    static void Install(PictureBox& view, const MonthViewKeys& keys);
+    // the days' status from `calendar`, the rules of its settings
+    // (SettingsOwner::calendar), and tells nothing more of either once `keys`
+    // is gone; the interface itself goes when the view does.
+    static void Install(PictureBox& view, const MonthViewKeys& keys, const WorkingCalendar& calendar);
 
     // Tells screen readers what changed in the view since the last call: a
     // model reset and new names for a new month, new descriptions after a
@@ -93,7 +95,7 @@ public:
     QAccessibleInterface* cell(int column, int row) const;
 
 private:
-    MonthViewAccessible(PictureBox& view, const MonthViewKeys& keys);
+    MonthViewAccessible(PictureBox& view, const MonthViewKeys& keys, const WorkingCalendar& calendar);
     // The calendar, or null once the window is being taken down.
     const CalendarState* calendar() const;
     void announce(bool focusMoved);
@@ -105,6 +107,7 @@ private:
     };
 
     QPointer<const MonthViewKeys> keys_;
+    const WorkingCalendar& rules_;
     std::array<QAccessible::Id, kCellCount> cellIds_{};   // by child index
     std::array<Told, kCellCount> told_{};
     QString toldMonth_;

@@ -1,11 +1,12 @@
 #include "ui/settings_owner.h"
 
 #include "model/calendar_state.h"
-#include "storage/calendar_file.h"
+#include "model/calendar_settings.h"
 
 namespace daytab {
 
-SettingsOwner::SettingsOwner(CalendarState& state, QObject* parent) : QObject(parent), state_(state)
+SettingsOwner::SettingsOwner(CalendarState& state, QObject* parent)
+    : QObject(parent), state_(state), calendar_(state)
 {
     setObjectName(QStringLiteral("SettingsOwner"));
 }
@@ -20,8 +21,10 @@ SettingsOwner::Change::~Change()
 {
     if (--owner_.changes_ != 0)
         return;
-    if (CalendarSettingsOf(owner_.state_) != owner_.before_)
-        emit owner_.changed();
+    if (CalendarSettingsOf(owner_.state_) == owner_.before_)
+        return;
+    owner_.calendar_ = WorkingCalendar(owner_.state_);
+    emit owner_.changed();
 }
 
 void SettingsOwner::change(const std::function<void(CalendarState&)>& edit)

@@ -2,6 +2,7 @@
 
 #ifndef Q_MOC_RUN   // moc cannot read <chrono>, which the settings bring
 #include "model/calendar_settings.h"
+#include "model/working_calendar.h"
 #endif
 
 #include <QObject>
@@ -19,6 +20,9 @@ struct CalendarState;
 // (changed()), provided the settings are other than before.  The month
 // view, the title's unsaved mark, the selection's marker and the answer box
 // follow that signal, so no dialog or helper redraws the window itself.
+// The owner also holds the settings' working-day rules, a WorkingCalendar
+// built once when a change ends, which the drawing, the markers, the
+// tooltips, the screen reader's cells and the answer all ask.
 class SettingsOwner : public QObject {
     Q_OBJECT
 
@@ -27,6 +31,11 @@ public:
 
     // The settings, to read.
     const CalendarState& state() const { return state_; }
+    // The working-day rules of the settings as the last Change left them
+    // (of the state the owner was made with before any).  The reference
+    // holds as long as the owner; the value behind it is built anew when a
+    // Change ends with other settings, before changed() is emitted.
+    const WorkingCalendar& calendar() const { return calendar_; }
 
     // One change of the settings: the state may be changed while the object
     // lives.  When the outermost Change of a nesting ends, the owner emits
@@ -54,6 +63,7 @@ private:
     CalendarState& state_;
     int changes_ = 0;             // Changes open now
     CalendarSettings before_;     // the settings as the outermost open Change found them
+    WorkingCalendar calendar_;    // the rules of the settings as the last Change left them
 };
 
 } // namespace daytab
