@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QPainter>
 #include <QRegion>
 
@@ -28,6 +29,35 @@ CalendarDate DayOfMonth(CalendarDate month, unsigned day)
 {
     const std::chrono::year_month ym = month.ymd().year() / month.ymd().month();
     return CalendarDate::fromYmd(ym / std::min(std::chrono::day{day}, (ym / std::chrono::last).day()));
+}
+
+// The keys on the focus cell, each line with what it does.  keyPressed
+// takes these and no others, and Help() lists them.
+struct KeyLine {
+    const char* what;
+    QKeyCombination keys[3];
+};
+const KeyLine kKeyLines[] = {
+    {QT_TRANSLATE_NOOP("daytab::MonthViewKeys", "The day before or after; in the weekday row, the weekday beside"),
+     {Qt::Key_Left, Qt::Key_Right}},
+    {QT_TRANSLATE_NOOP("daytab::MonthViewKeys", "The same weekday a week before or after; up from the first week, the "
+                                                "weekday row"),
+     {Qt::Key_Up, Qt::Key_Down}},
+    {QT_TRANSLATE_NOOP("daytab::MonthViewKeys", "The month before or after"), {Qt::Key_PageUp, Qt::Key_PageDown}},
+    {QT_TRANSLATE_NOOP("daytab::MonthViewKeys", "The year before or after"),
+     {Qt::CTRL | Qt::Key_PageUp, Qt::CTRL | Qt::Key_PageDown}},
+    {QT_TRANSLATE_NOOP("daytab::MonthViewKeys", "The first or last day of the month"), {Qt::Key_Home, Qt::Key_End}},
+    {QT_TRANSLATE_NOOP("daytab::MonthViewKeys", "Selects the day or the weekday, as a click does"),
+     {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}},
+};
+
+bool IsFocusCellKey(QKeyCombination pressed)
+{
+    for (const KeyLine& line : kKeyLines)
+        for (const QKeyCombination keys : line.keys)
+            if (keys.key() != Qt::Key_unknown && keys == pressed)
+                return true;
+    return false;
 }
 
 // The focus rectangle over the month view: a child as large as the view,
@@ -128,14 +158,13 @@ bool MonthViewKeys::eventFilter(QObject* watched, QEvent* event)
 bool MonthViewKeys::keyPressed(const QKeyEvent& key)
 {
     const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
-    const bool plain = modifiers == Qt::NoModifier;
+    if (!IsFocusCellKey(QKeyCombination(modifiers, static_cast<Qt::Key>(key.key()))))
+        return false;
     // Left and Right follow the reading direction.
     const int forward = view_.isRightToLeft() ? -1 : 1;
     switch (key.key()) {
     case Qt::Key_Left:
     case Qt::Key_Right:
-        if (!plain)
-            return false;
         if (row_ == 1)
             setCell(static_cast<std::int16_t>(std::clamp(column_ + (key.key() == Qt::Key_Right ? forward : -forward),
                                                          1, kColumns)),
@@ -144,16 +173,12 @@ bool MonthViewKeys::keyPressed(const QKeyEvent& key)
             moveByDays(key.key() == Qt::Key_Right ? forward : -forward);
         return true;
     case Qt::Key_Up:
-        if (!plain)
-            return false;
         if (row_ == kFirstWeekRow)
             setCell(column_, 1);
         else if (row_ > kFirstWeekRow)
             moveByDays(-kColumns);
         return true;
     case Qt::Key_Down:
-        if (!plain)
-            return false;
         if (row_ == 1)
             setCell(column_, kFirstWeekRow);
         else
@@ -161,8 +186,6 @@ bool MonthViewKeys::keyPressed(const QKeyEvent& key)
         return true;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown: {
-        if (!plain && modifiers != Qt::ControlModifier)
-            return false;
         const bool back = key.key() == Qt::Key_PageUp;
         const bool year = modifiers == Qt::ControlModifier;
         turnMonth(back ? (year ? MonthTurn::YearBack : MonthTurn::MonthBack)
@@ -171,8 +194,6 @@ bool MonthViewKeys::keyPressed(const QKeyEvent& key)
     }
     case Qt::Key_Home:
     case Qt::Key_End: {
-        if (!plain)
-            return false;
         // End: the 31st, or the last day of a shorter month.
         focusDate(DayOfMonth(state_.CurrentMonth, key.key() == Qt::Key_Home ? 1 : 31));
         return true;
@@ -180,8 +201,6 @@ bool MonthViewKeys::keyPressed(const QKeyEvent& key)
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (!plain)
-            return false;
         if (!key.isAutoRepeat()) {
             const QPointF centre = geometry().cellArea({column_, row_}).center();
             actions_.press(static_cast<float>(centre.x()), static_cast<float>(centre.y()));
@@ -190,6 +209,19 @@ bool MonthViewKeys::keyPressed(const QKeyEvent& key)
     default:
         return false;
     }
+}
+
+QList<KeyHelp> MonthViewKeys::Help()
+{
+    QList<KeyHelp> help;
+    for (const KeyLine& line : kKeyLines) {
+        QList<QKeySequence> keys;
+        for (const QKeyCombination combination : line.keys)
+            if (combination.key() != Qt::Key_unknown)
+                keys.append(combination);
+        help.append({KeyNames(keys), tr(line.what)});
+    }
+    return help;
 }
 
 MonthGridGeometry MonthViewKeys::geometry() const

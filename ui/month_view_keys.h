@@ -7,6 +7,8 @@
 #include "model/month_turns.h"
 #endif
 
+#include "ui/key_help.h"
+
 #include <QObject>
 #include <QRect>
 #include <QRectF>
@@ -46,6 +48,10 @@ public:
     // so that a press has been handled when the focus cell follows it.
     MonthViewKeys(PictureBox& view, const CalendarState& state, Actions actions);
     ~MonthViewKeys() override;
+
+    // The keys, each line with what it does, in the user's language: the
+    // keys this object takes, and the list of keyboard shortcuts shows.
+    static QList<KeyHelp> Help();
 
     // The calendar the keys read.
     const CalendarState& state() const { return state_; }
