@@ -1621,11 +1621,9 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Selects the day or the weekday, as a click does</source>
         <translation>Seleziona il giorno o il giorno della settimana, come un clic</translation>
     </message>
-</context>
-<context>
-    <name>daytab::MonthViewMenu</name>
     <message>
         <source>Opens the month view&apos;s menu</source>
+        <extracomment>In the list of keyboard shortcuts: what the Menu key and Shift+F10 do.</extracomment>
         <translation>Apre il menu della vista mensile</translation>
     </message>
 </context>

@@ -1621,11 +1621,9 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Selects the day or the weekday, as a click does</source>
         <translation>Seleciona o dia ou o dia da semana, como um clique</translation>
     </message>
-</context>
-<context>
-    <name>daytab::MonthViewMenu</name>
     <message>
         <source>Opens the month view&apos;s menu</source>
+        <extracomment>In the list of keyboard shortcuts: what the Menu key and Shift+F10 do.</extracomment>
         <translation>Abre o menu da visão do mês</translation>
     </message>
 </context>

@@ -1607,11 +1607,9 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Selects the day or the weekday, as a click does</source>
         <translation>选择该日期或星期，与单击相同</translation>
     </message>
-</context>
-<context>
-    <name>daytab::MonthViewMenu</name>
     <message>
         <source>Opens the month view&apos;s menu</source>
+        <extracomment>In the list of keyboard shortcuts: what the Menu key and Shift+F10 do.</extracomment>
         <translation>打开月视图的菜单</translation>
     </message>
 </context>

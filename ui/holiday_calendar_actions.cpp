@@ -39,9 +39,8 @@ HolidayCalendarActions::HolidayCalendarActions(QWidget& window, QWidget& grid, S
     }
 }
 
-bool HolidayCalendarActions::eventFilter(QObject* watched, QEvent* event)
+bool HolidayCalendarActions::eventFilter(QObject* /*watched*/, QEvent* event)
 {
-    Q_UNUSED(watched);
     if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
         auto* drag = static_cast<QDragMoveEvent*>(event);
         if (!DroppedCalendarFile(event).isEmpty()) {
@@ -140,7 +139,7 @@ void HolidayCalendarActions::importFile(const QString& path)
     if (preview.exec() != QDialog::Accepted)
         return;
     HolidayImport import;
-    settings_.change([&](CalendarState& changed) { import = ApplyHolidayCalendar(changed, preview.dates()); });
+    settings_.change([&](CalendarState& changed) { import = ApplyHolidayImportPlan(changed, preview.plan()); });
     if (import.refused) {
         ShowProblem(window_, import.message);
         return;

@@ -51,13 +51,23 @@ const KeyLine kKeyLines[] = {
      {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}},
 };
 
+// The keys that open the month view's menu, besides the platform's own
+// requests for a context menu.
+const KeyLine kMenuKeys = {
+    //: In the list of keyboard shortcuts: what the Menu key and Shift+F10 do.
+    QT_TRANSLATE_NOOP("daytab::MonthViewKeys", "Opens the month view's menu"), {Qt::Key_Menu, Qt::SHIFT | Qt::Key_F10}};
+
+bool Takes(const KeyLine& line, QKeyCombination pressed)
+{
+    return std::any_of(std::begin(line.keys), std::end(line.keys), [pressed](QKeyCombination keys) {
+        return keys.key() != Qt::Key_unknown && keys == pressed;
+    });
+}
+
 bool IsFocusCellKey(QKeyCombination pressed)
 {
-    for (const KeyLine& line : kKeyLines)
-        for (const QKeyCombination keys : line.keys)
-            if (keys.key() != Qt::Key_unknown && keys == pressed)
-                return true;
-    return false;
+    return std::any_of(std::begin(kKeyLines), std::end(kKeyLines),
+                       [pressed](const KeyLine& line) { return Takes(line, pressed); });
 }
 
 // The focus rectangle over the month view: a child as large as the view,
@@ -211,16 +221,24 @@ bool MonthViewKeys::keyPressed(const QKeyEvent& key)
     }
 }
 
+bool MonthViewKeys::OpensMenu(QKeyCombination pressed)
+{
+    return Takes(kMenuKeys, pressed);
+}
+
 QList<KeyHelp> MonthViewKeys::Help()
 {
-    QList<KeyHelp> help;
-    for (const KeyLine& line : kKeyLines) {
+    const auto lineHelp = [](const KeyLine& line) {
         QList<QKeySequence> keys;
         for (const QKeyCombination combination : line.keys)
             if (combination.key() != Qt::Key_unknown)
                 keys.append(combination);
-        help.append({KeyNames(keys), tr(line.what)});
-    }
+        return KeyHelp{KeyNames(keys), tr(line.what)};
+    };
+    QList<KeyHelp> help;
+    for (const KeyLine& line : kKeyLines)
+        help.append(lineHelp(line));
+    help.append(lineHelp(kMenuKeys));
     return help;
 }
 

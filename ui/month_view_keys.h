@@ -50,8 +50,11 @@ public:
     ~MonthViewKeys() override;
 
     // The keys, each line with what it does, in the user's language: the
-    // keys this object takes, and the list of keyboard shortcuts shows.
+    // focus cell's keys, which this object takes, and those that open the
+    // month view's menu; the list of keyboard shortcuts shows them.
     static QList<KeyHelp> Help();
+    // Whether `pressed` opens the month view's menu.
+    static bool OpensMenu(QKeyCombination pressed);
 
     // The calendar the keys read.
     const CalendarState& state() const { return state_; }

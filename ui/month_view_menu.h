@@ -1,26 +1,20 @@
 #pragma once
 
-#include "ui/key_help.h"
-
 #include <QObject>
 #include <QPoint>
 
 #include <array>
 
 class QAction;
-class QEvent;
 class QMenu;
 class QWidget;
 
 namespace daytab {
 
-struct CalendarState;
-class PictureBox;
-
 // The month view's context menu: one QMenu, made once, whose entries are
 // QActions made once by the parts of the window that do what they say.  The
-// menu opens by the right mouse button on the month view or, while the month
-// view has the keyboard focus, by the Menu key or Shift+F10.
+// window opens it where the month view asks for it (by the right mouse
+// button, or the Menu key or Shift+F10 while the view has the focus).
 //
 // Adding an entry, in the file of the part that does the work:
 //
@@ -38,6 +32,10 @@ class PictureBox;
 // list of keyboard shortcuts finds it among the window's actions.  An entry
 // that may not be used now is disabled by its owner (setEnabled), which may
 // look at the moment the menu opens through menu().aboutToShow.
+//
+// An entry runs while the menu handles the click or the key that chose it,
+// the menu already closed; a test that clicks an entry from a timer's slot
+// lets that slot return first (see ClickMenuEntry in the tests).
 class MonthViewMenu : public QObject {
     Q_OBJECT
 
@@ -53,10 +51,9 @@ public:
         Help,            // the list of keyboard shortcuts
     };
 
-    // The menu of `grid`, the month view of `window`, reading the selection
-    // from `state` for where the keyboard opens it.  All three must outlive
-    // this object, which is a child of `window`.
-    MonthViewMenu(QWidget& window, PictureBox& grid, const CalendarState& state);
+    // The menu of `grid`, the month view of `window`; both must outlive this
+    // object, which is a child of `window`.
+    MonthViewMenu(QWidget& window, QWidget& grid);
 
     // Puts `action` at the end of `section`, and into the window.  The
     // action stays its maker's.
@@ -72,23 +69,11 @@ public:
     enum class Opening { ByMouse, ByKeyboard };
     void open(QPoint pos, Opening opening = Opening::ByMouse);
 
-    // The keys that open the menu while the month view has the focus, for
-    // the list of keyboard shortcuts.
-    static KeyHelp OpeningKeys();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    // Where the menu opens from the keyboard: the focus cell, else the
-    // selected cell, else the middle of the month view.
-    QPoint keyboardPosition() const;
-
     static constexpr std::size_t kSections = static_cast<std::size_t>(Section::Help) + 1;
 
     QWidget& window_;
-    PictureBox& grid_;
-    const CalendarState& state_;
+    QWidget& grid_;
     QMenu* menu_;
     // The line that ends each section; a section's entries go before it.
     // Lines around empty sections collapse, and the last is never shown.
