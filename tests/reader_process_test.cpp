@@ -267,6 +267,26 @@ TEST_F(ReaderProcessTest, NoDescriptorsLeftIsAReaderNotStarted)
     EXPECT_EQ(ReadHolidayCalendarApart(kTwoEvents, k2027To2028), ReadHolidayCalendar(kTwoEvents, k2027To2028));
 }
 
+// When the program can no longer wait for the reader's answer (poll fails:
+// here, as its limit of descriptors drops below the two it waits on), it
+// does not wait for a reader that will never end of itself.
+TEST_F(ReaderProcessTest, AReadingThatCannotWaitForTheAnswerEndsTheReader)
+{
+    useScript("exec sleep infinity\n");
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &before), 0);
+    const auto content = ReadHolidayCalendarApart(kTwoEvents, k2027To2028, [&](std::int64_t, std::int64_t) {
+        rlimit none = before;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_NOFILE, &none);
+        return true;
+    });
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &before), 0);
+    ASSERT_TRUE(std::holds_alternative<HolidayCalendarProblem>(content));
+    EXPECT_EQ(std::get<HolidayCalendarProblem>(content).kind, Kind::ReaderFailed);
+    EXPECT_EQ(std::get<HolidayCalendarProblem>(content).failure, ReaderFailure::BadAnswer);
+}
+
 // Cancel kills the reader at once, however busy it is.
 TEST_F(ReaderProcessTest, CancelKillsTheReaderAtOnce)
 {
