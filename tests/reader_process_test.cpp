@@ -3,8 +3,8 @@
 // memory or garble the answer there ends the reader and is a refusal that
 // names the rule; a reader that is no reader, or that is killed or gone
 // before its work is done, is refused, as is one there are no descriptors
-// to start; Cancel kills it at once; and the program believes no answer
-// that is out of form.
+// to start, or whose answer can no longer be waited for; Cancel kills it at
+// once; and the program believes no answer that is out of form.
 
 #include "calendar_file_helpers.h"
 #include "calendar_reader_child.h"
