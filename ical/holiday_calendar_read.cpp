@@ -22,14 +22,10 @@
 #include <libical/ical.h>
 
 #include <QDate>
-#include <QRegularExpression>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
-#include <initializer_list>
 #include <map>
-#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
