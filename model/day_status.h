@@ -28,6 +28,13 @@ enum class DayKind : std::uint8_t {
 // facultativos) count only when the user chooses them.
 enum class RegionDayType : std::uint8_t { Public, Bank, Optional };
 
+// Whether a day of the kind is a working day: a working weekday, or a
+// working date on a weekend day or a public holiday.
+constexpr bool IsWorkingKind(DayKind kind)
+{
+    return kind == DayKind::Working || kind == DayKind::WorkedWeekend || kind == DayKind::WorkedHoliday;
+}
+
 // The one answer to "what is this day?": the grid's shading, the markers,
 // the screen reader's cells and the calculators all ask it.  Every member
 // has its default, so that a status names only what it sets
@@ -41,7 +48,7 @@ struct DayStatus {
     bool estimated = false;  // a region holiday of a year whose official list is not published yet
     std::string source{};    // SubscribedHoliday: the subscription's name
 
-    bool working() const { return kind == DayKind::Working || worked(); }
+    bool working() const { return IsWorkingKind(kind); }
     // A working day that is one by exception: a working date on a weekend
     // day or a public holiday.
     bool worked() const { return kind == DayKind::WorkedWeekend || kind == DayKind::WorkedHoliday; }
