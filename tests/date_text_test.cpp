@@ -7,6 +7,7 @@
 #include "iso_date.h"
 #include "test_printers.h"
 
+#include <QDate>
 #include <QLocale>
 #include <QString>
 
@@ -69,6 +70,22 @@ TEST_P(LocaleDateText, SurroundingBlanksAreIgnored)
 TEST_P(LocaleDateText, NoDateWritesNoText)
 {
     EXPECT_EQ(ShortDateText(CalendarDate(), locale()), QString());
+}
+
+// The weekdays' names, counted from Sunday as the calendar counts them, are
+// the ones Qt writes for dates on those weekdays, in the long and the short
+// form.
+TEST_P(LocaleDateText, LocaleWeekdayNamesAreThoseOfTheirDates)
+{
+    // Sunday 3 March .. Saturday 9 March 2024.
+    for (int weekday = 1; weekday <= 7; ++weekday) {
+        const CalendarDate d = CalendarDate::fromYmd(2024, 3, 2 + weekday);
+        ASSERT_EQ(d.weekday(), weekday);
+        EXPECT_EQ(LocaleWeekdayName(weekday, QLocale::LongFormat, locale()), locale().toString(ToQDate(d), u"dddd"))
+            << weekday;
+        EXPECT_EQ(LocaleWeekdayName(weekday, QLocale::ShortFormat, locale()), locale().toString(ToQDate(d), u"ddd"))
+            << weekday;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(DateText, LocaleDateText, testing::ValuesIn(kLocales),
@@ -277,7 +294,18 @@ INSTANTIATE_TEST_SUITE_P(DayDescriptions, DayDescriptions,
         DescriptionCase{"ObservedRegionHoliday", {DayKind::RegionHoliday, "Easter Monday", true},
                         "Monday, March 29, 2027: Easter Monday (public holiday, observed, DE-BY)"},
         DescriptionCase{"WeekendDay", {DayKind::Weekend, ""}, ""},
-        DescriptionCase{"WorkingDay", {DayKind::Working, ""}, ""}),
+        DescriptionCase{"WorkingDay", {DayKind::Working, ""}, ""},
+        DescriptionCase{"WorkedWeekendDay", {.kind = DayKind::WorkedWeekend},
+                        "Monday, March 29, 2027: working day (worked weekend day)"},
+        DescriptionCase{"WorkedRegionHoliday", {.kind = DayKind::WorkedHoliday, .name = "Easter Monday"},
+                        "Monday, March 29, 2027: working day (Easter Monday worked, public holiday, DE-BY)"},
+        DescriptionCase{"MakeUpDay", {.kind = DayKind::WorkedWeekend, .madeUp = true},
+                        "Monday, March 29, 2027: working day (make-up day, DE-BY)"},
+        DescriptionCase{"MakeUpDayOnAWorkingWeekday", {.kind = DayKind::Working, .madeUp = true}, ""},
+        DescriptionCase{"SubscribedDay", {.kind = DayKind::SubscribedHoliday, .name = "Plant closed", .source = "ACME"},
+                        "Monday, March 29, 2027: Plant closed (ACME)"},
+        DescriptionCase{"UnnamedSubscribedDay", {.kind = DayKind::SubscribedHoliday, .source = "ACME"},
+                        "Monday, March 29, 2027: ACME"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DayDescriptions, NoDateTellsNothing)
