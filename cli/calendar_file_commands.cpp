@@ -25,11 +25,9 @@ int RunImport(const Request& request, const Streams& streams)
         Say(streams.err, *problem);
         return 1;
     }
-    std::variant<SettingsToChange, QString> read = ReadSettingsToChange(request.settingsFile, streams.err);
-    if (const auto* problem = std::get_if<QString>(&read)) {
-        Say(streams.err, *problem);
-        return 1;
-    }
+    std::variant<SettingsToChange, int> read = ReadSettingsToChange(request, streams);
+    if (const int* status = std::get_if<int>(&read))
+        return *status;
     CalendarState& state = std::get<SettingsToChange>(read).state;
     const HolidayImport import =
         ImportHolidayCalendarDates(state, request.calendarFile, std::get<HolidayCalendarDates>(dates));
@@ -37,12 +35,8 @@ int RunImport(const Request& request, const Streams& streams)
         Say(streams.err, import.message);
         return 1;
     }
-    if (import.changed) {
-        if (const std::optional<QString> problem = SaveSettingsState(state, request.settingsFile)) {
-            Say(streams.err, *problem);
-            return 1;
-        }
-    }
+    if (import.changed && !SaveSettingsState(state, request, streams))
+        return 1;
     streams.out << Escaped(ForTerminal(import.message), true).toLocal8Bit().constData() << '\n';
     for (const Holiday& holiday : import.added)
         WriteHoliday(streams.out, holiday);
@@ -54,12 +48,9 @@ int RunImport(const Request& request, const Streams& streams)
 // The holidays of the settings written to the calendar file.
 int RunExport(const Request& request, const Streams& streams)
 {
-    const std::variant<CalendarState, QString> read =
-        ReadSettingsState(request.settingsFile, false, NoSettingsFileNote(request), streams.err);
-    if (const auto* problem = std::get_if<QString>(&read)) {
-        Say(streams.err, *problem);
-        return 1;
-    }
+    const std::variant<CalendarState, int> read = ReadSettingsState(request, NoSettingsFileNote(request), streams);
+    if (const int* status = std::get_if<int>(&read))
+        return *status;
     const CalendarState& state = std::get<CalendarState>(read);
     const RegionCalendar& region = RegionToCount(request, state);
     ExportedDays more = RegionDaysInSpan(region, request.years, streams.err);

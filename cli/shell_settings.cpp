@@ -59,16 +59,40 @@ std::variant<SettingsToChange, QString> ReadSettingsToChange(const QString& sett
     return settings;
 }
 
+namespace {
+
+// The value, or the exit status 1 once the message is said on `err`.
+template <typename Value>
+std::variant<Value, int> OrSaid(std::variant<Value, QString>&& read, std::ostream& err)
+{
+    if (const auto* problem = std::get_if<QString>(&read)) {
+        Say(err, *problem);
+        return 1;
+    }
+    return std::move(std::get<Value>(read));
+}
+
+} // namespace
+
+std::variant<CalendarState, int> ReadSettingsState(const Request& request, const QString& noFileNote,
+                                                   const Streams& streams)
+{
+    return OrSaid(ReadSettingsState(request.settingsFile, false, noFileNote, streams.err), streams.err);
+}
+
+std::variant<SettingsToChange, int> ReadSettingsToChange(const Request& request, const Streams& streams)
+{
+    return OrSaid(ReadSettingsToChange(request.settingsFile, streams.err), streams.err);
+}
+
 std::variant<DateToChange, int> ReadDateToChange(const Request& request, const Streams& streams)
 {
     const GivenDate given = ReadGivenDate(request.dates.front(), QLocale());
     if (const std::optional<QString> problem = DateProblem(given, request.dates.front()))
         return UsageError(streams.err, *problem);
-    std::variant<SettingsToChange, QString> read = ReadSettingsToChange(request.settingsFile, streams.err);
-    if (const auto* problem = std::get_if<QString>(&read)) {
-        Say(streams.err, *problem);
-        return 1;
-    }
+    std::variant<SettingsToChange, int> read = ReadSettingsToChange(request, streams);
+    if (const int* status = std::get_if<int>(&read))
+        return *status;
     return DateToChange{given.date, std::move(std::get<SettingsToChange>(read))};
 }
 
@@ -106,6 +130,14 @@ std::optional<QString> SaveSettingsState(const CalendarState& state, const QStri
 {
     return settingsFile.isEmpty() ? SaveCalendar(state, ProgramCalendarFileFolders())
                                   : SaveCalendarSettings(state, settingsFile);
+}
+
+bool SaveSettingsState(const CalendarState& state, const Request& request, const Streams& streams)
+{
+    const std::optional<QString> problem = SaveSettingsState(state, request.settingsFile);
+    if (problem)
+        Say(streams.err, *problem);
+    return !problem;
 }
 
 } // namespace daytab

@@ -48,6 +48,13 @@ struct SettingsToChange {
 // be had.
 std::variant<SettingsToChange, QString> ReadSettingsToChange(const QString& settingsFile, std::ostream& err);
 
+// For a command: the settings of request.settingsFile as ReadSettingsState
+// and ReadSettingsToChange give them, or, once the message why not is said
+// on standard error, the exit status.
+std::variant<CalendarState, int> ReadSettingsState(const Request& request, const QString& noFileNote,
+                                                   const Streams& streams);
+std::variant<SettingsToChange, int> ReadSettingsToChange(const Request& request, const Streams& streams);
+
 // A command that changes the settings for one date (--remove-before,
 // --work, --no-work): the date of request.dates.front() and the settings
 // read under the lock; or, when the date is wrong (a usage error) or the
@@ -61,5 +68,8 @@ std::variant<DateToChange, int> ReadDateToChange(const Request& request, const S
 // Saves the state to `settingsFile`, or when it is empty to the file the
 // window's Save writes.  Returns nothing once saved, else the message.
 std::optional<QString> SaveSettingsState(const CalendarState& state, const QString& settingsFile);
+// For a command: whether the state was saved to request.settingsFile; when
+// not, the message is said on standard error.
+[[nodiscard]] bool SaveSettingsState(const CalendarState& state, const Request& request, const Streams& streams);
 
 } // namespace daytab

@@ -8,7 +8,6 @@
 #include "model/working_calendar.h"
 #include "net/subscription_refresh.h"
 #include "net/subscription_store.h"
-#include "storage/calendar_file_lock.h"
 #include "storage/subscriptions_section.h"
 
 #include <QDate>
@@ -92,11 +91,9 @@ int RunSubscribe(const Request& request, const Streams& streams)
         Say(streams.err, outcome.message);
         return 1;
     }
-    std::variant<SettingsToChange, QString> read = ReadSettingsToChange(request.settingsFile, streams.err);
-    if (const auto* problem = std::get_if<QString>(&read)) {
-        Say(streams.err, *problem);
-        return 1;
-    }
+    std::variant<SettingsToChange, int> read = ReadSettingsToChange(request, streams);
+    if (const int* status = std::get_if<int>(&read))
+        return *status;
     CalendarState& state = std::get<SettingsToChange>(read).state;
     if (Subscription* existing = FindSubscription(state.Subscriptions, fresh.address)) {
         *existing = outcome.subscription;
@@ -108,10 +105,8 @@ int RunSubscribe(const Request& request, const Streams& streams)
     } else {
         state.Subscriptions.push_back(outcome.subscription);
     }
-    if (const std::optional<QString> problem = SaveSettingsState(state, request.settingsFile)) {
-        Say(streams.err, *problem);
+    if (!SaveSettingsState(state, request, streams))
         return 1;
-    }
     Print(streams.out, FirstFetchSummary(state, outcome.subscription));
     for (const Holiday& day : outcome.subscription.days)
         WriteHoliday(streams.out, SubscribedDayToList(day, outcome.subscription));
@@ -120,12 +115,9 @@ int RunSubscribe(const Request& request, const Streams& streams)
 
 int RunSubscriptions(const Request& request, const Streams& streams)
 {
-    const std::variant<CalendarState, QString> read =
-        ReadSettingsState(request.settingsFile, false, StartingWithDefaultsNote(), streams.err);
-    if (const auto* problem = std::get_if<QString>(&read)) {
-        Say(streams.err, *problem);
-        return 1;
-    }
+    const std::variant<CalendarState, int> read = ReadSettingsState(request, StartingWithDefaultsNote(), streams);
+    if (const int* status = std::get_if<int>(&read))
+        return *status;
     for (const Subscription& s : std::get<CalendarState>(read).Subscriptions) {
         const QByteArray fetched = s.fetched > 0 ? FormatFetchTime(s.fetched) : QByteArray("-");
         const QByteArray due = FormatFetchTime(s.fetched + RefreshInterval(s));
@@ -137,12 +129,9 @@ int RunSubscriptions(const Request& request, const Streams& streams)
 
 int RunRefresh(const Request& request, const Streams& streams)
 {
-    const std::variant<CalendarState, QString> before =
-        ReadSettingsState(request.settingsFile, false, StartingWithDefaultsNote(), streams.err);
-    if (const auto* problem = std::get_if<QString>(&before)) {
-        Say(streams.err, *problem);
-        return 1;
-    }
+    const std::variant<CalendarState, int> before = ReadSettingsState(request, StartingWithDefaultsNote(), streams);
+    if (const int* status = std::get_if<int>(&before))
+        return *status;
     const std::vector<RefreshOutcome> outcomes = FetchAll(std::get<CalendarState>(before).Subscriptions);
     if (outcomes.empty()) {
         Say(streams.err, CommandLine::tr("There are no subscriptions to refresh."));
@@ -151,11 +140,9 @@ int RunRefresh(const Request& request, const Streams& streams)
     // The outcomes go into the file as it is now, under its lock: another
     // program may have changed it, or refreshed the same calendars, while
     // the servers were asked.
-    std::variant<SettingsToChange, QString> read = ReadSettingsToChange(request.settingsFile, streams.err);
-    if (const auto* problem = std::get_if<QString>(&read)) {
-        Say(streams.err, *problem);
-        return 1;
-    }
+    std::variant<SettingsToChange, int> read = ReadSettingsToChange(request, streams);
+    if (const int* status = std::get_if<int>(&read))
+        return *status;
     CalendarState& state = std::get<SettingsToChange>(read).state;
     bool changed = false;
     int status = 0;
@@ -176,12 +163,8 @@ int RunRefresh(const Request& request, const Streams& streams)
             break;
         }
     }
-    if (changed) {
-        if (const std::optional<QString> problem = SaveSettingsState(state, request.settingsFile)) {
-            Say(streams.err, *problem);
-            return 1;
-        }
-    }
+    if (changed && !SaveSettingsState(state, request, streams))
+        return 1;
     return Finish(streams.out, streams.err, status);
 }
 
@@ -189,11 +172,9 @@ int RunUnsubscribe(const Request& request, const Streams& streams)
 {
     const std::optional<QUrl> url = SubscriptionUrl(request.address);
     const std::string address = url ? url->toString(QUrl::FullyEncoded).toStdString() : std::string();
-    std::variant<SettingsToChange, QString> read = ReadSettingsToChange(request.settingsFile, streams.err);
-    if (const auto* problem = std::get_if<QString>(&read)) {
-        Say(streams.err, *problem);
-        return 1;
-    }
+    std::variant<SettingsToChange, int> read = ReadSettingsToChange(request, streams);
+    if (const int* status = std::get_if<int>(&read))
+        return *status;
     CalendarState& state = std::get<SettingsToChange>(read).state;
     const auto removed = std::erase_if(state.Subscriptions, [&](const Subscription& s) {
         return s.address == address || s.address == request.address.toStdString();
@@ -202,10 +183,8 @@ int RunUnsubscribe(const Request& request, const Streams& streams)
         Say(streams.err, CommandLine::tr("There is no subscription to %1.").arg(Quoted(request.address)));
         return 1;
     }
-    if (const std::optional<QString> problem = SaveSettingsState(state, request.settingsFile)) {
-        Say(streams.err, *problem);
+    if (!SaveSettingsState(state, request, streams))
         return 1;
-    }
     Print(streams.out, CommandLine::tr("The subscription to %1 was removed.").arg(Quoted(request.address)));
     return Finish(streams.out, streams.err, 0);
 }
