@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <grp.h>
 #include <signal.h>
@@ -26,6 +27,21 @@
 namespace daytab::test {
 
 inline constexpr uid_t kNobody = 65534;
+
+inline CalendarDate Ymd(int y, int m, int d)
+{
+    return CalendarDate::fromYmd(y, m, d);
+}
+
+// The text of a data file of these lines, each ended by CR LF as the program
+// writes them.
+inline std::string FileText(const std::vector<std::string>& lines)
+{
+    std::string out;
+    for (const auto& line : lines)
+        out += line + "\r\n";
+    return out;
+}
 
 // Sets an environment variable for the life of the object.
 class ScopedEnvironment {

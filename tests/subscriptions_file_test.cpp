@@ -5,6 +5,7 @@
 
 #include "calendar.h"
 #include "calendar_file.h"
+#include "file_test_helpers.h"
 #include "settings_merge.h"
 #include "subscriptions_section.h"
 #include "test_printers.h"
@@ -18,18 +19,8 @@
 namespace daytab {
 namespace {
 
-CalendarDate Ymd(int y, int m, int d)
-{
-    return CalendarDate::fromYmd(y, m, d);
-}
-
-std::string Join(const std::vector<std::string>& lines)
-{
-    std::string out;
-    for (const auto& line : lines)
-        out += line + "\r\n";
-    return out;
-}
+using test::FileText;
+using test::Ymd;
 
 const std::vector<std::string> kHead = {"--- Weekends ----------", "true", "false", "false", "false", "false",
                                         "false", "true", "--- Holidays ----------", "1", "12/25/2027"};
@@ -63,7 +54,7 @@ TEST(SubscriptionsFileTest, WrittenLastOnlyWhenThereIsOneAndReadBack)
 {
     const CalendarState none = StateWith({});
     const QByteArray plain = FormatCalendarFile(none);
-    EXPECT_EQ(plain.toStdString(), Join(kHead));
+    EXPECT_EQ(plain.toStdString(), FileText(kHead));
 
     Subscription second;
     second.address = "http://example.com/school.ics";
@@ -77,7 +68,7 @@ TEST(SubscriptionsFileTest, WrittenLastOnlyWhenThereIsOneAndReadBack)
                              "Interval\t21600", "Day\t1/4/2027\tWinter closing", "Day\t3/17/2027\tFounders' day",
                              "Day\t12/25/2027", "Address\thttp://example.com/school.ics", "Years\t2"})
         expected.push_back(line);
-    EXPECT_EQ(bytes.toStdString(), Join(expected));
+    EXPECT_EQ(bytes.toStdString(), FileText(expected));
 
     const CalendarFileContent read = ParseCalendarFile(bytes.toStdString());
     ASSERT_TRUE(std::holds_alternative<CalendarSettings>(read));
@@ -107,7 +98,7 @@ TEST(SubscriptionsFileTest, DamagedLinesAreLeftOutAndSaid)
                              "Address\thttps://example.org/c.ics",
                              "Day\t5/3/2027\tMay closing"})
         lines.push_back(line);
-    const CalendarFileContent read = ParseCalendarFile(Join(lines));
+    const CalendarFileContent read = ParseCalendarFile(FileText(lines));
     ASSERT_TRUE(std::holds_alternative<CalendarSettings>(read));
     const CalendarSettings& settings = std::get<CalendarSettings>(read);
     const std::vector<int> leftOut = {first + 1, first + 3, first + 4, first + 5, first + 7, first + 8, first + 10,
