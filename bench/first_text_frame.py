@@ -5,8 +5,7 @@ text on an X server.
     first_text_frame.py ROUNDS RESULTS PROGRAMS.json
 
 PROGRAMS.json lists the programs:
-    [{"name": ..., "files": [paths...], "argv": [file name, arguments...],
-      "env": {optional extra environment}, "warm": optional true}, ...]
+    [{"name": ..., "files": [paths...], "argv": [file name, arguments...]}, ...]
 The first program's window size is taken from one start before the rounds
 (not counted); "{width}" and "{height}" in the others' arguments become that
 size.
@@ -17,8 +16,8 @@ Each start is as a user's first start of a program they have just copied:
 the program's files are copied into a fresh folder and dropped from the page
 cache again (fsync, then POSIX_FADV_DONTNEED), so that they are read from the
 disk, while the system's libraries, Qt's among them, stay as warm as on a
-desktop in use.  "warm": true (or FIRST_FRAME_WARM=1 for all) leaves the
-copies in the page cache instead.  The program runs from that folder with
+desktop in use.  FIRST_FRAME_WARM=1 in the environment leaves the copies in
+the page cache instead.  The program runs from that folder with
 DISPLAY set, QT_* unset and an XDG_RUNTIME_DIR of its own.
 
 The time runs from just before posix_spawn to the DAMAGE event after which
@@ -50,7 +49,7 @@ from Xlib.ext import damage
 TEXT_PIXELS = 20          # nearly black pixels that make a frame one with text
 DARK = 0x40               # a pixel whose channels are all below this is nearly black
 TIMEOUT_S = 30.0
-ALL_WARM = os.environ.get("FIRST_FRAME_WARM") == "1"
+WARM = os.environ.get("FIRST_FRAME_WARM") == "1"
 
 
 def start_xvfb():
@@ -188,8 +187,8 @@ def main():
         os.makedirs(copies, exist_ok=True)
 
         def start(program, frame_file=None):
-            folder = fresh_copy(program["files"], copies, ALL_WARM or program.get("warm", False))
-            return screen.first_text_frame(program["argv"], {**env, **program.get("env", {})}, folder, frame_file)
+            folder = fresh_copy(program["files"], copies, WARM)
+            return screen.first_text_frame(program["argv"], env, folder, frame_file)
 
         # Not counted: the size for the others, and the fonts' and the
         # server's caches as they are after any earlier program.

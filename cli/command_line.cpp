@@ -1,3 +1,12 @@
+// The command line: its options and what each asks for.  Divisions:
+//   Options               every option, its --help text and its value's name;
+//                         the options that ask for something to be done
+//   HelpDescription       --help's paragraphs, one for each action
+//   reading the request   a date taken for an option, the count, the
+//                         calendar file, the region, an .ics file that
+//                         cannot be opened, then ReadRequest, which checks
+//                         what goes with what
+//   RunCommandLine        help and version, then the action's own Run...
 #include "command_line.h"
 
 #include "cli/region_commands.h"
@@ -297,6 +306,15 @@ std::optional<QString> DateLikeOption(const QStringList& arguments, const Option
     return std::nullopt;
 }
 
+// An action that takes no DATE arguments: the first one given, as a
+// problem, or nothing.
+std::optional<QString> NoDates(const QCommandLineOption& option, const Request& request)
+{
+    if (request.dates.isEmpty())
+        return std::nullopt;
+    return CommandLine::tr("%1 takes no dates: %2.").arg(OptionName(option), Quoted(request.dates.front()));
+}
+
 // --add N, --subtract N: the count, read as the calculator's count box reads
 // it, except that a text with no number is an error here, not a count of 0.
 std::optional<QString> ReadCount(const QCommandLineParser& parser, const QCommandLineOption& option,
@@ -320,15 +338,14 @@ std::optional<QString> ReadCalendarFile(const QCommandLineParser& parser, const 
     const QStringList files = parser.values(option);
     if (files.size() > 1 || files.front().isEmpty())
         return CommandLine::tr("%1 needs the name of one file.").arg(OptionName(option));
-    if (!request.dates.isEmpty())
-        return CommandLine::tr("%1 takes no dates: %2.").arg(OptionName(option), Quoted(request.dates.front()));
     request.calendarFile = files.front();
-    return std::nullopt;
+    return NoDates(option, request);
 }
 
 // --region CODE and --set-region CODE: the region, and where --region may
-// go.
-std::optional<QString> ReadRegion(const QCommandLineParser& parser, const Options& options, Request& request)
+// go (`given` is the option of the request's action).
+std::optional<QString> ReadRegion(const QCommandLineParser& parser, const Options& options,
+                                  const QCommandLineOption& given, Request& request)
 {
     using Action = Request::Action;
     const bool setting = request.action == Action::SetRegion;
@@ -341,16 +358,10 @@ std::optional<QString> ReadRegion(const QCommandLineParser& parser, const Option
         return CommandLine::tr("%1 goes with --region or --set-region.")
             .arg(OptionName(choices.bankHolidays ? options.bankHolidays : options.optionalDays));
     }
-    if (!setting && (request.action == Action::Import || request.action == Action::Regions ||
-                     request.action == Action::Work || request.action == Action::NoWork)) {
-        const QCommandLineOption& other = request.action == Action::Import    ? options.importFile
-                                          : request.action == Action::Regions ? options.regions
-                                          : request.action == Action::Work    ? options.work
-                                                                              : options.noWork;
-        return CommandLine::tr("--region does not go with %1.").arg(OptionName(other));
-    }
-    if (setting && parser.isSet(options.region))
-        return CommandLine::tr("--region does not go with %1.").arg(OptionName(options.setRegion));
+    if (setting ? parser.isSet(options.region)
+                : request.action == Action::Import || request.action == Action::Regions ||
+                      request.action == Action::Work || request.action == Action::NoWork)
+        return CommandLine::tr("--region does not go with %1.").arg(OptionName(given));
     const QCommandLineOption& option = setting ? options.setRegion : options.region;
     const QStringList codes = parser.values(option);
     if (codes.size() > 1)
@@ -420,14 +431,15 @@ std::variant<Request, QString> ReadRequest(const QCommandLineParser& parser, con
     if (parser.isSet(options.years) && request.action != Action::Import && request.action != Action::Export &&
         request.action != Action::List && request.action != Action::Subscribe)
         return CommandLine::tr("--years goes with --import, --export, --list and --subscribe only.");
-    if (const std::optional<QString> problem = ReadRegion(parser, options, request))
+    const QCommandLineOption& option = given.front().option;
+    if (const std::optional<QString> problem = ReadRegion(parser, options, option, request))
         return *problem;
 
     std::optional<QString> problem;
     switch (request.action) {
     case Request::Action::Add:
     case Request::Action::Subtract:
-        problem = ReadCount(parser, given.front().option, request);
+        problem = ReadCount(parser, option, request);
         break;
     case Request::Action::Count:
         if (request.dates.size() != 2)
@@ -436,34 +448,24 @@ std::variant<Request, QString> ReadRequest(const QCommandLineParser& parser, con
         break;
     case Request::Action::Regions:
     case Request::Action::SetRegion:
-        if (!request.dates.isEmpty())
-            problem = CommandLine::tr("%1 takes no dates: %2.")
-                          .arg(OptionName(given.front().option), Quoted(request.dates.front()));
-        break;
     case Request::Action::Subscriptions:
     case Request::Action::Refresh:
+        problem = NoDates(option, request);
+        break;
     case Request::Action::Unsubscribe:
-        if (!request.dates.isEmpty())
-            problem = CommandLine::tr("%1 takes no dates: %2.")
-                          .arg(OptionName(given.front().option), Quoted(request.dates.front()));
-        request.address = parser.value(given.front().option);
+        problem = NoDates(option, request);
+        request.address = parser.value(option);
         break;
     case Request::Action::Subscribe:
     case Request::Action::Import:
     case Request::Action::Export:
     case Request::Action::List:
-        if (request.action == Request::Action::Subscribe) {
-            request.address = parser.value(options.subscribe);
-            if (!request.dates.isEmpty())
-                problem = CommandLine::tr("%1 takes no dates: %2.")
-                              .arg(OptionName(options.subscribe), Quoted(request.dates.front()));
-        } else if (request.action == Request::Action::List) {
-            if (!request.dates.isEmpty())
-                problem = CommandLine::tr("%1 takes no dates: %2.")
-                              .arg(OptionName(options.list), Quoted(request.dates.front()));
-        } else {
-            problem = ReadCalendarFile(parser, given.front().option, request);
-        }
+        if (request.action == Request::Action::Import || request.action == Request::Action::Export)
+            problem = ReadCalendarFile(parser, option, request);
+        else
+            problem = NoDates(option, request);
+        if (request.action == Request::Action::Subscribe)
+            request.address = parser.value(option);
         request.years = WindowYearSpan(FromQDate(QDate::currentDate()));
         if (!problem && parser.isSet(options.years)) {
             const QString text = parser.value(options.years);
@@ -489,15 +491,12 @@ std::variant<Request, QString> ReadRequest(const QCommandLineParser& parser, con
         break;
     case Request::Action::RemoveBefore:
     case Request::Action::Work:
-    case Request::Action::NoWork: {
-        const QCommandLineOption& option = given.front().option;
-        if (!request.dates.isEmpty())
-            problem = CommandLine::tr("%1 takes no dates: %2.").arg(OptionName(option), Quoted(request.dates.front()));
-        else if (parser.values(option).size() > 1)
+    case Request::Action::NoWork:
+        problem = NoDates(option, request);
+        if (!problem && parser.values(option).size() > 1)
             problem = CommandLine::tr("%1 is given more than once.").arg(OptionName(option));
         request.dates = parser.values(option);
         break;
-    }
     }
     if (problem)
         return *problem;

@@ -75,27 +75,13 @@ void Limit(int resource, rlim_t soft, rlim_t hard)
     ::setrlimit(resource, &limit);
 }
 
-// AddressSanitizer reserves terabytes of address space for itself: a limit
-// on it would stop the sanitizer build's reader before it reads anything.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kLimitAddressSpace = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kLimitAddressSpace = false;
-#else
-constexpr bool kLimitAddressSpace = true;
-#endif
-#else
-constexpr bool kLimitAddressSpace = true;
-#endif
-
 void SetLimits(const CalendarReaderLimits& limits)
 {
     // The processor time: SIGXCPU at the limit, which the handler reports,
     // and the kill a second later.
     const auto seconds = static_cast<rlim_t>(limits.cpuSeconds);
     Limit(RLIMIT_CPU, seconds, seconds + 1);
-    if (kLimitAddressSpace) {
+    if (kReaderLimitsAddressSpace) {
         const auto bytes = static_cast<rlim_t>(limits.addressSpace);
         Limit(RLIMIT_AS, bytes, bytes);
     }

@@ -18,6 +18,21 @@ namespace daytab {
 // first and only argument.
 inline constexpr char kCalendarReaderArgument[] = "--calendar-reader";
 
+// Whether the reader puts its limit of address space on itself: not in a
+// build with AddressSanitizer, which reserves terabytes of address space for
+// itself, so that a limit would stop the reader before it reads anything.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kReaderLimitsAddressSpace = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kReaderLimitsAddressSpace = false;
+#else
+inline constexpr bool kReaderLimitsAddressSpace = true;
+#endif
+#else
+inline constexpr bool kReaderLimitsAddressSpace = true;
+#endif
+
 // Serves one request in `request`: hands what the reader writes, its
 // progress and then its answer, to `write` as it comes; false when the
 // request is out of form.  With `limited`, first puts the request's limits

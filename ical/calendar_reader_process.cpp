@@ -165,7 +165,6 @@ HolidayCalendarContent ReadHolidayCalendarApartLimited(QByteArrayView bytes, Yea
     qsizetype sent = 0;
     ReaderAnswer answer(span);
     std::int64_t received = 0;
-    bool inForm = true;
     char buffer[64 * 1024];
     for (;;) {
         pollfd fds[2] = {{reader.answerIn(), POLLIN, 0}, {reader.requestOut(), POLLOUT, 0}};
@@ -196,8 +195,7 @@ HolidayCalendarContent ReadHolidayCalendarApartLimited(QByteArrayView bytes, Yea
             reader.kill();
             return Failure(ReaderFailure::AnswerTooLong);
         }
-        inForm = inForm && answer.take(QByteArrayView(buffer, n));
-        if (!inForm) {
+        if (!answer.take(QByteArrayView(buffer, n))) {
             reader.kill();
             return Failure(ReaderFailure::BadAnswer);
         }

@@ -216,7 +216,7 @@ bool ReaderAnswer::line(QByteArrayView text)
         return true;
     }
     if (word == "end" && f.size() == 1) {
-        if (part_ == Part::Progress || (part_ == Part::Dates && (!spanSeen_ || !countsSeen_)))
+        if (part_ == Part::Progress || (part_ == Part::Dates && !countsSeen_))
             return false;
         ended_ = true;
         return true;
@@ -278,19 +278,17 @@ bool ReaderAnswer::line(QByteArrayView text)
         return true;
     }
     if (word == "counts" && f.size() == 12 && spanSeen_ && !countsSeen_) {
+        // The event counts and the unreadable properties are ints, the
+        // cut of open repeats 0 or 1, the counts of dates larger.
+        constexpr std::int64_t kInt = std::numeric_limits<int>::max();
+        constexpr std::int64_t kCountMost[11] = {kInt, kInt, kInt, kInt, kInt, kInt, kMost, kMost, kInt, 1, kMost};
         std::int64_t v[11];
         for (int i = 0; i < 11; ++i) {
-            const auto n = Number(f[i + 1], 0, i == 9 ? 1 : kMost);
+            const auto n = Number(f[i + 1], 0, kCountMost[i]);
             if (!n)
                 return false;
             v[i] = *n;
         }
-        for (int i = 0; i < 6; ++i) {
-            if (v[i] > std::numeric_limits<int>::max())
-                return false;
-        }
-        if (v[8] > std::numeric_limits<int>::max())
-            return false;
         dates_.timedEvents = static_cast<int>(v[0]);
         dates_.cancelledEvents = static_cast<int>(v[1]);
         dates_.undatedEvents = static_cast<int>(v[2]);
@@ -335,7 +333,8 @@ bool ReaderAnswer::line(QByteArrayView text)
         const auto last = Number(f[2], firstDay, lastDay);
         const auto index = Number(f[3], 0, static_cast<std::int64_t>(names_.size()) - 1);
         const auto working = Number(f[4], 0, 1);
-        if (!first || !last || !index || !working || *first > *last || !inSpan(*first, *last))
+        // Within the span as its run is: content() checks that.
+        if (!first || !last || !index || !working || *first > *last)
             return false;
         dates_.named.push_back({{CalendarDate::fromSerial(*first), CalendarDate::fromSerial(*last)},
                                 names_[static_cast<std::size_t>(*index)],

@@ -1,3 +1,9 @@
+// The import of a calendar file's dates into the settings.  Divisions:
+//   what the file holds      the dates skipped, a refusal's reason, a reader
+//                            that failed, each put in words
+//   the plan and the import  the file's dates against the lists: counted
+//                            first, then added all or nothing
+//   a file read              the file read from the disk, refused or imported
 #include "ical/holiday_calendar.h"
 
 #include "ical/holiday_calendar_messages.h"
@@ -35,6 +41,8 @@ bool InRuns(const std::vector<DateRun>& runs, CalendarDate d)
 }
 
 } // namespace
+
+// ---- what the file holds ----
 
 QStringList DescribeSkipped(const HolidayCalendarDates& dates, bool withOutside)
 {
@@ -262,6 +270,8 @@ QString HolidayCalendarName(const HolidayCalendarDates& dates, CalendarDate d)
     return HolidayNameFrom(names.join(QStringLiteral(" / ")));
 }
 
+// ---- the plan and the import ----
+
 HolidayImportPlan PlanHolidayImport(const CalendarState& state, const HolidayCalendarDates& file)
 {
     // The working days go to a list of their own.
@@ -380,6 +390,8 @@ HolidayImport ApplyHolidayCalendar(CalendarState& state, const HolidayCalendarDa
     return {plan.fresh > 0 || named || !addedWorking.empty(), false, plan.message, std::move(added),
             std::move(addedWorking)};
 }
+
+// ---- a file read ----
 
 QString DescribeNothingToImport(const HolidayCalendarDates& dates)
 {

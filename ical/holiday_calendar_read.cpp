@@ -2,8 +2,7 @@
 // checked and its days taken, or its repeats expanded.  Divisions:
 //   the checks of one event     names, repeated and impossible properties,
 //                               repeats that are not imported
-//   occurrences                 libical's expansion handed over day by day,
-//                               and whether a rule gives its own start
+//   occurrences                 libical's expansion handed over day by day
 //   CalendarReader              the file's calendars, zones and events, read
 //                               in one walk: zones checked, the budget
 //                               (repeat_budget.h) and libical's known faults
@@ -49,6 +48,8 @@ using namespace ical;
 // before libical sees the file; counting more than libical would only ever
 // refuse a file that no calendar program writes.
 constexpr int kMostNesting = 64;
+
+// ---- the checks of one event ----
 
 // libical stops the program on some errors unless told not to.
 void PrepareLibical()
@@ -158,6 +159,7 @@ std::optional<EventFault> UnsupportedRepeat(icalcomponent* event)
     return std::nullopt;
 }
 
+// ---- occurrences ----
 
 // libical hands over each occurrence as a span in UTC; its day is the one
 // of its start in the event's own time zone.  The start is a midnight there;
@@ -182,26 +184,7 @@ void AddOccurrence(icalcomponent* /*event*/, icaltime_span* span, void* data)
     expansion->add(day, day + expansion->length - 1);
 }
 
-// Whether the event's RRULE, if it has one, gives its DTSTART first, or
-// the start is left out on purpose by an EXDATE.
-bool StartsOnItsStart(icalcomponent* event)
-{
-    icalproperty* rrule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
-    if (rrule == nullptr)
-        return true;
-    const icaltimetype start = icalcomponent_get_dtstart(event);
-    for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY); p != nullptr;
-         p = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY)) {
-        if (icaltime_compare_date_only(icalproperty_get_exdate(p), start) == 0)
-            return true;
-    }
-    icalrecur_iterator* walk = icalrecur_iterator_new(icalproperty_get_rrule(rrule), start);
-    if (walk == nullptr)
-        return false;
-    const icaltimetype first = icalrecur_iterator_next(walk);
-    icalrecur_iterator_free(walk);
-    return !icaltime_is_null_time(first) && icaltime_compare(first, start) == 0;
-}
+// ---- CalendarReader ----
 
 // The zone that a calendar names in X-WR-TIMEZONE: its own VTIMEZONE of
 // that name, else the system's zone of that name; nothing when it names
@@ -600,7 +583,7 @@ private:
         const EventPart& part = events_[repeating.index];
         if (place_)
             place_(EventName(repeating.event), repeating.ruleLine > 0 ? "RRULE" : "RDATE", repeating.ruleLine);
-        if (!StartsOnItsStart(repeating.event)) {
+        if (LeavesOutItsStart(repeating.event)) {
             HolidayCalendarProblem problem =
                 eventProblem(HolidayCalendarProblem::Kind::Misexpanded, part, "RRULE", repeating.ruleLine);
             problem.repeat = MisexpandedRepeat::StartLeftOut;

@@ -23,7 +23,6 @@ std::string NamedInError(const char* words)
 
 } // namespace
 
-// The properties that bear an event's dates (and whether it counts at all).
 bool BearsEventDates(const std::string& name)
 {
     static const std::set<std::string> kNames = {"DTSTART", "DTEND",  "DURATION",      "RRULE", "RDATE",
@@ -31,20 +30,12 @@ bool BearsEventDates(const std::string& name)
     return kNames.count(name) != 0;
 }
 
-// The properties that bear a time zone's changes.
 bool BearsZoneChanges(const std::string& name)
 {
     static const std::set<std::string> kNames = {"TZID", "DTSTART", "RRULE", "RDATE", "TZOFFSETFROM", "TZOFFSETTO"};
     return kNames.count(name) != 0;
 }
 
-
-// The first property of `component` itself that libical could not read and
-// that `matters` names, found in the file's lines: libical keeps the
-// properties in the file's order and puts an X-LIC-ERROR in place of one it
-// dropped, or after one with a parameter it could not read.  A property of
-// the file that libical dropped without a word is one too.  Faults that do
-// not matter are passed over.
 std::optional<PropertyFault> FindFault(icalcomponent* component, const FileComponent* lines,
                                        bool (*matters)(const std::string&))
 {
@@ -96,8 +87,6 @@ std::optional<PropertyFault> FindFault(icalcomponent* component, const FileCompo
     return fault;
 }
 
-// The line of libical's property `p` of `component`: the file's property of
-// that name with the same place among its namesakes.
 int LineOf(icalcomponent* component, icalproperty* p, const FileComponent* lines)
 {
     const icalproperty_kind kind = icalproperty_isa(p);
@@ -108,7 +97,6 @@ int LineOf(icalcomponent* component, icalproperty* p, const FileComponent* lines
     return NthPropertyLine(lines, PropertyName(p), index);
 }
 
-// The `index`-th property of `kind`.
 icalproperty* NthProperty(icalcomponent* component, icalproperty_kind kind, int index)
 {
     icalproperty* p = icalcomponent_get_first_property(component, kind);
@@ -116,4 +104,5 @@ icalproperty* NthProperty(icalcomponent* component, icalproperty_kind kind, int 
         p = icalcomponent_get_next_property(component, kind);
     return p;
 }
+
 } // namespace daytab::ical

@@ -69,23 +69,61 @@ bool WeekNumbersGoWrong(const icalrecurrencetype& rule, int firstYear, int lastY
     return false;
 }
 
+// libical's known faults of a parsed rule, each with the test that finds
+// it; the first that applies is the one reported.
+struct KnownFault {
+    MisexpandedRepeat repeat;
+    bool (*applies)(const icalrecurrencetype& rule, int firstYear, int lastYear);
+};
+
+constexpr KnownFault kKnownFaults[] = {
+    {MisexpandedRepeat::YearlyMonthDayWithoutMonth,
+     [](const icalrecurrencetype& rule, int, int) {
+         return rule.freq == ICAL_YEARLY_RECURRENCE && !IsEmptyList(rule.by_month_day) && IsEmptyList(rule.by_month);
+     }},
+    {MisexpandedRepeat::DailyNegativeMonthDay,
+     [](const icalrecurrencetype& rule, int, int) {
+         return rule.freq == ICAL_DAILY_RECURRENCE && AnyNegative(rule.by_month_day, ICAL_BY_MONTHDAY_SIZE);
+     }},
+    {MisexpandedRepeat::WeeklySetPosition,
+     [](const icalrecurrencetype& rule, int, int) {
+         return rule.freq == ICAL_WEEKLY_RECURRENCE && !IsEmptyList(rule.by_set_pos);
+     }},
+    {MisexpandedRepeat::YearDayWithMonth,
+     [](const icalrecurrencetype& rule, int, int) {
+         return !IsEmptyList(rule.by_year_day) && !IsEmptyList(rule.by_month);
+     }},
+    {MisexpandedRepeat::WeekNumberAtTurnOfYear, WeekNumbersGoWrong},
+};
+
 } // namespace
 
 MisexpandedRepeat KnownMisexpansion(const icalrecurrencetype& rule, int firstYear, int lastYear)
 {
-    const bool monthDays = !IsEmptyList(rule.by_month_day);
-    const bool months = !IsEmptyList(rule.by_month);
-    if (rule.freq == ICAL_YEARLY_RECURRENCE && monthDays && !months)
-        return MisexpandedRepeat::YearlyMonthDayWithoutMonth;
-    if (rule.freq == ICAL_DAILY_RECURRENCE && AnyNegative(rule.by_month_day, ICAL_BY_MONTHDAY_SIZE))
-        return MisexpandedRepeat::DailyNegativeMonthDay;
-    if (rule.freq == ICAL_WEEKLY_RECURRENCE && !IsEmptyList(rule.by_set_pos))
-        return MisexpandedRepeat::WeeklySetPosition;
-    if (!IsEmptyList(rule.by_year_day) && months)
-        return MisexpandedRepeat::YearDayWithMonth;
-    if (WeekNumbersGoWrong(rule, firstYear, lastYear))
-        return MisexpandedRepeat::WeekNumberAtTurnOfYear;
+    for (const KnownFault& fault : kKnownFaults) {
+        if (fault.applies(rule, firstYear, lastYear))
+            return fault.repeat;
+    }
     return MisexpandedRepeat::None;
+}
+
+bool LeavesOutItsStart(icalcomponent* event)
+{
+    icalproperty* rrule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
+    if (rrule == nullptr)
+        return false;
+    const icaltimetype start = icalcomponent_get_dtstart(event);
+    for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY); p != nullptr;
+         p = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY)) {
+        if (icaltime_compare_date_only(icalproperty_get_exdate(p), start) == 0)
+            return false;
+    }
+    icalrecur_iterator* walk = icalrecur_iterator_new(icalproperty_get_rrule(rrule), start);
+    if (walk == nullptr)
+        return true;
+    const icaltimetype first = icalrecur_iterator_next(walk);
+    icalrecur_iterator_free(walk);
+    return icaltime_is_null_time(first) || icaltime_compare(first, start) != 0;
 }
 
 } // namespace daytab::ical

@@ -903,31 +903,31 @@ class RegionTest(TempFolderTest):
         listed = [datetime.date(2027, 3, 30)]
         before = settings_text({0, 6}, listed)
         path = write_file(self.folder, "region.dat", before)
-        self.assertEqual(run(["--settings", path, "--set-region", "de-by"]), (0, "", ""))
-        with open(path, newline="") as f:
-            self.assertEqual(f.read(), before + "--- Region ----------\r\nDE-BY\r\n")
-        # The file's region counts from now on, and --region still overrides it.
-        self.assertEqual(run(["--settings", path, "--add", "1", "2027-03-26"]), (0, "2027-04-01\n", ""))
-        self.assertEqual(run(["--settings", path, "--region", "none", "--add", "1", "2027-03-26"]),
-                         (0, "2027-03-29\n", ""))
-        self.assertEqual(run(["--settings", path, "--set-region", "none"]), (0, "", ""))
-        with open(path, newline="") as f:
-            self.assertEqual(f.read(), before)
-        # The choices of days are written after the code, and count: 24
-        # December 2027, a Friday, is a bank holiday in Germany.
-        self.assertEqual(run(["--settings", path, "--set-region", "DE", "--bank-holidays"]), (0, "", ""))
-        with open(path, newline="") as f:
-            self.assertEqual(f.read(), before + "--- Region ----------\r\nDE\r\nbank holidays\r\n")
-        self.assertEqual(run(["--settings", path, "--add", "1", "2027-12-23"]), (0, "2027-12-27\n", ""))
-        self.assertEqual(run(["--settings", path, "--set-region", "BR", "--optional-days", "--bank-holidays"]),
-                         (0, "", ""))
-        with open(path, newline="") as f:
-            self.assertEqual(f.read(), before + "--- Region ----------\r\nBR\r\nbank holidays\r\noptional days\r\n")
-        self.assertEqual(run(["--settings", path, "--set-region", "DE"]), (0, "", ""))
-        with open(path, newline="") as f:
-            self.assertEqual(f.read(), before + "--- Region ----------\r\nDE\r\n")
-        self.assertEqual(run(["--settings", path, "--add", "1", "2027-12-23"]), (0, "2027-12-24\n", ""))
-        self.assertEqual(run(["--settings", path, "--set-region", "none"]), (0, "", ""))
+        # One after the other: name: (--set-region's arguments, the region
+        # section written after the rest or None for none, then questions
+        # and their answers with that file).  The choices of days are written
+        # after the code, and count: 24 December 2027, a Friday, is a bank
+        # holiday in Germany; --region still overrides the file's region.
+        steps = {
+            "a region": (["de-by"], "DE-BY\r\n",
+                         [(["--add", "1", "2027-03-26"], "2027-04-01\n"),
+                          (["--region", "none", "--add", "1", "2027-03-26"], "2027-03-29\n")]),
+            "none": (["none"], None, []),
+            "bank holidays": (["DE", "--bank-holidays"], "DE\r\nbank holidays\r\n",
+                              [(["--add", "1", "2027-12-23"], "2027-12-27\n")]),
+            "both choices": (["BR", "--optional-days", "--bank-holidays"],
+                             "BR\r\nbank holidays\r\noptional days\r\n", []),
+            "no choices": (["DE"], "DE\r\n", [(["--add", "1", "2027-12-23"], "2027-12-24\n")]),
+            "none again": (["none"], None, []),
+        }
+        for name, (args, region, questions) in steps.items():
+            with self.subTest(name):
+                self.assertEqual(run(["--settings", path, "--set-region", *args]), (0, "", ""))
+                with open(path, newline="") as f:
+                    self.assertEqual(f.read(), before + ("" if region is None else
+                                                         "--- Region ----------\r\n" + region))
+                for question, answer in questions:
+                    self.assertEqual(run(["--settings", path, *question]), (0, answer, ""))
         # A new file is made with the start-up settings and the region.
         new = os.path.join(self.folder, "new", "daytab.dat")
         status, out, err = run(["--settings", new, "--set-region", "US"])

@@ -3,6 +3,7 @@
 // the export read back.
 
 #include "calendar.h"
+#include "calendar_file_helpers.h"
 #include "calendar_reader_process.h"
 #include "date_text.h"
 #include "holiday_name.h"
@@ -53,19 +54,6 @@ std::vector<std::string> Days(const HolidayCalendarDates& dates)
     return days;
 }
 
-// A calendar around the given lines, CRLF line ends.
-QByteArray Calendar(const std::string& body)
-{
-    std::string text = "BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:-//Test//Test//EN\n" + body + "END:VCALENDAR\n";
-    std::string crlf;
-    for (char c : text) {
-        if (c == '\n')
-            crlf += '\r';
-        crlf += c;
-    }
-    return QByteArray::fromStdString(crlf);
-}
-
 QByteArray Event(const std::string& lines)
 {
     return Calendar("BEGIN:VEVENT\nUID:test-event\nDTSTAMP:20260101T000000Z\n" + lines + "END:VEVENT\n");
@@ -80,16 +68,6 @@ const std::string kBerlinZone = "BEGIN:VTIMEZONE\nTZID:Europe/Berlin\n"
                                 "END:VTIMEZONE\n";
 
 const YearSpan k2027To2028{2027, 2028};
-
-HolidayCalendarDates ReadDates(const QByteArray& bytes, YearSpan span = k2027To2028)
-{
-    HolidayCalendarContent content = ReadHolidayCalendar(bytes, span);
-    if (const auto* problem = std::get_if<HolidayCalendarProblem>(&content)) {
-        ADD_FAILURE() << "refused: " << DescribeHolidayCalendarProblem(*problem).toStdString();
-        return {};
-    }
-    return std::get<HolidayCalendarDates>(content);
-}
 
 // --- The shapes that calendar programs export ----------------------------------
 
@@ -937,7 +915,7 @@ class NameTest : public testing::TestWithParam<NameCase> {};
 TEST_P(NameTest, EachDayGetsTheNamesOfItsEvents)
 {
     const NameCase& c = GetParam();
-    const HolidayCalendarDates dates = ReadDates(Calendar(c.body));
+    const HolidayCalendarDates dates = ReadDates(Calendar(c.body), k2027To2028);
     std::vector<std::pair<std::string, std::string>> got;
     for (const std::string& day : Days(dates)) {
         const CalendarDate d = FromQDate(QDate::fromString(QString::fromStdString(day), Qt::ISODate));

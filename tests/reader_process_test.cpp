@@ -1,9 +1,13 @@
 // Calendar files read in the reader process: what it answers is what the
 // reader gives in this process; libical made to crash, spin, take all
 // memory or garble the answer there ends the reader and is a refusal that
-// names the rule; a reader that is no reader is refused; Cancel kills it at
-// once; and the program believes no answer that is out of form.
+// names the rule; a reader that is no reader, or that is killed or gone
+// before its work is done, is refused, as is one there are no descriptors
+// to start; Cancel kills it at once; and the program believes no answer
+// that is out of form.
 
+#include "calendar_file_helpers.h"
+#include "calendar_reader_child.h"
 #include "calendar_reader_process.h"
 #include "holiday_calendar.h"
 #include "test_printers.h"
@@ -15,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <cstdlib>
 #include <string>
 
@@ -24,25 +30,12 @@ namespace {
 
 using Kind = HolidayCalendarProblem::Kind;
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-
-QByteArray Crlf(QByteArray text)
-{
-    return text.replace("\n", "\r\n");
-}
-
 // A calendar with a plain event on line 5 and a yearly one whose RRULE is
 // on line 11.
-const QByteArray kTwoEvents = Crlf("BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:-//Test//Test//EN\n"
-                                   "BEGIN:VEVENT\nUID:a\nSUMMARY:Founders\xe2\x80\xae Day\n"
-                                   "DTSTART;VALUE=DATE:20270301\nEND:VEVENT\n"
-                                   "BEGIN:VEVENT\nUID:b\nRRULE:FREQ=YEARLY;BYMONTH=12;BYMONTHDAY=24,31\n"
-                                   "SUMMARY:Closed\nDTSTART;VALUE=DATE:20261224\nEND:VEVENT\n"
-                                   "END:VCALENDAR\n");
+const QByteArray kTwoEvents = Calendar("BEGIN:VEVENT\nUID:a\nSUMMARY:Founders\xe2\x80\xae Day\n"
+                                       "DTSTART;VALUE=DATE:20270301\nEND:VEVENT\n"
+                                       "BEGIN:VEVENT\nUID:b\nRRULE:FREQ=YEARLY;BYMONTH=12;BYMONTHDAY=24,31\n"
+                                       "SUMMARY:Closed\nDTSTART;VALUE=DATE:20261224\nEND:VEVENT\n");
 constexpr int kRuleLine = 11;
 
 const YearSpan k2027To2028{2027, 2028};
@@ -137,8 +130,8 @@ class ReaderFaultTest : public ReaderProcessTest, public testing::WithParamInter
 TEST_P(ReaderFaultTest, EndsTheReaderAndNamesTheRule)
 {
     const FaultCase& c = GetParam();
-    if (kSanitized && std::string(c.fault) == "hog")
-        GTEST_SKIP() << "the sanitizer build's reader has no limit on its address space";
+    if (!kReaderLimitsAddressSpace && std::string(c.fault) == "hog")
+        GTEST_SKIP() << "this build's reader has no limit on its address space";
     CalendarReaderLimits limits;
     limits.cpuSeconds = c.cpuSeconds;
     limits.addressSpace = c.addressSpace;
@@ -214,6 +207,64 @@ TEST_F(ReaderProcessTest, AReaderThatIsNoReaderIsRefused)
         EXPECT_EQ(std::get<HolidayCalendarProblem>(content).kind, Kind::ReaderFailed);
         EXPECT_EQ(std::get<HolidayCalendarProblem>(content).failure, c.failure);
     }
+}
+
+// A reader that ends before its work is done: killed in the middle of its
+// answer or after all of it, or gone before it has read the request, which
+// the program is still writing (and must not end on SIGPIPE for it).
+TEST_F(ReaderProcessTest, AReaderThatEndsBeforeItsWorkIsDoneIsRefused)
+{
+    const QByteArray answer = FormatReaderProgress(1, 2) + FormatReaderAnswer(ReadHolidayCalendar(kTwoEvents, k2027To2028));
+    const QString answerPath = QDir(folder.path()).filePath(QStringLiteral("answer"));
+    {
+        QFile file(answerPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(answer), answer.size());
+    }
+    // More than a socket's buffer holds, less than the largest file read.
+    const QByteArray large = kTwoEvents + QByteArray(3 * 1024 * 1024, 'x');
+    const QByteArray cat = "cat '" + QFile::encodeName(answerPath) + "'";
+    struct Case {
+        const char* name;
+        QByteArray script;
+        QByteArray file;
+        ReaderFailure failure;
+    };
+    const Case cases[] = {
+        {"KilledMidAnswer", "cat >/dev/null\n" + cat + " | head -c " + QByteArray::number(answer.size() / 2) +
+                                "\nkill -KILL $$\n",
+         kTwoEvents, ReaderFailure::OutOfTime},
+        {"KilledAfterAWholeAnswer", "cat >/dev/null\n" + cat + "\nkill -KILL $$\n", kTwoEvents,
+         ReaderFailure::OutOfTime},
+        {"CrashesAfterAWholeAnswer", "cat >/dev/null\n" + cat + "\nkill -SEGV $$\n", kTwoEvents,
+         ReaderFailure::Crashed},
+        {"GoneBeforeReadingTheRequest", "exit 0\n", large, ReaderFailure::BadAnswer},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        useScript(c.script);
+        const auto content = ReadHolidayCalendarApart(c.file, k2027To2028);
+        ASSERT_TRUE(std::holds_alternative<HolidayCalendarProblem>(content));
+        EXPECT_EQ(std::get<HolidayCalendarProblem>(content).kind, Kind::ReaderFailed);
+        EXPECT_EQ(std::get<HolidayCalendarProblem>(content).failure, c.failure);
+    }
+}
+
+// With no descriptors left for the reader's pipes it is not started.
+TEST_F(ReaderProcessTest, NoDescriptorsLeftIsAReaderNotStarted)
+{
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &before), 0);
+    rlimit none = before;
+    none.rlim_cur = 3;   // standard input, output and error, and nothing more
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+    const auto content = ReadHolidayCalendarApart(kTwoEvents, k2027To2028);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &before), 0);
+    ASSERT_TRUE(std::holds_alternative<HolidayCalendarProblem>(content));
+    EXPECT_EQ(std::get<HolidayCalendarProblem>(content).kind, Kind::ReaderFailed);
+    EXPECT_EQ(std::get<HolidayCalendarProblem>(content).failure, ReaderFailure::NotStarted);
+    // And with them back, the next reading works as ever.
+    EXPECT_EQ(ReadHolidayCalendarApart(kTwoEvents, k2027To2028), ReadHolidayCalendar(kTwoEvents, k2027To2028));
 }
 
 // Cancel kills the reader at once, however busy it is.

@@ -4,6 +4,7 @@
 // the export's working dates read back as working dates.
 
 #include "calendar.h"
+#include "calendar_file_helpers.h"
 #include "holiday_calendar.h"
 #include "test_printers.h"
 #include "working_dates.h"
@@ -22,18 +23,6 @@ namespace {
 
 constexpr CalendarDate Ymd(int y, int m, int d) { return CalendarDate::fromYmd(y, m, d); }
 
-QByteArray Calendar(const std::string& events)
-{
-    std::string text = "BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:-//Test//Test//EN\n" + events + "END:VCALENDAR\n";
-    std::string crlf;
-    for (char c : text) {
-        if (c == '\n')
-            crlf += '\r';
-        crlf += c;
-    }
-    return QByteArray::fromStdString(crlf);
-}
-
 // A whole-day event from `first` (yyyymmdd) for `days` days.
 std::string DayEvent(const std::string& uid, const std::string& first, int days, const std::string& more)
 {
@@ -42,15 +31,7 @@ std::string DayEvent(const std::string& uid, const std::string& first, int days,
            start.addDays(days).toString(QStringLiteral("yyyyMMdd")).toStdString() + "\n" + more + "END:VEVENT\n";
 }
 
-HolidayCalendarDates Read(const QByteArray& bytes, YearSpan span = {2026, 2026})
-{
-    const HolidayCalendarContent content = ReadHolidayCalendar(bytes, span);
-    if (const auto* problem = std::get_if<HolidayCalendarProblem>(&content)) {
-        ADD_FAILURE() << "refused: " << DescribeHolidayCalendarProblem(*problem).toStdString();
-        return {};
-    }
-    return std::get<HolidayCalendarDates>(content);
-}
+constexpr YearSpan k2026{2026, 2026};
 
 std::vector<CalendarDate> Days(const std::vector<DateRun>& runs)
 {
@@ -96,7 +77,7 @@ TEST(WorkingDayEvents, SplitTakesTheMarkedDaysOutOfTheHolidays)
         // A working day inside a run of days off cuts the run in two.
         DayEvent("long", "20260501", 5, "SUMMARY:劳动节(休)\n") +
         DayEvent("inside", "20260503", 1, "SUMMARY:劳动节补班\n"));
-    const WorkingDaySplit split = SplitWorkingDays(Read(file));
+    const WorkingDaySplit split = SplitWorkingDays(ReadDates(file, k2026));
     EXPECT_EQ(split.working,
               (std::vector<CalendarDate>{Ymd(2026, 2, 14), Ymd(2026, 2, 28), Ymd(2026, 3, 7), Ymd(2026, 5, 3)}));
     std::vector<CalendarDate> off;
@@ -120,9 +101,10 @@ protected:
 TEST_F(WorkingDayImportTest, PlanCountsThemApartAndApplyListsThem)
 {
     ASSERT_TRUE(AddWorkingDate(state, Ymd(2026, 2, 28)));
-    const HolidayCalendarDates dates = Read(Calendar(DayEvent("off", "20260216", 2, "SUMMARY:春节(休)\n") +
+    const HolidayCalendarDates dates = ReadDates(Calendar(DayEvent("off", "20260216", 2, "SUMMARY:春节(休)\n") +
                                                      DayEvent("a", "20260214", 1, "SUMMARY:春节(班)\n") +
-                                                     DayEvent("b", "20260228", 1, "SUMMARY:春节(班)\n")));
+                                                     DayEvent("b", "20260228", 1, "SUMMARY:春节(班)\n")),
+                                                 k2026);
     const HolidayImportPlan plan = PlanHolidayImport(state, dates);
     EXPECT_EQ(plan.fresh, 2);
     EXPECT_EQ(plan.workingDates, 2);
@@ -145,8 +127,9 @@ TEST_F(WorkingDayImportTest, TooManyWorkingDaysAddNothing)
     for (int i = 0; i < kWorkingDateCapacity; ++i)
         ASSERT_TRUE(AddWorkingDate(state, Ymd(2030, 1, 1) + std::chrono::days{i}));
     const CalendarState before = state;
-    const HolidayCalendarDates dates = Read(Calendar(DayEvent("off", "20260216", 2, "SUMMARY:春节(休)\n") +
-                                                     DayEvent("a", "20260214", 1, "SUMMARY:春节(班)\n")));
+    const HolidayCalendarDates dates = ReadDates(Calendar(DayEvent("off", "20260216", 2, "SUMMARY:春节(休)\n") +
+                                                     DayEvent("a", "20260214", 1, "SUMMARY:春节(班)\n")),
+                                                 k2026);
     const HolidayImport import = ApplyHolidayCalendar(state, dates);
     EXPECT_TRUE(import.refused);
     EXPECT_EQ(state, before);
@@ -170,7 +153,7 @@ TEST_F(WorkingDayImportTest, ExportedWorkingDatesComeBackAsWorkingDates)
 
     CalendarState again;
     SetStartupDefaults(again, Ymd(2026, 1, 10));
-    const HolidayImport import = ApplyHolidayCalendar(again, Read(exported));
+    const HolidayImport import = ApplyHolidayCalendar(again, ReadDates(exported, k2026));
     EXPECT_FALSE(import.refused) << import.message.toStdString();
     EXPECT_EQ(again.WorkingDates, (std::vector<CalendarDate>{Ymd(2026, 2, 14), Ymd(2026, 2, 28), Ymd(2026, 9, 20),
                                                              Ymd(2026, 10, 10)}));
