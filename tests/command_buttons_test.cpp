@@ -23,10 +23,6 @@ namespace daytab {
 
 namespace {
 
-const QColor kLightGrey(192, 192, 192);
-const QColor kWhite(255, 255, 255);
-const QColor kRed(128, 0, 0);
-
 constexpr CalendarDate March(int day) { return CalendarDate::fromYmd(2024, 3, day); }
 
 // The start-up settings as the file holds them.
@@ -88,14 +84,6 @@ protected:
                     window->windowHandle()->close();
             },
             answer);
-    }
-    // Background of the cell of `d` in the March 2024 view (row 1 of the grid
-    // starts on 25 February).
-    QColor cellColour(CalendarDate d) const
-    {
-        const int index = d.serial() - CalendarDate::fromYmd(2024, 2, 25).serial();
-        // A point inside the cell away from its text and outline.
-        return colourAt(pixelAt((index % 7) * 100 + 85, (index / 7 + 1) * 100 + 80));
     }
 
     QTemporaryDir folder;
@@ -168,11 +156,11 @@ TEST_F(CommandButtonsTest, ReadReplacesSettingsAndRedrawsKeepingSelectionStartAn
 
     // The view shows the file's settings: Sunday white, Monday grey, the
     // holidays grey; the red frame stays on the selected date.
-    EXPECT_EQ(cellColour(March(10)), kWhite);
-    EXPECT_EQ(cellColour(March(11)), kLightGrey);
-    EXPECT_EQ(cellColour(March(13)), kLightGrey);
-    EXPECT_EQ(cellColour(March(29)), kLightGrey);
-    EXPECT_EQ(cellColour(March(14)), kWhite);
+    EXPECT_EQ(shadeOf(March(10)), kWhite);
+    EXPECT_EQ(shadeOf(March(11)), kLightGrey);
+    EXPECT_EQ(shadeOf(March(13)), kLightGrey);
+    EXPECT_EQ(shadeOf(March(29)), kLightGrey);
+    EXPECT_EQ(shadeOf(March(14)), kWhite);
     EXPECT_EQ(colourAt(pixelAt(300, 300) + QPoint(1, 1)), kRed);
 
     // Month, grid, selection, the start and the count stay as they were; the
@@ -206,7 +194,7 @@ TEST_F(CommandButtonsTest, SaveThenReadBringsBackWhatWasSavedAfterUnsavedChanges
     AddHoliday(state(), March(21));
     state().WeekendDays[4] = Flag::kFalse;
     window->DrawMonth(state().CurrentMonth);
-    ASSERT_EQ(cellColour(March(20)), kWhite);
+    ASSERT_EQ(shadeOf(March(20)), kWhite);
 
     // The unsaved changes are asked about first.
     const std::vector<SeenBox> asked = clickAnswering("Command2_2", "readButton");
@@ -215,9 +203,9 @@ TEST_F(CommandButtonsTest, SaveThenReadBringsBackWhatWasSavedAfterUnsavedChanges
     EXPECT_EQ(state().WeekendDays[4], Flag::kTrue);
     ASSERT_EQ(state().HolidayCount, 1);
     EXPECT_EQ(state().Holidays[1], March(20));
-    EXPECT_EQ(cellColour(March(21)), kWhite);
-    EXPECT_EQ(cellColour(March(19)), kWhite);
-    EXPECT_EQ(cellColour(March(20)), kLightGrey);   // Wednesday, a weekend day again
+    EXPECT_EQ(shadeOf(March(21)), kWhite);
+    EXPECT_EQ(shadeOf(March(19)), kWhite);
+    EXPECT_EQ(shadeOf(March(20)), kLightGrey);   // Wednesday, a weekend day again
 }
 
 TEST_F(CommandButtonsTest, ReadOfAMissingOrDamagedFileWarnsAndChangesNothing)
@@ -258,8 +246,8 @@ TEST_F(CommandButtonsTest, ReadWithNamesLeftOutKeepsTheDatesAndWarns)
     EXPECT_EQ(state().Holidays[1], Holiday(March(13), "March holiday"));
     EXPECT_EQ(state().Holidays[2], Holiday(March(29)));
     // Drawn before the warning shows: both days are grey.
-    EXPECT_EQ(cellColour(March(13)), kLightGrey);
-    EXPECT_EQ(cellColour(March(29)), kLightGrey);
+    EXPECT_EQ(shadeOf(March(13)), kLightGrey);
+    EXPECT_EQ(shadeOf(March(29)), kLightGrey);
     // What was read counts as stored: nothing to ask about on the way out.
     EXPECT_TRUE(endProgram(true, [](QMessageBox&) {}).empty());
 }
@@ -357,7 +345,7 @@ TEST_F(CommandButtonsTest, PerUserFileOfAnInstalledCopySavesAndReadsBack)
     ASSERT_EQ(clickAnswering("Command2_2", "readButton").size(), 1u);
     EXPECT_EQ(state().HolidayCount, 3);
     EXPECT_TRUE(IsHoliday(state(), March(14)));
-    EXPECT_EQ(cellColour(March(14)), kLightGrey);
+    EXPECT_EQ(shadeOf(March(14)), kLightGrey);
 }
 
 // Done, or closing the window, with nothing unsaved ends at once, as before:

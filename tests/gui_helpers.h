@@ -7,6 +7,7 @@
 #include "calendar.h"
 #include "caption_frame.h"
 #include "f_calendar.h"
+#include "month_grid_geometry.h"
 #include "picture_box.h"
 #include "storage/calendar_file.h"
 
@@ -41,6 +42,14 @@
 #include <string>
 
 namespace daytab {
+
+constexpr CalendarDate Ymd(int y, int m, int d) { return CalendarDate::fromYmd(y, m, d); }
+
+// The month view's colours: a working day's cell, a non-working day's (and
+// the weekday header's), and the selection's frame.
+inline const QColor kWhite(255, 255, 255);
+inline const QColor kLightGrey(192, 192, 192);
+inline const QColor kRed(128, 0, 0);
 
 // The bounding box of the pixels of `area` that stand out from `background`.
 inline QRect InkBounds(const QImage& image, QRect area, QColor background)
@@ -306,6 +315,15 @@ protected:
         return image.scaled(picture()->size());
     }
     QColor colourAt(QPoint p) const { return shown().pixelColor(p); }
+    // The shade of d's cell in the month on show, read inside its outline
+    // and a selection's frame, away from its text and a working date's mark.
+    QColor shadeOf(CalendarDate d) const
+    {
+        const MonthGridGeometry grid(*picture(), state());
+        const std::optional<GridCell> cell = grid.cellOf(d);
+        EXPECT_TRUE(cell.has_value()) << "the month on show has no cell for the date";
+        return cell ? colourAt(grid.cellPixels(*cell).topLeft() + QPoint(3, 3)) : QColor();
+    }
 
     void pressCell(int column, int row, Qt::MouseButton button = Qt::LeftButton) const
     {

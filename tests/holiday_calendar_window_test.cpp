@@ -35,14 +35,6 @@ namespace daytab {
 
 namespace {
 
-const QColor kLightGrey(192, 192, 192);
-const QColor kWhite(255, 255, 255);
-
-constexpr CalendarDate Ymd(int y, int m, int d)
-{
-    return CalendarDate::fromYmd(y, m, d);
-}
-
 QByteArray Calendar(const QByteArray& events)
 {
     QByteArray text = "BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:-//Test//Test//EN\n" + events + "END:VCALENDAR\n";
@@ -218,13 +210,6 @@ protected:
         ASSERT_TRUE(picture()->hasFocus());
     }
 
-    // Background of the cell of a date of the March 2027 view, whose first
-    // row starts on Sunday 28 February.
-    QColor cellColour(CalendarDate d) const
-    {
-        const int index = d.serial() - Ymd(2027, 2, 28).serial();
-        return colourAt(pixelAt((index % 7) * 100 + 85, (index / 7 + 1) * 100 + 80));
-    }
 
     struct Message {
         QString title;
@@ -243,7 +228,7 @@ TEST_F(HolidayCalendarWindowTest, ContextMenuImportsTheChosenFileAndRedrawsTheMo
 {
     const QString file = write("closing-days.ics", kClosingDays);
     const QSize size = window->size();
-    ASSERT_EQ(cellColour(Ymd(2027, 3, 11)), kWhite);
+    ASSERT_EQ(shadeOf(Ymd(2027, 3, 11)), kWhite);
     // An answer on show: Tuesday 9 March plus 1.
     auto* start = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
     auto* count = window->findChild<QLineEdit*>(QStringLiteral("Text2"));
@@ -263,8 +248,8 @@ TEST_F(HolidayCalendarWindowTest, ContextMenuImportsTheChosenFileAndRedrawsTheMo
 
     EXPECT_EQ(listed(), (std::vector<CalendarDate>{Ymd(2027, 3, 10), Ymd(2027, 3, 11), Ymd(2027, 3, 12)}));
     for (const CalendarDate d : listed())
-        EXPECT_EQ(cellColour(d), kLightGrey) << d.day();
-    EXPECT_EQ(cellColour(Ymd(2027, 3, 15)), kWhite) << "the meeting's day";
+        EXPECT_EQ(shadeOf(d), kLightGrey) << d.day();
+    EXPECT_EQ(shadeOf(Ymd(2027, 3, 15)), kWhite) << "the meeting's day";
     // The answer follows the imported days: past 10 to 12 March and the weekend.
     EXPECT_EQ(answer->text(), QStringLiteral("3/15/2027"));
     // The preview showed the shown year and the next, the dates and what
@@ -377,7 +362,7 @@ TEST_F(HolidayCalendarWindowTest, PreviewCancelChangesNothing)
     EXPECT_TRUE(previews[0].counts.contains(QStringLiteral("New: 2, already listed: 1"))) << previews[0].counts.toStdString();
     EXPECT_TRUE(previews[0].importEnabled);
     EXPECT_EQ(state(), before);
-    EXPECT_EQ(cellColour(Ymd(2027, 3, 10)), kWhite);
+    EXPECT_EQ(shadeOf(Ymd(2027, 3, 10)), kWhite);
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(unexpected.empty());
 }
@@ -530,7 +515,7 @@ TEST_F(HolidayCalendarWindowTest, DroppingAnIcsFileImportsIt)
     EXPECT_TRUE(outcome.enterAccepted);
     EXPECT_TRUE(outcome.dropAccepted);
     EXPECT_EQ(state().HolidayCount, 3);
-    EXPECT_EQ(cellColour(Ymd(2027, 3, 12)), kLightGrey);
+    EXPECT_EQ(shadeOf(Ymd(2027, 3, 12)), kLightGrey);
     ASSERT_EQ(previews.size(), 1u);
     EXPECT_TRUE(previews[0].counts.contains(QStringLiteral("New: 3")));
 }
@@ -544,7 +529,7 @@ TEST_F(HolidayCalendarWindowTest, FileGivenAtStartIsImportedOnceTheWindowRuns)
     EXPECT_EQ(state().HolidayCount, 0) << "imported before the event loop runs";
     EXPECT_EQ(play([] {}, {preview("ImportButton")}), 1u);
     EXPECT_EQ(state().HolidayCount, 3);
-    EXPECT_EQ(cellColour(Ymd(2027, 3, 12)), kLightGrey);
+    EXPECT_EQ(shadeOf(Ymd(2027, 3, 12)), kLightGrey);
     ASSERT_EQ(previews.size(), 1u);
     EXPECT_TRUE(previews[0].counts.contains(QStringLiteral("New: 3")));
     EXPECT_EQ(window->windowHandle()->title(), QStringLiteral("DAYTAB*")) << "the new holidays are unsaved";
@@ -579,7 +564,7 @@ TEST_F(HolidayCalendarWindowTest, DroppingAFileThatDoesNotFitShowsWhyAndChangesN
     // Import is disabled: the click does nothing, Cancel closes.
     EXPECT_EQ(play([&] { Drop(window.get(), file); }, {preview("ImportButton"), preview("CancelButton")}), 2u);
     EXPECT_EQ(listed(), std::vector<CalendarDate>{Ymd(2027, 3, 1)});
-    EXPECT_EQ(cellColour(Ymd(2027, 3, 2)), kWhite);
+    EXPECT_EQ(shadeOf(Ymd(2027, 3, 2)), kWhite);
     ASSERT_EQ(previews.size(), 2u);
     EXPECT_FALSE(previews[0].importEnabled);
     EXPECT_TRUE(previews[0].counts.contains(QStringLiteral("New: 730, already listed: 1"))) << previews[0].counts.toStdString();

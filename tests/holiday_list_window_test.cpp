@@ -23,15 +23,6 @@ namespace daytab {
 
 namespace {
 
-const QColor kLightGrey(192, 192, 192);
-const QColor kWhite(255, 255, 255);
-const QColor kRed(128, 0, 0);
-
-constexpr CalendarDate Ymd(int y, int m, int d)
-{
-    return CalendarDate::fromYmd(y, m, d);
-}
-
 class HolidayListWindowTest : public WindowTest {
 protected:
     void SetUp() override
@@ -46,17 +37,6 @@ protected:
             AddHoliday(state(), h.date, h.name);
         window->RedrawMonthView();
     }
-
-    PictureBox* picture() const { return control<PictureBox>("Picture2"); }
-    QPoint cellCentre(int column, int row) const
-    {
-        return picture()->toPixel((column - 1) * 100 + 50, (row - 1) * 100 + 50);
-    }
-    QColor cellColour(int column, int row) const
-    {
-        return shown().pixelColor(picture()->toPixel((column - 1) * 100 + 85, (row - 1) * 100 + 80));
-    }
-    QImage shown() const { return picture()->grab().toImage().scaled(picture()->size()); }
 
     // Plays `steps` against the dialog that `action` opens; the dialog is
     // checked to be the list and is handed to the steps.
@@ -255,7 +235,7 @@ TEST_F(HolidayListWindowTest, ANameIsEditedInPlaceWithF2AndCountsAsUnsaved)
 
 TEST_F(HolidayListWindowTest, RemoveTakesTheSelectedRowsAndDeleteTheCurrentOne)
 {
-    ASSERT_EQ(cellColour(5, 5), kLightGrey);   // Thursday 24 December
+    ASSERT_EQ(shadeOf(Ymd(2026, 12, 24)), kLightGrey);   // Thursday 24 December
     openWithCtrlL([&](HolidayListDialog& dialog, QTableView& table) {
         clickRow(table, 0);
         clickRow(table, 1, Qt::ShiftModifier);
@@ -270,8 +250,8 @@ TEST_F(HolidayListWindowTest, RemoveTakesTheSelectedRowsAndDeleteTheCurrentOne)
     });
     EXPECT_EQ(ListedDates(state()), (std::vector<CalendarDate>{Ymd(2026, 4, 3), Ymd(2026, 12, 25)}));
     // Redrawn once the dialog closed.
-    EXPECT_EQ(cellColour(5, 5), kWhite);
-    EXPECT_EQ(cellColour(6, 5), kLightGrey);   // Friday 25 December stays
+    EXPECT_EQ(shadeOf(Ymd(2026, 12, 24)), kWhite);
+    EXPECT_EQ(shadeOf(Ymd(2026, 12, 25)), kLightGrey);   // Friday 25 December stays
     EXPECT_TRUE(window->isWindowModified());
     EXPECT_TRUE(unexpected.empty());
 }

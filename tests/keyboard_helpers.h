@@ -14,8 +14,6 @@
 
 namespace daytab {
 
-constexpr CalendarDate Ymd(int y, int m, int d) { return CalendarDate::fromYmd(y, m, d); }
-
 // March 2024 starts on a Friday: its weeks run from 25 February (column 1,
 // row 2) to 6 April (column 7, row 7); the 15th is at column 6, row 4.
 constexpr CalendarDate kMarch15 = Ymd(2024, 3, 15);

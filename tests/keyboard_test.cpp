@@ -20,12 +20,6 @@
 
 namespace daytab {
 
-namespace {
-
-const QColor kRed(128, 0, 0);
-
-} // namespace
-
 // --- The focus cell ---------------------------------------------------------------
 
 TEST_F(KeyboardTest, FocusRingIsDrawnOnlyWhileTheGridHasTheFocus)

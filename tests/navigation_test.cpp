@@ -13,8 +13,6 @@ namespace {
 
 constexpr std::int16_t kYearBack = 0, kMonthBack = 1, kMonthOn = 2, kYearOn = 3;
 
-constexpr CalendarDate Ymd(int y, int m, int d) { return CalendarDate::fromYmd(y, m, d); }
-
 int DaysInMonth(int year, int month)
 {
     int days = 28;
@@ -33,7 +31,6 @@ std::array<std::array<CalendarDate, 8>, 7> GridOf(CalendarDate month)
 }
 
 const QColor kMark(0, 255, 0);   // a colour the month view never uses
-const QColor kRed(128, 0, 0);    // the selection frame
 
 class NavigationTest : public WindowTest {
 protected:

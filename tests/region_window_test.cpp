@@ -29,14 +29,6 @@ namespace daytab {
 
 namespace {
 
-const QColor kLightGrey(192, 192, 192);
-const QColor kWhite(255, 255, 255);
-
-constexpr CalendarDate Ymd(int y, int m, int d)
-{
-    return CalendarDate::fromYmd(y, m, d);
-}
-
 class RegionWindowTest : public WindowTest {
 protected:
     void SetUp() override
@@ -103,11 +95,6 @@ protected:
         const std::optional<GridCell> cell = MonthGridGeometry(*picture(), state()).cellOf(d);
         EXPECT_TRUE(cell.has_value());
         return cell.value_or(GridCell{});
-    }
-    QColor shadeOf(CalendarDate d) const
-    {
-        const GridCell cell = cellOf(d);
-        return colourAt(MonthGridGeometry(*picture(), state()).cellPixels(cell).topLeft() + QPoint(3, 3));
     }
     // The tooltip the month view shows over d's cell, "" for none.
     QString toolTipOf(CalendarDate d) const

@@ -21,9 +21,6 @@ namespace daytab {
 
 namespace {
 
-const QColor kLightGrey(192, 192, 192);
-const QColor kWhite(255, 255, 255);
-
 constexpr CalendarDate March(int day) { return CalendarDate::fromYmd(2024, 3, day); }
 
 // The weekday cells of the March 2024 view, row by row: 26 February to

@@ -24,10 +24,6 @@ using std::chrono::days;
 
 namespace {
 
-const QColor kRed(128, 0, 0);
-const QColor kLightGrey(192, 192, 192);
-const QColor kWhite(255, 255, 255);
-
 // March 2024 starts on a Friday: its six week rows run from 25 February to
 // 6 April.  February 2015 starts on a Sunday and fills four rows only.
 constexpr CalendarDate kMarch2024 = CalendarDate::fromYmd(2024, 3, 15);

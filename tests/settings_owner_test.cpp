@@ -45,7 +45,13 @@ const ChangeCase kChanges[] = {
     {"AHolidayRenamed", [](CalendarState& s) { SetHolidayName(s, Ymd(2026, 12, 25), "Christmas"); }, 1},
     {"AWeekendDayMore", [](CalendarState& s) { s.WeekendDays[6] = Flag::kTrue; }, 1},
     {"AWorkingDate", [](CalendarState& s) { s.WorkingDates.push_back(Ymd(2027, 1, 2)); }, 1},
-    {"ASubscription", [](CalendarState& s) { s.Subscriptions.push_back(Subscription{"https://example.org/a.ics"}); }, 1},
+    {"ASubscription",
+     [](CalendarState& s) {
+         Subscription added;
+         added.address = "https://example.org/a.ics";
+         s.Subscriptions.push_back(added);
+     },
+     1},
     {"OnlyTheMonthTurned", [](CalendarState& s) { s.CurrentMonth = Ymd(2027, 3, 1); }, 0},
     {"OnlyTheSelection", [](CalendarState& s) { s.SelectionActive = Flag::kTrue; }, 0},
     {"AddedAndTakenBack",

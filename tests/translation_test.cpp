@@ -29,9 +29,6 @@ namespace {
 
 const QString kFolder = QStringLiteral(DAYTAB_TRANSLATIONS_DIR);
 constexpr CalendarDate kDecember2026 = CalendarDate::fromYmd(2026, 12, 15);
-const QColor kLightGrey(192, 192, 192);
-const QColor kWhite(255, 255, 255);
-const QColor kRed(128, 0, 0);
 
 // The shipped languages, as the build lists them ("de,fr,...").
 QStringList ShippedLanguages()

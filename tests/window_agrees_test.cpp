@@ -27,11 +27,6 @@
 namespace daytab {
 namespace {
 
-constexpr CalendarDate Ymd(int y, int m, int d)
-{
-    return CalendarDate::fromYmd(y, m, d);
-}
-
 // Saturday and Sunday off; 1 and 2 April 2027 (Thursday, Friday) on the
 // list; Bavaria's public holidays (Easter Monday, 29 March 2027).
 const QByteArray kSavedFile = "--- Weekends ----------\r\ntrue\r\nfalse\r\nfalse\r\nfalse\r\nfalse\r\nfalse\r\ntrue\r\n"
@@ -348,7 +343,6 @@ TEST_F(WindowAgreesTest, EnterWithATypedStartShowsItsMonth)
     EXPECT_EQ(ask(QStringLiteral("7/31/2025"), QStringLiteral("0")), QStringLiteral("2025-07-31"));
     EXPECT_EQ(state().MonthGrid, grid);
 }
-
 
 // --- Save over a link whose file is gone -------------------------------------------------
 

@@ -16,9 +16,7 @@ namespace daytab {
 namespace {
 
 const QColor kBlack(0, 0, 0);
-const QColor kLightGrey(192, 192, 192);
 const QColor kDarkGrey(128, 128, 128);
-const QColor kWhite(255, 255, 255);
 const QColor kMark(0, 255, 0);   // a colour the month view never uses
 
 constexpr CalendarDate kMarch2024 = CalendarDate::fromYmd(2024, 3, 15);

@@ -34,9 +34,6 @@ namespace daytab {
 
 namespace {
 
-const QColor kLightGrey(192, 192, 192);
-const QColor kWhite(255, 255, 255);
-
 constexpr CalendarDate February(int day) { return CalendarDate::fromYmd(2026, 2, day); }
 
 // February 2026 starts on a Sunday: row 2 of the view is 1 to 7 February,

@@ -1028,10 +1028,6 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>لا يمكن الدمج: معًا ستصبح أيام الأسبوع السبعة كلها أيام عطلة أسبوعية. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</translation>
     </message>
     <message>
-        <source>DAYTAB</source>
-        <translation>DAYTAB</translation>
-    </message>
-    <message>
         <source>Replace writes the settings this window shows in its place. Cancel leaves the file as it is.</source>
         <translation>«استبدال» يكتب مكانه الإعدادات التي تعرضها هذه النافذة. «إلغاء» يترك الملف كما هو.</translation>
     </message>

@@ -1000,10 +1000,6 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Die beiden lassen sich nicht zusammenführen: Zusammen würden alle sieben Wochentage zu Wochenendtagen. „Ersetzen“ schreibt nur, was dieses Fenster zeigt.</translation>
     </message>
     <message>
-        <source>DAYTAB</source>
-        <translation>DAYTAB</translation>
-    </message>
-    <message>
         <source>Replace writes the settings this window shows in its place. Cancel leaves the file as it is.</source>
         <translation>„Ersetzen“ schreibt an ihre Stelle die Einstellungen, die dieses Fenster zeigt. „Abbrechen“ lässt die Datei, wie sie ist.</translation>
     </message>

@@ -1000,10 +1000,6 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>No se pueden combinar: juntos harían de los siete días de la semana días de fin de semana. «Reemplazar» escribe solo lo que muestra esta ventana.</translation>
     </message>
     <message>
-        <source>DAYTAB</source>
-        <translation>DAYTAB</translation>
-    </message>
-    <message>
         <source>Replace writes the settings this window shows in its place. Cancel leaves the file as it is.</source>
         <translation>«Reemplazar» escribe en su lugar la configuración que muestra esta ventana. «Cancelar» deja el archivo como está.</translation>
     </message>

@@ -1000,10 +1000,6 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Impossible de fusionner&#xa0;: ensemble, ils feraient des sept jours de la semaine des jours de week-end. «&#xa0;Remplacer&#xa0;» n’écrit que ce qu’affiche cette fenêtre.</translation>
     </message>
     <message>
-        <source>DAYTAB</source>
-        <translation>DAYTAB</translation>
-    </message>
-    <message>
         <source>Replace writes the settings this window shows in its place. Cancel leaves the file as it is.</source>
         <translation>«&#xa0;Remplacer&#xa0;» écrit à sa place les réglages qu’affiche cette fenêtre. «&#xa0;Annuler&#xa0;» laisse le fichier tel quel.</translation>
     </message>

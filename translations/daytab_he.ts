@@ -1000,10 +1000,6 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>אי אפשר למזג: יחד כל שבעת ימי השבוע יהפכו לימי סוף שבוע. &quot;החלפה&quot; כותבת רק את מה שמוצג בחלון הזה.</translation>
     </message>
     <message>
-        <source>DAYTAB</source>
-        <translation>DAYTAB</translation>
-    </message>
-    <message>
         <source>Replace writes the settings this window shows in its place. Cancel leaves the file as it is.</source>
         <translation>&quot;החלפה&quot; כותבת במקומו את ההגדרות שמוצגות בחלון הזה. &quot;ביטול&quot; משאיר את הקובץ כפי שהוא.</translation>
     </message>

@@ -1000,10 +1000,6 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Impossibile unire: insieme renderebbero tutti e sette i giorni della settimana giorni di fine settimana. «Sostituisci» scrive solo ciò che mostra questa finestra.</translation>
     </message>
     <message>
-        <source>DAYTAB</source>
-        <translation>DAYTAB</translation>
-    </message>
-    <message>
         <source>Replace writes the settings this window shows in its place. Cancel leaves the file as it is.</source>
         <translation>«Sostituisci» scrive al suo posto le impostazioni mostrate da questa finestra. «Annulla» lascia il file com’è.</translation>
     </message>

@@ -993,10 +993,6 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>結合できません。合わせると 7 つの曜日すべてが週末になります。「置き換え」はこのウィンドウの表示内容だけを書き込みます。</translation>
     </message>
     <message>
-        <source>DAYTAB</source>
-        <translation>DAYTAB</translation>
-    </message>
-    <message>
         <source>Replace writes the settings this window shows in its place. Cancel leaves the file as it is.</source>
         <translation>「置き換え」はこのウィンドウの設定でファイルを置き換えます。「キャンセル」はファイルをそのままにします。</translation>
     </message>

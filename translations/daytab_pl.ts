@@ -1007,10 +1007,6 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Nie można scalić: razem wszystkie siedem dni tygodnia byłoby dniami weekendu. „Zastąp” zapisuje tylko to, co pokazuje to okno.</translation>
     </message>
     <message>
-        <source>DAYTAB</source>
-        <translation>DAYTAB</translation>
-    </message>
-    <message>
         <source>Replace writes the settings this window shows in its place. Cancel leaves the file as it is.</source>
         <translation>„Zastąp” zapisuje w jego miejsce ustawienia widoczne w tym oknie. „Anuluj” pozostawia plik bez zmian.</translation>
     </message>

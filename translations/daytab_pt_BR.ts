@@ -1000,10 +1000,6 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Não é possível mesclar: juntos tornariam os sete dias da semana dias de fim de semana. “Substituir” grava apenas o que esta janela mostra.</translation>
     </message>
     <message>
-        <source>DAYTAB</source>
-        <translation>DAYTAB</translation>
-    </message>
-    <message>
         <source>Replace writes the settings this window shows in its place. Cancel leaves the file as it is.</source>
         <translation>“Substituir” grava em seu lugar as configurações que esta janela mostra. “Cancelar” deixa o arquivo como está.</translation>
     </message>

@@ -1007,10 +1007,6 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Объединить нельзя: вместе все семь дней недели стали бы выходными. «Заменить» записывает только то, что показано в этом окне.</translation>
     </message>
     <message>
-        <source>DAYTAB</source>
-        <translation>DAYTAB</translation>
-    </message>
-    <message>
         <source>Replace writes the settings this window shows in its place. Cancel leaves the file as it is.</source>
         <translation>«Заменить» записывает на его место настройки, показанные в этом окне. «Отмена» оставляет файл как есть.</translation>
     </message>

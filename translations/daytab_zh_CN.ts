@@ -993,10 +993,6 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>无法合并：合并后一周七天将全部成为周末。“替换”只写入此窗口显示的内容。</translation>
     </message>
     <message>
-        <source>DAYTAB</source>
-        <translation>DAYTAB</translation>
-    </message>
-    <message>
         <source>Replace writes the settings this window shows in its place. Cancel leaves the file as it is.</source>
         <translation>“替换”会用此窗口显示的设置取代该文件。“取消”则保持文件原样。</translation>
     </message>

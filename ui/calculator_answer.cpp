@@ -1,15 +1,33 @@
 #include "calculator_answer.h"
 
 #include "model/calendar_settings.h"
+#include "model/calendar_state.h"
+#include "regions/region_data.h"
 #include "storage/calendar_file.h"
 #include "text/calculator_text.h"
 #include "text/date_text.h"
 #include "ui/calculator_marks.h"
-#include "ui/region_notes.h"
 
 #include <QLineEdit>
 
+#include <array>
+
 namespace daytab {
+
+namespace {
+
+// The answer box's tooltip and accessible description when the start or the
+// answer lies outside the region's years ("Public holidays of CN are known
+// for 2018–2023 only"); empty when both lie within them.
+void ShowRegionYearsNote(QLineEdit& answer, const CalendarState& state, const QString& startText)
+{
+    const std::array<CalendarDate, 2> days{ParseDateText(startText), ParseDateText(answer.text())};
+    const QString note = RegionYearsNoteFor(state.Region, days).value_or(QString());
+    answer.setToolTip(note);
+    answer.setAccessibleDescription(note);
+}
+
+} // namespace
 
 CalculatorAnswer::CalculatorAnswer(const CalendarState& state, QLineEdit& start, QLineEdit& count,
                                    QLineEdit& answer)
@@ -42,7 +60,7 @@ void CalculatorAnswer::follow()
 void CalculatorAnswer::show()
 {
     answer_.setText(WorkDayAnswer(state_, start_.text(), count_.text()).value_or(QString()));
-    RegionNotes::UpdateAnswerNote(answer_, state_, start_.text());
+    ShowRegionYearsNote(answer_, state_, start_.text());
 }
 
 } // namespace daytab

@@ -1,3 +1,7 @@
+// The window's handlers: start-up and the dialogs it opens (Ctrl+L, a file
+// to import at start-up), then the month view (its drawing), the month
+// navigation, the selection and the marks, the calculator, and the command
+// buttons with closing.  The controls are made in f_calendar_layout.cpp.
 #include "f_calendar.h"
 
 #include "model/calendar.h"

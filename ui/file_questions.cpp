@@ -1,6 +1,7 @@
 #include "file_questions.h"
 
 #include "text/message_text.h"
+#include "ui/message_box.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
@@ -100,16 +101,14 @@ SaveAnswer FileQuestions::AskBeforeSave(QWidget* parent, const FileBeforeSave& l
 {
     if (look.kind == FileBeforeSave::Kind::DanglingLink) {
         // Nothing to choose: a link is never followed to create a file.
-        QMessageBox box(QMessageBox::Warning, tr("DAYTAB"), look.problem, QMessageBox::Ok, parent);
+        QMessageBox box(QMessageBox::Warning, ProgramName(), look.problem, QMessageBox::Ok, parent);
         box.setInformativeText(tr("Nothing was saved. Create that file again, or remove the link so that Save "
                                   "writes a file of its own in its place, then save again."));
-        if (parent != nullptr)
-            box.setFont(parent->font());
-        box.exec();
+        ExecMessageBox(box);
         return SaveAnswer::Cancel;
     }
     const bool changed = look.kind == FileBeforeSave::Kind::Changed;
-    QMessageBox box(changed ? QMessageBox::Question : QMessageBox::Warning, tr("DAYTAB"),
+    QMessageBox box(changed ? QMessageBox::Question : QMessageBox::Warning, ProgramName(),
                     changed ? WhatTheFileHolds(look) : look.problem, QMessageBox::NoButton, parent);
     box.setInformativeText(changed ? WhatTheAnswersDo(look.merge)
                                    : tr("Replace writes the settings this window shows in its place. Cancel leaves "
@@ -126,9 +125,7 @@ SaveAnswer FileQuestions::AskBeforeSave(QWidget* parent, const FileBeforeSave& l
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(merge != nullptr ? merge : cancel);
     box.setEscapeButton(cancel);
-    if (parent != nullptr)
-        box.setFont(parent->font());
-    box.exec();
+    ExecMessageBox(box);
     if (merge != nullptr && box.clickedButton() == merge)
         return SaveAnswer::Merge;
     return box.clickedButton() == replace ? SaveAnswer::Replace : SaveAnswer::Cancel;
@@ -136,7 +133,7 @@ SaveAnswer FileQuestions::AskBeforeSave(QWidget* parent, const FileBeforeSave& l
 
 bool FileQuestions::AskBeforeRead(QWidget* parent)
 {
-    QMessageBox box(QMessageBox::Question, tr("DAYTAB"), tr("Discard the unsaved changes and read the file?"),
+    QMessageBox box(QMessageBox::Question, ProgramName(), tr("Discard the unsaved changes and read the file?"),
                     QMessageBox::NoButton, parent);
     //: Button: drops the window's unsaved changes and loads the settings file,
     //: as the window's "Read" button does; use the same word as that button.
@@ -145,23 +142,19 @@ bool FileQuestions::AskBeforeRead(QWidget* parent)
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
-    if (parent != nullptr)
-        box.setFont(parent->font());
-    box.exec();
+    ExecMessageBox(box);
     return box.clickedButton() == read;
 }
 
 FileQuestions::ClosingAnswer FileQuestions::AskBeforeClosing(QWidget* parent)
 {
-    QMessageBox box(QMessageBox::Question, tr("DAYTAB"),
+    QMessageBox box(QMessageBox::Question, ProgramName(),
                     tr("The weekend days or holidays have changed since they were last saved or read. Save them "
                        "before the program ends?"),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
-    if (parent != nullptr)
-        box.setFont(parent->font());
-    box.exec();
+    ExecMessageBox(box);
     const QAbstractButton* answer = box.clickedButton();
     if (answer == box.button(QMessageBox::Save))
         return ClosingAnswer::Save;

@@ -308,7 +308,7 @@ void HolidayListDialog::removeBefore()
                     JoinSentences(RemoveBeforeQuestion(count, date), StayListedNote(model_->rowCount() - count)),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
-    if (box.exec() != QMessageBox::Yes)
+    if (ExecMessageBox(box) != QMessageBox::Yes)
         return;
     model_->removeBefore(*before);
     Announcer::Announce(*this, RemovedText(count, model_->countText()));

@@ -14,9 +14,15 @@ QString ProgramName()
 void ShowMessageBox(QWidget& parent, QMessageBox::Icon icon, const QString& title, const QString& text)
 {
     QMessageBox box(icon, title, text, QMessageBox::Ok, &parent);
-    // Its text and button take the box's font.
-    box.setFont(parent.font());
-    box.exec();
+    ExecMessageBox(box);
+}
+
+int ExecMessageBox(QMessageBox& box)
+{
+    // Its text and buttons take the box's font.
+    if (const QWidget* parent = box.parentWidget())
+        box.setFont(parent->font());
+    return box.exec();
 }
 
 void ShowProblem(QWidget& parent, const QString& text)

@@ -15,6 +15,10 @@ QString ProgramName();
 // parent's font: a dialog is a window of its own and would otherwise take
 // the application's font.  Returns once the box is closed.
 void ShowMessageBox(QWidget& parent, QMessageBox::Icon icon, const QString& title, const QString& text);
+// Shows `box`, made with its parent, in the parent's font (a box without
+// one in the application's) and returns once it is closed, with what
+// QMessageBox::exec returns.
+int ExecMessageBox(QMessageBox& box);
 // A problem to report: a warning box titled with the program's name.
 void ShowProblem(QWidget& parent, const QString& text);
 

@@ -1,3 +1,6 @@
+// The month view for screen readers: the cells' interfaces first, then what
+// the cells tell (names and descriptions), telling the reader of changes,
+// and the table's QAccessibleInterface and QAccessibleTableInterface.
 #include "month_view_accessible.h"
 
 #include "model/calendar_state.h"

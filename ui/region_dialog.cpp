@@ -120,17 +120,20 @@ RegionDialog::RegionDialog(const RegionCalendar& current, int year, QWidget* par
     // regions.
     struct Shown {
         QString text;
-        QStringList names;   // the country's, the state's, the region's
-        const RegionInfo* info;
+        std::vector<const RegionInfo*> chain;   // the country, the state, the region itself
+        QStringList names;                       // theirs, for the user
     };
     std::vector<Shown> shown;
     for (const RegionInfo& info : KnownRegions()) {
-        QStringList names;
+        std::vector<const RegionInfo*> chain;
         for (qsizetype dash = info.code.indexOf(u'-'); dash > 0; dash = info.code.indexOf(u'-', dash + 1))
             if (const RegionInfo* above = FindRegion(QStringView(info.code).left(dash)))
-                names.append(above->name());
-        names.append(info.name());
-        shown.push_back({DisplayName(info), names, &info});
+                chain.push_back(above);
+        chain.push_back(&info);
+        QStringList names;
+        for (const RegionInfo* named : chain)
+            names.append(named->name());
+        shown.push_back({DisplayName(info), std::move(chain), std::move(names)});
     }
     QCollator collator;
     collator.setNumericMode(true);
@@ -142,16 +145,15 @@ RegionDialog::RegionDialog(const RegionCalendar& current, int year, QWidget* par
     });
     for (const Shown& row : shown) {
         const QString& text = row.text;
-        const RegionInfo* info = row.info;
+        const RegionInfo* info = row.chain.back();
         auto* item = new QListWidgetItem(text, list_);
         items_.push_back(item);
         item->setData(kCodeRole, info->code);
         // The search finds a region by its name as shown, in English and in
         // its own language, and by those of the country and state it lies in.
-        QStringList words{text, info->englishName(), info->nativeName()};
-        for (qsizetype dash = info->code.indexOf(u'-'); dash > 0; dash = info->code.indexOf(u'-', dash + 1))
-            if (const RegionInfo* above = FindRegion(QStringView(info->code).left(dash)))
-                words << above->englishName() << above->nativeName();
+        QStringList words{text};
+        for (const RegionInfo* named : row.chain)
+            words << named->englishName() << named->nativeName();
         item->setData(kSearchRole, words.join(u'\n'));
         if (info->code.toStdString() == current.code)
             list_->setCurrentItem(item);
