@@ -60,7 +60,6 @@ const LAST_YEAR = 2060;
 const KINDS = { public: 'P', bank: 'B', optional: 'O' };
 // Where the source's language codes are not ISO 639-1.
 const LANGUAGE_CODES = { jp: 'ja', cz: 'cs', ge: 'ka' };
-const CHINA_OFFICIAL = { first: 2004, last: 2026 };
 
 function language(code) {
     return LANGUAGE_CODES[code] || code;
@@ -136,8 +135,8 @@ function correctRules(hd, code, rows) {
         } else if (row.action === 'drop') {
             ok = hd.setHoliday(row.rule, false);
         } else {
-            const existing = hd.holidays[row.rule];
-            ok = !!existing && hd.setHoliday(row.rule, { ...existing, fn: undefined, type: row.type });
+            const existing = hd.getRule(row.rule);
+            ok = !!existing && hd.setRule({ ...existing, type: row.type });
         }
         if (!ok)
             throw new Error(`${row.where}: ${code} has no rule ${JSON.stringify(row.rule)} to ${row.action}`);
@@ -155,35 +154,25 @@ function addDays(isoDate, n) {
 }
 
 // The holidays of one year, exactly as getHolidays(year) gives them, each
-// with all its names: [{date (YYYY-MM-DD, one per day it lasts), type,
-// substitute, names}].
+// with all the names of its rule: [{date (YYYY-MM-DD, one per day it lasts),
+// type, substitute, names}].
 function yearHolidays(hd, year, own) {
-    const translate = hd._translate;
-    hd._translate = function (o, langs) {
-        const all = o && o.name;
-        const out = translate.call(this, { ...o }, langs);
-        out.allNames = all;
-        return out;
-    };
-    let list;
-    try {
-        list = hd.getHolidays(year);
-    } finally {
-        hd._translate = translate;
-    }
     const days = [];
-    for (const h of list) {
+    for (const h of hd.getHolidays(year)) {
         const first = h.date.slice(0, 10);
+        const allNames = names(hd.getRule(h.rule).name, own);
         // A holiday of several days ("P3D") gives each of them; one that
         // starts at noon is still that day's.
         const length = Math.max(1, Math.ceil((h.end - h.start) / 86400000 - 0.1));
         for (let i = 0; i < length; ++i)
-            days.push({ date: addDays(first, i), type: h.type, substitute: !!h.substitute, names: names(h.allNames, own) });
+            days.push({ date: addDays(first, i), type: h.type, substitute: !!h.substitute, names: allNames });
     }
     return days;
 }
 
-// China's official days off and make-up working days, from chinese-days.
+// China's official days off and make-up working days, from chinese-days:
+// {first, last, byYear}, the years of its published arrangements and the
+// days of each.
 function chinaOfficial(modules) {
     const data = require(path.join(modules, 'chinese-days/dist/chinese-days.json'));
     const parse = (value) => {
@@ -201,10 +190,11 @@ function chinaOfficial(modules) {
         year(date).push({ date, type: 'public', substitute: date in data.inLieuDays, names: parse(value) });
     for (const [date, value] of Object.entries(data.workdays))
         year(date).push({ date, type: 'workday', substitute: false, names: parse(value) });
-    for (let y = CHINA_OFFICIAL.first; y <= CHINA_OFFICIAL.last; ++y)
+    const first = Math.min(...byYear.keys()), last = Math.max(...byYear.keys());
+    for (let y = first; y <= last; ++y)
         if (!byYear.has(y))
             throw new Error(`chinese-days has no arrangement for ${y}`);
-    return byYear;
+    return { first, last, byYear };
 }
 
 // The weekend days of a region, as digits 1 = Sunday .. 7 = Saturday: a
@@ -301,8 +291,8 @@ function collect(modules, correctionsFile, shard, shards) {
         // into the next year.
         for (let year = FIRST_YEAR - 1; year <= LAST_YEAR; ++year) {
             let list;
-            if (place[0] === 'CN' && year >= CHINA_OFFICIAL.first && year <= CHINA_OFFICIAL.last) {
-                list = china.get(year);
+            if (place[0] === 'CN' && year >= china.first && year <= china.last) {
+                list = china.byYear.get(year);
             } else {
                 try {
                     list = yearHolidays(hd, year, own);
@@ -319,7 +309,7 @@ function collect(modules, correctionsFile, shard, shards) {
         const inYears = (d) => Number(d.date.slice(0, 4)) >= years[0] && Number(d.date.slice(0, 4)) <= years[years.length - 1];
         if (years[years.length - 1] - years[0] + 1 !== years.length)
             throw new Error(`${code}: the years with data are not one run: ${years.join(' ')}`);
-        const official = place[0] === 'CN' ? CHINA_OFFICIAL.last : years[years.length - 1];
+        const official = place[0] === 'CN' ? china.last : years[years.length - 1];
         regions.push({ code, names: regionNames, languages, first: years[0], last: years[years.length - 1], official,
                        weekend: weekend(modules, code, corrections),
                        days: correctDays(code, days.filter(inYears), corrections) });
