@@ -4,13 +4,15 @@
 // corrections of corrections.tsv) into one data file for the program to
 // embed.
 //
-//     generate_regions.js MODULES OUT [DUMP]
+//     generate_regions.js [--corrections FILE] MODULES OUT [DUMP]
 //
 // writes the data file OUT and, when asked, the same as text into DUMP, for
 // the tests to compare with what the program reads.
 //
 // MODULES is the node_modules folder that `npm ci` made from package-lock.json
-// beside this script.
+// beside this script; FILE the corrections (corrections.tsv beside this
+// script).  A correction that corrects nothing stops the generator, with the
+// row's line.
 //
 // The data file:
 //   "DAYTAB REGIONS 2\n"
@@ -123,6 +125,14 @@ function appliesTo(row, code) {
 
 const isDate = (rule) => /^\d{4}-\d\d-\d\d$/.test(rule);
 
+// A rule's periods (`active`, as the source keeps them: local dates) as the
+// source's files write them, "YYYY-MM-DD", which is how setRule takes them.
+function activeAsWritten(active) {
+    const day = (d) => d && `${d.getFullYear()}-${String(d.getMonth() + 1).padStart(2, '0')}-`
+        + `${String(d.getDate()).padStart(2, '0')}`;
+    return active && active.map(({ from, to }) => ({ from: day(from), to: day(to) }));
+}
+
 // The rule-level corrections, before any day is worked out.
 function correctRules(hd, code, rows) {
     for (const row of rows) {
@@ -136,7 +146,7 @@ function correctRules(hd, code, rows) {
             ok = hd.setHoliday(row.rule, false);
         } else {
             const existing = hd.getRule(row.rule);
-            ok = !!existing && hd.setRule({ ...existing, type: row.type });
+            ok = !!existing && hd.setRule({ ...existing, type: row.type, active: activeAsWritten(existing.active) });
         }
         if (!ok)
             throw new Error(`${row.where}: ${code} has no rule ${JSON.stringify(row.rule)} to ${row.action}`);
@@ -236,6 +246,17 @@ function places(modules) {
     return out;
 }
 
+// Every rule-level correction tried on every region it applies to, before
+// any day is worked out: a row that names no rule of one of them throws.
+function checkRuleCorrections(modules, rows) {
+    const Holidays = require(path.join(modules, 'date-holidays'));
+    for (const place of places(modules)) {
+        const code = place.join('-');
+        if (rows.some((row) => appliesTo(row, code)))
+            correctRules(new Holidays(...place), code, rows);
+    }
+}
+
 // The regions of `shard` of `shards` of the places: every JOBS-th place.
 function collect(modules, correctionsFile, shard, shards) {
     const Holidays = require(path.join(modules, 'date-holidays'));
@@ -323,10 +344,13 @@ function correctDays(code, days, rows) {
     for (const row of rows) {
         if (!appliesTo(row, code) || !isDate(row.rule) || row.action === 'add')
             continue;
+        const hit = (d) => d.date === row.rule && d.type !== 'workday';
+        if ((row.action === 'drop' || row.action === 'type') && !out.some(hit))
+            throw new Error(`${row.where}: ${code} has no day off on ${row.rule} to ${row.action}`);
         if (row.action === 'drop')
-            out = out.filter((d) => d.date !== row.rule || d.type === 'workday');
+            out = out.filter((d) => !hit(d));
         else if (row.action === 'type')
-            out = out.map((d) => (d.date === row.rule && d.type !== 'workday' ? { ...d, type: row.type } : d));
+            out = out.map((d) => (hit(d) ? { ...d, type: row.type } : d));
         else
             out = out.filter((d) => d.date !== row.rule).concat({ date: row.rule, type: 'workday', substitute: false,
                                                                      names: row.names });
@@ -401,15 +425,25 @@ function sourceLine(modules) {
 // All regions, sorted by code, worked out by `jobs` workers.
 async function collectAll(modules, correctionsFile, jobs) {
     const { fork } = require('child_process');
-    const shards = await Promise.all([...Array(jobs).keys()].map((shard) => new Promise((resolve, reject) => {
-        const worker = fork(__filename, ['--worker', modules, correctionsFile, String(shard), String(jobs)],
-                            { serialization: 'advanced' });
-        let result = null;
-        worker.on('message', (m) => { result = m; });
-        worker.on('error', reject);
-        worker.on('exit', (status) => (status === 0 && result ? resolve(result) : reject(new Error(`worker ${shard} failed`))));
-    })));
-    return shards.flat().sort((a, b) => (a.code < b.code ? -1 : 1));
+    const workers = [];
+    try {
+        const shards = await Promise.all([...Array(jobs).keys()].map((shard) => new Promise((resolve, reject) => {
+            const worker = fork(__filename, ['--worker', modules, correctionsFile, String(shard), String(jobs)],
+                                { serialization: 'advanced' });
+            workers.push(worker);
+            let result = null;
+            worker.on('message', (m) => { result = m; });
+            worker.on('error', reject);
+            worker.on('exit', (status) => (status === 0 && result ? resolve(result)
+                                                                 : reject(new Error(`worker ${shard} failed`))));
+        })));
+        return shards.flat().sort((a, b) => (a.code < b.code ? -1 : 1));
+    } catch (error) {
+        // The others' work is of no use now.
+        for (const worker of workers)
+            worker.kill();
+        throw error;
+    }
 }
 
 async function main(argv) {
@@ -417,13 +451,19 @@ async function main(argv) {
         process.send(collect(argv[1], argv[2], Number(argv[3]), Number(argv[4])));
         return 0;
     }
+    let correctionsFile = path.join(__dirname, 'corrections.tsv');
+    if (argv[0] === '--corrections') {
+        correctionsFile = path.resolve(argv[1] || '');
+        argv = argv.slice(2);
+    }
     if (argv.length < 2) {
-        process.stderr.write('usage: generate_regions.js MODULES OUT [DUMP]\n');
+        process.stderr.write('usage: generate_regions.js [--corrections FILE] MODULES OUT [DUMP]\n');
         return 2;
     }
     const [modules, out] = [path.resolve(argv[0]), argv[1]];
     const jobs = Math.max(1, Math.min(16, Number(process.env.JOBS) || 4));
-    const regions = await collectAll(modules, path.join(__dirname, 'corrections.tsv'), jobs);
+    checkRuleCorrections(modules, readCorrections(correctionsFile));
+    const regions = await collectAll(modules, correctionsFile, jobs);
     const write = (file, content) => {
         fs.writeFileSync(file + '.tmp', content);
         fs.renameSync(file + '.tmp', file);
