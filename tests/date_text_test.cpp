@@ -4,6 +4,7 @@
 
 #include "date_text.h"
 #include "text/day_description.h"
+#include "text/region_text.h"
 #include "iso_date.h"
 #include "test_printers.h"
 
@@ -307,6 +308,50 @@ INSTANTIATE_TEST_SUITE_P(DayDescriptions, DayDescriptions,
         DescriptionCase{"UnnamedSubscribedDay", {.kind = DayKind::SubscribedHoliday, .source = "ACME"},
                         "Monday, March 29, 2027: ACME"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A region's holiday of each kind: the tooltip and what a screen reader
+// says after the date carry the same marks.
+struct RegionMarksCase {
+    const char* name;
+    DayStatus status;
+    const char* marks;
+};
+
+class RegionHolidayMarks : public testing::TestWithParam<RegionMarksCase> {};
+
+TEST_P(RegionHolidayMarks, TooltipAndScreenReaderAlike)
+{
+    const RegionMarksCase& c = GetParam();
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QString note = QStringLiteral("Christmas Eve (%1)").arg(QString::fromUtf8(c.marks));
+    EXPECT_EQ(RegionHolidayNote(c.status, "DE"), note);
+    EXPECT_EQ(RegionHolidayDescription(CalendarDate::fromYmd(2027, 12, 24), c.status, "DE", english),
+              QStringLiteral("Friday, December 24, 2027: ") + note);
+}
+
+DayStatus RegionDay(RegionDayType type, bool observed = false, bool estimated = false)
+{
+    DayStatus status{DayKind::RegionHoliday, "Christmas Eve", observed};
+    status.regionType = type;
+    status.estimated = estimated;
+    return status;
+}
+
+INSTANTIATE_TEST_SUITE_P(RegionHolidayMarks, RegionHolidayMarks,
+    testing::Values(
+        RegionMarksCase{"Public", RegionDay(RegionDayType::Public), "public holiday, DE"},
+        RegionMarksCase{"Observed", RegionDay(RegionDayType::Public, true), "public holiday, observed, DE"},
+        RegionMarksCase{"Bank", RegionDay(RegionDayType::Bank), "bank holiday, DE"},
+        RegionMarksCase{"Optional", RegionDay(RegionDayType::Optional), "optional day off, DE"},
+        RegionMarksCase{"Estimated", RegionDay(RegionDayType::Public, false, true), "public holiday, estimated, DE"},
+        RegionMarksCase{"EveryMark", RegionDay(RegionDayType::Bank, true, true), "bank holiday, observed, estimated, DE"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RegionHolidayMarks, NoneForOtherDays)
+{
+    EXPECT_EQ(RegionHolidayNote({DayKind::Holiday, "Closed"}, "DE"), QString());
+    EXPECT_EQ(RegionHolidayNote({DayKind::Weekend, ""}, "DE"), QString());
+}
 
 TEST(DayDescriptions, NoDateTellsNothing)
 {
