@@ -52,7 +52,7 @@ protected:
         s.fetched = 1;
         s.days = {Holiday(CalendarDate::fromYmd(2027, 3, 17), "Founders' day")};
         stored_.Subscriptions = {s};
-        ASSERT_FALSE(SaveCalendarSettings(stored_, settingsFile()));
+        ASSERT_FALSE(SaveCalendarSettings(CalendarSettingsOf(stored_), settingsFile()));
         open(CalendarDate::fromYmd(2027, 1, 1),
              CalendarFileFolders{root_.path(), QDir(root_.path()).filePath(QStringLiteral("user"))});
         ASSERT_EQ(window->calendarState().Subscriptions, stored_.Subscriptions);
