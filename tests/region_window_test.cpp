@@ -367,6 +367,8 @@ TEST_F(RegionWindowTest, GermanNamesTheSearchAndTheBankHolidays)
     EXPECT_TRUE(toolTipOf(boxingDay).endsWith(QStringLiteral("2. Weihnachtstag (public holiday, DE-BY)")));
     EXPECT_TRUE(accessibleDescriptionOf(boxingDay).endsWith(QStringLiteral("2. Weihnachtstag (public holiday, DE-BY)")))
         << accessibleDescriptionOf(boxingDay).toStdString();
+    EXPECT_TRUE(accessibleDescriptionOf(christmasEve).endsWith(QStringLiteral("Heiliger Abend (bank holiday, DE-BY)")))
+        << accessibleDescriptionOf(christmasEve).toStdString();
     QTest::mouseClick(control<QPushButton>("Command2_1"), Qt::LeftButton);
     EXPECT_TRUE(saved().endsWith("--- Region ----------\r\nDE-BY\r\nbank holidays\r\n")) << saved().toStdString();
 }
