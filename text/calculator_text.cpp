@@ -24,10 +24,11 @@ std::optional<QString> WorkDayAnswer(const WorkingCalendar& calendar, const QStr
     const std::optional<std::int16_t> count = CountFromText(countText, locale);
     if (!count)
         return ShortDateText(CalendarDate(), locale);
-    if (*count >= 0)
-        return ShortDateText(calendar.addWorkingDays(calendar.nextWorkingDay(typed), *count), locale);
-    // Back from the last working day on or before the start.
-    return ShortDateText(calendar.subtractWorkingDays(calendar.previousWorkingDay(typed), -*count), locale);
+    // On from the first working day on or after the start, back from the
+    // last one on or before it.
+    return ShortDateText(*count >= 0 ? calendar.addWorkingDays(calendar.nextWorkingDay(typed), *count)
+                                     : calendar.subtractWorkingDays(calendar.previousWorkingDay(typed), -*count),
+                         locale);
 }
 
 } // namespace daytab
