@@ -79,21 +79,29 @@ void HolidayCalendarActions::showMenu(QPoint pos, MenuOpening opening)
 {
     QMenu menu(&grid_);
     menu.setObjectName(QStringLiteral("HolidayCalendarMenu"));
+    // The entries name their menu for the translation check ("//~ menu"),
+    // which fails when two of them read the same in a language.
+    //~ menu calendar
     QAction* listAction = menu.addAction(tr("Holiday List…"));
     listAction->setObjectName(QStringLiteral("HolidayList"));
     listAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     menu.addSeparator();
+    //~ menu calendar
     QAction* importAction = menu.addAction(tr("Import holidays from calendar file…"));
     importAction->setObjectName(QStringLiteral("ImportHolidays"));
+    //~ menu calendar
     QAction* exportAction = menu.addAction(tr("Export holidays to calendar file…"));
     exportAction->setObjectName(QStringLiteral("ExportHolidays"));
+    //~ menu calendar
     QAction* subscribeAction = menu.addAction(tr("Subscribe to Calendar…"));
     subscribeAction->setObjectName(QStringLiteral("SubscribeToCalendar"));
     //: Fetches the subscribed calendars again.
+    //~ menu calendar
     QAction* refreshAction = menu.addAction(tr("Refresh"));
     refreshAction->setObjectName(QStringLiteral("RefreshSubscriptions"));
     refreshAction->setEnabled(!settings_.state().Subscriptions.empty() && !subscriptions_.busy());
     menu.addSeparator();
+    //~ menu calendar
     QAction* regionAction = menu.addAction(tr("Public Holidays…"));
     regionAction->setObjectName(QStringLiteral("PublicHolidays"));
     // Opened from the keyboard, the menu starts on its first entry, as a
