@@ -50,11 +50,11 @@ protected:
         timer.setInterval(0);
         QObject::connect(&timer, &QTimer::timeout, [&] {
             if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()); menu && !menuDone) {
-                QAction* action = menu->findChild<QAction*>(QStringLiteral("PublicHolidays"));
+                QAction* action = MenuEntry(*menu, QStringLiteral("PublicHolidays"));
                 ASSERT_NE(action, nullptr);
                 EXPECT_EQ(action->text(), QStringLiteral("Public Holidays…"));
                 menuDone = true;
-                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+                ClickMenuEntry(*menu, *action);
             } else if (auto* dialog = qobject_cast<RegionDialog*>(QApplication::activeModalWidget())) {
                 if (!dialogDone) {
                     dialogDone = true;

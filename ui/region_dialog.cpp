@@ -8,6 +8,7 @@
 #include "ui/announcer.h"
 #include "ui/settings_owner.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCollator>
 #include <QDate>
@@ -376,6 +377,16 @@ bool ChoosePublicHolidays(SettingsOwner& settings, QWidget& window)
                                         .arg(info ? RegionDialog::DisplayName(*info) : code));
     }
     return true;
+}
+
+QAction* MakePublicHolidaysAction(SettingsOwner& settings, QWidget& window)
+{
+    //~ menu calendar
+    auto* action = new QAction(RegionDialog::tr("Public Holidays…"), &window);
+    action->setObjectName(QStringLiteral("PublicHolidays"));
+    QObject::connect(action, &QAction::triggered, &window,
+                     [&settings, &window] { static_cast<void>(ChoosePublicHolidays(settings, window)); });
+    return action;
 }
 
 } // namespace daytab
