@@ -32,12 +32,12 @@ enum class RegionDayType : std::uint8_t { Public, Bank, Optional };
 // the screen reader's cells and the calculators all ask it.
 struct DayStatus {
     DayKind kind = DayKind::NoDate;
-    std::string name;        // the holiday's name, when it has one (UTF-8); a worked holiday's too
+    std::string name = {};   // the holiday's name, when it has one (UTF-8); a worked holiday's too
     bool observed = false;   // a region holiday that stands in for one on another day
     bool madeUp = false;     // worked as one of the region's official make-up days, not (only) the user's
     RegionDayType regionType = RegionDayType::Public;   // a region holiday's kind
     bool estimated = false;  // a region holiday of a year whose official list is not published yet
-    std::string source;      // SubscribedHoliday: the subscription's name
+    std::string source = {}; // SubscribedHoliday: the subscription's name
 
     bool working() const { return kind == DayKind::Working || worked(); }
     // A working day that is one by exception: a working date on a weekend

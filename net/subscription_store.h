@@ -17,7 +17,7 @@ namespace daytab {
 // and nothing else of it changes.  A missing file starts from the start-up
 // settings.  Not written when `change` leaves the subscriptions as they
 // were.  `problem` says why the file could not be read or written.
-struct StoredSubscriptions {
+struct [[nodiscard]] StoredSubscriptions {
     std::vector<Subscription> subscriptions;
     std::optional<QString> problem;
 };

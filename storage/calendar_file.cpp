@@ -23,6 +23,7 @@
 #include "text/holiday_name.h"
 #include "text/message_text.h"
 #include "text/number_text.h"
+#include "text/weekday_names.h"
 
 #include <QByteArrayView>
 #include <QCoreApplication>
@@ -257,16 +258,6 @@ QString NamesLeftOutNote(const QString& path, const CalendarSettings& settings)
 
 namespace {
 
-QString WeekdayName(int line)
-{
-    static const char* const kNames[] = {
-        QT_TRANSLATE_NOOP("daytab::CalendarFile", "Sunday"),   QT_TRANSLATE_NOOP("daytab::CalendarFile", "Monday"),
-        QT_TRANSLATE_NOOP("daytab::CalendarFile", "Tuesday"),  QT_TRANSLATE_NOOP("daytab::CalendarFile", "Wednesday"),
-        QT_TRANSLATE_NOOP("daytab::CalendarFile", "Thursday"), QT_TRANSLATE_NOOP("daytab::CalendarFile", "Friday"),
-        QT_TRANSLATE_NOOP("daytab::CalendarFile", "Saturday")};
-    return line >= 2 && line <= 8 ? CalendarFile::tr(kNames[line - 2]) : QString();
-}
-
 // What is wrong with a damaged file, then what became of it and what the
 // user can do about it.
 QString Damaged(const QString& problem, FileMessageReader reader)
@@ -458,7 +449,7 @@ QString DescribeCalendarFileProblem(const CalendarFileProblem& problem, FileMess
     case Kind::BadWeekendLine:
         return Damaged(CalendarFile::tr("The file is damaged: line %1 (for %2) must say \"true\" or \"false\".")
                            .arg(problem.line)
-                           .arg(WeekdayName(problem.line)), reader);
+                           .arg(WeekdayName(problem.line - 1)), reader);
     case Kind::BadCount:
         return Damaged(CalendarFile::tr("The file is damaged: line %1 must hold the number of holidays, from 0 "
                                         "to %2.")

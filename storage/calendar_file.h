@@ -143,7 +143,7 @@ QByteArray FormatCalendarFile(const CalendarState& state);
 // only the sections above are read, and other lines are passed over; a
 // names line never gets the file refused, a region that the program does
 // not know is UnknownRegion.
-CalendarFileContent ParseCalendarFile(std::string_view bytes, bool wholeFile = true);
+[[nodiscard]] CalendarFileContent ParseCalendarFile(std::string_view bytes, bool wholeFile = true);
 
 // Who reads a message about the file: the window, whose Save and Read it may
 // name, or the command line, which has neither.
@@ -187,7 +187,7 @@ void ApplyCalendarSettings(CalendarState& state, const CalendarSettings& setting
 // nothing once the settings are on the disk, else a message for the user
 // that names the file, the problem, what became of the file and the
 // system's reason.
-std::optional<QString> SaveCalendarSettings(const CalendarState& state, const QString& path);
+[[nodiscard]] std::optional<QString> SaveCalendarSettings(const CalendarState& state, const QString& path);
 
 // Whether there is no file at `path` at all: nothing stands there.  The one
 // test of the window's Read and of the command line for "no settings file":
@@ -200,13 +200,13 @@ bool CalendarFileIsMissing(const QString& path);
 // for `reader` that names the file and the problem and says what can be done.
 // `missing`, if given, tells whether the problem is that nothing stands
 // there, also when something did a moment before.
-std::variant<CalendarSettings, QString> ReadCalendarSettings(const QString& path,
+[[nodiscard]] std::variant<CalendarSettings, QString> ReadCalendarSettings(const QString& path,
                                                              FileMessageReader reader = FileMessageReader::Window,
                                                              bool* missing = nullptr);
 
 // SaveCalendarSettings to CalendarFileToSave(folders); also reports a file
 // that has nowhere to go (no writable program folder and no user's folder).
-std::optional<QString> SaveCalendar(const CalendarState& state, const CalendarFileFolders& folders);
+[[nodiscard]] std::optional<QString> SaveCalendar(const CalendarState& state, const CalendarFileFolders& folders);
 
 // The message for a file that has nowhere to go (CalendarFileToSave is empty).
 QString NowhereToSave(const CalendarFileFolders& folders);
@@ -218,7 +218,7 @@ QString NowhereToSave(const CalendarFileFolders& folders);
 // touched.  When the file is read but some of its names are left out,
 // `note`, when given, gets a message that names the file and says which
 // (else it is emptied).
-std::optional<QString> LoadCalendar(CalendarState& state, const CalendarFileFolders& folders,
+[[nodiscard]] std::optional<QString> LoadCalendar(CalendarState& state, const CalendarFileFolders& folders,
                                     QString* note = nullptr);
 
 } // namespace daytab

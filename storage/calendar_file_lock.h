@@ -43,20 +43,20 @@ public:
     // Returns the held lock, or the message why none could be had: "<name>
     // is being saved by another program (PID n)." and that nothing was
     // written.
-    static std::variant<CalendarFileLock, QString> Take(const QString& path,
+    [[nodiscard]] static std::variant<CalendarFileLock, QString> Take(const QString& path,
                                                         std::chrono::milliseconds wait = kCalendarFileLockWait);
 
     // Takes the lock for as long as `goOn` agrees: it is called with the
     // holder's process number (0 when not known) each time the lock is found
     // held, and from the thread that waits.  When it says no, the message
     // is empty.
-    static std::variant<CalendarFileLock, QString> TakeWaiting(const QString& path,
+    [[nodiscard]] static std::variant<CalendarFileLock, QString> TakeWaiting(const QString& path,
                                                                const std::function<bool(qint64 holder)>& goOn);
 
     // A shared lock of the file at `path`, for a reader that met the file
     // half written: waits up to kCalendarFileLockWait for the writer.  None
     // when this program is the writer, or the writer did not finish.
-    static std::optional<CalendarFileLock> TakeShared(const QString& path);
+    [[nodiscard]] static std::optional<CalendarFileLock> TakeShared(const QString& path);
 
     // "<name> is being saved by another program (PID n)." for the file at
     // `path` and its holder (0 when not known).

@@ -50,7 +50,7 @@ FileBeforeSave LookBeforeSave(const QString& path, const CalendarSettings& lastS
 enum class SaveAnswer { Merge, Replace, Cancel };
 using SaveQuestion = std::function<SaveAnswer(const FileBeforeSave&)>;
 
-struct SaveOutcome {
+struct [[nodiscard]] SaveOutcome {
     enum class Kind { Saved, Cancelled, Failed };
     Kind kind = Kind::Failed;
     CalendarSettings written;   // Saved: what the file holds now

@@ -45,7 +45,7 @@ void WriteSubscriptions(const CalendarState& state, QList<QByteArray>& lines);
 // kSubscriptionDayLimit-th are left out and noted in
 // SubscriptionLinesLeftOut; a blank line is passed over.  Never refuses the
 // file.
-std::optional<CalendarFileProblem> ReadSubscriptionLine(QByteArrayView line, int lineNumber, int index,
+[[nodiscard]] std::optional<CalendarFileProblem> ReadSubscriptionLine(QByteArrayView line, int lineNumber, int index,
                                                         CalendarSettings& settings);
 
 // What the user is told when some lines of the section were left out; empty
@@ -59,6 +59,6 @@ bool IsSubscriptionAddress(const QString& address);
 // The time of a fetch as the file writes it (2026-12-26T09:00:00Z), and back;
 // nothing for text of any other form.
 QByteArray FormatFetchTime(std::int64_t secondsSince1970);
-std::optional<std::int64_t> ParseFetchTime(QByteArrayView text);
+[[nodiscard]] std::optional<std::int64_t> ParseFetchTime(QByteArrayView text);
 
 } // namespace daytab

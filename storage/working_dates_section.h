@@ -30,7 +30,7 @@ void WriteWorkingDates(const CalendarState& state, QList<QByteArray>& lines);
 // before, and one past the kWorkingDateCapacity-th are left out and noted in
 // WorkingDateLinesLeftOut; a blank line is passed over.  Never refuses the
 // file.
-std::optional<CalendarFileProblem> ReadWorkingDate(QByteArrayView line, int lineNumber, int index,
+[[nodiscard]] std::optional<CalendarFileProblem> ReadWorkingDate(QByteArrayView line, int lineNumber, int index,
                                                    CalendarSettings& settings);
 
 // What the user is told when some lines of the section were left out: how

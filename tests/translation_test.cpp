@@ -119,6 +119,12 @@ protected:
         return QCoreApplication::translate("daytab::F_Calendar", text);
     }
 
+    // A weekday's name in the month view's header, "Sun", translated.
+    static QString translatedWeekday(const char* name)
+    {
+        return QCoreApplication::translate("daytab::Weekdays", name);
+    }
+
     std::unique_ptr<Translations> translations;
 };
 
@@ -344,7 +350,8 @@ TEST_F(TranslatedWindowTest, EveryCaptionFitsInEveryLanguage)
         const QFontMetrics cellMetrics(picture()->font());
         const int room = pixelAt(100, 0).x() - pixelAt(20, 0).x() - 1;
         for (const char* name : kWeekdayNames)
-            EXPECT_LE(cellMetrics.horizontalAdvance(translated(name)), room) << translated(name).toStdString();
+            EXPECT_LE(cellMetrics.horizontalAdvance(translatedWeekday(name)), room)
+                << translatedWeekday(name).toStdString();
     }
 }
 
@@ -468,7 +475,7 @@ TEST_F(TranslatedWindowTest, ArabicMonthViewRunsFromSundayAtTheRight)
     for (int column = 1; column <= 7; ++column) {
         SCOPED_TRACE(kWeekdayNames[column - 1]);
         const int place = 8 - column;
-        const QString name = translated(kWeekdayNames[column - 1]);
+        const QString name = translatedWeekday(kWeekdayNames[column - 1]);
         const QRect drawn = InkBounds(rightToLeft, cellInside(place, 1), kLightGrey);
         const QImage plain = PlainText(name, font, QColor(0, 0, 128), kLightGrey);
         const QRect expected = InkBounds(plain, plain.rect(), kLightGrey);

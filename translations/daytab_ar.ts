@@ -58,34 +58,6 @@
 <context>
     <name>daytab::CalendarFile</name>
     <message>
-        <source>Sunday</source>
-        <translation>الأحد</translation>
-    </message>
-    <message>
-        <source>Monday</source>
-        <translation>الاثنين</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>الثلاثاء</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>الأربعاء</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>الخميس</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>الجمعة</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>السبت</translation>
-    </message>
-    <message>
         <source>There is no such file yet. Use Save to create it.</source>
         <translation>هذا الملف غير موجود بعد. استخدم «حفظ» لإنشائه.</translation>
     </message>
@@ -870,35 +842,6 @@
     <message>
         <source>Resulting date</source>
         <translation>التاريخ الناتج</translation>
-    </message>
-    <message>
-        <source>Sun</source>
-        <extracomment>A weekday&apos;s name in the month view&apos;s header, in three or four letters at most (the cell is narrow).</extracomment>
-        <translation>ح</translation>
-    </message>
-    <message>
-        <source>Mon</source>
-        <translation>ن</translation>
-    </message>
-    <message>
-        <source>Tue</source>
-        <translation>ث</translation>
-    </message>
-    <message>
-        <source>Wed</source>
-        <translation>ر</translation>
-    </message>
-    <message>
-        <source>Thu</source>
-        <translation>خ</translation>
-    </message>
-    <message>
-        <source>Fri</source>
-        <translation>ج</translation>
-    </message>
-    <message>
-        <source>Sat</source>
-        <translation>س</translation>
     </message>
     <message>
         <source>Cannot Add More Holidays</source>
@@ -1987,6 +1930,66 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>يعطي التقويم %1 %n يومًا (%2).</numerusform>
             <numerusform>يعطي التقويم %1 %n يوم (%2).</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Weekdays</name>
+    <message>
+        <source>Sunday</source>
+        <translation>الأحد</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <extracomment>A weekday&apos;s name in the month view&apos;s header, in three or four letters at most (the cell is narrow).</extracomment>
+        <translation>ح</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>الاثنين</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>ن</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>الثلاثاء</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>ث</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>الأربعاء</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>ر</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>الخميس</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>خ</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>الجمعة</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>ج</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>السبت</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>س</translation>
     </message>
 </context>
 <context>

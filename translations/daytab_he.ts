@@ -58,34 +58,6 @@
 <context>
     <name>daytab::CalendarFile</name>
     <message>
-        <source>Sunday</source>
-        <translation>יום ראשון</translation>
-    </message>
-    <message>
-        <source>Monday</source>
-        <translation>יום שני</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>יום שלישי</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>יום רביעי</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>יום חמישי</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>יום שישי</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>שבת</translation>
-    </message>
-    <message>
         <source>There is no such file yet. Use Save to create it.</source>
         <translation>הקובץ הזה עדיין לא קיים. השתמשו ב&quot;שמירה&quot; כדי ליצור אותו.</translation>
     </message>
@@ -862,35 +834,6 @@
     <message>
         <source>Resulting date</source>
         <translation>תאריך התוצאה</translation>
-    </message>
-    <message>
-        <source>Sun</source>
-        <extracomment>A weekday&apos;s name in the month view&apos;s header, in three or four letters at most (the cell is narrow).</extracomment>
-        <translation>א׳</translation>
-    </message>
-    <message>
-        <source>Mon</source>
-        <translation>ב׳</translation>
-    </message>
-    <message>
-        <source>Tue</source>
-        <translation>ג׳</translation>
-    </message>
-    <message>
-        <source>Wed</source>
-        <translation>ד׳</translation>
-    </message>
-    <message>
-        <source>Thu</source>
-        <translation>ה׳</translation>
-    </message>
-    <message>
-        <source>Fri</source>
-        <translation>ו׳</translation>
-    </message>
-    <message>
-        <source>Sat</source>
-        <translation>ש׳</translation>
     </message>
     <message>
         <source>Cannot Add More Holidays</source>
@@ -1915,6 +1858,66 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>לוח השנה %1 נותן יום אחד (%2).</numerusform>
             <numerusform>לוח השנה %1 נותן %n ימים (%2).</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Weekdays</name>
+    <message>
+        <source>Sunday</source>
+        <translation>יום ראשון</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <extracomment>A weekday&apos;s name in the month view&apos;s header, in three or four letters at most (the cell is narrow).</extracomment>
+        <translation>א׳</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>יום שני</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>ב׳</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>יום שלישי</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>ג׳</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>יום רביעי</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>ד׳</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>יום חמישי</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>ה׳</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>יום שישי</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>ו׳</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>שבת</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>ש׳</translation>
     </message>
 </context>
 <context>

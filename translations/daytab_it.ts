@@ -58,34 +58,6 @@
 <context>
     <name>daytab::CalendarFile</name>
     <message>
-        <source>Sunday</source>
-        <translation>domenica</translation>
-    </message>
-    <message>
-        <source>Monday</source>
-        <translation>lunedì</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>martedì</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>mercoledì</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>giovedì</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>venerdì</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>sabato</translation>
-    </message>
-    <message>
         <source>There is no such file yet. Use Save to create it.</source>
         <translation>Questo file non esiste ancora. Usare «Salva» per crearlo.</translation>
     </message>
@@ -862,35 +834,6 @@
     <message>
         <source>Resulting date</source>
         <translation>Data risultante</translation>
-    </message>
-    <message>
-        <source>Sun</source>
-        <extracomment>A weekday&apos;s name in the month view&apos;s header, in three or four letters at most (the cell is narrow).</extracomment>
-        <translation>dom</translation>
-    </message>
-    <message>
-        <source>Mon</source>
-        <translation>lun</translation>
-    </message>
-    <message>
-        <source>Tue</source>
-        <translation>mar</translation>
-    </message>
-    <message>
-        <source>Wed</source>
-        <translation>mer</translation>
-    </message>
-    <message>
-        <source>Thu</source>
-        <translation>gio</translation>
-    </message>
-    <message>
-        <source>Fri</source>
-        <translation>ven</translation>
-    </message>
-    <message>
-        <source>Sat</source>
-        <translation>sab</translation>
     </message>
     <message>
         <source>Cannot Add More Holidays</source>
@@ -1915,6 +1858,66 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>Il calendario %1 dà %n giorno (%2).</numerusform>
             <numerusform>Il calendario %1 dà %n giorni (%2).</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Weekdays</name>
+    <message>
+        <source>Sunday</source>
+        <translation>domenica</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <extracomment>A weekday&apos;s name in the month view&apos;s header, in three or four letters at most (the cell is narrow).</extracomment>
+        <translation>dom</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>lunedì</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>lun</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>martedì</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>mercoledì</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>mer</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>giovedì</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>gio</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>venerdì</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>ven</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>sabato</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>sab</translation>
     </message>
 </context>
 <context>

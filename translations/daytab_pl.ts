@@ -58,34 +58,6 @@
 <context>
     <name>daytab::CalendarFile</name>
     <message>
-        <source>Sunday</source>
-        <translation>niedziela</translation>
-    </message>
-    <message>
-        <source>Monday</source>
-        <translation>poniedziałek</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>wtorek</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>środa</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>czwartek</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>piątek</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>sobota</translation>
-    </message>
-    <message>
         <source>There is no such file yet. Use Save to create it.</source>
         <translation>Ten plik jeszcze nie istnieje. Użyj „Zapisz”, aby go utworzyć.</translation>
     </message>
@@ -864,35 +836,6 @@
     <message>
         <source>Resulting date</source>
         <translation>Data wynikowa</translation>
-    </message>
-    <message>
-        <source>Sun</source>
-        <extracomment>A weekday&apos;s name in the month view&apos;s header, in three or four letters at most (the cell is narrow).</extracomment>
-        <translation>Nd</translation>
-    </message>
-    <message>
-        <source>Mon</source>
-        <translation>Pn</translation>
-    </message>
-    <message>
-        <source>Tue</source>
-        <translation>Wt</translation>
-    </message>
-    <message>
-        <source>Wed</source>
-        <translation>Śr</translation>
-    </message>
-    <message>
-        <source>Thu</source>
-        <translation>Cz</translation>
-    </message>
-    <message>
-        <source>Fri</source>
-        <translation>Pt</translation>
-    </message>
-    <message>
-        <source>Sat</source>
-        <translation>So</translation>
     </message>
     <message>
         <source>Cannot Add More Holidays</source>
@@ -1933,6 +1876,66 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>Kalendarz %1 daje %n dni (%2).</numerusform>
             <numerusform>Kalendarz %1 daje %n dni (%2).</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Weekdays</name>
+    <message>
+        <source>Sunday</source>
+        <translation>niedziela</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <extracomment>A weekday&apos;s name in the month view&apos;s header, in three or four letters at most (the cell is narrow).</extracomment>
+        <translation>Nd</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>poniedziałek</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Pn</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>wtorek</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Wt</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>środa</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Śr</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>czwartek</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Cz</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>piątek</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Pt</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>sobota</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>So</translation>
     </message>
 </context>
 <context>

@@ -58,34 +58,6 @@
 <context>
     <name>daytab::CalendarFile</name>
     <message>
-        <source>Sunday</source>
-        <translation>domingo</translation>
-    </message>
-    <message>
-        <source>Monday</source>
-        <translation>segunda-feira</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>terça-feira</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>quarta-feira</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>quinta-feira</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>sexta-feira</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>sábado</translation>
-    </message>
-    <message>
         <source>There is no such file yet. Use Save to create it.</source>
         <translation>Este arquivo ainda não existe. Use “Salvar” para criá-lo.</translation>
     </message>
@@ -862,35 +834,6 @@
     <message>
         <source>Resulting date</source>
         <translation>Data resultante</translation>
-    </message>
-    <message>
-        <source>Sun</source>
-        <extracomment>A weekday&apos;s name in the month view&apos;s header, in three or four letters at most (the cell is narrow).</extracomment>
-        <translation>dom</translation>
-    </message>
-    <message>
-        <source>Mon</source>
-        <translation>seg</translation>
-    </message>
-    <message>
-        <source>Tue</source>
-        <translation>ter</translation>
-    </message>
-    <message>
-        <source>Wed</source>
-        <translation>qua</translation>
-    </message>
-    <message>
-        <source>Thu</source>
-        <translation>qui</translation>
-    </message>
-    <message>
-        <source>Fri</source>
-        <translation>sex</translation>
-    </message>
-    <message>
-        <source>Sat</source>
-        <translation>sáb</translation>
     </message>
     <message>
         <source>Cannot Add More Holidays</source>
@@ -1915,6 +1858,66 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>O calendário %1 traz %n dia (%2).</numerusform>
             <numerusform>O calendário %1 traz %n dias (%2).</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Weekdays</name>
+    <message>
+        <source>Sunday</source>
+        <translation>domingo</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <extracomment>A weekday&apos;s name in the month view&apos;s header, in three or four letters at most (the cell is narrow).</extracomment>
+        <translation>dom</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>segunda-feira</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>seg</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>terça-feira</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>ter</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>quarta-feira</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>qua</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>quinta-feira</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>qui</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>sexta-feira</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>sex</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>sábado</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>sáb</translation>
     </message>
 </context>
 <context>

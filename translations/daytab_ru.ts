@@ -58,34 +58,6 @@
 <context>
     <name>daytab::CalendarFile</name>
     <message>
-        <source>Sunday</source>
-        <translation>воскресенье</translation>
-    </message>
-    <message>
-        <source>Monday</source>
-        <translation>понедельник</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>вторник</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>среда</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>четверг</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>пятница</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>суббота</translation>
-    </message>
-    <message>
         <source>There is no such file yet. Use Save to create it.</source>
         <translation>Такого файла ещё нет. Нажмите «Сохранить», чтобы создать его.</translation>
     </message>
@@ -864,35 +836,6 @@
     <message>
         <source>Resulting date</source>
         <translation>Итоговая дата</translation>
-    </message>
-    <message>
-        <source>Sun</source>
-        <extracomment>A weekday&apos;s name in the month view&apos;s header, in three or four letters at most (the cell is narrow).</extracomment>
-        <translation>Вс</translation>
-    </message>
-    <message>
-        <source>Mon</source>
-        <translation>Пн</translation>
-    </message>
-    <message>
-        <source>Tue</source>
-        <translation>Вт</translation>
-    </message>
-    <message>
-        <source>Wed</source>
-        <translation>Ср</translation>
-    </message>
-    <message>
-        <source>Thu</source>
-        <translation>Чт</translation>
-    </message>
-    <message>
-        <source>Fri</source>
-        <translation>Пт</translation>
-    </message>
-    <message>
-        <source>Sat</source>
-        <translation>Сб</translation>
     </message>
     <message>
         <source>Cannot Add More Holidays</source>
@@ -1933,6 +1876,66 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>Календарь %1 даёт %n дня (%2).</numerusform>
             <numerusform>Календарь %1 даёт %n дней (%2).</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Weekdays</name>
+    <message>
+        <source>Sunday</source>
+        <translation>воскресенье</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <extracomment>A weekday&apos;s name in the month view&apos;s header, in three or four letters at most (the cell is narrow).</extracomment>
+        <translation>Вс</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>понедельник</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Пн</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>вторник</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Вт</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>среда</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Ср</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>четверг</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Чт</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>пятница</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Пт</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>суббота</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Сб</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "storage/calendar_file.h"
 #include "storage/calendar_save.h"
 #include "text/date_text.h"
+#include "text/weekday_names.h"
 #include "ui/accessible_roles.h"
 #include "ui/announcer.h"
 #include "ui/button_keys.h"
@@ -204,13 +205,9 @@ MonthGridGeometry F_Calendar::geometry() const
 
 void F_Calendar::DrawWeekdayHeader()
 {
-    //: A weekday's name in the month view's header, in three or four letters
-    //: at most (the cell is narrow).
-    static const char* const kNames[] = {QT_TR_NOOP("Sun"), QT_TR_NOOP("Mon"), QT_TR_NOOP("Tue"), QT_TR_NOOP("Wed"),
-                                         QT_TR_NOOP("Thu"), QT_TR_NOOP("Fri"), QT_TR_NOOP("Sat")};
     const PictureBox::Batch batch(*Picture2);
     for (std::int16_t column = 1; column <= 7; ++column)
-        DrawCell(column, 1, tr(kNames[column - 1]), kLightGrey, kBlack, kBlue);
+        DrawCell(column, 1, WeekdayHeaderName(column), kLightGrey, kBlack, kBlue);
 }
 
 void F_Calendar::DrawMonth(CalendarDate month)
@@ -413,7 +410,8 @@ void F_Calendar::Command2_Click(std::int16_t index)
             QCoreApplication::quit();
         break;
     case 1:
-        fileActions_->save();
+        // A Save that fails has told the user so; the button does nothing more.
+        static_cast<void>(fileActions_->save());
         break;
     case 2:
         fileActions_->read();

@@ -7,6 +7,7 @@
 #include "storage/safe_file.h"
 #include "text/iso_date.h"
 #include "text/message_text.h"
+#include "text/weekday_names.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -266,10 +267,8 @@ void ImportPreviewDialog::showPlan(const HolidayCalendarDates& file)
     for (const auto& [d, working] : shown) {
         char iso[kIsoDateLength];
         WriteIsoDate(d, iso);
-        // Qt counts weekdays from Monday = 1 to Sunday = 7.
-        const int qtDay = d.weekday() == 1 ? 7 : d.weekday() - 1;
         QString item = QStringLiteral("%1  %2").arg(QLatin1StringView(iso, kIsoDateLength),
-                                                   locale.dayName(qtDay, QLocale::ShortFormat));
+                                                   LocaleWeekdayName(d.weekday(), locale, QLocale::ShortFormat));
         if (const QString name = HolidayCalendarName(file, d); !name.isEmpty())
             item += QStringLiteral("  ") + name;
         if (working)

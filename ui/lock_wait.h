@@ -23,7 +23,7 @@ public:
     // A CalendarFileLockTaker for the window `parent`: the lock, the
     // message why none could be had, or an empty message once the user gave
     // up waiting.
-    static std::variant<CalendarFileLock, QString> Take(QWidget* parent, const QString& path);
+    [[nodiscard]] static std::variant<CalendarFileLock, QString> Take(QWidget* parent, const QString& path);
 };
 
 } // namespace daytab

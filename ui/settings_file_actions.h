@@ -45,7 +45,7 @@ public:
     // window goes on working and Save waits, with Cancel (LockWait); a
     // second Save or a Read meanwhile does nothing.  A failure is reported.
     // Whether the settings were written.
-    bool save();
+    [[nodiscard]] bool save();
     // At start-up: reads the file as Read does, but asks nothing and shows
     // no box.  No file leaves the window's settings as they are.  A file
     // that cannot be read leaves them too, and says why in a notice at the

@@ -3,6 +3,7 @@
 #include "model/working_calendar.h"
 #include "model/working_dates.h"
 #include "text/date_text.h"
+#include "text/weekday_names.h"
 
 #include <QDate>
 #include <QHBoxLayout>
@@ -83,7 +84,7 @@ void WorkingDatesPane::fill()
         date->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(d.serial()));
         table_->setItem(row, DateColumn, date);
         // Qt numbers weekdays from Monday, the calendar from Sunday.
-        table_->setItem(row, WeekdayColumn, new QTableWidgetItem(locale.dayName((d.weekday() + 5) % 7 + 1)));
+        table_->setItem(row, WeekdayColumn, new QTableWidgetItem(LocaleWeekdayName(d.weekday(), locale)));
         const DayStatus before = unmarked.status(d);
         QString instead;
         if (before.kind == DayKind::RegionHoliday)
