@@ -2,7 +2,7 @@
 
 #include "cli/request.h"
 #include "model/calendar_state.h"
-#include "storage/calendar_file_lock.h"
+#include "storage/settings_file_lock.h"
 
 #include <QString>
 
@@ -14,7 +14,7 @@ namespace daytab {
 
 // The settings of the file the window's Read reads (or of `settingsFile`)
 // in a state, or the message why the file cannot be read.  No file at all
-// (CalendarFileIsMissing) gives the start-up settings, and `noFileNote` (with
+// (SettingsFileIsMissing) gives the start-up settings, and `noFileNote` (with
 // %1 for the file) on `err`; so does a missing `settingsFile` when
 // `mayBeNew`.
 // A file read without some of its names is read, and says so on `err`.
@@ -40,7 +40,7 @@ QString NoSettingsFileNote(const Request& request);
 // the write; held until the value goes.  A file not there yet gives the
 // start-up settings, with StartingWithDefaultsNote on standard error.
 struct SettingsToChange {
-    std::optional<CalendarFileLock> lock;   // none when there is nowhere to save
+    std::optional<SettingsFileLock> lock;   // none when there is nowhere to save
     CalendarState state;
 };
 

@@ -6,7 +6,7 @@
 #include "gui_helpers.h"
 #include "holiday_calendar.h"
 #include "subscription_actions.h"
-#include "storage/calendar_file.h"
+#include "storage/settings_file.h"
 #include "ui/announcer.h"
 
 #include <QDir>
@@ -47,8 +47,8 @@ TEST_F(SubscriptionWindowTest, WindowWorksWhileTheServerIsSilentAndTakesTheNewCo
     s.fetched = 1;
     s.days = {Holiday(CalendarDate::fromYmd(2027, 3, 17), "Founders' day")};
     stored.Subscriptions = {s};
-    const CalendarFileFolders folders{root.path(), QDir(root.path()).filePath(QStringLiteral("user"))};
-    ASSERT_FALSE(SaveCalendarSettings(CalendarSettingsOf(stored), BuildCalendarFilePath(root.path())));
+    const SettingsFileFolders folders{root.path(), QDir(root.path()).filePath(QStringLiteral("user"))};
+    ASSERT_FALSE(SaveCalendarSettings(CalendarSettingsOf(stored), BuildSettingsFilePath(root.path())));
     open(CalendarDate::fromYmd(2027, 1, 1), folders);
     ASSERT_EQ(window->calendarState().Subscriptions, stored.Subscriptions);
     SubscriptionActions& actions = window->subscriptionActions();
@@ -80,7 +80,7 @@ TEST_F(SubscriptionWindowTest, WindowWorksWhileTheServerIsSilentAndTakesTheNewCo
     EXPECT_EQ(now.days, std::vector<Holiday>{Holiday(CalendarDate::fromYmd(2027, 1, 4), "Winter closing")});
     EXPECT_TRUE(Announcer::LastAnnouncement(*window).contains(QStringLiteral("ACME")));
     // The file holds the new copy, and the window has nothing unsaved.
-    const std::variant<CalendarSettings, QString> file = ReadCalendarSettings(BuildCalendarFilePath(root.path()));
+    const std::variant<CalendarSettings, QString> file = ReadCalendarSettings(BuildSettingsFilePath(root.path()));
     ASSERT_TRUE(std::holds_alternative<CalendarSettings>(file));
     EXPECT_EQ(std::get<CalendarSettings>(file).Subscriptions, window->calendarState().Subscriptions);
     EXPECT_FALSE(window->hasUnsavedChanges());

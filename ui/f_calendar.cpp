@@ -8,7 +8,7 @@
 #include "model/day_marking.h"
 #include "model/month_turns.h"
 #include "model/working_calendar.h"
-#include "storage/calendar_file.h"
+#include "storage/settings_file.h"
 #include "storage/calendar_save.h"
 #include "text/date_text.h"
 #include "ui/accessible_roles.h"
@@ -377,12 +377,12 @@ void F_Calendar::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
-CalendarFileFolders F_Calendar::fileFolders() const
+SettingsFileFolders F_Calendar::fileFolders() const
 {
     return fileActions_->folders();
 }
 
-void F_Calendar::setFileFolders(const CalendarFileFolders& folders)
+void F_Calendar::setFileFolders(const SettingsFileFolders& folders)
 {
     fileActions_->setFolders(folders);
 }
