@@ -4,7 +4,6 @@
 #include "text/date_text.h"
 #include "text/iso_date.h"
 #include "text/message_text.h"
-#include "text/weekday_names.h"
 
 namespace daytab {
 
@@ -48,7 +47,7 @@ std::optional<QString> DateProblem(const GivenDate& given, QStringView text)
     if (given.date.isNull()) {
         const QLocale locale;
         if (const std::optional<OtherWeekday> other = LongDateWithOtherWeekday(text.toString(), locale)) {
-            const auto name = [&](int weekday) { return Isolated(LocaleWeekdayName(weekday, locale)); };
+            const auto name = [&](int weekday) { return Isolated(LocaleWeekdayName(weekday, QLocale::LongFormat, locale)); };
             return CommandLine::tr("%1 is not a date: %2 is a %3, not a %4.")
                 .arg(Quoted(text), Isolated(ShortDateText(other->date, locale)), name(other->date.weekday()),
                      name(other->namedWeekday));

@@ -53,10 +53,4 @@ QString WeekdayHeaderName(int weekday)
     return Weekdays::tr(NamesOf(weekday).header);
 }
 
-QString LocaleWeekdayName(int weekday, const QLocale& locale, QLocale::FormatType format)
-{
-    assert(weekday >= 1 && weekday <= 7);
-    return locale.dayName(weekday == 1 ? 7 : weekday - 1, format);
-}
-
 } // namespace daytab

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLocale>
 #include <QString>
 
 #include <string_view>
@@ -9,8 +8,8 @@ namespace daytab {
 
 // The weekdays' names, each weekday numbered as the calendar counts them:
 // 1 = Sunday .. 7 = Saturday.  One table holds the program's own names, in
-// English and for translation; the locale's own come from Qt, which counts
-// from Monday.
+// English and for translation; the locale's own are LocaleWeekdayName's
+// (date_text.h).
 
 // The English name, "Sunday": the shell's list writes it whatever the
 // language.
@@ -21,9 +20,5 @@ QString WeekdayName(int weekday);
 
 // The month view header's name, "Sun", from the program's translations.
 QString WeekdayHeaderName(int weekday);
-
-// The locale's own name, "Sonntag" in German.
-QString LocaleWeekdayName(int weekday, const QLocale& locale = QLocale(),
-                          QLocale::FormatType format = QLocale::LongFormat);
 
 } // namespace daytab

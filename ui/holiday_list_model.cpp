@@ -4,7 +4,6 @@
 #include "model/calendar_date.h"
 #include "text/date_text.h"
 #include "text/holiday_name.h"
-#include "text/weekday_names.h"
 
 #include <QDate>
 #include <QLocale>
@@ -44,9 +43,8 @@ QVariant HolidayListModel::data(const QModelIndex& index, int role) const
             return QVariant::fromValue<qlonglong>(holiday.date.serial());
         break;
     case WeekdayColumn:
-        // Qt numbers weekdays from Monday, the calendar from Sunday.
         if (role == Qt::DisplayRole)
-            return LocaleWeekdayName(holiday.date.weekday(), locale);
+            return LocaleWeekdayName(holiday.date.weekday(), QLocale::LongFormat, locale);
         if (role == kSortRole)
             return holiday.date.weekday();
         break;

@@ -4,9 +4,9 @@
 
 #include "model/calendar_state.h"
 #include "storage/safe_file.h"
+#include "text/date_text.h"
 #include "text/iso_date.h"
 #include "text/message_text.h"
-#include "text/weekday_names.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -259,7 +259,7 @@ void ImportPreviewDialog::showPlan()
         char iso[kIsoDateLength];
         WriteIsoDate(d, iso);
         QString item = QStringLiteral("%1  %2").arg(QLatin1StringView(iso, kIsoDateLength),
-                                                   LocaleWeekdayName(d.weekday(), locale, QLocale::ShortFormat));
+                                                   LocaleWeekdayName(d.weekday(), QLocale::ShortFormat, locale));
         if (!day.name.isEmpty())
             item += QStringLiteral("  ") + day.name;
         if (day.working)
