@@ -135,7 +135,7 @@ QString DescribeSettingsFileProblem(const SettingsFileProblem& problem, FileMess
         return Damaged(SettingsFile::tr("The file is incomplete: it ends before line %1.").arg(problem.line), reader);
     case Kind::TooLarge:
         return Damaged(SettingsFile::tr("The file is too large to be a settings file: line %1 does not start "
-                                        "within its first %n bytes.",
+                                        "within its first %Ln bytes.",
                                         nullptr, static_cast<int>(kSettingsFileReadLimit))
                            .arg(problem.line),
                        reader);
