@@ -187,12 +187,13 @@ QString DescribeNamesLeftOut(const CalendarSettings& settings)
 {
     if (settings.NameLinesLeftOut.empty())
         return {};
-    return LinesLeftOutText(SettingsFile::tr("Not every holiday name could be read. Names left out: %1, on these lines: %2. Each "
-                            "such line must hold a listed date as month/day/year, a tab and a name of at most %3 "
-                            "characters in UTF-8. All the dates were read. You can mend those lines in a text "
-                            "editor and read the file again; Save would write it without the names that were left "
-                                             "out."),
-                            settings.NameLinesLeftOut)
+    return LinesLeftOutText(
+        SettingsFile::tr("Not every holiday name could be read. Names left out: %1, on these lines: %2. Each "
+                         "such line must hold a listed date as month/day/year, a tab and a name of at most %3 "
+                         "characters in UTF-8. All the dates were read. You can mend those lines in a text "
+                         "editor and read the file again; Save would write it without the names that were "
+                         "left out."),
+        settings.NameLinesLeftOut)
         .arg(kHolidayNameLimit);
 }
 

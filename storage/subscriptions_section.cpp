@@ -188,10 +188,11 @@ QString DescribeSubscriptionLinesLeftOut(const CalendarSettings& settings)
 {
     if (settings.SubscriptionLinesLeftOut.empty())
         return {};
-    return LinesLeftOutText(SettingsFile::tr("Not every line of the subscribed calendars could be read. Lines left out: %1, on these "
-                            "lines: %2. The other lines were read. The next refresh of a subscription fetches its "
-                                             "days anew; Save would write the file without those lines."),
-                            settings.SubscriptionLinesLeftOut);
+    return LinesLeftOutText(
+        SettingsFile::tr("Not every line of the subscribed calendars could be read. Lines left out: %1, on "
+                         "these lines: %2. The other lines were read. The next refresh of a subscription "
+                         "fetches its days anew; Save would write the file without those lines."),
+        settings.SubscriptionLinesLeftOut);
 }
 
 } // namespace daytab

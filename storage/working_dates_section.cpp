@@ -36,11 +36,12 @@ QString DescribeWorkingDatesLeftOut(const CalendarSettings& settings)
 {
     if (settings.WorkingDateLinesLeftOut.empty())
         return {};
-    return LinesLeftOutText(SettingsFile::tr("Not every working day could be read. Lines left out: %1, on these lines: %2. Each such "
-                            "line must hold one date as month/day/year, each date once and at most %3 of them. The "
-                            "other dates were read. You can mend those lines in a text editor and read the file "
-                                             "again; Save would write it without them."),
-                            settings.WorkingDateLinesLeftOut)
+    return LinesLeftOutText(
+        SettingsFile::tr("Not every working day could be read. Lines left out: %1, on these lines: %2. Each "
+                         "such line must hold one date as month/day/year, each date once and at most %3 of "
+                         "them. The other dates were read. You can mend those lines in a text editor and read "
+                         "the file again; Save would write it without them."),
+        settings.WorkingDateLinesLeftOut)
         .arg(kWorkingDateCapacity);
 }
 
