@@ -5,6 +5,7 @@
 #include "cli/shell_settings.h"
 #include "cli/working_date_commands.h"
 #include "ical/holiday_calendar.h"
+#include "model/calendar.h"
 #include "storage/settings_file.h"
 #include "storage/settings_file_lock.h"
 
@@ -57,7 +58,7 @@ int RunExport(const Request& request, const Streams& streams)
     const CalendarState& state = *read;
     const RegionCalendar& region = RegionToCount(request, state);
     ExportedDays more = RegionDaysInSpan(region, request.years, streams.err);
-    more.workdays = MakeUpDaysInSpan(state, region, request.years);
+    more.workdays = MakeUpDaysInSpan(ListedHolidays(state), region, request.years);
     const std::optional<QString> problem =
         ExportHolidayCalendar(state, request.calendarFile, QDateTime::currentDateTimeUtc(), more);
     if (problem) {

@@ -6,6 +6,7 @@
 #include "cli/shell_settings.h"
 #include "cli/working_date_commands.h"
 #include "model/calendar.h"
+#include "storage/settings_file.h"
 #include "storage/settings_file_lock.h"
 
 #include <ostream>
@@ -17,21 +18,21 @@ namespace daytab {
 // followed by its source in brackets, then the working dates.
 int RunList(const Request& request, const Streams& streams)
 {
-    std::optional<CalendarState> read =
-        ReadSettingsState(request.settingsFile, false, NoSettingsFileNote(request), streams.err);
+    const std::optional<CalendarSettings> read =
+        ReadSettings(request.settingsFile, false, NoSettingsFileNote(request), streams.err);
     if (!read)
         return 1;
-    CalendarState& state = *read;
-    state.Region = RegionToCount(request, state);
-    for (const Holiday& holiday : ListedHolidays(state))
+    const CalendarSettings& settings = *read;
+    const RegionCalendar region = request.region ? *request.region : SettingsRegion(settings);
+    for (const Holiday& holiday : settings.Holidays)
         WriteHoliday(streams.out, holiday);
-    for (const Holiday& holiday : RegionDaysInSpan(state.Region, request.years, streams.err).days)
+    for (const Holiday& holiday : RegionDaysInSpan(region, request.years, streams.err).days)
         WriteHoliday(streams.out, holiday);
-    for (const Subscription& s : state.Subscriptions)
+    for (const Subscription& s : settings.Subscriptions)
         for (const Holiday& day : s.days)
             if (day.date.year() >= request.years.first && day.date.year() <= request.years.last)
                 WriteHoliday(streams.out, SubscribedDayToList(day, s));
-    for (const Holiday& day : WorkingDatesToList(state, request.years))
+    for (const Holiday& day : WorkingDatesToList(settings.WorkingDates, settings.Holidays, region, request.years))
         WriteWorkingDate(streams.out, day);
     return Finish(streams.out, streams.err, 0);
 }

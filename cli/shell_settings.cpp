@@ -11,11 +11,14 @@
 
 namespace daytab {
 
-std::optional<CalendarState> ReadSettingsState(const QString& settingsFile, bool mayBeNew, const QString& noFileNote,
-                                               std::ostream& err)
+std::optional<CalendarSettings> ReadSettings(const QString& settingsFile, bool mayBeNew, const QString& noFileNote,
+                                             std::ostream& err)
 {
-    CalendarState state;
-    SetStartupDefaults(state, FromQDate(QDate::currentDate()));
+    const auto defaults = [] {
+        CalendarState state;
+        SetStartupDefaults(state, FromQDate(QDate::currentDate()));
+        return CalendarSettingsOf(state);
+    };
     QString path = settingsFile;
     if (path.isEmpty())
         path = SettingsFileToRead(ProgramSettingsFileFolders());
@@ -23,7 +26,7 @@ std::optional<CalendarState> ReadSettingsState(const QString& settingsFile, bool
     // a file that cannot be read is reported as the window's Read reports it.
     if ((settingsFile.isEmpty() || mayBeNew) && (path.isEmpty() || SettingsFileIsMissing(path))) {
         Say(err, noFileNote.arg(Quoted(path)));
-        return state;
+        return defaults();
     }
     bool missing = false;
     std::variant<CalendarSettings, QString> read = ReadCalendarSettings(path, FileMessageReader::CommandLine, &missing);
@@ -31,7 +34,7 @@ std::optional<CalendarState> ReadSettingsState(const QString& settingsFile, bool
         // Gone between the look and the read: no file after all.
         if ((settingsFile.isEmpty() || mayBeNew) && missing) {
             Say(err, noFileNote.arg(Quoted(path)));
-            return state;
+            return defaults();
         }
         Say(err, *problem);
         return std::nullopt;
@@ -39,7 +42,18 @@ std::optional<CalendarState> ReadSettingsState(const QString& settingsFile, bool
     const CalendarSettings& settings = std::get<CalendarSettings>(read);
     if (const QString note = NamesLeftOutNote(path, settings); !note.isEmpty())
         Say(err, note);
-    ApplyCalendarSettings(state, settings);
+    return NormalizedSettings(settings);
+}
+
+std::optional<CalendarState> ReadSettingsState(const QString& settingsFile, bool mayBeNew, const QString& noFileNote,
+                                               std::ostream& err)
+{
+    const std::optional<CalendarSettings> read = ReadSettings(settingsFile, mayBeNew, noFileNote, err);
+    if (!read)
+        return std::nullopt;
+    CalendarState state;
+    SetStartupDefaults(state, FromQDate(QDate::currentDate()));
+    ApplyCalendarSettings(state, *read);
     return state;
 }
 

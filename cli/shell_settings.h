@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/request.h"
+#include "model/calendar_settings.h"
 #include "model/calendar_state.h"
 #include "storage/settings_file_lock.h"
 
@@ -21,6 +22,10 @@ namespace daytab {
 // A file read without some of its names is read, and says so on `err`.
 [[nodiscard]] std::optional<CalendarState> ReadSettingsState(const QString& settingsFile, bool mayBeNew,
                                                              const QString& noFileNote, std::ostream& err);
+// The same settings as they are, for a command that only reads them: in
+// order, each date once (NormalizedSettings), without a state around them.
+[[nodiscard]] std::optional<CalendarSettings> ReadSettings(const QString& settingsFile, bool mayBeNew,
+                                                           const QString& noFileNote, std::ostream& err);
 // The region a command counts with: the one --region names, else the
 // settings' own.
 const RegionCalendar& RegionToCount(const Request& request, const CalendarState& state);

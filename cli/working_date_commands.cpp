@@ -18,24 +18,29 @@
 
 namespace daytab {
 
-std::vector<CalendarDate> MakeUpDaysInSpan(const CalendarState& state, const RegionCalendar& region, YearSpan span)
+std::vector<CalendarDate> MakeUpDaysInSpan(std::span<const Holiday> listed, const RegionCalendar& region,
+                                           YearSpan span)
 {
     const int first = span.all ? region.firstYear : span.first, last = span.all ? region.lastYear : span.last;
+    const auto isListed = [listed](CalendarDate d) {
+        return std::binary_search(listed.begin(), listed.end(), Holiday(d),
+                                  [](const Holiday& a, const Holiday& b) { return a.date < b.date; });
+    };
     std::vector<CalendarDate> days;
     // A make-up day on the user's own holiday list stays a holiday.
     for (const CalendarDate d : region.makeUpDays())
-        if (d.year() >= first && d.year() <= last && !IsHoliday(state, d))
+        if (d.year() >= first && d.year() <= last && !isListed(d))
             days.push_back(d);
     return days;
 }
 
-std::vector<Holiday> WorkingDatesToList(const CalendarState& state, YearSpan span)
+std::vector<Holiday> WorkingDatesToList(std::span<const CalendarDate> workingDates, std::span<const Holiday> listed,
+                                        const RegionCalendar& region, YearSpan span)
 {
     std::vector<Holiday> days;
-    for (const CalendarDate d : ListedWorkingDates(state))
+    for (const CalendarDate d : workingDates)
         days.emplace_back(d);
-    const RegionCalendar& region = state.Region;
-    for (const CalendarDate d : MakeUpDaysInSpan(state, region, span)) {
+    for (const CalendarDate d : MakeUpDaysInSpan(listed, region, span)) {
         const std::string name = "Make-up day (" + region.code + ")";
         const auto mine = std::find_if(days.begin(), days.end(), [d](const Holiday& h) { return h.date == d; });
         if (mine != days.end())

@@ -210,7 +210,12 @@ void ApplyCalendarSettings(CalendarState& state, const CalendarSettings& setting
     if (state.WorkingDates.size() > static_cast<std::size_t>(kWorkingDateCapacity))
         state.WorkingDates.resize(kWorkingDateCapacity);
     state.Subscriptions = settings.Subscriptions;
-    state.Region = settings.Region.empty()
+    state.Region = SettingsRegion(settings);
+}
+
+RegionCalendar SettingsRegion(const CalendarSettings& settings)
+{
+    return settings.Region.empty()
         ? RegionCalendar{}
         : LoadRegion(QString::fromStdString(settings.Region), settings.RegionChoices).value_or(RegionCalendar{});
 }

@@ -97,6 +97,10 @@ QString NamesLeftOutNote(const QString& path, const CalendarSettings& settings);
 // for an empty or unknown code).  Nothing else of the state is touched.
 void ApplyCalendarSettings(CalendarState& state, const CalendarSettings& settings);
 
+// The public holidays of the settings' region with its choices of days
+// (none for an empty or unknown code), as ApplyCalendarSettings loads them.
+RegionCalendar SettingsRegion(const CalendarSettings& settings);
+
 // Writes the settings (FormatSettingsFile) to the file at `path` with
 // WriteFileSafely, first creating its folder when it is missing.  Returns
 // nothing once the settings are on the disk, else a message for the user
