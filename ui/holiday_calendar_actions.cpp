@@ -166,7 +166,7 @@ void HolidayCalendarActions::importFile(const QString& path)
     //: Undo's and Redo's name for an import: "Import Holidays from
     //: holidays.ics" (the file's name).
     const QString name = tr("Import Holidays from %1").arg(Isolated(QFileInfo(path).fileName()));
-    settings_.change(name, [&](CalendarState& changed) { import = ApplyHolidayCalendar(changed, preview.dates()); });
+    settings_.change(name, [&](CalendarState& changed) { import = ApplyHolidayImportPlan(changed, preview.plan()); });
     if (import.refused) {
         ShowProblem(window_, import.message);
         return;
