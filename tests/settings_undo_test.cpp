@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QMenu>
 #include <QProcess>
 #include <QTableView>
 #include <QUndoStack>
@@ -256,6 +257,60 @@ TEST_F(SettingsUndoTest, CtrlZInATextBoxUndoesTheTyping)
     press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_FALSE(IsHoliday(state(), Ymd(2026, 2, 3)));
     EXPECT_EQ(shadeOf(Ymd(2026, 2, 3)), kWhite);
+}
+
+// The month view's menu has both entries, named for the step in the
+// locale's short date, and its Undo entry undoes it.
+TEST_F(SettingsUndoTest, TheMenusEntriesSayWhatTheyUndoAndRedo)
+{
+    const struct {
+        const char* name;
+        QLocale locale;
+        const char* date;
+    } rows[] = {
+        {"US", QLocale(QLocale::English, QLocale::UnitedStates), "2/12/2026"},
+        {"Britain", QLocale(QLocale::English, QLocale::UnitedKingdom), "12/02/2026"},
+        {"Germany", QLocale(QLocale::German, QLocale::Germany), "12.02.2026"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QLocale::setDefault(row.locale);
+        open(Ymd(2026, 2, 10));
+        activate();
+        ASSERT_TRUE(select(5, 3));   // Thursday 12 February
+        toggleSelection(false);
+        const QString step = QStringLiteral("Mark %1 Non-Working").arg(Isolated(QString::fromLatin1(row.date)));
+        // The texts and states of the two entries, as the menu shows them,
+        // and then the entry named `chosen` clicked.
+        const auto menuSays = [&](const char* chosen) {
+            QStringList said;
+            std::vector<std::string> unexpected;
+            const DialogStep read = [&](QWidget* top) {
+                auto* menu = qobject_cast<QMenu*>(top);
+                if (menu == nullptr || menu->objectName() != QLatin1String("MonthViewMenu"))
+                    return false;
+                for (const char* name : {"UndoSettings", "RedoSettings"}) {
+                    const QAction* entry = MenuEntry(*menu, QString::fromLatin1(name));
+                    said << (entry == nullptr ? QStringLiteral("(none)")
+                                              : entry->text() + (entry->isEnabled() ? QString() : QStringLiteral(" (off)")));
+                }
+                if (QAction* entry = MenuEntry(*menu, QString::fromLatin1(chosen)))
+                    ClickMenuEntry(*menu, *entry);
+                return true;
+            };
+            PlayDialogs([&] { QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                                                picture()->mapTo(window.get(), cellCentre(2, 6))); },
+                        {read}, unexpected);
+            EXPECT_TRUE(unexpected.empty());
+            return said;
+        };
+        EXPECT_EQ(menuSays("UndoSettings"), (QStringList{QStringLiteral("Undo ") + step, QStringLiteral("Redo (off)")}));
+        EXPECT_FALSE(IsHoliday(state(), Ymd(2026, 2, 12)));
+        EXPECT_EQ(shadeOf(Ymd(2026, 2, 12)), kWhite);
+        EXPECT_EQ(menuSays("RedoSettings"), (QStringList{QStringLiteral("Undo (off)"), QStringLiteral("Redo ") + step}));
+        EXPECT_TRUE(IsHoliday(state(), Ymd(2026, 2, 12)));
+        EXPECT_EQ(shadeOf(Ymd(2026, 2, 12)), kLightGrey);
+    }
 }
 
 // Read is a step: undone, the settings from before it come back as unsaved;

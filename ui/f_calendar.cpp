@@ -24,6 +24,8 @@
 #include "ui/month_grid_geometry.h"
 #include "ui/month_view_accessible.h"
 #include "ui/month_view.h"
+#include "ui/month_view_menu.h"
+#include "ui/region_dialog.h"
 #include "ui/settings_file_actions.h"
 #include "ui/settings_owner.h"
 #include "ui/settings_undo_actions.h"
@@ -31,6 +33,7 @@
 #include "ui/window_cascade.h"
 #include "ui/window_layout.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QIcon>
@@ -40,7 +43,6 @@
 #include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
-#include <QShortcut>
 
 namespace daytab {
 
@@ -87,14 +89,24 @@ F_Calendar::F_Calendar(QWidget* parent)
     // Whatever changes the settings, the window shows it.
     connect(settings_, &SettingsOwner::changed, this, &F_Calendar::RedrawMonthView);
     subscriptionActions_ = new SubscriptionActions(*this, *settings_, *fileActions_);
+    // The month view's menu, whose entries' keys work anywhere in the window.
+    menu_ = new MonthViewMenu(*this, *Picture2);
+    connect(Picture2, &MonthView::menuRequested, menu_, [this](QPoint pos, bool byKeyboard) {
+        menu_->open(pos, byKeyboard ? MonthViewMenu::Opening::ByKeyboard : MonthViewMenu::Opening::ByMouse);
+    });
+    auto* holidayList = new QAction(tr("Holiday List…"), this);
+    holidayList->setObjectName(QStringLiteral("HolidayList"));
+    holidayList->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    connect(holidayList, &QAction::triggered, this, &F_Calendar::OpenHolidayList);
+    menu_->add(MonthViewMenu::Section::HolidayList, holidayList);
     // Undo and Redo of the settings' changes.
-    new SettingsUndoActions(*this, *settings_);
-    // Calendar files: the month view's context menu, and drops on the window
-    // and on every control in it.
-    holidayActions_ = new HolidayCalendarActions(*this, *Picture2, *settings_, *subscriptionActions_);
-    connect(holidayActions_, &HolidayCalendarActions::holidayListChosen, this, &F_Calendar::OpenHolidayList);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this), &QShortcut::activated, this,
-            &F_Calendar::OpenHolidayList);
+    auto* undo = new SettingsUndoActions(*this, *settings_);
+    menu_->add(MonthViewMenu::Section::Undo, &undo->undo());
+    menu_->add(MonthViewMenu::Section::Undo, &undo->redo());
+    // Calendar files: their menu entries, and drops on the window and on
+    // every control in it.
+    holidayActions_ = new HolidayCalendarActions(*this, *Picture2, *settings_, *subscriptionActions_, *menu_);
+    menu_->add(MonthViewMenu::Section::PublicHolidays, MakePublicHolidaysAction(*settings_, *this));
     // The window opens with the focus on its first tab stop, "<<", so that a
     // key pressed straight after start-up neither saves nor ends anything.
     Command1[0]->setFocus(Qt::OtherFocusReason);
