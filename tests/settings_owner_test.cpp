@@ -4,7 +4,7 @@
 #include "calendar.h"
 #include "region_data.h"
 #include "settings_owner.h"
-#include "storage/calendar_file.h"
+#include "model/calendar_settings.h"
 
 #include <QSignalSpy>
 #include <QUndoStack>
@@ -47,7 +47,7 @@ TEST_P(SettingsOwnerChange, IsToldOnceWhenTheSettingsDiffer)
 
 const ChangeCase kChanges[] = {
     {"AHolidayAdded", [](CalendarState& s) { AddHoliday(s, Ymd(2027, 1, 1)); }, 1, true},
-    {"AHolidayRenamed", [](CalendarState& s) { SetHolidayName(s, Ymd(2026, 12, 25), "Christmas"); }, 1, true},
+    {"AHolidayRenamed", [](CalendarState& s) { EXPECT_TRUE(SetHolidayName(s, Ymd(2026, 12, 25), "Christmas")); }, 1, true},
     {"AWeekendDayMore", [](CalendarState& s) { s.WeekendDays[6] = Flag::kTrue; }, 1, true},
     {"AWorkingDate", [](CalendarState& s) { s.WorkingDates.push_back(Ymd(2027, 1, 2)); }, 1, true},
     {"ASubscription",

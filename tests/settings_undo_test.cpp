@@ -32,7 +32,7 @@ protected:
     {
         WindowTest::SetUp();
         ASSERT_TRUE(folder.isValid());
-        open(Ymd(2026, 2, 10), CalendarFileFolders{folder.path(), QDir(folder.path()).filePath(QStringLiteral("user"))});
+        open(Ymd(2026, 2, 10), SettingsFileFolders{folder.path(), QDir(folder.path()).filePath(QStringLiteral("user"))});
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }

@@ -1,7 +1,7 @@
 #include "ui/settings_owner.h"
 
 #include "model/calendar.h"
-#include "storage/calendar_file.h"
+#include "model/calendar_state.h"
 
 #include <QScopedValueRollback>
 #include <QUndoStack>
