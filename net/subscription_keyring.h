@@ -1,18 +1,12 @@
 #pragma once
 
+#include "net/subscription_fetch.h"
+
 #include <QString>
 
 #include <optional>
 
 namespace daytab {
-
-// The user name and password a subscribed calendar's server asks for.
-struct Credentials {
-    QString user;
-    QString password;
-
-    friend bool operator==(const Credentials&, const Credentials&) = default;
-};
 
 // The desktop's keyring, the Secret Service, where a subscription's password
 // is kept: never in the settings file.  libsecret is loaded when the keyring

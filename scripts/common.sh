@@ -15,6 +15,6 @@ command -v npm >/dev/null 2>&1 || BUILD_PACKAGES+=(npm)
 # import tests.
 TEST_PACKAGES=(googletest libgtest-dev desktop-file-utils appstream dpkg-dev file lintian python3 python3-numpy
                at-spi2-core gir1.2-atspi-2.0 python3-gi dbus-daemon xvfb xdotool python3-icalendar python3-dateutil
-               python3-workalendar xandikos openssl gnome-keyring)
+               python3-workalendar xandikos openssl gnome-keyring libsecret-tools)
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 JOBS="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
