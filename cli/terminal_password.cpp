@@ -67,10 +67,12 @@ std::optional<Credentials> AskForPassword(const QString& address, const QString&
         return std::nullopt;
     if (name->isEmpty())
         name = user;
-    err << CommandLine::tr("Password: ").toLocal8Bit().constData() << std::flush;
     std::optional<QString> password;
     {
+        // The echo goes off before the prompt shows: what is typed after it
+        // is neither shown nor flushed.
         const NoEcho quiet;
+        err << CommandLine::tr("Password: ").toLocal8Bit().constData() << std::flush;
         password = ReadAnswer();
     }
     if (!password || password->isEmpty())

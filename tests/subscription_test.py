@@ -452,6 +452,8 @@ class PasswordTest(unittest.TestCase):
             # An answer once its prompt is there: the password's prompt flushes what was typed ahead.
             if pending and err.rstrip().endswith(pending[0][0].encode()):
                 os.write(master, pending.pop(0)[1].encode() + b"\n")
+        if process.poll() is None:
+            process.kill()
         err += process.stderr.read()
         process.stderr.close()
         os.close(master)
