@@ -10,7 +10,7 @@
 #include "net/subscription_keyring.h"
 #include "net/subscription_refresh.h"
 #include "net/subscription_store.h"
-#include "storage/calendar_file_lock.h"
+#include "storage/settings_file_lock.h"
 #include "storage/subscriptions_section.h"
 
 #include <QDate>

@@ -20,7 +20,7 @@ namespace daytab {
 
 // The address a subscription is fetched from: an http or https address as
 // given, webcal:// read as https://; nothing for any other text.
-std::optional<QUrl> SubscriptionUrl(const QString& address);
+[[nodiscard]] std::optional<QUrl> SubscriptionUrl(const QString& address);
 
 // The user name and password a subscribed calendar's server asks for.
 struct Credentials {
@@ -52,7 +52,7 @@ struct FetchRequest {
     std::chrono::milliseconds total{120000};
 };
 
-struct FetchResult {
+struct [[nodiscard]] FetchResult {
     enum class Outcome {
         Fetched,       // 200: a body
         NotModified,   // 304
