@@ -327,10 +327,11 @@ protected:
     bool markerShown(int index) const { return !marker(index)->isHidden(); }
     CalendarState& state() const { return window->calendarState(); }
     // Changes the settings in state() as the window's own controls do: in
-    // one change of their owner, which the window then shows.
+    // one change of their owner, which the window then shows (a test's
+    // setting up, no step of Undo).
     void changeSettings(const std::function<void()>& edit) const
     {
-        const SettingsOwner::Change change(window->settingsOwner());
+        const SettingsOwner::Change change(window->settingsOwner(), SettingsOwner::NotUndone{});
         edit();
     }
 

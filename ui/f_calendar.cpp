@@ -11,6 +11,7 @@
 #include "storage/settings_file.h"
 #include "storage/calendar_save.h"
 #include "text/date_text.h"
+#include "text/message_text.h"
 #include "ui/accessible_roles.h"
 #include "ui/announcer.h"
 #include "ui/button_keys.h"
@@ -27,6 +28,7 @@
 #include "ui/region_dialog.h"
 #include "ui/settings_file_actions.h"
 #include "ui/settings_owner.h"
+#include "ui/settings_undo_actions.h"
 #include "ui/subscription_actions.h"
 #include "ui/window_cascade.h"
 #include "ui/window_layout.h"
@@ -100,6 +102,10 @@ F_Calendar::F_Calendar(QWidget* parent)
     holidayList->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     connect(holidayList, &QAction::triggered, this, &F_Calendar::OpenHolidayList);
     menu_->add(MonthViewMenu::Section::HolidayList, holidayList);
+    // Undo and Redo of the settings' changes.
+    auto* undo = new SettingsUndoActions(*this, *settings_);
+    menu_->add(MonthViewMenu::Section::Undo, &undo->undo());
+    menu_->add(MonthViewMenu::Section::Undo, &undo->redo());
     // Calendar files: their menu entries, and drops on the window and on
     // every control in it.
     holidayActions_ = new HolidayCalendarActions(*this, *Picture2, *settings_, *subscriptionActions_, *menu_);
@@ -129,7 +135,8 @@ void F_Calendar::InitCalendar(CalendarDate today)
     {
         // The defaults are nothing to tell yet: the redraw below shows them.
         const QSignalBlocker quiet(settings_);
-        settings_->change([today](CalendarState& state) { SetStartupDefaults(state, today); });
+        const SettingsOwner::Change change(*settings_, SettingsOwner::NotUndone{});
+        SetStartupDefaults(*state_, today);
     }
     // The settings file as Read reads it, without a question or a box.
     fileActions_->readAtStart();
@@ -248,6 +255,27 @@ void F_Calendar::Label2_Click(std::int16_t index)
     const std::int16_t column = state_->SelectedColumn;
     const bool weekdaySelected = state_->SelectedRow == 1;
     const CalendarDate date = Picture2->grid().dateAt({column, state_->SelectedRow});
+    // What Undo and Redo call the mark.
+    const auto markName = [&](bool working) {
+        if (weekdaySelected) {
+            const QString weekday = QLocale().standaloneDayName(column == 1 ? 7 : column - 1);
+            return working
+                //: Undo's and Redo's name for making a weekday a working day:
+                //: "Mark Every Saturday Working".
+                ? tr("Mark Every %1 Working").arg(weekday)
+                //: Undo's and Redo's name for making a weekday a weekend day:
+                //: "Mark Every Saturday Non-Working".
+                : tr("Mark Every %1 Non-Working").arg(weekday);
+        }
+        const QString day = Isolated(ShortDateText(date));
+        //: Undo's and Redo's name for a date made a working day:
+        //: "Mark 14/02/2026 Working".
+        return working ? tr("Mark %1 Working").arg(day)
+                       //: Undo's and Redo's name for a date made a non-working
+                       //: day: "Mark 14/02/2026 Non-Working".
+                       : tr("Mark %1 Non-Working").arg(day);
+    };
+    DateMarking marking{};
 
     // The marker then follows the status the selection has.
     const auto showStatus = [&] {
@@ -261,7 +289,7 @@ void F_Calendar::Label2_Click(std::int16_t index)
         if (!Label6[0]->isHidden())
             return;
         DateMarking marking = DateMarking::Done;
-        settings_->change([&](CalendarState& state) {
+        settings_->change(markName(true), [&](CalendarState& state) {
             if (weekdaySelected)
                 state.WeekendDays[column] = Flag::kFalse;
             else
@@ -281,7 +309,7 @@ void F_Calendar::Label2_Click(std::int16_t index)
         if (weekdaySelected && !MayAddWeekendDay(*state_))
             return;
         DateMarking marking = DateMarking::Done;
-        settings_->change([&](CalendarState& state) {
+        settings_->change(markName(false), [&](CalendarState& state) {
             if (weekdaySelected)
                 state.WeekendDays[column] = Flag::kTrue;
             else
