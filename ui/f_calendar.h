@@ -135,7 +135,7 @@ private:
     void setTabOrderOfControls();
 
     std::unique_ptr<CalendarState> state_;
-    SettingsOwner* settings_;   // every change of the settings goes through it, the window's own marks too
+    SettingsOwner* settings_;   // every change of the settings (the window's own marks too), and its Undo and Redo
     std::unique_ptr<SettingsFileActions> fileActions_;   // Save, Read and what the file last held
 
     std::array<QPushButton*, 3> Command2{};
