@@ -189,7 +189,8 @@ TEST_F(HolidayListWindowTest, TheMonthViewsMenuOpensItAboveTheCalendarFiles)
     EXPECT_EQ(played, 2u);
     EXPECT_EQ(entries, (QStringList{QStringLiteral("HolidayList"), QStringLiteral("ImportHolidays"),
                                     QStringLiteral("ExportHolidays"), QStringLiteral("SubscribeToCalendar"),
-                                    QStringLiteral("RefreshSubscriptions"), QStringLiteral("PublicHolidays")}));
+                                    QStringLiteral("RefreshSubscriptions"), QStringLiteral("Today"),
+                                            QStringLiteral("WeekNumbers"), QStringLiteral("PublicHolidays")}));
     EXPECT_EQ(count, QStringLiteral("5 of 100 holidays listed"));
     EXPECT_TRUE(unexpected.empty());
 }
@@ -479,7 +480,7 @@ TEST_F(HolidayListWindowTest, AHolidayCellsTooltipAndDescriptionGiveItsDateAndNa
         const QPoint at = cellCentre(cell.column, cell.row);
         QHelpEvent help(QEvent::ToolTip, at, picture()->mapToGlobal(at));
         QApplication::sendEvent(picture(), &help);
-        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), cell.tip);
+        EXPECT_EQ(DayLine(QToolTip::isVisible() ? QToolTip::text() : QString()), cell.tip);
         QAccessibleInterface* accessible = view->child((cell.row - 2) * 7 + cell.column - 1);
         ASSERT_NE(accessible, nullptr);
         const QString description = accessible->text(QAccessible::Description);

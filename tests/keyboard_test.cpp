@@ -3,6 +3,7 @@
 // driven by real key events on the shown window.
 
 #include "keyboard_helpers.h"
+#include "today_mark.h"
 
 #include "button_keys.h"
 #include "calendar_file.h"
@@ -100,7 +101,13 @@ TEST_F(KeyboardTest, FocusRingLeavesTheDayNumberClear)
         ASSERT_EQ(ringCell(), step.cell);
         const QImage focused = shown();
         const QRect inside = cellInside(step.cell.column, step.cell.row);
-        const QRect number = InkBounds(before, inside, before.pixelColor(inside.bottomRight()));
+        // The number's ink, not today's mark under it.
+        QImage unmarked = before;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                if (unmarked.pixelColor(x, y) == kTodayMarkColour)
+                    unmarked.setPixelColor(x, y, before.pixelColor(inside.bottomRight()));
+        const QRect number = InkBounds(unmarked, inside, before.pixelColor(inside.bottomRight()));
         ASSERT_FALSE(number.isEmpty()) << "no day number drawn";
         const QRect clear = number.adjusted(-1, -1, 1, 1);
         int covered = 0;

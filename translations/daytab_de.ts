@@ -35,6 +35,11 @@
         <extracomment>What a screen reader is told of a day just marked: its date (or weekday) and its description, &quot;Friday, January 1, 2027: non-working day&quot;.</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1, today</source>
+        <extracomment>What a screen reader says of today&apos;s cell after its description: &quot;working day, today&quot;. Lower case, as it follows the description.</extracomment>
+        <translation>%1, heute</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -1592,6 +1597,26 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
 </context>
 <context>
+    <name>daytab::MonthViewActions</name>
+    <message>
+        <source>&amp;Today</source>
+        <translation>&amp;Heute</translation>
+    </message>
+    <message>
+        <source>&amp;Week Numbers</source>
+        <translation>&amp;Kalenderwochen</translation>
+    </message>
+    <message>
+        <source>&amp;Count Working Days…</source>
+        <translation>Arbeitstage &amp;zählen…</translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <extracomment>The key of &quot;Today&quot;: shows today&apos;s month with today selected.</extracomment>
+        <translation>Ctrl+T</translation>
+    </message>
+</context>
+<context>
     <name>daytab::RegionDialog</name>
     <message>
         <source>%1 (%2)</source>
@@ -1915,6 +1940,19 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>Der Kalender %1 ergibt %n Tag (%2).</numerusform>
             <numerusform>Der Kalender %1 ergibt %n Tage (%2).</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>daytab::WeekText</name>
+    <message>
+        <source>W</source>
+        <extracomment>Over the column of ISO week numbers beside the month&apos;s rows: the locale&apos;s usual abbreviation of &quot;week&quot; (&quot;KW&quot; in German), in at most about 22 pixels.</extracomment>
+        <translation>KW</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <extracomment>An ISO week number in words, in tooltips and for screen readers: &quot;Week 13&quot;.</extracomment>
+        <translation>Kalenderwoche %1</translation>
     </message>
 </context>
 <context>

@@ -23,12 +23,14 @@
 #include "ui/month_grid_geometry.h"
 #include "ui/month_view_accessible.h"
 #include "ui/month_view.h"
+#include "ui/month_view_actions.h"
 #include "ui/settings_file_actions.h"
 #include "ui/settings_owner.h"
 #include "ui/subscription_actions.h"
 #include "ui/window_cascade.h"
 #include "ui/window_layout.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QIcon>
@@ -89,6 +91,11 @@ F_Calendar::F_Calendar(QWidget* parent)
     // and on every control in it.
     holidayActions_ = new HolidayCalendarActions(*this, *Picture2, *settings_, *subscriptionActions_);
     connect(holidayActions_, &HolidayCalendarActions::holidayListChosen, this, &F_Calendar::OpenHolidayList);
+    monthViewActions_ = new MonthViewActions(*this, *Picture2);
+    connect(monthViewActions_, &MonthViewActions::todayChosen, this, &F_Calendar::showToday);
+    holidayActions_->addEntries({monthViewActions_->today(), monthViewActions_->weekNumbers()});
+    // At midnight today's mark moves on.
+    connect(Picture2, &MonthView::todayChanged, this, &F_Calendar::RedrawMonthView);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this), &QShortcut::activated, this,
             &F_Calendar::OpenHolidayList);
     // The window opens with the focus on its first tab stop, "<<", so that a
@@ -113,6 +120,7 @@ void F_Calendar::InitCalendar(CalendarDate today)
     // showing the window forgets that.
     setAttribute(Qt::WA_KeyboardFocusChange);
     Picture2->setScale(700, 700);
+    Picture2->setWeekNumbersShown(monthViewActions_->weekNumbers()->isChecked());
     SetStartupDefaults(*state_, today);
     // The settings file as Read reads it, without a question or a box.
     fileActions_->readAtStart();
@@ -143,6 +151,15 @@ void F_Calendar::ShowDate(CalendarDate d)
     state_->SelectionActive = Flag::kFalse;   // a press on the selected cell would clear it
     const QPointF centre = Picture2->grid().cellArea(*cell).center();
     Picture2_MouseDown(Qt::LeftButton, 0, static_cast<float>(centre.x()), static_cast<float>(centre.y()));
+}
+
+void F_Calendar::showToday()
+{
+    const CalendarDate today = Picture2->today();
+    const bool focused = Picture2->hasFocus();
+    ShowDate(today);
+    if (focused)
+        Picture2->focusOn(today);
 }
 
 void F_Calendar::FocusMonthView(CalendarDate d)

@@ -29,6 +29,7 @@ class SettingsFileActions;
 class SettingsOwner;
 struct CalendarSettings;
 class MonthView;
+class MonthViewActions;
 
 // The program's window: the month view with its navigation, the "Make" frame
 // that marks working and non-working days, the working-day calculator and the
@@ -123,6 +124,9 @@ private:
     // After a change of the settings: the marker of the selection on show,
     // and the answer to the calculator's start and count.
     void followSettings();
+    // "Today": today's month with today selected, and the focus cell there
+    // while the month view has the focus.
+    void showToday();
 
     void createCommandButtons();
     void createCalendarPanel();
@@ -150,6 +154,7 @@ private:
     QLabel* Label5 = nullptr;
     QLineEdit* Text3 = nullptr;
     HolidayCalendarActions* holidayActions_ = nullptr;
+    MonthViewActions* monthViewActions_ = nullptr;   // Today, Week Numbers, Count Working Days…
     SubscriptionActions* subscriptionActions_ = nullptr;   // subscribed calendars and their refreshes
     CalculatorAnswer* calculatorAnswer_ = nullptr;   // Text3 from Text1 and Text2
 };

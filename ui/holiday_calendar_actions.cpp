@@ -94,6 +94,9 @@ void HolidayCalendarActions::showMenu(QPoint pos, MenuOpening opening)
     refreshAction->setObjectName(QStringLiteral("RefreshSubscriptions"));
     refreshAction->setEnabled(!settings_.state().Subscriptions.empty() && !subscriptions_.busy());
     menu.addSeparator();
+    menu.addActions(entries_);
+    if (!entries_.isEmpty())
+        menu.addSeparator();
     QAction* regionAction = menu.addAction(tr("Public Holidays…"));
     regionAction->setObjectName(QStringLiteral("PublicHolidays"));
     // Opened from the keyboard, the menu starts on its first entry, as a

@@ -3,10 +3,12 @@
 #include "ui/import_preview_dialog.h"
 
 #include <QFileDialog>
+#include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QString>
 
+class QAction;
 class QEvent;
 
 namespace daytab {
@@ -39,6 +41,10 @@ public:
     // the mouse, on none.
     enum class MenuOpening { ByMouse, ByKeyboard };
     void showMenu(QPoint pos, MenuOpening opening = MenuOpening::ByMouse);
+
+    // Entries the menu shows at its end, after a separator: actions made
+    // once elsewhere.
+    void addEntries(const QList<QAction*>& actions) { entries_ += actions; }
 
     // Asks for a file to import (or to export to) and imports (exports) it;
     // nothing happens when the dialog is cancelled.
@@ -76,6 +82,7 @@ private:
     MonthView& grid_;
     SettingsOwner& settings_;
     SubscriptionActions& subscriptions_;
+    QList<QAction*> entries_;
     QString folder_;   // where the file dialogs open: the folder of the last file chosen
     ImportPreviewDialog::Reader reader_ = ReadHolidayCalendarApart;
 };

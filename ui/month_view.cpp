@@ -7,7 +7,10 @@
 #include "ui/holiday_tooltips.h"
 #include "ui/month_view_accessible.h"
 #include "ui/month_view_keys.h"
+#include "text/week_text.h"
 #include "ui/selection_frame.h"
+#include "ui/today_clock.h"
+#include "ui/today_mark.h"
 #include "ui/working_date_mark.h"
 
 #include <QContextMenuEvent>
@@ -32,9 +35,11 @@ std::int16_t ShiftState(Qt::KeyboardModifiers modifiers)
 
 MonthView::MonthView(CalendarState& state, QWidget* parent) : PictureBox(parent), state_(state)
 {
+    // The weeks' numbers are no cells: a press there selects nothing.
     connect(this, &PictureBox::mouseDown, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y) {
-                emit pressed(static_cast<std::int16_t>(button), ShiftState(modifiers), x, y);
+                if (!grid().inWeekColumn(x))
+                    emit pressed(static_cast<std::int16_t>(button), ShiftState(modifiers), x, y);
             });
     // The second press of a double-click belongs to the first when it lands in
     // the same cell (every press leaves its cell in SelectedColumn and
@@ -42,7 +47,7 @@ MonthView::MonthView(CalendarState& state, QWidget* parent) : PictureBox(parent)
     connect(this, &PictureBox::mouseDoubleClick, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y) {
                 const GridCell cell = grid().cellAt(x, y);
-                if (cell.column != state_.SelectedColumn || cell.row != state_.SelectedRow)
+                if (!grid().inWeekColumn(x) && (cell.column != state_.SelectedColumn || cell.row != state_.SelectedRow))
                     emit pressed(static_cast<std::int16_t>(button), ShiftState(modifiers), x, y);
             });
 
@@ -59,6 +64,11 @@ MonthView::MonthView(CalendarState& state, QWidget* parent) : PictureBox(parent)
             Qt::QueuedConnection);
     // The cells' tooltips: listed holidays' names, the region's public holidays.
     new HolidayToolTips(*this, state_);
+    clock_ = new TodayClock(this);
+    connect(clock_, &TodayClock::dayChanged, this, [this](CalendarDate today) {
+        keys_->setToday(today);
+        emit todayChanged(today);
+    });
 }
 
 // The keys go first: through them the screen reader's table reads the
@@ -120,6 +130,8 @@ void MonthView::drawMonth(CalendarDate month)
             const DayStatus status = cell.isNull() ? calendar.weekdayStatus(c) : calendar.status(cell);
             const PaletteIndex back = status.working() ? kWhite : kLightGrey;
             drawCell(c, r, text, back, kBlack, textIndex);
+            if (!cell.isNull() && cell == today())
+                DrawTodayMark(*this, cells.cellLeft(c), (r - 1) * MonthGridGeometry::kCellSize);
             if (status.worked())
                 DrawWorkingDateMark(*this, cells.cellLeft(c), (r - 1) * MonthGridGeometry::kCellSize);
         }
@@ -132,10 +144,47 @@ void MonthView::redraw()
         const Batch batch(*this);
         drawWeekdayHeader();
         drawMonth(state_.CurrentMonth);
+        drawWeekNumbers();
         if (selectionShown_)
             DrawSelectionFrame(*this, grid(), {state_.SelectedColumn, state_.SelectedRow});
     }
     MonthViewAccessible::Announce(*this);
+}
+
+void MonthView::setWeekNumbersShown(bool shown)
+{
+    setScale(MonthGridGeometry::kColumns * MonthGridGeometry::kCellSize +
+                 (shown ? MonthGridGeometry::kWeekColumnWidth : 0),
+             MonthGridGeometry::kLastRow * MonthGridGeometry::kCellSize);
+}
+
+bool MonthView::weekNumbersShown() const
+{
+    return grid().hasWeekColumn();
+}
+
+void MonthView::drawWeekNumbers()
+{
+    const MonthGridGeometry cells = grid();
+    if (!cells.hasWeekColumn())
+        return;
+    const QLocale locale;
+    const Batch batch(*this);
+    for (std::int16_t r = MonthGridGeometry::kHeaderRow; r <= MonthGridGeometry::kLastRow; ++r) {
+        const QRectF area = cells.weekNumberArea(r);
+        // The header's look: these are the rows' headings.
+        fillRect(area.left(), area.top(), area.right(), area.bottom(), PaletteColor(kLightGrey));
+        drawOutline(area.left(), area.top(), area.right(), area.bottom(), PaletteColor(kBlack));
+        const CalendarDate monday = cells.dateAt({2, r});
+        QString text;
+        if (r == MonthGridGeometry::kHeaderRow)
+            text = WeekNumberHeading();
+        else if (!monday.isNull())
+            text = locale.toString(IsoWeek(monday));
+        setTextColor(PaletteColor(kBlue));
+        setTextPosition(isRightToLeft() ? area.right() - 10 : area.left() + 10, area.top());
+        print(text);
+    }
 }
 
 // --- Selection -----------------------------------------------------------------
@@ -160,6 +209,7 @@ std::optional<GridCell> MonthView::press(float x, float y)
 void MonthView::setToday(CalendarDate today)
 {
     keys_->setToday(today);
+    clock_->start();
 }
 
 CalendarDate MonthView::today() const
