@@ -108,8 +108,10 @@ std::variant<SubscriptionCopy, QString> ReadSubscriptionCopy(QByteArrayView body
                                                              const HolidayCalendarProgress& progress,
                                                              const HolidayCalendarReader& reader)
 {
-    const QByteArrayView end = QByteArrayView(body).trimmed();
-    if (!end.toByteArray().toUpper().endsWith("END:VCALENDAR") && end.toByteArray().toUpper().contains("BEGIN:VCALENDAR"))
+    // Looked at in place: the body may be 4 MB.
+    const QLatin1StringView text(body.trimmed());
+    if (!text.endsWith(QLatin1StringView("END:VCALENDAR"), Qt::CaseInsensitive) &&
+        text.contains(QLatin1StringView("BEGIN:VCALENDAR"), Qt::CaseInsensitive))
         return HolidayCalendar::tr("The calendar ends before its END:VCALENDAR line: it came cut off.");
     const HolidayCalendarContent content = reader(body, span, progress);
     if (const auto* problem = std::get_if<HolidayCalendarProblem>(&content))
@@ -131,12 +133,15 @@ std::vector<Holiday> SubscribedDaysOf(const HolidayCalendarDates& dates)
 {
     // The calendar's working days are not the subscription's: only its days off are kept.
     const HolidayCalendarDates holidays = SplitWorkingDays(dates).holidays;
-    std::vector<Holiday> days;
+    std::vector<CalendarDate> each;
     for (const DateRun& run : holidays.runs)
-        for (auto s = run.first.serial(); s <= run.last.serial(); ++s) {
-            const CalendarDate d = CalendarDate::fromSerial(s);
-            days.emplace_back(d, HolidayNameBytes(HolidayCalendarName(holidays, d)));
-        }
+        for (auto s = run.first.serial(); s <= run.last.serial(); ++s)
+            each.push_back(CalendarDate::fromSerial(s));
+    const HolidayCalendarNames names(holidays, each);
+    std::vector<Holiday> days;
+    days.reserve(each.size());
+    for (const CalendarDate d : each)
+        days.emplace_back(d, HolidayNameBytes(names.of(d)));
     return days;
 }
 

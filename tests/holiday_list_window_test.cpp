@@ -159,14 +159,14 @@ TEST_F(HolidayListWindowTest, TheMonthViewsMenuOpensItAboveTheCalendarFiles)
         for (QAction* action : popup->actions())
             if (!action->isSeparator())
                 entries << action->objectName();
-        QAction* list = popup->findChild<QAction*>(QStringLiteral("HolidayList"));
+        QAction* list = MenuEntry(*popup, QStringLiteral("HolidayList"));
         EXPECT_NE(list, nullptr);
         if (list == nullptr) {
             popup->close();
             return true;
         }
         EXPECT_EQ(list->text(), QStringLiteral("Holiday List…"));
-        QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, popup->actionGeometry(list).center());
+        ClickMenuEntry(*popup, *list);
         return true;
     };
     QString count;
@@ -187,10 +187,11 @@ TEST_F(HolidayListWindowTest, TheMonthViewsMenuOpensItAboveTheCalendarFiles)
          }},
         unexpected);
     EXPECT_EQ(played, 2u);
-    EXPECT_EQ(entries, (QStringList{QStringLiteral("HolidayList"), QStringLiteral("ImportHolidays"),
+    EXPECT_EQ(entries, (QStringList{QStringLiteral("Today"), QStringLiteral("WeekNumbers"),
+                                            QStringLiteral("CountWorkingDays"), QStringLiteral("HolidayList"),
+                                            QStringLiteral("ImportHolidays"),
                                     QStringLiteral("ExportHolidays"), QStringLiteral("SubscribeToCalendar"),
-                                    QStringLiteral("RefreshSubscriptions"), QStringLiteral("Today"),
-                                            QStringLiteral("WeekNumbers"), QStringLiteral("PublicHolidays")}));
+                                    QStringLiteral("RefreshSubscriptions"), QStringLiteral("PublicHolidays")}));
     EXPECT_EQ(count, QStringLiteral("5 of 100 holidays listed"));
     EXPECT_TRUE(unexpected.empty());
 }

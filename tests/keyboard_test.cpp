@@ -301,8 +301,9 @@ TEST_F(KeyboardTest, KeysWithoutTheFocusCellAreLeftAlone)
     EXPECT_EQ(ringCell(), Cell{});
     control("Command1_0")->setFocus(Qt::OtherFocusReason);
     focusGrid();
-    press({Qt::Key_Right, Qt::ShiftModifier});
     press({Qt::Key_Home, Qt::ControlModifier});
+    press({Qt::Key_Right, Qt::AltModifier});
+    press({Qt::Key_Down, Qt::ControlModifier});
     EXPECT_EQ(ringCell(), (Cell{6, 4}));
     EXPECT_EQ(state().CurrentMonth, kMarch15);
 }

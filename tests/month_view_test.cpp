@@ -6,6 +6,8 @@
 #include "month_view.h"
 #include "month_view_actions.h"
 #include "month_view_keys.h"
+#include "announcer.h"
+#include "model/day_marking.h"
 #include "text/date_text.h"
 #include "today_clock.h"
 #include "today_mark.h"
@@ -23,6 +25,7 @@
 #include <QToolTip>
 
 #include <map>
+#include <random>
 
 namespace daytab {
 namespace {
@@ -88,7 +91,7 @@ protected:
                 return false;
             for (QAction* action : menu->actions())
                 if (action->objectName() == QLatin1String(name)) {
-                    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+                    ClickMenuEntry(*menu, *action);
                     return true;
                 }
             ADD_FAILURE() << "the menu has no " << name;
@@ -357,6 +360,7 @@ TEST_F(MonthViewTest, WithoutWeekNumbersTheViewIsAsBeforeAndTheChoiceIsKeptForTh
     EXPECT_TRUE(view()->weekNumbersShown());
     chooseFromMenu("WeekNumbers");
     EXPECT_FALSE(view()->weekNumbersShown());
+    text(2)->setFocus(Qt::OtherFocusReason);   // no focus ring on the view
     EXPECT_EQ(shown(), plain);
     EXPECT_EQ(grid().cellPixels(*grid().cellOf(today)), todayCell);
     window.reset();
@@ -385,6 +389,205 @@ TEST_F(MonthViewTest, WeekNumbersStandAtTheRightInARightToLeftLanguage)
                            kLightGrey)
                      .isEmpty())
         << "no number beside the first week";
+}
+
+
+// --- Working days between two dates --------------------------------------------
+
+class RangeCountTest : public MonthViewTest {
+protected:
+    // Weekend days Friday and Saturday, holidays, a worked Friday, saved to
+    // the settings file that the command line then reads.
+    void SetUp() override
+    {
+        MonthViewTest::SetUp();
+        open(Ymd(2026, 3, 11));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        CalendarState& s = state();
+        s.WeekendDays[1] = Flag::kFalse;   // Sunday works
+        s.WeekendDays[6] = Flag::kTrue;    // Friday does not
+        for (const CalendarDate d : {Ymd(2026, 1, 1), Ymd(2026, 4, 6), Ymd(2026, 12, 24), Ymd(2027, 5, 13)})
+            AddHoliday(s, d);
+        ASSERT_EQ(MarkDateWorking(s, Ymd(2026, 6, 12)), DateMarking::Done);
+        window->RedrawMonthView();
+        const std::vector<SeenBox> seen =
+            DialogsDuring([&] { QTest::mouseClick(control<QPushButton>("Command2_1"), Qt::LeftButton); });
+        ASSERT_TRUE(seen.empty()) << seen.front().text.toStdString();
+        for (const QString& folder : {window->fileFolders().program, window->fileFolders().user})
+            if (QFile::exists(QDir(folder).filePath(QStringLiteral("daytab.dat"))))
+                file_ = QDir(folder).filePath(QStringLiteral("daytab.dat"));
+        ASSERT_FALSE(file_.isEmpty()) << "Save wrote no file";
+    }
+
+    // What `daytab --count` prints for the two dates, on the saved file.
+    int shell(CalendarDate a, CalendarDate b) const
+    {
+        QProcess process;
+        process.start(QStringLiteral(DAYTAB_PROGRAM),
+                      {QStringLiteral("--count"), ToQDate(a).toString(Qt::ISODate), ToQDate(b).toString(Qt::ISODate),
+                       QStringLiteral("--settings"), file_});
+        EXPECT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        return process.readAllStandardOutput().trimmed().toInt();
+    }
+    // The number at the start of a count's text ("4 working days\n...").
+    static std::optional<int> CountIn(const QString& text)
+    {
+        bool ok = false;
+        const int n = text.section(QLatin1Char(' '), 0, 0).toInt(&ok);
+        return ok ? std::optional<int>(n) : std::nullopt;
+    }
+    QLabel* countLabel() const { return control<QLabel>("RangeCount"); }
+    // Turns the month view to d's month with the keys, as far as needed.
+    void turnTo(CalendarDate d)
+    {
+        picture()->setFocus(Qt::OtherFocusReason);
+        while (state().CurrentMonth.year() * 12 + state().CurrentMonth.month() <
+               static_cast<unsigned>(d.year() * 12) + d.month())
+            QTest::keyClick(picture(), Qt::Key_PageDown);
+        while (state().CurrentMonth.year() * 12 + state().CurrentMonth.month() >
+               static_cast<unsigned>(d.year() * 12) + d.month())
+            QTest::keyClick(picture(), Qt::Key_PageUp);
+    }
+    QPoint centreOf(CalendarDate d) const
+    {
+        const std::optional<GridCell> cell = grid().cellOf(d);
+        EXPECT_TRUE(cell.has_value());
+        return cell ? grid().cellPixels(*cell).center() : QPoint();
+    }
+
+    QString file_;
+};
+
+// Random pairs of days in 2026 and 2027, both orders, the same day twice.
+std::vector<std::pair<CalendarDate, CalendarDate>> RandomPairs(std::size_t n)
+{
+    std::mt19937 random(20260311);
+    std::uniform_int_distribution<int> day(0, 729);
+    std::vector<std::pair<CalendarDate, CalendarDate>> pairs{{Ymd(2026, 6, 12), Ymd(2026, 6, 12)}};
+    while (pairs.size() < n)
+        pairs.emplace_back(Ymd(2026, 1, 1) + std::chrono::days{day(random)},
+                           Ymd(2026, 1, 1) + std::chrono::days{day(random)});
+    return pairs;
+}
+
+TEST_F(RangeCountTest, ShiftClickCountsAsTheCommandLineDoes)
+{
+    EXPECT_TRUE(countLabel()->isHidden());
+    for (const auto& [a, b] : RandomPairs(101)) {
+        SCOPED_TRACE((ToQDate(a).toString(Qt::ISODate) + QLatin1Char(' ') + ToQDate(b).toString(Qt::ISODate)).toStdString());
+        if (a == b)   // a Shift+click on the selected day is a press on it
+            continue;
+        turnTo(a);
+        QTest::mouseClick(picture(), Qt::LeftButton, Qt::NoModifier, centreOf(a));
+        if (state().SelectionActive != Flag::kTrue)   // the day was selected already: the press cleared it
+            QTest::mouseClick(picture(), Qt::LeftButton, Qt::NoModifier, centreOf(a));
+        EXPECT_TRUE(countLabel()->isHidden()) << "a plain press leaves a count on show";
+        turnTo(b);
+        QTest::mouseClick(picture(), Qt::LeftButton, Qt::ShiftModifier, centreOf(b));
+        ASSERT_TRUE(countLabel()->isVisible());
+        const int expected = shell(std::min(a, b), std::max(a, b));
+        EXPECT_EQ(CountIn(countLabel()->text()), expected) << countLabel()->text().toStdString();
+        EXPECT_TRUE(Announcer::LastAnnouncement(*window).endsWith(countLabel()->text()))
+            << Announcer::LastAnnouncement(*window).toStdString();
+        // The range's cells are framed.
+        EXPECT_TRUE(containsColour(shown(), grid().cellPixels(*grid().cellOf(b)), kRed));
+    }
+}
+
+TEST_F(RangeCountTest, ShiftAndArrowsStretchTheRangeAndMarksRecountIt)
+{
+    turnTo(Ymd(2026, 6, 1));
+    QTest::mouseClick(picture(), Qt::LeftButton, Qt::NoModifier, centreOf(Ymd(2026, 6, 8)));
+    picture()->setFocus(Qt::OtherFocusReason);
+    struct Step {
+        const char* name;
+        Qt::Key key;
+        CalendarDate reached;
+    };
+    const Step steps[] = {
+        {"Shift+Right", Qt::Key_Right, Ymd(2026, 6, 9)},
+        {"Shift+Down", Qt::Key_Down, Ymd(2026, 6, 16)},
+        {"Shift+Down again", Qt::Key_Down, Ymd(2026, 6, 23)},
+        {"Shift+Up", Qt::Key_Up, Ymd(2026, 6, 16)},
+        {"Shift+Left back before the start", Qt::Key_Left, Ymd(2026, 6, 15)},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        QTest::keyClick(picture(), step.key, Qt::ShiftModifier);
+        ASSERT_TRUE(countLabel()->isVisible());
+        EXPECT_EQ(CountIn(countLabel()->text()), shell(Ymd(2026, 6, 8), step.reached)) << countLabel()->text().toStdString();
+        EXPECT_TRUE(countLabel()->text().endsWith(ShortDateText(step.reached)));
+    }
+    // A plain press ends the range; a mark on the selected day, the last of
+    // a new range, is counted at once.
+    pressCell(2, 4);   // Monday 15 June, a working day
+    EXPECT_TRUE(countLabel()->isHidden());
+    QTest::mouseClick(picture(), Qt::LeftButton, Qt::ShiftModifier, centreOf(Ymd(2026, 6, 10)));
+    const std::optional<int> across = CountIn(countLabel()->text());
+    ASSERT_TRUE(across.has_value());
+    EXPECT_EQ(*across, shell(Ymd(2026, 6, 10), Ymd(2026, 6, 15)));
+    QTest::keyClick(text(2), Qt::Key_N, Qt::AltModifier);   // Non-Working Day on 15 June
+    EXPECT_TRUE(IsHoliday(state(), Ymd(2026, 6, 15)));
+    EXPECT_EQ(CountIn(countLabel()->text()), *across - 1);
+    // What a handler tells goes out together, once the event loop runs.
+    QTRY_VERIFY_WITH_TIMEOUT(Announcer::LastAnnouncement(*window).endsWith(countLabel()->text()), 10000);
+}
+
+TEST_F(RangeCountTest, TheDialogCountsTypedDatesAsTheCommandLineDoes)
+{
+    const std::vector<std::pair<CalendarDate, CalendarDate>> pairs = RandomPairs(100);
+    std::vector<std::pair<CalendarDate, CalendarDate>> counted;
+    std::vector<QString> results;
+    std::vector<std::string> unexpected;
+    const DialogStep chooseEntry = [](QWidget* top) {
+        auto* menu = qobject_cast<QMenu*>(top);
+        if (menu == nullptr)
+            return false;
+        for (QAction* action : menu->actions())
+            if (action->objectName() == QLatin1String("CountWorkingDays"))
+                ClickMenuEntry(*menu, *action);
+        return true;
+    };
+    const DialogStep typeDates = [&](QWidget* top) {
+        if (top->objectName() != QLatin1String("CountWorkingDaysDialog"))
+            return false;
+        auto* from = top->findChild<QLineEdit*>(QStringLiteral("CountFrom"));
+        auto* to = top->findChild<QLineEdit*>(QStringLiteral("CountTo"));
+        auto* result = top->findChild<QLabel*>(QStringLiteral("CountResult"));
+        // A box that names no date gets no count and is marked on Enter.
+        from->selectAll();
+        QTest::keyClicks(from, QStringLiteral("13/45/2026"));
+        QTest::keyClick(from, Qt::Key_Return);
+        EXPECT_TRUE(result->text().isEmpty());
+        EXPECT_FALSE(from->toolTip().isEmpty()) << "the box is not marked";
+        for (const auto& [a, b] : pairs) {
+            // The US short form in one box, ISO in the other, as the start
+            // box reads both.
+            from->selectAll();
+            QTest::keyClicks(from, ShortDateText(a));
+            to->selectAll();
+            QTest::keyClicks(to, ToQDate(b).toString(Qt::ISODate));
+            QTest::keyClick(to, Qt::Key_Return);
+            counted.emplace_back(a, b);
+            results.push_back(result->text());
+        }
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(Announcer::LastAnnouncement(*top).endsWith(result->text()))
+            << Announcer::LastAnnouncement(*top).toStdString();
+        top->close();
+        return true;
+    };
+    picture()->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(PlayDialogs([&] { QTest::keyClick(picture(), Qt::Key_Menu); }, {chooseEntry, typeDates}, unexpected),
+              2u);
+    EXPECT_TRUE(unexpected.empty());
+    ASSERT_EQ(counted.size(), pairs.size());
+    for (std::size_t i = 0; i < counted.size(); ++i) {
+        const auto [a, b] = counted[i];
+        SCOPED_TRACE((ToQDate(a).toString(Qt::ISODate) + QLatin1Char(' ') + ToQDate(b).toString(Qt::ISODate)).toStdString());
+        EXPECT_EQ(CountIn(results[i]), shell(std::min(a, b), std::max(a, b))) << results[i].toStdString();
+    }
 }
 
 } // namespace

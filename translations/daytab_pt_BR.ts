@@ -2,6 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>CountWorkingDaysDialog</name>
+    <message>
+        <source>Count Working Days</source>
+        <extracomment>Title of the dialog that counts the working days between two dates.</extracomment>
+        <translation>Contar dias úteis</translation>
+    </message>
+    <message>
+        <source>Working days counted</source>
+        <extracomment>What a screen reader calls the count of working days in the dialog.</extracomment>
+        <translation>Dias úteis contados</translation>
+    </message>
+    <message>
+        <source>C&amp;ount</source>
+        <extracomment>Button of the dialog: counts the working days between the two dates.</extracomment>
+        <translation>C&amp;ontar</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <extracomment>The first of the two dates to count between; &amp; marks the key (Alt+F).</extracomment>
+        <translation>&amp;De:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <extracomment>The second of the two dates to count between; &amp; marks the key (Alt+T).</extracomment>
+        <translation>&amp;Até:</translation>
+    </message>
+</context>
+<context>
     <name>MonthViewAccessible</name>
     <message>
         <source>No date</source>
@@ -930,6 +958,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>The list of working dates is full (it holds at most 100 dates).</extracomment>
         <translation>Não é possível adicionar mais dias úteis.</translation>
     </message>
+    <message>
+        <source>Holiday List…</source>
+        <translation>Lista de feriados…</translation>
+    </message>
 </context>
 <context>
     <name>daytab::FileQuestions</name>
@@ -1359,14 +1391,6 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Exportar feriados para arquivo de calendário</translation>
     </message>
     <message>
-        <source>Public Holidays…</source>
-        <translation>Feriados…</translation>
-    </message>
-    <message>
-        <source>Holiday List…</source>
-        <translation>Lista de feriados…</translation>
-    </message>
-    <message>
         <source>1 holiday added.</source>
         <extracomment>Told to a screen reader once an import has added its dates.</extracomment>
         <translation>1 feriado adicionado.</translation>
@@ -1569,6 +1593,14 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
 </context>
 <context>
+    <name>daytab::KeyHelp</name>
+    <message>
+        <source>, </source>
+        <extracomment>Between two keys of one line in the list of keyboard shortcuts.</extracomment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>daytab::LockWait</name>
     <message>
         <source>Save goes on as soon as it has finished.</source>
@@ -1614,6 +1646,54 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Ctrl+T</source>
         <extracomment>The key of &quot;Today&quot;: shows today&apos;s month with today selected.</extracomment>
         <translation>Ctrl+T</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::MonthViewKeys</name>
+    <message>
+        <source>The day before or after; in the weekday row, the weekday beside</source>
+        <translation>O dia anterior ou o seguinte; na linha dos dias da semana, o dia ao lado</translation>
+    </message>
+    <message>
+        <source>The same weekday a week before or after; up from the first week, the weekday row</source>
+        <translation>O mesmo dia da semana, uma semana antes ou depois; para cima a partir da primeira semana, a linha dos dias da semana</translation>
+    </message>
+    <message>
+        <source>The month before or after</source>
+        <translation>O mês anterior ou o seguinte</translation>
+    </message>
+    <message>
+        <source>The year before or after</source>
+        <translation>O ano anterior ou o seguinte</translation>
+    </message>
+    <message>
+        <source>The first or last day of the month</source>
+        <translation>O primeiro ou o último dia do mês</translation>
+    </message>
+    <message>
+        <source>Selects the day or the weekday, as a click does</source>
+        <translation>Seleciona o dia ou o dia da semana, como um clique</translation>
+    </message>
+    <message>
+        <source>Opens the month view&apos;s menu</source>
+        <extracomment>In the list of keyboard shortcuts: what the Menu key and Shift+F10 do.</extracomment>
+        <translation>Abre o menu da visão do mês</translation>
+    </message>
+    <message>
+        <source>Stretches the days to count from the selected day by a day</source>
+        <translation>Estende os dias a contar a partir do dia selecionado, um dia por vez</translation>
+    </message>
+    <message>
+        <source>Stretches the days to count from the selected day by a week</source>
+        <translation>Estende os dias a contar a partir do dia selecionado, uma semana por vez</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RangeCount</name>
+    <message>
+        <source>Working days counted</source>
+        <extracomment>What a screen reader calls the count of working days between two dates selected in the month view.</extracomment>
+        <translation>Dias úteis contados</translation>
     </message>
 </context>
 <context>
@@ -1730,19 +1810,13 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>A day in the list of a region&apos;s holidays: %1 is the short weekday (&quot;Mon&quot;), %2 the date in the short form (&quot;3/29/2027&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Public Holidays…</source>
+        <translation>Feriados…</translation>
+    </message>
 </context>
 <context>
     <name>daytab::RegionText</name>
-    <message>
-        <source>%1 (public holiday, observed, %2)</source>
-        <extracomment>A region&apos;s public holiday that stands in for one on another day, after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Independence Day (public holiday, observed, US)&quot;.</extracomment>
-        <translation>%1 (feriado, transferido, %2)</translation>
-    </message>
-    <message>
-        <source>%1 (public holiday, %2)</source>
-        <extracomment>A region&apos;s public holiday after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
-        <translation>%1 (feriado, %2)</translation>
-    </message>
     <message>
         <source>public holiday</source>
         <translation>feriado</translation>
@@ -1776,6 +1850,11 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>%1: %2 (%3)</source>
         <extracomment>The long date, the holiday&apos;s name and its marks, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot; or &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
         <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A region&apos;s holiday after the date a screen reader has read: its name and its marks, as in &quot;Easter Monday (public holiday, DE-BY)&quot; or &quot;Christmas Eve (bank holiday, DE)&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -2034,6 +2113,22 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>%1: %2</source>
         <extracomment>A cell&apos;s tooltip: the long date and what kind of working day it is, as in &quot;Saturday, 14 February 2026: working day (make-up day, CN)&quot;.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::WorkingDaysCount</name>
+    <message numerus="yes">
+        <source>%Ln working day(s)</source>
+        <extracomment>The number of working days between two dates: the first line of the count that the window shows (&quot;4 working days&quot;).</extracomment>
+        <translation>
+            <numerusform>%Ln dia útil</numerusform>
+            <numerusform>%Ln dias úteis</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>after %1 up to %2</source>
+        <extracomment>The second line of the count: which days were counted, as the command line&apos;s --count counts them: those after the first date, up to and including the second.</extracomment>
+        <translation>depois de %1 até %2</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>CountWorkingDaysDialog</name>
+    <message>
+        <source>Count Working Days</source>
+        <extracomment>Title of the dialog that counts the working days between two dates.</extracomment>
+        <translation>计算工作日</translation>
+    </message>
+    <message>
+        <source>Working days counted</source>
+        <extracomment>What a screen reader calls the count of working days in the dialog.</extracomment>
+        <translation>已计算的工作日</translation>
+    </message>
+    <message>
+        <source>C&amp;ount</source>
+        <extracomment>Button of the dialog: counts the working days between the two dates.</extracomment>
+        <translation>计算(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <extracomment>The first of the two dates to count between; &amp; marks the key (Alt+F).</extracomment>
+        <translation>起始(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <extracomment>The second of the two dates to count between; &amp; marks the key (Alt+T).</extracomment>
+        <translation>截止(&amp;T)：</translation>
+    </message>
+</context>
+<context>
     <name>MonthViewAccessible</name>
     <message>
         <source>No date</source>
@@ -928,6 +956,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>The list of working dates is full (it holds at most 100 dates).</extracomment>
         <translation>无法添加更多工作日。</translation>
     </message>
+    <message>
+        <source>Holiday List…</source>
+        <translation>节假日列表…</translation>
+    </message>
 </context>
 <context>
     <name>daytab::FileQuestions</name>
@@ -1349,14 +1381,6 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>将节假日导出到日历文件</translation>
     </message>
     <message>
-        <source>Public Holidays…</source>
-        <translation>公共假日…</translation>
-    </message>
-    <message>
-        <source>Holiday List…</source>
-        <translation>节假日列表…</translation>
-    </message>
-    <message>
         <source>1 holiday added.</source>
         <extracomment>Told to a screen reader once an import has added its dates.</extracomment>
         <translation>已添加 1 个节假日。</translation>
@@ -1555,6 +1579,14 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
 </context>
 <context>
+    <name>daytab::KeyHelp</name>
+    <message>
+        <source>, </source>
+        <extracomment>Between two keys of one line in the list of keyboard shortcuts.</extracomment>
+        <translation>、</translation>
+    </message>
+</context>
+<context>
     <name>daytab::LockWait</name>
     <message>
         <source>Save goes on as soon as it has finished.</source>
@@ -1600,6 +1632,54 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Ctrl+T</source>
         <extracomment>The key of &quot;Today&quot;: shows today&apos;s month with today selected.</extracomment>
         <translation>Ctrl+T</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::MonthViewKeys</name>
+    <message>
+        <source>The day before or after; in the weekday row, the weekday beside</source>
+        <translation>前一天或后一天；在星期行中为相邻的星期</translation>
+    </message>
+    <message>
+        <source>The same weekday a week before or after; up from the first week, the weekday row</source>
+        <translation>上一周或下一周的同一天；从第一周向上为星期行</translation>
+    </message>
+    <message>
+        <source>The month before or after</source>
+        <translation>上个月或下个月</translation>
+    </message>
+    <message>
+        <source>The year before or after</source>
+        <translation>上一年或下一年</translation>
+    </message>
+    <message>
+        <source>The first or last day of the month</source>
+        <translation>本月第一天或最后一天</translation>
+    </message>
+    <message>
+        <source>Selects the day or the weekday, as a click does</source>
+        <translation>选择该日期或星期，与单击相同</translation>
+    </message>
+    <message>
+        <source>Opens the month view&apos;s menu</source>
+        <extracomment>In the list of keyboard shortcuts: what the Menu key and Shift+F10 do.</extracomment>
+        <translation>打开月视图的菜单</translation>
+    </message>
+    <message>
+        <source>Stretches the days to count from the selected day by a day</source>
+        <translation>从所选日期起按天扩展要计算的日期</translation>
+    </message>
+    <message>
+        <source>Stretches the days to count from the selected day by a week</source>
+        <translation>从所选日期起按周扩展要计算的日期</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RangeCount</name>
+    <message>
+        <source>Working days counted</source>
+        <extracomment>What a screen reader calls the count of working days between two dates selected in the month view.</extracomment>
+        <translation>已计算的工作日</translation>
     </message>
 </context>
 <context>
@@ -1716,19 +1796,13 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>A day in the list of a region&apos;s holidays: %1 is the short weekday (&quot;Mon&quot;), %2 the date in the short form (&quot;3/29/2027&quot;).</extracomment>
         <translation>%2（%1）</translation>
     </message>
+    <message>
+        <source>Public Holidays…</source>
+        <translation>公共假日…</translation>
+    </message>
 </context>
 <context>
     <name>daytab::RegionText</name>
-    <message>
-        <source>%1 (public holiday, observed, %2)</source>
-        <extracomment>A region&apos;s public holiday that stands in for one on another day, after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Independence Day (public holiday, observed, US)&quot;.</extracomment>
-        <translation>%1（公共假日，补假，%2）</translation>
-    </message>
-    <message>
-        <source>%1 (public holiday, %2)</source>
-        <extracomment>A region&apos;s public holiday after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
-        <translation>%1（公共假日，%2）</translation>
-    </message>
     <message>
         <source>public holiday</source>
         <translation>公共假日</translation>
@@ -1762,6 +1836,11 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>%1: %2 (%3)</source>
         <extracomment>The long date, the holiday&apos;s name and its marks, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot; or &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
         <translation>%1：%2（%3）</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A region&apos;s holiday after the date a screen reader has read: its name and its marks, as in &quot;Easter Monday (public holiday, DE-BY)&quot; or &quot;Christmas Eve (bank holiday, DE)&quot;.</extracomment>
+        <translation>%1（%2）</translation>
     </message>
 </context>
 <context>
@@ -2016,6 +2095,21 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>%1: %2</source>
         <extracomment>A cell&apos;s tooltip: the long date and what kind of working day it is, as in &quot;Saturday, 14 February 2026: working day (make-up day, CN)&quot;.</extracomment>
         <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::WorkingDaysCount</name>
+    <message numerus="yes">
+        <source>%Ln working day(s)</source>
+        <extracomment>The number of working days between two dates: the first line of the count that the window shows (&quot;4 working days&quot;).</extracomment>
+        <translation>
+            <numerusform>%Ln个工作日</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>after %1 up to %2</source>
+        <extracomment>The second line of the count: which days were counted, as the command line&apos;s --count counts them: those after the first date, up to and including the second.</extracomment>
+        <translation>%1之后至%2</translation>
     </message>
 </context>
 </TS>

@@ -24,6 +24,10 @@
 #include "ui/month_view_accessible.h"
 #include "ui/month_view.h"
 #include "ui/month_view_actions.h"
+#include "ui/month_view_menu.h"
+#include "ui/range_count.h"
+#include "ui/count_working_days_dialog.h"
+#include "ui/region_dialog.h"
 #include "ui/settings_file_actions.h"
 #include "ui/settings_owner.h"
 #include "ui/subscription_actions.h"
@@ -40,7 +44,6 @@
 #include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
-#include <QShortcut>
 
 namespace daytab {
 
@@ -87,17 +90,36 @@ F_Calendar::F_Calendar(QWidget* parent)
     // Whatever changes the settings, the window shows it.
     connect(settings_, &SettingsOwner::changed, this, &F_Calendar::RedrawMonthView);
     subscriptionActions_ = new SubscriptionActions(*this, *settings_, *fileActions_);
-    // Calendar files: the month view's context menu, and drops on the window
-    // and on every control in it.
-    holidayActions_ = new HolidayCalendarActions(*this, *Picture2, *settings_, *subscriptionActions_);
-    connect(holidayActions_, &HolidayCalendarActions::holidayListChosen, this, &F_Calendar::OpenHolidayList);
+    // The month view's menu, whose entries' keys work anywhere in the window.
+    menu_ = new MonthViewMenu(*this, *Picture2);
+    connect(Picture2, &MonthView::menuRequested, menu_, [this](QPoint pos, bool byKeyboard) {
+        menu_->open(pos, byKeyboard ? MonthViewMenu::Opening::ByKeyboard : MonthViewMenu::Opening::ByMouse);
+    });
+    auto* holidayList = new QAction(tr("Holiday List…"), this);
+    holidayList->setObjectName(QStringLiteral("HolidayList"));
+    holidayList->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    connect(holidayList, &QAction::triggered, this, &F_Calendar::OpenHolidayList);
+    menu_->add(MonthViewMenu::Section::HolidayList, holidayList);
+    // Calendar files: their menu entries, and drops on the window and on
+    // every control in it.
+    holidayActions_ = new HolidayCalendarActions(*this, *Picture2, *settings_, *subscriptionActions_, *menu_);
+    menu_->add(MonthViewMenu::Section::PublicHolidays, MakePublicHolidaysAction(*settings_, *this));
+    // Today, the week numbers and counting working days.
     monthViewActions_ = new MonthViewActions(*this, *Picture2);
     connect(monthViewActions_, &MonthViewActions::todayChosen, this, &F_Calendar::showToday);
-    holidayActions_->addEntries({monthViewActions_->today(), monthViewActions_->weekNumbers()});
+    menu_->add(MonthViewMenu::Section::Days, monthViewActions_->today());
+    menu_->add(MonthViewMenu::Section::Days, monthViewActions_->weekNumbers());
+    menu_->add(MonthViewMenu::Section::Days, monthViewActions_->countWorkingDays());
+    // The working days of a range in the grid, and of two typed dates.
+    new RangeCount(*this, *Picture2, *settings_);
+    connect(monthViewActions_, &MonthViewActions::countChosen, this, [this] {
+        const std::optional<MonthView::Range> range = Picture2->range();
+        const CalendarDate selected = Picture2->grid().dateAt({state_->SelectedColumn, state_->SelectedRow});
+        const CalendarDate from = range ? range->first : selected.isNull() ? Picture2->today() : selected;
+        CountWorkingDaysDialog::Open(*settings_, *this, from, range ? range->last : from);
+    });
     // At midnight today's mark moves on.
     connect(Picture2, &MonthView::todayChanged, this, &F_Calendar::RedrawMonthView);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this), &QShortcut::activated, this,
-            &F_Calendar::OpenHolidayList);
     // The window opens with the focus on its first tab stop, "<<", so that a
     // key pressed straight after start-up neither saves nor ends anything.
     Command1[0]->setFocus(Qt::OtherFocusReason);

@@ -30,6 +30,7 @@ class SettingsOwner;
 struct CalendarSettings;
 class MonthView;
 class MonthViewActions;
+class MonthViewMenu;
 
 // The program's window: the month view with its navigation, the "Make" frame
 // that marks working and non-working days, the working-day calculator and the
@@ -98,6 +99,8 @@ public:
     void setFileFolders(const CalendarFileFolders& folders);
 
     SubscriptionActions& subscriptionActions() { return *subscriptionActions_; }
+    // The month view's context menu, which takes the window's menu entries.
+    MonthViewMenu& monthViewMenu() { return *menu_; }
 
     // The settings this window last read with Read or wrote with Save; the
     // start-up defaults before either.  Save merges against them.
@@ -153,6 +156,7 @@ private:
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
     QLineEdit* Text3 = nullptr;
+    MonthViewMenu* menu_ = nullptr;   // the month view's context menu
     HolidayCalendarActions* holidayActions_ = nullptr;
     MonthViewActions* monthViewActions_ = nullptr;   // Today, Week Numbers, Count Working Days…
     SubscriptionActions* subscriptionActions_ = nullptr;   // subscribed calendars and their refreshes

@@ -17,6 +17,8 @@
 #include <QKeyEvent>
 #include <QLocale>
 
+#include <algorithm>
+
 namespace daytab {
 
 namespace {
@@ -35,10 +37,17 @@ std::int16_t ShiftState(Qt::KeyboardModifiers modifiers)
 
 MonthView::MonthView(CalendarState& state, QWidget* parent) : PictureBox(parent), state_(state)
 {
-    // The weeks' numbers are no cells: a press there selects nothing.
+    // The weeks' numbers are no cells: a press there selects nothing.  A
+    // Shift+click on a date stretches the days to count to it from the date
+    // selected; with none, or on that date, it is a press as any other.
     connect(this, &PictureBox::mouseDown, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y) {
-                if (!grid().inWeekColumn(x))
+                if (grid().inWeekColumn(x))
+                    return;
+                const CalendarDate d = grid().dateAt(grid().cellAt(x, y));
+                if (modifiers == Qt::ShiftModifier && !d.isNull() && !rangeAnchor_.isNull() && d != rangeAnchor_)
+                    extendRange(d, d);
+                else
                     emit pressed(static_cast<std::int16_t>(button), ShiftState(modifiers), x, y);
             });
     // The second press of a double-click belongs to the first when it lands in
@@ -56,6 +65,7 @@ MonthView::MonthView(CalendarState& state, QWidget* parent) : PictureBox(parent)
     MonthViewKeys::Actions keyActions;
     keyActions.press = [this](float x, float y) { emit pressed(Qt::LeftButton, 0, x, y); };
     keyActions.navigate = [this](MonthTurn turn) { emit turnRequested(turn); };
+    keyActions.extend = [this](CalendarDate from, CalendarDate to) { extendRange(from, to); };
     keys_ = new MonthViewKeys(*this, state_, std::move(keyActions));
     MonthViewAccessible::Install(*this, *keys_);
     // Queued: when the view gains the focus, Qt announces the view itself
@@ -147,8 +157,17 @@ void MonthView::redraw()
         drawWeekNumbers();
         if (selectionShown_)
             DrawSelectionFrame(*this, grid(), {state_.SelectedColumn, state_.SelectedRow});
+        if (const std::optional<Range> days = range()) {
+            const MonthGridGeometry cells = grid();
+            for (int n = 0; n < MonthGridGeometry::kWeekCells; ++n) {
+                const CalendarDate d = cells.dateAt(MonthGridGeometry::WeekCell(n));
+                if (!d.isNull() && days->first <= d && d <= days->last)
+                    DrawSelectionFrame(*this, cells, MonthGridGeometry::WeekCell(n));
+            }
+        }
     }
     MonthViewAccessible::Announce(*this);
+    emit redrawn();
 }
 
 void MonthView::setWeekNumbersShown(bool shown)
@@ -195,13 +214,39 @@ std::optional<GridCell> MonthView::press(float x, float y)
     if (state_.SelectionActive == Flag::kTrue && state_.SelectedColumn == cell.column && state_.SelectedRow == cell.row) {
         state_.SelectionActive = Flag::kFalse;
         selectionShown_ = false;
+        const bool hadRange = range().has_value();
+        rangeAnchor_ = rangeEnd_ = CalendarDate();
+        if (hadRange)
+            emit rangeChanged();
         return std::nullopt;
     }
     state_.SelectedColumn = cell.column;
     state_.SelectedRow = cell.row;
     state_.SelectionActive = Flag::kTrue;
     selectionShown_ = true;
+    // The days to count start anew here.
+    const bool hadRange = range().has_value();
+    rangeAnchor_ = grid().dateAt(cell);
+    rangeEnd_ = CalendarDate();
+    if (hadRange)
+        emit rangeChanged();
     return cell;
+}
+
+std::optional<MonthView::Range> MonthView::range() const
+{
+    if (rangeAnchor_.isNull() || rangeEnd_.isNull())
+        return std::nullopt;
+    return Range{std::min(rangeAnchor_, rangeEnd_), std::max(rangeAnchor_, rangeEnd_)};
+}
+
+void MonthView::extendRange(CalendarDate anchor, CalendarDate to)
+{
+    if (rangeAnchor_.isNull())
+        rangeAnchor_ = anchor;
+    rangeEnd_ = to;
+    redraw();
+    emit rangeChanged();
 }
 
 // --- Keyboard and the context menu -----------------------------------------------
@@ -234,8 +279,7 @@ void MonthView::contextMenuEvent(QContextMenuEvent* event)
 
 void MonthView::keyPressEvent(QKeyEvent* event)
 {
-    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
-    if (event->key() != Qt::Key_Menu && !shiftF10) {
+    if (!MonthViewKeys::OpensMenu(event->keyCombination())) {
         PictureBox::keyPressEvent(event);
         return;
     }

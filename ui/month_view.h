@@ -73,6 +73,18 @@ public:
     bool selectionShown() const { return selectionShown_; }
     void setSelectionShown(bool shown) { selectionShown_ = shown; }
 
+    // The days to count: from the day a plain press last selected to the
+    // day a Shift+click or Shift and an arrow key reached, in either order,
+    // each cell framed as the selection is.  Kept while months are turned;
+    // a plain press starts anew.  Null dates while there is none.
+    struct Range {
+        CalendarDate first, last;   // first <= last
+    };
+    std::optional<Range> range() const;
+    // Stretches the range from `anchor` (when none has been set yet) to `to`
+    // and redraws.
+    void extendRange(CalendarDate anchor, CalendarDate to);
+
     // --- Keyboard --------------------------------------------------------
     MonthViewKeys& keys() const { return *keys_; }
     // Today: its cell carries a mark, and the focus cell starts there when
@@ -96,6 +108,10 @@ signals:
     // mouse, or by the Menu key or Shift+F10 (at the focus cell, else the
     // selected cell, else the middle of the view).
     void menuRequested(QPoint pos, bool byKeyboard);
+    // The days to count changed, or there are none now.
+    void rangeChanged();
+    // redraw() has drawn the view anew: after any change of the settings.
+    void redrawn();
     // The clock has passed midnight: today is another day, not yet drawn.
     void todayChanged(CalendarDate today);
 
@@ -114,6 +130,7 @@ private:
     MonthViewKeys* keys_ = nullptr;
     TodayClock* clock_ = nullptr;
     bool selectionShown_ = false;
+    CalendarDate rangeAnchor_, rangeEnd_;
 };
 
 } // namespace daytab

@@ -16,8 +16,6 @@ MonthViewActions::MonthViewActions(QWidget& window, MonthView& view)
     today_->setObjectName(QStringLiteral("Today"));
     //: The key of "Today": shows today's month with today selected.
     today_->setShortcut(QKeySequence(tr("Ctrl+T")));
-    today_->setShortcutContext(Qt::WindowShortcut);
-    window.addAction(today_);
     connect(today_, &QAction::triggered, this, &MonthViewActions::todayChosen);
 
     weekNumbers_->setObjectName(QStringLiteral("WeekNumbers"));

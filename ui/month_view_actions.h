@@ -18,7 +18,8 @@ class MonthViewActions : public QObject {
     Q_OBJECT
 
 public:
-    // The keys work anywhere in `window`; the object is its child.
+    // The object is a child of `window`; the menu that shows the actions
+    // puts their keys into the window.
     MonthViewActions(QWidget& window, MonthView& view);
 
     QAction* today() const { return today_; }
