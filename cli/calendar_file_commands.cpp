@@ -5,8 +5,8 @@
 #include "cli/shell_settings.h"
 #include "cli/working_date_commands.h"
 #include "ical/holiday_calendar.h"
-#include "storage/calendar_file.h"
-#include "storage/calendar_file_lock.h"
+#include "storage/settings_file.h"
+#include "storage/settings_file_lock.h"
 
 #include <optional>
 #include <ostream>
@@ -50,13 +50,11 @@ int RunImport(const Request& request, const Streams& streams)
 // The holidays of the settings written to the calendar file.
 int RunExport(const Request& request, const Streams& streams)
 {
-    const std::variant<CalendarState, QString> read =
+    std::optional<CalendarState> read =
         ReadSettingsState(request.settingsFile, false, NoSettingsFileNote(request), streams.err);
-    if (const auto* problem = std::get_if<QString>(&read)) {
-        Say(streams.err, *problem);
+    if (!read)
         return 1;
-    }
-    const CalendarState& state = std::get<CalendarState>(read);
+    const CalendarState& state = *read;
     const RegionCalendar& region = RegionToCount(request, state);
     ExportedDays more = RegionDaysInSpan(region, request.years, streams.err);
     more.workdays = MakeUpDaysInSpan(state, region, request.years);

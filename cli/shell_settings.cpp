@@ -3,7 +3,7 @@
 #include "cli/given_date.h"
 #include "cli/shell_output.h"
 #include "model/calendar.h"
-#include "storage/calendar_file.h"
+#include "storage/settings_file.h"
 #include "text/date_text.h"
 #include "text/message_text.h"
 
@@ -11,17 +11,17 @@
 
 namespace daytab {
 
-std::variant<CalendarState, QString> ReadSettingsState(const QString& settingsFile, bool mayBeNew,
-                                                       const QString& noFileNote, std::ostream& err)
+std::optional<CalendarState> ReadSettingsState(const QString& settingsFile, bool mayBeNew, const QString& noFileNote,
+                                               std::ostream& err)
 {
     CalendarState state;
     SetStartupDefaults(state, FromQDate(QDate::currentDate()));
     QString path = settingsFile;
     if (path.isEmpty())
-        path = CalendarFileToRead(ProgramCalendarFileFolders());
+        path = SettingsFileToRead(ProgramSettingsFileFolders());
     // Only nothing at all is no file: a link that leads nowhere, a folder or
     // a file that cannot be read is reported as the window's Read reports it.
-    if ((settingsFile.isEmpty() || mayBeNew) && (path.isEmpty() || CalendarFileIsMissing(path))) {
+    if ((settingsFile.isEmpty() || mayBeNew) && (path.isEmpty() || SettingsFileIsMissing(path))) {
         Say(err, noFileNote.arg(Quoted(path)));
         return state;
     }
@@ -33,7 +33,8 @@ std::variant<CalendarState, QString> ReadSettingsState(const QString& settingsFi
             Say(err, noFileNote.arg(Quoted(path)));
             return state;
         }
-        return std::move(*problem);
+        Say(err, *problem);
+        return std::nullopt;
     }
     const CalendarSettings& settings = std::get<CalendarSettings>(read);
     if (const QString note = NamesLeftOutNote(path, settings); !note.isEmpty())
@@ -46,22 +47,20 @@ std::optional<SettingsToChange> ReadSettingsToChange(const Request& request, con
 {
     SettingsToChange settings;
     const QString& settingsFile = request.settingsFile;
-    const QString target = settingsFile.isEmpty() ? CalendarFileToSave(ProgramCalendarFileFolders()) : settingsFile;
+    const QString target = settingsFile.isEmpty() ? SettingsFileToSave(ProgramSettingsFileFolders()) : settingsFile;
     if (!target.isEmpty()) {
-        std::variant<CalendarFileLock, QString> taken = CalendarFileLock::Take(target);
+        std::variant<SettingsFileLock, QString> taken = SettingsFileLock::Take(target);
         if (const auto* problem = std::get_if<QString>(&taken)) {
             Say(streams.err, *problem);
             return std::nullopt;
         }
-        settings.lock.emplace(std::move(std::get<CalendarFileLock>(taken)));
+        settings.lock.emplace(std::move(std::get<SettingsFileLock>(taken)));
     }
-    std::variant<CalendarState, QString> read =
+    std::optional<CalendarState> read =
         ReadSettingsState(settingsFile, true, StartingWithDefaultsNote(), streams.err);
-    if (const auto* problem = std::get_if<QString>(&read)) {
-        Say(streams.err, *problem);
+    if (!read)
         return std::nullopt;
-    }
-    settings.state = std::move(std::get<CalendarState>(read));
+    settings.state = std::move(*read);
     return settings;
 }
 
@@ -109,7 +108,7 @@ QString NoSettingsFileNote(const Request& request)
 bool SaveSettingsState(const CalendarState& state, const Request& request, const Streams& streams)
 {
     const std::optional<QString> problem = request.settingsFile.isEmpty()
-                                               ? SaveCalendar(state, ProgramCalendarFileFolders())
+                                               ? SaveCalendar(state, ProgramSettingsFileFolders())
                                                : SaveCalendarSettings(CalendarSettingsOf(state), request.settingsFile);
     if (problem)
         Say(streams.err, *problem);

@@ -7,6 +7,13 @@ Every run is made without a display: DISPLAY and WAYLAND_DISPLAY unset and
 QT_QPA_PLATFORM=xcb, so that a program that needed a platform plugin would
 fail.  The random cases use the seed in DAYTAB_CLI_SEED when it is set; a
 failure prints the seed it ran with.
+
+Divisions, one class each: NumpyTest (random calendars against numpy's
+busday_*), AnswerTest (the answers' form), SettingsFileTest (the file the
+window saves), HolidayListTest (--list and the list's changes), BadInputTest,
+StdinTest (dates on standard input), LibrariesTest (what the program links),
+TranslatedTest, RegionTest (--region against date-holidays' own days) and
+DispatchTest (which calls open the window).
 """
 import datetime
 import os
@@ -766,7 +773,8 @@ class TranslatedTest(TempFolderTest):
         table = {
             "ru": {0: "указано 0", 1: "указана 1", 3: "указаны 3", 4: "указаны 4", 5: "указано 5",
                    11: "указано 11", 21: "указана 21", 22: "указаны 22", 25: "указано 25"},
-            "ar": {0: "لم يُعطَ أي تاريخ", 1: "تاريخ واحد", 3: "3 تواريخ", 11: "11 تاريخًا", 100: "100 تاريخ"},
+            # Egyptian Arabic writes its counts in Arabic-Indic digits.
+            "ar": {0: "لم يُعطَ أي تاريخ", 1: "تاريخ واحد", 3: "٣ تواريخ", 11: "١١ تاريخًا", 100: "١٠٠ تاريخ"},
         }
         locales = {"ru": "ru_RU.UTF-8", "ar": "ar_EG.UTF-8"}
         for language, forms in table.items():

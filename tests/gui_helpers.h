@@ -12,7 +12,7 @@
 #include "today_clock.h"
 #include "text/date_text.h"
 #include "picture_box.h"
-#include "storage/calendar_file.h"
+#include "storage/settings_file.h"
 
 #include <QApplication>
 #include <QFont>
@@ -237,11 +237,11 @@ protected:
     // at start-up is the one of `folders`, or by default none: the folders
     // are an empty temporary one, which later Saves and Reads use too unless
     // the test sets others.
-    void open(CalendarDate today, const std::optional<CalendarFileFolders>& folders = std::nullopt)
+    void open(CalendarDate today, const std::optional<SettingsFileFolders>& folders = std::nullopt)
     {
         window = std::make_unique<F_Calendar>();
         window->setFileFolders(folders ? *folders
-                                       : CalendarFileFolders{startFolder_.path(),
+                                       : SettingsFileFolders{startFolder_.path(),
                                                              QDir(startFolder_.path()).filePath(QStringLiteral("user"))});
         // The clock stands at noon of that day, so that no midnight passes
         // while the test runs.

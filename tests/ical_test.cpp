@@ -1,6 +1,13 @@
 // Holidays from iCalendar files in the shapes calendar programs export them,
 // files that must be refused, the all-or-nothing import into the list, and
 // the export read back.
+//
+// Divisions:
+//   The shapes that calendar programs export   one row each, and the years
+//   Files that give no dates                   each refusal and its words
+//   Into the holiday list                      all or nothing, progress
+//   Names                                      each SUMMARY with its days
+//   The export                                 written, folded and read back
 
 #include "calendar.h"
 #include "calendar_file_helpers.h"
@@ -987,7 +994,8 @@ TEST_F(ImportTest, ExportWritesEachNameEscapedAndReadsItBack)
     SetStartupDefaults(again, Ymd(2027, 3, 15));
     const HolidayCalendarContent content = ReadHolidayCalendar(bytes, WindowYearSpan(again.CurrentMonth));
     ASSERT_TRUE(std::holds_alternative<HolidayCalendarDates>(content));
-    ApplyHolidayCalendar(again, std::get<HolidayCalendarDates>(content));
+    // What the import says is not asked: the list read back is compared below.
+    static_cast<void>(ApplyHolidayCalendar(again, std::get<HolidayCalendarDates>(content)));
     std::vector<Holiday> expected = holidays;
     expected[3].name = "Non-working day";
     EXPECT_EQ(std::vector<Holiday>(again.Holidays.begin() + 1, again.Holidays.begin() + 1 + again.HolidayCount),

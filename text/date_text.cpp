@@ -1,3 +1,14 @@
+// Dates as the window writes and reads them.  Divisions:
+//   the short form                 the locale's short date, field by field,
+//                                  and typed digits read with it
+//   the long and medium forms      month and weekday names typed in any case
+//                                  and form, read by WordFormReader
+//   to and from Qt's dates         ToQDate, FromQDate, ShortDateText,
+//                                  ParseDateText
+//   names and titles               LocaleWeekdayName, MonthTitle,
+//                                  LongMonthTitle
+//   the settings file's form       FormatSettingsFileDate,
+//                                  ParseSettingsFileDate
 #include "date_text.h"
 
 #include "text/iso_date.h"
@@ -17,7 +28,7 @@ namespace daytab {
 
 namespace {
 
-// The data file's date form, as QDate reads and writes it.
+// The settings file's date form, as QDate reads and writes it.
 constexpr QStringView kFileDateFormat = u"M/d/yyyy";
 
 // 1 January 0001 (serial 1) is Julian day 1721426.  The dates cross to Qt's
@@ -480,12 +491,12 @@ QString LongMonthTitle(CalendarDate d, const QLocale& locale)
     return TitleOf(d, locale, QCoreApplication::translate("daytab::DateText", "MMMM yyyy"));
 }
 
-QByteArray FormatCalendarFileDate(CalendarDate d)
+QByteArray FormatSettingsFileDate(CalendarDate d)
 {
     return ToQDate(d).toString(kFileDateFormat).toLatin1();
 }
 
-CalendarDate ParseCalendarFileDate(QByteArrayView text)
+CalendarDate ParseSettingsFileDate(QByteArrayView text)
 {
     return FromQDate(QDate::fromString(QString::fromLatin1(text.trimmed()), kFileDateFormat));
 }
