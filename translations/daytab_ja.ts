@@ -21,12 +21,12 @@
     <message>
         <source>&amp;From:</source>
         <extracomment>The first of the two dates to count between; &amp; marks the key (Alt+F).</extracomment>
-        <translation>開始日(&amp;F):</translation>
+        <translation>開始日(&amp;F)：</translation>
     </message>
     <message>
         <source>&amp;To:</source>
         <extracomment>The second of the two dates to count between; &amp; marks the key (Alt+T).</extracomment>
-        <translation>終了日(&amp;T):</translation>
+        <translation>終了日(&amp;T)：</translation>
     </message>
 </context>
 <context>
