@@ -394,7 +394,8 @@ TEST_F(HolidayCalendarWindowTest, MenuKeyAndShiftF10OpenTheMenuWhileTheGridHasTh
                 if (!action->isSeparator())
                     entries.append(action->objectName());
             opened = menu->objectName() == QLatin1String("MonthViewMenu") &&
-                     entries == QStringList{QStringLiteral("Today"), QStringLiteral("WeekNumbers"),
+                     entries == QStringList{QStringLiteral("UndoSettings"), QStringLiteral("RedoSettings"),
+                                            QStringLiteral("Today"), QStringLiteral("WeekNumbers"),
                                             QStringLiteral("CountWorkingDays"), QStringLiteral("HolidayList"),
                                             QStringLiteral("ImportHolidays"),
                                             QStringLiteral("ExportHolidays"), QStringLiteral("SubscribeToCalendar"),

@@ -187,7 +187,8 @@ TEST_F(HolidayListWindowTest, TheMonthViewsMenuOpensItAboveTheCalendarFiles)
          }},
         unexpected);
     EXPECT_EQ(played, 2u);
-    EXPECT_EQ(entries, (QStringList{QStringLiteral("Today"), QStringLiteral("WeekNumbers"),
+    EXPECT_EQ(entries, (QStringList{QStringLiteral("UndoSettings"), QStringLiteral("RedoSettings"),
+                                            QStringLiteral("Today"), QStringLiteral("WeekNumbers"),
                                             QStringLiteral("CountWorkingDays"), QStringLiteral("HolidayList"),
                                             QStringLiteral("ImportHolidays"),
                                     QStringLiteral("ExportHolidays"), QStringLiteral("SubscribeToCalendar"),
