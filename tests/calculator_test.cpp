@@ -451,7 +451,7 @@ struct MarkSeenCase {
     const char* before;          // its answer before the mark
     const char* after;           // and after it
     int seenColumn, seenRow;     // the cell whose tooltip and description are read
-    const char* tooltip;         // empty: none
+    const char* tooltip;
     const char* description;     // what a screen reader is told of it
 };
 
@@ -486,10 +486,10 @@ TEST_P(MarkSeenTest, ByTheAnswerTheTooltipAndTheReader)
 // March 2024 starts on a Friday: its third week row (row 4) runs from Sunday
 // the 10th to Saturday the 16th.
 const MarkSeenCase kMarksSeen[] = {
-    {"WednesdayMadeWeekend", 4, 1, 1, "3/12/2024", "3/13/2024", "3/14/2024", 4, 4, "", "non-working day"},
-    {"DateMadeHoliday", 4, 4, 1, "3/12/2024", "3/13/2024", "3/14/2024", 4, 4, "", "non-working day"},
+    {"WednesdayMadeWeekend", 4, 1, 1, "3/12/2024", "3/13/2024", "3/14/2024", 4, 4, "Week 11", "non-working day"},
+    {"DateMadeHoliday", 4, 4, 1, "3/12/2024", "3/13/2024", "3/14/2024", 4, 4, "Week 11", "non-working day"},
     {"SaturdayMadeWorking", 7, 4, 0, "3/15/2024", "3/18/2024", "3/16/2024", 7, 4,
-     "Saturday, March 16, 2024: working day (worked weekend day)", "working day (worked weekend day)"},
+     "Saturday, March 16, 2024: working day (worked weekend day)\nWeek 11", "working day (worked weekend day)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Calculator, MarkSeenTest, testing::ValuesIn(kMarksSeen),
