@@ -96,18 +96,6 @@ protected:
         EXPECT_TRUE(cell.has_value());
         return cell.value_or(GridCell{});
     }
-    // The tooltip the month view shows over d's cell, "" for none.
-    QString toolTipOf(CalendarDate d) const
-    {
-        const QPoint at = MonthGridGeometry(*picture(), state()).cellPixels(cellOf(d)).center();
-        QHelpEvent help(QEvent::ToolTip, at, picture()->mapToGlobal(at));
-        QCoreApplication::sendEvent(picture(), &help);
-        // A cell without a tooltip leaves the event unaccepted (the last
-        // tooltip may still be fading out).
-        const QString text = help.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
-        QToolTip::hideText();
-        return text;
-    }
     QString accessibleDescriptionOf(CalendarDate d) const
     {
         const GridCell cell = cellOf(d);

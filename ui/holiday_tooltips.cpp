@@ -22,7 +22,11 @@ QString HolidayToolTips::textAt(QPoint pos) const
     const MonthGridGeometry geometry(view_, state_);
     const QPointF units = view_.toUser(pos);
     const CalendarDate d = geometry.dateAt(geometry.cellAt(units.x(), units.y()));
-    return DayDescription(d, WorkingCalendar(state_).status(d), state_.Region.code);
+    const DayStatus status = WorkingCalendar(state_).status(d);
+    const QString text = DayDescription(d, status, state_.Region.code);
+    const QString problem =
+        status.kind == DayKind::SubscribedHoliday && problems_ ? problems_(status.source) : QString();
+    return problem.isEmpty() ? text : text + u'\n' + problem;
 }
 
 bool HolidayToolTips::eventFilter(QObject* watched, QEvent* event)

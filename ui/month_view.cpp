@@ -59,7 +59,7 @@ MonthView::MonthView(CalendarState& state, QWidget* parent) : PictureBox(parent)
     connect(keys_, &MonthViewKeys::focusCellChanged, this, [this] { MonthViewAccessible::Announce(*this, true); },
             Qt::QueuedConnection);
     // The cells' tooltips: listed holidays' names, the region's public holidays.
-    new HolidayToolTips(*this, state_);
+    toolTips_ = new HolidayToolTips(*this, state_);
 }
 
 // The keys go first: through them the screen reader's table reads the

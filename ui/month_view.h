@@ -16,6 +16,8 @@
 
 namespace daytab {
 
+class HolidayToolTips;
+
 struct CalendarState;
 class MonthViewKeys;
 
@@ -66,6 +68,8 @@ public:
     // --- Keyboard --------------------------------------------------------
     MonthViewKeys& keys() const { return *keys_; }
     // Today, where the focus cell starts when nothing is selected.
+    // The cells' tooltips.
+    HolidayToolTips& toolTips() const { return *toolTips_; }
     void setToday(CalendarDate today);
     CalendarDate today() const;
     // Gives the view the keyboard focus, with the focus cell on d when d is
@@ -95,6 +99,7 @@ private:
     CalendarState& state_;
     MonthViewKeys* keys_ = nullptr;
     bool selectionShown_ = false;
+    HolidayToolTips* toolTips_ = nullptr;
 };
 
 } // namespace daytab
