@@ -96,6 +96,9 @@ protected:
         EXPECT_TRUE(cell.has_value());
         return cell.value_or(GridCell{});
     }
+    // What the tooltip the month view shows over d's cell says of the day,
+    // without its week; "" for nothing more.
+    QString toolTipOf(CalendarDate d) const { return DayLine(WindowTest::toolTipOf(d)); }
     QString accessibleDescriptionOf(CalendarDate d) const
     {
         const GridCell cell = cellOf(d);

@@ -159,7 +159,7 @@ TEST_F(SubscriptionWindowTest, FailedRefreshIsToldInTheTooltipOfItsDays)
     window->ShowDate(CalendarDate::fromYmd(2027, 3, 17));
     const CalendarDate founders = CalendarDate::fromYmd(2027, 3, 17);
     const QString good = toolTipOf(founders);
-    EXPECT_TRUE(good.endsWith(QStringLiteral("Founders' day (Old name)"))) << good.toStdString();
+    EXPECT_TRUE(DayLine(good).endsWith(QStringLiteral("Founders' day (Old name)"))) << good.toStdString();
 
     QSignalSpy finished(&actions, &SubscriptionActions::finished);
     actions.refreshAll();
@@ -167,8 +167,8 @@ TEST_F(SubscriptionWindowTest, FailedRefreshIsToldInTheTooltipOfItsDays)
     const std::string address = stored_.Subscriptions.front().address;
     ASSERT_TRUE(actions.problem(address).contains(QStringLiteral("last good copy"))) << actions.problem(address).toStdString();
     EXPECT_EQ(toolTipOf(founders), good + u'\n' + actions.problem(address));
-    // Other days, and days of no subscription, say nothing of it.
-    EXPECT_EQ(toolTipOf(CalendarDate::fromYmd(2027, 3, 18)), QString());
+    // Days of no subscription say nothing of it.
+    EXPECT_FALSE(toolTipOf(CalendarDate::fromYmd(2027, 3, 18)).contains(actions.problem(address)));
 }
 
 // A calendar behind a password: the user is asked for it once, the keyring
