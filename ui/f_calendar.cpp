@@ -23,6 +23,7 @@
 #include "ui/message_box.h"
 #include "ui/month_grid_geometry.h"
 #include "ui/month_view_accessible.h"
+#include "ui/holiday_tooltips.h"
 #include "ui/month_view.h"
 #include "ui/month_view_actions.h"
 #include "ui/month_view_menu.h"
@@ -94,6 +95,9 @@ F_Calendar::F_Calendar(QWidget* parent)
     setTabOrderOfControls();
     new ButtonKeys(this, {Command1[0], Command1[1], Command1[2], Command1[3], Command2[0], Command2[1], Command2[2]});
     subscriptionActions_ = new SubscriptionActions(*this, *settings_, *fileActions_);
+    // A subscribed day's tooltip says so when its calendar's last refresh failed.
+    Picture2->toolTips().setSubscriptionProblems(
+        [this](const std::string& source) { return subscriptionActions_->problemOf(source); });
     // The month view's menu, whose entries' keys work anywhere in the window.
     menu_ = new MonthViewMenu(*this, *Picture2);
     connect(Picture2, &MonthView::menuRequested, menu_, [this](QPoint pos, bool byKeyboard) {

@@ -75,7 +75,7 @@ MonthView::MonthView(CalendarState& state, const WorkingCalendar& calendar, QWid
     connect(keys_, &MonthViewKeys::focusCellChanged, this, [this] { MonthViewAccessible::Announce(*this, true); },
             Qt::QueuedConnection);
     // The cells' tooltips: listed holidays' names, the region's public holidays.
-    new HolidayToolTips(*this, state_, calendar_);
+    toolTips_ = new HolidayToolTips(*this, state_, calendar_);
     clock_ = new TodayClock(this);
     connect(clock_, &TodayClock::dayChanged, this, [this](CalendarDate today) {
         keys_->setToday(today);
