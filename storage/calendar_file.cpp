@@ -294,6 +294,8 @@ CalendarFileFolders ProgramCalendarFileFolders()
 
 QString CalendarFileToSave(const CalendarFileFolders& folders)
 {
+    if (!folders.chosen.isEmpty())
+        return folders.chosen;
     const QString userFile = folders.user.isEmpty() ? QString() : BuildCalendarFilePath(folders.user);
     if (folders.installed)
         return userFile;
@@ -311,6 +313,8 @@ QString CalendarFileToSave(const CalendarFileFolders& folders)
 QString CalendarFileToRead(const CalendarFileFolders& folders)
 {
     const QString toSave = CalendarFileToSave(folders);
+    if (!folders.chosen.isEmpty())
+        return toSave;
     const QString besideProgram = BuildCalendarFilePath(folders.program);
     if (toSave == besideProgram || PathIsTaken(toSave))
         return toSave;

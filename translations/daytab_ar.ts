@@ -1099,6 +1099,16 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>%1 holds subscribed calendars, or copies of them, that this window has not read.</source>
         <translation>يحوي %1 تقويمات مشتركًا فيها، أو نسخًا منها، لم تقرأها هذه النافذة.</translation>
     </message>
+    <message>
+        <source>Discard the unsaved changes and open %1?</source>
+        <extracomment>%1 the settings file to open.</extracomment>
+        <translation>هل تريد تجاهل التغييرات غير المحفوظة وفتح %1؟</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <extracomment>Button: drops the window&apos;s unsaved changes and opens another settings file, as &quot;Open Settings File…&quot; in the month view&apos;s menu does.</extracomment>
+        <translation>فتح</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>

@@ -1059,6 +1059,16 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>%1 holds subscribed calendars, or copies of them, that this window has not read.</source>
         <translation>%1 enthält abonnierte Kalender oder Fassungen davon, die dieses Fenster nicht gelesen hat.</translation>
     </message>
+    <message>
+        <source>Discard the unsaved changes and open %1?</source>
+        <extracomment>%1 the settings file to open.</extracomment>
+        <translation>Die ungespeicherten Änderungen verwerfen und %1 öffnen?</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <extracomment>Button: drops the window&apos;s unsaved changes and opens another settings file, as &quot;Open Settings File…&quot; in the month view&apos;s menu does.</extracomment>
+        <translation>Öffnen</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>

@@ -1069,6 +1069,16 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>%1 holds subscribed calendars, or copies of them, that this window has not read.</source>
         <translation>%1 zawiera subskrybowane kalendarze lub ich kopie, których to okno nie odczytało.</translation>
     </message>
+    <message>
+        <source>Discard the unsaved changes and open %1?</source>
+        <extracomment>%1 the settings file to open.</extracomment>
+        <translation>Odrzucić niezapisane zmiany i otworzyć %1?</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <extracomment>Button: drops the window&apos;s unsaved changes and opens another settings file, as &quot;Open Settings File…&quot; in the month view&apos;s menu does.</extracomment>
+        <translation>Otwórz</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>

@@ -99,6 +99,8 @@ public:
     void setFileFolders(const CalendarFileFolders& folders);
 
     SubscriptionActions& subscriptionActions() { return *subscriptionActions_; }
+    // Save, Read and the settings file they take.
+    SettingsFileActions& settingsFileActions() { return *fileActions_; }
 
     // The settings this window last read with Read or wrote with Save; the
     // start-up defaults before either.  Save merges against them.
