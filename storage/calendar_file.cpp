@@ -1,6 +1,15 @@
+// The data file "daytab.dat": its format (see calendar_file.h) written and
+// read, and where it lives.
+//
+//   - the line reader
+//   - the sections after the holidays (names, region, and the table that
+//     also holds those of working_dates_section.h and
+//     subscriptions_section.h)
+//   - where the file lives: CalendarFileToSave, CalendarFileToRead
+//   - FormatCalendarFile, ParseCalendarFile and the descriptions of what
+//     went wrong or was left out
+//   - the settings into the state and back; SaveCalendar, LoadCalendar
 #include "calendar_file.h"
-
-#include "storage/calendar_file_lock.h"
 
 #include "model/calendar.h"
 #include "model/working_dates.h"

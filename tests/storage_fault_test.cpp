@@ -266,8 +266,48 @@ INSTANTIATE_TEST_SUITE_P(
                                false},
                       FaultRow{"CutToLength", "call=truncate,errno=5,count=1", EIO, true, false},
                       FaultRow{"Sync", "call=sync,errno=5,count=1", EIO, true, false},
+                      FaultRow{"SyncAfterTheCut", "call=sync,errno=5,after=1,count=1", EIO, true, false},
                       FaultRow{"WritesThatKeepFailing", "call=write,errno=5", EIO, false, false}),
     [](const ::testing::TestParamInfo<FaultRow>& info) { return std::string(info.param.name); });
+
+// flock itself failing: on NFS, which carries the lock as one on the
+// file's bytes and wants a descriptor that may write (EBADF), the lock is
+// taken on one; a call interrupted by a signal is made again; on a file
+// system without locks (ENOLCK) the file is written without one.  Whether
+// the lock is held, the kernel tells: another descriptor cannot lock the
+// file beside it.  The save under the same fault goes through.
+TEST_F(FaultTest, LockThroughFailingFlockIsHeldOrLeftOutAndTheSaveGoesOn)
+{
+    struct Row {
+        const char* name;
+        std::string fault;
+        bool held;
+    };
+    for (const Row& row : {Row{"NfsWantsAWritableDescriptor", "call=flock,errno=9,count=1", true},
+                           Row{"Interrupted", "call=flock,errno=4,count=1", true},
+                           Row{"NoLocksOnThisFileSystem", "call=flock,errno=37", false}}) {
+        SCOPED_TRACE(row.name);
+        long hits = 0;
+        const std::variant<CalendarFileLock, QString> taken = [&] {
+            const ScopedFault fault(row.fault, folder_);
+            std::variant<CalendarFileLock, QString> lock = CalendarFileLock::Take(path(), std::chrono::milliseconds{0});
+            hits = FaultHits();
+            return lock;
+        }();
+        EXPECT_GT(hits, 0) << "the fault was never reached";
+        ASSERT_TRUE(std::holds_alternative<CalendarFileLock>(taken)) << std::get<QString>(taken).toStdString();
+        const int other = ::open(QFile::encodeName(path()).constData(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(other, 0);
+        const bool lockedBeside = flock(other, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        close(other);
+        EXPECT_EQ(lockedBeside, row.held);
+        {
+            const ScopedFault fault(row.fault, folder_);
+            EXPECT_EQ(SaveCalendarSettings(StateWithHolidays(2), path()), std::nullopt);
+        }
+        EXPECT_EQ(FileBytes(path()), FormatCalendarFile(StateWithHolidays(2)).toStdString());
+    }
+}
 
 // A reader that meets a file half written over in place (its holiday count
 // ahead of its dates) reads it once more as soon as it can share the lock,
@@ -276,8 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
 // that is damaged for good is still reported, once read again.
 TEST_F(FaultTest, ReaderThatMeetsAHalfWrittenFileReadsItAgainOnceTheWriterIsDone)
 {
-    const QByteArray start = "--- Weekends ----------\r\ntrue\r\nfalse\r\nfalse\r\nfalse\r\nfalse\r\nfalse\r\ntrue\r\n"
-                             "--- Holidays ----------\r\n3\r\n1/1/2024\r\n1/4/2024\r\n";
+    const QByteArray start = QByteArray::fromStdString(FileWith("3", {"1/1/2024", "1/4/2024"}));
     const QByteArray half = start;                            // the last date not written yet
     const QByteArray whole = start + "1/7/2024\r\n";
     struct Row {
@@ -316,11 +355,7 @@ TEST_F(FaultTest, ReaderThatMeetsAHalfWrittenFileReadsItAgainOnceTheWriterIsDone
             ASSERT_EQ(pwrite(writer, whole.constData(), static_cast<size_t>(whole.size()), 0), whole.size());
         }
         close(writer);
-        std::string said;
-        char buffer[4096];
-        for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
-            said.append(buffer, static_cast<std::size_t>(n));
-        close(channel[0]);
+        const std::string said = ReadToEnd(channel[0]);
         waitpid(reader, &status, 0);
         EXPECT_NE(said.find(row.reads), std::string::npos) << said;
         if (row.writerFinishes) {
@@ -884,11 +919,7 @@ TEST_F(ForeignLinkTest, TemporaryFileSwappedBeforeTheRenameIsReported)
     ASSERT_EQ(symlink(QFile::encodeName(at("victim/daytab.dat")).constData(), swapped.constData()), 0);
     ASSERT_EQ(lchown(swapped.constData(), kIntruder, kIntruder), 0);
     kill(saver, SIGCONT);
-    std::string said;
-    char buffer[4096];
-    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
-        said.append(buffer, static_cast<std::size_t>(n));
-    close(channel[0]);
+    const std::string said = ReadToEnd(channel[0]);
     waitpid(saver, &status, 0);
     EXPECT_NE(said.find("replaced by something else during the Save"), std::string::npos) << said;
     EXPECT_NE(said.find(file.toStdString()), std::string::npos) << "the message names the file: " << said;

@@ -39,32 +39,10 @@ namespace {
 
 using Kind = CalendarFileProblem::Kind;
 
-CalendarDate Ymd(int y, int m, int d)
-{
-    return CalendarDate::fromYmd(y, m, d);
-}
-
-// The lines 1..9 of a file written after start-up.
-const std::vector<std::string> kStartLines = {
-    "--- Weekends ----------", "true", "false", "false", "false", "false", "false", "true", "--- Holidays ----------",
-};
-
-std::string Join(const std::vector<std::string>& lines, const std::string& end = "\r\n")
-{
-    std::string out;
-    for (const auto& line : lines)
-        out += line + end;
-    return out;
-}
-
-// A file with the start-up weekend days, the given count line and holiday lines.
-std::string FileWith(const std::string& countLine, const std::vector<std::string>& holidayLines = {})
-{
-    std::vector<std::string> lines = kStartLines;
-    lines.push_back(countLine);
-    lines.insert(lines.end(), holidayLines.begin(), holidayLines.end());
-    return Join(lines);
-}
+using test::FileWith;
+using test::Join;
+using test::kStartLines;
+using test::Ymd;
 
 // A file with the given seven weekend lines and no holidays.
 std::string FileWithWeekend(const std::vector<std::string>& weekendLines)

@@ -5,6 +5,7 @@
 
 #include "calendar.h"
 #include "calendar_file.h"
+#include "file_test_helpers.h"
 #include "settings_merge.h"
 #include "subscriptions_section.h"
 #include "test_printers.h"
@@ -18,21 +19,10 @@
 namespace daytab {
 namespace {
 
-CalendarDate Ymd(int y, int m, int d)
-{
-    return CalendarDate::fromYmd(y, m, d);
-}
+using test::Join;
+using test::Ymd;
 
-std::string Join(const std::vector<std::string>& lines)
-{
-    std::string out;
-    for (const auto& line : lines)
-        out += line + "\r\n";
-    return out;
-}
-
-const std::vector<std::string> kHead = {"--- Weekends ----------", "true", "false", "false", "false", "false",
-                                        "false", "true", "--- Holidays ----------", "1", "12/25/2027"};
+const std::vector<std::string> kHead = test::StartLinesAnd({"1", "12/25/2027"});
 
 Subscription Acme()
 {
