@@ -110,7 +110,7 @@ bool SaveSettingsState(const CalendarState& state, const Request& request, const
 {
     const std::optional<QString> problem = request.settingsFile.isEmpty()
                                                ? SaveCalendar(state, ProgramCalendarFileFolders())
-                                               : SaveCalendarSettings(state, request.settingsFile);
+                                               : SaveCalendarSettings(CalendarSettingsOf(state), request.settingsFile);
     if (problem)
         Say(streams.err, *problem);
     return !problem;

@@ -52,14 +52,14 @@ CalendarState StateWith(std::vector<Subscription> subscriptions)
 TEST(SubscriptionsFileTest, WrittenLastOnlyWhenThereIsOneAndReadBack)
 {
     const CalendarState none = StateWith({});
-    const QByteArray plain = FormatCalendarFile(none);
+    const QByteArray plain = FormatCalendarFile(CalendarSettingsOf(none));
     EXPECT_EQ(plain.toStdString(), Join(kHead));
 
     Subscription second;
     second.address = "http://example.com/school.ics";
     second.name = second.address;   // no name of its own: none written
     const CalendarState state = StateWith({Acme(), second});
-    const QByteArray bytes = FormatCalendarFile(state);
+    const QByteArray bytes = FormatCalendarFile(CalendarSettingsOf(state));
     std::vector<std::string> expected = kHead;
     for (const char* line : {"--- Subscriptions ----------", "Address\thttps://example.org/acme.ics",
                              "Name\tACME closing days", "Years\t2027-2028", "ETag\t\"5f3a-1b\"",

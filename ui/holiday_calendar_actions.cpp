@@ -162,7 +162,7 @@ void HolidayCalendarActions::importFile(const QString& path)
     if (preview.exec() != QDialog::Accepted)
         return;
     HolidayImport import;
-    settings_.change([&](CalendarState& changed) { import = ApplyHolidayCalendar(changed, preview.dates()); });
+    settings_.change([&](CalendarState& changed) { import = ApplyHolidayImportPlan(changed, preview.plan()); });
     if (import.refused) {
         ShowProblem(window_, import.message);
         return;
