@@ -1849,6 +1849,34 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
 </context>
 <context>
+    <name>daytab::SettingsFileChoice</name>
+    <message>
+        <source>Open Settings File…</source>
+        <translation>فتح ملف الإعدادات…</translation>
+    </message>
+    <message>
+        <source>Save Settings As…</source>
+        <translation>حفظ الإعدادات باسم…</translation>
+    </message>
+    <message>
+        <source>Recent Settings Files</source>
+        <translation>ملفات الإعدادات الأخيرة</translation>
+    </message>
+    <message>
+        <source>Save Settings As</source>
+        <translation>حفظ الإعدادات باسم</translation>
+    </message>
+    <message>
+        <source>Open Settings File</source>
+        <translation>فتح ملف الإعدادات</translation>
+    </message>
+    <message>
+        <source>Settings files (*.dat);;All files (*)</source>
+        <extracomment>The file dialog&apos;s filters: keep &quot;(*.dat)&quot; and &quot;(*)&quot; as they are.</extracomment>
+        <translation>ملفات الإعدادات (*.dat);;كل الملفات (*)</translation>
+    </message>
+</context>
+<context>
     <name>daytab::SettingsFileNotice</name>
     <message>
         <source>Until it is read, the window counts with Saturday and Sunday off and no holidays.</source>

@@ -1793,6 +1793,34 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
 </context>
 <context>
+    <name>daytab::SettingsFileChoice</name>
+    <message>
+        <source>Open Settings File…</source>
+        <translation>Abrir archivo de configuración…</translation>
+    </message>
+    <message>
+        <source>Save Settings As…</source>
+        <translation>Guardar configuración como…</translation>
+    </message>
+    <message>
+        <source>Recent Settings Files</source>
+        <translation>Archivos de configuración recientes</translation>
+    </message>
+    <message>
+        <source>Save Settings As</source>
+        <translation>Guardar configuración como</translation>
+    </message>
+    <message>
+        <source>Open Settings File</source>
+        <translation>Abrir archivo de configuración</translation>
+    </message>
+    <message>
+        <source>Settings files (*.dat);;All files (*)</source>
+        <extracomment>The file dialog&apos;s filters: keep &quot;(*.dat)&quot; and &quot;(*)&quot; as they are.</extracomment>
+        <translation>Archivos de configuración (*.dat);;Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
     <name>daytab::SettingsFileNotice</name>
     <message>
         <source>Until it is read, the window counts with Saturday and Sunday off and no holidays.</source>

@@ -1779,6 +1779,34 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
 </context>
 <context>
+    <name>daytab::SettingsFileChoice</name>
+    <message>
+        <source>Open Settings File…</source>
+        <translation>設定ファイルを開く…</translation>
+    </message>
+    <message>
+        <source>Save Settings As…</source>
+        <translation>設定に名前を付けて保存…</translation>
+    </message>
+    <message>
+        <source>Recent Settings Files</source>
+        <translation>最近使った設定ファイル</translation>
+    </message>
+    <message>
+        <source>Save Settings As</source>
+        <translation>設定に名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>Open Settings File</source>
+        <translation>設定ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Settings files (*.dat);;All files (*)</source>
+        <extracomment>The file dialog&apos;s filters: keep &quot;(*.dat)&quot; and &quot;(*)&quot; as they are.</extracomment>
+        <translation>設定ファイル (*.dat);;すべてのファイル (*)</translation>
+    </message>
+</context>
+<context>
     <name>daytab::SettingsFileNotice</name>
     <message>
         <source>Until it is read, the window counts with Saturday and Sunday off and no holidays.</source>

@@ -1793,6 +1793,34 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
 </context>
 <context>
+    <name>daytab::SettingsFileChoice</name>
+    <message>
+        <source>Open Settings File…</source>
+        <translation>Abrir arquivo de configurações…</translation>
+    </message>
+    <message>
+        <source>Save Settings As…</source>
+        <translation>Salvar configurações como…</translation>
+    </message>
+    <message>
+        <source>Recent Settings Files</source>
+        <translation>Arquivos de configurações recentes</translation>
+    </message>
+    <message>
+        <source>Save Settings As</source>
+        <translation>Salvar configurações como</translation>
+    </message>
+    <message>
+        <source>Open Settings File</source>
+        <translation>Abrir arquivo de configurações</translation>
+    </message>
+    <message>
+        <source>Settings files (*.dat);;All files (*)</source>
+        <extracomment>The file dialog&apos;s filters: keep &quot;(*.dat)&quot; and &quot;(*)&quot; as they are.</extracomment>
+        <translation>Arquivos de configurações (*.dat);;Todos os arquivos (*)</translation>
+    </message>
+</context>
+<context>
     <name>daytab::SettingsFileNotice</name>
     <message>
         <source>Until it is read, the window counts with Saturday and Sunday off and no holidays.</source>

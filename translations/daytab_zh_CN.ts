@@ -1779,6 +1779,34 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
 </context>
 <context>
+    <name>daytab::SettingsFileChoice</name>
+    <message>
+        <source>Open Settings File…</source>
+        <translation>打开设置文件…</translation>
+    </message>
+    <message>
+        <source>Save Settings As…</source>
+        <translation>将设置另存为…</translation>
+    </message>
+    <message>
+        <source>Recent Settings Files</source>
+        <translation>最近使用的设置文件</translation>
+    </message>
+    <message>
+        <source>Save Settings As</source>
+        <translation>将设置另存为</translation>
+    </message>
+    <message>
+        <source>Open Settings File</source>
+        <translation>打开设置文件</translation>
+    </message>
+    <message>
+        <source>Settings files (*.dat);;All files (*)</source>
+        <extracomment>The file dialog&apos;s filters: keep &quot;(*.dat)&quot; and &quot;(*)&quot; as they are.</extracomment>
+        <translation>设置文件 (*.dat);;所有文件 (*)</translation>
+    </message>
+</context>
+<context>
     <name>daytab::SettingsFileNotice</name>
     <message>
         <source>Until it is read, the window counts with Saturday and Sunday off and no holidays.</source>

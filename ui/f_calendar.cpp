@@ -24,6 +24,7 @@
 #include "ui/month_view_accessible.h"
 #include "ui/month_view.h"
 #include "ui/settings_file_actions.h"
+#include "ui/settings_file_choice.h"
 #include "ui/settings_owner.h"
 #include "ui/subscription_actions.h"
 #include "ui/window_cascade.h"
@@ -85,6 +86,8 @@ F_Calendar::F_Calendar(QWidget* parent)
     // Whatever changes the settings, the window shows it.
     connect(settings_, &SettingsOwner::changed, this, &F_Calendar::RedrawMonthView);
     subscriptionActions_ = new SubscriptionActions(*this, *settings_, *fileActions_);
+    // Open Settings File, Save Settings As and the recent files, for the menu.
+    new SettingsFileChoice(*this, *fileActions_);
     // Calendar files: the month view's context menu, and drops on the window
     // and on every control in it.
     holidayActions_ = new HolidayCalendarActions(*this, *Picture2, *settings_, *subscriptionActions_);

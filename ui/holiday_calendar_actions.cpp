@@ -7,6 +7,7 @@
 #include "ui/message_box.h"
 #include "ui/month_view.h"
 #include "ui/region_dialog.h"
+#include "ui/settings_file_choice.h"
 #include "ui/settings_owner.h"
 #include "ui/subscription_actions.h"
 
@@ -96,6 +97,8 @@ void HolidayCalendarActions::showMenu(QPoint pos, MenuOpening opening)
     menu.addSeparator();
     QAction* regionAction = menu.addAction(tr("Public Holidays…"));
     regionAction->setObjectName(QStringLiteral("PublicHolidays"));
+    menu.addSeparator();
+    window_.findChild<SettingsFileChoice*>()->addTo(menu);
     // Opened from the keyboard, the menu starts on its first entry, as a
     // screen reader then says: the mouse opens it with none.
     if (opening == MenuOpening::ByKeyboard)

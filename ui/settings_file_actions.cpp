@@ -239,7 +239,7 @@ bool SettingsFileActions::saveAs(const QString& path)
     // The whole of what the window shows, as a file of its own: the file
     // dialog has asked before replacing one that was there, and whatever it
     // held was never seen by this window, so there is nothing to merge with.
-    const CalendarState shown = settings_.state();
+    const CalendarSettings shown = CalendarSettingsOf(settings_.state());
     std::variant<CalendarFileLock, QString> lock = LockWait::Take(&window_, target);
     std::optional<QString> problem;
     if (auto* busy = std::get_if<QString>(&lock)) {
@@ -253,7 +253,7 @@ bool SettingsFileActions::saveAs(const QString& path)
         ShowProblem(window_, *problem);
         return false;
     }
-    lastSeen_ = CalendarSettingsOf(shown);
+    lastSeen_ = shown;
     showUnsavedMark();
     notice_->dismiss();
     takeUp(target);
