@@ -44,12 +44,10 @@ CalendarDate Ymd(int y, int m, int d)
 std::vector<std::string> Days(const HolidayCalendarDates& dates)
 {
     std::vector<std::string> days;
-    for (const DateRun& run : dates.runs) {
-        for (CalendarDate d = run.first; !d.isNull() && d <= run.last; d = d + std::chrono::days{1}) {
-            char text[16];
-            std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year(), d.month(), d.day());
-            days.emplace_back(text);
-        }
+    for (const CalendarDate d : DaysOf(dates.runs)) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year(), d.month(), d.day());
+        days.emplace_back(text);
     }
     return days;
 }
@@ -989,7 +987,8 @@ TEST_F(ImportTest, ExportWritesEachNameEscapedAndReadsItBack)
     SetStartupDefaults(again, Ymd(2027, 3, 15));
     const HolidayCalendarContent content = ReadHolidayCalendar(bytes, WindowYearSpan(again.CurrentMonth));
     ASSERT_TRUE(std::holds_alternative<HolidayCalendarDates>(content));
-    ApplyHolidayCalendar(again, std::get<HolidayCalendarDates>(content));
+    // What the import says is not asked: the list read back is compared below.
+    static_cast<void>(ApplyHolidayCalendar(again, std::get<HolidayCalendarDates>(content)));
     std::vector<Holiday> expected = holidays;
     expected[3].name = "Non-working day";
     EXPECT_EQ(std::vector<Holiday>(again.Holidays.begin() + 1, again.Holidays.begin() + 1 + again.HolidayCount),

@@ -3,7 +3,7 @@
 // reader's descriptions of the region's days, the calculator across them,
 // marking them, and Save and Read.
 
-#include "calendar_file.h"
+#include "settings_file.h"
 #include "gui_helpers.h"
 #include "month_grid_geometry.h"
 #include "region_data.h"
@@ -36,7 +36,7 @@ protected:
         WindowTest::SetUp();
         ASSERT_TRUE(folder.isValid());
         open(Ymd(2027, 3, 15));
-        window->setFileFolders(CalendarFileFolders{folder.path(), folder.path()});
+        window->setFileFolders(SettingsFileFolders{folder.path(), folder.path()});
     }
 
     // Opens "Public Holidays…" from the month view's context menu, right-
@@ -50,11 +50,11 @@ protected:
         timer.setInterval(0);
         QObject::connect(&timer, &QTimer::timeout, [&] {
             if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()); menu && !menuDone) {
-                QAction* action = menu->findChild<QAction*>(QStringLiteral("PublicHolidays"));
+                QAction* action = MenuEntry(*menu, QStringLiteral("PublicHolidays"));
                 ASSERT_NE(action, nullptr);
                 EXPECT_EQ(action->text(), QStringLiteral("Public Holidays…"));
                 menuDone = true;
-                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+                ClickMenuEntry(*menu, *action);
             } else if (auto* dialog = qobject_cast<RegionDialog*>(QApplication::activeModalWidget())) {
                 if (!dialogDone) {
                     dialogDone = true;
@@ -124,7 +124,7 @@ protected:
     // What the settings file holds now.
     QByteArray saved() const
     {
-        QFile file(BuildCalendarFilePath(folder.path()));
+        QFile file(BuildSettingsFilePath(folder.path()));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
     }
 
@@ -367,6 +367,8 @@ TEST_F(RegionWindowTest, GermanNamesTheSearchAndTheBankHolidays)
     EXPECT_TRUE(toolTipOf(boxingDay).endsWith(QStringLiteral("2. Weihnachtstag (public holiday, DE-BY)")));
     EXPECT_TRUE(accessibleDescriptionOf(boxingDay).endsWith(QStringLiteral("2. Weihnachtstag (public holiday, DE-BY)")))
         << accessibleDescriptionOf(boxingDay).toStdString();
+    EXPECT_TRUE(accessibleDescriptionOf(christmasEve).endsWith(QStringLiteral("Heiliger Abend (bank holiday, DE-BY)")))
+        << accessibleDescriptionOf(christmasEve).toStdString();
     QTest::mouseClick(control<QPushButton>("Command2_1"), Qt::LeftButton);
     EXPECT_TRUE(saved().endsWith("--- Region ----------\r\nDE-BY\r\nbank holidays\r\n")) << saved().toStdString();
 }

@@ -6,7 +6,7 @@
 // write fails.
 
 #include "gui_helpers.h"
-#include "calendar_file.h"
+#include "settings_file.h"
 #include "fault_injection.h"
 #include "message_text.h"
 #include "settings_file_actions.h"
@@ -62,7 +62,7 @@ protected:
 
     // The folders of the default file: `home` (writable, so the file beside
     // the program is the default), with `chosen` as the chosen file.
-    CalendarFileFolders folders(const QString& chosen = {}) const
+    SettingsFileFolders folders(const QString& chosen = {}) const
     {
         return {home.path(), QDir(home.path()).filePath(QStringLiteral("user")), false, chosen};
     }
@@ -125,7 +125,7 @@ protected:
                 const bool named = action->objectName() == QLatin1String(name) ||
                                    (action->menu() != nullptr && action->menu()->objectName() == QLatin1String(name));
                 if (named) {
-                    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+                    ClickMenuEntry(*menu, *action);
                     return true;
                 }
             }
@@ -152,8 +152,9 @@ protected:
                 menu->close();
                 if (QWidget* parent = QApplication::activePopupWidget())
                     parent->close();
-            } else
-                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(chosen).center());
+            } else {
+                ClickMenuEntry(*menu, *chosen);
+            }
             return true;
         };
     }

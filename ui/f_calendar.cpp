@@ -8,7 +8,7 @@
 #include "model/day_marking.h"
 #include "model/month_turns.h"
 #include "model/working_calendar.h"
-#include "storage/calendar_file.h"
+#include "storage/settings_file.h"
 #include "storage/calendar_save.h"
 #include "text/date_text.h"
 #include "ui/accessible_roles.h"
@@ -23,6 +23,8 @@
 #include "ui/month_grid_geometry.h"
 #include "ui/month_view_accessible.h"
 #include "ui/month_view.h"
+#include "ui/month_view_menu.h"
+#include "ui/region_dialog.h"
 #include "ui/settings_file_actions.h"
 #include "ui/settings_file_choice.h"
 #include "ui/settings_owner.h"
@@ -30,6 +32,7 @@
 #include "ui/window_cascade.h"
 #include "ui/window_layout.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QIcon>
@@ -39,7 +42,6 @@
 #include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
-#include <QShortcut>
 
 namespace daytab {
 
@@ -86,14 +88,23 @@ F_Calendar::F_Calendar(QWidget* parent)
     // Whatever changes the settings, the window shows it.
     connect(settings_, &SettingsOwner::changed, this, &F_Calendar::RedrawMonthView);
     subscriptionActions_ = new SubscriptionActions(*this, *settings_, *fileActions_);
-    // Open Settings File, Save Settings As and the recent files, for the menu.
-    new SettingsFileChoice(*this, *fileActions_);
-    // Calendar files: the month view's context menu, and drops on the window
-    // and on every control in it.
-    holidayActions_ = new HolidayCalendarActions(*this, *Picture2, *settings_, *subscriptionActions_);
-    connect(holidayActions_, &HolidayCalendarActions::holidayListChosen, this, &F_Calendar::OpenHolidayList);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this), &QShortcut::activated, this,
-            &F_Calendar::OpenHolidayList);
+    // The month view's menu, whose entries' keys work anywhere in the window.
+    menu_ = new MonthViewMenu(*this, *Picture2);
+    connect(Picture2, &MonthView::menuRequested, menu_, [this](QPoint pos, bool byKeyboard) {
+        menu_->open(pos, byKeyboard ? MonthViewMenu::Opening::ByKeyboard : MonthViewMenu::Opening::ByMouse);
+    });
+    //~ menu calendar
+    auto* holidayList = new QAction(tr("Holiday List…"), this);
+    holidayList->setObjectName(QStringLiteral("HolidayList"));
+    holidayList->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    connect(holidayList, &QAction::triggered, this, &F_Calendar::OpenHolidayList);
+    menu_->add(MonthViewMenu::Section::HolidayList, holidayList);
+    // Calendar files: their menu entries, and drops on the window and on
+    // every control in it.
+    holidayActions_ = new HolidayCalendarActions(*this, *Picture2, *settings_, *subscriptionActions_, *menu_);
+    menu_->add(MonthViewMenu::Section::PublicHolidays, MakePublicHolidaysAction(*settings_, *this));
+    // Settings files of the user's choosing: Open, Save As, the recent ones.
+    new SettingsFileChoice(*this, *fileActions_, *menu_);
     // The window opens with the focus on its first tab stop, "<<", so that a
     // key pressed straight after start-up neither saves nor ends anything.
     Command1[0]->setFocus(Qt::OtherFocusReason);
@@ -351,7 +362,8 @@ void F_Calendar::Command2_Click(std::int16_t index)
             QCoreApplication::quit();
         break;
     case 1:
-        fileActions_->save();
+        // A Save that fails has told the user so; the button does nothing more.
+        static_cast<void>(fileActions_->save());
         break;
     case 2:
         fileActions_->read();
@@ -379,12 +391,12 @@ void F_Calendar::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
-CalendarFileFolders F_Calendar::fileFolders() const
+SettingsFileFolders F_Calendar::fileFolders() const
 {
     return fileActions_->folders();
 }
 
-void F_Calendar::setFileFolders(const CalendarFileFolders& folders)
+void F_Calendar::setFileFolders(const SettingsFileFolders& folders)
 {
     fileActions_->setFolders(folders);
 }

@@ -18,7 +18,7 @@ class QPushButton;
 namespace daytab {
 
 class CalendarDate;
-struct CalendarFileFolders;
+struct SettingsFileFolders;
 struct CalendarState;
 class CalculatorAnswer;
 class CaptionFrame;
@@ -29,6 +29,7 @@ class SettingsFileActions;
 class SettingsOwner;
 struct CalendarSettings;
 class MonthView;
+class MonthViewMenu;
 
 // The program's window: the month view with its navigation, the "Make" frame
 // that marks working and non-working days, the working-day calculator and the
@@ -91,14 +92,16 @@ public:
     const CalendarState& calendarState() const { return *state_; }
 
     // The folders Save and Read look in: the program's own folder and the
-    // user's data folder (ProgramCalendarFileFolders(), asked anew for each
+    // user's data folder (ProgramSettingsFileFolders(), asked anew for each
     // Save or Read) unless set otherwise.
-    CalendarFileFolders fileFolders() const;
-    void setFileFolders(const CalendarFileFolders& folders);
+    SettingsFileFolders fileFolders() const;
+    void setFileFolders(const SettingsFileFolders& folders);
 
     SubscriptionActions& subscriptionActions() { return *subscriptionActions_; }
     // Save, Read and the settings file they take.
     SettingsFileActions& settingsFileActions() { return *fileActions_; }
+    // The month view's context menu, which takes the window's menu entries.
+    MonthViewMenu& monthViewMenu() { return *menu_; }
 
     // The settings this window last read with Read or wrote with Save; the
     // start-up defaults before either.  Save merges against them.
@@ -151,6 +154,7 @@ private:
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
     QLineEdit* Text3 = nullptr;
+    MonthViewMenu* menu_ = nullptr;   // the month view's context menu
     HolidayCalendarActions* holidayActions_ = nullptr;
     SubscriptionActions* subscriptionActions_ = nullptr;   // subscribed calendars and their refreshes
     CalculatorAnswer* calculatorAnswer_ = nullptr;   // Text3 from Text1 and Text2

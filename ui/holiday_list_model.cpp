@@ -43,9 +43,8 @@ QVariant HolidayListModel::data(const QModelIndex& index, int role) const
             return QVariant::fromValue<qlonglong>(holiday.date.serial());
         break;
     case WeekdayColumn:
-        // Qt numbers weekdays from Monday, the calendar from Sunday.
         if (role == Qt::DisplayRole)
-            return locale.dayName((holiday.date.weekday() + 5) % 7 + 1);
+            return LocaleWeekdayName(holiday.date.weekday(), QLocale::LongFormat, locale);
         if (role == kSortRole)
             return holiday.date.weekday();
         break;
@@ -94,7 +93,8 @@ bool HolidayListModel::setData(const QModelIndex& index, const QVariant& value, 
         return false;
     if (holiday->name == name)
         return true;
-    SetHolidayName(state_, d, name);
+    // The date is listed: it was found above.
+    static_cast<void>(SetHolidayName(state_, d, name));
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     emit changed();
     return true;

@@ -1,7 +1,7 @@
 #include "ui/settings_file_actions.h"
 
 #include "model/calendar_state.h"
-#include "storage/calendar_file.h"
+#include "storage/settings_file.h"
 #include "storage/calendar_save.h"
 #include "ui/announcer.h"
 #include "ui/file_questions.h"
@@ -41,30 +41,30 @@ QString AbsolutePath(const QString& path)
 
 } // namespace
 
-CalendarFileFolders SettingsFileActions::folders() const
+SettingsFileFolders SettingsFileActions::folders() const
 {
-    CalendarFileFolders where = folders_ ? *folders_ : ProgramCalendarFileFolders();
+    SettingsFileFolders where = folders_ ? *folders_ : ProgramSettingsFileFolders();
     where.chosen = chosen_;
     return where;
 }
 
-void SettingsFileActions::setFolders(const CalendarFileFolders& folders)
+void SettingsFileActions::setFolders(const SettingsFileFolders& folders)
 {
-    folders_ = std::make_unique<CalendarFileFolders>(folders);
+    folders_ = std::make_unique<SettingsFileFolders>(folders);
     chosen_ = folders.chosen;
     showFileInTitle();
 }
 
 QString SettingsFileActions::file() const
 {
-    return CalendarFileToSave(folders());
+    return SettingsFileToSave(folders());
 }
 
 bool SettingsFileActions::fileIsChosen() const
 {
-    CalendarFileFolders byDefault = folders();
+    SettingsFileFolders byDefault = folders();
     byDefault.chosen.clear();
-    return !chosen_.isEmpty() && chosen_ != CalendarFileToSave(byDefault);
+    return !chosen_.isEmpty() && chosen_ != SettingsFileToSave(byDefault);
 }
 
 void SettingsFileActions::chooseFile(const QString& path)
@@ -156,11 +156,11 @@ bool SettingsFileActions::save()
 
 void SettingsFileActions::readAtStart()
 {
-    const CalendarFileFolders where = folders();
-    const QString path = CalendarFileToRead(where);
+    const SettingsFileFolders where = folders();
+    const QString path = SettingsFileToRead(where);
     QString note;   // names that were left out
     std::optional<QString> problem;
-    if (!path.isEmpty() && !CalendarFileIsMissing(path)) {
+    if (!path.isEmpty() && !SettingsFileIsMissing(path)) {
         // Nothing is drawn yet: the window draws once it has started.
         const QSignalBlocker quiet(settings_);
         SettingsOwner::Change change(settings_);
@@ -172,7 +172,7 @@ void SettingsFileActions::readAtStart()
     if (!problem && !chosen_.isEmpty() && fileUsed_)
         fileUsed_(file());
     // Gone between the look and the read: no file after all.
-    if (problem && !CalendarFileIsMissing(path))
+    if (problem && !SettingsFileIsMissing(path))
         notice_->showNotice(JoinSentences(
             *problem, SettingsFileNotice::tr("Until it is read, the window counts with Saturday and Sunday off "
                                              "and no holidays.")));
@@ -193,7 +193,7 @@ bool SettingsFileActions::open(const QString& path)
 {
     if (saving_)
         return false;
-    CalendarFileFolders where = folders();
+    SettingsFileFolders where = folders();
     where.chosen = AbsolutePath(path);
     if (hasUnsavedChanges() && !FileQuestions::AskBeforeOpen(&window_, where.chosen))
         return false;
@@ -203,7 +203,7 @@ bool SettingsFileActions::open(const QString& path)
     return true;
 }
 
-bool SettingsFileActions::readFrom(const CalendarFileFolders& where)
+bool SettingsFileActions::readFrom(const SettingsFileFolders& where)
 {
     const AnnounceWhenDone announce(view_);
     QString note;   // names that were left out
@@ -240,7 +240,7 @@ bool SettingsFileActions::saveAs(const QString& path)
     // dialog has asked before replacing one that was there, and whatever it
     // held was never seen by this window, so there is nothing to merge with.
     const CalendarSettings shown = CalendarSettingsOf(settings_.state());
-    std::variant<CalendarFileLock, QString> lock = LockWait::Take(&window_, target);
+    std::variant<SettingsFileLock, QString> lock = LockWait::Take(&window_, target);
     std::optional<QString> problem;
     if (auto* busy = std::get_if<QString>(&lock)) {
         if (busy->isEmpty())

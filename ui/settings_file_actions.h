@@ -13,7 +13,7 @@ class QWidget;
 
 namespace daytab {
 
-struct CalendarFileFolders;
+struct SettingsFileFolders;
 class PictureBox;
 class SettingsFileNotice;
 class SettingsOwner;
@@ -30,13 +30,13 @@ public:
     ~SettingsFileActions();
 
     // The folders Save and Read look in: the program's own folder and the
-    // user's data folder (ProgramCalendarFileFolders(), asked anew for each
+    // user's data folder (ProgramSettingsFileFolders(), asked anew for each
     // Save or Read) unless set otherwise.
-    CalendarFileFolders folders() const;
-    void setFolders(const CalendarFileFolders& folders);
+    SettingsFileFolders folders() const;
+    void setFolders(const SettingsFileFolders& folders);
 
     // The settings file Save and Read take: the one chosen, else the
-    // default one of the folders (CalendarFileToSave).
+    // default one of the folders (SettingsFileToSave).
     QString file() const;
     // Whether file() is a chosen file other than the default one: the
     // window's title then shows its name ("DAYTAB – team.dat").
@@ -64,7 +64,7 @@ public:
     // window goes on working and Save waits, with Cancel (LockWait); a
     // second Save or a Read meanwhile does nothing.  A failure is reported.
     // Whether the settings were written.
-    bool save();
+    [[nodiscard]] bool save();
     // At start-up: reads the file as Read does, but asks nothing and shows
     // no box.  No file leaves the window's settings as they are.  A file
     // that cannot be read leaves them too, and says why in a notice at the
@@ -104,7 +104,7 @@ private:
     void showFileInTitle();
     // Read's work once it may go ahead: loads the file of `where` into the
     // settings and reports a problem or names left out.  Whether it was read.
-    bool readFrom(const CalendarFileFolders& where);
+    bool readFrom(const SettingsFileFolders& where);
     // The file of `where` has become the one in use (open, saveAs).
     void takeUp(const QString& path);
 
@@ -112,7 +112,7 @@ private:
     PictureBox& view_;
     SettingsOwner& settings_;
     SettingsFileNotice* notice_;
-    std::unique_ptr<CalendarFileFolders> folders_;   // null: the program's own
+    std::unique_ptr<SettingsFileFolders> folders_;   // null: the program's own
     QString chosen_;   // the file chosen, absolute; empty: the default one
     CalendarSettings lastSeen_;
     bool saving_ = false;

@@ -1,5 +1,6 @@
 #include "settings_file_choice.h"
 
+#include "ui/month_view_menu.h"
 #include "ui/settings_file_actions.h"
 
 #include <QAction>
@@ -26,37 +27,36 @@ constexpr QLatin1StringView kRecentFilesKey("recentSettingsFiles");
 
 } // namespace
 
-SettingsFileChoice::SettingsFileChoice(QWidget& window, SettingsFileActions& files)
-    : QObject(&window), window_(window), files_(files), open_(new QAction(tr("Open Settings File…"), this)),
-      saveAs_(new QAction(tr("Save Settings As…"), this)), recent_(new QMenu(tr("Recent Settings Files"), &window))
+SettingsFileChoice::SettingsFileChoice(QWidget& window, SettingsFileActions& files, MonthViewMenu& menu)
+    : QObject(&window), window_(window), files_(files),
+      //~ menu calendar
+      open_(new QAction(tr("Open Settings File…"), this)),
+      //~ menu calendar
+      saveAs_(new QAction(tr("Save Settings As…"), this)),
+      //~ menu calendar
+      recent_(new QMenu(tr("Recent Settings Files"), &window))
 {
     open_->setObjectName(QStringLiteral("OpenSettingsFile"));
     saveAs_->setObjectName(QStringLiteral("SaveSettingsAs"));
     recent_->setObjectName(QStringLiteral("RecentSettingsFiles"));
-    // Once the menu has closed, as its other entries run.
-    connect(open_, &QAction::triggered, this, &SettingsFileChoice::chooseFileToOpen, Qt::QueuedConnection);
-    connect(saveAs_, &QAction::triggered, this, &SettingsFileChoice::chooseFileToSaveAs, Qt::QueuedConnection);
-    connect(
-        recent_, &QMenu::triggered, this,
-        [this](QAction* chosen) { files_.open(chosen->data().toString()); }, Qt::QueuedConnection);
+    recent_->menuAction()->setObjectName(QStringLiteral("RecentSettingsFiles"));
+    connect(open_, &QAction::triggered, this, &SettingsFileChoice::chooseFileToOpen);
+    connect(saveAs_, &QAction::triggered, this, &SettingsFileChoice::chooseFileToSaveAs);
+    connect(recent_, &QMenu::triggered, this, [this](QAction* chosen) { files_.open(chosen->data().toString()); });
     files_.setFileUsed([this](const QString& path) { remember(path); });
-}
-
-void SettingsFileChoice::addTo(QMenu& menu)
-{
     // The list as it is when the menu opens, without the file in use.
-    connect(&menu, &QMenu::aboutToShow, this, &SettingsFileChoice::showRecentFiles);
-    menu.addAction(open_);
-    menu.addMenu(recent_);
-    menu.addAction(saveAs_);
+    connect(&menu.menu(), &QMenu::aboutToShow, this, &SettingsFileChoice::showRecentFiles);
+    menu.add(MonthViewMenu::Section::SettingsFile, open_);
+    menu.add(MonthViewMenu::Section::SettingsFile, recent_->menuAction());
+    menu.add(MonthViewMenu::Section::SettingsFile, saveAs_);
 }
 
 QString SettingsFileChoice::askForFile(bool saving)
 {
     const QFileInfo inUse(files_.file());
-    QFileDialog dialog(&window_, saving ? tr("Save Settings As") : tr("Open Settings File"), inUse.absolutePath(),
-                       //: The file dialog's filters: keep "(*.dat)" and "(*)" as they are.
-                       tr("Settings files (*.dat);;All files (*)"));
+    QFileDialog dialog(&window_, saving ? tr("Save Settings As") : tr("Open Settings File"), inUse.absolutePath());
+    //: The file dialog's filters: keep "(*.dat)" and "(*)" as they are.
+    dialog.setNameFilters({tr("Settings files (*.dat)"), tr("All files (*)")});
     dialog.setObjectName(saving ? QStringLiteral("SaveSettingsAsDialog") : QStringLiteral("OpenSettingsFileDialog"));
     // Qt's own dialog: the same on every desktop, and one that can be driven.
     dialog.setOption(QFileDialog::DontUseNativeDialog);

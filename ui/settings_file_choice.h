@@ -10,6 +10,7 @@ class QWidget;
 
 namespace daytab {
 
+class MonthViewMenu;
 class SettingsFileActions;
 
 // A settings file of the user's choosing, for a team that shares one: the
@@ -17,18 +18,16 @@ class SettingsFileActions;
 // each asking for the file with Qt's own file dialog, and "Recent Settings
 // Files", the files the window took up before (the one in use left out),
 // newest first.  That list is kept per user with QSettings
-// ($XDG_CONFIG_HOME/daytab/daytab.conf), never in a settings file.  The
-// actions are made once; the object is a child of the window.
+// ($XDG_CONFIG_HOME/daytab/daytab.conf), never in a settings file, and
+// listed anew each time the menu opens.  The entries are made once; the
+// object is a child of the window.
 class SettingsFileChoice : public QObject {
     Q_OBJECT
 
 public:
-    // For `window`, whose Save and Read are `files`.
-    SettingsFileChoice(QWidget& window, SettingsFileActions& files);
-
-    // The three entries, for the menu: its one line adds them.  The recent
-    // files are listed anew each time the menu opens.
-    void addTo(QMenu& menu);
+    // For `window`, whose Save and Read are `files`; the entries go into
+    // `menu`.
+    SettingsFileChoice(QWidget& window, SettingsFileActions& files, MonthViewMenu& menu);
 
     // The file dialogs, then SettingsFileActions::open and saveAs; nothing
     // happens when a dialog is cancelled.
