@@ -99,6 +99,8 @@ private:
     // The title's unsaved mark (setWindowModified), while the settings
     // differ from those last seen.
     void showUnsavedMark();
+    // Takes `settings` as those last seen, but for the subscriptions.
+    void takeAsLastSeen(const CalendarSettings& settings);
     // The window's title: the program's name, with the file's when it is
     // chosen, and the unsaved mark's place.
     void showFileInTitle();
