@@ -24,8 +24,8 @@ int main(int argc, char** argv)
     const QTemporaryDir runtime;
     if (runtime.isValid())
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
-    // The preferences kept with QSettings (the recent settings files) in a
-    // folder of the run's own, never the user's.
+    // The user's preferences (the week numbers, the recent settings files)
+    // in a folder of the run's own, never the user's.
     const QTemporaryDir config;
     if (config.isValid())
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));

@@ -12,6 +12,7 @@
 #include "settings_file_actions.h"
 #include "settings_file_choice.h"
 #include "test_printers.h"
+#include "user_preferences.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,7 +53,7 @@ protected:
         ASSERT_TRUE(team.isValid());
         // The recent files of the tests before: in the run's own folder
         // (gui_main.cpp sets XDG_CONFIG_HOME), never the user's.
-        QSettings(QStringLiteral("daytab"), QStringLiteral("daytab")).clear();
+        UserPreferences()->clear();
     }
     void TearDown() override
     {
@@ -336,7 +337,7 @@ TEST_F(SettingsFileChoiceTest, OpenSettingsFileReadsTheFileChosenAfterAskingAbou
         SCOPED_TRACE(row.name);
         write(defaultFile(), SettingsFile({29}));
         write(teamFile(), row.file);
-        QSettings(QStringLiteral("daytab"), QStringLiteral("daytab")).clear();
+        UserPreferences()->clear();
         open(March(15), folders());
         if (row.unsaved)
             mark(2, 3);   // Monday 4 March

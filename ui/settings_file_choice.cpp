@@ -2,6 +2,7 @@
 
 #include "ui/month_view_menu.h"
 #include "ui/settings_file_actions.h"
+#include "ui/user_preferences.h"
 
 #include <QAction>
 #include <QDir>
@@ -17,12 +18,6 @@ namespace daytab {
 
 namespace {
 
-// The per-user preferences, apart from the settings file:
-// $XDG_CONFIG_HOME/daytab/daytab.conf.
-std::unique_ptr<QSettings> Preferences()
-{
-    return std::make_unique<QSettings>(QStringLiteral("daytab"), QStringLiteral("daytab"));
-}
 constexpr QLatin1StringView kRecentFilesKey("recentSettingsFiles");
 
 } // namespace
@@ -91,7 +86,7 @@ void SettingsFileChoice::chooseFileToSaveAs()
 
 QStringList SettingsFileChoice::RecentFiles()
 {
-    return Preferences()->value(kRecentFilesKey).toStringList();
+    return UserPreferences()->value(kRecentFilesKey).toStringList();
 }
 
 void SettingsFileChoice::remember(const QString& path)
@@ -103,7 +98,7 @@ void SettingsFileChoice::remember(const QString& path)
     recent.prepend(path);
     while (recent.size() > kRecentFiles)
         recent.removeLast();
-    const std::unique_ptr<QSettings> preferences = Preferences();
+    const std::unique_ptr<QSettings> preferences = UserPreferences();
     preferences->setValue(kRecentFilesKey, recent);
     preferences->sync();
 }
