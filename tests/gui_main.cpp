@@ -2,6 +2,10 @@
 // offscreen platform unless another one is asked for.
 #include "ical/calendar_reader_process.h"
 
+#ifdef DAYTAB_FAULT_SHIM
+#include "fault_preload.h"
+#endif
+
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,6 +13,10 @@
 
 int main(int argc, char** argv)
 {
+#ifdef DAYTAB_FAULT_SHIM
+    // Window tests that make the program's writes fail.
+    RunWithFaultShim(DAYTAB_FAULT_SHIM, argv);
+#endif
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // A runtime folder of the run's own: the windows of tests that run side by

@@ -6,6 +6,7 @@
 #include "calendar_file_lock.h"
 #include "calendar_save.h"
 #include "command_line.h"
+#include "fault_preload.h"
 #include "file_test_helpers.h"
 #include "test_printers.h"
 
@@ -57,13 +58,6 @@ private:
 };
 
 // How many calls the fault library has made fail since it was last armed.
-long FaultHits()
-{
-    using Hits = long (*)();
-    static const auto hits = reinterpret_cast<Hits>(dlsym(RTLD_DEFAULT, "daytab_fault_hits"));
-    return hits ? hits() : -1;
-}
-
 // The settings a file holds, or the message of its refusal.
 std::string Holdings(const QString& path)
 {

@@ -21,17 +21,18 @@
 #include "ui/holiday_tooltips.h"
 #include "ui/icons/daytab_icons.h"
 #include "ui/message_box.h"
+#include "ui/month_drawing.h"
 #include "ui/month_grid_geometry.h"
 #include "ui/month_view_accessible.h"
 #include "ui/month_view_keys.h"
 #include "ui/picture_box.h"
+#include "ui/print_actions.h"
 #include "ui/selection_frame.h"
 #include "ui/settings_file_actions.h"
 #include "ui/settings_owner.h"
 #include "ui/subscription_actions.h"
 #include "ui/window_cascade.h"
 #include "ui/window_layout.h"
-#include "ui/working_date_mark.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -53,8 +54,6 @@ QString NoWorkingDaysText()
 {
     return QLocale().toString(0);
 }
-
-constexpr PaletteIndex kBlack = 0, kBlue = 1, kLightGrey = 7, kDarkGrey = 8, kWhite = 15;
 
 } // namespace
 
@@ -95,6 +94,10 @@ F_Calendar::F_Calendar(QWidget* parent)
     // and on every control in it.
     holidayActions_ = new HolidayCalendarActions(*this, *Picture2, *settings_, *subscriptionActions_);
     connect(holidayActions_, &HolidayCalendarActions::holidayListChosen, this, &F_Calendar::OpenHolidayList);
+    auto* printActions = new PrintActions(*this, *settings_, [this] { return monthViewKeys_->today(); });
+    holidayActions_->addMenuEntries({printActions->printAction(), printActions->exportPdfAction()});
+    // Ctrl+P anywhere in the window.
+    addAction(printActions->printAction());
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this), &QShortcut::activated, this,
             &F_Calendar::OpenHolidayList);
     // The cells' tooltips: listed holidays' names, the region's public holidays.
@@ -187,14 +190,7 @@ void F_Calendar::RedrawMonthView()
 void F_Calendar::DrawCell(std::int16_t column, std::int16_t row, const QString& text, PaletteIndex backIndex,
                           PaletteIndex borderIndex, PaletteIndex textIndex)
 {
-    const double x = geometry().cellLeft(column), y = (row - 1) * MonthGridGeometry::kCellSize;
-    Picture2->fillRect(x, y, x + 100, y + 100, PaletteColor(backIndex));
-    Picture2->drawOutline(x, y, x + 100, y + 100, PaletteColor(borderIndex));
-    Picture2->setTextColor(PaletteColor(textIndex));
-    // 20 units in from the edge the text starts at: the right one when the
-    // box prints right to left.
-    Picture2->setTextPosition(Picture2->isRightToLeft() ? x + 80 : x + 20, y);
-    Picture2->print(text);
+    daytab::DrawCell(*Picture2, geometry(), column, row, text, backIndex, borderIndex, textIndex);
 }
 
 MonthGridGeometry F_Calendar::geometry() const
@@ -204,37 +200,15 @@ MonthGridGeometry F_Calendar::geometry() const
 
 void F_Calendar::DrawWeekdayHeader()
 {
-    //: A weekday's name in the month view's header, in three or four letters
-    //: at most (the cell is narrow).
-    static const char* const kNames[] = {QT_TR_NOOP("Sun"), QT_TR_NOOP("Mon"), QT_TR_NOOP("Tue"), QT_TR_NOOP("Wed"),
-                                         QT_TR_NOOP("Thu"), QT_TR_NOOP("Fri"), QT_TR_NOOP("Sat")};
     const PictureBox::Batch batch(*Picture2);
-    for (std::int16_t column = 1; column <= 7; ++column)
-        DrawCell(column, 1, tr(kNames[column - 1]), kLightGrey, kBlack, kBlue);
+    daytab::DrawWeekdayHeader(*Picture2, geometry());
 }
 
 void F_Calendar::DrawMonth(CalendarDate month)
 {
     Label1->setText(MonthTitle(month));
-    // The day numbers in the locale's digits, like the title and the dates
-    // in the calculator.
-    const QLocale locale;
-    const WorkingCalendar calendar(*state_);
-    const MonthGridGeometry grid = geometry();
     const PictureBox::Batch batch(*Picture2);
-    for (std::int16_t c = 1; c <= MonthGridGeometry::kColumns; ++c) {
-        for (std::int16_t r = MonthGridGeometry::kFirstWeekRow; r <= MonthGridGeometry::kLastRow; ++r) {
-            const CalendarDate cell = grid.dateAt({c, r});
-            const QString text = cell.isNull() ? QString() : locale.toString(cell.day());
-            const PaletteIndex textIndex = !cell.isNull() && cell.month() == month.month() ? kBlack : kDarkGrey;
-            // A blank cell takes the shade of its weekday column.
-            const DayStatus status = cell.isNull() ? calendar.weekdayStatus(c) : calendar.status(cell);
-            const PaletteIndex back = status.working() ? kWhite : kLightGrey;
-            DrawCell(c, r, text, back, kBlack, textIndex);
-            if (status.worked())
-                DrawWorkingDateMark(*Picture2, grid.cellLeft(c), (r - 1) * MonthGridGeometry::kCellSize);
-        }
-    }
+    DrawMonthCells(*Picture2, geometry(), WorkingCalendar(*state_), month);
 }
 
 // --- Month navigation ---------------------------------------------------------

@@ -130,6 +130,10 @@ void HolidayCalendarActions::showMenu(QPoint pos, MenuOpening opening)
     menu.addSeparator();
     QAction* regionAction = menu.addAction(tr("Public Holidays…"));
     regionAction->setObjectName(QStringLiteral("PublicHolidays"));
+    if (!moreEntries_.isEmpty()) {
+        menu.addSeparator();
+        menu.addActions(moreEntries_);
+    }
     // Opened from the keyboard, the menu starts on its first entry, as a
     // screen reader then says: the mouse opens it with none.
     if (opening == MenuOpening::ByKeyboard)

@@ -3,10 +3,12 @@
 #include "ui/import_preview_dialog.h"
 
 #include <QFileDialog>
+#include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QString>
 
+class QAction;
 class QEvent;
 
 namespace daytab {
@@ -58,6 +60,10 @@ public:
     // fails.
     void exportFile(const QString& path);
 
+    // Entries the menu shows after its own: other features' actions, each
+    // run by its own triggered().
+    void addMenuEntries(const QList<QAction*>& actions) { moreEntries_ += actions; }
+
 signals:
     // The menu's "Holiday List…" was chosen.
     void holidayListChosen();
@@ -81,6 +87,7 @@ private:
     SubscriptionActions& subscriptions_;
     QString folder_;   // where the file dialogs open: the folder of the last file chosen
     ImportPreviewDialog::Reader reader_ = ReadHolidayCalendarApart;
+    QList<QAction*> moreEntries_;
 };
 
 } // namespace daytab

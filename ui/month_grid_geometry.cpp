@@ -1,7 +1,7 @@
 #include "month_grid_geometry.h"
 
 #include "model/calendar_state.h"
-#include "ui/picture_box.h"
+#include "ui/month_canvas.h"
 
 #include <algorithm>
 #include <chrono>
@@ -20,13 +20,13 @@ std::int16_t Index(double v)
 
 } // namespace
 
-MonthGridGeometry::MonthGridGeometry(const PictureBox& view, const CalendarState& state) : view_(view), state_(state)
+MonthGridGeometry::MonthGridGeometry(const MonthCanvas& view, const CalendarState& state) : view_(view), state_(state)
 {
 }
 
 std::int16_t MonthGridGeometry::columnPlace(std::int16_t column) const
 {
-    return view_.isRightToLeft() ? static_cast<std::int16_t>(kColumns + 1 - column) : column;
+    return view_.printsRightToLeft() ? static_cast<std::int16_t>(kColumns + 1 - column) : column;
 }
 
 GridCell MonthGridGeometry::cellAt(double x, double y) const

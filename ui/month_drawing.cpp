@@ -1,0 +1,67 @@
+#include "month_drawing.h"
+
+#include "model/working_calendar.h"
+#include "ui/month_canvas.h"
+#include "ui/month_grid_geometry.h"
+#include "ui/working_date_mark.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+namespace daytab {
+
+namespace {
+
+constexpr PaletteIndex kBlack = 0, kBlue = 1, kLightGrey = 7, kDarkGrey = 8, kWhite = 15;
+
+} // namespace
+
+void DrawCell(MonthCanvas& canvas, const MonthGridGeometry& grid, std::int16_t column, std::int16_t row,
+              const QString& text, PaletteIndex backIndex, PaletteIndex borderIndex, PaletteIndex textIndex)
+{
+    const double x = grid.cellLeft(column), y = (row - 1) * MonthGridGeometry::kCellSize;
+    canvas.fillRect(x, y, x + 100, y + 100, PaletteColor(backIndex));
+    canvas.drawOutline(x, y, x + 100, y + 100, PaletteColor(borderIndex));
+    canvas.setTextColor(PaletteColor(textIndex));
+    // 20 units in from the edge the text starts at: the right one when the
+    // canvas prints right to left.
+    canvas.setTextPosition(canvas.printsRightToLeft() ? x + 80 : x + 20, y);
+    canvas.print(text);
+}
+
+void DrawWeekdayHeader(MonthCanvas& canvas, const MonthGridGeometry& grid)
+{
+    //: A weekday's name in the month view's header, in three or four letters
+    //: at most (the cell is narrow).
+    static const char* const kNames[] = {
+        QT_TRANSLATE_NOOP("daytab::F_Calendar", "Sun"), QT_TRANSLATE_NOOP("daytab::F_Calendar", "Mon"),
+        QT_TRANSLATE_NOOP("daytab::F_Calendar", "Tue"), QT_TRANSLATE_NOOP("daytab::F_Calendar", "Wed"),
+        QT_TRANSLATE_NOOP("daytab::F_Calendar", "Thu"), QT_TRANSLATE_NOOP("daytab::F_Calendar", "Fri"),
+        QT_TRANSLATE_NOOP("daytab::F_Calendar", "Sat")};
+    for (std::int16_t column = 1; column <= 7; ++column)
+        DrawCell(canvas, grid, column, 1, QCoreApplication::translate("daytab::F_Calendar", kNames[column - 1]),
+                 kLightGrey, kBlack, kBlue);
+}
+
+void DrawMonthCells(MonthCanvas& canvas, const MonthGridGeometry& grid, const WorkingCalendar& calendar,
+                    CalendarDate month)
+{
+    // The day numbers in the locale's digits, like the title and the dates
+    // in the calculator.
+    const QLocale locale;
+    for (std::int16_t c = 1; c <= MonthGridGeometry::kColumns; ++c) {
+        for (std::int16_t r = MonthGridGeometry::kFirstWeekRow; r <= MonthGridGeometry::kLastRow; ++r) {
+            const CalendarDate cell = grid.dateAt({c, r});
+            const QString text = cell.isNull() ? QString() : locale.toString(cell.day());
+            const PaletteIndex textIndex = !cell.isNull() && cell.month() == month.month() ? kBlack : kDarkGrey;
+            // A blank cell takes the shade of its weekday column.
+            const DayStatus status = cell.isNull() ? calendar.weekdayStatus(c) : calendar.status(cell);
+            const PaletteIndex back = status.working() ? kWhite : kLightGrey;
+            DrawCell(canvas, grid, c, r, text, back, kBlack, textIndex);
+            if (status.worked())
+                DrawWorkingDateMark(canvas, grid.cellLeft(c), (r - 1) * MonthGridGeometry::kCellSize);
+        }
+    }
+}
+
+} // namespace daytab
