@@ -25,12 +25,10 @@ int RunImport(const Request& request, const Streams& streams)
         Say(streams.err, *problem);
         return 1;
     }
-    std::variant<SettingsToChange, QString> read = ReadSettingsToChange(request.settingsFile, streams.err);
-    if (const auto* problem = std::get_if<QString>(&read)) {
-        Say(streams.err, *problem);
+    std::optional<SettingsToChange> read = ReadSettingsToChange(request, streams);
+    if (!read)
         return 1;
-    }
-    CalendarState& state = std::get<SettingsToChange>(read).state;
+    CalendarState& state = read->state;
     const HolidayImport import =
         ImportHolidayCalendarDates(state, request.calendarFile, std::get<HolidayCalendarDates>(dates));
     if (import.refused) {
@@ -38,10 +36,8 @@ int RunImport(const Request& request, const Streams& streams)
         return 1;
     }
     if (import.changed) {
-        if (const std::optional<QString> problem = SaveSettingsState(state, request.settingsFile)) {
-            Say(streams.err, *problem);
+        if (!SaveSettingsState(state, request, streams))
             return 1;
-        }
     }
     streams.out << Escaped(ForTerminal(import.message), true).toLocal8Bit().constData() << '\n';
     for (const Holiday& holiday : import.added)

@@ -50,10 +50,8 @@ int RunRemoveBefore(const Request& request, const Streams& streams)
     const CalendarDate before = std::get<DateToChange>(read).date;
     const int removed = RemoveHolidaysBefore(state, before);
     if (removed > 0) {
-        if (const std::optional<QString> problem = SaveSettingsState(state, request.settingsFile)) {
-            Say(streams.err, *problem);
+        if (!SaveSettingsState(state, request, streams))
             return 1;
-        }
     }
     streams.out << CommandLine::tr("Holidays removed: %1, still listed: %2")
                        .arg(removed)

@@ -28,17 +28,13 @@ int RunRegions(const Request&, const Streams& streams)
 int RunSetRegion(const Request& request, const Streams& streams)
 {
     // Read, changed and written under the file's lock, as --import does.
-    std::variant<SettingsToChange, QString> read = ReadSettingsToChange(request.settingsFile, streams.err);
-    if (const auto* problem = std::get_if<QString>(&read)) {
-        Say(streams.err, *problem);
+    std::optional<SettingsToChange> read = ReadSettingsToChange(request, streams);
+    if (!read)
         return 1;
-    }
-    CalendarState& state = std::get<SettingsToChange>(read).state;
+    CalendarState& state = read->state;
     state.Region = request.region.value_or(RegionCalendar{});
-    if (const std::optional<QString> problem = SaveSettingsState(state, request.settingsFile)) {
-        Say(streams.err, *problem);
+    if (!SaveSettingsState(state, request, streams))
         return 1;
-    }
     return Finish(streams.out, streams.err, 0);
 }
 

@@ -42,19 +42,25 @@ std::variant<CalendarState, QString> ReadSettingsState(const QString& settingsFi
     return state;
 }
 
-std::variant<SettingsToChange, QString> ReadSettingsToChange(const QString& settingsFile, std::ostream& err)
+std::optional<SettingsToChange> ReadSettingsToChange(const Request& request, const Streams& streams)
 {
     SettingsToChange settings;
+    const QString& settingsFile = request.settingsFile;
     const QString target = settingsFile.isEmpty() ? CalendarFileToSave(ProgramCalendarFileFolders()) : settingsFile;
     if (!target.isEmpty()) {
         std::variant<CalendarFileLock, QString> taken = CalendarFileLock::Take(target);
-        if (auto* problem = std::get_if<QString>(&taken))
-            return std::move(*problem);
+        if (const auto* problem = std::get_if<QString>(&taken)) {
+            Say(streams.err, *problem);
+            return std::nullopt;
+        }
         settings.lock.emplace(std::move(std::get<CalendarFileLock>(taken)));
     }
-    std::variant<CalendarState, QString> read = ReadSettingsState(settingsFile, true, StartingWithDefaultsNote(), err);
-    if (auto* problem = std::get_if<QString>(&read))
-        return std::move(*problem);
+    std::variant<CalendarState, QString> read =
+        ReadSettingsState(settingsFile, true, StartingWithDefaultsNote(), streams.err);
+    if (const auto* problem = std::get_if<QString>(&read)) {
+        Say(streams.err, *problem);
+        return std::nullopt;
+    }
     settings.state = std::move(std::get<CalendarState>(read));
     return settings;
 }
@@ -64,12 +70,10 @@ std::variant<DateToChange, int> ReadDateToChange(const Request& request, const S
     const GivenDate given = ReadGivenDate(request.dates.front(), QLocale());
     if (const std::optional<QString> problem = DateProblem(given, request.dates.front()))
         return UsageError(streams.err, *problem);
-    std::variant<SettingsToChange, QString> read = ReadSettingsToChange(request.settingsFile, streams.err);
-    if (const auto* problem = std::get_if<QString>(&read)) {
-        Say(streams.err, *problem);
+    std::optional<SettingsToChange> settings = ReadSettingsToChange(request, streams);
+    if (!settings)
         return 1;
-    }
-    return DateToChange{given.date, std::move(std::get<SettingsToChange>(read))};
+    return DateToChange{given.date, std::move(*settings)};
 }
 
 const RegionCalendar& RegionToCount(const Request& request, const CalendarState& state)
@@ -102,10 +106,14 @@ QString NoSettingsFileNote(const Request& request)
                           .arg(QStringLiteral("%1"), code);
 }
 
-std::optional<QString> SaveSettingsState(const CalendarState& state, const QString& settingsFile)
+bool SaveSettingsState(const CalendarState& state, const Request& request, const Streams& streams)
 {
-    return settingsFile.isEmpty() ? SaveCalendar(state, ProgramCalendarFileFolders())
-                                  : SaveCalendarSettings(state, settingsFile);
+    const std::optional<QString> problem = request.settingsFile.isEmpty()
+                                               ? SaveCalendar(state, ProgramCalendarFileFolders())
+                                               : SaveCalendarSettings(CalendarSettingsOf(state), request.settingsFile);
+    if (problem)
+        Say(streams.err, *problem);
+    return !problem;
 }
 
 } // namespace daytab

@@ -35,18 +35,18 @@ QString StartingWithDefaultsNote();
 QString NoSettingsFileNote(const Request& request);
 
 // The settings of a command that changes them, read under the lock of
-// `settingsFile` (or when it is empty of the file the window's Save writes),
-// so that no other Save or command writes between the read and the write;
-// held until the value goes.  A file not there yet gives the start-up
-// settings, with StartingWithDefaultsNote on `err`.
+// request.settingsFile (or when it is empty of the file the window's Save
+// writes), so that no other Save or command writes between the read and
+// the write; held until the value goes.  A file not there yet gives the
+// start-up settings, with StartingWithDefaultsNote on standard error.
 struct SettingsToChange {
     std::optional<CalendarFileLock> lock;   // none when there is nowhere to save
     CalendarState state;
 };
 
-// The settings to change, or the message why the lock or the file could not
-// be had.
-std::variant<SettingsToChange, QString> ReadSettingsToChange(const QString& settingsFile, std::ostream& err);
+// The settings to change; none when they or the lock cannot be had, which
+// is said on standard error (the exit status is then 1).
+std::optional<SettingsToChange> ReadSettingsToChange(const Request& request, const Streams& streams);
 
 // A command that changes the settings for one date (--remove-before,
 // --work, --no-work): the date of request.dates.front() and the settings
@@ -58,8 +58,9 @@ struct DateToChange {
 };
 std::variant<DateToChange, int> ReadDateToChange(const Request& request, const Streams& streams);
 
-// Saves the state to `settingsFile`, or when it is empty to the file the
-// window's Save writes.  Returns nothing once saved, else the message.
-std::optional<QString> SaveSettingsState(const CalendarState& state, const QString& settingsFile);
+// Saves the state to request.settingsFile, or when it is empty to the file
+// the window's Save writes.  Returns whether it was saved; when not, the
+// message is on standard error (the exit status is then 1).
+[[nodiscard]] bool SaveSettingsState(const CalendarState& state, const Request& request, const Streams& streams);
 
 } // namespace daytab

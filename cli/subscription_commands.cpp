@@ -92,12 +92,10 @@ int RunSubscribe(const Request& request, const Streams& streams)
         Say(streams.err, outcome.message);
         return 1;
     }
-    std::variant<SettingsToChange, QString> read = ReadSettingsToChange(request.settingsFile, streams.err);
-    if (const auto* problem = std::get_if<QString>(&read)) {
-        Say(streams.err, *problem);
+    std::optional<SettingsToChange> read = ReadSettingsToChange(request, streams);
+    if (!read)
         return 1;
-    }
-    CalendarState& state = std::get<SettingsToChange>(read).state;
+    CalendarState& state = read->state;
     if (Subscription* existing = FindSubscription(state.Subscriptions, fresh.address)) {
         *existing = outcome.subscription;
     } else if (state.Subscriptions.size() >= static_cast<std::size_t>(kSubscriptionLimit)) {
@@ -108,10 +106,8 @@ int RunSubscribe(const Request& request, const Streams& streams)
     } else {
         state.Subscriptions.push_back(outcome.subscription);
     }
-    if (const std::optional<QString> problem = SaveSettingsState(state, request.settingsFile)) {
-        Say(streams.err, *problem);
+    if (!SaveSettingsState(state, request, streams))
         return 1;
-    }
     Print(streams.out, FirstFetchSummary(state, outcome.subscription));
     for (const Holiday& day : outcome.subscription.days)
         WriteHoliday(streams.out, SubscribedDayToList(day, outcome.subscription));
@@ -151,12 +147,10 @@ int RunRefresh(const Request& request, const Streams& streams)
     // The outcomes go into the file as it is now, under its lock: another
     // program may have changed it, or refreshed the same calendars, while
     // the servers were asked.
-    std::variant<SettingsToChange, QString> read = ReadSettingsToChange(request.settingsFile, streams.err);
-    if (const auto* problem = std::get_if<QString>(&read)) {
-        Say(streams.err, *problem);
+    std::optional<SettingsToChange> read = ReadSettingsToChange(request, streams);
+    if (!read)
         return 1;
-    }
-    CalendarState& state = std::get<SettingsToChange>(read).state;
+    CalendarState& state = read->state;
     bool changed = false;
     int status = 0;
     for (const RefreshOutcome& outcome : outcomes) {
@@ -177,10 +171,8 @@ int RunRefresh(const Request& request, const Streams& streams)
         }
     }
     if (changed) {
-        if (const std::optional<QString> problem = SaveSettingsState(state, request.settingsFile)) {
-            Say(streams.err, *problem);
+        if (!SaveSettingsState(state, request, streams))
             return 1;
-        }
     }
     return Finish(streams.out, streams.err, status);
 }
@@ -189,12 +181,10 @@ int RunUnsubscribe(const Request& request, const Streams& streams)
 {
     const std::optional<QUrl> url = SubscriptionUrl(request.address);
     const std::string address = url ? url->toString(QUrl::FullyEncoded).toStdString() : std::string();
-    std::variant<SettingsToChange, QString> read = ReadSettingsToChange(request.settingsFile, streams.err);
-    if (const auto* problem = std::get_if<QString>(&read)) {
-        Say(streams.err, *problem);
+    std::optional<SettingsToChange> read = ReadSettingsToChange(request, streams);
+    if (!read)
         return 1;
-    }
-    CalendarState& state = std::get<SettingsToChange>(read).state;
+    CalendarState& state = read->state;
     const auto removed = std::erase_if(state.Subscriptions, [&](const Subscription& s) {
         return s.address == address || s.address == request.address.toStdString();
     });
@@ -202,10 +192,8 @@ int RunUnsubscribe(const Request& request, const Streams& streams)
         Say(streams.err, CommandLine::tr("There is no subscription to %1.").arg(Quoted(request.address)));
         return 1;
     }
-    if (const std::optional<QString> problem = SaveSettingsState(state, request.settingsFile)) {
-        Say(streams.err, *problem);
+    if (!SaveSettingsState(state, request, streams))
         return 1;
-    }
     Print(streams.out, CommandLine::tr("The subscription to %1 was removed.").arg(Quoted(request.address)));
     return Finish(streams.out, streams.err, 0);
 }

@@ -87,10 +87,8 @@ int RunWork(const Request& request, const Streams& streams)
         return 1;
     }
     if (state != before) {
-        if (const std::optional<QString> problem = SaveSettingsState(state, request.settingsFile)) {
-            Say(streams.err, *problem);
+        if (!SaveSettingsState(state, request, streams))
             return 1;
-        }
     }
     // The date as the answers write it, for a script to read.
     char iso[kIsoDateLength];

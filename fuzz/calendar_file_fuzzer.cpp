@@ -106,7 +106,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(Dates(listed) == distinct, "the list is not the file's dates in order, each once");
         for (const Holiday& h : settings->Holidays)
             Require(IsHoliday(state, h.date), "a loaded holiday is not found");
-        const QByteArray saved = FormatCalendarFile(state);
+        const QByteArray saved = FormatCalendarFile(CalendarSettingsOf(state));
+        // Save writes the settings Read gave, put in order, as the state holds them.
+        Require(FormatCalendarFile(NormalizedSettings(*settings)) == saved,
+                "the settings read do not write the file their state writes");
         const CalendarFileContent again =
             ParseCalendarFile(std::string_view(saved.constData(), static_cast<std::size_t>(saved.size())));
         const auto* reread = std::get_if<CalendarSettings>(&again);

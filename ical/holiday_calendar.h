@@ -189,8 +189,19 @@ struct HolidayImport {
 // properties that were ignored.
 QStringList DescribeSkipped(const HolidayCalendarDates& dates, bool withOutside = true);
 
+// A day of the file as the import's preview lists it: its date, the name
+// the file gives it (HolidayCalendarName), and whether the file gives it as a
+// working day.
+struct ListedImportDay {
+    CalendarDate date;
+    QString name;
+    bool working = false;
+
+    friend bool operator==(const ListedImportDay&, const ListedImportDay&) = default;
+};
+
 // What importing the dates into the holiday list would do, worked out
-// without changing it.
+// without changing it; ApplyHolidayImportPlan then does it.
 struct HolidayImportPlan {
     std::int64_t fresh = 0;           // dates not listed yet
     std::int64_t alreadyListed = 0;   // dates listed already
@@ -220,9 +231,35 @@ struct HolidayImportPlan {
     // can hold.
     QString byYear;
     QString advice;
+    // The file's days off (its working days taken out, SplitWorkingDays),
+    // which the counts above are of, and its working days, ascending.
+    HolidayCalendarDates holidays;
+    std::vector<CalendarDate> working;
+    // What the import does, when the dates fit (else nothing): the dates
+    // not listed yet, ascending, each with the file's name; the listed
+    // dates without a name that take the file's; the working days not
+    // listed yet, ascending.
+    std::vector<Holiday> added;
+    std::vector<Holiday> named;
+    std::vector<CalendarDate> addedWorking;
+    // The file's first days in date order, its days off and its working
+    // days together, as many as were asked for.
+    std::vector<ListedImportDay> listed;
 };
 
-HolidayImportPlan PlanHolidayImport(const CalendarState& state, const HolidayCalendarDates& dates);
+// The plan for the dates of a file, against the lists of `state`, with its
+// first `daysToList` days in `listed`.  The file's names are worked out once,
+// for the days the plan names.
+HolidayImportPlan PlanHolidayImport(const CalendarState& state, const HolidayCalendarDates& dates,
+                                    std::size_t daysToList = 0);
+
+// Does what the plan says to the lists of the state it was made against:
+// adds its dates not listed yet to the holiday list, with their names, names
+// the listed dates that take the file's names and adds its working days to
+// the list of working dates; or, when they do not fit, adds nothing and
+// refuses the import with the plan's message, which says how many the file
+// holds, in which years, and how many still fit.
+HolidayImport ApplyHolidayImportPlan(CalendarState& state, const HolidayImportPlan& plan);
 
 // Adds the dates that are not listed yet to the holiday list, and the
 // working days to the list of working dates, all of them or none: when they do not fit in the list, nothing is added, the import is
@@ -231,13 +268,27 @@ HolidayImportPlan PlanHolidayImport(const CalendarState& state, const HolidayCal
 // already listed keeps its own name, and takes the file's only when it has
 // none.  The message of an import counts the dates added, those already
 // listed and what was skipped; `added` lists the dates added with their
-// names.
+// names.  The plan of PlanHolidayImport, applied by ApplyHolidayImportPlan.
 HolidayImport ApplyHolidayCalendar(CalendarState& state, const HolidayCalendarDates& dates);
 
 // The name the file gives day d: the names of the events on it, in file
 // order, each once, joined by " / " (and cut to kHolidayNameLimit
 // characters).  Empty when no event on d has a name.
 QString HolidayCalendarName(const HolidayCalendarDates& dates, CalendarDate d);
+
+// The names the file gives a set of days (HolidayCalendarName of each),
+// worked out in one pass over the file's named events: for the days of a
+// plan or of a subscription, each name made once.
+class HolidayCalendarNames {
+public:
+    HolidayCalendarNames(const HolidayCalendarDates& dates, std::vector<CalendarDate> days);
+    // The name of d; empty when d has none or was not among the days.
+    QString of(CalendarDate d) const;
+
+private:
+    std::vector<CalendarDate> days_;   // ascending, each once
+    std::vector<QString> names_;       // names_[i] is the name of days_[i]
+};
 
 // Reads the file at `path` (at most kHolidayCalendarReadLimit bytes, a longer
 // file is refused) and applies its dates for `span`.  When the file cannot

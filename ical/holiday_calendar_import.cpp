@@ -9,6 +9,7 @@
 #include "ical/holiday_calendar_messages.h"
 #include "ical/working_day_events.h"
 #include "model/calendar.h"
+#include "model/working_calendar.h"
 #include "model/working_dates.h"
 #include "storage/safe_file.h"
 #include "text/holiday_name.h"
@@ -20,6 +21,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cassert>
 #include <optional>
 
 namespace daytab {
@@ -86,18 +88,13 @@ QStringList DescribeSkipped(const HolidayCalendarDates& dates, bool withOutside)
 
 namespace {
 
-// The days of `run` on weekend days.
-std::int64_t WeekendDaysIn(const CalendarState& state, const DateRun& run)
+// The days of `run` on weekend days: all but those the weekdays alone make
+// working days.
+std::int64_t WeekendDaysIn(const WorkingCalendar& weekdays, const DateRun& run)
 {
     const std::int64_t days = run.last.serial() - run.first.serial() + 1;
-    std::int64_t perWeek = 0;
-    for (int weekday = 1; weekday <= 7; ++weekday)
-        perWeek += IsWeekendFlag(state.WeekendDays[weekday]) ? 1 : 0;
-    std::int64_t count = days / 7 * perWeek;
-    for (CalendarDate d = run.first + std::chrono::days{days / 7 * 7}; !d.isNull() && d <= run.last;
-         d = d + std::chrono::days{1})
-        count += IsWeekendFlag(state.WeekendDays[d.weekday()]) ? 1 : 0;
-    return count;
+    const std::int64_t working = weekdays.countWorkingDays(run.first, run.last) + (weekdays.isWorkingDay(run.first) ? 1 : 0);
+    return days - working;
 }
 
 // "2027: 12, 2028: 13", the first years only when there are many.
@@ -262,28 +259,105 @@ QString DescribeHolidayCalendarProblem(const HolidayCalendarProblem& problem)
 
 QString HolidayCalendarName(const HolidayCalendarDates& dates, CalendarDate d)
 {
-    QStringList names;
+    return HolidayCalendarNames(dates, {d}).of(d);
+}
+
+HolidayCalendarNames::HolidayCalendarNames(const HolidayCalendarDates& dates, std::vector<CalendarDate> days)
+    : days_(std::move(days))
+{
+    std::sort(days_.begin(), days_.end());
+    days_.erase(std::unique(days_.begin(), days_.end()), days_.end());
+    std::vector<QStringList> names(days_.size());
     for (const NamedRun& named : dates.named) {
-        if (named.run.first <= d && d <= named.run.last && !names.contains(named.name))
-            names << named.name;
+        const auto first = std::lower_bound(days_.begin(), days_.end(), named.run.first);
+        const auto end = std::upper_bound(first, days_.end(), named.run.last);
+        for (auto day = first; day != end; ++day) {
+            QStringList& onDay = names[static_cast<std::size_t>(day - days_.begin())];
+            if (!onDay.contains(named.name))
+                onDay << named.name;
+        }
     }
-    return HolidayNameFrom(names.join(QStringLiteral(" / ")));
+    names_.reserve(days_.size());
+    for (const QStringList& onDay : names)
+        names_.push_back(HolidayNameFrom(onDay.join(QStringLiteral(" / "))));
+}
+
+QString HolidayCalendarNames::of(CalendarDate d) const
+{
+    const auto at = std::lower_bound(days_.begin(), days_.end(), d);
+    return at != days_.end() && *at == d ? names_[static_cast<std::size_t>(at - days_.begin())] : QString();
 }
 
 // ---- the plan and the import ----
 
-HolidayImportPlan PlanHolidayImport(const CalendarState& state, const HolidayCalendarDates& file)
+namespace {
+
+// The plan's days by name: the dates it adds, the listed ones it names and
+// the first days of the file, each named from one index of the file's names.
+void NamePlannedDays(HolidayImportPlan& plan, const CalendarState& state, const HolidayCalendarDates& file,
+                     std::size_t daysToList)
 {
-    // The working days go to a list of their own.
-    const WorkingDaySplit split = SplitWorkingDays(file);
-    const HolidayCalendarDates& dates = split.holidays;
+    std::vector<CalendarDate> toName;   // listed dates without a name that the file gives
+    if (plan.fits) {
+        for (const Holiday& listed : ListedHolidays(state))
+            if (listed.name.empty() && InRuns(plan.holidays.runs, listed.date))
+                toName.push_back(listed.date);
+        for (const DateRun& run : plan.holidays.runs)
+            for (CalendarDate d = run.first; !d.isNull() && d <= run.last; d = d + std::chrono::days{1})
+                if (!IsHoliday(state, d))
+                    plan.added.emplace_back(d);
+        for (const CalendarDate d : plan.working)
+            if (!IsWorkingDate(state, d))
+                plan.addedWorking.push_back(d);
+    }
+    for (const DateRun& run : plan.holidays.runs)
+        for (CalendarDate d = run.first; !d.isNull() && d <= run.last && plan.listed.size() < daysToList;
+             d = d + std::chrono::days{1})
+            plan.listed.push_back({d, {}, false});
+    if (daysToList > 0)
+        for (const CalendarDate d : plan.working)
+            plan.listed.push_back({d, {}, true});
+    std::sort(plan.listed.begin(), plan.listed.end(),
+              [](const ListedImportDay& a, const ListedImportDay& b) { return a.date < b.date; });
+    if (plan.listed.size() > daysToList)
+        plan.listed.resize(daysToList);
+
+    std::vector<CalendarDate> days = toName;
+    for (const Holiday& h : plan.added)
+        days.push_back(h.date);
+    for (const ListedImportDay& day : plan.listed)
+        days.push_back(day.date);
+    // The whole file's names: a working day is listed with the name of its
+    // own event, which the days off do not have.
+    const HolidayCalendarNames names(file, std::move(days));
+    for (Holiday& h : plan.added)
+        h.name = HolidayNameBytes(names.of(h.date));
+    for (const CalendarDate d : toName)
+        if (const QString name = names.of(d); !name.isEmpty())
+            plan.named.emplace_back(d, HolidayNameBytes(name));
+    for (ListedImportDay& day : plan.listed)
+        day.name = names.of(day.date);
+}
+
+} // namespace
+
+HolidayImportPlan PlanHolidayImport(const CalendarState& state, const HolidayCalendarDates& file,
+                                    std::size_t daysToList)
+{
     HolidayImportPlan plan;
-    plan.workingDates = static_cast<std::int64_t>(split.working.size());
-    plan.freshWorkingDates = std::count_if(split.working.begin(), split.working.end(),
+    // The working days go to a list of their own.
+    WorkingDaySplit split = SplitWorkingDays(file);
+    plan.holidays = std::move(split.holidays);
+    plan.working = std::move(split.working);
+    const HolidayCalendarDates& dates = plan.holidays;
+    plan.workingDates = static_cast<std::int64_t>(plan.working.size());
+    plan.freshWorkingDates = std::count_if(plan.working.begin(), plan.working.end(),
                                            [&](CalendarDate d) { return !IsWorkingDate(state, d); });
     plan.workingRoom = WorkingDateRoom(state);
+    // Which days are weekend days, asked of the weekdays alone.
+    const WorkingCalendar weekdays(state.WeekendDays, {});
     for (const DateRun& run : dates.runs) {
-        plan.freshOnWeekends += WeekendDaysIn(state, run);
+        plan.freshOnWeekends += WeekendDaysIn(weekdays, run);
         for (int year = run.first.year(); year <= run.last.year(); ++year) {
             const CalendarDate first = std::max(run.first, CalendarDate::fromYmd(year, 1, 1));
             const CalendarDate last = std::min(run.last, CalendarDate::fromYmd(year, 12, 31));
@@ -299,7 +373,7 @@ HolidayImportPlan PlanHolidayImport(const CalendarState& state, const HolidayCal
         if (!InRuns(dates.runs, listed))
             continue;
         ++plan.alreadyListed;
-        plan.freshOnWeekends -= IsWeekendFlag(state.WeekendDays[listed.weekday()]) ? 1 : 0;
+        plan.freshOnWeekends -= weekdays.isWorkingDay(listed) ? 0 : 1;
         const auto year = std::lower_bound(plan.years.begin(), plan.years.end(), listed.year(),
                                            [](const HolidayImportPlan::Year& y, int v) { return y.year < v; });
         if (year != plan.years.end() && year->year == listed.year())
@@ -352,43 +426,33 @@ HolidayImportPlan PlanHolidayImport(const CalendarState& state, const HolidayCal
         lines << DescribeSkipped(dates);
     }
     plan.message = lines.join(QLatin1Char('\n'));
+    NamePlannedDays(plan, state, file, daysToList);
     return plan;
 }
 
-HolidayImport ApplyHolidayCalendar(CalendarState& state, const HolidayCalendarDates& file)
+HolidayImport ApplyHolidayImportPlan(CalendarState& state, const HolidayImportPlan& plan)
 {
-    const HolidayImportPlan plan = PlanHolidayImport(state, file);
     if (!plan.fits)
         return {false, true, plan.message, {}, {}};
-    const WorkingDaySplit split = SplitWorkingDays(file);
-    const HolidayCalendarDates& dates = split.holidays;
+    // The plan was made of these lists: its dates fit in them.
+    assert(plan.added.size() <= static_cast<std::size_t>(HolidayRoom(state)));
+    assert(plan.addedWorking.size() <= static_cast<std::size_t>(WorkingDateRoom(state)));
     // A listed date keeps its own name; one without a name takes the file's.
-    bool named = false;
-    for (const Holiday& listed : ListedHolidays(state)) {
-        if (!listed.name.empty() || !InRuns(dates.runs, listed.date))
-            continue;
-        const QString name = HolidayCalendarName(dates, listed.date);
-        if (!name.isEmpty())
-            named = SetHolidayName(state, listed.date, HolidayNameBytes(name));
-    }
-    std::vector<Holiday> added;
-    for (const DateRun& run : dates.runs) {
-        for (CalendarDate d = run.first; !d.isNull() && d <= run.last; d = d + std::chrono::days{1}) {
-            if (IsHoliday(state, d))
-                continue;
-            added.emplace_back(d, HolidayNameBytes(HolidayCalendarName(dates, d)));
-            AddHoliday(state, d, added.back().name);
-        }
-    }
+    for (const Holiday& named : plan.named)
+        SetHolidayName(state, named.date, named.name);
+    for (const Holiday& added : plan.added)
+        AddHoliday(state, added.date, added.name);
     std::vector<CalendarDate> addedWorking;
-    for (const CalendarDate d : split.working) {
-        if (IsWorkingDate(state, d))
-            continue;
-        if (AddWorkingDate(state, d))   // the plan made sure there is room
+    for (const CalendarDate d : plan.addedWorking)
+        if (AddWorkingDate(state, d))
             addedWorking.push_back(d);
-    }
-    return {plan.fresh > 0 || named || !addedWorking.empty(), false, plan.message, std::move(added),
+    return {!plan.added.empty() || !plan.named.empty() || !addedWorking.empty(), false, plan.message, plan.added,
             std::move(addedWorking)};
+}
+
+HolidayImport ApplyHolidayCalendar(CalendarState& state, const HolidayCalendarDates& dates)
+{
+    return ApplyHolidayImportPlan(state, PlanHolidayImport(state, dates));
 }
 
 // ---- a file read ----

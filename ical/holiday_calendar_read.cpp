@@ -1,34 +1,31 @@
 // The reader of calendar files: libical parses the file, and each event is
 // checked and its days taken, or its repeats expanded.  Divisions:
-//   the checks of one event     names, repeated and impossible properties,
-//                               repeats that are not imported
 //   occurrences                 libical's expansion handed over day by day
 //   CalendarReader              the file's calendars, zones and events, read
-//                               in one walk: zones checked, the budget
-//                               (repeat_budget.h) and libical's known faults
-//                               (libical_known_faults.h) asked before any
-//                               expansion, faults mapped to lines by
+//                               in one walk: zones checked (zone_checks.h),
+//                               each event checked (event_checks.h), the
+//                               budget (repeat_budget.h) and libical's known
+//                               faults (libical_known_faults.h) asked before
+//                               any expansion, faults mapped to lines by
 //                               libical_faults.h; then the days collected
 #include "ical/holiday_calendar.h"
 #include "ical/working_day_events.h"
 
+#include "ical/calendar_parts.h"
+#include "ical/event_checks.h"
 #include "ical/holiday_calendar_lines.h"
 #include "ical/libical_faults.h"
 #include "ical/libical_known_faults.h"
 #include "ical/libical_support.h"
 #include "ical/repeat_budget.h"
+#include "ical/zone_checks.h"
 #include "text/holiday_name.h"
 
 #include <libical/ical.h>
 
-#include <QDate>
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <chrono>
 #include <functional>
-#include <initializer_list>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -49,8 +46,6 @@ using namespace ical;
 // refuse a file that no calendar program writes.
 constexpr int kMostNesting = 64;
 
-// ---- the checks of one event ----
-
 // libical stops the program on some errors unless told not to.
 void PrepareLibical()
 {
@@ -58,105 +53,10 @@ void PrepareLibical()
     std::call_once(once, [] { icalerror_set_errors_are_fatal(0); });
 }
 
-QString EventName(icalcomponent* event)
-{
-    if (const char* summary = icalcomponent_get_summary(event); summary != nullptr && *summary != '\0')
-        return QString::fromUtf8(summary);
-    if (const char* uid = icalcomponent_get_uid(event); uid != nullptr)
-        return QString::fromUtf8(uid);
-    return {};
-}
-
-QString ZoneName(icalcomponent* zone)
-{
-    const icalproperty* tzid = icalcomponent_get_first_property(zone, ICAL_TZID_PROPERTY);
-    return tzid != nullptr ? QString::fromUtf8(icalproperty_get_tzid(tzid)) : QString();
-}
-
 std::string Uid(icalcomponent* event)
 {
     const char* uid = icalcomponent_get_uid(event);
     return uid != nullptr ? std::string(uid) : std::string();
-}
-
-// A property of the event that stops its import, by kind and place.
-struct EventFault {
-    icalproperty_kind kind;
-    int index = 0;
-};
-
-// A start, end, length, status or replaced occurrence named more than once:
-// libical would take the first and drop the others without a word.
-std::optional<EventFault> RepeatedProperty(icalcomponent* event)
-{
-    for (const icalproperty_kind once : {ICAL_DTSTART_PROPERTY, ICAL_DTEND_PROPERTY, ICAL_DURATION_PROPERTY,
-                                         ICAL_STATUS_PROPERTY, ICAL_RECURRENCEID_PROPERTY}) {
-        if (CountProperties(event, once) > 1)
-            return EventFault{once, 1};
-    }
-    return std::nullopt;
-}
-
-// The first date or time the event gives, as written, that does not exist.
-std::optional<EventFault> ImpossibleTime(icalcomponent* event)
-{
-    const auto real = [](const icaltimetype& t) { return icaltime_is_null_time(t) || IsRealTime(t); };
-    const auto check = [&](icalproperty_kind kind, auto isReal) -> std::optional<EventFault> {
-        int index = 0;
-        for (icalproperty* p = icalcomponent_get_first_property(event, kind); p != nullptr;
-             p = icalcomponent_get_next_property(event, kind), ++index) {
-            if (!isReal(p))
-                return EventFault{kind, index};
-        }
-        return std::nullopt;
-    };
-    std::optional<EventFault> fault = check(ICAL_DTSTART_PROPERTY, [&](icalproperty* p) {
-        return real(icalproperty_get_dtstart(p));
-    });
-    if (!fault)
-        fault = check(ICAL_DTEND_PROPERTY, [&](icalproperty* p) { return real(icalproperty_get_dtend(p)); });
-    if (!fault)
-        fault = check(ICAL_EXDATE_PROPERTY, [&](icalproperty* p) { return real(icalproperty_get_exdate(p)); });
-    if (!fault) {
-        fault = check(ICAL_RECURRENCEID_PROPERTY,
-                      [&](icalproperty* p) { return real(icalproperty_get_recurrenceid(p)); });
-    }
-    if (!fault) {
-        fault = check(ICAL_RDATE_PROPERTY, [&](icalproperty* p) {
-            const icaldatetimeperiodtype v = icalproperty_get_rdate(p);
-            return real(v.time) && real(v.period.start) && real(v.period.end);
-        });
-    }
-    if (!fault)
-        fault = check(ICAL_RRULE_PROPERTY, [&](icalproperty* p) { return real(icalproperty_get_rrule(p).until); });
-    return fault;
-}
-
-
-// Where libical would not expand the event's repeats as the file means
-// them.  It would ignore a second RRULE, does not honour EXRULE and does not
-// handle RDATE periods; and a whole-day event cannot repeat within a day.
-std::optional<EventFault> UnsupportedRepeat(icalcomponent* event)
-{
-    if (CountProperties(event, ICAL_RRULE_PROPERTY) > 1)
-        return EventFault{ICAL_RRULE_PROPERTY, 1};
-    if (CountProperties(event, ICAL_EXRULE_PROPERTY) > 0)
-        return EventFault{ICAL_EXRULE_PROPERTY, 0};
-    int index = 0;
-    for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY); p != nullptr;
-         p = icalcomponent_get_next_property(event, ICAL_RDATE_PROPERTY), ++index) {
-        if (icaltime_is_null_time(icalproperty_get_rdate(p).time))
-            return EventFault{ICAL_RDATE_PROPERTY, index};
-    }
-    if (icalproperty* p = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY)) {
-        const icalrecurrencetype rule = icalproperty_get_rrule(p);
-        if (rule.freq != ICAL_DAILY_RECURRENCE && rule.freq != ICAL_WEEKLY_RECURRENCE &&
-            rule.freq != ICAL_MONTHLY_RECURRENCE && rule.freq != ICAL_YEARLY_RECURRENCE)
-            return EventFault{ICAL_RRULE_PROPERTY, 0};
-        if (!IsEmptyList(rule.by_hour) || !IsEmptyList(rule.by_minute) || !IsEmptyList(rule.by_second))
-            return EventFault{ICAL_RRULE_PROPERTY, 0};
-    }
-    return std::nullopt;
 }
 
 // ---- occurrences ----
@@ -185,49 +85,6 @@ void AddOccurrence(icalcomponent* /*event*/, icaltime_span* span, void* data)
 }
 
 // ---- CalendarReader ----
-
-// The zone that a calendar names in X-WR-TIMEZONE: its own VTIMEZONE of
-// that name, else the system's zone of that name; nothing when it names
-// none or one that is not known.
-icaltimezone* CalendarZone(icalcomponent* calendar, QString* name)
-{
-    for (icalproperty* p = icalcomponent_get_first_property(calendar, ICAL_X_PROPERTY); p != nullptr;
-         p = icalcomponent_get_next_property(calendar, ICAL_X_PROPERTY)) {
-        if (Upper(icalproperty_get_x_name(p)) != "X-WR-TIMEZONE")
-            continue;
-        const char* tzid = icalproperty_get_x(p);
-        if (tzid == nullptr || *tzid == '\0')
-            return nullptr;
-        *name = QString::fromUtf8(tzid).trimmed();
-        const QByteArray id = name->toUtf8();
-        if (icaltimezone* own = icalcomponent_get_timezone(calendar, id.constData()))
-            return own;
-        return icaltimezone_get_builtin_timezone(id.constData());
-    }
-    return nullptr;
-}
-
-// The length of a whole-day event in days, or why it is skipped.
-struct EventLength {
-    enum class Kind { WholeDays, Timed, EndBeforeStart, NegativeDuration } kind = Kind::Timed;
-    std::int64_t days = 0;
-    icaltimetype start{};   // as judged: in the calendar's zone where it is UTC
-};
-
-// One calendar of the file with its lines and its zone.
-struct CalendarPart {
-    icalcomponent* calendar;
-    const FileComponent* lines;
-    icaltimezone* zone;   // from X-WR-TIMEZONE, or nothing
-    QString zoneName;
-};
-
-// An event with what is known of it.
-struct EventPart {
-    icalcomponent* event;
-    const FileComponent* lines;
-    const CalendarPart* calendar;
-};
 
 class CalendarReader {
 public:
@@ -289,7 +146,7 @@ public:
             ComponentWalk zoneLines(part.lines, "VTIMEZONE");
             for (icalcomponent* zone = icalcomponent_get_first_component(part.calendar, ICAL_VTIMEZONE_COMPONENT);
                  zone != nullptr; zone = icalcomponent_get_next_component(part.calendar, ICAL_VTIMEZONE_COMPONENT)) {
-                if (std::optional<HolidayCalendarProblem> problem = checkZone(zone, zoneLines.next()))
+                if (std::optional<HolidayCalendarProblem> problem = CheckZone(zone, zoneLines.next()))
                     return *std::move(problem);
             }
             part.zone = CalendarZone(part.calendar, &part.zoneName);
@@ -303,13 +160,13 @@ public:
 
         // Before anything converts a time between zones: libical works out
         // a zone's changes at the first conversion.
-        if (std::optional<HolidayCalendarProblem> problem = checkZoneWork())
+        if (std::optional<HolidayCalendarProblem> problem = CheckZoneWork(calendars_, events_, span_))
             return *std::move(problem);
 
         for (const EventPart& part : events_) {
             const icaltimetype replaces = icalcomponent_get_recurrenceid(part.event);
             if (!icaltime_is_null_time(replaces) && IsRealTime(replaces))
-                replaced_.insert({Uid(part.event), DayNumber(judged(replaces, *part.calendar))});
+                replaced_.insert({Uid(part.event), DayNumber(Judged(replaces, *part.calendar))});
         }
         // Every event is looked at before any is expanded, so that a file
         // with too many repeats is refused at once.
@@ -359,85 +216,6 @@ private:
                             p != nullptr ? LineOf(part.event, p, part.lines) : 0);
     }
 
-    // A time zone whose changes libical could not read refuses the file.
-    static std::optional<HolidayCalendarProblem> checkZone(icalcomponent* zone, const FileComponent* lines)
-    {
-        std::optional<PropertyFault> fault = FindFault(zone, lines, BearsZoneChanges);
-        std::map<std::string, int> seen;
-        for (icalcomponent* part = icalcomponent_get_first_component(zone, ICAL_ANY_COMPONENT);
-             part != nullptr && !fault; part = icalcomponent_get_next_component(zone, ICAL_ANY_COMPONENT)) {
-            const std::string name = Upper(icalcomponent_kind_to_string(icalcomponent_isa(part)));
-            fault = FindFault(part, NthComponent(lines, name, seen[name]++), BearsZoneChanges);
-        }
-        if (!fault)
-            return std::nullopt;
-        return HolidayCalendarProblem{HolidayCalendarProblem::Kind::DamagedTimeZone, ZoneName(zone),
-                                      QString::fromStdString(fault->name), fault->line};
-    }
-
-    // The last year for which libical will work out the changes of a zone:
-    // the span's, or at least this year's, and some years more.
-    int zoneLastYear() const
-    {
-        constexpr int kLibicalExtraYears = 20;
-        const int last = span_.all ? kLastRepeatYear : std::max(span_.last + 1, QDate::currentDate().year());
-        return std::min(last + kLibicalExtraYears, kLastRepeatYear);
-    }
-
-    // The time zones the events name, and the calendars' own, within the
-    // budget of changes.
-    std::optional<HolidayCalendarProblem> checkZoneWork() const
-    {
-        std::set<std::pair<const CalendarPart*, std::string>> used;
-        for (const EventPart& part : events_) {
-            for (icalproperty* p = icalcomponent_get_first_property(part.event, ICAL_ANY_PROPERTY); p != nullptr;
-                 p = icalcomponent_get_next_property(part.event, ICAL_ANY_PROPERTY)) {
-                if (icalparameter* tzid = icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER))
-                    used.insert({part.calendar, icalparameter_get_tzid(tzid) ? icalparameter_get_tzid(tzid) : ""});
-            }
-        }
-        for (const CalendarPart& part : calendars_) {
-            if (!part.zoneName.isEmpty())
-                used.insert({&part, part.zoneName.toStdString()});
-        }
-        std::int64_t changes = 0;
-        for (const CalendarPart& part : calendars_) {
-            int zoneIndex = 0;
-            for (icalcomponent* zone = icalcomponent_get_first_component(part.calendar, ICAL_VTIMEZONE_COMPONENT);
-                 zone != nullptr;
-                 zone = icalcomponent_get_next_component(part.calendar, ICAL_VTIMEZONE_COMPONENT), ++zoneIndex) {
-                if (used.count({&part, ZoneName(zone).toStdString()}) == 0)
-                    continue;
-                const ZoneWork work = EstimateZoneWork(zone, zoneLastYear());
-                changes += work.changes;
-                if (changes <= kZoneChangeBudget && !work.notYearly)
-                    continue;
-                const FileComponent* lines = NthComponent(part.lines, "VTIMEZONE", zoneIndex);
-                int line = 0;
-                if (work.part != nullptr && work.rule != nullptr) {
-                    const std::string name = Upper(icalcomponent_kind_to_string(icalcomponent_isa(work.part)));
-                    int index = 0;
-                    for (icalcomponent* c = icalcomponent_get_first_component(zone, icalcomponent_isa(work.part));
-                         c != nullptr && c != work.part;
-                         c = icalcomponent_get_next_component(zone, icalcomponent_isa(work.part)))
-                        ++index;
-                    line = LineOf(work.part, work.rule, NthComponent(lines, name, index));
-                }
-                return HolidayCalendarProblem{HolidayCalendarProblem::Kind::TimeZoneTooLong, ZoneName(zone),
-                                              work.rule != nullptr ? QStringLiteral("RRULE") : QString(), line};
-            }
-        }
-        return std::nullopt;
-    }
-
-    // A UTC time in a calendar that names its zone is judged in that zone.
-    static icaltimetype judged(const icaltimetype& t, const CalendarPart& calendar)
-    {
-        if (calendar.zone == nullptr || t.is_date || !icaltime_is_utc(t))
-            return t;
-        return icaltime_convert_to_zone(t, calendar.zone);
-    }
-
     // The zone in which the days of an event's occurrences are read.
     static const icaltimezone* daysZone(const icaltimetype& start, const CalendarPart& calendar)
     {
@@ -464,7 +242,7 @@ private:
             }
             const icaltimetype start = icalcomponent_get_dtstart(event);
             if (fault->name != "DTSTART" && !icaltime_is_null_time(start) && !start.is_date && IsRealTime(start)) {
-                const icaltimetype local = judged(start, *part.calendar);
+                const icaltimetype local = Judged(start, *part.calendar);
                 if (local.hour != 0 || local.minute != 0 || local.second != 0) {
                     ++dates_.timedEvents;
                     return std::nullopt;
@@ -484,7 +262,7 @@ private:
             ++dates_.undatedEvents;
             return std::nullopt;
         }
-        const EventLength length = wholeDays(part);
+        const EventLength length = WholeDays(part);
         switch (length.kind) {
         case EventLength::Kind::Timed:
             ++dates_.timedEvents;
@@ -598,45 +376,6 @@ private:
         icalcomponent_foreach_recurrence(repeating.event, DateOfDay(repeating.from), DateOfDay(repeating.to + 1),
                                          AddOccurrence, &expansion);
         return std::nullopt;
-    }
-
-    // The number of days of a whole-day event, or why it has none.
-    static EventLength wholeDays(const EventPart& part)
-    {
-        using Length = EventLength::Kind;
-        icalcomponent* event = part.event;
-        const icaltimetype start = icalcomponent_get_dtstart(event);
-        icalproperty* duration = icalcomponent_get_first_property(event, ICAL_DURATION_PROPERTY);
-        if (duration != nullptr && icalproperty_get_duration(duration).is_neg != 0)
-            return {Length::NegativeDuration, 0, start};
-        const bool hasEnd = icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY) != nullptr || duration;
-        const icaltimetype end = icalcomponent_get_dtend(event);
-        if (start.is_date) {
-            // No end: the day of DTSTART.  An end on the start is taken as
-            // the start's day too.
-            if (!hasEnd || icaltime_is_null_time(end))
-                return {Length::WholeDays, 1, start};
-            const std::int64_t days = DayNumber(end) - DayNumber(start);
-            if (days < 0)
-                return {Length::EndBeforeStart, 0, start};
-            return {Length::WholeDays, std::max<std::int64_t>(1, days), start};
-        }
-        if (!hasEnd || icaltime_is_null_time(end))
-            return {Length::Timed, 0, start};
-        if (icaltime_compare(end, start) < 0)
-            return {Length::EndBeforeStart, 0, start};
-        // Times of day: whole days only from midnight to a later midnight,
-        // each in its own time zone (or the calendar's), as the file states
-        // them.
-        const icaltimetype from = judged(start, *part.calendar);
-        const icaltimetype until = judged(end, *part.calendar);
-        const auto midnight = [](const icaltimetype& t) { return t.hour == 0 && t.minute == 0 && t.second == 0; };
-        if (!midnight(from) || !midnight(until))
-            return {Length::Timed, 0, start};
-        const std::int64_t days = DayNumber(until) - DayNumber(from);
-        if (days < 1)
-            return {Length::Timed, 0, start};
-        return {Length::WholeDays, days, from};
     }
 
     // The days gathered so far, merged, sorted and cut to the calendar's

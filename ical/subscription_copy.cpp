@@ -131,12 +131,15 @@ std::vector<Holiday> SubscribedDaysOf(const HolidayCalendarDates& dates)
 {
     // The calendar's working days are not the subscription's: only its days off are kept.
     const HolidayCalendarDates holidays = SplitWorkingDays(dates).holidays;
-    std::vector<Holiday> days;
+    std::vector<CalendarDate> each;
     for (const DateRun& run : holidays.runs)
-        for (auto s = run.first.serial(); s <= run.last.serial(); ++s) {
-            const CalendarDate d = CalendarDate::fromSerial(s);
-            days.emplace_back(d, HolidayNameBytes(HolidayCalendarName(holidays, d)));
-        }
+        for (auto s = run.first.serial(); s <= run.last.serial(); ++s)
+            each.push_back(CalendarDate::fromSerial(s));
+    const HolidayCalendarNames names(holidays, each);
+    std::vector<Holiday> days;
+    days.reserve(each.size());
+    for (const CalendarDate d : each)
+        days.emplace_back(d, HolidayNameBytes(names.of(d)));
     return days;
 }
 

@@ -10,8 +10,9 @@
 
 namespace daytab {
 
-// The settings the data file carries: the weekend days, the holiday list
-// with the holidays' names, and the region.
+// The settings the data file carries, as Read returns them and Save writes
+// them: the weekend days, the holiday list with the holidays' names, the
+// region, the working dates and the subscriptions.
 struct CalendarSettings {
     std::array<Flag, 8> WeekendDays{};        // 1 = Sunday .. 7 = Saturday; 0 unused
     std::vector<Holiday> Holidays;            // as the file lists them, at most kHolidayCapacity
@@ -33,5 +34,17 @@ struct CalendarSettings {
 
     friend bool operator==(const CalendarSettings&, const CalendarSettings&) = default;
 };
+
+// The settings of the state: its weekend days, its holiday list with the
+// names, its region's code and choices, its working dates and its
+// subscriptions.
+CalendarSettings CalendarSettingsOf(const CalendarState& state);
+
+// The settings in the form the window holds them and Save writes them: each
+// weekend flag set or clear, the holidays and the working dates in
+// ascending order and each date once (a holiday's first entry), and no
+// account of lines left out.  Neither the number of holidays nor the number
+// of weekend days is checked.
+CalendarSettings NormalizedSettings(CalendarSettings settings);
 
 } // namespace daytab

@@ -47,24 +47,6 @@ std::vector<Subscription> MergeSubscriptions(const std::vector<Subscription>& ba
     return merged;
 }
 
-CalendarSettings NormalizedSettings(CalendarSettings settings)
-{
-    settings.WeekendDays[0] = Flag::kFalse;
-    for (Flag& flag : settings.WeekendDays)
-        flag = IsWeekendFlag(flag) ? Flag::kTrue : Flag::kFalse;
-    std::vector<Holiday>& list = settings.Holidays;
-    std::erase_if(list, [](const Holiday& h) { return h.date.isNull(); });
-    // A date listed twice keeps its first entry, as the list's own insert does.
-    std::stable_sort(list.begin(), list.end(), Earlier);
-    list.erase(std::unique(list.begin(), list.end(), [](const Holiday& a, const Holiday& b) { return a.date == b.date; }),
-               list.end());
-    settings.NameLinesLeftOut.clear();
-    settings.WorkingDates = NormalizedWorkingDates(std::move(settings.WorkingDates));
-    settings.WorkingDateLinesLeftOut.clear();
-    settings.SubscriptionLinesLeftOut.clear();
-    return settings;
-}
-
 SettingsMerge MergeSettings(const CalendarSettings& base, const CalendarSettings& window,
                             const CalendarSettings& file)
 {

@@ -13,12 +13,6 @@ namespace daytab {
 //   window  what the window shows now;
 //   file    what the file holds now.
 
-// The settings with each weekend flag set or clear, the holidays and the
-// working dates in ascending order and each date once (a holiday's first
-// entry), and no account of lines left out.  Neither the number of holidays nor
-// the number of weekend days is checked.
-CalendarSettings NormalizedSettings(CalendarSettings settings);
-
 // The three-way merge.  A holiday is kept when the window or the file added
 // it since the base, or when it was in the base and neither removed it.
 // A name follows its date: it comes from the side that changed it since the

@@ -18,21 +18,22 @@ StoredSubscriptions ChangeStoredSubscriptions(const QString& path,
         stored.problem = std::move(*problem);
         return stored;
     }
-    CalendarState state;
-    SetStartupDefaults(state, FromQDate(QDate::currentDate()));
+    CalendarState defaults;
+    SetStartupDefaults(defaults, FromQDate(QDate::currentDate()));
+    CalendarSettings settings = CalendarSettingsOf(defaults);
     if (!CalendarFileIsMissing(path)) {
         std::variant<CalendarSettings, QString> read = ReadCalendarSettings(path);
         if (auto* problem = std::get_if<QString>(&read)) {
             stored.problem = std::move(*problem);
             return stored;
         }
-        ApplyCalendarSettings(state, std::get<CalendarSettings>(read));
+        settings = NormalizedSettings(std::move(std::get<CalendarSettings>(read)));
     }
-    const std::vector<Subscription> before = state.Subscriptions;
-    change(state.Subscriptions);
-    if (state.Subscriptions != before)
-        stored.problem = SaveCalendarSettings(state, path);
-    stored.subscriptions = stored.problem ? before : state.Subscriptions;
+    const std::vector<Subscription> before = settings.Subscriptions;
+    change(settings.Subscriptions);
+    if (settings.Subscriptions != before)
+        stored.problem = SaveCalendarSettings(settings, path);
+    stored.subscriptions = stored.problem ? before : settings.Subscriptions;
     return stored;
 }
 

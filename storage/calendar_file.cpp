@@ -1,6 +1,15 @@
+// The data file "daytab.dat": its format (see calendar_file.h) written and
+// read, and where it lives.
+//
+//   - the line reader
+//   - the sections after the holidays (names, region, and the table that
+//     also holds those of working_dates_section.h and
+//     subscriptions_section.h)
+//   - where the file lives: CalendarFileToSave, CalendarFileToRead
+//   - FormatCalendarFile, ParseCalendarFile and the descriptions of what
+//     went wrong or was left out
+//   - the settings into the state and back; SaveCalendar, LoadCalendar
 #include "calendar_file.h"
-
-#include "storage/calendar_file_lock.h"
 
 #include "model/calendar.h"
 #include "model/working_dates.h"
@@ -24,6 +33,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cassert>
 
 namespace daytab {
 
@@ -120,9 +130,9 @@ private:
 // --- The sections after the holidays -----------------------------------------
 
 // The names section: "date<TAB>name" for each named holiday.
-void WriteNames(const CalendarState& state, QList<QByteArray>& lines)
+void WriteNames(const CalendarSettings& settings, QList<QByteArray>& lines)
 {
-    for (const Holiday& holiday : ListedHolidays(state)) {
+    for (const Holiday& holiday : settings.Holidays) {
         if (!holiday.name.empty())
             lines << FormatCalendarFileDate(holiday.date) + '\t' + QByteArray::fromStdString(holiday.name);
     }
@@ -151,14 +161,14 @@ std::optional<CalendarFileProblem> ReadName(QByteArrayView line, int lineNumber,
 constexpr QByteArrayView kBankHolidaysLine("bank holidays");
 constexpr QByteArrayView kOptionalDaysLine("optional days");
 
-void WriteRegion(const CalendarState& state, QList<QByteArray>& lines)
+void WriteRegion(const CalendarSettings& settings, QList<QByteArray>& lines)
 {
-    if (state.Region.isNone())
+    if (settings.Region.empty())
         return;
-    lines << QByteArray::fromStdString(state.Region.code);
-    if (state.Region.choices.bankHolidays)
+    lines << QByteArray::fromStdString(settings.Region);
+    if (settings.RegionChoices.bankHolidays)
         lines << kBankHolidaysLine.toByteArray();
-    if (state.Region.choices.optionalDays)
+    if (settings.RegionChoices.optionalDays)
         lines << kOptionalDaysLine.toByteArray();
 }
 
@@ -191,7 +201,7 @@ std::optional<CalendarFileProblem> ReadRegion(QByteArrayView line, int lineNumbe
 struct Section {
     std::string_view header;
     int fixedLines;
-    void (*write)(const CalendarState& state, QList<QByteArray>& lines);
+    void (*write)(const CalendarSettings& settings, QList<QByteArray>& lines);
     std::optional<CalendarFileProblem> (*read)(QByteArrayView line, int lineNumber, int index,
                                                CalendarSettings& settings);
 };
@@ -319,8 +329,10 @@ QString CalendarFileToRead(const CalendarFileFolders& folders)
     return toSave.isEmpty() ? besideProgram : toSave;
 }
 
-QByteArray FormatCalendarFile(const CalendarState& state)
+QByteArray FormatCalendarFile(const CalendarSettings& settings)
 {
+    // A count outside the list's bounds would make a file that no Read takes.
+    assert(settings.Holidays.size() <= static_cast<std::size_t>(kHolidayCapacity));
     QByteArray out;
     const auto line = [&out](QByteArrayView text) {
         out.append(text);
@@ -328,16 +340,14 @@ QByteArray FormatCalendarFile(const CalendarState& state)
     };
     line(View(kWeekendHeader));
     for (int weekday = 1; weekday <= 7; ++weekday)
-        line(IsWeekendFlag(state.WeekendDays[weekday]) ? "true" : "false");
+        line(IsWeekendFlag(settings.WeekendDays[weekday]) ? "true" : "false");
     line(View(kHolidayHeader));
-    // A count outside the list's bounds would read past its storage.
-    const std::span<const Holiday> listed = ListedHolidays(state);
-    line(QByteArray::number(static_cast<qsizetype>(listed.size())));
-    for (const Holiday& holiday : listed)
+    line(QByteArray::number(static_cast<qsizetype>(settings.Holidays.size())));
+    for (const Holiday& holiday : settings.Holidays)
         line(FormatCalendarFileDate(holiday.date));
     for (const Section& section : kSections) {
         QList<QByteArray> lines;
-        section.write(state, lines);
+        section.write(settings, lines);
         if (lines.isEmpty())
             continue;
         line(View(section.header));
@@ -504,20 +514,6 @@ QString DescribeNamesLeftOut(const CalendarSettings& settings)
         .arg(kHolidayNameLimit);
 }
 
-CalendarSettings CalendarSettingsOf(const CalendarState& state)
-{
-    CalendarSettings settings;
-    for (int weekday = 1; weekday <= 7; ++weekday)
-        settings.WeekendDays[weekday] = IsWeekendFlag(state.WeekendDays[weekday]) ? Flag::kTrue : Flag::kFalse;
-    const std::span<const Holiday> listed = ListedHolidays(state);
-    settings.Holidays.assign(listed.begin(), listed.end());
-    settings.Region = state.Region.code;
-    settings.RegionChoices = state.Region.choices;
-    settings.WorkingDates.assign(state.WorkingDates.begin(), state.WorkingDates.end());
-    settings.Subscriptions = state.Subscriptions;
-    return settings;
-}
-
 void ApplyCalendarSettings(CalendarState& state, const CalendarSettings& settings)
 {
     for (int weekday = 1; weekday <= 7; ++weekday)
@@ -536,13 +532,13 @@ void ApplyCalendarSettings(CalendarState& state, const CalendarSettings& setting
         : LoadRegion(QString::fromStdString(settings.Region), settings.RegionChoices).value_or(RegionCalendar{});
 }
 
-std::optional<QString> SaveCalendarSettings(const CalendarState& state, const QString& path)
+std::optional<QString> SaveCalendarSettings(const CalendarSettings& settings, const QString& path)
 {
     if (!PathIsTaken(path)) {
         if (std::optional<QString> problem = CreateFolders(QFileInfo(path).absolutePath()))
             return SaveFailure(path, *problem);
     }
-    if (const auto problem = WriteFileSafely(path, FormatCalendarFile(state)))
+    if (const auto problem = WriteFileSafely(path, FormatCalendarFile(settings)))
         return SaveFailure(path, *problem);
     return std::nullopt;
 }
@@ -560,7 +556,7 @@ std::optional<QString> SaveCalendar(const CalendarState& state, const CalendarFi
     const QString path = CalendarFileToSave(folders);
     if (path.isEmpty())
         return NowhereToSave(folders);
-    return SaveCalendarSettings(state, path);
+    return SaveCalendarSettings(CalendarSettingsOf(state), path);
 }
 
 bool CalendarFileIsMissing(const QString& path)

@@ -125,8 +125,11 @@ struct CalendarFileProblem {
 
 using CalendarFileContent = std::variant<CalendarSettings, CalendarFileProblem>;
 
-// The bytes SaveCalendar writes for the given state.
-QByteArray FormatCalendarFile(const CalendarState& state);
+// The bytes SaveCalendar writes for the settings: the same value that
+// ParseCalendarFile reads back from them.  The settings are written as they
+// are: in the form NormalizedSettings gives, with at most kHolidayCapacity
+// holidays, a file reads back as they were.
+QByteArray FormatCalendarFile(const CalendarSettings& settings);
 
 // Reads the file's bytes.  Lines end in LF, with or without a CR before it,
 // or in CR alone when the bytes hold no LF at all; a last line without a line
@@ -170,10 +173,6 @@ QString LineNumbersText(const std::vector<int>& lines);
 // empty when every line was taken.
 QString NamesLeftOutNote(const QString& path, const CalendarSettings& settings);
 
-// The settings of the state: its weekend days, its holiday list and its
-// region's code.
-CalendarSettings CalendarSettingsOf(const CalendarState& state);
-
 // Copies the settings into the state: WeekendDays[1..7], and the holidays
 // with their names into an emptied list through AddHoliday, so that they
 // stand in order, each date once, in Holidays[1..HolidayCount]; the slots
@@ -182,12 +181,12 @@ CalendarSettings CalendarSettingsOf(const CalendarState& state);
 // for an empty or unknown code).  Nothing else of the state is touched.
 void ApplyCalendarSettings(CalendarState& state, const CalendarSettings& settings);
 
-// Writes the weekend days and the holiday list to the file at `path` with
+// Writes the settings (FormatCalendarFile) to the file at `path` with
 // WriteFileSafely, first creating its folder when it is missing.  Returns
 // nothing once the settings are on the disk, else a message for the user
 // that names the file, the problem, what became of the file and the
 // system's reason.
-std::optional<QString> SaveCalendarSettings(const CalendarState& state, const QString& path);
+std::optional<QString> SaveCalendarSettings(const CalendarSettings& settings, const QString& path);
 
 // Whether there is no file at `path` at all: nothing stands there.  The one
 // test of the window's Read and of the command line for "no settings file":
@@ -204,7 +203,8 @@ std::variant<CalendarSettings, QString> ReadCalendarSettings(const QString& path
                                                              FileMessageReader reader = FileMessageReader::Window,
                                                              bool* missing = nullptr);
 
-// SaveCalendarSettings to CalendarFileToSave(folders); also reports a file
+// SaveCalendarSettings of the state's settings (CalendarSettingsOf) to
+// CalendarFileToSave(folders); also reports a file
 // that has nowhere to go (no writable program folder and no user's folder).
 std::optional<QString> SaveCalendar(const CalendarState& state, const CalendarFileFolders& folders);
 

@@ -77,11 +77,11 @@ SaveOutcome SaveLookingFirst(const CalendarState& state, const CalendarSettings&
             if (*answer == SaveAnswer::Merge)
                 toWrite = look.merge.merged;
         }
-        CalendarState written = state;
-        ApplyCalendarSettings(written, toWrite);
+        // What is written is what a Read of the file gives back.
+        CalendarSettings written = NormalizedSettings(std::move(toWrite));
         if (std::optional<QString> problem = SaveCalendarSettings(written, path))
             return failed(std::move(*problem));
-        return {SaveOutcome::Kind::Saved, CalendarSettingsOf(written), {}};
+        return {SaveOutcome::Kind::Saved, std::move(written), {}};
     }
 }
 

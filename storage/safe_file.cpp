@@ -1,3 +1,13 @@
+// Reading and writing files without following another user's links.
+//
+//   - one description for each kind of failure, for reading and writing
+//   - system calls that are checked
+//   - every step relative to the folder, opened once: the path's walk
+//     (OpenFolder, FindPlace), the new file that replaces the old one
+//     (ReplaceFile) and the write in place (OverwriteFile)
+//   - the public calls: FollowOwnLinks, WriteFileSafely, ReadFileSafely
+//   - the lock of the file itself: FileLock, TryLockFile, FileLockHolder;
+//     CreateFolders
 #include "safe_file.h"
 
 #include "storage/storage_messages.h"
@@ -627,10 +637,6 @@ std::optional<QString> OverwriteFile(const Place& place, const QByteArray& bytes
     }
     return std::nullopt;
 }
-
-}  // namespace
-
-namespace {
 
 // FollowOwnLinks; a link that leads nowhere also leaves the path it leads to
 // in `danglingEnd`, when given.

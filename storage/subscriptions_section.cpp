@@ -126,9 +126,9 @@ std::optional<std::int64_t> ParseFetchTime(QByteArrayView text)
     return time.toSecsSinceEpoch();
 }
 
-void WriteSubscriptions(const CalendarState& state, QList<QByteArray>& lines)
+void WriteSubscriptions(const CalendarSettings& settings, QList<QByteArray>& lines)
 {
-    for (const Subscription& s : state.Subscriptions) {
+    for (const Subscription& s : settings.Subscriptions) {
         lines << Line(kAddress, QByteArray::fromStdString(s.address));
         if (!s.name.empty() && s.name != s.address)
             lines << Line(kName, QByteArray::fromStdString(s.name));

@@ -35,8 +35,8 @@ inline constexpr std::string_view kSubscriptionsHeader = "--- Subscriptions ----
 inline constexpr int kSubscriptionLimit = 4;
 inline constexpr int kSubscriptionDayLimit = 1000;
 
-// The section's lines for the state: none without subscriptions.
-void WriteSubscriptions(const CalendarState& state, QList<QByteArray>& lines);
+// The section's lines for the settings: none without subscriptions.
+void WriteSubscriptions(const CalendarSettings& settings, QList<QByteArray>& lines);
 
 // Takes one line of the section.  A line that is not "key<TAB>value" of a
 // known key with a value of its kind, one before the first address, the

@@ -10,9 +10,9 @@
 
 namespace daytab {
 
-void WriteWorkingDates(const CalendarState& state, QList<QByteArray>& lines)
+void WriteWorkingDates(const CalendarSettings& settings, QList<QByteArray>& lines)
 {
-    for (const CalendarDate d : ListedWorkingDates(state))
+    for (const CalendarDate d : settings.WorkingDates)
         lines << FormatCalendarFileDate(d);
 }
 

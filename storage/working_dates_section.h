@@ -23,8 +23,8 @@ namespace daytab {
 // what the program wrote before them.
 inline constexpr std::string_view kWorkingDatesHeader = "--- Working days ----------";
 
-// The section's lines for the state: none without working dates.
-void WriteWorkingDates(const CalendarState& state, QList<QByteArray>& lines);
+// The section's lines for the settings: none without working dates.
+void WriteWorkingDates(const CalendarSettings& settings, QList<QByteArray>& lines);
 
 // Takes one line of the section.  A line that is no date, a date read
 // before, and one past the kWorkingDateCapacity-th are left out and noted in

@@ -278,19 +278,6 @@ TEST_F(AccessibleTest, ReadChangesTheStatusTheFileGives)
     EXPECT_EQ(cellAt(5, 4)->text(QAccessible::Description), QStringLiteral("non-working day"));
 }
 
-} // namespace daytab
-
-namespace daytab {
-
-namespace {
-
-QString Announced(const QWidget& window)
-{
-    return Announcer::LastAnnouncement(window);
-}
-
-} // namespace
-
 // The window is a frame to a reader, its answer box read-only, and every
 // result of a mark, an answer or the title's mark goes to the window's one
 // announcement line, a notification named by the result.
@@ -306,12 +293,12 @@ TEST_F(AccessibleTest, ResultsAreAnnouncedOnTheWindowsNotificationLine)
 
     focusGrid();
     press(Qt::Key_Space);   // Friday 15 March 2024: its answer for 0
-    EXPECT_EQ(Announced(*window), QStringLiteral("Resulting date: ") + answer->text());
+    EXPECT_EQ(Announcer::LastAnnouncement(*window), QStringLiteral("Resulting date: ") + answer->text());
     press({Qt::Key_N, Qt::AltModifier});
     // Told together, once the event loop runs: the title's mark, the answer
     // worked out again for the new holiday, then the day.
     EXPECT_EQ(answer->text(), QStringLiteral("3/18/2024"));
-    EXPECT_EQ(Announced(*window),
+    EXPECT_EQ(Announcer::LastAnnouncement(*window),
               QStringLiteral("Unsaved changes\nResulting date: 3/18/2024\nFriday, March 15, 2024: non-working day"));
     EXPECT_TRUE(window->isWindowModified());
     const QList<QAccessibleInterface*> lines = [&] {
@@ -322,12 +309,12 @@ TEST_F(AccessibleTest, ResultsAreAnnouncedOnTheWindowsNotificationLine)
         return found;
     }();
     ASSERT_EQ(lines.size(), 1);
-    EXPECT_EQ(lines[0]->text(QAccessible::Name), Announced(*window));
+    EXPECT_EQ(lines[0]->text(QAccessible::Name), Announcer::LastAnnouncement(*window));
     EXPECT_FALSE(lines[0]->state().invisible);
 
     press({Qt::Key_W, Qt::AltModifier});   // back as it was: the mark goes
     EXPECT_FALSE(window->isWindowModified());
-    EXPECT_EQ(Announced(*window),
+    EXPECT_EQ(Announcer::LastAnnouncement(*window),
               QStringLiteral("No unsaved changes\nResulting date: 3/15/2024\nFriday, March 15, 2024: working day"));
 }
 

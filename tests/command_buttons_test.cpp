@@ -436,6 +436,33 @@ TEST_F(CommandButtonsTest, DoneOrClosingWithUnsavedChangesAsksFirst)
     }
 }
 
+// The file is a link to a file that is gone: Save says so and what to do,
+// titled with the program's name, and writes nothing, neither over the link
+// nor where it points.  The settings stay unsaved.
+TEST_F(CommandButtonsTest, SaveOverALinkToNowhereWritesNothingAndSaysWhy)
+{
+    const QString nowhere = QDir(folder.path()).filePath(QStringLiteral("gone/daytab.dat"));
+    ASSERT_EQ(symlink(QFile::encodeName(nowhere).constData(), QFile::encodeName(filePath()).constData()), 0);
+    pressCell(5, 4);   // Thursday 14 March
+    clickChoice(1);
+    ASSERT_TRUE(window->isWindowModified());
+
+    const std::vector<SeenBox> boxes = click("Command2_1");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, QStringLiteral("DAYTAB"));
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(boxes[0].standardButtons, QMessageBox::Ok);
+    EXPECT_TRUE(boxes[0].text.contains(QDir::toNativeSeparators(nowhere))) << boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes[0].informativeText.startsWith(QStringLiteral("Nothing was saved.")))
+        << boxes[0].informativeText.toStdString();
+    ExpectFont(boxes[0], window->font());
+    EXPECT_TRUE(QFileInfo(filePath()).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(nowhere));
+    EXPECT_FALSE(QFileInfo::exists(QDir(folder.path()).filePath(QStringLiteral("gone"))));
+    EXPECT_TRUE(window->isWindowModified());
+    EXPECT_TRUE(IsHoliday(state(), March(14)));
+}
+
 // A Save asked for on the way out that fails is shown, and the window stays.
 TEST_F(CommandButtonsTest, FailedSaveOnTheWayOutKeepsTheWindowOpen)
 {

@@ -281,26 +281,17 @@ int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned
     return PathCall("rename", fromDir, from, toDir, to, [&] { return real(fromDir, from, toDir, to, flags); });
 }
 
+// A link counts by the new name alone: the unnamed file linked in has no path.
 int link(const char* from, const char* to)
 {
     static const auto real = Next<int (*)(const char*, const char*)>("link");
-    const Fault* fault = Armed("link");
-    if (fault && PathUnder(*fault, AT_FDCWD, to) && Strikes(*fault)) {
-        errno = fault->error;
-        return -1;
-    }
-    return real(from, to);
+    return PathCall("link", AT_FDCWD, to, AT_FDCWD, nullptr, [&] { return real(from, to); });
 }
 
 int linkat(int fromDir, const char* from, int toDir, const char* to, int flags)
 {
     static const auto real = Next<int (*)(int, const char*, int, const char*, int)>("linkat");
-    const Fault* fault = Armed("link");
-    if (fault && PathUnder(*fault, toDir, to) && Strikes(*fault)) {
-        errno = fault->error;
-        return -1;
-    }
-    return real(fromDir, from, toDir, to, flags);
+    return PathCall("link", toDir, to, AT_FDCWD, nullptr, [&] { return real(fromDir, from, toDir, to, flags); });
 }
 
 int flock(int fd, int operation)

@@ -1,8 +1,8 @@
 #pragma once
 
-// Helpers of the storage tests: files and folders, environment variables,
-// and work done in a child process, as the unprivileged user "nobody" when
-// the tests run as root.
+// Helpers of the storage tests: dates and the lines of a data file, files
+// and folders, environment variables, and work done in a child process, as
+// the unprivileged user "nobody" when the tests run as root.
 
 #include "calendar.h"
 #include "calendar_state.h"
@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <grp.h>
 #include <signal.h>
@@ -26,6 +27,44 @@
 namespace daytab::test {
 
 inline constexpr uid_t kNobody = 65534;
+
+inline CalendarDate Ymd(int y, int m, int d)
+{
+    return CalendarDate::fromYmd(y, m, d);
+}
+
+// The lines 1..9 of a file written after start-up: Saturday and Sunday off,
+// then the holidays' header.
+inline const std::vector<std::string> kStartLines = {
+    "--- Weekends ----------", "true", "false", "false", "false", "false", "false", "true", "--- Holidays ----------",
+};
+
+// The lines, each ended by `end`.
+inline std::string Join(const std::vector<std::string>& lines, const std::string& end = "\r\n")
+{
+    std::string out;
+    for (const auto& line : lines)
+        out += line + end;
+    return out;
+}
+
+// kStartLines, then `rest`: the holiday count, the holidays and any
+// sections after them.
+inline std::vector<std::string> StartLinesAnd(const std::vector<std::string>& rest)
+{
+    std::vector<std::string> lines = kStartLines;
+    lines.insert(lines.end(), rest.begin(), rest.end());
+    return lines;
+}
+
+// A file with the start-up weekend days, the given count line and the lines
+// after it (the holidays, and any sections after them).
+inline std::string FileWith(const std::string& countLine, const std::vector<std::string>& holidayLines = {})
+{
+    std::vector<std::string> rest = {countLine};
+    rest.insert(rest.end(), holidayLines.begin(), holidayLines.end());
+    return Join(StartLinesAnd(rest));
+}
 
 // Sets an environment variable for the life of the object.
 class ScopedEnvironment {
@@ -106,6 +145,18 @@ struct ChildResult {
     bool exitedNormally = false;
 };
 
+// What comes through `fd` until its other end is closed; then `fd` is
+// closed too.
+inline std::string ReadToEnd(int fd)
+{
+    std::string bytes;
+    char buffer[4096];
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    close(fd);
+    return bytes;
+}
+
 // Runs `work` in a child process as `uid` (see BecomeUser) and returns what
 // it returned.  Should the child fail to become that user, the output says
 // so.
@@ -130,10 +181,7 @@ inline ChildResult InChild(uid_t uid, const std::function<std::string()>& work)
     }
     close(channel[1]);
     ChildResult result;
-    char buffer[4096];
-    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
-        result.output.append(buffer, static_cast<std::size_t>(n));
-    close(channel[0]);
+    result.output = ReadToEnd(channel[0]);
     int status = 0;
     waitpid(pid, &status, 0);
     result.exitedNormally = WIFEXITED(status) && WEXITSTATUS(status) == 0;

@@ -90,6 +90,7 @@ inline QImage PlainText(const QString& text, const QFont& font, QColor ink, QCol
 struct SeenBox {
     QString title;
     QString text;
+    QString informativeText;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons standardButtons;
     qsizetype buttonCount = 0;
@@ -119,6 +120,7 @@ inline std::vector<SeenBox> DialogsDuring(const std::function<void()>& action,
         box.title = modal->windowTitle();
         if (auto* message = qobject_cast<QMessageBox*>(modal)) {
             box.text = message->text();
+            box.informativeText = message->informativeText();
             box.icon = message->icon();
             box.standardButtons = message->standardButtons();
             box.buttonCount = message->buttons().size();

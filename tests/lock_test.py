@@ -273,54 +273,36 @@ class LockTest(unittest.TestCase):
                         self.assertEqual((after.st_ino, after.st_mode, after.st_size, after.st_mtime_ns),
                                          (before.st_ino, before.st_mode, before.st_size, before.st_mtime_ns))
 
-    def test_simultaneous_imports_keep_both_files(self):
-        failures = []
-        for pair in range(200):
-            write(self.data, settings(self.kept))
-            runs = [self.importing("first.ics"), self.importing("second.ics")]
-            results = [run.communicate(timeout=60) + (run.returncode,) for run in runs]
-            for out, err, status in results:
-                if status != 0:
-                    failures.append(f"pair {pair}: exit {status}: {err}")
-            found = holidays(self.data)
-            expected = set(self.kept + self.first + self.second)
-            if found != expected:
-                failures.append(f"pair {pair}: the file lists {sorted(found)}, not {sorted(expected)}")
-            if failures:
-                break
-        self.assertEqual(failures, [])
-        self.assertEqual(sorted(os.listdir(self.folder.name)), ["daytab.dat", "first.ics", "second.ics"])
-
-    def test_simultaneous_import_and_set_region_keep_both(self):
-        failures = []
-        for pair in range(50):
-            write(self.data, settings(self.kept))
-            runs = [self.importing("first.ics"), self.start(["--set-region", "de-by"])]
-            results = [run.communicate(timeout=60) + (run.returncode,) for run in runs]
-            failures += [f"pair {pair}: exit {status}: {err}" for out, err, status in results if status != 0]
-            # Both changes, the import's dates and the region, are in the file.
-            want = (settings(self.kept + self.first) + "--- Region ----------\r\nDE-BY\r\n").encode()
-            if read_bytes(self.data) != want:
-                failures.append(f"pair {pair}: the file holds {read_bytes(self.data)!r}")
-            if failures:
-                break
-        self.assertEqual(failures, [])
-
-    def test_simultaneous_import_and_remove_before_keep_both(self):
-        failures = []
+    def test_simultaneous_changes_keep_both(self):
+        """An import started together with another import, a --set-region or
+        a --remove-before: both changes are in the file, whichever ran first,
+        and nothing is left beside it."""
         old = [(2026, 6, 1), (2026, 12, 24)]
-        for pair in range(50):
-            write(self.data, settings(old + self.kept))
-            runs = [self.importing("first.ics"), self.start(["--remove-before", "2027-01-01"])]
-            results = [run.communicate(timeout=60) + (run.returncode,) for run in runs]
-            failures += [f"pair {pair}: exit {status}: {err}" for out, err, status in results if status != 0]
-            # The import's dates are kept, and the old ones gone, whichever ran first.
-            found = holidays(self.data)
-            if found != set(self.kept + self.first):
-                failures.append(f"pair {pair}: the file lists {sorted(found)}")
-            if failures:
-                break
-        self.assertEqual(failures, [])
+        # name: (pairs, the holidays before, the other run, what the file must hold)
+        rows = {
+            "another import": (200, self.kept, lambda: self.importing("second.ics"),
+                               lambda: holidays(self.data) == set(self.kept + self.first + self.second)),
+            # The import's dates and the region.
+            "--set-region": (50, self.kept, lambda: self.start(["--set-region", "de-by"]),
+                             lambda: read_bytes(self.data) == (settings(self.kept + self.first) +
+                                                               "--- Region ----------\r\nDE-BY\r\n").encode()),
+            # The import's dates kept, and the old ones gone.
+            "--remove-before": (50, old + self.kept, lambda: self.start(["--remove-before", "2027-01-01"]),
+                                lambda: holidays(self.data) == set(self.kept + self.first)),
+        }
+        for name, (pairs, before, other, both) in rows.items():
+            with self.subTest(name):
+                failures = []
+                for pair in range(pairs):
+                    write(self.data, settings(before))
+                    results = self.finish([self.importing("first.ics"), other()])
+                    failures += [f"pair {pair}: exit {status}: {err}" for out, err, status in results if status != 0]
+                    if not both():
+                        failures.append(f"pair {pair}: the file holds {read_bytes(self.data)!r}")
+                    if failures:
+                        break
+                self.assertEqual(failures, [])
+                self.assertEqual(sorted(os.listdir(self.folder.name)), ["daytab.dat", "first.ics", "second.ics"])
 
     def test_held_lock_is_reported_and_a_killed_holders_lock_taken_over(self):
         write(self.data, settings(self.kept))

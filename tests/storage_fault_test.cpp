@@ -64,12 +64,12 @@ std::string Holdings(const QString& path)
     const std::variant<CalendarSettings, QString> read = ReadCalendarSettings(path);
     if (const auto* problem = std::get_if<QString>(&read))
         return "refused: " + problem->toStdString();
-    return FormatCalendarFile([&] {
+    return FormatCalendarFile(CalendarSettingsOf([&] {
                CalendarState s;
                SetStartupDefaults(s, CalendarDate::fromYmd(2024, 3, 15));
                ApplyCalendarSettings(s, std::get<CalendarSettings>(read));
                return s;
-           }())
+           }()))
         .toStdString();
 }
 
@@ -117,7 +117,7 @@ FaultySave SaveWithFault(uid_t uid, const FaultRow& row, const QString& dir,
 FaultySave SaveWithFault(uid_t uid, const FaultRow& row, const QString& dir, const QString& path,
                          const CalendarState& state)
 {
-    return SaveWithFault(uid, row, dir, [&] { return SaveCalendarSettings(state, path); });
+    return SaveWithFault(uid, row, dir, [&] { return SaveCalendarSettings(CalendarSettingsOf(state), path); });
 }
 
 // A folder for the test files: in memory when /dev/shm is there, which keeps
@@ -141,7 +141,7 @@ protected:
         ASSERT_TRUE(QFile::setPermissions(root_.path(), kOpenFolder | QFileDevice::WriteOwner));
         folder_ = QDir(root_.path()).filePath(QStringLiteral("folder"));
         ASSERT_TRUE(QDir().mkdir(folder_));
-        ASSERT_EQ(SaveCalendarSettings(StateWithHolidays(100), path()), std::nullopt);
+        ASSERT_EQ(SaveCalendarSettings(CalendarSettingsOf(StateWithHolidays(100)), path()), std::nullopt);
         oldBytes_ = FileBytes(path());
     }
     void TearDown() override { QFile::setPermissions(folder_, kOpenFolder | QFileDevice::WriteOwner); }
@@ -196,8 +196,8 @@ TEST_P(ReplacingFaultTest, FailedCallLeavesTheOldFileAndIsReported)
     const FaultySave save = SaveWithFault(geteuid(), row, folder_, path(), StateWithHolidays(2));
     expectRefusedAndKept(row, save);
     // Without the fault the same save succeeds.
-    ASSERT_EQ(SaveCalendarSettings(StateWithHolidays(2), path()), std::nullopt);
-    EXPECT_EQ(FileBytes(path()), FormatCalendarFile(StateWithHolidays(2)).toStdString());
+    ASSERT_EQ(SaveCalendarSettings(CalendarSettingsOf(StateWithHolidays(2)), path()), std::nullopt);
+    EXPECT_EQ(FileBytes(path()), FormatCalendarFile(CalendarSettingsOf(StateWithHolidays(2))).toStdString());
 }
 
 // The window's Save reads the file first, under its lock; a fault in the
@@ -247,7 +247,7 @@ TEST_P(InPlaceFaultTest, FailedCallPutsTheOldContentBackAndIsReported)
     const FaultySave clean = SaveWithFault(OrdinaryUser(), {"none", "call=none", 0, true, false}, folder_, path(),
                                            StateWithHolidays(2));
     ASSERT_FALSE(clean.error.has_value()) << clean.error->toStdString();
-    EXPECT_EQ(FileBytes(path()), FormatCalendarFile(StateWithHolidays(2)).toStdString());
+    EXPECT_EQ(FileBytes(path()), FormatCalendarFile(CalendarSettingsOf(StateWithHolidays(2))).toStdString());
     struct stat after {};
     stat(QFile::encodeName(path()).constData(), &after);
     EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced, not written in place";
@@ -260,8 +260,48 @@ INSTANTIATE_TEST_SUITE_P(
                                false},
                       FaultRow{"CutToLength", "call=truncate,errno=5,count=1", EIO, true, false},
                       FaultRow{"Sync", "call=sync,errno=5,count=1", EIO, true, false},
+                      FaultRow{"SyncAfterTheCut", "call=sync,errno=5,after=1,count=1", EIO, true, false},
                       FaultRow{"WritesThatKeepFailing", "call=write,errno=5", EIO, false, false}),
     [](const ::testing::TestParamInfo<FaultRow>& info) { return std::string(info.param.name); });
+
+// flock itself failing: on NFS, which carries the lock as one on the
+// file's bytes and wants a descriptor that may write (EBADF), the lock is
+// taken on one; a call interrupted by a signal is made again; on a file
+// system without locks (ENOLCK) the file is written without one.  Whether
+// the lock is held, the kernel tells: another descriptor cannot lock the
+// file beside it.  The save under the same fault goes through.
+TEST_F(FaultTest, LockThroughFailingFlockIsHeldOrLeftOutAndTheSaveGoesOn)
+{
+    struct Row {
+        const char* name;
+        std::string fault;
+        bool held;
+    };
+    for (const Row& row : {Row{"NfsWantsAWritableDescriptor", "call=flock,errno=9,count=1", true},
+                           Row{"Interrupted", "call=flock,errno=4,count=1", true},
+                           Row{"NoLocksOnThisFileSystem", "call=flock,errno=37", false}}) {
+        SCOPED_TRACE(row.name);
+        long hits = 0;
+        const std::variant<CalendarFileLock, QString> taken = [&] {
+            const ScopedFault fault(row.fault, folder_);
+            std::variant<CalendarFileLock, QString> lock = CalendarFileLock::Take(path(), std::chrono::milliseconds{0});
+            hits = FaultHits();
+            return lock;
+        }();
+        EXPECT_GT(hits, 0) << "the fault was never reached";
+        ASSERT_TRUE(std::holds_alternative<CalendarFileLock>(taken)) << std::get<QString>(taken).toStdString();
+        const int other = ::open(QFile::encodeName(path()).constData(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(other, 0);
+        const bool lockedBeside = flock(other, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        close(other);
+        EXPECT_EQ(lockedBeside, row.held);
+        {
+            const ScopedFault fault(row.fault, folder_);
+            EXPECT_EQ(SaveCalendarSettings(CalendarSettingsOf(StateWithHolidays(2)), path()), std::nullopt);
+        }
+        EXPECT_EQ(FileBytes(path()), FormatCalendarFile(CalendarSettingsOf(StateWithHolidays(2))).toStdString());
+    }
+}
 
 // A reader that meets a file half written over in place (its holiday count
 // ahead of its dates) reads it once more as soon as it can share the lock,
@@ -270,8 +310,7 @@ INSTANTIATE_TEST_SUITE_P(
 // that is damaged for good is still reported, once read again.
 TEST_F(FaultTest, ReaderThatMeetsAHalfWrittenFileReadsItAgainOnceTheWriterIsDone)
 {
-    const QByteArray start = "--- Weekends ----------\r\ntrue\r\nfalse\r\nfalse\r\nfalse\r\nfalse\r\nfalse\r\ntrue\r\n"
-                             "--- Holidays ----------\r\n3\r\n1/1/2024\r\n1/4/2024\r\n";
+    const QByteArray start = QByteArray::fromStdString(FileWith("3", {"1/1/2024", "1/4/2024"}));
     const QByteArray half = start;                            // the last date not written yet
     const QByteArray whole = start + "1/7/2024\r\n";
     struct Row {
@@ -310,11 +349,7 @@ TEST_F(FaultTest, ReaderThatMeetsAHalfWrittenFileReadsItAgainOnceTheWriterIsDone
             ASSERT_EQ(pwrite(writer, whole.constData(), static_cast<size_t>(whole.size()), 0), whole.size());
         }
         close(writer);
-        std::string said;
-        char buffer[4096];
-        for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
-            said.append(buffer, static_cast<std::size_t>(n));
-        close(channel[0]);
+        const std::string said = ReadToEnd(channel[0]);
         waitpid(reader, &status, 0);
         EXPECT_NE(said.find(row.reads), std::string::npos) << said;
         if (row.writerFinishes) {
@@ -339,7 +374,7 @@ TEST(FullDisk, SaveOnAFullDiskSaysSoAndKeepsTheOldFile)
     } unmount{where};
 
     const QString path = QDir(mountPoint.path()).filePath(QStringLiteral("daytab.dat"));
-    ASSERT_EQ(SaveCalendarSettings(StateWithHolidays(2), path), std::nullopt);
+    ASSERT_EQ(SaveCalendarSettings(CalendarSettingsOf(StateWithHolidays(2)), path), std::nullopt);
     const std::string oldBytes = FileBytes(path);
     // Fills the disk to the last byte.
     {
@@ -352,7 +387,7 @@ TEST(FullDisk, SaveOnAFullDiskSaysSoAndKeepsTheOldFile)
         }
     }
 
-    const std::optional<QString> error = SaveCalendarSettings(StateWithHolidays(100), path);
+    const std::optional<QString> error = SaveCalendarSettings(CalendarSettingsOf(StateWithHolidays(100)), path);
     ASSERT_TRUE(error.has_value()) << "a save on a full disk was reported as a success";
     EXPECT_TRUE(error->contains(QStringLiteral("Nothing was changed"))) << error->toStdString();
     EXPECT_TRUE(error->contains(QStringLiteral("Details: ") + qt_error_string(ENOSPC))) << error->toStdString();
@@ -360,8 +395,8 @@ TEST(FullDisk, SaveOnAFullDiskSaysSoAndKeepsTheOldFile)
     EXPECT_EQ(Entries(mountPoint.path()), (QStringList{QStringLiteral("daytab.dat"), QStringLiteral("filler")}));
 
     ASSERT_TRUE(QFile::remove(QDir(mountPoint.path()).filePath(QStringLiteral("filler"))));
-    ASSERT_EQ(SaveCalendarSettings(StateWithHolidays(100), path), std::nullopt);
-    EXPECT_EQ(FileBytes(path), FormatCalendarFile(StateWithHolidays(100)).toStdString());
+    ASSERT_EQ(SaveCalendarSettings(CalendarSettingsOf(StateWithHolidays(100)), path), std::nullopt);
+    EXPECT_EQ(FileBytes(path), FormatCalendarFile(CalendarSettingsOf(StateWithHolidays(100))).toStdString());
 }
 
 // ---------------------------------------------------------------------------
@@ -393,8 +428,8 @@ protected:
     {
         const CalendarState first = StateWithHolidays(100);
         const CalendarState second = StateWithHolidays(2, CalendarDate::fromYmd(2030, 5, 1));
-        const std::string firstBytes = FormatCalendarFile(first).toStdString();
-        const std::string secondBytes = FormatCalendarFile(second).toStdString();
+        const std::string firstBytes = FormatCalendarFile(CalendarSettingsOf(first)).toStdString();
+        const std::string secondBytes = FormatCalendarFile(CalendarSettingsOf(second)).toStdString();
         static std::atomic<int> serial{0};
         KillTally tally;
         for (const char* call : kKillPoints) {
@@ -415,7 +450,7 @@ protected:
                     setenv("DAYTAB_FAULT", fault.c_str(), 1);
                     const auto save = [&](const CalendarState& state) {
                         const std::variant<CalendarFileLock, QString> lock = CalendarFileLock::Take(file);
-                        return std::holds_alternative<CalendarFileLock>(lock) && !SaveCalendarSettings(state, file);
+                        return std::holds_alternative<CalendarFileLock>(lock) && !SaveCalendarSettings(CalendarSettingsOf(state), file);
                     };
                     _exit(save(second) && save(first) ? 0 : 2);
                 }
@@ -475,7 +510,7 @@ TEST_F(KillTest, KilledReplacementLeavesTheOldOrTheNewSettingsAndNextSaveClearsU
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-120), QFileDevice::FileModificationTime));
     }
-    ASSERT_EQ(SaveCalendarSettings(StateWithHolidays(1), path()), std::nullopt);
+    ASSERT_EQ(SaveCalendarSettings(CalendarSettingsOf(StateWithHolidays(1)), path()), std::nullopt);
     EXPECT_EQ(Entries(folder_), QStringList{QStringLiteral("daytab.dat")});
 }
 
@@ -537,7 +572,7 @@ protected:
         return link;
     }
 
-    static inline const QByteArray kVictimBytes = FormatCalendarFile(StateWithHolidays(3));
+    static inline const QByteArray kVictimBytes = FormatCalendarFile(CalendarSettingsOf(StateWithHolidays(3)));
     QTemporaryDir root_{TemporaryTemplate()};
 };
 
@@ -551,7 +586,7 @@ TEST_F(ForeignLinkTest, AnotherUsersLinkIsNeitherReadNorWrittenByRootOrNobody)
         const ChildResult child = InChild(uid, [&] {
             std::string out;
             for (const QString& link : {toFile, toNothing}) {
-                const std::optional<QString> saved = SaveCalendarSettings(StateWithHolidays(1), link);
+                const std::optional<QString> saved = SaveCalendarSettings(CalendarSettingsOf(StateWithHolidays(1)), link);
                 const auto read = ReadCalendarSettings(link);
                 out += (saved ? saved->toStdString() : std::string("saved")) + "\n--\n" +
                        (std::holds_alternative<QString>(read) ? std::get<QString>(read).toStdString()
@@ -583,9 +618,9 @@ TEST_F(ForeignLinkTest, LinksOfTheUserOrOfRootAreFollowed)
         std::string out;
         const auto read = ReadCalendarSettings(rootsLink);
         out += std::holds_alternative<CalendarSettings>(read) ? "root's link read\n" : "root's link refused\n";
-        const std::optional<QString> saved = SaveCalendarSettings(StateWithHolidays(5), ownLink);
+        const std::optional<QString> saved = SaveCalendarSettings(CalendarSettingsOf(StateWithHolidays(5)), ownLink);
         out += saved ? "own link refused: " + saved->toStdString() + "\n" : "own link saved\n";
-        const std::optional<QString> dangling = SaveCalendarSettings(StateWithHolidays(5), ownDangling);
+        const std::optional<QString> dangling = SaveCalendarSettings(CalendarSettingsOf(StateWithHolidays(5)), ownDangling);
         out += dangling ? "dangling: " + dangling->toStdString() + "\n" : "dangling saved\n";
         return out;
     });
@@ -594,7 +629,7 @@ TEST_F(ForeignLinkTest, LinksOfTheUserOrOfRootAreFollowed)
     EXPECT_NE(child.output.find("own link saved\n"), std::string::npos) << child.output;
     EXPECT_NE(child.output.find("dangling: "), std::string::npos) << child.output;
     EXPECT_NE(child.output.find("no such file"), std::string::npos) << child.output;
-    EXPECT_EQ(FileBytes(at("victim/daytab.dat")), FormatCalendarFile(StateWithHolidays(5)).toStdString());
+    EXPECT_EQ(FileBytes(at("victim/daytab.dat")), FormatCalendarFile(CalendarSettingsOf(StateWithHolidays(5))).toStdString());
     EXPECT_TRUE(QFileInfo(ownLink).isSymLink());
     EXPECT_FALSE(QFileInfo::exists(at("victim/new.dat")));
 }
@@ -608,7 +643,7 @@ TEST_F(ForeignLinkTest, AnotherUsersLinkAsAFolderOnTheWayIsRefused)
     const QString sub = plantLink("sub", "victim", kIntruder);
     const QString through = QDir(sub).filePath(QStringLiteral("daytab.dat"));
     const ChildResult child = InChild(kNobody, [&] {
-        const std::optional<QString> saved = SaveCalendarSettings(StateWithHolidays(1), through);
+        const std::optional<QString> saved = SaveCalendarSettings(CalendarSettingsOf(StateWithHolidays(1)), through);
         const auto read = ReadCalendarSettings(through);
         return (saved ? saved->toStdString() : std::string("saved")) + "\n--\n" +
                (std::holds_alternative<QString>(read) ? std::get<QString>(read).toStdString() : std::string("read"));
@@ -627,11 +662,11 @@ TEST_F(ForeignLinkTest, AnotherUsersLinkAsAFolderOnTheWayIsRefused)
     // The victim's own link there is followed.
     ASSERT_EQ(lchown(QFile::encodeName(sub).constData(), kNobody, kNobody), 0);
     const ChildResult own = InChild(kNobody, [&] {
-        const std::optional<QString> saved = SaveCalendarSettings(StateWithHolidays(2), through);
+        const std::optional<QString> saved = SaveCalendarSettings(CalendarSettingsOf(StateWithHolidays(2)), through);
         return saved ? saved->toStdString() : std::string("saved");
     });
     EXPECT_EQ(own.output, "saved");
-    EXPECT_EQ(FileBytes(at("victim/daytab.dat")), FormatCalendarFile(StateWithHolidays(2)).toStdString());
+    EXPECT_EQ(FileBytes(at("victim/daytab.dat")), FormatCalendarFile(CalendarSettingsOf(StateWithHolidays(2))).toStdString());
 }
 
 // The race: another user keeps making and removing links named like the
@@ -675,7 +710,7 @@ TEST_F(ForeignLinkTest, LinkRaceNeverWritesThroughAnotherUsersLink)
             std::string problem;
             switch (run % 3) {
             case 0:
-                if (const std::optional<QString> error = SaveCalendarSettings(StateWithHolidays(1), data))
+                if (const std::optional<QString> error = SaveCalendarSettings(CalendarSettingsOf(StateWithHolidays(1)), data))
                     problem = error->toStdString();
                 break;
             case 1:
@@ -787,7 +822,7 @@ TEST_P(GroupFolderSwapTest, SwappedFolderNeverLeadsIntoTheVictimsPrivateFolder)
             case 0: {
                 const std::variant<CalendarFileLock, QString> lock = CalendarFileLock::Take(data);
                 ok = std::holds_alternative<CalendarFileLock>(lock) &&
-                     !SaveCalendarSettings(StateWithHolidays(1 + run % 5), data);
+                     !SaveCalendarSettings(CalendarSettingsOf(StateWithHolidays(1 + run % 5)), data);
                 break;
             }
             case 1:
@@ -847,7 +882,7 @@ TEST_F(ForeignLinkTest, TemporaryFileSwappedBeforeTheRenameIsReported)
     ASSERT_TRUE(QDir().mkdir(open));
     ASSERT_EQ(chmod(QFile::encodeName(open).constData(), 0777), 0);
     const QString file = QDir(open).filePath(QStringLiteral("daytab.dat"));
-    WriteBytes(file, FormatCalendarFile(StateWithHolidays(2)));
+    WriteBytes(file, FormatCalendarFile(CalendarSettingsOf(StateWithHolidays(2))));
     ASSERT_EQ(chown(QFile::encodeName(file).constData(), kNobody, kNobody), 0);
 
     int channel[2];
@@ -860,7 +895,7 @@ TEST_F(ForeignLinkTest, TemporaryFileSwappedBeforeTheRenameIsReported)
             _exit(3);
         setenv("DAYTAB_FAULT", fault.c_str(), 1);
         const std::variant<CalendarFileLock, QString> lock = CalendarFileLock::Take(file);
-        const std::optional<QString> error = SaveCalendarSettings(StateWithHolidays(1), file);
+        const std::optional<QString> error = SaveCalendarSettings(CalendarSettingsOf(StateWithHolidays(1)), file);
         const std::string out = error ? error->toStdString() : std::string("saved");
         (void)!::write(channel[1], out.data(), out.size());
         _exit(0);
@@ -878,11 +913,7 @@ TEST_F(ForeignLinkTest, TemporaryFileSwappedBeforeTheRenameIsReported)
     ASSERT_EQ(symlink(QFile::encodeName(at("victim/daytab.dat")).constData(), swapped.constData()), 0);
     ASSERT_EQ(lchown(swapped.constData(), kIntruder, kIntruder), 0);
     kill(saver, SIGCONT);
-    std::string said;
-    char buffer[4096];
-    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
-        said.append(buffer, static_cast<std::size_t>(n));
-    close(channel[0]);
+    const std::string said = ReadToEnd(channel[0]);
     waitpid(saver, &status, 0);
     EXPECT_NE(said.find("replaced by something else during the Save"), std::string::npos) << said;
     EXPECT_NE(said.find(file.toStdString()), std::string::npos) << "the message names the file: " << said;
@@ -895,7 +926,7 @@ TEST_F(ForeignLinkTest, TemporaryFileSwappedBeforeTheRenameIsReported)
 TEST_F(ForeignLinkTest, AnotherUsersFileInAStickyFolderIsReportedForWhatItIs)
 {
     const QString file = QDir(at("shared")).filePath(QStringLiteral("daytab.dat"));
-    const QByteArray theirs = FormatCalendarFile(StateWithHolidays(4));
+    const QByteArray theirs = FormatCalendarFile(CalendarSettingsOf(StateWithHolidays(4)));
     WriteBytes(file, theirs);
     ASSERT_EQ(chown(QFile::encodeName(file).constData(), kIntruder, kIntruder), 0);
     const struct {
@@ -910,7 +941,7 @@ TEST_F(ForeignLinkTest, AnotherUsersFileInAStickyFolderIsReportedForWhatItIs)
         SCOPED_TRACE(row.name);
         ASSERT_EQ(chmod(QFile::encodeName(file).constData(), row.mode), 0);
         const ChildResult child = InChild(kNobody, [&] {
-            const std::optional<QString> error = SaveCalendarSettings(StateWithHolidays(1), file);
+            const std::optional<QString> error = SaveCalendarSettings(CalendarSettingsOf(StateWithHolidays(1)), file);
             return error ? error->toStdString() : std::string("saved");
         });
         EXPECT_NE(child.output.find(row.says), std::string::npos) << child.output;

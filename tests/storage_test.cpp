@@ -39,32 +39,10 @@ namespace {
 
 using Kind = CalendarFileProblem::Kind;
 
-CalendarDate Ymd(int y, int m, int d)
-{
-    return CalendarDate::fromYmd(y, m, d);
-}
-
-// The lines 1..9 of a file written after start-up.
-const std::vector<std::string> kStartLines = {
-    "--- Weekends ----------", "true", "false", "false", "false", "false", "false", "true", "--- Holidays ----------",
-};
-
-std::string Join(const std::vector<std::string>& lines, const std::string& end = "\r\n")
-{
-    std::string out;
-    for (const auto& line : lines)
-        out += line + end;
-    return out;
-}
-
-// A file with the start-up weekend days, the given count line and holiday lines.
-std::string FileWith(const std::string& countLine, const std::vector<std::string>& holidayLines = {})
-{
-    std::vector<std::string> lines = kStartLines;
-    lines.push_back(countLine);
-    lines.insert(lines.end(), holidayLines.begin(), holidayLines.end());
-    return Join(lines);
-}
+using test::FileWith;
+using test::Join;
+using test::kStartLines;
+using test::Ymd;
 
 // A file with the given seven weekend lines and no holidays.
 std::string FileWithWeekend(const std::vector<std::string>& weekendLines)
@@ -289,7 +267,7 @@ TEST_F(CalendarFileTest, NamedFileSavesAndReadsBack)
 {
     const QString named = QDir(dir()).filePath(QStringLiteral("new/folder/holidays.txt"));
     const CalendarState saved = BusyState();
-    const std::optional<QString> error = SaveCalendarSettings(saved, named);
+    const std::optional<QString> error = SaveCalendarSettings(CalendarSettingsOf(saved), named);
     ASSERT_EQ(error, std::nullopt) << error->toStdString();
     EXPECT_FALSE(QFileInfo::exists(path())) << "the named file was not the one written";
 
@@ -337,7 +315,7 @@ TEST_F(CalendarFileTest, AListWithoutNamesWritesNoNamesSection)
     ASSERT_TRUE(SetHolidayName(named, Ymd(2026, 12, 25), {}));
     RemoveHoliday(named, Ymd(2026, 12, 26));
     AddHoliday(named, Ymd(2026, 12, 26));
-    EXPECT_EQ(FormatCalendarFile(named).toStdString(), FileWith("2", {"12/25/2026", "12/26/2026"}));
+    EXPECT_EQ(FormatCalendarFile(CalendarSettingsOf(named)).toStdString(), FileWith("2", {"12/25/2026", "12/26/2026"}));
 }
 
 TEST_F(CalendarFileTest, NamesReadBackWithTheirDates)
@@ -389,7 +367,7 @@ TEST(CalendarFileNames, AReaderOfTheFirstLinesOnlyReadsTheSameSettings)
     s.WeekendDays[4] = Flag::kTrue;
     for (int i = 1; i <= 5; i += 2)
         ASSERT_TRUE(SetHolidayName(s, s.Holidays[i].date, kArabicName + " " + std::to_string(i)));
-    const std::string bytes = FormatCalendarFile(s).toStdString();
+    const std::string bytes = FormatCalendarFile(CalendarSettingsOf(s)).toStdString();
 
     // Lines 1..10+N as such a reader reads them.
     std::vector<std::string> lines;
@@ -416,7 +394,7 @@ TEST(CalendarFileNames, AReaderOfTheFirstLinesOnlyReadsTheSameSettings)
     EXPECT_EQ(std::get<CalendarSettings>(whole).WeekendDays, std::get<CalendarSettings>(start).WeekendDays);
     EXPECT_EQ(ListedDates(std::get<CalendarSettings>(whole).Holidays),
               ListedDates(std::get<CalendarSettings>(start).Holidays));
-    EXPECT_EQ(FormatCalendarFile(s).toStdString().substr(0, firstLines.size()), firstLines);
+    EXPECT_EQ(FormatCalendarFile(CalendarSettingsOf(s)).toStdString().substr(0, firstLines.size()), firstLines);
 }
 
 struct DamagedNames {
@@ -836,7 +814,7 @@ TEST_F(CalendarFileTest, WithoutARegionTheFileIsWhatItWasBeforeRegions)
     s.Region = {};
     ASSERT_EQ(SaveCalendar(s, folders()), std::nullopt);
     EXPECT_EQ(readFile(), FileWith("1", {"3/30/2027"}));
-    EXPECT_EQ(FormatCalendarFile(BusyState()).toStdString().find("Region"), std::string::npos);
+    EXPECT_EQ(FormatCalendarFile(CalendarSettingsOf(BusyState())).toStdString().find("Region"), std::string::npos);
 }
 
 struct RegionFile {
@@ -1039,7 +1017,7 @@ TEST_F(CalendarFileTest, InstalledProgramNeverWritesBesideItself)
     EXPECT_EQ(readFile(), FileWith("1", {"12/25/1991"})) << "the file beside the program was written";
     QFile user(userFile);
     ASSERT_TRUE(user.open(QIODevice::ReadOnly));
-    EXPECT_EQ(user.readAll(), FormatCalendarFile(saved));
+    EXPECT_EQ(user.readAll(), FormatCalendarFile(CalendarSettingsOf(saved)));
     EXPECT_EQ(CalendarFileToRead(installed), userFile);
 
     // No user's folder known: nothing to save to, rather than the program's folder.
@@ -1170,7 +1148,7 @@ TEST_F(CalendarFileTest, SaveRemovesOnlyItsOwnStaleTemporaryFiles)
     ASSERT_EQ(SaveCalendar(BusyState(), folders()), std::nullopt);
     expected.sort();
     EXPECT_EQ(entries(), expected);
-    EXPECT_EQ(readFile(), FormatCalendarFile(BusyState()).toStdString());
+    EXPECT_EQ(readFile(), FormatCalendarFile(CalendarSettingsOf(BusyState())).toStdString());
     for (const QString& name : kept)
         EXPECT_EQ(test::FileBytes(folder.filePath(name)), "left\r\n") << name.toStdString();
 }
@@ -1246,7 +1224,7 @@ TEST_F(CalendarFileTest, OwnLinkIsReadAndWrittenThrough)
 
     ASSERT_EQ(SaveCalendar(BusyState(), folders()), std::nullopt);
     EXPECT_TRUE(QFileInfo(path()).isSymLink());
-    EXPECT_EQ(test::FileBytes(target), FormatCalendarFile(BusyState()).toStdString());
+    EXPECT_EQ(test::FileBytes(target), FormatCalendarFile(CalendarSettingsOf(BusyState())).toStdString());
     EXPECT_EQ(test::Entries(folder.filePath(QStringLiteral("synced"))), QStringList{QStringLiteral("calendar.txt")});
     EXPECT_EQ(entries(), (QStringList{QStringLiteral("daytab.dat"), QStringLiteral("synced")}));
 }
@@ -1388,7 +1366,7 @@ TEST_F(PerUserFileTest, InstalledCopySavesToTheUsersOwnFileAndReadsItBack)
     CalendarState saved = BusyState();
     const std::optional<QString> error = SaveCalendar(saved, folders());
     ASSERT_EQ(error, std::nullopt) << error->toStdString();
-    EXPECT_EQ(read(userFile()), FormatCalendarFile(saved).toStdString());
+    EXPECT_EQ(read(userFile()), FormatCalendarFile(CalendarSettingsOf(saved)).toStdString());
     EXPECT_EQ(entries(at("data/daytab")), QStringList{QStringLiteral("daytab.dat")});
     EXPECT_TRUE(entries(programFolder()).isEmpty());
 
@@ -1444,7 +1422,7 @@ TEST_F(PerUserFileTest, UsersOwnFileBeatsASharedWritableFile)
     EXPECT_EQ(holidaysAfterLoad(folders()), std::vector<CalendarDate>{Ymd(2024, 7, 4)});
     const CalendarState saved = StateWithHoliday(Ymd(2025, 1, 1));
     ASSERT_EQ(SaveCalendar(saved, folders()), std::nullopt);
-    EXPECT_EQ(read(userFile()), FormatCalendarFile(saved).toStdString());
+    EXPECT_EQ(read(userFile()), FormatCalendarFile(CalendarSettingsOf(saved)).toStdString());
     EXPECT_EQ(read(sharedFile()), shared);
 }
 
@@ -1457,7 +1435,7 @@ TEST_F(PerUserFileTest, WritableFileInAReadOnlyFolderIsReplacedInPlace)
     const CalendarState saved = StateWithHoliday(Ymd(2024, 7, 4));
     const std::optional<QString> error = SaveCalendar(saved, folders());
     ASSERT_EQ(error, std::nullopt) << error->toStdString();
-    EXPECT_EQ(read(sharedFile()), FormatCalendarFile(saved).toStdString());
+    EXPECT_EQ(read(sharedFile()), FormatCalendarFile(CalendarSettingsOf(saved)).toStdString());
     EXPECT_EQ(entries(programFolder()), QStringList{QStringLiteral("daytab.dat")});
     EXPECT_FALSE(QFileInfo::exists(at("data"))) << "the user's folder was created although not needed";
     EXPECT_EQ(holidaysAfterLoad(folders()), std::vector<CalendarDate>{Ymd(2024, 7, 4)});

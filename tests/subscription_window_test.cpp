@@ -48,7 +48,7 @@ TEST_F(SubscriptionWindowTest, WindowWorksWhileTheServerIsSilentAndTakesTheNewCo
     s.days = {Holiday(CalendarDate::fromYmd(2027, 3, 17), "Founders' day")};
     stored.Subscriptions = {s};
     const CalendarFileFolders folders{root.path(), QDir(root.path()).filePath(QStringLiteral("user"))};
-    ASSERT_FALSE(SaveCalendarSettings(stored, BuildCalendarFilePath(root.path())));
+    ASSERT_FALSE(SaveCalendarSettings(CalendarSettingsOf(stored), BuildCalendarFilePath(root.path())));
     open(CalendarDate::fromYmd(2027, 1, 1), folders);
     ASSERT_EQ(window->calendarState().Subscriptions, stored.Subscriptions);
     SubscriptionActions& actions = window->subscriptionActions();

@@ -5,6 +5,7 @@
 
 #include "calendar.h"
 #include "calendar_file.h"
+#include "file_test_helpers.h"
 #include "settings_merge.h"
 #include "subscriptions_section.h"
 #include "test_printers.h"
@@ -18,21 +19,10 @@
 namespace daytab {
 namespace {
 
-CalendarDate Ymd(int y, int m, int d)
-{
-    return CalendarDate::fromYmd(y, m, d);
-}
+using test::Join;
+using test::Ymd;
 
-std::string Join(const std::vector<std::string>& lines)
-{
-    std::string out;
-    for (const auto& line : lines)
-        out += line + "\r\n";
-    return out;
-}
-
-const std::vector<std::string> kHead = {"--- Weekends ----------", "true", "false", "false", "false", "false",
-                                        "false", "true", "--- Holidays ----------", "1", "12/25/2027"};
+const std::vector<std::string> kHead = test::StartLinesAnd({"1", "12/25/2027"});
 
 Subscription Acme()
 {
@@ -62,14 +52,14 @@ CalendarState StateWith(std::vector<Subscription> subscriptions)
 TEST(SubscriptionsFileTest, WrittenLastOnlyWhenThereIsOneAndReadBack)
 {
     const CalendarState none = StateWith({});
-    const QByteArray plain = FormatCalendarFile(none);
+    const QByteArray plain = FormatCalendarFile(CalendarSettingsOf(none));
     EXPECT_EQ(plain.toStdString(), Join(kHead));
 
     Subscription second;
     second.address = "http://example.com/school.ics";
     second.name = second.address;   // no name of its own: none written
     const CalendarState state = StateWith({Acme(), second});
-    const QByteArray bytes = FormatCalendarFile(state);
+    const QByteArray bytes = FormatCalendarFile(CalendarSettingsOf(state));
     std::vector<std::string> expected = kHead;
     for (const char* line : {"--- Subscriptions ----------", "Address\thttps://example.org/acme.ics",
                              "Name\tACME closing days", "Years\t2027-2028", "ETag\t\"5f3a-1b\"",

@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -34,6 +36,25 @@ constexpr CalendarDate kDecember2026 = CalendarDate::fromYmd(2026, 12, 15);
 QStringList ShippedLanguages()
 {
     return QString::fromLatin1(DAYTAB_LANGUAGES).split(u',');
+}
+
+// A language of Qt's that no shipped catalogue is for: the first, English
+// aside, whose code the build does not list.  The C locale when every one is
+// shipped.
+QLocale LanguageWithoutCatalogue()
+{
+    const QStringList shipped = ShippedLanguages();
+    for (int value = QLocale::C + 1; value <= QLocale::LastLanguage; ++value) {
+        const auto language = static_cast<QLocale::Language>(value);
+        const QLocale locale(language);
+        if (language == QLocale::English || locale.language() != language)
+            continue;
+        const QString code = QLocale::languageToCode(language);
+        if (std::none_of(shipped.begin(), shipped.end(),
+                         [&code](const QString& name) { return name.section(u'_', 0, 0) == code; }))
+            return locale;
+    }
+    return QLocale::c();
 }
 
 const char* const kWeekdayNames[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
@@ -121,8 +142,9 @@ TEST(Translations, LoadTheLanguageOfTheLocaleAndItsDirection)
         {"Arabic", QLocale(QLocale::Arabic, QLocale::Egypt), "ar_EG", Qt::RightToLeft, "إنهاء"},
         {"Hebrew", QLocale(QLocale::Hebrew, QLocale::Israel), "he_IL", Qt::RightToLeft, "סיום"},
         {"English", QLocale(QLocale::English, QLocale::UnitedStates), "", Qt::LeftToRight, "Done"},
-        {"Korean, not translated", QLocale(QLocale::Korean, QLocale::SouthKorea), "", Qt::LeftToRight, "Done"},
+        {"a language with no catalogue", LanguageWithoutCatalogue(), "", Qt::LeftToRight, "Done"},
     };
+    ASSERT_NE(cases[std::size(cases) - 1].locale.language(), QLocale::C) << "every language has a catalogue";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         {

@@ -4,12 +4,12 @@
 
 #include "calendar.h"
 #include "calendar_file.h"
+#include "file_test_helpers.h"
 #include "region_data.h"
 #include "test_printers.h"
 #include "working_dates.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -22,27 +22,15 @@
 namespace daytab {
 namespace {
 
-CalendarDate Ymd(int y, int m, int d)
-{
-    return CalendarDate::fromYmd(y, m, d);
-}
+using test::FileBytes;
+using test::Join;
+using test::StartLinesAnd;
+using test::Ymd;
 
-std::string Join(const std::vector<std::string>& lines)
-{
-    std::string out;
-    for (const auto& line : lines)
-        out += line + "\r\n";
-    return out;
-}
-
-const std::vector<std::string> kHead = {"--- Weekends ----------", "true",  "false", "false", "false", "false",
-                                        "false",                   "true", "--- Holidays ----------"};
-
+// A file with the start-up weekend days, then `rest` from the holiday count on.
 std::string FileWith(const std::vector<std::string>& rest)
 {
-    std::vector<std::string> lines = kHead;
-    lines.insert(lines.end(), rest.begin(), rest.end());
-    return Join(lines);
+    return Join(StartLinesAnd(rest));
 }
 
 class WorkingDatesFileTest : public ::testing::Test {
@@ -50,17 +38,8 @@ protected:
     void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
     CalendarFileFolders folders() const { return {dir_.path(), QDir(dir_.path()).filePath(QStringLiteral("user"))}; }
     QString path() const { return QDir(dir_.path()).filePath(QStringLiteral("daytab.dat")); }
-    void writeFile(const std::string& bytes) const
-    {
-        QFile f(path());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(f.write(bytes.data(), static_cast<qint64>(bytes.size())), static_cast<qint64>(bytes.size()));
-    }
-    std::string readFile() const
-    {
-        QFile f(path());
-        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : "(unreadable)";
-    }
+    void writeFile(const std::string& bytes) const { test::WriteBytes(path(), QByteArray::fromStdString(bytes)); }
+    std::string readFile() const { return FileBytes(path()); }
     QTemporaryDir dir_;
 };
 

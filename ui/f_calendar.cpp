@@ -18,16 +18,12 @@
 #include "ui/click_label.h"
 #include "ui/holiday_calendar_actions.h"
 #include "ui/holiday_list_dialog.h"
-#include "ui/holiday_tooltips.h"
 #include "ui/icons/daytab_icons.h"
 #include "ui/message_box.h"
-#include "ui/month_drawing.h"
 #include "ui/month_grid_geometry.h"
 #include "ui/month_view_accessible.h"
-#include "ui/month_view_keys.h"
-#include "ui/picture_box.h"
+#include "ui/month_view.h"
 #include "ui/print_actions.h"
-#include "ui/selection_frame.h"
 #include "ui/settings_file_actions.h"
 #include "ui/settings_owner.h"
 #include "ui/subscription_actions.h"
@@ -94,30 +90,28 @@ F_Calendar::F_Calendar(QWidget* parent)
     // and on every control in it.
     holidayActions_ = new HolidayCalendarActions(*this, *Picture2, *settings_, *subscriptionActions_);
     connect(holidayActions_, &HolidayCalendarActions::holidayListChosen, this, &F_Calendar::OpenHolidayList);
-    auto* printActions = new PrintActions(*this, *settings_, [this] { return monthViewKeys_->today(); });
+    auto* printActions = new PrintActions(*this, *settings_, [this] { return Picture2->today(); });
     holidayActions_->addMenuEntries({printActions->printAction(), printActions->exportPdfAction()});
     // Ctrl+P anywhere in the window.
     addAction(printActions->printAction());
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this), &QShortcut::activated, this,
             &F_Calendar::OpenHolidayList);
-    // The cells' tooltips: listed holidays' names, the region's public holidays.
-    new HolidayToolTips(*Picture2, *state_);
     // The window opens with the focus on its first tab stop, "<<", so that a
     // key pressed straight after start-up neither saves nor ends anything.
     Command1[0]->setFocus(Qt::OtherFocusReason);
 }
 
-// The keys go first: through them the month view's accessible interface
-// reads the calendar state, which goes before the controls do.
+// The month view goes first: it reads the calendar state, which goes before
+// the controls do.
 F_Calendar::~F_Calendar()
 {
-    delete monthViewKeys_;
+    delete Picture2;
 }
 
 void F_Calendar::InitCalendar(CalendarDate today)
 {
     const AnnounceWhenDone announce(*Picture2);
-    monthViewKeys_->setToday(today);
+    Picture2->setToday(today);
     show();
     // The focus shows on "<<" from the start, as it would after a Tab: the
     // style draws it only once the keyboard has moved it in the window, and
@@ -133,7 +127,7 @@ void F_Calendar::InitCalendar(CalendarDate today)
 
 void F_Calendar::OpenHolidayList()
 {
-    const QDate shown = HolidayListDialog::Open(*settings_, *this, monthViewKeys_->today());
+    const QDate shown = HolidayListDialog::Open(*settings_, *this, Picture2->today());
     if (shown.isValid()) {
         ShowDate(FromQDate(shown));
         // The work goes on at the day shown.
@@ -145,23 +139,20 @@ void F_Calendar::ShowDate(CalendarDate d)
 {
     state_->CurrentMonth = d;
     BuildMonthGrid(*state_, d);
-    selectionShown_ = false;
+    Picture2->setSelectionShown(false);
     RedrawMonthView();
     setCalculatorTexts(QString(), QString(), QString());
-    const std::optional<GridCell> cell = geometry().cellOf(d);
+    const std::optional<GridCell> cell = Picture2->grid().cellOf(d);
     if (!cell)
         return;
     state_->SelectionActive = Flag::kFalse;   // a press on the selected cell would clear it
-    const QPointF centre = geometry().cellArea(*cell).center();
+    const QPointF centre = Picture2->grid().cellArea(*cell).center();
     Picture2_MouseDown(Qt::LeftButton, 0, static_cast<float>(centre.x()), static_cast<float>(centre.y()));
 }
 
 void F_Calendar::FocusMonthView(CalendarDate d)
 {
-    if (d.isNull())
-        Picture2->setFocus(Qt::OtherFocusReason);
-    else
-        monthViewKeys_->focusOn(d);
+    Picture2->focusOn(d);
 }
 
 void F_Calendar::ImportAtStart(const QString& path)
@@ -174,14 +165,8 @@ void F_Calendar::ImportAtStart(const QString& path)
 
 void F_Calendar::RedrawMonthView()
 {
-    {
-        const PictureBox::Batch batch(*Picture2);
-        DrawWeekdayHeader();
-        DrawMonth(state_->CurrentMonth);
-        if (selectionShown_)
-            DrawSelectionFrame(*Picture2, geometry(), {state_->SelectedColumn, state_->SelectedRow});
-    }
-    MonthViewAccessible::Announce(*Picture2);
+    Label1->setText(MonthTitle(state_->CurrentMonth));
+    Picture2->redraw();
     // Every change of the weekend days or holidays comes this way.
     setWindowModified(hasUnsavedChanges());
     followSettings();
@@ -190,25 +175,18 @@ void F_Calendar::RedrawMonthView()
 void F_Calendar::DrawCell(std::int16_t column, std::int16_t row, const QString& text, PaletteIndex backIndex,
                           PaletteIndex borderIndex, PaletteIndex textIndex)
 {
-    daytab::DrawCell(*Picture2, geometry(), column, row, text, backIndex, borderIndex, textIndex);
-}
-
-MonthGridGeometry F_Calendar::geometry() const
-{
-    return MonthGridGeometry(*Picture2, *state_);
+    Picture2->drawCell(column, row, text, backIndex, borderIndex, textIndex);
 }
 
 void F_Calendar::DrawWeekdayHeader()
 {
-    const PictureBox::Batch batch(*Picture2);
-    daytab::DrawWeekdayHeader(*Picture2, geometry());
+    Picture2->drawWeekdayHeader();
 }
 
 void F_Calendar::DrawMonth(CalendarDate month)
 {
     Label1->setText(MonthTitle(month));
-    const PictureBox::Batch batch(*Picture2);
-    DrawMonthCells(*Picture2, geometry(), WorkingCalendar(*state_), month);
+    Picture2->drawMonth(month);
 }
 
 // --- Month navigation ---------------------------------------------------------
@@ -221,7 +199,7 @@ void F_Calendar::Command1_Click(std::int16_t index)
         month = TurnMonth(month, static_cast<MonthTurn>(index));
 
     BuildMonthGrid(*state_, month);
-    selectionShown_ = false;
+    Picture2->setSelectionShown(false);
     RedrawMonthView();
     setCalculatorTexts(QString(), QString(), QString());
 }
@@ -231,29 +209,17 @@ void F_Calendar::Command1_Click(std::int16_t index)
 void F_Calendar::Picture2_MouseDown(std::int16_t /*button*/, std::int16_t /*shift*/, float x, float y)
 {
     const AnnounceWhenDone announce(*Picture2);
-    const MonthGridGeometry grid = geometry();
-    const auto [column, row] = grid.cellAt(x, y);
-
-    if (state_->SelectionActive == Flag::kTrue && state_->SelectedColumn == column && state_->SelectedRow == row) {
-        state_->SelectionActive = Flag::kFalse;
-        selectionShown_ = false;
-        RedrawMonthView();
-        showMarker(Marker::None);
-        return;
-    }
-    state_->SelectedColumn = column;
-    state_->SelectedRow = row;
-    state_->SelectionActive = Flag::kTrue;
-    selectionShown_ = true;
+    const std::optional<GridCell> selected = Picture2->press(x, y);
     showMarker(Marker::None);
     // The frame, and the marker of the selection's status.
     RedrawMonthView();
-
-    if (row == MonthGridGeometry::kHeaderRow) {
+    if (!selected)
+        return;
+    if (selected->row == MonthGridGeometry::kHeaderRow) {
         setCalculatorTexts(QString(), NoWorkingDaysText(), QString());
         return;
     }
-    const CalendarDate d = grid.dateAt({column, row});
+    const CalendarDate d = Picture2->grid().dateAt(*selected);
     if (d.isNull())
         return;
     // The answer for the count of 0, as Enter would give it: the date itself
@@ -269,13 +235,13 @@ void F_Calendar::Label2_Click(std::int16_t index)
         return;
     const std::int16_t column = state_->SelectedColumn;
     const bool weekdaySelected = state_->SelectedRow == 1;
-    const CalendarDate date = geometry().dateAt({column, state_->SelectedRow});
+    const CalendarDate date = Picture2->grid().dateAt({column, state_->SelectedRow});
 
     // The marker then follows the status the selection has.
     const auto showStatus = [&] {
         showSelectionStatus(true);
         // The frame stays on what was marked.
-        selectionShown_ = state_->SelectionActive == Flag::kTrue;
+        Picture2->setSelectionShown(state_->SelectionActive == Flag::kTrue);
         RedrawMonthView();
         Announcer::Announce(*this, MonthViewAccessible::Spoken(*Picture2, column, state_->SelectedRow));
     };
@@ -353,13 +319,13 @@ void F_Calendar::CalculateWorkDays()
     const AnnounceWhenDone announce(*Picture2);
     state_->CurrentMonth = start;
     BuildMonthGrid(*state_, start);
-    selectionShown_ = false;
+    Picture2->setSelectionShown(false);
     RedrawMonthView();
 }
 
 void F_Calendar::followSettings()
 {
-    if (selectionShown_)
+    if (Picture2->selectionShown())
         showSelectionStatus(false);
     calculatorAnswer_->follow();
 }
@@ -368,7 +334,7 @@ void F_Calendar::showSelectionStatus(bool blankWorks)
 {
     const GridCell selected{state_->SelectedColumn, state_->SelectedRow};
     const bool weekday = selected.row == MonthGridGeometry::kHeaderRow;
-    const CalendarDate date = weekday ? CalendarDate() : geometry().dateAt(selected);
+    const CalendarDate date = weekday ? CalendarDate() : Picture2->grid().dateAt(selected);
     if (!weekday && date.isNull() && !blankWorks)
         return;
     const WorkingCalendar calendar(*state_);

@@ -28,9 +28,7 @@ class SubscriptionActions;
 class SettingsFileActions;
 class SettingsOwner;
 struct CalendarSettings;
-class MonthGridGeometry;
-class MonthViewKeys;
-class PictureBox;
+class MonthView;
 
 // The program's window: the month view with its navigation, the "Make" frame
 // that marks working and non-working days, the working-day calculator and the
@@ -120,8 +118,6 @@ private:
     // The marker of the selected cell's status; a blank cell leaves the
     // marker as it is, unless `blankWorks` has it shown as a working day.
     void showSelectionStatus(bool blankWorks);
-    // Where the cells of the month view are, and their dates.
-    MonthGridGeometry geometry() const;
     // The three boxes of the calculator: start date, count, answer.
     void setCalculatorTexts(const QString& start, const QString& count, const QString& answer);
     // After a change of the settings: the marker of the selection on show,
@@ -137,15 +133,12 @@ private:
     std::unique_ptr<CalendarState> state_;
     SettingsOwner* settings_;   // every change of the settings from outside the window's own handlers
     std::unique_ptr<SettingsFileActions> fileActions_;   // Save, Read and what the file last held
-    // The selection's frame is on show: from a press that selects until the
-    // month is turned or the selection cleared; a mark shows it again.
-    bool selectionShown_ = false;
 
     std::array<QPushButton*, 3> Command2{};
     QFrame* Picture1 = nullptr;
     std::array<QPushButton*, 4> Command1{};
     QLabel* Label1 = nullptr;
-    PictureBox* Picture2 = nullptr;
+    MonthView* Picture2 = nullptr;   // the grid, its selection, keys and tooltips
     CaptionFrame* Frame1 = nullptr;
     std::array<QLabel*, 2> Label6{};
     std::array<ClickLabel*, 2> Label2{};
@@ -156,7 +149,6 @@ private:
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
     QLineEdit* Text3 = nullptr;
-    MonthViewKeys* monthViewKeys_ = nullptr;   // the keyboard on Picture2
     HolidayCalendarActions* holidayActions_ = nullptr;
     SubscriptionActions* subscriptionActions_ = nullptr;   // subscribed calendars and their refreshes
     CalculatorAnswer* calculatorAnswer_ = nullptr;   // Text3 from Text1 and Text2

@@ -9,9 +9,7 @@
 #include "ui/choice_label_accessible.h"
 #include "ui/click_label.h"
 #include "ui/month_grid_geometry.h"
-#include "ui/month_view_accessible.h"
-#include "ui/month_view_keys.h"
-#include "ui/picture_box.h"
+#include "ui/month_view.h"
 #include "ui/window_announcements.h"
 #include "ui/window_layout.h"
 
@@ -99,39 +97,15 @@ void F_Calendar::createCalendarPanel()
     Label1->setAutoFillBackground(true);
     Place(Label1, inside, 660, 60, 2595, 315);
 
-    Picture2 = new PictureBox(Picture1);
+    Picture2 = new MonthView(*state_, Picture1);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     QPalette blue = Picture2->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     Picture2->setPalette(blue);
     Place(Picture2, inside, 60, 420, 3795, 2475);
-    const auto mouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y) {
-        const auto shift = static_cast<std::int16_t>((modifiers & Qt::ShiftModifier ? 1 : 0) |
-                                                     (modifiers & Qt::ControlModifier ? 2 : 0) |
-                                                     (modifiers & Qt::AltModifier ? 4 : 0));
-        Picture2_MouseDown(static_cast<std::int16_t>(button), shift, x, y);
-    };
-    connect(Picture2, &PictureBox::mouseDown, this, mouseDown);
-    // The second press of a double-click belongs to the first when it lands in
-    // the same cell (every press leaves its cell in SelectedColumn and
-    // SelectedRow); in another cell it is a press on that cell.
-    connect(Picture2, &PictureBox::mouseDoubleClick, this,
-            [this, mouseDown](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y) {
-                const GridCell cell = geometry().cellAt(x, y);
-                if (cell.column != state_->SelectedColumn || cell.row != state_->SelectedRow)
-                    mouseDown(button, modifiers, x, y);
-            });
-
-    // Space and Enter on the focus cell are a left press at its centre.
-    MonthViewKeys::Actions keyActions;
-    keyActions.press = [this](float x, float y) { Picture2_MouseDown(Qt::LeftButton, 0, x, y); };
-    keyActions.navigate = [this](MonthTurn turn) { Command1_Click(static_cast<std::int16_t>(turn)); };
-    monthViewKeys_ = new MonthViewKeys(*Picture2, *state_, std::move(keyActions));
-    MonthViewAccessible::Install(*Picture2, *monthViewKeys_);
-    // Queued: when the view gains the focus, Qt announces the view itself
-    // after its focus-in event, and the focus cell must come after that.
-    connect(monthViewKeys_, &MonthViewKeys::focusCellChanged, this,
-            [this] { MonthViewAccessible::Announce(*Picture2, true); }, Qt::QueuedConnection);
+    connect(Picture2, &MonthView::pressed, this, &F_Calendar::Picture2_MouseDown);
+    connect(Picture2, &MonthView::turnRequested, this,
+            [this](MonthTurn turn) { Command1_Click(static_cast<std::int16_t>(turn)); });
     Picture2->setAccessibleName(tr("Month view"));
 }
 

@@ -5,20 +5,16 @@
 #include "ui/announcer.h"
 #include "ui/import_preview_dialog.h"
 #include "ui/message_box.h"
-#include "ui/month_grid_geometry.h"
-#include "ui/month_view_keys.h"
-#include "ui/picture_box.h"
+#include "ui/month_view.h"
 #include "ui/region_dialog.h"
 #include "ui/settings_owner.h"
 #include "ui/subscription_actions.h"
 
-#include <QContextMenuEvent>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -26,13 +22,15 @@
 
 namespace daytab {
 
-HolidayCalendarActions::HolidayCalendarActions(QWidget& window, PictureBox& grid, SettingsOwner& settings,
+HolidayCalendarActions::HolidayCalendarActions(QWidget& window, MonthView& grid, SettingsOwner& settings,
                                                SubscriptionActions& subscriptions)
     : QObject(&window), window_(window), grid_(grid), settings_(settings), subscriptions_(subscriptions),
       folder_(QDir::homePath())
 {
     setObjectName(QStringLiteral("HolidayCalendarActions"));
-    grid_.installEventFilter(this);
+    connect(&grid_, &MonthView::menuRequested, this, [this](QPoint pos, bool byKeyboard) {
+        showMenu(pos, byKeyboard ? MenuOpening::ByKeyboard : MenuOpening::ByMouse);
+    });
     window_.installEventFilter(this);
     window_.setAcceptDrops(true);
     // A text box takes a dropped file's name as text; a calendar file is
@@ -43,27 +41,8 @@ HolidayCalendarActions::HolidayCalendarActions(QWidget& window, PictureBox& grid
     }
 }
 
-bool HolidayCalendarActions::eventFilter(QObject* watched, QEvent* event)
+bool HolidayCalendarActions::eventFilter(QObject* /*watched*/, QEvent* event)
 {
-    if (watched == &grid_) {
-        if (event->type() == QEvent::ContextMenu) {
-            const auto* menuEvent = static_cast<QContextMenuEvent*>(event);
-            if (menuEvent->reason() == QContextMenuEvent::Mouse)
-                showMenu(menuEvent->pos());
-            else
-                showMenu(keyboardMenuPosition(), MenuOpening::ByKeyboard);
-            return true;
-        }
-        if (event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            const bool shiftF10 = key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier;
-            if (key->key() == Qt::Key_Menu || shiftF10) {
-                showMenu(keyboardMenuPosition(), MenuOpening::ByKeyboard);
-                return true;
-            }
-        }
-        return false;
-    }
     if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
         auto* drag = static_cast<QDragMoveEvent*>(event);
         if (!DroppedCalendarFile(event).isEmpty()) {
@@ -94,19 +73,6 @@ QString HolidayCalendarActions::DroppedCalendarFile(const QEvent* event)
             return url.toLocalFile();
     }
     return {};
-}
-
-QPoint HolidayCalendarActions::keyboardMenuPosition() const
-{
-    const MonthGridGeometry grid(grid_, settings_.state());
-    if (const auto* keys = grid_.findChild<const MonthViewKeys*>(); keys != nullptr && keys->active())
-        return grid.cellPixels({keys->column(), keys->row()}).center();
-    const CalendarState& state = settings_.state();
-    if (state.SelectionActive == Flag::kTrue && state.SelectedColumn >= 1 && state.SelectedRow >= 1) {
-        const QPointF centre = grid.cellArea({state.SelectedColumn, state.SelectedRow}).center();
-        return grid_.toPixel(centre.x(), centre.y());
-    }
-    return grid_.rect().center();
 }
 
 void HolidayCalendarActions::showMenu(QPoint pos, MenuOpening opening)
@@ -200,7 +166,7 @@ void HolidayCalendarActions::importFile(const QString& path)
     if (preview.exec() != QDialog::Accepted)
         return;
     HolidayImport import;
-    settings_.change([&](CalendarState& changed) { import = ApplyHolidayCalendar(changed, preview.dates()); });
+    settings_.change([&](CalendarState& changed) { import = ApplyHolidayImportPlan(changed, preview.plan()); });
     if (import.refused) {
         ShowProblem(window_, import.message);
         return;

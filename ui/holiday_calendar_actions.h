@@ -13,7 +13,7 @@ class QEvent;
 
 namespace daytab {
 
-class PictureBox;
+class MonthView;
 class SettingsOwner;
 class SubscriptionActions;
 
@@ -32,7 +32,7 @@ public:
     // "Public Holidays…" change the settings that `settings` owns; the
     // menu's subscription entries go to `subscriptions`.  The object is a
     // child of the window.
-    HolidayCalendarActions(QWidget& window, PictureBox& grid, SettingsOwner& settings,
+    HolidayCalendarActions(QWidget& window, MonthView& grid, SettingsOwner& settings,
                            SubscriptionActions& subscriptions);
 
     // Opens the context menu at `pos` (in the month view's pixels) and runs
@@ -72,9 +72,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Where the menu opens from the keyboard: the focus cell, else the
-    // selected cell, else the middle of the month view.
-    QPoint keyboardMenuPosition() const;
     // Runs Qt's own file dialog for a calendar file, in the folder of the
     // last file chosen; the file chosen, or "" when the dialog is cancelled.
     QString askForFile(const QString& title, const QString& name, QFileDialog::AcceptMode mode);
@@ -82,7 +79,7 @@ private:
     static QString DroppedCalendarFile(const QEvent* event);
 
     QWidget& window_;
-    PictureBox& grid_;
+    MonthView& grid_;
     SettingsOwner& settings_;
     SubscriptionActions& subscriptions_;
     QString folder_;   // where the file dialogs open: the folder of the last file chosen

@@ -2,7 +2,6 @@
 
 #include "ui/announcer.h"
 
-#include "ical/working_day_events.h"
 #include "model/calendar_state.h"
 #include "storage/safe_file.h"
 #include "text/iso_date.h"
@@ -215,13 +214,15 @@ void ImportPreviewDialog::showReading(const HolidayCalendarContent& content, con
 {
     progress_->hide();
     dates_ = {};
+    plan_ = {};
     if (!fileProblem.isEmpty()) {
         showProblem(fileProblem);
     } else if (const auto* problem = std::get_if<HolidayCalendarProblem>(&content)) {
         showProblem(DescribeHolidayCalendarProblem(*problem));
     } else {
         dates_ = std::get<HolidayCalendarDates>(content);
-        showPlan(dates_);
+        plan_ = PlanHolidayImport(state_, dates_, kMostListed);
+        showPlan();
     }
     busy_ = false;
     // What changed on screen, as a sighted user reads it there.
@@ -243,44 +244,34 @@ void ImportPreviewDialog::showProblem(const QString& text)
     import_->setEnabled(false);
 }
 
-void ImportPreviewDialog::showPlan(const HolidayCalendarDates& file)
+void ImportPreviewDialog::showPlan()
 {
-    const HolidayImportPlan plan = PlanHolidayImport(state_, file);
+    const HolidayImportPlan& plan = plan_;
     // The holidays, and apart from them the working days (the make-up
     // working days of a Chinese holiday calendar), in date order.
-    const WorkingDaySplit split = SplitWorkingDays(file);
-    const HolidayCalendarDates& dates = split.holidays;
+    const HolidayCalendarDates& dates = plan.holidays;
     list_->clear();
     list_->setEnabled(true);
     const QLocale locale;
-    std::vector<std::pair<CalendarDate, bool>> shown;   // the date, and whether it is a working day
-    for (const DateRun& run : dates.runs)
-        for (CalendarDate d = run.first; !d.isNull() && d <= run.last && shown.size() < kMostListed;
-             d = d + std::chrono::days{1})
-            shown.emplace_back(d, false);
-    for (const CalendarDate d : split.working)
-        shown.emplace_back(d, true);
-    std::sort(shown.begin(), shown.end());
-    if (shown.size() > kMostListed)
-        shown.resize(kMostListed);
-    for (const auto& [d, working] : shown) {
+    for (const ListedImportDay& day : plan.listed) {
+        const CalendarDate d = day.date;
         char iso[kIsoDateLength];
         WriteIsoDate(d, iso);
         // Qt counts weekdays from Monday = 1 to Sunday = 7.
         const int qtDay = d.weekday() == 1 ? 7 : d.weekday() - 1;
         QString item = QStringLiteral("%1  %2").arg(QLatin1StringView(iso, kIsoDateLength),
                                                    locale.dayName(qtDay, QLocale::ShortFormat));
-        if (const QString name = HolidayCalendarName(file, d); !name.isEmpty())
-            item += QStringLiteral("  ") + name;
-        if (working)
+        if (!day.name.isEmpty())
+            item += QStringLiteral("  ") + day.name;
+        if (day.working)
             //: In the import's list of dates, after a date that the file
             //: gives as a working day (a make-up working day), not a holiday.
             item += QStringLiteral("  ") + tr("(working day)");
         list_->addItem(item);
     }
     const std::int64_t total = dates.dateCount + plan.workingDates;
-    if (total > static_cast<std::int64_t>(shown.size()))
-        list_->addItem(tr("… and %1 more").arg(total - static_cast<std::int64_t>(shown.size())));
+    if (total > static_cast<std::int64_t>(plan.listed.size()))
+        list_->addItem(tr("… and %1 more").arg(total - static_cast<std::int64_t>(plan.listed.size())));
 
     QStringList counts;
     counts << tr("New: %1, already listed: %2, on weekend days: %3, outside %4: %5")

@@ -32,7 +32,8 @@ struct CalendarState;
 // once, and its dates worked out on a worker thread, with a progress bar, for
 // each span of years not worked out before; the holiday list is never
 // touched.  The dialog is
-// accepted with Import; dates() then holds what to add.
+// accepted with Import; plan() then holds what to add, worked out once for
+// the preview and the import alike.
 class ImportPreviewDialog : public QDialog {
     Q_OBJECT
 
@@ -50,6 +51,8 @@ public:
     YearSpan span() const;
     // The dates of the last reading; empty until one has given dates.
     const HolidayCalendarDates& dates() const { return dates_; }
+    // The plan shown for them (PlanHolidayImport), which Import applies.
+    const HolidayImportPlan& plan() const { return plan_; }
     // Whether the dates of the years shown are still being worked out (and
     // not shown yet).
     bool busy() const { return busy_; }
@@ -74,7 +77,7 @@ private:
     void readingFinished();
     void showReading(const HolidayCalendarContent& content, const QString& fileProblem);
     void showProblem(const QString& text);
-    void showPlan(const HolidayCalendarDates& dates);
+    void showPlan();
 
     const CalendarState& state_;
     QString path_;
@@ -84,6 +87,7 @@ private:
     // once.
     std::map<std::pair<int, int>, HolidayCalendarContent> readings_;
     HolidayCalendarDates dates_;
+    HolidayImportPlan plan_;
     QFutureWatcher<Reading> watcher_;
     bool again_ = false;   // the years changed while reading: read once more
     bool busy_ = false;
