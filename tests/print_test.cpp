@@ -392,8 +392,10 @@ TEST_F(PrintTest, AFailedWriteIsReportedNotTakenForSuccess)
         SCOPED_TRACE(row.name);
         messages.clear();
         const QString target = path(row.file);
-        if (row.fault != nullptr)
-            setenv("DAYTAB_FAULT", (std::string(row.fault) + ",dir=" + folder.path().toStdString() + ",id=" + row.name).c_str(), 1);
+        if (row.fault != nullptr) {
+            const std::string fault = std::string(row.fault) + ",dir=" + folder.path().toStdString() + ",id=" + row.name;
+            setenv("DAYTAB_FAULT", fault.c_str(), 1);
+        }
         // The injectable way in: the file name given, as the dialog gives it.
         auto* actions = window->findChild<PrintActions*>(QStringLiteral("PrintActions"));
         ASSERT_NE(actions, nullptr);
@@ -404,8 +406,9 @@ TEST_F(PrintTest, AFailedWriteIsReportedNotTakenForSuccess)
         const long hits = FaultHits();
         unsetenv("DAYTAB_FAULT");
         EXPECT_FALSE(written);
-        if (row.fault != nullptr)
+        if (row.fault != nullptr) {
             EXPECT_GT(hits, 0) << "the fault was never met";
+        }
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_TRUE(messages[0].contains(QStringLiteral("Cannot write the PDF file"))) << messages[0].toStdString();
         EXPECT_TRUE(messages[0].contains(QString::fromLatin1(row.reason))) << messages[0].toStdString();

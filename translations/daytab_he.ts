@@ -1592,6 +1592,63 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
 </context>
 <context>
+    <name>daytab::PrintActions</name>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;הדפסה…</translation>
+    </message>
+    <message>
+        <source>E&amp;xport PDF…</source>
+        <translation>&amp;ייצוא ל-PDF…</translation>
+    </message>
+    <message>
+        <source>What do you want to print?</source>
+        <translation>מה להדפיס?</translation>
+    </message>
+    <message>
+        <source>&amp;Year Planner %1</source>
+        <extracomment>A button: the whole year of the month shown, on one page. %1 is the year.</extracomment>
+        <translation>&amp;לוח שנתי %1</translation>
+    </message>
+    <message>
+        <source>&amp;Month: %1</source>
+        <extracomment>A button: only the month shown. %1 is the month and its year, &quot;March 2027&quot;.</extracomment>
+        <translation>&amp;חודש: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the PDF file &quot;%1&quot;.
+%2</source>
+        <translation>לא ניתן לכתוב את קובץ ה-PDF &quot;%1&quot;.
+%2</translation>
+    </message>
+    <message>
+        <source>PDF file written: %1</source>
+        <extracomment>Told to a screen reader once the PDF file is written; %1 is its name.</extracomment>
+        <translation>קובץ ה-PDF נכתב: %1</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;(*.pdf)&quot; as it is.</extracomment>
+        <translation>ייצוא ל-PDF</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>קובצי PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>תצוגה מקדימה להדפסה</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Printout</name>
+    <message>
+        <source>Holidays and working days</source>
+        <extracomment>The heading of the list of named days beside a printed month or year: the holidays with a name, the region&apos;s public holidays and the working days by exception.</extracomment>
+        <translation>חגים וימי עבודה</translation>
+    </message>
+</context>
+<context>
     <name>daytab::RegionDialog</name>
     <message>
         <source>%1 (%2)</source>

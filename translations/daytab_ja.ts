@@ -1578,6 +1578,63 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
 </context>
 <context>
+    <name>daytab::PrintActions</name>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>印刷(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>E&amp;xport PDF…</source>
+        <translation>PDF にエクスポート(&amp;X)…</translation>
+    </message>
+    <message>
+        <source>What do you want to print?</source>
+        <translation>何を印刷しますか？</translation>
+    </message>
+    <message>
+        <source>&amp;Year Planner %1</source>
+        <extracomment>A button: the whole year of the month shown, on one page. %1 is the year.</extracomment>
+        <translation>%1 年の年間カレンダー(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;Month: %1</source>
+        <extracomment>A button: only the month shown. %1 is the month and its year, &quot;March 2027&quot;.</extracomment>
+        <translation>%1 のみ(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Cannot write the PDF file &quot;%1&quot;.
+%2</source>
+        <translation>PDF ファイル「%1」を書き込めません。
+%2</translation>
+    </message>
+    <message>
+        <source>PDF file written: %1</source>
+        <extracomment>Told to a screen reader once the PDF file is written; %1 is its name.</extracomment>
+        <translation>PDF ファイルを書き込みました: %1</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;(*.pdf)&quot; as it is.</extracomment>
+        <translation>PDF にエクスポート</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF ファイル (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>印刷プレビュー</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Printout</name>
+    <message>
+        <source>Holidays and working days</source>
+        <extracomment>The heading of the list of named days beside a printed month or year: the holidays with a name, the region&apos;s public holidays and the working days by exception.</extracomment>
+        <translation>休日と営業日</translation>
+    </message>
+</context>
+<context>
     <name>daytab::RegionDialog</name>
     <message>
         <source>%1 (%2)</source>
