@@ -88,6 +88,7 @@ protected:
         unsetenv("DAYTAB_FAULT");
         window.reset();
         translations.reset();
+        SetRegionNameLanguage(QString());
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
         WindowTest::TearDown();
     }
@@ -98,6 +99,9 @@ protected:
     {
         QLocale::setDefault(locale);
         translations = std::make_unique<Translations>(locale, kFolder);
+        // The region's holidays named in that language, as the program
+        // names them once its translation is chosen.
+        SetRegionNameLanguage(translations->language());
         open(CalendarDate::fromYmd(2027, 3, 15));
         state().Region = *LoadRegion(u"DE-BY");
         AddHoliday(state(), CalendarDate::fromYmd(2027, 8, 20), "Company offsite");
@@ -249,6 +253,7 @@ TEST_F(PrintTest, YearPlannerIsOneLandscapeA4PageInTheUsersLanguage)
         QLocale locale;
         QStringList months;           // January to December, as the language names them
         QStringList named;            // names the planner lists
+        bool rightToLeft = false;     // January at the top right
     };
     const Row rows[] = {
         {"English", QLocale(QLocale::English, QLocale::UnitedStates),
@@ -258,8 +263,12 @@ TEST_F(PrintTest, YearPlannerIsOneLandscapeA4PageInTheUsersLanguage)
         {"German", QLocale(QLocale::German, QLocale::Germany),
          {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September", "Oktober",
           "November", "Dezember"},
-         // The region's names are its data's; what they are, in German.
-         {"Company offsite", "Inventory day", "Corpus Christi (gesetzlicher Feiertag, DE-BY)"}},
+         {"Company offsite", "Inventory day", "Fronleichnam (gesetzlicher Feiertag, DE-BY)", "2. Weihnachtstag"}},
+        {"Hebrew", QLocale(QLocale::Hebrew, QLocale::Israel),
+         {"ינואר", "פברואר", "מרץ", "אפריל", "מאי", "יוני", "יולי", "אוגוסט", "ספטמבר", "אוקטובר", "נובמבר",
+          "דצמבר"},
+         {"Company offsite", "Inventory day"},
+         true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -282,7 +291,8 @@ TEST_F(PrintTest, YearPlannerIsOneLandscapeA4PageInTheUsersLanguage)
             EXPECT_TRUE(text.contains(month)) << month.toStdString();
         for (const QString& name : row.named)
             EXPECT_TRUE(text.contains(name)) << name.toStdString() << "\n" << text.toStdString();
-        // Months in reading order: January to December, four to a row.
+        // Months in reading order: January to December, four to a row,
+        // from the right in a right-to-left language.
         const std::vector<Word> words = Words(pdf);
         QList<QPointF> places;
         for (const QString& month : row.months) {
@@ -291,7 +301,9 @@ TEST_F(PrintTest, YearPlannerIsOneLandscapeA4PageInTheUsersLanguage)
             places << boxes.front().center();
         }
         for (int m = 1; m < 12; ++m) {
-            if (m % 4 != 0)
+            if (m % 4 != 0 && row.rightToLeft)
+                EXPECT_GT(places[m - 1].x(), places[m].x()) << m;
+            else if (m % 4 != 0)
                 EXPECT_LT(places[m - 1].x(), places[m].x()) << m;
             else
                 EXPECT_LT(places[m - 1].y(), places[m].y()) << m;
