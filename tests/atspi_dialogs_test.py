@@ -611,7 +611,9 @@ class Walk:
     def walk_public_holidays(self):
         A, c = self.Atspi, self.c
         context = "daytab::RegionDialog"
-        self.open_menu_on("Public Holidays…", ["Up"])
+        # Up from the first entry goes round to the last: Export PDF…, then
+        # Print… and Public Holidays….
+        self.open_menu_on("Public Holidays…", ["Up", "Up", "Up"])
         dialog = self.dialog(c.tr(context, "Public Holidays"))
         if not check(dialog is not None, "the menu opens Public Holidays"):
             return

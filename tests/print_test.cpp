@@ -286,27 +286,38 @@ TEST_F(PrintTest, YearPlannerIsOneLandscapeA4PageInTheUsersLanguage)
         EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+(841.89|842) x (595.28|595) pts \\(A4\\)"))))
             << info.toStdString();
         const QString text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        EXPECT_TRUE(text.startsWith(QStringLiteral("2027"))) << "the title";
+        EXPECT_TRUE(text.section(u'\n', 0, 0).contains(QStringLiteral("2027"))) << "the title";
         for (const QString& month : row.months)
             EXPECT_TRUE(text.contains(month)) << month.toStdString();
         for (const QString& name : row.named)
             EXPECT_TRUE(text.contains(name)) << name.toStdString() << "\n" << text.toStdString();
         // Months in reading order: January to December, four to a row,
-        // from the right in a right-to-left language.
-        const std::vector<Word> words = Words(pdf);
-        QList<QPointF> places;
+        // from the right in a right-to-left language: where each name stands
+        // in the text as laid out on the page (its line, and its column on
+        // the line).
+        const QStringList lines = text.split(u'\n');
+        QList<QPoint> places;
         for (const QString& month : row.months) {
-            const std::vector<QRectF> boxes = Find(words, month);
-            ASSERT_FALSE(boxes.empty()) << month.toStdString();
-            places << boxes.front().center();
+            const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(month),
+                                          QRegularExpression::UseUnicodePropertiesOption);
+            QPoint place(-1, -1);
+            for (qsizetype line = 0; line < lines.size() && place.y() < 0; ++line) {
+                if (const QRegularExpressionMatch m = word.match(lines[line]); m.hasMatch())
+                    place = QPoint(static_cast<int>(m.capturedStart()), static_cast<int>(line));
+            }
+            EXPECT_GE(place.y(), 0) << month.toStdString();
+            places << place;
         }
         for (int m = 1; m < 12; ++m) {
-            if (m % 4 != 0 && row.rightToLeft)
-                EXPECT_GT(places[m - 1].x(), places[m].x()) << m;
-            else if (m % 4 != 0)
-                EXPECT_LT(places[m - 1].x(), places[m].x()) << m;
-            else
+            if (m % 4 == 0) {
                 EXPECT_LT(places[m - 1].y(), places[m].y()) << m;
+                continue;
+            }
+            EXPECT_EQ(places[m - 1].y(), places[m].y()) << m;
+            if (row.rightToLeft)
+                EXPECT_GT(places[m - 1].x(), places[m].x()) << m;
+            else
+                EXPECT_LT(places[m - 1].x(), places[m].x()) << m;
         }
         window.reset();
         translations.reset();

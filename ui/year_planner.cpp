@@ -57,8 +57,8 @@ private:
 // A line of text in `area`, at its leading edge, or centred.
 void DrawLine(QPainter& painter, const Sheet& sheet, const QRectF& area, const QString& text, bool centred = false)
 {
-    QTextOption option(centred ? Qt::AlignHCenter | Qt::AlignVCenter
-                               : (sheet.rightToLeft() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    // The leading edge: the right one for text laid out right to left.
+    QTextOption option((centred ? Qt::AlignHCenter : Qt::AlignLeading) | Qt::AlignVCenter);
     option.setTextDirection(sheet.rightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     option.setWrapMode(QTextOption::NoWrap);
     const QFontMetricsF metrics(painter.font(), painter.device());
