@@ -169,8 +169,13 @@ HolidayCalendarContent ReadHolidayCalendarApartLimited(QByteArrayView bytes, Yea
     for (;;) {
         pollfd fds[2] = {{reader.answerIn(), POLLIN, 0}, {reader.requestOut(), POLLOUT, 0}};
         const nfds_t count = reader.requestOut() >= 0 ? 2 : 1;
-        if (::poll(fds, count, kLookEveryMs) < 0 && errno != EINTR)
-            break;
+        if (::poll(fds, count, kLookEveryMs) < 0 && errno != EINTR) {
+            // Its answer can no longer be heard: a reader waiting for the
+            // rest of its request, or for room for its answer, would never
+            // end of itself.
+            reader.kill();
+            return Failure(ReaderFailure::BadAnswer);
+        }
         if (progress && !progress(answer.done(), answer.total())) {
             reader.kill();
             return HolidayCalendarProblem{Kind::Cancelled, {}, {}, 0};

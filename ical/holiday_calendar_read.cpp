@@ -24,9 +24,7 @@
 #include <libical/ical.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
-#include <memory>
 #include <mutex>
 #include <set>
 #include <string>

@@ -108,8 +108,10 @@ std::variant<SubscriptionCopy, QString> ReadSubscriptionCopy(QByteArrayView body
                                                              const HolidayCalendarProgress& progress,
                                                              const HolidayCalendarReader& reader)
 {
-    const QByteArrayView end = QByteArrayView(body).trimmed();
-    if (!end.toByteArray().toUpper().endsWith("END:VCALENDAR") && end.toByteArray().toUpper().contains("BEGIN:VCALENDAR"))
+    // Looked at in place: the body may be 4 MB.
+    const QLatin1StringView text(body.trimmed());
+    if (!text.endsWith(QLatin1StringView("END:VCALENDAR"), Qt::CaseInsensitive) &&
+        text.contains(QLatin1StringView("BEGIN:VCALENDAR"), Qt::CaseInsensitive))
         return HolidayCalendar::tr("The calendar ends before its END:VCALENDAR line: it came cut off.");
     const HolidayCalendarContent content = reader(body, span, progress);
     if (const auto* problem = std::get_if<HolidayCalendarProblem>(&content))

@@ -28,18 +28,27 @@ enum class DayKind : std::uint8_t {
 // facultativos) count only when the user chooses them.
 enum class RegionDayType : std::uint8_t { Public, Bank, Optional };
 
+// Whether a day of the kind is a working day: a working weekday, or a
+// working date on a weekend day or a public holiday.
+constexpr bool IsWorkingKind(DayKind kind)
+{
+    return kind == DayKind::Working || kind == DayKind::WorkedWeekend || kind == DayKind::WorkedHoliday;
+}
+
 // The one answer to "what is this day?": the grid's shading, the markers,
-// the screen reader's cells and the calculators all ask it.
+// the screen reader's cells and the calculators all ask it.  Every member
+// has its default, so that a status names only what it sets
+// ({.kind = DayKind::WorkedWeekend, .madeUp = true}).
 struct DayStatus {
     DayKind kind = DayKind::NoDate;
-    std::string name;        // the holiday's name, when it has one (UTF-8); a worked holiday's too
+    std::string name{};      // the holiday's name, when it has one (UTF-8); a worked holiday's too
     bool observed = false;   // a region holiday that stands in for one on another day
     bool madeUp = false;     // worked as one of the region's official make-up days, not (only) the user's
     RegionDayType regionType = RegionDayType::Public;   // a region holiday's kind
     bool estimated = false;  // a region holiday of a year whose official list is not published yet
-    std::string source;      // SubscribedHoliday: the subscription's name
+    std::string source{};    // SubscribedHoliday: the subscription's name
 
-    bool working() const { return kind == DayKind::Working || worked(); }
+    bool working() const { return IsWorkingKind(kind); }
     // A working day that is one by exception: a working date on a weekend
     // day or a public holiday.
     bool worked() const { return kind == DayKind::WorkedWeekend || kind == DayKind::WorkedHoliday; }

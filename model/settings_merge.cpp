@@ -23,6 +23,30 @@ const Holiday* Find(const std::vector<Holiday>& ascending, CalendarDate d)
     return at != ascending.end() && at->date == d ? &*at : nullptr;
 }
 
+// The three-way merge of a set of dates, each list ascending and each date
+// once: a date is kept when the window or the file added it since the base,
+// or when it was in the base and neither removed it.  Ascending.
+std::vector<CalendarDate> MergeDates(const std::vector<CalendarDate>& base, const std::vector<CalendarDate>& window,
+                                     const std::vector<CalendarDate>& file)
+{
+    const auto has = [](const std::vector<CalendarDate>& list, CalendarDate d) {
+        return std::binary_search(list.begin(), list.end(), d);
+    };
+    std::vector<CalendarDate> all, merged;
+    std::set_union(window.begin(), window.end(), file.begin(), file.end(), std::back_inserter(all));
+    std::copy_if(all.begin(), all.end(), std::back_inserter(merged),
+                 [&](CalendarDate d) { return has(base, d) ? has(window, d) && has(file, d) : true; });
+    return merged;
+}
+
+std::vector<CalendarDate> DatesOf(const std::vector<Holiday>& list)
+{
+    std::vector<CalendarDate> out;
+    for (const Holiday& h : list)
+        out.push_back(h.date);
+    return out;
+}
+
 } // namespace
 
 std::vector<Subscription> MergeSubscriptions(const std::vector<Subscription>& base,
@@ -63,22 +87,10 @@ SettingsMerge MergeSettings(const CalendarSettings& base, const CalendarSettings
     result.merged.Region = windowRegion ? w.Region : f.Region;
     result.merged.RegionChoices = windowRegion ? w.RegionChoices : f.RegionChoices;
 
-    std::vector<CalendarDate> all;
-    const auto dates = [](const std::vector<Holiday>& list) {
-        std::vector<CalendarDate> out;
-        for (const Holiday& h : list)
-            out.push_back(h.date);
-        return out;
-    };
-    const std::vector<CalendarDate> windowDates = dates(w.Holidays), fileDates = dates(f.Holidays);
-    std::set_union(windowDates.begin(), windowDates.end(), fileDates.begin(), fileDates.end(),
-                   std::back_inserter(all));
-    for (const CalendarDate d : all) {
+    for (const CalendarDate d : MergeDates(DatesOf(b.Holidays), DatesOf(w.Holidays), DatesOf(f.Holidays))) {
         const Holiday* inBase = Find(b.Holidays, d);
         const Holiday* inWindow = Find(w.Holidays, d);
         const Holiday* inFile = Find(f.Holidays, d);
-        if (inBase ? !(inWindow && inFile) : !(inWindow || inFile))
-            continue;
         // The name follows its date, from the side that changed it; the
         // window's where both did.
         const std::string& baseName = inBase ? inBase->name : std::string();
@@ -86,7 +98,7 @@ SettingsMerge MergeSettings(const CalendarSettings& base, const CalendarSettings
         result.merged.Holidays.push_back(from);
     }
 
-    result.merged.WorkingDates = MergeWorkingDates(b.WorkingDates, w.WorkingDates, f.WorkingDates);
+    result.merged.WorkingDates = MergeDates(b.WorkingDates, w.WorkingDates, f.WorkingDates);
     result.merged.Subscriptions = MergeSubscriptions(b.Subscriptions, w.Subscriptions, f.Subscriptions);
 
     if (result.merged.Holidays.size() > static_cast<std::size_t>(kHolidayCapacity))

@@ -19,8 +19,8 @@ namespace daytab {
 // base, the window's where both did.  Each weekend flag comes from the side
 // that changed it since the base (both sides can only have changed it the
 // same way); so does the region, the window's where both sides changed it.
-// The working dates merge as the holidays' dates do (MergeWorkingDates),
-// and the subscriptions by address (MergeSubscriptions).
+// The working dates merge as the holidays' dates do, and the subscriptions
+// by address (MergeSubscriptions).
 struct SettingsMerge {
     enum class Refusal {
         None,

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
-#include <iterator>
 
 namespace daytab {
 
@@ -62,6 +61,39 @@ struct WorkingWeek {
 
 } // namespace
 
+// The order in which what falls on a date counts: the one rule of the whole
+// calendar, which status() answers with and the arithmetic's exceptions are
+// made of.  A listed holiday first; then a working date (the user's or a
+// make-up day of the region), worked whatever else falls on it; then a
+// public holiday of the region; then a day of a subscription; then the
+// weekday's flag.
+DayKind WorkingCalendar::kindOf(CalendarDate::Serial s, const RegionHoliday* regionDay,
+                                const SubscribedDay* subscribedDay) const
+{
+    const bool workingWeekday = onWorkingWeekday(s);
+    if (std::binary_search(listed_.begin(), listed_.end(), s))
+        return DayKind::Holiday;
+    if (std::binary_search(working_.begin(), working_.end(), s))
+        return regionDay != nullptr ? DayKind::WorkedHoliday : workingWeekday ? DayKind::Working : DayKind::WorkedWeekend;
+    if (regionDay != nullptr)
+        return DayKind::RegionHoliday;
+    if (subscribedDay != nullptr)
+        return DayKind::SubscribedHoliday;
+    return workingWeekday ? DayKind::Working : DayKind::Weekend;
+}
+
+bool WorkingCalendar::onWorkingWeekday(CalendarDate::Serial s) const
+{
+    return (workingWeekdays_ >> WeekdayIndex(s) & 1u) != 0;
+}
+
+const SubscribedDay* WorkingCalendar::findSubscribed(CalendarDate d) const
+{
+    const auto at = std::lower_bound(subscribed_.begin(), subscribed_.end(), d,
+                                     [](const SubscribedDay& day, CalendarDate x) { return day.date < x; });
+    return at != subscribed_.end() && at->date == d ? &*at : nullptr;
+}
+
 WorkingCalendar::WorkingCalendar(const std::array<Flag, 8>& weekendDays, std::span<const CalendarDate> holidays,
                                  RegionCalendar region, std::span<const CalendarDate> workingDates,
                                  std::span<const Subscription> subscriptions)
@@ -80,44 +112,32 @@ WorkingCalendar::WorkingCalendar(const std::array<Flag, 8>& weekendDays, std::sp
         return out;
     };
     listed_ = serials(holidays);
-    // The user's working dates and the region's make-up days count alike; a
-    // listed holiday stays one.
+    // The user's working dates and the region's make-up days count alike.
     std::vector<CalendarDate> worked(workingDates.begin(), workingDates.end());
     const std::span<const CalendarDate> madeUp = region_.makeUpDays();
     worked.insert(worked.end(), madeUp.begin(), madeUp.end());
     working_ = serials(worked);
-    std::erase_if(working_, [this](CalendarDate::Serial s) { return std::binary_search(listed_.begin(), listed_.end(), s); });
 
-    const auto onWorkingWeekday = [this](CalendarDate::Serial s) { return (workingWeekdays_ >> WeekdayIndex(s) & 1u) != 0; };
-    const auto isWorked = [this](CalendarDate::Serial s) { return std::binary_search(working_.begin(), working_.end(), s); };
-    // A holiday on a weekend day is a weekend day anyway: only the others
-    // take a working day away, and a working date only adds one on a
-    // weekend day.
-    std::vector<std::pair<CalendarDate::Serial, int>> changes;
-    for (const CalendarDate::Serial h : listed_)
-        if (onWorkingWeekday(h))
-            changes.emplace_back(h, -1);
+    // Only a date that something falls on can differ from its weekday: each
+    // one that kindOf makes a working day on a weekend day adds a day, each
+    // one it makes a day off on a working weekday takes one away.
+    std::vector<CalendarDate> marked;
+    marked.reserve(listed_.size() + working_.size() + region_.holidays().size() + subscribed_.size());
+    for (const std::vector<CalendarDate::Serial>* list : {&listed_, &working_})
+        for (const CalendarDate::Serial s : *list)
+            marked.push_back(CalendarDate::fromSerial(s));
     for (const RegionHoliday& h : region_.holidays())
-        if (onWorkingWeekday(h.date.serial()) && !isWorked(h.date.serial()))
-            changes.emplace_back(h.date.serial(), -1);
+        marked.push_back(h.date);
     for (const SubscribedDay& h : subscribed_)
-        if (onWorkingWeekday(h.date.serial()) && !isWorked(h.date.serial()))
-            changes.emplace_back(h.date.serial(), -1);
-    for (const CalendarDate::Serial w : working_)
-        if (!onWorkingWeekday(w))
-            changes.emplace_back(w, +1);
-    std::sort(changes.begin(), changes.end());
-    // A date both listed and a region's or a subscription's holiday takes
-    // its day once.
-    changes.erase(std::unique(changes.begin(), changes.end(),
-                              [](const auto& a, const auto& b) { return a.first == b.first; }),
-                  changes.end());
-    exceptions_.reserve(changes.size());
-    prefix_.reserve(changes.size());
+        marked.push_back(h.date);
     std::int64_t sum = 0;
-    for (const auto& [serial, change] : changes) {
-        exceptions_.push_back(serial);
-        prefix_.push_back(sum += change);
+    for (const CalendarDate::Serial s : serials(marked)) {
+        const CalendarDate d = CalendarDate::fromSerial(s);
+        const bool works = IsWorkingKind(kindOf(s, region_.find(d), findSubscribed(d)));
+        if (works == onWorkingWeekday(s))
+            continue;
+        exceptions_.push_back(s);
+        prefix_.push_back(sum += works ? 1 : -1);
     }
 }
 
@@ -148,36 +168,35 @@ DayStatus WorkingCalendar::status(CalendarDate d) const
 {
     if (d.isNull())
         return {};
-    if (std::binary_search(listed_.begin(), listed_.end(), d.serial())) {
+    const RegionHoliday* regionDay = region_.find(d);
+    const SubscribedDay* subscribedDay = findSubscribed(d);
+    const DayKind kind = kindOf(d.serial(), regionDay, subscribedDay);
+    switch (kind) {
+    case DayKind::Holiday: {
         const auto named = std::lower_bound(names_.begin(), names_.end(), d.serial(),
                                             [](const auto& entry, CalendarDate::Serial s) { return entry.first < s; });
         const bool hasName = named != names_.end() && named->first == d.serial();
-        return {DayKind::Holiday, hasName ? named->second : std::string()};
+        return {.kind = kind, .name = hasName ? named->second : std::string()};
     }
-    const RegionHoliday* regionDay = region_.find(d);
-    if (std::binary_search(working_.begin(), working_.end(), d.serial())) {
-        const bool madeUp = region_.isMakeUpDay(d);
-        if (regionDay != nullptr)
-            return {DayKind::WorkedHoliday, regionDay->joinedNames(), regionDay->observed(), madeUp};
-        const DayKind kind = weekdayStatus(d.weekday()).working() ? DayKind::Working : DayKind::WorkedWeekend;
-        return {kind, {}, false, madeUp};
+    case DayKind::WorkedHoliday:
+        return {.kind = kind, .name = regionDay->joinedNames(), .observed = regionDay->observed(),
+                .madeUp = region_.isMakeUpDay(d)};
+    case DayKind::Working:
+    case DayKind::WorkedWeekend:
+        return {.kind = kind, .madeUp = region_.isMakeUpDay(d)};
+    case DayKind::RegionHoliday:
+        return {.kind = kind, .name = regionDay->joinedNames(), .observed = regionDay->observed(),
+                .regionType = regionDay->type(), .estimated = region_.estimated(d)};
+    case DayKind::SubscribedHoliday:
+        return {.kind = kind, .name = subscribedDay->name, .source = subscribedDay->source};
+    default:
+        return {.kind = kind};
     }
-    if (regionDay != nullptr)
-        return {DayKind::RegionHoliday, regionDay->joinedNames(), regionDay->observed(), false, regionDay->type(),
-                region_.estimated(d)};
-    const auto subscribed = std::lower_bound(subscribed_.begin(), subscribed_.end(), d,
-                                             [](const SubscribedDay& day, CalendarDate x) { return day.date < x; });
-    if (subscribed != subscribed_.end() && subscribed->date == d) {
-        DayStatus status{DayKind::SubscribedHoliday, subscribed->name};
-        status.source = subscribed->source;
-        return status;
-    }
-    return weekdayStatus(d.weekday());
 }
 
 DayStatus WorkingCalendar::weekdayStatus(int weekday) const
 {
-    return {(workingWeekdays_ >> (weekday - 1) & 1u) ? DayKind::Working : DayKind::Weekend, {}};
+    return {.kind = (workingWeekdays_ >> (weekday - 1) & 1u) ? DayKind::Working : DayKind::Weekend};
 }
 
 std::int64_t WorkingCalendar::workingDaysUpTo(std::int64_t serial) const

@@ -93,6 +93,12 @@ private:
     // The serial of the n-th working day after serial `base` (n >= 1), or 0
     // when there is none in the range.
     std::int64_t nthWorkingDayAfter(std::int64_t base, std::int64_t n) const;
+    // What d (of serial s) is, by the order in which what falls on it
+    // counts; regionDay and subscribedDay are the region's holiday and the
+    // subscriptions' day on it, or null.
+    DayKind kindOf(CalendarDate::Serial s, const RegionHoliday* regionDay, const SubscribedDay* subscribedDay) const;
+    bool onWorkingWeekday(CalendarDate::Serial s) const;
+    const SubscribedDay* findSubscribed(CalendarDate d) const;
     // The days that exceptions [0, end) add, less those they take.
     std::int64_t exceptionsBefore(std::size_t end) const { return end == 0 ? 0 : prefix_[end - 1]; }
     // The serial of the working day that has `rank` working days up to and
@@ -103,10 +109,10 @@ private:
     std::vector<CalendarDate::Serial> listed_;   // every listed holiday, ascending, each once
     RegionCalendar region_;                      // the region's holidays, shared with the state's
     std::vector<CalendarDate::Serial> working_;  // the user's working dates and the region's make-up days,
-                                                 // ascending, each once, none of them listed
+                                                 // ascending, each once
     // The days on which the weekdays' rule does not hold, ascending, each
-    // once: listed or region holidays on working weekdays (that take a day
-    // away) and working dates on weekend weekdays (that add one).
+    // once: days off on working weekdays (that take a day away) and working
+    // days on weekend weekdays (that add one), as kindOf makes them.
     std::vector<CalendarDate::Serial> exceptions_;
     // prefix_[i]: the days the exceptions 0..i add, less those they take.
     std::vector<std::int64_t> prefix_;

@@ -1,7 +1,6 @@
 #include "model/working_dates.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace daytab {
 
@@ -43,23 +42,6 @@ std::vector<CalendarDate> NormalizedWorkingDates(std::vector<CalendarDate> dates
     std::sort(dates.begin(), dates.end());
     dates.erase(std::unique(dates.begin(), dates.end()), dates.end());
     return dates;
-}
-
-std::vector<CalendarDate> MergeWorkingDates(std::span<const CalendarDate> base, std::span<const CalendarDate> window,
-                                            std::span<const CalendarDate> file)
-{
-    const auto sorted = [](std::span<const CalendarDate> dates) {
-        return NormalizedWorkingDates({dates.begin(), dates.end()});
-    };
-    const std::vector<CalendarDate> b = sorted(base), w = sorted(window), f = sorted(file);
-    std::vector<CalendarDate> all, merged;
-    std::set_union(w.begin(), w.end(), f.begin(), f.end(), std::back_inserter(all));
-    const auto has = [](const std::vector<CalendarDate>& list, CalendarDate d) {
-        return std::binary_search(list.begin(), list.end(), d);
-    };
-    std::copy_if(all.begin(), all.end(), std::back_inserter(merged),
-                 [&](CalendarDate d) { return has(b, d) ? has(w, d) && has(f, d) : true; });
-    return merged;
 }
 
 } // namespace daytab

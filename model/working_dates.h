@@ -29,10 +29,4 @@ void RemoveWorkingDate(CalendarState& state, CalendarDate d);
 // list keeps.
 std::vector<CalendarDate> NormalizedWorkingDates(std::vector<CalendarDate> dates);
 
-// The three-way merge of Save for the working dates, each list in any
-// order: a date is kept when the window or the file added it since the
-// base, or when it was in the base and neither removed it.  Ascending.
-std::vector<CalendarDate> MergeWorkingDates(std::span<const CalendarDate> base, std::span<const CalendarDate> window,
-                                            std::span<const CalendarDate> file);
-
 } // namespace daytab

@@ -4,13 +4,15 @@
 // corrections of corrections.tsv) into one data file for the program to
 // embed.
 //
-//     generate_regions.js MODULES OUT [DUMP]
+//     generate_regions.js [--corrections FILE] MODULES OUT [DUMP]
 //
 // writes the data file OUT and, when asked, the same as text into DUMP, for
 // the tests to compare with what the program reads.
 //
 // MODULES is the node_modules folder that `npm ci` made from package-lock.json
-// beside this script.
+// beside this script; FILE the corrections (corrections.tsv beside this
+// script).  A correction that corrects nothing stops the generator, with the
+// row's line.
 //
 // The data file:
 //   "DAYTAB REGIONS 2\n"
@@ -60,7 +62,6 @@ const LAST_YEAR = 2060;
 const KINDS = { public: 'P', bank: 'B', optional: 'O' };
 // Where the source's language codes are not ISO 639-1.
 const LANGUAGE_CODES = { jp: 'ja', cz: 'cs', ge: 'ka' };
-const CHINA_OFFICIAL = { first: 2004, last: 2026 };
 
 function language(code) {
     return LANGUAGE_CODES[code] || code;
@@ -124,6 +125,14 @@ function appliesTo(row, code) {
 
 const isDate = (rule) => /^\d{4}-\d\d-\d\d$/.test(rule);
 
+// A rule's periods (`active`, as the source keeps them: local dates) as the
+// source's files write them, "YYYY-MM-DD", which is how setRule takes them.
+function activeAsWritten(active) {
+    const day = (d) => d && `${d.getFullYear()}-${String(d.getMonth() + 1).padStart(2, '0')}-`
+        + `${String(d.getDate()).padStart(2, '0')}`;
+    return active && active.map(({ from, to }) => ({ from: day(from), to: day(to) }));
+}
+
 // The rule-level corrections, before any day is worked out.
 function correctRules(hd, code, rows) {
     for (const row of rows) {
@@ -136,8 +145,8 @@ function correctRules(hd, code, rows) {
         } else if (row.action === 'drop') {
             ok = hd.setHoliday(row.rule, false);
         } else {
-            const existing = hd.holidays[row.rule];
-            ok = !!existing && hd.setHoliday(row.rule, { ...existing, fn: undefined, type: row.type });
+            const existing = hd.getRule(row.rule);
+            ok = !!existing && hd.setRule({ ...existing, type: row.type, active: activeAsWritten(existing.active) });
         }
         if (!ok)
             throw new Error(`${row.where}: ${code} has no rule ${JSON.stringify(row.rule)} to ${row.action}`);
@@ -155,35 +164,25 @@ function addDays(isoDate, n) {
 }
 
 // The holidays of one year, exactly as getHolidays(year) gives them, each
-// with all its names: [{date (YYYY-MM-DD, one per day it lasts), type,
-// substitute, names}].
+// with all the names of its rule: [{date (YYYY-MM-DD, one per day it lasts),
+// type, substitute, names}].
 function yearHolidays(hd, year, own) {
-    const translate = hd._translate;
-    hd._translate = function (o, langs) {
-        const all = o && o.name;
-        const out = translate.call(this, { ...o }, langs);
-        out.allNames = all;
-        return out;
-    };
-    let list;
-    try {
-        list = hd.getHolidays(year);
-    } finally {
-        hd._translate = translate;
-    }
     const days = [];
-    for (const h of list) {
+    for (const h of hd.getHolidays(year)) {
         const first = h.date.slice(0, 10);
+        const allNames = names(hd.getRule(h.rule).name, own);
         // A holiday of several days ("P3D") gives each of them; one that
         // starts at noon is still that day's.
         const length = Math.max(1, Math.ceil((h.end - h.start) / 86400000 - 0.1));
         for (let i = 0; i < length; ++i)
-            days.push({ date: addDays(first, i), type: h.type, substitute: !!h.substitute, names: names(h.allNames, own) });
+            days.push({ date: addDays(first, i), type: h.type, substitute: !!h.substitute, names: allNames });
     }
     return days;
 }
 
-// China's official days off and make-up working days, from chinese-days.
+// China's official days off and make-up working days, from chinese-days:
+// {first, last, byYear}, the years of its published arrangements and the
+// days of each.
 function chinaOfficial(modules) {
     const data = require(path.join(modules, 'chinese-days/dist/chinese-days.json'));
     const parse = (value) => {
@@ -201,10 +200,11 @@ function chinaOfficial(modules) {
         year(date).push({ date, type: 'public', substitute: date in data.inLieuDays, names: parse(value) });
     for (const [date, value] of Object.entries(data.workdays))
         year(date).push({ date, type: 'workday', substitute: false, names: parse(value) });
-    for (let y = CHINA_OFFICIAL.first; y <= CHINA_OFFICIAL.last; ++y)
+    const first = Math.min(...byYear.keys()), last = Math.max(...byYear.keys());
+    for (let y = first; y <= last; ++y)
         if (!byYear.has(y))
             throw new Error(`chinese-days has no arrangement for ${y}`);
-    return byYear;
+    return { first, last, byYear };
 }
 
 // The weekend days of a region, as digits 1 = Sunday .. 7 = Saturday: a
@@ -244,6 +244,17 @@ function places(modules) {
         }
     }
     return out;
+}
+
+// Every rule-level correction tried on every region it applies to, before
+// any day is worked out: a row that names no rule of one of them throws.
+function checkRuleCorrections(modules, rows) {
+    const Holidays = require(path.join(modules, 'date-holidays'));
+    for (const place of places(modules)) {
+        const code = place.join('-');
+        if (rows.some((row) => appliesTo(row, code)))
+            correctRules(new Holidays(...place), code, rows);
+    }
 }
 
 // The regions of `shard` of `shards` of the places: every JOBS-th place.
@@ -301,8 +312,8 @@ function collect(modules, correctionsFile, shard, shards) {
         // into the next year.
         for (let year = FIRST_YEAR - 1; year <= LAST_YEAR; ++year) {
             let list;
-            if (place[0] === 'CN' && year >= CHINA_OFFICIAL.first && year <= CHINA_OFFICIAL.last) {
-                list = china.get(year);
+            if (place[0] === 'CN' && year >= china.first && year <= china.last) {
+                list = china.byYear.get(year);
             } else {
                 try {
                     list = yearHolidays(hd, year, own);
@@ -319,7 +330,7 @@ function collect(modules, correctionsFile, shard, shards) {
         const inYears = (d) => Number(d.date.slice(0, 4)) >= years[0] && Number(d.date.slice(0, 4)) <= years[years.length - 1];
         if (years[years.length - 1] - years[0] + 1 !== years.length)
             throw new Error(`${code}: the years with data are not one run: ${years.join(' ')}`);
-        const official = place[0] === 'CN' ? CHINA_OFFICIAL.last : years[years.length - 1];
+        const official = place[0] === 'CN' ? china.last : years[years.length - 1];
         regions.push({ code, names: regionNames, languages, first: years[0], last: years[years.length - 1], official,
                        weekend: weekend(modules, code, corrections),
                        days: correctDays(code, days.filter(inYears), corrections) });
@@ -333,10 +344,13 @@ function correctDays(code, days, rows) {
     for (const row of rows) {
         if (!appliesTo(row, code) || !isDate(row.rule) || row.action === 'add')
             continue;
+        const hit = (d) => d.date === row.rule && d.type !== 'workday';
+        if ((row.action === 'drop' || row.action === 'type') && !out.some(hit))
+            throw new Error(`${row.where}: ${code} has no day off on ${row.rule} to ${row.action}`);
         if (row.action === 'drop')
-            out = out.filter((d) => d.date !== row.rule || d.type === 'workday');
+            out = out.filter((d) => !hit(d));
         else if (row.action === 'type')
-            out = out.map((d) => (d.date === row.rule && d.type !== 'workday' ? { ...d, type: row.type } : d));
+            out = out.map((d) => (hit(d) ? { ...d, type: row.type } : d));
         else
             out = out.filter((d) => d.date !== row.rule).concat({ date: row.rule, type: 'workday', substitute: false,
                                                                      names: row.names });
@@ -411,15 +425,25 @@ function sourceLine(modules) {
 // All regions, sorted by code, worked out by `jobs` workers.
 async function collectAll(modules, correctionsFile, jobs) {
     const { fork } = require('child_process');
-    const shards = await Promise.all([...Array(jobs).keys()].map((shard) => new Promise((resolve, reject) => {
-        const worker = fork(__filename, ['--worker', modules, correctionsFile, String(shard), String(jobs)],
-                            { serialization: 'advanced' });
-        let result = null;
-        worker.on('message', (m) => { result = m; });
-        worker.on('error', reject);
-        worker.on('exit', (status) => (status === 0 && result ? resolve(result) : reject(new Error(`worker ${shard} failed`))));
-    })));
-    return shards.flat().sort((a, b) => (a.code < b.code ? -1 : 1));
+    const workers = [];
+    try {
+        const shards = await Promise.all([...Array(jobs).keys()].map((shard) => new Promise((resolve, reject) => {
+            const worker = fork(__filename, ['--worker', modules, correctionsFile, String(shard), String(jobs)],
+                                { serialization: 'advanced' });
+            workers.push(worker);
+            let result = null;
+            worker.on('message', (m) => { result = m; });
+            worker.on('error', reject);
+            worker.on('exit', (status) => (status === 0 && result ? resolve(result)
+                                                                 : reject(new Error(`worker ${shard} failed`))));
+        })));
+        return shards.flat().sort((a, b) => (a.code < b.code ? -1 : 1));
+    } catch (error) {
+        // The others' work is of no use now.
+        for (const worker of workers)
+            worker.kill();
+        throw error;
+    }
 }
 
 async function main(argv) {
@@ -427,13 +451,19 @@ async function main(argv) {
         process.send(collect(argv[1], argv[2], Number(argv[3]), Number(argv[4])));
         return 0;
     }
+    let correctionsFile = path.join(__dirname, 'corrections.tsv');
+    if (argv[0] === '--corrections') {
+        correctionsFile = path.resolve(argv[1] || '');
+        argv = argv.slice(2);
+    }
     if (argv.length < 2) {
-        process.stderr.write('usage: generate_regions.js MODULES OUT [DUMP]\n');
+        process.stderr.write('usage: generate_regions.js [--corrections FILE] MODULES OUT [DUMP]\n');
         return 2;
     }
     const [modules, out] = [path.resolve(argv[0]), argv[1]];
     const jobs = Math.max(1, Math.min(16, Number(process.env.JOBS) || 4));
-    const regions = await collectAll(modules, path.join(__dirname, 'corrections.tsv'), jobs);
+    checkRuleCorrections(modules, readCorrections(correctionsFile));
+    const regions = await collectAll(modules, correctionsFile, jobs);
     const write = (file, content) => {
         fs.writeFileSync(file + '.tmp', content);
         fs.renameSync(file + '.tmp', file);

@@ -21,15 +21,20 @@ constexpr QByteArrayView kSourceField("SOURCE\t");
 constexpr char kPairSeparator = '\x1f';
 
 // Where a region's holidays lie in the data part.
-struct Placed {
-    RegionInfo info;
+struct Block {
     qsizetype offset = 0;
     qsizetype size = 0;
 };
 
+// One line of the index.
+struct Placed {
+    RegionInfo info;
+    Block block;
+};
+
 struct Index {
     std::vector<RegionInfo> infos;    // ordered by code
-    std::vector<Placed> placed;       // the same order
+    std::vector<Block> blocks;        // the holidays of infos[i]
     std::vector<QByteArrayView> names;   // the shared names, by number, mapped from the resource
     const uchar* data = nullptr;      // the data part, mapped from the resource
     qsizetype dataSize = 0;
@@ -97,10 +102,10 @@ std::optional<Placed> ReadIndexLine(QByteArrayView line)
             return std::nullopt;
         p.info.weekendDays[static_cast<std::size_t>(c - '0')] = Flag::kTrue;
     }
-    p.offset = Number(fields[7]);
-    p.size = Number(fields[8]);
+    p.block.offset = Number(fields[7]);
+    p.block.size = Number(fields[8]);
     if (p.info.code.isEmpty() || p.info.names.isEmpty() || p.info.firstYear <= 0 ||
-        p.info.lastYear < p.info.firstYear || p.info.officialUntil < 0 || p.offset < 0 || p.size < 4)
+        p.info.lastYear < p.info.firstYear || p.info.officialUntil < 0 || p.block.offset < 0 || p.block.size < 4)
         return std::nullopt;
     return p;
 }
@@ -150,12 +155,13 @@ Index ReadIndex()
     index.data = bytes + pos;
     index.dataSize = size - pos;
     for (const Placed& p : placed)
-        if (p.offset + p.size > index.dataSize)
+        if (p.block.offset + p.block.size > index.dataSize)
             return {};
     std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.info.code < b.info.code; });
-    for (const Placed& p : placed)
-        index.infos.push_back(p.info);
-    index.placed = std::move(placed);
+    for (Placed& p : placed) {
+        index.infos.push_back(std::move(p.info));
+        index.blocks.push_back(p.block);
+    }
     index.names = std::move(names);
     return index;
 }
@@ -166,13 +172,16 @@ const Index& TheIndex()
     return index;
 }
 
-const Placed* FindPlaced(QStringView code)
+// The place of `code` (any letter case) in the index, or nothing.
+std::optional<std::size_t> FindIndex(QStringView code)
 {
-    const Index& index = TheIndex();
+    const std::vector<RegionInfo>& infos = TheIndex().infos;
     const QString upper = code.toString().toUpper();
-    const auto it = std::lower_bound(index.placed.begin(), index.placed.end(), upper,
-                                     [](const Placed& p, const QString& c) { return p.info.code < c; });
-    return it != index.placed.end() && it->info.code == upper ? &*it : nullptr;
+    const auto it = std::lower_bound(infos.begin(), infos.end(), upper,
+                                     [](const RegionInfo& info, const QString& c) { return info.code < c; });
+    if (it == infos.end() || it->code != upper)
+        return std::nullopt;
+    return static_cast<std::size_t>(it - infos.begin());
 }
 
 // One day line of a block: MMDD, the kind letter and the number of its
@@ -204,13 +213,14 @@ std::optional<DayLine> ReadDayLine(QByteArrayView line, int year, std::size_t na
     return day;
 }
 
-// Every day line of the region's block, in order, for `take`; false when
-// the block is damaged.
+// Every day line of the i-th region's block, in order, for `take`; false
+// when the block is damaged.
 template <typename Take>
-bool ReadBlock(const Placed& p, Take take)
+bool ReadBlock(std::size_t i, Take take)
 {
     const Index& index = TheIndex();
-    const QByteArray text = qUncompress(index.data + p.offset, p.size);
+    const Block& block = index.blocks[i];
+    const QByteArray text = qUncompress(index.data + block.offset, block.size);
     if (text.isEmpty())
         return false;
     const QByteArrayView all(text);
@@ -321,21 +331,22 @@ const std::vector<RegionInfo>& KnownRegions()
 
 const RegionInfo* FindRegion(QStringView code)
 {
-    const Placed* p = FindPlaced(code);
-    return p ? &p->info : nullptr;
+    const std::optional<std::size_t> i = FindIndex(code);
+    return i ? &TheIndex().infos[*i] : nullptr;
 }
 
 std::optional<RegionCalendar> LoadRegion(QStringView code, RegionDayChoices choices)
 {
-    const Placed* p = FindPlaced(code);
-    if (!p)
+    const std::optional<std::size_t> i = FindIndex(code);
+    if (!i)
         return std::nullopt;
     const Index& index = TheIndex();
+    const RegionInfo& info = index.infos[*i];
     std::vector<RegionHoliday> holidays;
     std::vector<CalendarDate> workdays;
     // Each name is chosen once: most recur every year.
     std::unordered_map<std::size_t, std::string> chosen;
-    const bool read = ReadBlock(*p, [&](const DayLine& day) {
+    const bool read = ReadBlock(*i, [&](const DayLine& day) {
         if (day.kind == 'W') {
             if (workdays.empty() || workdays.back() < day.date)
                 workdays.push_back(day.date);
@@ -346,7 +357,7 @@ std::optional<RegionCalendar> LoadRegion(QStringView code, RegionDayChoices choi
             return;
         auto name = chosen.find(day.names);
         if (name == chosen.end())
-            name = chosen.emplace(day.names, ChooseRegionName(ReadNames(index.names[day.names]), p->info.languages)
+            name = chosen.emplace(day.names, ChooseRegionName(ReadNames(index.names[day.names]), info.languages)
                                                  .toStdString())
                        .first;
         RegionHolidayName named{name->second, day.kind >= 'a', type};
@@ -358,12 +369,12 @@ std::optional<RegionCalendar> LoadRegion(QStringView code, RegionDayChoices choi
     if (!read)
         return std::nullopt;
     RegionCalendar region;
-    region.code = p->info.code.toStdString();
-    region.firstYear = p->info.firstYear;
-    region.lastYear = p->info.lastYear;
-    region.officialUntil = p->info.officialUntil;
+    region.code = info.code.toStdString();
+    region.firstYear = info.firstYear;
+    region.lastYear = info.lastYear;
+    region.officialUntil = info.officialUntil;
     region.choices = choices;
-    region.weekendDays = p->info.weekendDays;
+    region.weekendDays = info.weekendDays;
     region.days = std::make_shared<const std::vector<RegionHoliday>>(std::move(holidays));
     region.workdays = std::make_shared<const std::vector<CalendarDate>>(std::move(workdays));
     return region;
@@ -371,11 +382,11 @@ std::optional<RegionCalendar> LoadRegion(QStringView code, RegionDayChoices choi
 
 std::optional<std::vector<RegionDataDay>> ReadRegionData(QStringView code)
 {
-    const Placed* p = FindPlaced(code);
-    if (!p)
+    const std::optional<std::size_t> i = FindIndex(code);
+    if (!i)
         return std::nullopt;
     std::vector<RegionDataDay> days;
-    if (!ReadBlock(*p, [&](const DayLine& day) {
+    if (!ReadBlock(*i, [&](const DayLine& day) {
             days.push_back({day.date, day.kind, ReadNames(TheIndex().names[day.names])});
         }))
         return std::nullopt;

@@ -1,7 +1,7 @@
 #pragma once
 
-// Helpers of the calendar file tests: a calendar around some lines, and its
-// dates as the reader gives them.
+// Helpers of the calendar file tests: a calendar around some lines, its
+// dates as the reader gives them, and the days of its runs.
 
 #include "holiday_calendar.h"
 
@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <vector>
 
 namespace daytab {
 
@@ -31,6 +33,17 @@ inline HolidayCalendarDates ReadDates(const QByteArray& bytes, YearSpan span)
         return {};
     }
     return std::get<HolidayCalendarDates>(content);
+}
+
+// Each day of `runs`, in order.
+inline std::vector<CalendarDate> DaysOf(const std::vector<DateRun>& runs)
+{
+    std::vector<CalendarDate> days;
+    for (const DateRun& run : runs) {
+        for (CalendarDate d = run.first; !d.isNull() && d <= run.last; d = d + std::chrono::days{1})
+            days.push_back(d);
+    }
+    return days;
 }
 
 } // namespace daytab

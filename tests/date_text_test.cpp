@@ -4,9 +4,11 @@
 
 #include "date_text.h"
 #include "text/day_description.h"
+#include "text/region_text.h"
 #include "iso_date.h"
 #include "test_printers.h"
 
+#include <QDate>
 #include <QLocale>
 #include <QString>
 
@@ -69,6 +71,22 @@ TEST_P(LocaleDateText, SurroundingBlanksAreIgnored)
 TEST_P(LocaleDateText, NoDateWritesNoText)
 {
     EXPECT_EQ(ShortDateText(CalendarDate(), locale()), QString());
+}
+
+// The weekdays' names, counted from Sunday as the calendar counts them, are
+// the ones Qt writes for dates on those weekdays, in the long and the short
+// form.
+TEST_P(LocaleDateText, LocaleWeekdayNamesAreThoseOfTheirDates)
+{
+    // Sunday 3 March .. Saturday 9 March 2024.
+    for (int weekday = 1; weekday <= 7; ++weekday) {
+        const CalendarDate d = CalendarDate::fromYmd(2024, 3, 2 + weekday);
+        ASSERT_EQ(d.weekday(), weekday);
+        EXPECT_EQ(LocaleWeekdayName(weekday, QLocale::LongFormat, locale()), locale().toString(ToQDate(d), u"dddd"))
+            << weekday;
+        EXPECT_EQ(LocaleWeekdayName(weekday, QLocale::ShortFormat, locale()), locale().toString(ToQDate(d), u"ddd"))
+            << weekday;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(DateText, LocaleDateText, testing::ValuesIn(kLocales),
@@ -277,8 +295,63 @@ INSTANTIATE_TEST_SUITE_P(DayDescriptions, DayDescriptions,
         DescriptionCase{"ObservedRegionHoliday", {DayKind::RegionHoliday, "Easter Monday", true},
                         "Monday, March 29, 2027: Easter Monday (public holiday, observed, DE-BY)"},
         DescriptionCase{"WeekendDay", {DayKind::Weekend, ""}, ""},
-        DescriptionCase{"WorkingDay", {DayKind::Working, ""}, ""}),
+        DescriptionCase{"WorkingDay", {DayKind::Working, ""}, ""},
+        DescriptionCase{"WorkedWeekendDay", {.kind = DayKind::WorkedWeekend},
+                        "Monday, March 29, 2027: working day (worked weekend day)"},
+        DescriptionCase{"WorkedRegionHoliday", {.kind = DayKind::WorkedHoliday, .name = "Easter Monday"},
+                        "Monday, March 29, 2027: working day (Easter Monday worked, public holiday, DE-BY)"},
+        DescriptionCase{"MakeUpDay", {.kind = DayKind::WorkedWeekend, .madeUp = true},
+                        "Monday, March 29, 2027: working day (make-up day, DE-BY)"},
+        DescriptionCase{"MakeUpDayOnAWorkingWeekday", {.kind = DayKind::Working, .madeUp = true}, ""},
+        DescriptionCase{"SubscribedDay", {.kind = DayKind::SubscribedHoliday, .name = "Plant closed", .source = "ACME"},
+                        "Monday, March 29, 2027: Plant closed (ACME)"},
+        DescriptionCase{"UnnamedSubscribedDay", {.kind = DayKind::SubscribedHoliday, .source = "ACME"},
+                        "Monday, March 29, 2027: ACME"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A region's holiday of each kind: the tooltip and what a screen reader
+// says after the date carry the same marks.
+struct RegionMarksCase {
+    const char* name;
+    DayStatus status;
+    const char* marks;
+};
+
+class RegionHolidayMarks : public testing::TestWithParam<RegionMarksCase> {};
+
+TEST_P(RegionHolidayMarks, TooltipAndScreenReaderAlike)
+{
+    const RegionMarksCase& c = GetParam();
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QString note = QStringLiteral("Christmas Eve (%1)").arg(QString::fromUtf8(c.marks));
+    EXPECT_EQ(RegionHolidayNote(c.status, "DE"), note);
+    EXPECT_EQ(RegionHolidayDescription(CalendarDate::fromYmd(2027, 12, 24), c.status, "DE", english),
+              QStringLiteral("Friday, December 24, 2027: ") + note);
+}
+
+DayStatus RegionDay(RegionDayType type, bool observed = false, bool estimated = false)
+{
+    DayStatus status{DayKind::RegionHoliday, "Christmas Eve", observed};
+    status.regionType = type;
+    status.estimated = estimated;
+    return status;
+}
+
+INSTANTIATE_TEST_SUITE_P(RegionHolidayMarks, RegionHolidayMarks,
+    testing::Values(
+        RegionMarksCase{"Public", RegionDay(RegionDayType::Public), "public holiday, DE"},
+        RegionMarksCase{"Observed", RegionDay(RegionDayType::Public, true), "public holiday, observed, DE"},
+        RegionMarksCase{"Bank", RegionDay(RegionDayType::Bank), "bank holiday, DE"},
+        RegionMarksCase{"Optional", RegionDay(RegionDayType::Optional), "optional day off, DE"},
+        RegionMarksCase{"Estimated", RegionDay(RegionDayType::Public, false, true), "public holiday, estimated, DE"},
+        RegionMarksCase{"EveryMark", RegionDay(RegionDayType::Bank, true, true), "bank holiday, observed, estimated, DE"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RegionHolidayMarks, NoneForOtherDays)
+{
+    EXPECT_EQ(RegionHolidayNote({DayKind::Holiday, "Closed"}, "DE"), QString());
+    EXPECT_EQ(RegionHolidayNote({DayKind::Weekend, ""}, "DE"), QString());
+}
 
 TEST(DayDescriptions, NoDateTellsNothing)
 {

@@ -9,6 +9,7 @@ meets:
 
     /x/status/CODE          an empty answer with that status (500, 410, 401 ...)
     /x/slow/SECONDS/NAME    NAME after SECONDS of silence
+    /x/trickle/SECONDS      a byte every fifth of a second for SECONDS, never the whole body
     /x/truncated/NAME       half of NAME, with the Content-Length of all of it
     /x/html                 an HTML error page with status 200
     /x/loop                 a redirect to itself
@@ -58,6 +59,21 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         if kind == "slow":
             time.sleep(float(parts[2]))
             return self.answer(200, self.file(parts[3]))
+        if kind == "trickle":
+            self.send_response(200)
+            self.send_header("Content-Type", "text/calendar")
+            self.send_header("Content-Length", "1000000")
+            self.end_headers()
+            end = time.monotonic() + float(parts[2])
+            try:
+                while time.monotonic() < end:
+                    self.wfile.write(b"X")
+                    self.wfile.flush()
+                    time.sleep(0.2)
+            except (BrokenPipeError, ConnectionResetError):
+                pass
+            self.close_connection = True
+            return None
         if kind == "truncated":
             body = self.file(parts[2])
             self.answer(200, body[: len(body) // 2], length=len(body))

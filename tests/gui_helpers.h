@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 
@@ -44,6 +45,27 @@
 namespace daytab {
 
 constexpr CalendarDate Ymd(int y, int m, int d) { return CalendarDate::fromYmd(y, m, d); }
+
+// The entry of `menu` named `name` (its objectName), or nullptr.
+inline QAction* MenuEntry(const QMenu& menu, const QString& name)
+{
+    for (QAction* action : menu.actions())
+        if (action->objectName() == name)
+            return action;
+    return nullptr;
+}
+
+// Clicks `entry` of the open `menu` once the caller has returned to the event
+// loop.  An entry runs while the menu handles the click, and one that opens
+// a dialog runs it there: clicked from a step of PlayDialogs (a timer's
+// slot), the dialog would wait for steps that cannot come while that slot
+// runs.
+inline void ClickMenuEntry(QMenu& menu, QAction& entry)
+{
+    QTimer::singleShot(0, &menu, [&menu, &entry] {
+        QTest::mouseClick(&menu, Qt::LeftButton, Qt::NoModifier, menu.actionGeometry(&entry).center());
+    });
+}
 
 // The month view's colours: a working day's cell, a non-working day's (and
 // the weekday header's), and the selection's frame.

@@ -98,12 +98,12 @@ protected:
     {
         return [actionName](QWidget* top) {
             auto* menu = qobject_cast<QMenu*>(top);
-            if (menu == nullptr || menu->objectName() != QLatin1String("HolidayCalendarMenu"))
+            if (menu == nullptr || menu->objectName() != QLatin1String("MonthViewMenu"))
                 return false;
-            QAction* action = menu->findChild<QAction*>(QString::fromLatin1(actionName));
+            QAction* action = MenuEntry(*menu, QString::fromLatin1(actionName));
             if (action == nullptr)
                 return false;
-            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+            ClickMenuEntry(*menu, *action);
             return true;
         };
     }
@@ -393,7 +393,7 @@ TEST_F(HolidayCalendarWindowTest, MenuKeyAndShiftF10OpenTheMenuWhileTheGridHasTh
             for (const QAction* action : menu->actions())
                 if (!action->isSeparator())
                     entries.append(action->objectName());
-            opened = menu->objectName() == QLatin1String("HolidayCalendarMenu") &&
+            opened = menu->objectName() == QLatin1String("MonthViewMenu") &&
                      entries == QStringList{QStringLiteral("HolidayList"), QStringLiteral("ImportHolidays"),
                                             QStringLiteral("ExportHolidays"), QStringLiteral("SubscribeToCalendar"),
                                             QStringLiteral("RefreshSubscriptions"), QStringLiteral("PublicHolidays"),
@@ -412,7 +412,7 @@ TEST_F(HolidayCalendarWindowTest, MenuKeyAndShiftF10OpenTheMenuWhileTheGridHasTh
     // Another control with the focus keeps the key to itself.
     text(2)->setFocus(Qt::OtherFocusReason);
     const Step noHolidayMenu = [](QWidget* top) {
-        EXPECT_NE(top->objectName(), QLatin1String("HolidayCalendarMenu"));
+        EXPECT_NE(top->objectName(), QLatin1String("MonthViewMenu"));
         top->close();
         return true;
     };

@@ -159,14 +159,14 @@ TEST_F(HolidayListWindowTest, TheMonthViewsMenuOpensItAboveTheCalendarFiles)
         for (QAction* action : popup->actions())
             if (!action->isSeparator())
                 entries << action->objectName();
-        QAction* list = popup->findChild<QAction*>(QStringLiteral("HolidayList"));
+        QAction* list = MenuEntry(*popup, QStringLiteral("HolidayList"));
         EXPECT_NE(list, nullptr);
         if (list == nullptr) {
             popup->close();
             return true;
         }
         EXPECT_EQ(list->text(), QStringLiteral("Holiday List…"));
-        QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, popup->actionGeometry(list).center());
+        ClickMenuEntry(*popup, *list);
         return true;
     };
     QString count;

@@ -44,12 +44,10 @@ CalendarDate Ymd(int y, int m, int d)
 std::vector<std::string> Days(const HolidayCalendarDates& dates)
 {
     std::vector<std::string> days;
-    for (const DateRun& run : dates.runs) {
-        for (CalendarDate d = run.first; !d.isNull() && d <= run.last; d = d + std::chrono::days{1}) {
-            char text[16];
-            std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year(), d.month(), d.day());
-            days.emplace_back(text);
-        }
+    for (const CalendarDate d : DaysOf(dates.runs)) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year(), d.month(), d.day());
+        days.emplace_back(text);
     }
     return days;
 }

@@ -3,8 +3,8 @@
 // memory or garble the answer there ends the reader and is a refusal that
 // names the rule; a reader that is no reader, or that is killed or gone
 // before its work is done, is refused, as is one there are no descriptors
-// to start; Cancel kills it at once; and the program believes no answer
-// that is out of form.
+// to start, or whose answer can no longer be waited for; Cancel kills it at
+// once; and the program believes no answer that is out of form.
 
 #include "calendar_file_helpers.h"
 #include "calendar_reader_child.h"
@@ -265,6 +265,26 @@ TEST_F(ReaderProcessTest, NoDescriptorsLeftIsAReaderNotStarted)
     EXPECT_EQ(std::get<HolidayCalendarProblem>(content).failure, ReaderFailure::NotStarted);
     // And with them back, the next reading works as ever.
     EXPECT_EQ(ReadHolidayCalendarApart(kTwoEvents, k2027To2028), ReadHolidayCalendar(kTwoEvents, k2027To2028));
+}
+
+// When the program can no longer wait for the reader's answer (poll fails:
+// here, as its limit of descriptors drops below the two it waits on), it
+// does not wait for a reader that will never end of itself.
+TEST_F(ReaderProcessTest, AReadingThatCannotWaitForTheAnswerEndsTheReader)
+{
+    useScript("exec sleep infinity\n");
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &before), 0);
+    const auto content = ReadHolidayCalendarApart(kTwoEvents, k2027To2028, [&](std::int64_t, std::int64_t) {
+        rlimit none = before;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_NOFILE, &none);
+        return true;
+    });
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &before), 0);
+    ASSERT_TRUE(std::holds_alternative<HolidayCalendarProblem>(content));
+    EXPECT_EQ(std::get<HolidayCalendarProblem>(content).kind, Kind::ReaderFailed);
+    EXPECT_EQ(std::get<HolidayCalendarProblem>(content).failure, ReaderFailure::BadAnswer);
 }
 
 // Cancel kills the reader at once, however busy it is.

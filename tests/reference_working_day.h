@@ -3,7 +3,7 @@
 // The working-day test written out on its own, for tests that check the fast
 // arithmetic against it: a plain scan of the listed holidays, then of the
 // working dates and the region's make-up days, then the weekday's flag and
-// a scan of the region's holidays.
+// a scan of the region's holidays and of the subscriptions' days.
 
 #include "calendar_state.h"
 
@@ -25,6 +25,10 @@ inline bool ReferenceWorking(const CalendarState& state, CalendarDate d)
     for (const RegionHoliday& h : state.Region.holidays())
         if (h.date == d)
             return false;
+    for (const Subscription& subscription : state.Subscriptions)
+        for (const Holiday& h : subscription.days)
+            if (h.date == d)
+                return false;
     return true;
 }
 

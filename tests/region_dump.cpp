@@ -7,10 +7,15 @@
 // NAMES as LANGUAGE=NAME pairs joined by " | " (English first).  With codes
 // as arguments, only those regions.  Exits 1 when a code is unknown or its
 // data does not load.
+//
+// With --data FILE first, the loader reads FILE (a resource file of
+// `rcc --binary` that holds /daytab/regions.bin) in place of the built-in
+// data: for the tests of damaged data.
 
 #include "region_data.h"
 
 #include <QCoreApplication>
+#include <QResource>
 
 #include <cstdio>
 
@@ -30,6 +35,14 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QStringList codes = app.arguments().mid(1);
+    if (codes.size() >= 2 && codes.front() == u"--data") {
+        Q_CLEANUP_RESOURCE(daytab_region_data);
+        if (!QResource::registerResource(codes[1])) {
+            std::fprintf(stderr, "region_dump: %s is no resource file\n", qPrintable(codes[1]));
+            return 2;
+        }
+        codes.remove(0, 2);
+    }
     if (codes.isEmpty())
         for (const daytab::RegionInfo& info : daytab::KnownRegions())
             codes.append(info.code);

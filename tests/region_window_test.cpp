@@ -50,11 +50,11 @@ protected:
         timer.setInterval(0);
         QObject::connect(&timer, &QTimer::timeout, [&] {
             if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()); menu && !menuDone) {
-                QAction* action = menu->findChild<QAction*>(QStringLiteral("PublicHolidays"));
+                QAction* action = MenuEntry(*menu, QStringLiteral("PublicHolidays"));
                 ASSERT_NE(action, nullptr);
                 EXPECT_EQ(action->text(), QStringLiteral("Public Holidays…"));
                 menuDone = true;
-                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+                ClickMenuEntry(*menu, *action);
             } else if (auto* dialog = qobject_cast<RegionDialog*>(QApplication::activeModalWidget())) {
                 if (!dialogDone) {
                     dialogDone = true;
@@ -367,6 +367,8 @@ TEST_F(RegionWindowTest, GermanNamesTheSearchAndTheBankHolidays)
     EXPECT_TRUE(toolTipOf(boxingDay).endsWith(QStringLiteral("2. Weihnachtstag (public holiday, DE-BY)")));
     EXPECT_TRUE(accessibleDescriptionOf(boxingDay).endsWith(QStringLiteral("2. Weihnachtstag (public holiday, DE-BY)")))
         << accessibleDescriptionOf(boxingDay).toStdString();
+    EXPECT_TRUE(accessibleDescriptionOf(christmasEve).endsWith(QStringLiteral("Heiliger Abend (bank holiday, DE-BY)")))
+        << accessibleDescriptionOf(christmasEve).toStdString();
     QTest::mouseClick(control<QPushButton>("Command2_1"), Qt::LeftButton);
     EXPECT_TRUE(saved().endsWith("--- Region ----------\r\nDE-BY\r\nbank holidays\r\n")) << saved().toStdString();
 }

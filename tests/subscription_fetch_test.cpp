@@ -5,6 +5,7 @@
 // TLS configuration only.
 #include "net/subscription_fetch.h"
 #include "net/subscription_refresh.h"
+#include "ical/subscription_copy.h"
 #include "feed_server.h"
 
 #include <QCoreApplication>
@@ -117,6 +118,48 @@ TEST_F(FetchTest, ServerThatSendsNothingTimesOutAndTheCopyIsKept)
     EXPECT_TRUE(outcome.message.contains(QStringLiteral("last good copy")));
 }
 
+// Answers that end the fetch before a body is taken, each for its own
+// reason.
+TEST_F(FetchTest, BoundedAnswersEndTheFetchAndSayWhy)
+{
+    struct Row {
+        const char* name;
+        QString address;
+        FetchResult::Outcome outcome;
+        const char* problem;   // what the problem says; null: no problem
+    };
+    const Row rows[] = {
+        {"redirect loop", Http(QStringLiteral("x/loop")), FetchResult::Outcome::Failed, "more than 5 times"},
+        {"redirect to no web address", Http(QStringLiteral("x/redirect?ftp://127.0.0.1/feed.ics")),
+         FetchResult::Outcome::Failed, "no web address"},
+        {"gone", Http(QStringLiteral("x/status/410")), FetchResult::Outcome::Gone, nullptr},
+        {"password wanted", Http(QStringLiteral("x/status/401")), FetchResult::Outcome::NeedsPassword, nullptr},
+        {"server error", Http(QStringLiteral("x/status/503")), FetchResult::Outcome::Failed, "503"},
+    };
+    for (const Row& row : rows) {
+        const FetchResult result = Fetch(row.address);
+        EXPECT_EQ(result.outcome, row.outcome) << row.name << ": " << result.problem.toStdString();
+        EXPECT_TRUE(result.body.isEmpty()) << row.name;
+        if (row.problem != nullptr) {
+            EXPECT_TRUE(result.problem.contains(QString::fromUtf8(row.problem)))
+                << row.name << ": " << result.problem.toStdString();
+        }
+    }
+}
+
+TEST_F(FetchTest, ServerThatNeverFinishesIsGivenUpAtTheWholeFetchsBound)
+{
+    // A byte every fifth of a second: never silent for the idle bound.
+    FetchRequest request;
+    request.url = SubscriptionUrl(Http(QStringLiteral("x/trickle/60"))).value_or(QUrl());
+    request.idle = std::chrono::seconds(30);
+    request.total = std::chrono::seconds(2);
+    const FetchResult result = FetchAndWait(request);
+    EXPECT_EQ(result.outcome, FetchResult::Outcome::Failed);
+    EXPECT_TRUE(result.problem.contains(QStringLiteral("longer than 2 seconds"))) << result.problem.toStdString();
+    EXPECT_TRUE(result.body.isEmpty());
+}
+
 TEST_F(FetchTest, BodiesOverTheLimitAreRefused)
 {
     for (const QString& path : {QStringLiteral("x/big/5242880"), QStringLiteral("x/unannounced/5242880")}) {
@@ -126,6 +169,57 @@ TEST_F(FetchTest, BodiesOverTheLimitAreRefused)
     }
     // 4 MB less a little is taken.
     EXPECT_EQ(Fetch(Http(QStringLiteral("x/big/4000000"))).outcome, FetchResult::Outcome::Fetched);
+}
+
+// What a fetched body's own lines say of the calendar: its name and how often
+// it wants to be fetched, folded and escaped as iCalendar writes them.
+TEST(SubscriptionCopyTest, HeadingOfTheCalendar)
+{
+    struct Row {
+        const char* name;
+        QByteArray head;   // the calendar's lines before its event
+        const char* calendarName;
+        std::int64_t refreshSeconds;
+    };
+    const Row rows[] = {
+        {"nothing said", "", "", 0},
+        {"folded and escaped name", "X-WR-CALNAME:ACME\\, closing\r\n  days\r\n", "ACME, closing days", 0},
+        {"published TTL", "X-PUBLISHED-TTL:PT6H\r\n", "", 6 * 3600},
+        {"refresh interval before the TTL", "X-PUBLISHED-TTL:PT6H\r\nREFRESH-INTERVAL;VALUE=DURATION:P1D\r\n", "",
+         86400},
+        {"bad and negative durations", "REFRESH-INTERVAL;VALUE=DURATION:soon\r\nX-PUBLISHED-TTL:-PT1H\r\n", "", 0},
+    };
+    for (const Row& row : rows) {
+        const QByteArray body = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//t//EN\r\n" + row.head +
+                                "BEGIN:VEVENT\r\nUID:a\r\nX-WR-CALNAME:Not the calendar's\r\n"
+                                "X-PUBLISHED-TTL:PT2H\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+        const CalendarHeading heading = ReadCalendarHeading(body);
+        EXPECT_EQ(heading.name.toStdString(), row.calendarName) << row.name;
+        EXPECT_EQ(heading.refreshSeconds, row.refreshSeconds) << row.name;
+    }
+}
+
+TEST(SubscriptionCopyTest, CutOffBodyIsRefused)
+{
+    const auto read = [](const QByteArray& body) {
+        return ReadSubscriptionCopy(body, YearSpan{2027, 2027}, {},
+                                    [](QByteArrayView bytes, YearSpan span, const HolidayCalendarProgress& progress) {
+                                        return ReadHolidayCalendar(bytes, span, progress);
+                                    });
+    };
+    const std::variant<SubscriptionCopy, QString> whole = read(kFeed);
+    ASSERT_TRUE(std::holds_alternative<SubscriptionCopy>(whole)) << std::get<QString>(whole).toStdString();
+    EXPECT_EQ(std::get<SubscriptionCopy>(whole).days, std::vector<Holiday>{Holiday(CalendarDate::fromYmd(2027, 1, 4), "Closed")});
+    // Cut after its event, and in lower case: refused as cut off.
+    for (const QByteArray& cut : {kFeed.first(kFeed.indexOf("END:VCALENDAR")), kFeed.toLower().chopped(4)}) {
+        const std::variant<SubscriptionCopy, QString> got = read(cut);
+        ASSERT_TRUE(std::holds_alternative<QString>(got));
+        EXPECT_TRUE(std::get<QString>(got).contains(QStringLiteral("cut off"))) << std::get<QString>(got).toStdString();
+    }
+    // A whole calendar in lower case is not taken for a cut one.
+    const std::variant<SubscriptionCopy, QString> lower = read(kFeed.toLower());
+    EXPECT_TRUE(std::holds_alternative<SubscriptionCopy>(lower) ||
+                !std::get<QString>(lower).contains(QStringLiteral("cut off")));
 }
 
 TEST(SubscriptionUrlTest, SchemesAndAddresses)

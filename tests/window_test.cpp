@@ -208,11 +208,13 @@ TEST_F(WindowTest, StartsWithHiddenMarkersAndEmptyBoxes)
         EXPECT_TRUE(text(n)->isVisible());
     }
     // Every control but the two markers and the settings file's notice
-    // (there is no file) is on screen.
+    // (there is no file) is on screen; the month view's menu is a window of
+    // its own, shown when asked for.
     QWidget* notice = control("SettingsFileNotice");
     EXPECT_TRUE(notice->isHidden());
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (w->objectName().isEmpty() || w == marker(0) || w == marker(1) || notice->isAncestorOf(w) || w == notice)
+        if (w->objectName().isEmpty() || w->isWindow() || w == marker(0) || w == marker(1) ||
+            notice->isAncestorOf(w) || w == notice)
             continue;
         SCOPED_TRACE(w->objectName().toStdString());
         EXPECT_TRUE(w->isVisible());

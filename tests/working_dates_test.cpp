@@ -19,7 +19,7 @@ namespace daytab {
 inline void PrintTo(const DayStatus& s, std::ostream* os)
 {
     *os << "{kind " << static_cast<int>(s.kind) << ", \"" << s.name << "\", observed " << s.observed << ", made up "
-        << s.madeUp << "}";
+        << s.madeUp << ", source \"" << s.source << "\"}";
 }
 
 namespace {
@@ -48,6 +48,7 @@ struct StatusCase {
     std::vector<CalendarDate> workingDates;
     std::vector<CalendarDate> holidays;
     DayStatus expected;
+    std::vector<CalendarDate> subscribed{};   // the days of a subscription "ACME", each named "Closed"
 };
 
 void PrintTo(const StatusCase& c, std::ostream* os)
@@ -64,6 +65,13 @@ TEST_P(DayStatusOfWorkingDates, TellsTheKindsApart)
     state.WorkingDates = c.workingDates;
     for (const CalendarDate h : c.holidays)
         AddHoliday(state, h, "Mine");
+    if (!c.subscribed.empty()) {
+        Subscription acme;
+        acme.name = "ACME";
+        for (const CalendarDate d : c.subscribed)
+            acme.days.emplace_back(d, "Closed");
+        state.Subscriptions.push_back(acme);
+    }
     const WorkingCalendar calendar(state);
     EXPECT_EQ(calendar.status(c.date), c.expected);
     EXPECT_EQ(calendar.isWorkingDay(c.date), c.expected.working());
@@ -72,19 +80,35 @@ TEST_P(DayStatusOfWorkingDates, TellsTheKindsApart)
 INSTANTIATE_TEST_SUITE_P(
     WorkingDates, DayStatusOfWorkingDates,
     ::testing::Values(
-        StatusCase{"PlainSaturday", D(2026, 2, 7), {}, {}, {DayKind::Weekend, {}}},
-        StatusCase{"MySaturday", D(2026, 2, 7), {D(2026, 2, 7)}, {}, {DayKind::WorkedWeekend, {}}},
-        StatusCase{"RegionMakeUpSaturday", D(2026, 2, 14), {}, {}, {DayKind::WorkedWeekend, {}, false, true}},
-        StatusCase{"MakeUpDayThatIsMineToo", D(2026, 2, 14), {D(2026, 2, 14)}, {}, {DayKind::WorkedWeekend, {}, false, true}},
-        StatusCase{"RegionHolidayOnMonday", D(2026, 2, 16), {}, {}, {DayKind::RegionHoliday, "Spring Festival"}},
+        StatusCase{"PlainSaturday", D(2026, 2, 7), {}, {}, {.kind = DayKind::Weekend}},
+        StatusCase{"MySaturday", D(2026, 2, 7), {D(2026, 2, 7)}, {}, {.kind = DayKind::WorkedWeekend}},
+        StatusCase{"RegionMakeUpSaturday", D(2026, 2, 14), {}, {}, {.kind = DayKind::WorkedWeekend, .madeUp = true}},
+        StatusCase{"MakeUpDayThatIsMineToo", D(2026, 2, 14), {D(2026, 2, 14)}, {},
+                   {.kind = DayKind::WorkedWeekend, .madeUp = true}},
+        StatusCase{"RegionHolidayOnMonday", D(2026, 2, 16), {}, {}, {.kind = DayKind::RegionHoliday, .name = "Spring Festival"}},
         StatusCase{"WorkedRegionHolidayOnMonday", D(2026, 2, 16), {D(2026, 2, 16)}, {},
-                   {DayKind::WorkedHoliday, "Spring Festival"}},
+                   {.kind = DayKind::WorkedHoliday, .name = "Spring Festival"}},
         StatusCase{"WorkedRegionHolidayOnSaturday", D(2026, 2, 21), {D(2026, 2, 21)}, {},
-                   {DayKind::WorkedHoliday, "Lantern Day"}},
+                   {.kind = DayKind::WorkedHoliday, .name = "Lantern Day"}},
         StatusCase{"MyHolidayBeatsMyWorkingDate", D(2026, 2, 7), {D(2026, 2, 7)}, {D(2026, 2, 7)},
-                   {DayKind::Holiday, "Mine"}},
-        StatusCase{"MyHolidayBeatsTheRegionsMakeUpDay", D(2026, 2, 28), {}, {D(2026, 2, 28)}, {DayKind::Holiday, "Mine"}},
-        StatusCase{"WorkingDateOnAWorkingWeekdayIsPlain", D(2026, 2, 10), {D(2026, 2, 10)}, {}, {DayKind::Working, {}}}),
+                   {.kind = DayKind::Holiday, .name = "Mine"}},
+        StatusCase{"MyHolidayBeatsTheRegionsMakeUpDay", D(2026, 2, 28), {}, {D(2026, 2, 28)},
+                   {.kind = DayKind::Holiday, .name = "Mine"}},
+        StatusCase{"WorkingDateOnAWorkingWeekdayIsPlain", D(2026, 2, 10), {D(2026, 2, 10)}, {}, {.kind = DayKind::Working}},
+        StatusCase{"SubscribedDayOnAWednesday", D(2026, 2, 18), {}, {},
+                   {.kind = DayKind::SubscribedHoliday, .name = "Closed", .source = "ACME"}, {D(2026, 2, 18)}},
+        StatusCase{"SubscribedDayOnASaturday", D(2026, 2, 7), {}, {},
+                   {.kind = DayKind::SubscribedHoliday, .name = "Closed", .source = "ACME"}, {D(2026, 2, 7)}},
+        StatusCase{"MyHolidayBeatsASubscribedDay", D(2026, 2, 18), {}, {D(2026, 2, 18)},
+                   {.kind = DayKind::Holiday, .name = "Mine"}, {D(2026, 2, 18)}},
+        StatusCase{"MyWorkingDateBeatsASubscribedDay", D(2026, 2, 18), {D(2026, 2, 18)}, {}, {.kind = DayKind::Working},
+                   {D(2026, 2, 18)}},
+        StatusCase{"MyWorkingSaturdayBeatsASubscribedDay", D(2026, 2, 7), {D(2026, 2, 7)}, {},
+                   {.kind = DayKind::WorkedWeekend}, {D(2026, 2, 7)}},
+        StatusCase{"MakeUpDayBeatsASubscribedDay", D(2026, 2, 14), {}, {},
+                   {.kind = DayKind::WorkedWeekend, .madeUp = true}, {D(2026, 2, 14)}},
+        StatusCase{"RegionHolidayBeatsASubscribedDay", D(2026, 2, 16), {}, {},
+                   {.kind = DayKind::RegionHoliday, .name = "Spring Festival"}, {D(2026, 2, 16)}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The make-up days and the user's working dates move the answers as working

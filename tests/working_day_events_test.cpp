@@ -33,15 +33,6 @@ std::string DayEvent(const std::string& uid, const std::string& first, int days,
 
 constexpr YearSpan k2026{2026, 2026};
 
-std::vector<CalendarDate> Days(const std::vector<DateRun>& runs)
-{
-    std::vector<CalendarDate> days;
-    for (const DateRun& run : runs)
-        for (CalendarDate d = run.first; d <= run.last; d = d + std::chrono::days{1})
-            days.push_back(d);
-    return days;
-}
-
 struct NameCase {
     const char* name;
     const char* summary;
@@ -85,7 +76,7 @@ TEST(WorkingDayEvents, SplitTakesTheMarkedDaysOutOfTheHolidays)
         off.push_back(Ymd(2026, 2, day));
     for (int day : {1, 2, 4, 5})
         off.push_back(Ymd(2026, 5, day));
-    EXPECT_EQ(Days(split.holidays.runs), off);
+    EXPECT_EQ(DaysOf(split.holidays.runs), off);
     EXPECT_EQ(split.holidays.dateCount, static_cast<std::int64_t>(off.size()));
     for (const NamedRun& named : split.holidays.named)
         EXPECT_FALSE(named.working) << named.name.toStdString();

@@ -114,6 +114,11 @@ std::string Describe(const CalendarState& state, CalendarDate start)
     os << " }, make-up days {";
     for (const CalendarDate d : state.Region.makeUpDays())
         os << ' ' << Show(d);
+    for (const Subscription& subscription : state.Subscriptions) {
+        os << " }, subscribed " << subscription.name << " {";
+        for (const Holiday& h : subscription.days)
+            os << ' ' << Show(h.date);
+    }
     os << " }, start " << Show(start);
     return os.str();
 }
@@ -480,61 +485,121 @@ TEST(WorkingDays, RandomCalendarsWithARegionSameAsStepping)
     }
 }
 
-// Working dates and a region's make-up days besides the list and the
-// region's holidays: runs of each near the start, many on weekend days, some
-// on the list's dates (which stay holidays) and some on the region's
-// holidays (which are then worked), so that a working date counted on a
-// working weekday, a worked holiday still taken away, or a make-up day that
-// beats a listed holiday shows in the answers.
-TEST(WorkingDays, RandomCalendarsWithWorkingDatesSameAsStepping)
+// Dates near the start: `dates` and runs of days after the start until there
+// are `total`, ascending, each once.
+std::vector<CalendarDate> DatesNear(std::mt19937& random, CalendarDate start, int total, std::vector<CalendarDate> dates)
 {
-    constexpr std::uint32_t kSeed = 38;
-    std::mt19937 random(kSeed);
     const auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
-    constexpr int kCalendars = 300;
-    for (int index = 0; index < kCalendars; ++index) {
-        RandomCalendar c = MakeRandomCalendar(random);
-        const auto near = [&](int total, std::vector<CalendarDate> dates) {
-            while (static_cast<int>(dates.size()) < total) {
-                const int centre = uniform(-30, 3000), run = uniform(1, 6);
-                for (int i = 0; i < run; ++i)
-                    if (const CalendarDate d = c.start + days{centre + i}; !d.isNull())
-                        dates.push_back(d);
-            }
-            std::sort(dates.begin(), dates.end());
-            dates.erase(std::unique(dates.begin(), dates.end()), dates.end());
-            return dates;
-        };
-        std::vector<CalendarDate> fromList;
-        for (int i = 1; i <= c.state.HolidayCount; ++i)
-            if (uniform(0, 3) == 0)
-                fromList.push_back(c.state.Holidays[i].date);
-        const std::vector<CalendarDate> regionDays = near(uniform(0, 300), fromList);
-        std::vector<RegionHoliday> holidays;
-        for (const CalendarDate d : regionDays)
-            holidays.push_back({d, {{"Holiday", false}}});
-        std::vector<CalendarDate> seeds = fromList;
-        for (const CalendarDate d : regionDays)
-            if (uniform(0, 4) == 0)
-                seeds.push_back(d);
-        std::vector<CalendarDate> worked = near(uniform(0, 100), seeds);
-        std::shuffle(worked.begin(), worked.end(), random);
-        const auto split = worked.begin() + uniform(0, static_cast<int>(worked.size()));
-        std::vector<CalendarDate> mine(worked.begin(), split), madeUp(split, worked.end());
-        std::sort(mine.begin(), mine.end());
-        std::sort(madeUp.begin(), madeUp.end());
-        c.state.WorkingDates = mine;
-        c.state.Region.code = "XX";
-        c.state.Region.days = std::make_shared<const std::vector<RegionHoliday>>(std::move(holidays));
-        c.state.Region.workdays = std::make_shared<const std::vector<CalendarDate>>(std::move(madeUp));
+    while (static_cast<int>(dates.size()) < total) {
+        const int centre = uniform(-30, 3000), run = uniform(1, 6);
+        for (int i = 0; i < run; ++i)
+            if (const CalendarDate d = start + days{centre + i}; !d.isNull())
+                dates.push_back(d);
+    }
+    std::sort(dates.begin(), dates.end());
+    dates.erase(std::unique(dates.begin(), dates.end()), dates.end());
+    return dates;
+}
+
+// A random calendar with working dates and a region's holidays and make-up
+// days besides the list: runs of each near the start, many on weekend days,
+// some on the list's dates and some on the region's holidays.
+RandomCalendar MakeRandomCalendarWithWorkingDates(std::mt19937& random)
+{
+    const auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    RandomCalendar c = MakeRandomCalendar(random);
+    std::vector<CalendarDate> fromList;
+    for (int i = 1; i <= c.state.HolidayCount; ++i)
+        if (uniform(0, 3) == 0)
+            fromList.push_back(c.state.Holidays[i].date);
+    const std::vector<CalendarDate> regionDays = DatesNear(random, c.start, uniform(0, 300), fromList);
+    std::vector<RegionHoliday> holidays;
+    for (const CalendarDate d : regionDays)
+        holidays.push_back({d, {{"Holiday", false}}});
+    std::vector<CalendarDate> seeds = fromList;
+    for (const CalendarDate d : regionDays)
+        if (uniform(0, 4) == 0)
+            seeds.push_back(d);
+    std::vector<CalendarDate> worked = DatesNear(random, c.start, uniform(0, 100), seeds);
+    std::shuffle(worked.begin(), worked.end(), random);
+    const auto split = worked.begin() + uniform(0, static_cast<int>(worked.size()));
+    std::vector<CalendarDate> mine(worked.begin(), split), madeUp(split, worked.end());
+    std::sort(mine.begin(), mine.end());
+    std::sort(madeUp.begin(), madeUp.end());
+    c.state.WorkingDates = mine;
+    c.state.Region.code = "XX";
+    c.state.Region.days = std::make_shared<const std::vector<RegionHoliday>>(std::move(holidays));
+    c.state.Region.workdays = std::make_shared<const std::vector<CalendarDate>>(std::move(madeUp));
+    return c;
+}
+
+// Compares `kCalendars` calendars that `make` draws with the definition,
+// each with counts up to 600 and for every fourth one up to the limit.
+template <typename Make>
+void ExpectRandomCalendarsSameAsStepping(std::uint32_t seed, int calendars, Make make)
+{
+    std::mt19937 random(seed);
+    const auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    for (int index = 0; index < calendars; ++index) {
+        const RandomCalendar c = make(random);
         std::vector<int> counts{-1, 0, 1, 2, index % 4 == 0 ? 32767 : 600};
         for (int i = 0; i < 10; ++i)
             counts.push_back(uniform(1, 600));
-        SCOPED_TRACE("seed " + std::to_string(kSeed) + ", calendar " + std::to_string(index));
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", calendar " + std::to_string(index));
         ExpectSameAsDefinition(c.state, c.start, counts);
-        if (HasFatalFailure())
+        if (::testing::Test::HasFatalFailure())
             return;
     }
+}
+
+// Working dates and a region's make-up days besides the list and the
+// region's holidays, so that a working date counted on a working weekday, a
+// worked holiday still taken away, or a make-up day that beats a listed
+// holiday shows in the answers.
+TEST(WorkingDays, RandomCalendarsWithWorkingDatesSameAsStepping)
+{
+    ExpectRandomCalendarsSameAsStepping(38, 300, MakeRandomCalendarWithWorkingDates);
+}
+
+// The same with two subscriptions besides: their days in runs near the
+// start, some on the list's dates, the region's holidays and the working
+// dates (which beat them), and some on both subscriptions, so that a
+// subscribed day counted twice, one taken away on a weekend day or one that
+// beats a working date shows in the answers.
+TEST(WorkingDays, RandomCalendarsWithSubscriptionsSameAsStepping)
+{
+    ExpectRandomCalendarsSameAsStepping(44, 300, [](std::mt19937& random) {
+        const auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+        RandomCalendar c = MakeRandomCalendarWithWorkingDates(random);
+        std::vector<CalendarDate> seeds;
+        for (const std::span<const CalendarDate> dates : {std::span<const CalendarDate>(c.state.WorkingDates),
+                                                          c.state.Region.makeUpDays()})
+            for (const CalendarDate d : dates)
+                if (uniform(0, 2) == 0)
+                    seeds.push_back(d);
+        for (const RegionHoliday& h : c.state.Region.holidays())
+            if (uniform(0, 5) == 0)
+                seeds.push_back(h.date);
+        for (int i = 1; i <= c.state.HolidayCount; ++i)
+            if (uniform(0, 3) == 0)
+                seeds.push_back(c.state.Holidays[i].date);
+        std::vector<CalendarDate> shared;
+        for (const char* name : {"First", "Second"}) {
+            Subscription subscription;
+            subscription.name = name;
+            std::vector<CalendarDate> own = shared;
+            for (const CalendarDate d : seeds)
+                if (uniform(0, 1) == 0)
+                    own.push_back(d);
+            for (const CalendarDate d : DatesNear(random, c.start, uniform(0, 200), own)) {
+                subscription.days.emplace_back(d, name);
+                if (uniform(0, 3) == 0)
+                    shared.push_back(d);
+            }
+            c.state.Subscriptions.push_back(std::move(subscription));
+        }
+        return c;
+    });
 }
 
 } // namespace

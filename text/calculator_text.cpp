@@ -24,11 +24,12 @@ std::optional<QString> WorkDayAnswer(const CalendarState& state, const QString& 
     const std::optional<std::int16_t> count = CountFromText(countText, locale);
     if (!count)
         return ShortDateText(CalendarDate(), locale);
-    if (*count >= 0)
-        return ShortDateText(AddWorkingDays(state, NextWorkingDay(state, typed), *count), locale);
-    // Back from the last working day on or before the start.
+    // On from the first working day on or after the start, back from the
+    // last one on or before it.
     const WorkingCalendar calendar(state);
-    return ShortDateText(calendar.subtractWorkingDays(calendar.previousWorkingDay(typed), -*count), locale);
+    return ShortDateText(*count >= 0 ? calendar.addWorkingDays(calendar.nextWorkingDay(typed), *count)
+                                     : calendar.subtractWorkingDays(calendar.previousWorkingDay(typed), -*count),
+                         locale);
 }
 
 } // namespace daytab

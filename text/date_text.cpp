@@ -456,6 +456,11 @@ QString TitleOf(CalendarDate d, const QLocale& locale, const QString& format)
 
 } // namespace
 
+QString LocaleWeekdayName(int weekday, QLocale::FormatType format, const QLocale& locale)
+{
+    return locale.dayName(weekday == 1 ? Qt::Sunday : weekday - 1, format);
+}
+
 QString MonthTitle(CalendarDate d, const QLocale& locale)
 {
     //: The month title above the month view, as a date format: MMM is the

@@ -51,6 +51,10 @@ struct OtherWeekday {
 };
 std::optional<OtherWeekday> LongDateWithOtherWeekday(const QString& text, const QLocale& locale = QLocale());
 
+// The locale's name of a weekday of the calendar (1 = Sunday .. 7 =
+// Saturday; Qt counts from Monday): "Sunday", or "Sun" in the short form.
+QString LocaleWeekdayName(int weekday, QLocale::FormatType format = QLocale::LongFormat, const QLocale& locale = QLocale());
+
 // The month title, "mmm yyyy": the locale's abbreviated month name and the
 // four-digit year ("Mar 2024" in English).  The pattern is translated, so a
 // Japanese translation makes it "2024年3月".  Month names are the ones that

@@ -14,32 +14,10 @@ class RegionText {
     Q_DECLARE_TR_FUNCTIONS(daytab::RegionText)
 };
 
-} // namespace
-
-QString RegionHolidayNote(const DayStatus& status, const std::string& regionCode)
+// The marks in brackets after a region holiday's name: its kind, whether it
+// is observed or estimated, and the region's code.
+QString Marks(const DayStatus& status, const std::string& regionCode)
 {
-    if (status.kind != DayKind::RegionHoliday)
-        return {};
-    const QString name = QString::fromStdString(status.name);
-    const QString code = QString::fromStdString(regionCode);
-    if (status.observed)
-        //: A region's public holiday that stands in for one on another day,
-        //: after the date a screen reader has read: the holiday's name and the
-        //: region's code, as in "Independence Day (public holiday, observed, US)".
-        return RegionText::tr("%1 (public holiday, observed, %2)").arg(name, code);
-    //: A region's public holiday after the date a screen reader has read: the
-    //: holiday's name and the region's code, as in "Easter Monday (public
-    //: holiday, DE-BY)".
-    return RegionText::tr("%1 (public holiday, %2)").arg(name, code);
-}
-
-QString RegionHolidayDescription(CalendarDate d, const DayStatus& status, const std::string& regionCode,
-                                 const QLocale& locale)
-{
-    if (status.kind != DayKind::RegionHoliday || d.isNull())
-        return {};
-    const QString date = locale.toString(ToQDate(d), QLocale::LongFormat);
-    const QString name = QString::fromStdString(status.name);
     QStringList marks;
     switch (status.regionType) {
     case RegionDayType::Public:
@@ -65,11 +43,32 @@ QString RegionHolidayDescription(CalendarDate d, const DayStatus& status, const 
         marks << RegionText::tr("estimated");
     marks << QString::fromStdString(regionCode);
     //: Between the marks of a holiday in brackets: "public holiday, observed, US".
-    const QString separator = RegionText::tr(", ");
+    return marks.join(RegionText::tr(", "));
+}
+
+} // namespace
+
+QString RegionHolidayNote(const DayStatus& status, const std::string& regionCode)
+{
+    if (status.kind != DayKind::RegionHoliday)
+        return {};
+    //: A region's holiday after the date a screen reader has read: its name
+    //: and its marks, as in "Easter Monday (public holiday, DE-BY)" or
+    //: "Christmas Eve (bank holiday, DE)".
+    return RegionText::tr("%1 (%2)").arg(QString::fromStdString(status.name), Marks(status, regionCode));
+}
+
+QString RegionHolidayDescription(CalendarDate d, const DayStatus& status, const std::string& regionCode,
+                                 const QLocale& locale)
+{
+    if (status.kind != DayKind::RegionHoliday || d.isNull())
+        return {};
     //: The long date, the holiday's name and its marks, as in "Monday, 29
     //: March 2027: Easter Monday (public holiday, DE-BY)" or "Monday, 5 July
     //: 2027: Independence Day (public holiday, observed, US)".
-    return RegionText::tr("%1: %2 (%3)").arg(date, name, marks.join(separator));
+    return RegionText::tr("%1: %2 (%3)")
+        .arg(locale.toString(ToQDate(d), QLocale::LongFormat), QString::fromStdString(status.name),
+             Marks(status, regionCode));
 }
 
 } // namespace daytab

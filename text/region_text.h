@@ -24,8 +24,8 @@ QString RegionHolidayDescription(CalendarDate d, const DayStatus& status, const 
 
 // The same without the date, for a screen reader that reads the date as the
 // cell's name: "Easter Monday (public holiday, DE-BY)", "Independence Day
-// (public holiday, observed, US)".  Empty when the status is no region
-// holiday.
+// (public holiday, observed, US)", "Christmas Eve (bank holiday, DE)".  Empty
+// when the status is no region holiday.
 QString RegionHolidayNote(const DayStatus& status, const std::string& regionCode);
 
 } // namespace daytab

@@ -933,6 +933,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>The list of working dates is full (it holds at most 100 dates).</extracomment>
         <translation>لا يمكن إضافة المزيد من أيام العمل.</translation>
     </message>
+    <message>
+        <source>Holiday List…</source>
+        <translation>قائمة العطلات…</translation>
+    </message>
 </context>
 <context>
     <name>daytab::FileQuestions</name>
@@ -1394,14 +1398,6 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>تصدير العطلات إلى ملف تقويم</translation>
     </message>
     <message>
-        <source>Public Holidays…</source>
-        <translation>العطلات الرسمية…</translation>
-    </message>
-    <message>
-        <source>Holiday List…</source>
-        <translation>قائمة العطلات…</translation>
-    </message>
-    <message>
         <source>1 holiday added.</source>
         <extracomment>Told to a screen reader once an import has added its dates.</extracomment>
         <translation>أُضيفت عطلة واحدة.</translation>
@@ -1620,6 +1616,14 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
 </context>
 <context>
+    <name>daytab::KeyHelp</name>
+    <message>
+        <source>, </source>
+        <extracomment>Between two keys of one line in the list of keyboard shortcuts.</extracomment>
+        <translation>، </translation>
+    </message>
+</context>
+<context>
     <name>daytab::LockWait</name>
     <message>
         <source>Save goes on as soon as it has finished.</source>
@@ -1645,6 +1649,38 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>, </source>
         <extracomment>What parts the items of a list inside a message, such as line numbers (&quot;3, 7, 12&quot;): a comma and a blank in English.</extracomment>
         <translation>، </translation>
+    </message>
+</context>
+<context>
+    <name>daytab::MonthViewKeys</name>
+    <message>
+        <source>The day before or after; in the weekday row, the weekday beside</source>
+        <translation>اليوم السابق أو التالي؛ وفي صف أيام الأسبوع، اليوم المجاور</translation>
+    </message>
+    <message>
+        <source>The same weekday a week before or after; up from the first week, the weekday row</source>
+        <translation>اليوم نفسه من الأسبوع السابق أو التالي؛ وإلى الأعلى من الأسبوع الأول، صف أيام الأسبوع</translation>
+    </message>
+    <message>
+        <source>The month before or after</source>
+        <translation>الشهر السابق أو التالي</translation>
+    </message>
+    <message>
+        <source>The year before or after</source>
+        <translation>السنة السابقة أو التالية</translation>
+    </message>
+    <message>
+        <source>The first or last day of the month</source>
+        <translation>أول يوم في الشهر أو آخر يوم فيه</translation>
+    </message>
+    <message>
+        <source>Selects the day or the weekday, as a click does</source>
+        <translation>يحدد اليوم أو يوم الأسبوع، كما تفعل النقرة</translation>
+    </message>
+    <message>
+        <source>Opens the month view&apos;s menu</source>
+        <extracomment>In the list of keyboard shortcuts: what the Menu key and Shift+F10 do.</extracomment>
+        <translation>يفتح قائمة عرض الشهر</translation>
     </message>
 </context>
 <context>
@@ -1818,19 +1854,13 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>A day in the list of a region&apos;s holidays: %1 is the short weekday (&quot;Mon&quot;), %2 the date in the short form (&quot;3/29/2027&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Public Holidays…</source>
+        <translation>العطلات الرسمية…</translation>
+    </message>
 </context>
 <context>
     <name>daytab::RegionText</name>
-    <message>
-        <source>%1 (public holiday, observed, %2)</source>
-        <extracomment>A region&apos;s public holiday that stands in for one on another day, after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Independence Day (public holiday, observed, US)&quot;.</extracomment>
-        <translation>%1 (عطلة رسمية، بديلة، %2)</translation>
-    </message>
-    <message>
-        <source>%1 (public holiday, %2)</source>
-        <extracomment>A region&apos;s public holiday after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
-        <translation>%1 (عطلة رسمية، %2)</translation>
-    </message>
     <message>
         <source>public holiday</source>
         <translation>عطلة رسمية</translation>
@@ -1864,6 +1894,11 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>%1: %2 (%3)</source>
         <extracomment>The long date, the holiday&apos;s name and its marks, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot; or &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
         <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A region&apos;s holiday after the date a screen reader has read: its name and its marks, as in &quot;Easter Monday (public holiday, DE-BY)&quot; or &quot;Christmas Eve (bank holiday, DE)&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -925,6 +925,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>The list of working dates is full (it holds at most 100 dates).</extracomment>
         <translation>No se pueden añadir más días laborables.</translation>
     </message>
+    <message>
+        <source>Holiday List…</source>
+        <translation>Lista de festivos…</translation>
+    </message>
 </context>
 <context>
     <name>daytab::FileQuestions</name>
@@ -1354,14 +1358,6 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Exportar festivos a un archivo de calendario</translation>
     </message>
     <message>
-        <source>Public Holidays…</source>
-        <translation>Días festivos…</translation>
-    </message>
-    <message>
-        <source>Holiday List…</source>
-        <translation>Lista de festivos…</translation>
-    </message>
-    <message>
         <source>1 holiday added.</source>
         <extracomment>Told to a screen reader once an import has added its dates.</extracomment>
         <translation>Se añadió 1 festivo.</translation>
@@ -1564,6 +1560,14 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
 </context>
 <context>
+    <name>daytab::KeyHelp</name>
+    <message>
+        <source>, </source>
+        <extracomment>Between two keys of one line in the list of keyboard shortcuts.</extracomment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>daytab::LockWait</name>
     <message>
         <source>Save goes on as soon as it has finished.</source>
@@ -1589,6 +1593,38 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>, </source>
         <extracomment>What parts the items of a list inside a message, such as line numbers (&quot;3, 7, 12&quot;): a comma and a blank in English.</extracomment>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>daytab::MonthViewKeys</name>
+    <message>
+        <source>The day before or after; in the weekday row, the weekday beside</source>
+        <translation>El día anterior o el siguiente; en la fila de los días de la semana, el día de al lado</translation>
+    </message>
+    <message>
+        <source>The same weekday a week before or after; up from the first week, the weekday row</source>
+        <translation>El mismo día de la semana, una semana antes o después; hacia arriba desde la primera semana, la fila de los días de la semana</translation>
+    </message>
+    <message>
+        <source>The month before or after</source>
+        <translation>El mes anterior o el siguiente</translation>
+    </message>
+    <message>
+        <source>The year before or after</source>
+        <translation>El año anterior o el siguiente</translation>
+    </message>
+    <message>
+        <source>The first or last day of the month</source>
+        <translation>El primer o el último día del mes</translation>
+    </message>
+    <message>
+        <source>Selects the day or the weekday, as a click does</source>
+        <translation>Selecciona el día o el día de la semana, como un clic</translation>
+    </message>
+    <message>
+        <source>Opens the month view&apos;s menu</source>
+        <extracomment>In the list of keyboard shortcuts: what the Menu key and Shift+F10 do.</extracomment>
+        <translation>Abre el menú de la vista del mes</translation>
     </message>
 </context>
 <context>
@@ -1762,19 +1798,13 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>A day in the list of a region&apos;s holidays: %1 is the short weekday (&quot;Mon&quot;), %2 the date in the short form (&quot;3/29/2027&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Public Holidays…</source>
+        <translation>Días festivos…</translation>
+    </message>
 </context>
 <context>
     <name>daytab::RegionText</name>
-    <message>
-        <source>%1 (public holiday, observed, %2)</source>
-        <extracomment>A region&apos;s public holiday that stands in for one on another day, after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Independence Day (public holiday, observed, US)&quot;.</extracomment>
-        <translation>%1 (día festivo, trasladado, %2)</translation>
-    </message>
-    <message>
-        <source>%1 (public holiday, %2)</source>
-        <extracomment>A region&apos;s public holiday after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
-        <translation>%1 (día festivo, %2)</translation>
-    </message>
     <message>
         <source>public holiday</source>
         <translation>día festivo</translation>
@@ -1808,6 +1838,11 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>%1: %2 (%3)</source>
         <extracomment>The long date, the holiday&apos;s name and its marks, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot; or &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
         <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A region&apos;s holiday after the date a screen reader has read: its name and its marks, as in &quot;Easter Monday (public holiday, DE-BY)&quot; or &quot;Christmas Eve (bank holiday, DE)&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -923,6 +923,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>The list of working dates is full (it holds at most 100 dates).</extracomment>
         <translation>これ以上営業日を追加できません。</translation>
     </message>
+    <message>
+        <source>Holiday List…</source>
+        <translation>休日の一覧…</translation>
+    </message>
 </context>
 <context>
     <name>daytab::FileQuestions</name>
@@ -1344,14 +1348,6 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>休日をカレンダーファイルにエクスポート</translation>
     </message>
     <message>
-        <source>Public Holidays…</source>
-        <translation>祝日…</translation>
-    </message>
-    <message>
-        <source>Holiday List…</source>
-        <translation>休日の一覧…</translation>
-    </message>
-    <message>
         <source>1 holiday added.</source>
         <extracomment>Told to a screen reader once an import has added its dates.</extracomment>
         <translation>休日を1件追加しました。</translation>
@@ -1550,6 +1546,14 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
 </context>
 <context>
+    <name>daytab::KeyHelp</name>
+    <message>
+        <source>, </source>
+        <extracomment>Between two keys of one line in the list of keyboard shortcuts.</extracomment>
+        <translation>、</translation>
+    </message>
+</context>
+<context>
     <name>daytab::LockWait</name>
     <message>
         <source>Save goes on as soon as it has finished.</source>
@@ -1575,6 +1579,38 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>, </source>
         <extracomment>What parts the items of a list inside a message, such as line numbers (&quot;3, 7, 12&quot;): a comma and a blank in English.</extracomment>
         <translation>、</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::MonthViewKeys</name>
+    <message>
+        <source>The day before or after; in the weekday row, the weekday beside</source>
+        <translation>前日または翌日。曜日の行では隣の曜日</translation>
+    </message>
+    <message>
+        <source>The same weekday a week before or after; up from the first week, the weekday row</source>
+        <translation>前週または翌週の同じ曜日。最初の週から上へは曜日の行</translation>
+    </message>
+    <message>
+        <source>The month before or after</source>
+        <translation>前月または翌月</translation>
+    </message>
+    <message>
+        <source>The year before or after</source>
+        <translation>前年または翌年</translation>
+    </message>
+    <message>
+        <source>The first or last day of the month</source>
+        <translation>月の最初または最後の日</translation>
+    </message>
+    <message>
+        <source>Selects the day or the weekday, as a click does</source>
+        <translation>クリックと同じく、日または曜日を選択します</translation>
+    </message>
+    <message>
+        <source>Opens the month view&apos;s menu</source>
+        <extracomment>In the list of keyboard shortcuts: what the Menu key and Shift+F10 do.</extracomment>
+        <translation>月表示のメニューを開きます</translation>
     </message>
 </context>
 <context>
@@ -1748,19 +1784,13 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>A day in the list of a region&apos;s holidays: %1 is the short weekday (&quot;Mon&quot;), %2 the date in the short form (&quot;3/29/2027&quot;).</extracomment>
         <translation>%2（%1）</translation>
     </message>
+    <message>
+        <source>Public Holidays…</source>
+        <translation>祝日…</translation>
+    </message>
 </context>
 <context>
     <name>daytab::RegionText</name>
-    <message>
-        <source>%1 (public holiday, observed, %2)</source>
-        <extracomment>A region&apos;s public holiday that stands in for one on another day, after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Independence Day (public holiday, observed, US)&quot;.</extracomment>
-        <translation>%1（祝日・振替、%2）</translation>
-    </message>
-    <message>
-        <source>%1 (public holiday, %2)</source>
-        <extracomment>A region&apos;s public holiday after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
-        <translation>%1（祝日、%2）</translation>
-    </message>
     <message>
         <source>public holiday</source>
         <translation>祝日</translation>
@@ -1794,6 +1824,11 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>%1: %2 (%3)</source>
         <extracomment>The long date, the holiday&apos;s name and its marks, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot; or &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
         <translation>%1：%2（%3）</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A region&apos;s holiday after the date a screen reader has read: its name and its marks, as in &quot;Easter Monday (public holiday, DE-BY)&quot; or &quot;Christmas Eve (bank holiday, DE)&quot;.</extracomment>
+        <translation>%1（%2）</translation>
     </message>
 </context>
 <context>

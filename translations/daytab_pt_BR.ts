@@ -925,6 +925,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>The list of working dates is full (it holds at most 100 dates).</extracomment>
         <translation>Não é possível adicionar mais dias úteis.</translation>
     </message>
+    <message>
+        <source>Holiday List…</source>
+        <translation>Lista de feriados…</translation>
+    </message>
 </context>
 <context>
     <name>daytab::FileQuestions</name>
@@ -1354,14 +1358,6 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Exportar feriados para arquivo de calendário</translation>
     </message>
     <message>
-        <source>Public Holidays…</source>
-        <translation>Feriados…</translation>
-    </message>
-    <message>
-        <source>Holiday List…</source>
-        <translation>Lista de feriados…</translation>
-    </message>
-    <message>
         <source>1 holiday added.</source>
         <extracomment>Told to a screen reader once an import has added its dates.</extracomment>
         <translation>1 feriado adicionado.</translation>
@@ -1564,6 +1560,14 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
 </context>
 <context>
+    <name>daytab::KeyHelp</name>
+    <message>
+        <source>, </source>
+        <extracomment>Between two keys of one line in the list of keyboard shortcuts.</extracomment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>daytab::LockWait</name>
     <message>
         <source>Save goes on as soon as it has finished.</source>
@@ -1589,6 +1593,38 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>, </source>
         <extracomment>What parts the items of a list inside a message, such as line numbers (&quot;3, 7, 12&quot;): a comma and a blank in English.</extracomment>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>daytab::MonthViewKeys</name>
+    <message>
+        <source>The day before or after; in the weekday row, the weekday beside</source>
+        <translation>O dia anterior ou o seguinte; na linha dos dias da semana, o dia ao lado</translation>
+    </message>
+    <message>
+        <source>The same weekday a week before or after; up from the first week, the weekday row</source>
+        <translation>O mesmo dia da semana, uma semana antes ou depois; para cima a partir da primeira semana, a linha dos dias da semana</translation>
+    </message>
+    <message>
+        <source>The month before or after</source>
+        <translation>O mês anterior ou o seguinte</translation>
+    </message>
+    <message>
+        <source>The year before or after</source>
+        <translation>O ano anterior ou o seguinte</translation>
+    </message>
+    <message>
+        <source>The first or last day of the month</source>
+        <translation>O primeiro ou o último dia do mês</translation>
+    </message>
+    <message>
+        <source>Selects the day or the weekday, as a click does</source>
+        <translation>Seleciona o dia ou o dia da semana, como um clique</translation>
+    </message>
+    <message>
+        <source>Opens the month view&apos;s menu</source>
+        <extracomment>In the list of keyboard shortcuts: what the Menu key and Shift+F10 do.</extracomment>
+        <translation>Abre o menu da visão do mês</translation>
     </message>
 </context>
 <context>
@@ -1762,19 +1798,13 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>A day in the list of a region&apos;s holidays: %1 is the short weekday (&quot;Mon&quot;), %2 the date in the short form (&quot;3/29/2027&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Public Holidays…</source>
+        <translation>Feriados…</translation>
+    </message>
 </context>
 <context>
     <name>daytab::RegionText</name>
-    <message>
-        <source>%1 (public holiday, observed, %2)</source>
-        <extracomment>A region&apos;s public holiday that stands in for one on another day, after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Independence Day (public holiday, observed, US)&quot;.</extracomment>
-        <translation>%1 (feriado, transferido, %2)</translation>
-    </message>
-    <message>
-        <source>%1 (public holiday, %2)</source>
-        <extracomment>A region&apos;s public holiday after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
-        <translation>%1 (feriado, %2)</translation>
-    </message>
     <message>
         <source>public holiday</source>
         <translation>feriado</translation>
@@ -1808,6 +1838,11 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>%1: %2 (%3)</source>
         <extracomment>The long date, the holiday&apos;s name and its marks, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot; or &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
         <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A region&apos;s holiday after the date a screen reader has read: its name and its marks, as in &quot;Easter Monday (public holiday, DE-BY)&quot; or &quot;Christmas Eve (bank holiday, DE)&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

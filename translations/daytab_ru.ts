@@ -927,6 +927,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>The list of working dates is full (it holds at most 100 dates).</extracomment>
         <translation>Больше рабочих дней добавить нельзя.</translation>
     </message>
+    <message>
+        <source>Holiday List…</source>
+        <translation>Список праздников…</translation>
+    </message>
 </context>
 <context>
     <name>daytab::FileQuestions</name>
@@ -1364,14 +1368,6 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Экспорт праздников в файл календаря</translation>
     </message>
     <message>
-        <source>Public Holidays…</source>
-        <translation>Государственные праздники…</translation>
-    </message>
-    <message>
-        <source>Holiday List…</source>
-        <translation>Список праздников…</translation>
-    </message>
-    <message>
         <source>1 holiday added.</source>
         <extracomment>Told to a screen reader once an import has added its dates.</extracomment>
         <translation>Добавлен 1 праздник.</translation>
@@ -1578,6 +1574,14 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
 </context>
 <context>
+    <name>daytab::KeyHelp</name>
+    <message>
+        <source>, </source>
+        <extracomment>Between two keys of one line in the list of keyboard shortcuts.</extracomment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>daytab::LockWait</name>
     <message>
         <source>Save goes on as soon as it has finished.</source>
@@ -1603,6 +1607,38 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>, </source>
         <extracomment>What parts the items of a list inside a message, such as line numbers (&quot;3, 7, 12&quot;): a comma and a blank in English.</extracomment>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>daytab::MonthViewKeys</name>
+    <message>
+        <source>The day before or after; in the weekday row, the weekday beside</source>
+        <translation>Предыдущий или следующий день; в строке дней недели — соседний день недели</translation>
+    </message>
+    <message>
+        <source>The same weekday a week before or after; up from the first week, the weekday row</source>
+        <translation>Тот же день недели неделей раньше или позже; вверх из первой недели — строка дней недели</translation>
+    </message>
+    <message>
+        <source>The month before or after</source>
+        <translation>Предыдущий или следующий месяц</translation>
+    </message>
+    <message>
+        <source>The year before or after</source>
+        <translation>Предыдущий или следующий год</translation>
+    </message>
+    <message>
+        <source>The first or last day of the month</source>
+        <translation>Первый или последний день месяца</translation>
+    </message>
+    <message>
+        <source>Selects the day or the weekday, as a click does</source>
+        <translation>Выбирает день или день недели, как щелчок мышью</translation>
+    </message>
+    <message>
+        <source>Opens the month view&apos;s menu</source>
+        <extracomment>In the list of keyboard shortcuts: what the Menu key and Shift+F10 do.</extracomment>
+        <translation>Открывает меню вида месяца</translation>
     </message>
 </context>
 <context>
@@ -1776,19 +1812,13 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>A day in the list of a region&apos;s holidays: %1 is the short weekday (&quot;Mon&quot;), %2 the date in the short form (&quot;3/29/2027&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Public Holidays…</source>
+        <translation>Государственные праздники…</translation>
+    </message>
 </context>
 <context>
     <name>daytab::RegionText</name>
-    <message>
-        <source>%1 (public holiday, observed, %2)</source>
-        <extracomment>A region&apos;s public holiday that stands in for one on another day, after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Independence Day (public holiday, observed, US)&quot;.</extracomment>
-        <translation>%1 (государственный праздник, перенос, %2)</translation>
-    </message>
-    <message>
-        <source>%1 (public holiday, %2)</source>
-        <extracomment>A region&apos;s public holiday after the date a screen reader has read: the holiday&apos;s name and the region&apos;s code, as in &quot;Easter Monday (public holiday, DE-BY)&quot;.</extracomment>
-        <translation>%1 (государственный праздник, %2)</translation>
-    </message>
     <message>
         <source>public holiday</source>
         <translation>государственный праздник</translation>
@@ -1822,6 +1852,11 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>%1: %2 (%3)</source>
         <extracomment>The long date, the holiday&apos;s name and its marks, as in &quot;Monday, 29 March 2027: Easter Monday (public holiday, DE-BY)&quot; or &quot;Monday, 5 July 2027: Independence Day (public holiday, observed, US)&quot;.</extracomment>
         <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A region&apos;s holiday after the date a screen reader has read: its name and its marks, as in &quot;Easter Monday (public holiday, DE-BY)&quot; or &quot;Christmas Eve (bank holiday, DE)&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -23,13 +23,16 @@
 #include "ui/month_grid_geometry.h"
 #include "ui/month_view_accessible.h"
 #include "ui/month_view.h"
+#include "ui/month_view_menu.h"
 #include "ui/print_actions.h"
+#include "ui/region_dialog.h"
 #include "ui/settings_file_actions.h"
 #include "ui/settings_owner.h"
 #include "ui/subscription_actions.h"
 #include "ui/window_cascade.h"
 #include "ui/window_layout.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QIcon>
@@ -39,7 +42,6 @@
 #include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
-#include <QShortcut>
 
 namespace daytab {
 
@@ -86,16 +88,23 @@ F_Calendar::F_Calendar(QWidget* parent)
     // Whatever changes the settings, the window shows it.
     connect(settings_, &SettingsOwner::changed, this, &F_Calendar::RedrawMonthView);
     subscriptionActions_ = new SubscriptionActions(*this, *settings_, *fileActions_);
-    // Calendar files: the month view's context menu, and drops on the window
-    // and on every control in it.
-    holidayActions_ = new HolidayCalendarActions(*this, *Picture2, *settings_, *subscriptionActions_);
-    connect(holidayActions_, &HolidayCalendarActions::holidayListChosen, this, &F_Calendar::OpenHolidayList);
+    // The month view's menu, whose entries' keys work anywhere in the window.
+    menu_ = new MonthViewMenu(*this, *Picture2);
+    connect(Picture2, &MonthView::menuRequested, menu_, [this](QPoint pos, bool byKeyboard) {
+        menu_->open(pos, byKeyboard ? MonthViewMenu::Opening::ByKeyboard : MonthViewMenu::Opening::ByMouse);
+    });
+    auto* holidayList = new QAction(tr("Holiday List…"), this);
+    holidayList->setObjectName(QStringLiteral("HolidayList"));
+    holidayList->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    connect(holidayList, &QAction::triggered, this, &F_Calendar::OpenHolidayList);
+    menu_->add(MonthViewMenu::Section::HolidayList, holidayList);
+    // Calendar files: their menu entries, and drops on the window and on
+    // every control in it.
+    holidayActions_ = new HolidayCalendarActions(*this, *Picture2, *settings_, *subscriptionActions_, *menu_);
+    menu_->add(MonthViewMenu::Section::PublicHolidays, MakePublicHolidaysAction(*settings_, *this));
     auto* printActions = new PrintActions(*this, *settings_, [this] { return Picture2->today(); });
-    holidayActions_->addMenuEntries({printActions->printAction(), printActions->exportPdfAction()});
-    // Ctrl+P anywhere in the window.
-    addAction(printActions->printAction());
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this), &QShortcut::activated, this,
-            &F_Calendar::OpenHolidayList);
+    menu_->add(MonthViewMenu::Section::Print, printActions->printAction());
+    menu_->add(MonthViewMenu::Section::Print, printActions->exportPdfAction());
     // The window opens with the focus on its first tab stop, "<<", so that a
     // key pressed straight after start-up neither saves nor ends anything.
     Command1[0]->setFocus(Qt::OtherFocusReason);

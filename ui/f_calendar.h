@@ -29,6 +29,7 @@ class SettingsFileActions;
 class SettingsOwner;
 struct CalendarSettings;
 class MonthView;
+class MonthViewMenu;
 
 // The program's window: the month view with its navigation, the "Make" frame
 // that marks working and non-working days, the working-day calculator and the
@@ -97,6 +98,8 @@ public:
     void setFileFolders(const CalendarFileFolders& folders);
 
     SubscriptionActions& subscriptionActions() { return *subscriptionActions_; }
+    // The month view's context menu, which takes the window's menu entries.
+    MonthViewMenu& monthViewMenu() { return *menu_; }
 
     // The settings this window last read with Read or wrote with Save; the
     // start-up defaults before either.  Save merges against them.
@@ -149,6 +152,7 @@ private:
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
     QLineEdit* Text3 = nullptr;
+    MonthViewMenu* menu_ = nullptr;   // the month view's context menu
     HolidayCalendarActions* holidayActions_ = nullptr;
     SubscriptionActions* subscriptionActions_ = nullptr;   // subscribed calendars and their refreshes
     CalculatorAnswer* calculatorAnswer_ = nullptr;   // Text3 from Text1 and Text2

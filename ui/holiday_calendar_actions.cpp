@@ -5,11 +5,11 @@
 #include "ui/announcer.h"
 #include "ui/import_preview_dialog.h"
 #include "ui/message_box.h"
-#include "ui/month_view.h"
-#include "ui/region_dialog.h"
+#include "ui/month_view_menu.h"
 #include "ui/settings_owner.h"
 #include "ui/subscription_actions.h"
 
+#include <QAction>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -22,15 +22,13 @@
 
 namespace daytab {
 
-HolidayCalendarActions::HolidayCalendarActions(QWidget& window, MonthView& grid, SettingsOwner& settings,
-                                               SubscriptionActions& subscriptions)
+HolidayCalendarActions::HolidayCalendarActions(QWidget& window, QWidget& grid, SettingsOwner& settings,
+                                               SubscriptionActions& subscriptions, MonthViewMenu& menu)
     : QObject(&window), window_(window), grid_(grid), settings_(settings), subscriptions_(subscriptions),
       folder_(QDir::homePath())
 {
     setObjectName(QStringLiteral("HolidayCalendarActions"));
-    connect(&grid_, &MonthView::menuRequested, this, [this](QPoint pos, bool byKeyboard) {
-        showMenu(pos, byKeyboard ? MenuOpening::ByKeyboard : MenuOpening::ByMouse);
-    });
+    makeEntries(menu);
     window_.installEventFilter(this);
     window_.setAcceptDrops(true);
     // A text box takes a dropped file's name as text; a calendar file is
@@ -75,48 +73,23 @@ QString HolidayCalendarActions::DroppedCalendarFile(const QEvent* event)
     return {};
 }
 
-void HolidayCalendarActions::showMenu(QPoint pos, MenuOpening opening)
+void HolidayCalendarActions::makeEntries(MonthViewMenu& menu)
 {
-    QMenu menu(&grid_);
-    menu.setObjectName(QStringLiteral("HolidayCalendarMenu"));
-    QAction* listAction = menu.addAction(tr("Holiday List…"));
-    listAction->setObjectName(QStringLiteral("HolidayList"));
-    listAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    menu.addSeparator();
-    QAction* importAction = menu.addAction(tr("Import holidays from calendar file…"));
-    importAction->setObjectName(QStringLiteral("ImportHolidays"));
-    QAction* exportAction = menu.addAction(tr("Export holidays to calendar file…"));
-    exportAction->setObjectName(QStringLiteral("ExportHolidays"));
-    QAction* subscribeAction = menu.addAction(tr("Subscribe to Calendar…"));
-    subscribeAction->setObjectName(QStringLiteral("SubscribeToCalendar"));
+    const auto entry = [this, &menu](const QString& text, const char* name, auto handler) {
+        auto* action = new QAction(text, this);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, handler);
+        menu.add(MonthViewMenu::Section::CalendarFiles, action);
+        return action;
+    };
+    entry(tr("Import holidays from calendar file…"), "ImportHolidays", &HolidayCalendarActions::chooseImportFile);
+    entry(tr("Export holidays to calendar file…"), "ExportHolidays", &HolidayCalendarActions::chooseExportFile);
+    entry(tr("Subscribe to Calendar…"), "SubscribeToCalendar", [this] { subscriptions_.subscribe(); });
     //: Fetches the subscribed calendars again.
-    QAction* refreshAction = menu.addAction(tr("Refresh"));
-    refreshAction->setObjectName(QStringLiteral("RefreshSubscriptions"));
-    refreshAction->setEnabled(!settings_.state().Subscriptions.empty() && !subscriptions_.busy());
-    menu.addSeparator();
-    QAction* regionAction = menu.addAction(tr("Public Holidays…"));
-    regionAction->setObjectName(QStringLiteral("PublicHolidays"));
-    if (!moreEntries_.isEmpty()) {
-        menu.addSeparator();
-        menu.addActions(moreEntries_);
-    }
-    // Opened from the keyboard, the menu starts on its first entry, as a
-    // screen reader then says: the mouse opens it with none.
-    if (opening == MenuOpening::ByKeyboard)
-        QMetaObject::invokeMethod(&menu, [&menu, listAction] { menu.setActiveAction(listAction); }, Qt::QueuedConnection);
-    QAction* chosen = menu.exec(grid_.mapToGlobal(pos));
-    if (chosen == listAction)
-        emit holidayListChosen();
-    else if (chosen == regionAction)
-        ChoosePublicHolidays(settings_, window_);
-    else if (chosen == importAction)
-        chooseImportFile();
-    else if (chosen == exportAction)
-        chooseExportFile();
-    else if (chosen == subscribeAction)
-        subscriptions_.subscribe();
-    else if (chosen == refreshAction)
-        subscriptions_.refreshAll();
+    QAction* refresh = entry(tr("Refresh"), "RefreshSubscriptions", [this] { subscriptions_.refreshAll(); });
+    connect(&menu.menu(), &QMenu::aboutToShow, refresh, [this, refresh] {
+        refresh->setEnabled(!settings_.state().Subscriptions.empty() && !subscriptions_.busy());
+    });
 }
 
 QString HolidayCalendarActions::askForFile(const QString& title, const QString& name, QFileDialog::AcceptMode mode)

@@ -43,9 +43,8 @@ QVariant HolidayListModel::data(const QModelIndex& index, int role) const
             return QVariant::fromValue<qlonglong>(holiday.date.serial());
         break;
     case WeekdayColumn:
-        // Qt numbers weekdays from Monday, the calendar from Sunday.
         if (role == Qt::DisplayRole)
-            return locale.dayName((holiday.date.weekday() + 5) % 7 + 1);
+            return LocaleWeekdayName(holiday.date.weekday(), QLocale::LongFormat, locale);
         if (role == kSortRole)
             return holiday.date.weekday();
         break;

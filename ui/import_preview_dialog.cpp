@@ -4,6 +4,7 @@
 
 #include "model/calendar_state.h"
 #include "storage/safe_file.h"
+#include "text/date_text.h"
 #include "text/iso_date.h"
 #include "text/message_text.h"
 
@@ -257,10 +258,8 @@ void ImportPreviewDialog::showPlan()
         const CalendarDate d = day.date;
         char iso[kIsoDateLength];
         WriteIsoDate(d, iso);
-        // Qt counts weekdays from Monday = 1 to Sunday = 7.
-        const int qtDay = d.weekday() == 1 ? 7 : d.weekday() - 1;
         QString item = QStringLiteral("%1  %2").arg(QLatin1StringView(iso, kIsoDateLength),
-                                                   locale.dayName(qtDay, QLocale::ShortFormat));
+                                                   LocaleWeekdayName(d.weekday(), QLocale::ShortFormat, locale));
         if (!day.name.isEmpty())
             item += QStringLiteral("  ") + day.name;
         if (day.working)

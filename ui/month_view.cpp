@@ -148,8 +148,7 @@ void MonthView::contextMenuEvent(QContextMenuEvent* event)
 
 void MonthView::keyPressEvent(QKeyEvent* event)
 {
-    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
-    if (event->key() != Qt::Key_Menu && !shiftF10) {
+    if (!MonthViewKeys::OpensMenu(event->keyCombination())) {
         PictureBox::keyPressEvent(event);
         return;
     }

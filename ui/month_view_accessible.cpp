@@ -144,7 +144,7 @@ QString MonthViewAccessible::cellName(int column, int row) const
     if (s == nullptr)
         return QString();
     if (row == 1)
-        return QLocale().dayName(column == 1 ? 7 : column - 1, QLocale::LongFormat);
+        return LocaleWeekdayName(column);
     const CalendarDate date = keys_->geometry().dateAt({static_cast<std::int16_t>(column), static_cast<std::int16_t>(row)});
     //: What a screen reader says for an empty cell of the month view.
     return date.isNull() ? tr("No date") : QLocale().toString(ToQDate(date), QLocale::LongFormat);

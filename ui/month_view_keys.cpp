@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QPainter>
 #include <QRegion>
 
@@ -28,6 +29,45 @@ CalendarDate DayOfMonth(CalendarDate month, unsigned day)
 {
     const std::chrono::year_month ym = month.ymd().year() / month.ymd().month();
     return CalendarDate::fromYmd(ym / std::min(std::chrono::day{day}, (ym / std::chrono::last).day()));
+}
+
+// The keys on the focus cell, each line with what it does.  keyPressed
+// takes these and no others, and Help() lists them.
+struct KeyLine {
+    const char* what;
+    QKeyCombination keys[3];
+};
+const KeyLine kKeyLines[] = {
+    {QT_TRANSLATE_NOOP("daytab::MonthViewKeys", "The day before or after; in the weekday row, the weekday beside"),
+     {Qt::Key_Left, Qt::Key_Right}},
+    {QT_TRANSLATE_NOOP("daytab::MonthViewKeys", "The same weekday a week before or after; up from the first week, the "
+                                                "weekday row"),
+     {Qt::Key_Up, Qt::Key_Down}},
+    {QT_TRANSLATE_NOOP("daytab::MonthViewKeys", "The month before or after"), {Qt::Key_PageUp, Qt::Key_PageDown}},
+    {QT_TRANSLATE_NOOP("daytab::MonthViewKeys", "The year before or after"),
+     {Qt::CTRL | Qt::Key_PageUp, Qt::CTRL | Qt::Key_PageDown}},
+    {QT_TRANSLATE_NOOP("daytab::MonthViewKeys", "The first or last day of the month"), {Qt::Key_Home, Qt::Key_End}},
+    {QT_TRANSLATE_NOOP("daytab::MonthViewKeys", "Selects the day or the weekday, as a click does"),
+     {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}},
+};
+
+// The keys that open the month view's menu, besides the platform's own
+// requests for a context menu.
+const KeyLine kMenuKeys = {
+    //: In the list of keyboard shortcuts: what the Menu key and Shift+F10 do.
+    QT_TRANSLATE_NOOP("daytab::MonthViewKeys", "Opens the month view's menu"), {Qt::Key_Menu, Qt::SHIFT | Qt::Key_F10}};
+
+bool Takes(const KeyLine& line, QKeyCombination pressed)
+{
+    return std::any_of(std::begin(line.keys), std::end(line.keys), [pressed](QKeyCombination keys) {
+        return keys.key() != Qt::Key_unknown && keys == pressed;
+    });
+}
+
+bool IsFocusCellKey(QKeyCombination pressed)
+{
+    return std::any_of(std::begin(kKeyLines), std::end(kKeyLines),
+                       [pressed](const KeyLine& line) { return Takes(line, pressed); });
 }
 
 // The focus rectangle over the month view: a child as large as the view,
@@ -128,14 +168,13 @@ bool MonthViewKeys::eventFilter(QObject* watched, QEvent* event)
 bool MonthViewKeys::keyPressed(const QKeyEvent& key)
 {
     const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
-    const bool plain = modifiers == Qt::NoModifier;
+    if (!IsFocusCellKey(QKeyCombination(modifiers, static_cast<Qt::Key>(key.key()))))
+        return false;
     // Left and Right follow the reading direction.
     const int forward = view_.isRightToLeft() ? -1 : 1;
     switch (key.key()) {
     case Qt::Key_Left:
     case Qt::Key_Right:
-        if (!plain)
-            return false;
         if (row_ == 1)
             setCell(static_cast<std::int16_t>(std::clamp(column_ + (key.key() == Qt::Key_Right ? forward : -forward),
                                                          1, kColumns)),
@@ -144,16 +183,12 @@ bool MonthViewKeys::keyPressed(const QKeyEvent& key)
             moveByDays(key.key() == Qt::Key_Right ? forward : -forward);
         return true;
     case Qt::Key_Up:
-        if (!plain)
-            return false;
         if (row_ == kFirstWeekRow)
             setCell(column_, 1);
         else if (row_ > kFirstWeekRow)
             moveByDays(-kColumns);
         return true;
     case Qt::Key_Down:
-        if (!plain)
-            return false;
         if (row_ == 1)
             setCell(column_, kFirstWeekRow);
         else
@@ -161,8 +196,6 @@ bool MonthViewKeys::keyPressed(const QKeyEvent& key)
         return true;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown: {
-        if (!plain && modifiers != Qt::ControlModifier)
-            return false;
         const bool back = key.key() == Qt::Key_PageUp;
         const bool year = modifiers == Qt::ControlModifier;
         turnMonth(back ? (year ? MonthTurn::YearBack : MonthTurn::MonthBack)
@@ -171,8 +204,6 @@ bool MonthViewKeys::keyPressed(const QKeyEvent& key)
     }
     case Qt::Key_Home:
     case Qt::Key_End: {
-        if (!plain)
-            return false;
         // End: the 31st, or the last day of a shorter month.
         focusDate(DayOfMonth(state_.CurrentMonth, key.key() == Qt::Key_Home ? 1 : 31));
         return true;
@@ -180,8 +211,6 @@ bool MonthViewKeys::keyPressed(const QKeyEvent& key)
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (!plain)
-            return false;
         if (!key.isAutoRepeat()) {
             const QPointF centre = geometry().cellArea({column_, row_}).center();
             actions_.press(static_cast<float>(centre.x()), static_cast<float>(centre.y()));
@@ -190,6 +219,27 @@ bool MonthViewKeys::keyPressed(const QKeyEvent& key)
     default:
         return false;
     }
+}
+
+bool MonthViewKeys::OpensMenu(QKeyCombination pressed)
+{
+    return Takes(kMenuKeys, pressed);
+}
+
+QList<KeyHelp> MonthViewKeys::Help()
+{
+    const auto lineHelp = [](const KeyLine& line) {
+        QList<QKeySequence> keys;
+        for (const QKeyCombination combination : line.keys)
+            if (combination.key() != Qt::Key_unknown)
+                keys.append(combination);
+        return KeyHelp{KeyNames(keys), tr(line.what)};
+    };
+    QList<KeyHelp> help;
+    for (const KeyLine& line : kKeyLines)
+        help.append(lineHelp(line));
+    help.append(lineHelp(kMenuKeys));
+    return help;
 }
 
 MonthGridGeometry MonthViewKeys::geometry() const

@@ -7,6 +7,8 @@
 #include "model/month_turns.h"
 #endif
 
+#include "ui/key_help.h"
+
 #include <QObject>
 #include <QRect>
 #include <QRectF>
@@ -46,6 +48,13 @@ public:
     // so that a press has been handled when the focus cell follows it.
     MonthViewKeys(PictureBox& view, const CalendarState& state, Actions actions);
     ~MonthViewKeys() override;
+
+    // The keys, each line with what it does, in the user's language: the
+    // focus cell's keys, which this object takes, and those that open the
+    // month view's menu; the list of keyboard shortcuts shows them.
+    static QList<KeyHelp> Help();
+    // Whether `pressed` opens the month view's menu.
+    static bool OpensMenu(QKeyCombination pressed);
 
     // The calendar the keys read.
     const CalendarState& state() const { return state_; }

@@ -8,6 +8,7 @@
 #include "ui/announcer.h"
 #include "ui/settings_owner.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCollator>
 #include <QDate>
@@ -40,7 +41,7 @@ QString PreviewDateText(CalendarDate d)
 {
     //: A day in the list of a region's holidays: %1 is the short weekday
     //: ("Mon"), %2 the date in the short form ("3/29/2027").
-    return RegionDialog::tr("%1 %2").arg(QLocale().dayName(ToQDate(d).dayOfWeek(), QLocale::ShortFormat),
+    return RegionDialog::tr("%1 %2").arg(LocaleWeekdayName(d.weekday(), QLocale::ShortFormat),
                                          ShortDateText(d));
 }
 
@@ -50,7 +51,7 @@ QString WeekendText(const std::array<Flag, 8>& weekend)
     // Monday first, as people name a weekend: "Saturday, Sunday".
     for (const int weekday : {2, 3, 4, 5, 6, 7, 1})
         if (IsWeekendFlag(weekend[static_cast<std::size_t>(weekday)]))
-            days.append(QLocale().dayName(weekday == 1 ? 7 : weekday - 1, QLocale::LongFormat));
+            days.append(LocaleWeekdayName(weekday));
     return QLocale().createSeparatedList(days);
 }
 
@@ -376,6 +377,15 @@ bool ChoosePublicHolidays(SettingsOwner& settings, QWidget& window)
                                         .arg(info ? RegionDialog::DisplayName(*info) : code));
     }
     return true;
+}
+
+QAction* MakePublicHolidaysAction(SettingsOwner& settings, QWidget& window)
+{
+    auto* action = new QAction(RegionDialog::tr("Public Holidays…"), &window);
+    action->setObjectName(QStringLiteral("PublicHolidays"));
+    QObject::connect(action, &QAction::triggered, &window,
+                     [&settings, &window] { static_cast<void>(ChoosePublicHolidays(settings, window)); });
+    return action;
 }
 
 } // namespace daytab

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -70,5 +71,8 @@ private:
 // sets the region (and the weekend days, when asked) in the settings that
 // `settings` owns, unsaved until Save.  Returns whether anything changed.
 bool ChoosePublicHolidays(SettingsOwner& settings, QWidget& window);
+// The menu entry "Public Holidays…" that runs ChoosePublicHolidays; a child of
+// `window`.
+QAction* MakePublicHolidaysAction(SettingsOwner& settings, QWidget& window);
 
 } // namespace daytab

@@ -82,8 +82,7 @@ void WorkingDatesPane::fill()
         date->setToolTip(locale.toString(ToQDate(d), QLocale::LongFormat));
         date->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(d.serial()));
         table_->setItem(row, DateColumn, date);
-        // Qt numbers weekdays from Monday, the calendar from Sunday.
-        table_->setItem(row, WeekdayColumn, new QTableWidgetItem(locale.dayName((d.weekday() + 5) % 7 + 1)));
+        table_->setItem(row, WeekdayColumn, new QTableWidgetItem(LocaleWeekdayName(d.weekday(), QLocale::LongFormat, locale)));
         const DayStatus before = unmarked.status(d);
         QString instead;
         if (before.kind == DayKind::RegionHoliday)
