@@ -452,7 +452,7 @@ QString DescribeCalendarFileProblem(const CalendarFileProblem& problem, FileMess
         return Damaged(CalendarFile::tr("The file is incomplete: it ends before line %1.").arg(problem.line), reader);
     case Kind::TooLarge:
         return Damaged(CalendarFile::tr("The file is too large to be a settings file: line %1 does not start "
-                                        "within its first %n bytes.",
+                                        "within its first %Ln bytes.",
                                         nullptr, static_cast<int>(kCalendarFileReadLimit))
                            .arg(problem.line),
                        reader);

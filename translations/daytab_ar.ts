@@ -249,14 +249,14 @@
         <translation>يذكر السطر %1 المنطقة «%2»، ولا يعرف هذا البرنامج عطلاتها الرسمية.</translation>
     </message>
     <message numerus="yes">
-        <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
+        <source>The file is too large to be a settings file: line %1 does not start within its first %Ln bytes.</source>
         <translation>
-            <numerusform>الملف أكبر من أن يكون ملف إعدادات: لا يبدأ السطر %1 ضمن أول %n بايت.</numerusform>
+            <numerusform>الملف أكبر من أن يكون ملف إعدادات: لا يبدأ السطر %1 ضمن أول %Ln بايت.</numerusform>
             <numerusform>الملف أكبر من أن يكون ملف إعدادات: لا يبدأ السطر %1 ضمن البايت الأول.</numerusform>
             <numerusform>الملف أكبر من أن يكون ملف إعدادات: لا يبدأ السطر %1 ضمن أول بايتين.</numerusform>
-            <numerusform>الملف أكبر من أن يكون ملف إعدادات: لا يبدأ السطر %1 ضمن أول %n بايتات.</numerusform>
-            <numerusform>الملف أكبر من أن يكون ملف إعدادات: لا يبدأ السطر %1 ضمن أول %n بايتًا.</numerusform>
-            <numerusform>الملف أكبر من أن يكون ملف إعدادات: لا يبدأ السطر %1 ضمن أول %n بايت.</numerusform>
+            <numerusform>الملف أكبر من أن يكون ملف إعدادات: لا يبدأ السطر %1 ضمن أول %Ln بايتات.</numerusform>
+            <numerusform>الملف أكبر من أن يكون ملف إعدادات: لا يبدأ السطر %1 ضمن أول %Ln بايتًا.</numerusform>
+            <numerusform>الملف أكبر من أن يكون ملف إعدادات: لا يبدأ السطر %1 ضمن أول %Ln بايت.</numerusform>
         </translation>
     </message>
     <message>
@@ -373,14 +373,14 @@
         <translation>يحتاج --settings إلى اسم ملف.</translation>
     </message>
     <message numerus="yes">
-        <source>--count needs two dates, FROM and TO, not %n.</source>
+        <source>--count needs two dates, FROM and TO, not %Ln.</source>
         <translation>
             <numerusform>يحتاج --count إلى تاريخين، FROM وTO، ولم يُعطَ أي تاريخ.</numerusform>
             <numerusform>يحتاج --count إلى تاريخين، FROM وTO، لا إلى تاريخ واحد.</numerusform>
             <numerusform>يحتاج --count إلى تاريخين، FROM وTO، لا إلى تاريخين.</numerusform>
-            <numerusform>يحتاج --count إلى تاريخين، FROM وTO، لا إلى %n تواريخ.</numerusform>
-            <numerusform>يحتاج --count إلى تاريخين، FROM وTO، لا إلى %n تاريخًا.</numerusform>
-            <numerusform>يحتاج --count إلى تاريخين، FROM وTO، لا إلى %n تاريخ.</numerusform>
+            <numerusform>يحتاج --count إلى تاريخين، FROM وTO، لا إلى %Ln تواريخ.</numerusform>
+            <numerusform>يحتاج --count إلى تاريخين، FROM وTO، لا إلى %Ln تاريخًا.</numerusform>
+            <numerusform>يحتاج --count إلى تاريخين، FROM وTO، لا إلى %Ln تاريخ.</numerusform>
         </translation>
     </message>
     <message>
@@ -936,6 +936,7 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Holiday List…</source>
         <translation>قائمة العطلات…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
 </context>
 <context>
@@ -945,14 +946,14 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>يحتوي الملف %1 على عطلة واحدة وأيام عطلة أسبوعية لم تحمّلها هذه النافذة.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 holds %n holidays and a weekend that this window has not read.</source>
+        <source>%1 holds %Ln holidays and a weekend that this window has not read.</source>
         <translation>
-            <numerusform>يحتوي الملف %1 على %n عطلة وأيام عطلة أسبوعية لم تحمّلها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على %Ln عطلة وأيام عطلة أسبوعية لم تحمّلها هذه النافذة.</numerusform>
             <numerusform>يحتوي الملف %1 على عطلة واحدة وأيام عطلة أسبوعية لم تحمّلها هذه النافذة.</numerusform>
             <numerusform>يحتوي الملف %1 على عطلتين وأيام عطلة أسبوعية لم تحمّلها هذه النافذة.</numerusform>
-            <numerusform>يحتوي الملف %1 على %n عطلات وأيام عطلة أسبوعية لم تحمّلها هذه النافذة.</numerusform>
-            <numerusform>يحتوي الملف %1 على %n عطلة وأيام عطلة أسبوعية لم تحمّلها هذه النافذة.</numerusform>
-            <numerusform>يحتوي الملف %1 على %n عطلة وأيام عطلة أسبوعية لم تحمّلها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على %Ln عطلات وأيام عطلة أسبوعية لم تحمّلها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على %Ln عطلة وأيام عطلة أسبوعية لم تحمّلها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على %Ln عطلة وأيام عطلة أسبوعية لم تحمّلها هذه النافذة.</numerusform>
         </translation>
     </message>
     <message>
@@ -960,14 +961,14 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>يحتوي الملف %1 على عطلة واحدة لم تحمّلها هذه النافذة.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 holds %n holidays that this window has not read.</source>
+        <source>%1 holds %Ln holidays that this window has not read.</source>
         <translation>
-            <numerusform>يحتوي الملف %1 على %n عطلة لم تحمّلها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على %Ln عطلة لم تحمّلها هذه النافذة.</numerusform>
             <numerusform>يحتوي الملف %1 على عطلة واحدة لم تحمّلها هذه النافذة.</numerusform>
             <numerusform>يحتوي الملف %1 على عطلتين لم تحمّلها هذه النافذة.</numerusform>
-            <numerusform>يحتوي الملف %1 على %n عطلات لم تحمّلها هذه النافذة.</numerusform>
-            <numerusform>يحتوي الملف %1 على %n عطلة لم تحمّلها هذه النافذة.</numerusform>
-            <numerusform>يحتوي الملف %1 على %n عطلة لم تحمّلها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على %Ln عطلات لم تحمّلها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على %Ln عطلة لم تحمّلها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على %Ln عطلة لم تحمّلها هذه النافذة.</numerusform>
         </translation>
     </message>
     <message>
@@ -979,14 +980,14 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>يعطي الملف %1 عطلة واحدة اسمًا غير الذي تعرضه هذه النافذة.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 gives %n holidays other names than this window does.</source>
+        <source>%1 gives %Ln holidays other names than this window does.</source>
         <translation>
-            <numerusform>يعطي الملف %1 %n عطلة أسماء غير التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>يعطي الملف %1 %Ln عطلة أسماء غير التي تعرضها هذه النافذة.</numerusform>
             <numerusform>يعطي الملف %1 عطلة واحدة أسماء غير التي تعرضها هذه النافذة.</numerusform>
             <numerusform>يعطي الملف %1 عطلتين أسماء غير التي تعرضها هذه النافذة.</numerusform>
-            <numerusform>يعطي الملف %1 %n عطلات أسماء غير التي تعرضها هذه النافذة.</numerusform>
-            <numerusform>يعطي الملف %1 %n عطلة أسماء غير التي تعرضها هذه النافذة.</numerusform>
-            <numerusform>يعطي الملف %1 %n عطلة أسماء غير التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>يعطي الملف %1 %Ln عطلات أسماء غير التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>يعطي الملف %1 %Ln عطلة أسماء غير التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>يعطي الملف %1 %Ln عطلة أسماء غير التي تعرضها هذه النافذة.</numerusform>
         </translation>
     </message>
     <message>
@@ -998,14 +999,14 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>يحتوي الملف %1 على المنطقة %2 التي لم تحمّلها هذه النافذة.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 no longer holds %n of the holidays that this window shows.</source>
+        <source>%1 no longer holds %Ln of the holidays that this window shows.</source>
         <translation>
-            <numerusform>لم يعد الملف %1 يحتوي على %n من العطلات التي تعرضها هذه النافذة.</numerusform>
-            <numerusform>لم يعد الملف %1 يحتوي على %n من العطلات التي تعرضها هذه النافذة.</numerusform>
-            <numerusform>لم يعد الملف %1 يحتوي على %n من العطلات التي تعرضها هذه النافذة.</numerusform>
-            <numerusform>لم يعد الملف %1 يحتوي على %n من العطلات التي تعرضها هذه النافذة.</numerusform>
-            <numerusform>لم يعد الملف %1 يحتوي على %n من العطلات التي تعرضها هذه النافذة.</numerusform>
-            <numerusform>لم يعد الملف %1 يحتوي على %n من العطلات التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>لم يعد الملف %1 يحتوي على %Ln من العطلات التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>لم يعد الملف %1 يحتوي على %Ln من العطلات التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>لم يعد الملف %1 يحتوي على %Ln من العطلات التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>لم يعد الملف %1 يحتوي على %Ln من العطلات التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>لم يعد الملف %1 يحتوي على %Ln من العطلات التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>لم يعد الملف %1 يحتوي على %Ln من العطلات التي تعرضها هذه النافذة.</numerusform>
         </translation>
     </message>
     <message>
@@ -1017,14 +1018,14 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>«دمج وحفظ» يُبقي على تغييرات الطرفين. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</translation>
     </message>
     <message numerus="yes">
-        <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <source>The two cannot be merged: together they would list %Ln holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
         <translation>
-            <numerusform>لا يمكن الدمج: معًا سيحتويان على %n عطلة، أي أكثر من %1 التي تتسع لها القائمة. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</numerusform>
+            <numerusform>لا يمكن الدمج: معًا سيحتويان على %Ln عطلة، أي أكثر من %1 التي تتسع لها القائمة. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</numerusform>
             <numerusform>لا يمكن الدمج: معًا سيحتويان على عطلة واحدة، أي أكثر من %1 التي تتسع لها القائمة. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</numerusform>
             <numerusform>لا يمكن الدمج: معًا سيحتويان على عطلتين، أي أكثر من %1 التي تتسع لها القائمة. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</numerusform>
-            <numerusform>لا يمكن الدمج: معًا سيحتويان على %n عطلات، أي أكثر من %1 التي تتسع لها القائمة. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</numerusform>
-            <numerusform>لا يمكن الدمج: معًا سيحتويان على %n عطلة، أي أكثر من %1 التي تتسع لها القائمة. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</numerusform>
-            <numerusform>لا يمكن الدمج: معًا سيحتويان على %n عطلة، أي أكثر من %1 التي تتسع لها القائمة. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</numerusform>
+            <numerusform>لا يمكن الدمج: معًا سيحتويان على %Ln عطلات، أي أكثر من %1 التي تتسع لها القائمة. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</numerusform>
+            <numerusform>لا يمكن الدمج: معًا سيحتويان على %Ln عطلة، أي أكثر من %1 التي تتسع لها القائمة. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</numerusform>
+            <numerusform>لا يمكن الدمج: معًا سيحتويان على %Ln عطلة، أي أكثر من %1 التي تتسع لها القائمة. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</numerusform>
         </translation>
     </message>
     <message>
@@ -1063,36 +1064,36 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>يحتوي الملف %1 على يوم عمل واحد لم تحمّله هذه النافذة.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 holds %n working days that this window has not read.</source>
+        <source>%1 holds %Ln working days that this window has not read.</source>
         <translation>
-            <numerusform>يحتوي الملف %1 على %n يوم عمل لم تحمّلها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على %Ln يوم عمل لم تحمّلها هذه النافذة.</numerusform>
             <numerusform>يحتوي الملف %1 على يوم عمل واحد لم تحمّله هذه النافذة.</numerusform>
             <numerusform>يحتوي الملف %1 على يومَي عمل لم تحمّلهما هذه النافذة.</numerusform>
-            <numerusform>يحتوي الملف %1 على %n أيام عمل لم تحمّلها هذه النافذة.</numerusform>
-            <numerusform>يحتوي الملف %1 على %n يوم عمل لم تحمّلها هذه النافذة.</numerusform>
-            <numerusform>يحتوي الملف %1 على %n يوم عمل لم تحمّلها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على %Ln أيام عمل لم تحمّلها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على %Ln يوم عمل لم تحمّلها هذه النافذة.</numerusform>
+            <numerusform>يحتوي الملف %1 على %Ln يوم عمل لم تحمّلها هذه النافذة.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 no longer holds %n of the working days that this window shows.</source>
+        <source>%1 no longer holds %Ln of the working days that this window shows.</source>
         <translation>
-            <numerusform>لم يعد الملف %1 يحتوي على %n من أيام العمل التي تعرضها هذه النافذة.</numerusform>
-            <numerusform>لم يعد الملف %1 يحتوي على %n من أيام العمل التي تعرضها هذه النافذة.</numerusform>
-            <numerusform>لم يعد الملف %1 يحتوي على %n من أيام العمل التي تعرضها هذه النافذة.</numerusform>
-            <numerusform>لم يعد الملف %1 يحتوي على %n من أيام العمل التي تعرضها هذه النافذة.</numerusform>
-            <numerusform>لم يعد الملف %1 يحتوي على %n من أيام العمل التي تعرضها هذه النافذة.</numerusform>
-            <numerusform>لم يعد الملف %1 يحتوي على %n من أيام العمل التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>لم يعد الملف %1 يحتوي على %Ln من أيام العمل التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>لم يعد الملف %1 يحتوي على %Ln من أيام العمل التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>لم يعد الملف %1 يحتوي على %Ln من أيام العمل التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>لم يعد الملف %1 يحتوي على %Ln من أيام العمل التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>لم يعد الملف %1 يحتوي على %Ln من أيام العمل التي تعرضها هذه النافذة.</numerusform>
+            <numerusform>لم يعد الملف %1 يحتوي على %Ln من أيام العمل التي تعرضها هذه النافذة.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The two cannot be merged: together they would list %n working days, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <source>The two cannot be merged: together they would list %Ln working days, more than the %1 the list can hold. Replace writes only what this window shows.</source>
         <translation>
-            <numerusform>لا يمكن الدمج: سيصبح عدد أيام العمل معًا %n، وهو أكثر من %1 التي تتسع لها القائمة. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</numerusform>
-            <numerusform>لا يمكن الدمج: سيصبح عدد أيام العمل معًا %n، وهو أكثر من %1 التي تتسع لها القائمة. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</numerusform>
-            <numerusform>لا يمكن الدمج: سيصبح عدد أيام العمل معًا %n، وهو أكثر من %1 التي تتسع لها القائمة. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</numerusform>
-            <numerusform>لا يمكن الدمج: سيصبح عدد أيام العمل معًا %n، وهو أكثر من %1 التي تتسع لها القائمة. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</numerusform>
-            <numerusform>لا يمكن الدمج: سيصبح عدد أيام العمل معًا %n، وهو أكثر من %1 التي تتسع لها القائمة. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</numerusform>
-            <numerusform>لا يمكن الدمج: سيصبح عدد أيام العمل معًا %n، وهو أكثر من %1 التي تتسع لها القائمة. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</numerusform>
+            <numerusform>لا يمكن الدمج: سيصبح عدد أيام العمل معًا %Ln، وهو أكثر من %1 التي تتسع لها القائمة. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</numerusform>
+            <numerusform>لا يمكن الدمج: سيصبح عدد أيام العمل معًا %Ln، وهو أكثر من %1 التي تتسع لها القائمة. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</numerusform>
+            <numerusform>لا يمكن الدمج: سيصبح عدد أيام العمل معًا %Ln، وهو أكثر من %1 التي تتسع لها القائمة. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</numerusform>
+            <numerusform>لا يمكن الدمج: سيصبح عدد أيام العمل معًا %Ln، وهو أكثر من %1 التي تتسع لها القائمة. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</numerusform>
+            <numerusform>لا يمكن الدمج: سيصبح عدد أيام العمل معًا %Ln، وهو أكثر من %1 التي تتسع لها القائمة. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</numerusform>
+            <numerusform>لا يمكن الدمج: سيصبح عدد أيام العمل معًا %Ln، وهو أكثر من %1 التي تتسع لها القائمة. «استبدال» يكتب ما تعرضه هذه النافذة فقط.</numerusform>
         </translation>
     </message>
     <message>
@@ -1374,10 +1375,12 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Import holidays from calendar file…</source>
         <translation>استيراد العطلات من ملف تقويم…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>Export holidays to calendar file…</source>
         <translation>تصدير العطلات إلى ملف تقويم…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>iCalendar (*.ics)</source>
@@ -1416,11 +1419,13 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Subscribe to Calendar…</source>
         <translation>الاشتراك في تقويم…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>Refresh</source>
         <extracomment>Fetches the subscribed calendars again.</extracomment>
         <translation>تحديث</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
 </context>
 <context>
@@ -1857,6 +1862,7 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Public Holidays…</source>
         <translation>العطلات الرسمية…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
 </context>
 <context>
@@ -1966,29 +1972,29 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>جُلب التقويم لكن تعذّر عرضه: %1</translation>
     </message>
     <message numerus="yes">
-        <source>Subscribed to %1: %n days.</source>
+        <source>Subscribed to %1: %Ln days.</source>
         <extracomment>Told once a subscription is stored: its name and how many days it gives.</extracomment>
         <translation>
             <numerusform>تم الاشتراك في %1: لا أيام.</numerusform>
             <numerusform>تم الاشتراك في %1: يوم واحد.</numerusform>
             <numerusform>تم الاشتراك في %1: يومان.</numerusform>
-            <numerusform>تم الاشتراك في %1: %n أيام.</numerusform>
-            <numerusform>تم الاشتراك في %1: %n يومًا.</numerusform>
-            <numerusform>تم الاشتراك في %1: %n يوم.</numerusform>
+            <numerusform>تم الاشتراك في %1: %Ln أيام.</numerusform>
+            <numerusform>تم الاشتراك في %1: %Ln يومًا.</numerusform>
+            <numerusform>تم الاشتراك في %1: %Ln يوم.</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>daytab::SubscriptionFetch</name>
     <message numerus="yes">
-        <source>The server took longer than %n seconds to send the calendar.</source>
+        <source>The server took longer than %Ln seconds to send the calendar.</source>
         <translation>
-            <numerusform>استغرق الخادم أكثر من %n ثانية لإرسال التقويم.</numerusform>
+            <numerusform>استغرق الخادم أكثر من %Ln ثانية لإرسال التقويم.</numerusform>
             <numerusform>استغرق الخادم أكثر من ثانية واحدة لإرسال التقويم.</numerusform>
             <numerusform>استغرق الخادم أكثر من ثانيتين لإرسال التقويم.</numerusform>
-            <numerusform>استغرق الخادم أكثر من %n ثوانٍ لإرسال التقويم.</numerusform>
-            <numerusform>استغرق الخادم أكثر من %n ثانية لإرسال التقويم.</numerusform>
-            <numerusform>استغرق الخادم أكثر من %n ثانية لإرسال التقويم.</numerusform>
+            <numerusform>استغرق الخادم أكثر من %Ln ثوانٍ لإرسال التقويم.</numerusform>
+            <numerusform>استغرق الخادم أكثر من %Ln ثانية لإرسال التقويم.</numerusform>
+            <numerusform>استغرق الخادم أكثر من %Ln ثانية لإرسال التقويم.</numerusform>
         </translation>
     </message>
     <message>
@@ -2012,14 +2018,14 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>أُوقف الجلب.</translation>
     </message>
     <message numerus="yes">
-        <source>The server sent nothing for %n seconds.</source>
+        <source>The server sent nothing for %Ln seconds.</source>
         <translation>
-            <numerusform>لم يرسل الخادم شيئًا طوال %n ثانية.</numerusform>
+            <numerusform>لم يرسل الخادم شيئًا طوال %Ln ثانية.</numerusform>
             <numerusform>لم يرسل الخادم شيئًا طوال ثانية واحدة.</numerusform>
             <numerusform>لم يرسل الخادم شيئًا طوال ثانيتين.</numerusform>
-            <numerusform>لم يرسل الخادم شيئًا طوال %n ثوانٍ.</numerusform>
-            <numerusform>لم يرسل الخادم شيئًا طوال %n ثانية.</numerusform>
-            <numerusform>لم يرسل الخادم شيئًا طوال %n ثانية.</numerusform>
+            <numerusform>لم يرسل الخادم شيئًا طوال %Ln ثوانٍ.</numerusform>
+            <numerusform>لم يرسل الخادم شيئًا طوال %Ln ثانية.</numerusform>
+            <numerusform>لم يرسل الخادم شيئًا طوال %Ln ثانية.</numerusform>
         </translation>
     </message>
     <message>
@@ -2070,14 +2076,14 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>تعطي النسخة الجديدة %1 يومًا بينما أعطت آخر نسخة سليمة %2: تُعدّ تقويمًا تالفًا.</translation>
     </message>
     <message numerus="yes">
-        <source>The calendar %1 gives %n days (%2).</source>
+        <source>The calendar %1 gives %Ln days (%2).</source>
         <translation>
             <numerusform>لا يعطي التقويم %1 أي يوم (%2).</numerusform>
             <numerusform>يعطي التقويم %1 يومًا واحدًا (%2).</numerusform>
             <numerusform>يعطي التقويم %1 يومين (%2).</numerusform>
-            <numerusform>يعطي التقويم %1 %n أيام (%2).</numerusform>
-            <numerusform>يعطي التقويم %1 %n يومًا (%2).</numerusform>
-            <numerusform>يعطي التقويم %1 %n يوم (%2).</numerusform>
+            <numerusform>يعطي التقويم %1 %Ln أيام (%2).</numerusform>
+            <numerusform>يعطي التقويم %1 %Ln يومًا (%2).</numerusform>
+            <numerusform>يعطي التقويم %1 %Ln يوم (%2).</numerusform>
         </translation>
     </message>
 </context>

@@ -249,10 +249,10 @@
         <translation>Zeile %1 nennt die Region „%2“, deren gesetzliche Feiertage dieses Programm nicht kennt.</translation>
     </message>
     <message numerus="yes">
-        <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
+        <source>The file is too large to be a settings file: line %1 does not start within its first %Ln bytes.</source>
         <translation>
             <numerusform>Die Datei ist zu groß für eine Einstellungsdatei: Zeile %1 beginnt nicht innerhalb des ersten Bytes.</numerusform>
-            <numerusform>Die Datei ist zu groß für eine Einstellungsdatei: Zeile %1 beginnt nicht innerhalb der ersten %n Bytes.</numerusform>
+            <numerusform>Die Datei ist zu groß für eine Einstellungsdatei: Zeile %1 beginnt nicht innerhalb der ersten %Ln Bytes.</numerusform>
         </translation>
     </message>
     <message>
@@ -369,10 +369,10 @@
         <translation>--settings erwartet einen Dateinamen.</translation>
     </message>
     <message numerus="yes">
-        <source>--count needs two dates, FROM and TO, not %n.</source>
+        <source>--count needs two dates, FROM and TO, not %Ln.</source>
         <translation>
             <numerusform>--count erwartet zwei Datumsangaben, FROM und TO, nicht eine.</numerusform>
-            <numerusform>--count erwartet zwei Datumsangaben, FROM und TO, nicht %n.</numerusform>
+            <numerusform>--count erwartet zwei Datumsangaben, FROM und TO, nicht %Ln.</numerusform>
         </translation>
     </message>
     <message>
@@ -928,6 +928,7 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Holiday List…</source>
         <translation>Feiertagsliste…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
 </context>
 <context>
@@ -937,10 +938,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>%1 enthält 1 Feiertag und Wochenendtage, die dieses Fenster nicht geladen hat.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 holds %n holidays and a weekend that this window has not read.</source>
+        <source>%1 holds %Ln holidays and a weekend that this window has not read.</source>
         <translation>
-            <numerusform>%1 enthält %n Feiertag und Wochenendtage, die dieses Fenster nicht geladen hat.</numerusform>
-            <numerusform>%1 enthält %n Feiertage und Wochenendtage, die dieses Fenster nicht geladen hat.</numerusform>
+            <numerusform>%1 enthält %Ln Feiertag und Wochenendtage, die dieses Fenster nicht geladen hat.</numerusform>
+            <numerusform>%1 enthält %Ln Feiertage und Wochenendtage, die dieses Fenster nicht geladen hat.</numerusform>
         </translation>
     </message>
     <message>
@@ -948,10 +949,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>%1 enthält 1 Feiertag, den dieses Fenster nicht geladen hat.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 holds %n holidays that this window has not read.</source>
+        <source>%1 holds %Ln holidays that this window has not read.</source>
         <translation>
-            <numerusform>%1 enthält %n Feiertag, den dieses Fenster nicht geladen hat.</numerusform>
-            <numerusform>%1 enthält %n Feiertage, die dieses Fenster nicht geladen hat.</numerusform>
+            <numerusform>%1 enthält %Ln Feiertag, den dieses Fenster nicht geladen hat.</numerusform>
+            <numerusform>%1 enthält %Ln Feiertage, die dieses Fenster nicht geladen hat.</numerusform>
         </translation>
     </message>
     <message>
@@ -963,10 +964,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>%1 gibt 1 Feiertag einen anderen Namen als dieses Fenster.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 gives %n holidays other names than this window does.</source>
+        <source>%1 gives %Ln holidays other names than this window does.</source>
         <translation>
-            <numerusform>%1 gibt %n Feiertag einen anderen Namen als dieses Fenster.</numerusform>
-            <numerusform>%1 gibt %n Feiertagen andere Namen als dieses Fenster.</numerusform>
+            <numerusform>%1 gibt %Ln Feiertag einen anderen Namen als dieses Fenster.</numerusform>
+            <numerusform>%1 gibt %Ln Feiertagen andere Namen als dieses Fenster.</numerusform>
         </translation>
     </message>
     <message>
@@ -978,10 +979,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>%1 enthält die Region %2, die dieses Fenster nicht geladen hat.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 no longer holds %n of the holidays that this window shows.</source>
+        <source>%1 no longer holds %Ln of the holidays that this window shows.</source>
         <translation>
-            <numerusform>In %1 fehlt %n der Feiertage, die dieses Fenster zeigt.</numerusform>
-            <numerusform>In %1 fehlen %n der Feiertage, die dieses Fenster zeigt.</numerusform>
+            <numerusform>In %1 fehlt %Ln der Feiertage, die dieses Fenster zeigt.</numerusform>
+            <numerusform>In %1 fehlen %Ln der Feiertage, die dieses Fenster zeigt.</numerusform>
         </translation>
     </message>
     <message>
@@ -993,10 +994,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>„Zusammenführen und speichern“ behält die Änderungen beider Seiten. „Ersetzen“ schreibt nur, was dieses Fenster zeigt.</translation>
     </message>
     <message numerus="yes">
-        <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <source>The two cannot be merged: together they would list %Ln holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
         <translation>
-            <numerusform>Die beiden lassen sich nicht zusammenführen: Zusammen ergäben sie %n Feiertag, mehr als die %1, die die Liste fassen kann. „Ersetzen“ schreibt nur, was dieses Fenster zeigt.</numerusform>
-            <numerusform>Die beiden lassen sich nicht zusammenführen: Zusammen ergäben sie %n Feiertage, mehr als die %1, die die Liste fassen kann. „Ersetzen“ schreibt nur, was dieses Fenster zeigt.</numerusform>
+            <numerusform>Die beiden lassen sich nicht zusammenführen: Zusammen ergäben sie %Ln Feiertag, mehr als die %1, die die Liste fassen kann. „Ersetzen“ schreibt nur, was dieses Fenster zeigt.</numerusform>
+            <numerusform>Die beiden lassen sich nicht zusammenführen: Zusammen ergäben sie %Ln Feiertage, mehr als die %1, die die Liste fassen kann. „Ersetzen“ schreibt nur, was dieses Fenster zeigt.</numerusform>
         </translation>
     </message>
     <message>
@@ -1035,24 +1036,24 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>%1 enthält 1 Arbeitstag, den dieses Fenster nicht geladen hat.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 holds %n working days that this window has not read.</source>
+        <source>%1 holds %Ln working days that this window has not read.</source>
         <translation>
-            <numerusform>%1 enthält %n Arbeitstag, den dieses Fenster nicht geladen hat.</numerusform>
-            <numerusform>%1 enthält %n Arbeitstage, die dieses Fenster nicht geladen hat.</numerusform>
+            <numerusform>%1 enthält %Ln Arbeitstag, den dieses Fenster nicht geladen hat.</numerusform>
+            <numerusform>%1 enthält %Ln Arbeitstage, die dieses Fenster nicht geladen hat.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 no longer holds %n of the working days that this window shows.</source>
+        <source>%1 no longer holds %Ln of the working days that this window shows.</source>
         <translation>
-            <numerusform>In %1 fehlt %n der Arbeitstage, die dieses Fenster zeigt.</numerusform>
-            <numerusform>In %1 fehlen %n der Arbeitstage, die dieses Fenster zeigt.</numerusform>
+            <numerusform>In %1 fehlt %Ln der Arbeitstage, die dieses Fenster zeigt.</numerusform>
+            <numerusform>In %1 fehlen %Ln der Arbeitstage, die dieses Fenster zeigt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The two cannot be merged: together they would list %n working days, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <source>The two cannot be merged: together they would list %Ln working days, more than the %1 the list can hold. Replace writes only what this window shows.</source>
         <translation>
-            <numerusform>Die beiden lassen sich nicht zusammenführen: Zusammen ergäben sie %n Arbeitstag, mehr als die %1, die die Liste fassen kann. Ersetzen schreibt nur, was dieses Fenster zeigt.</numerusform>
-            <numerusform>Die beiden lassen sich nicht zusammenführen: Zusammen ergäben sie %n Arbeitstage, mehr als die %1, die die Liste fassen kann. Ersetzen schreibt nur, was dieses Fenster zeigt.</numerusform>
+            <numerusform>Die beiden lassen sich nicht zusammenführen: Zusammen ergäben sie %Ln Arbeitstag, mehr als die %1, die die Liste fassen kann. Ersetzen schreibt nur, was dieses Fenster zeigt.</numerusform>
+            <numerusform>Die beiden lassen sich nicht zusammenführen: Zusammen ergäben sie %Ln Arbeitstage, mehr als die %1, die die Liste fassen kann. Ersetzen schreibt nur, was dieses Fenster zeigt.</numerusform>
         </translation>
     </message>
     <message>
@@ -1334,10 +1335,12 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Import holidays from calendar file…</source>
         <translation>Feiertage aus Kalenderdatei importieren…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>Export holidays to calendar file…</source>
         <translation>Feiertage in Kalenderdatei exportieren…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>iCalendar (*.ics)</source>
@@ -1372,11 +1375,13 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Subscribe to Calendar…</source>
         <translation>Kalender abonnieren…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>Refresh</source>
         <extracomment>Fetches the subscribed calendars again.</extracomment>
         <translation>Aktualisieren</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
 </context>
 <context>
@@ -1801,6 +1806,7 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Public Holidays…</source>
         <translation>Gesetzliche Feiertage…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
 </context>
 <context>
@@ -1910,21 +1916,21 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Der Kalender wurde abgerufen, konnte aber nicht angezeigt werden: %1</translation>
     </message>
     <message numerus="yes">
-        <source>Subscribed to %1: %n days.</source>
+        <source>Subscribed to %1: %Ln days.</source>
         <extracomment>Told once a subscription is stored: its name and how many days it gives.</extracomment>
         <translation>
-            <numerusform>%1 abonniert: %n Tag.</numerusform>
-            <numerusform>%1 abonniert: %n Tage.</numerusform>
+            <numerusform>%1 abonniert: %Ln Tag.</numerusform>
+            <numerusform>%1 abonniert: %Ln Tage.</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>daytab::SubscriptionFetch</name>
     <message numerus="yes">
-        <source>The server took longer than %n seconds to send the calendar.</source>
+        <source>The server took longer than %Ln seconds to send the calendar.</source>
         <translation>
-            <numerusform>Der Server brauchte länger als %n Sekunde, um den Kalender zu senden.</numerusform>
-            <numerusform>Der Server brauchte länger als %n Sekunden, um den Kalender zu senden.</numerusform>
+            <numerusform>Der Server brauchte länger als %Ln Sekunde, um den Kalender zu senden.</numerusform>
+            <numerusform>Der Server brauchte länger als %Ln Sekunden, um den Kalender zu senden.</numerusform>
         </translation>
     </message>
     <message>
@@ -1948,10 +1954,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Der Abruf wurde abgebrochen.</translation>
     </message>
     <message numerus="yes">
-        <source>The server sent nothing for %n seconds.</source>
+        <source>The server sent nothing for %Ln seconds.</source>
         <translation>
-            <numerusform>Der Server hat %n Sekunde lang nichts gesendet.</numerusform>
-            <numerusform>Der Server hat %n Sekunden lang nichts gesendet.</numerusform>
+            <numerusform>Der Server hat %Ln Sekunde lang nichts gesendet.</numerusform>
+            <numerusform>Der Server hat %Ln Sekunden lang nichts gesendet.</numerusform>
         </translation>
     </message>
     <message>
@@ -2002,10 +2008,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Die neue Fassung ergibt %1 Tage, wo die letzte gute %2 ergab: Sie wird für einen kaputten Kalender gehalten.</translation>
     </message>
     <message numerus="yes">
-        <source>The calendar %1 gives %n days (%2).</source>
+        <source>The calendar %1 gives %Ln days (%2).</source>
         <translation>
-            <numerusform>Der Kalender %1 ergibt %n Tag (%2).</numerusform>
-            <numerusform>Der Kalender %1 ergibt %n Tage (%2).</numerusform>
+            <numerusform>Der Kalender %1 ergibt %Ln Tag (%2).</numerusform>
+            <numerusform>Der Kalender %1 ergibt %Ln Tage (%2).</numerusform>
         </translation>
     </message>
 </context>

@@ -249,10 +249,10 @@
         <translation>La línea %1 nombra la región «%2», cuyos días festivos este programa no conoce.</translation>
     </message>
     <message numerus="yes">
-        <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
+        <source>The file is too large to be a settings file: line %1 does not start within its first %Ln bytes.</source>
         <translation>
             <numerusform>El archivo es demasiado grande para un archivo de configuración: la línea %1 no empieza en su primer byte.</numerusform>
-            <numerusform>El archivo es demasiado grande para un archivo de configuración: la línea %1 no empieza dentro de sus primeros %n bytes.</numerusform>
+            <numerusform>El archivo es demasiado grande para un archivo de configuración: la línea %1 no empieza dentro de sus primeros %Ln bytes.</numerusform>
         </translation>
     </message>
     <message>
@@ -369,10 +369,10 @@
         <translation>--settings necesita el nombre de un archivo.</translation>
     </message>
     <message numerus="yes">
-        <source>--count needs two dates, FROM and TO, not %n.</source>
+        <source>--count needs two dates, FROM and TO, not %Ln.</source>
         <translation>
-            <numerusform>--count necesita dos fechas, FROM y TO, no %n.</numerusform>
-            <numerusform>--count necesita dos fechas, FROM y TO, no %n.</numerusform>
+            <numerusform>--count necesita dos fechas, FROM y TO, no %Ln.</numerusform>
+            <numerusform>--count necesita dos fechas, FROM y TO, no %Ln.</numerusform>
         </translation>
     </message>
     <message>
@@ -927,7 +927,8 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>Holiday List…</source>
-        <translation>Lista de festivos…</translation>
+        <translation>Lista de días no laborables…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
 </context>
 <context>
@@ -937,10 +938,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>%1 contiene 1 festivo y días de fin de semana que esta ventana no ha cargado.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 holds %n holidays and a weekend that this window has not read.</source>
+        <source>%1 holds %Ln holidays and a weekend that this window has not read.</source>
         <translation>
-            <numerusform>%1 contiene %n festivo y días de fin de semana que esta ventana no ha cargado.</numerusform>
-            <numerusform>%1 contiene %n festivos y días de fin de semana que esta ventana no ha cargado.</numerusform>
+            <numerusform>%1 contiene %Ln festivo y días de fin de semana que esta ventana no ha cargado.</numerusform>
+            <numerusform>%1 contiene %Ln festivos y días de fin de semana que esta ventana no ha cargado.</numerusform>
         </translation>
     </message>
     <message>
@@ -948,10 +949,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>%1 contiene 1 festivo que esta ventana no ha cargado.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 holds %n holidays that this window has not read.</source>
+        <source>%1 holds %Ln holidays that this window has not read.</source>
         <translation>
-            <numerusform>%1 contiene %n festivo que esta ventana no ha cargado.</numerusform>
-            <numerusform>%1 contiene %n festivos que esta ventana no ha cargado.</numerusform>
+            <numerusform>%1 contiene %Ln festivo que esta ventana no ha cargado.</numerusform>
+            <numerusform>%1 contiene %Ln festivos que esta ventana no ha cargado.</numerusform>
         </translation>
     </message>
     <message>
@@ -963,10 +964,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>%1 da a 1 festivo otro nombre que esta ventana.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 gives %n holidays other names than this window does.</source>
+        <source>%1 gives %Ln holidays other names than this window does.</source>
         <translation>
-            <numerusform>%1 da a %n festivo otro nombre que esta ventana.</numerusform>
-            <numerusform>%1 da a %n festivos otros nombres que esta ventana.</numerusform>
+            <numerusform>%1 da a %Ln festivo otro nombre que esta ventana.</numerusform>
+            <numerusform>%1 da a %Ln festivos otros nombres que esta ventana.</numerusform>
         </translation>
     </message>
     <message>
@@ -978,10 +979,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>%1 contiene la región %2, que esta ventana no ha cargado.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 no longer holds %n of the holidays that this window shows.</source>
+        <source>%1 no longer holds %Ln of the holidays that this window shows.</source>
         <translation>
-            <numerusform>%1 ya no contiene %n de los festivos que muestra esta ventana.</numerusform>
-            <numerusform>%1 ya no contiene %n de los festivos que muestra esta ventana.</numerusform>
+            <numerusform>%1 ya no contiene %Ln de los festivos que muestra esta ventana.</numerusform>
+            <numerusform>%1 ya no contiene %Ln de los festivos que muestra esta ventana.</numerusform>
         </translation>
     </message>
     <message>
@@ -993,10 +994,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>«Combinar y guardar» conserva los cambios de ambos. «Reemplazar» escribe solo lo que muestra esta ventana.</translation>
     </message>
     <message numerus="yes">
-        <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <source>The two cannot be merged: together they would list %Ln holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
         <translation>
-            <numerusform>No se pueden combinar: juntos tendrían %n festivo, más de los %1 que caben en la lista. «Reemplazar» escribe solo lo que muestra esta ventana.</numerusform>
-            <numerusform>No se pueden combinar: juntos tendrían %n festivos, más de los %1 que caben en la lista. «Reemplazar» escribe solo lo que muestra esta ventana.</numerusform>
+            <numerusform>No se pueden combinar: juntos tendrían %Ln festivo, más de los %1 que caben en la lista. «Reemplazar» escribe solo lo que muestra esta ventana.</numerusform>
+            <numerusform>No se pueden combinar: juntos tendrían %Ln festivos, más de los %1 que caben en la lista. «Reemplazar» escribe solo lo que muestra esta ventana.</numerusform>
         </translation>
     </message>
     <message>
@@ -1035,24 +1036,24 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>%1 contiene 1 día laborable que esta ventana no ha cargado.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 holds %n working days that this window has not read.</source>
+        <source>%1 holds %Ln working days that this window has not read.</source>
         <translation>
-            <numerusform>%1 contiene %n día laborable que esta ventana no ha cargado.</numerusform>
-            <numerusform>%1 contiene %n días laborables que esta ventana no ha cargado.</numerusform>
+            <numerusform>%1 contiene %Ln día laborable que esta ventana no ha cargado.</numerusform>
+            <numerusform>%1 contiene %Ln días laborables que esta ventana no ha cargado.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 no longer holds %n of the working days that this window shows.</source>
+        <source>%1 no longer holds %Ln of the working days that this window shows.</source>
         <translation>
-            <numerusform>%1 ya no contiene %n de los días laborables que muestra esta ventana.</numerusform>
-            <numerusform>%1 ya no contiene %n de los días laborables que muestra esta ventana.</numerusform>
+            <numerusform>%1 ya no contiene %Ln de los días laborables que muestra esta ventana.</numerusform>
+            <numerusform>%1 ya no contiene %Ln de los días laborables que muestra esta ventana.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The two cannot be merged: together they would list %n working days, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <source>The two cannot be merged: together they would list %Ln working days, more than the %1 the list can hold. Replace writes only what this window shows.</source>
         <translation>
-            <numerusform>No se pueden combinar: juntos sumarían %n día laborable, más de los %1 que admite la lista. Reemplazar escribe solo lo que muestra esta ventana.</numerusform>
-            <numerusform>No se pueden combinar: juntos sumarían %n días laborables, más de los %1 que admite la lista. Reemplazar escribe solo lo que muestra esta ventana.</numerusform>
+            <numerusform>No se pueden combinar: juntos sumarían %Ln día laborable, más de los %1 que admite la lista. Reemplazar escribe solo lo que muestra esta ventana.</numerusform>
+            <numerusform>No se pueden combinar: juntos sumarían %Ln días laborables, más de los %1 que admite la lista. Reemplazar escribe solo lo que muestra esta ventana.</numerusform>
         </translation>
     </message>
     <message>
@@ -1334,10 +1335,12 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Import holidays from calendar file…</source>
         <translation>Importar festivos de un archivo de calendario…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>Export holidays to calendar file…</source>
         <translation>Exportar festivos a un archivo de calendario…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>iCalendar (*.ics)</source>
@@ -1372,11 +1375,13 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Subscribe to Calendar…</source>
         <translation>Suscribirse a un calendario…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>Refresh</source>
         <extracomment>Fetches the subscribed calendars again.</extracomment>
         <translation>Actualizar</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
 </context>
 <context>
@@ -1410,7 +1415,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>Holidays</source>
-        <translation>Festivos</translation>
+        <translation>Días no laborables</translation>
     </message>
     <message>
         <source>No holiday lies before %1.</source>
@@ -1458,7 +1463,7 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>&amp;Holidays</source>
         <extracomment>The holiday list dialog&apos;s pages: the holidays, and the dates that are worked although they are weekend days or public holidays.</extracomment>
-        <translation>&amp;Festivos</translation>
+        <translation>&amp;Días no laborables</translation>
     </message>
     <message>
         <source>&amp;Working Days</source>
@@ -1697,7 +1702,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>Public Holidays</source>
-        <translation>Días festivos</translation>
+        <translation>Festivos oficiales</translation>
     </message>
     <message>
         <source>Search by country, region or code</source>
@@ -1800,7 +1805,8 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>Public Holidays…</source>
-        <translation>Días festivos…</translation>
+        <translation>Festivos oficiales…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
 </context>
 <context>
@@ -1910,21 +1916,21 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Se obtuvo el calendario, pero no se pudo mostrar: %1</translation>
     </message>
     <message numerus="yes">
-        <source>Subscribed to %1: %n days.</source>
+        <source>Subscribed to %1: %Ln days.</source>
         <extracomment>Told once a subscription is stored: its name and how many days it gives.</extracomment>
         <translation>
-            <numerusform>Suscrito a %1: %n día.</numerusform>
-            <numerusform>Suscrito a %1: %n días.</numerusform>
+            <numerusform>Suscrito a %1: %Ln día.</numerusform>
+            <numerusform>Suscrito a %1: %Ln días.</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>daytab::SubscriptionFetch</name>
     <message numerus="yes">
-        <source>The server took longer than %n seconds to send the calendar.</source>
+        <source>The server took longer than %Ln seconds to send the calendar.</source>
         <translation>
-            <numerusform>El servidor tardó más de %n segundo en enviar el calendario.</numerusform>
-            <numerusform>El servidor tardó más de %n segundos en enviar el calendario.</numerusform>
+            <numerusform>El servidor tardó más de %Ln segundo en enviar el calendario.</numerusform>
+            <numerusform>El servidor tardó más de %Ln segundos en enviar el calendario.</numerusform>
         </translation>
     </message>
     <message>
@@ -1948,10 +1954,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Se detuvo la obtención.</translation>
     </message>
     <message numerus="yes">
-        <source>The server sent nothing for %n seconds.</source>
+        <source>The server sent nothing for %Ln seconds.</source>
         <translation>
-            <numerusform>El servidor no envió nada durante %n segundo.</numerusform>
-            <numerusform>El servidor no envió nada durante %n segundos.</numerusform>
+            <numerusform>El servidor no envió nada durante %Ln segundo.</numerusform>
+            <numerusform>El servidor no envió nada durante %Ln segundos.</numerusform>
         </translation>
     </message>
     <message>
@@ -2002,10 +2008,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>La copia nueva da %1 días donde la última buena daba %2: se toma por un calendario dañado.</translation>
     </message>
     <message numerus="yes">
-        <source>The calendar %1 gives %n days (%2).</source>
+        <source>The calendar %1 gives %Ln days (%2).</source>
         <translation>
-            <numerusform>El calendario %1 da %n día (%2).</numerusform>
-            <numerusform>El calendario %1 da %n días (%2).</numerusform>
+            <numerusform>El calendario %1 da %Ln día (%2).</numerusform>
+            <numerusform>El calendario %1 da %Ln días (%2).</numerusform>
         </translation>
     </message>
 </context>

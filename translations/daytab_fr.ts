@@ -249,10 +249,10 @@
         <translation>La ligne %1 nomme la région «&#xa0;%2&#xa0;», dont ce programme ne connaît pas les jours fériés.</translation>
     </message>
     <message numerus="yes">
-        <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
+        <source>The file is too large to be a settings file: line %1 does not start within its first %Ln bytes.</source>
         <translation>
-            <numerusform>Le fichier est trop volumineux pour un fichier de réglages&#xa0;: la ligne %1 ne commence pas dans ses %n premiers octets.</numerusform>
-            <numerusform>Le fichier est trop volumineux pour un fichier de réglages&#xa0;: la ligne %1 ne commence pas dans ses %n premiers octets.</numerusform>
+            <numerusform>Le fichier est trop volumineux pour un fichier de réglages&#xa0;: la ligne %1 ne commence pas dans ses %Ln premiers octets.</numerusform>
+            <numerusform>Le fichier est trop volumineux pour un fichier de réglages&#xa0;: la ligne %1 ne commence pas dans ses %Ln premiers octets.</numerusform>
         </translation>
     </message>
     <message>
@@ -369,10 +369,10 @@
         <translation>--settings demande un nom de fichier.</translation>
     </message>
     <message numerus="yes">
-        <source>--count needs two dates, FROM and TO, not %n.</source>
+        <source>--count needs two dates, FROM and TO, not %Ln.</source>
         <translation>
-            <numerusform>--count demande deux dates, FROM et TO, et non %n.</numerusform>
-            <numerusform>--count demande deux dates, FROM et TO, et non %n.</numerusform>
+            <numerusform>--count demande deux dates, FROM et TO, et non %Ln.</numerusform>
+            <numerusform>--count demande deux dates, FROM et TO, et non %Ln.</numerusform>
         </translation>
     </message>
     <message>
@@ -927,7 +927,8 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>Holiday List…</source>
-        <translation>Liste des jours fériés…</translation>
+        <translation>Liste des jours chômés…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
 </context>
 <context>
@@ -937,10 +938,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>%1 contient 1 jour férié et des jours de week-end que cette fenêtre n’a pas chargés.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 holds %n holidays and a weekend that this window has not read.</source>
+        <source>%1 holds %Ln holidays and a weekend that this window has not read.</source>
         <translation>
-            <numerusform>%1 contient %n jour férié et des jours de week-end que cette fenêtre n’a pas chargés.</numerusform>
-            <numerusform>%1 contient %n jours fériés et des jours de week-end que cette fenêtre n’a pas chargés.</numerusform>
+            <numerusform>%1 contient %Ln jour férié et des jours de week-end que cette fenêtre n’a pas chargés.</numerusform>
+            <numerusform>%1 contient %Ln jours fériés et des jours de week-end que cette fenêtre n’a pas chargés.</numerusform>
         </translation>
     </message>
     <message>
@@ -948,10 +949,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>%1 contient 1 jour férié que cette fenêtre n’a pas chargé.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 holds %n holidays that this window has not read.</source>
+        <source>%1 holds %Ln holidays that this window has not read.</source>
         <translation>
-            <numerusform>%1 contient %n jour férié que cette fenêtre n’a pas chargé.</numerusform>
-            <numerusform>%1 contient %n jours fériés que cette fenêtre n’a pas chargés.</numerusform>
+            <numerusform>%1 contient %Ln jour férié que cette fenêtre n’a pas chargé.</numerusform>
+            <numerusform>%1 contient %Ln jours fériés que cette fenêtre n’a pas chargés.</numerusform>
         </translation>
     </message>
     <message>
@@ -963,10 +964,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>%1 donne à 1 jour férié un autre nom que cette fenêtre.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 gives %n holidays other names than this window does.</source>
+        <source>%1 gives %Ln holidays other names than this window does.</source>
         <translation>
-            <numerusform>%1 donne à %n jour férié un autre nom que cette fenêtre.</numerusform>
-            <numerusform>%1 donne à %n jours fériés d’autres noms que cette fenêtre.</numerusform>
+            <numerusform>%1 donne à %Ln jour férié un autre nom que cette fenêtre.</numerusform>
+            <numerusform>%1 donne à %Ln jours fériés d’autres noms que cette fenêtre.</numerusform>
         </translation>
     </message>
     <message>
@@ -978,10 +979,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>%1 contient la région %2, que cette fenêtre n’a pas chargée.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 no longer holds %n of the holidays that this window shows.</source>
+        <source>%1 no longer holds %Ln of the holidays that this window shows.</source>
         <translation>
-            <numerusform>%1 ne contient plus %n des jours fériés affichés dans cette fenêtre.</numerusform>
-            <numerusform>%1 ne contient plus %n des jours fériés affichés dans cette fenêtre.</numerusform>
+            <numerusform>%1 ne contient plus %Ln des jours fériés affichés dans cette fenêtre.</numerusform>
+            <numerusform>%1 ne contient plus %Ln des jours fériés affichés dans cette fenêtre.</numerusform>
         </translation>
     </message>
     <message>
@@ -993,10 +994,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>«&#xa0;Fusionner et enregistrer&#xa0;» conserve les modifications des deux côtés. «&#xa0;Remplacer&#xa0;» n’écrit que ce qu’affiche cette fenêtre.</translation>
     </message>
     <message numerus="yes">
-        <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <source>The two cannot be merged: together they would list %Ln holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
         <translation>
-            <numerusform>Impossible de fusionner&#xa0;: ensemble, ils compteraient %n jour férié, plus que les %1 que la liste peut contenir. «&#xa0;Remplacer&#xa0;» n’écrit que ce qu’affiche cette fenêtre.</numerusform>
-            <numerusform>Impossible de fusionner&#xa0;: ensemble, ils compteraient %n jours fériés, plus que les %1 que la liste peut contenir. «&#xa0;Remplacer&#xa0;» n’écrit que ce qu’affiche cette fenêtre.</numerusform>
+            <numerusform>Impossible de fusionner&#xa0;: ensemble, ils compteraient %Ln jour férié, plus que les %1 que la liste peut contenir. «&#xa0;Remplacer&#xa0;» n’écrit que ce qu’affiche cette fenêtre.</numerusform>
+            <numerusform>Impossible de fusionner&#xa0;: ensemble, ils compteraient %Ln jours fériés, plus que les %1 que la liste peut contenir. «&#xa0;Remplacer&#xa0;» n’écrit que ce qu’affiche cette fenêtre.</numerusform>
         </translation>
     </message>
     <message>
@@ -1035,24 +1036,24 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>%1 contient 1 jour ouvré que cette fenêtre n’a pas chargé.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 holds %n working days that this window has not read.</source>
+        <source>%1 holds %Ln working days that this window has not read.</source>
         <translation>
-            <numerusform>%1 contient %n jour ouvré que cette fenêtre n’a pas chargé.</numerusform>
-            <numerusform>%1 contient %n jours ouvrés que cette fenêtre n’a pas chargés.</numerusform>
+            <numerusform>%1 contient %Ln jour ouvré que cette fenêtre n’a pas chargé.</numerusform>
+            <numerusform>%1 contient %Ln jours ouvrés que cette fenêtre n’a pas chargés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 no longer holds %n of the working days that this window shows.</source>
+        <source>%1 no longer holds %Ln of the working days that this window shows.</source>
         <translation>
-            <numerusform>%1 ne contient plus %n des jours ouvrés affichés dans cette fenêtre.</numerusform>
-            <numerusform>%1 ne contient plus %n des jours ouvrés affichés dans cette fenêtre.</numerusform>
+            <numerusform>%1 ne contient plus %Ln des jours ouvrés affichés dans cette fenêtre.</numerusform>
+            <numerusform>%1 ne contient plus %Ln des jours ouvrés affichés dans cette fenêtre.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The two cannot be merged: together they would list %n working days, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <source>The two cannot be merged: together they would list %Ln working days, more than the %1 the list can hold. Replace writes only what this window shows.</source>
         <translation>
-            <numerusform>Impossible de fusionner les deux&#xa0;: ensemble, ils compteraient %n jour ouvré, plus que les %1 que la liste peut contenir. Remplacer n’écrit que ce qu’affiche cette fenêtre.</numerusform>
-            <numerusform>Impossible de fusionner les deux&#xa0;: ensemble, ils compteraient %n jours ouvrés, plus que les %1 que la liste peut contenir. Remplacer n’écrit que ce qu’affiche cette fenêtre.</numerusform>
+            <numerusform>Impossible de fusionner les deux&#xa0;: ensemble, ils compteraient %Ln jour ouvré, plus que les %1 que la liste peut contenir. Remplacer n’écrit que ce qu’affiche cette fenêtre.</numerusform>
+            <numerusform>Impossible de fusionner les deux&#xa0;: ensemble, ils compteraient %Ln jours ouvrés, plus que les %1 que la liste peut contenir. Remplacer n’écrit que ce qu’affiche cette fenêtre.</numerusform>
         </translation>
     </message>
     <message>
@@ -1334,10 +1335,12 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Import holidays from calendar file…</source>
         <translation>Importer des jours fériés depuis un fichier de calendrier…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>Export holidays to calendar file…</source>
         <translation>Exporter les jours fériés vers un fichier de calendrier…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>iCalendar (*.ics)</source>
@@ -1372,11 +1375,13 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Subscribe to Calendar…</source>
         <translation>S’abonner à un calendrier…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>Refresh</source>
         <extracomment>Fetches the subscribed calendars again.</extracomment>
         <translation>Actualiser</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
 </context>
 <context>
@@ -1410,7 +1415,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>Holidays</source>
-        <translation>Jours fériés</translation>
+        <translation>Jours chômés</translation>
     </message>
     <message>
         <source>No holiday lies before %1.</source>
@@ -1458,7 +1463,7 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>&amp;Holidays</source>
         <extracomment>The holiday list dialog&apos;s pages: the holidays, and the dates that are worked although they are weekend days or public holidays.</extracomment>
-        <translation>&amp;Jours fériés</translation>
+        <translation>&amp;Jours chômés</translation>
     </message>
     <message>
         <source>&amp;Working Days</source>
@@ -1697,7 +1702,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>Public Holidays</source>
-        <translation>Jours fériés</translation>
+        <translation>Jours fériés officiels</translation>
     </message>
     <message>
         <source>Search by country, region or code</source>
@@ -1800,7 +1805,8 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>Public Holidays…</source>
-        <translation>Jours fériés…</translation>
+        <translation>Jours fériés officiels…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
 </context>
 <context>
@@ -1910,21 +1916,21 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Le calendrier a été récupéré mais n’a pas pu être affiché&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
-        <source>Subscribed to %1: %n days.</source>
+        <source>Subscribed to %1: %Ln days.</source>
         <extracomment>Told once a subscription is stored: its name and how many days it gives.</extracomment>
         <translation>
-            <numerusform>Abonné à %1&#xa0;: %n jour.</numerusform>
-            <numerusform>Abonné à %1&#xa0;: %n jours.</numerusform>
+            <numerusform>Abonné à %1&#xa0;: %Ln jour.</numerusform>
+            <numerusform>Abonné à %1&#xa0;: %Ln jours.</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>daytab::SubscriptionFetch</name>
     <message numerus="yes">
-        <source>The server took longer than %n seconds to send the calendar.</source>
+        <source>The server took longer than %Ln seconds to send the calendar.</source>
         <translation>
-            <numerusform>Le serveur a mis plus de %n seconde à envoyer le calendrier.</numerusform>
-            <numerusform>Le serveur a mis plus de %n secondes à envoyer le calendrier.</numerusform>
+            <numerusform>Le serveur a mis plus de %Ln seconde à envoyer le calendrier.</numerusform>
+            <numerusform>Le serveur a mis plus de %Ln secondes à envoyer le calendrier.</numerusform>
         </translation>
     </message>
     <message>
@@ -1948,10 +1954,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>La récupération a été arrêtée.</translation>
     </message>
     <message numerus="yes">
-        <source>The server sent nothing for %n seconds.</source>
+        <source>The server sent nothing for %Ln seconds.</source>
         <translation>
-            <numerusform>Le serveur n’a rien envoyé pendant %n seconde.</numerusform>
-            <numerusform>Le serveur n’a rien envoyé pendant %n secondes.</numerusform>
+            <numerusform>Le serveur n’a rien envoyé pendant %Ln seconde.</numerusform>
+            <numerusform>Le serveur n’a rien envoyé pendant %Ln secondes.</numerusform>
         </translation>
     </message>
     <message>
@@ -2002,10 +2008,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>La nouvelle copie donne %1 jours là où la dernière bonne en donnait %2&#xa0;: elle est tenue pour un calendrier défectueux.</translation>
     </message>
     <message numerus="yes">
-        <source>The calendar %1 gives %n days (%2).</source>
+        <source>The calendar %1 gives %Ln days (%2).</source>
         <translation>
-            <numerusform>Le calendrier %1 donne %n jour (%2).</numerusform>
-            <numerusform>Le calendrier %1 donne %n jours (%2).</numerusform>
+            <numerusform>Le calendrier %1 donne %Ln jour (%2).</numerusform>
+            <numerusform>Le calendrier %1 donne %Ln jours (%2).</numerusform>
         </translation>
     </message>
 </context>

@@ -249,10 +249,10 @@
         <translation>שורה %1 מציינת את האזור &quot;%2&quot;, שחגיו הרשמיים אינם ידועים לתוכנה זו.</translation>
     </message>
     <message numerus="yes">
-        <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
+        <source>The file is too large to be a settings file: line %1 does not start within its first %Ln bytes.</source>
         <translation>
             <numerusform>הקובץ גדול מכדי להיות קובץ הגדרות: שורה %1 אינה מתחילה בבית הראשון שלו.</numerusform>
-            <numerusform>הקובץ גדול מכדי להיות קובץ הגדרות: שורה %1 אינה מתחילה בתוך %n הבתים הראשונים שלו.</numerusform>
+            <numerusform>הקובץ גדול מכדי להיות קובץ הגדרות: שורה %1 אינה מתחילה בתוך %Ln הבתים הראשונים שלו.</numerusform>
         </translation>
     </message>
     <message>
@@ -369,10 +369,10 @@
         <translation>--settings דורש שם של קובץ.</translation>
     </message>
     <message numerus="yes">
-        <source>--count needs two dates, FROM and TO, not %n.</source>
+        <source>--count needs two dates, FROM and TO, not %Ln.</source>
         <translation>
             <numerusform>--count דורש שני תאריכים, FROM ו־TO, ולא תאריך אחד.</numerusform>
-            <numerusform>--count דורש שני תאריכים, FROM ו־TO, ולא %n.</numerusform>
+            <numerusform>--count דורש שני תאריכים, FROM ו־TO, ולא %Ln.</numerusform>
         </translation>
     </message>
     <message>
@@ -928,6 +928,7 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Holiday List…</source>
         <translation>רשימת החגים…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
 </context>
 <context>
@@ -937,10 +938,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>הקובץ %1 מכיל חג אחד וימי סוף שבוע שהחלון הזה לא טען.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 holds %n holidays and a weekend that this window has not read.</source>
+        <source>%1 holds %Ln holidays and a weekend that this window has not read.</source>
         <translation>
             <numerusform>הקובץ %1 מכיל חג אחד וימי סוף שבוע שהחלון הזה לא טען.</numerusform>
-            <numerusform>הקובץ %1 מכיל %n חגים וימי סוף שבוע שהחלון הזה לא טען.</numerusform>
+            <numerusform>הקובץ %1 מכיל %Ln חגים וימי סוף שבוע שהחלון הזה לא טען.</numerusform>
         </translation>
     </message>
     <message>
@@ -948,10 +949,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>הקובץ %1 מכיל חג אחד שהחלון הזה לא טען.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 holds %n holidays that this window has not read.</source>
+        <source>%1 holds %Ln holidays that this window has not read.</source>
         <translation>
             <numerusform>הקובץ %1 מכיל חג אחד שהחלון הזה לא טען.</numerusform>
-            <numerusform>הקובץ %1 מכיל %n חגים שהחלון הזה לא טען.</numerusform>
+            <numerusform>הקובץ %1 מכיל %Ln חגים שהחלון הזה לא טען.</numerusform>
         </translation>
     </message>
     <message>
@@ -963,10 +964,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>הקובץ %1 נותן לחג אחד שם אחר מזה שבחלון הזה.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 gives %n holidays other names than this window does.</source>
+        <source>%1 gives %Ln holidays other names than this window does.</source>
         <translation>
             <numerusform>הקובץ %1 נותן לחג אחד שם אחר מזה שבחלון הזה.</numerusform>
-            <numerusform>הקובץ %1 נותן ל־%n חגים שמות אחרים מאלה שבחלון הזה.</numerusform>
+            <numerusform>הקובץ %1 נותן ל־%Ln חגים שמות אחרים מאלה שבחלון הזה.</numerusform>
         </translation>
     </message>
     <message>
@@ -978,10 +979,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>הקובץ %1 מכיל את האזור %2, שהחלון הזה לא טען.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 no longer holds %n of the holidays that this window shows.</source>
+        <source>%1 no longer holds %Ln of the holidays that this window shows.</source>
         <translation>
-            <numerusform>הקובץ %1 כבר לא מכיל %n מהחגים שמוצגים בחלון הזה.</numerusform>
-            <numerusform>הקובץ %1 כבר לא מכיל %n מהחגים שמוצגים בחלון הזה.</numerusform>
+            <numerusform>הקובץ %1 כבר לא מכיל %Ln מהחגים שמוצגים בחלון הזה.</numerusform>
+            <numerusform>הקובץ %1 כבר לא מכיל %Ln מהחגים שמוצגים בחלון הזה.</numerusform>
         </translation>
     </message>
     <message>
@@ -993,10 +994,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>&quot;מיזוג ושמירה&quot; שומר על השינויים של שני הצדדים. &quot;החלפה&quot; כותבת רק את מה שמוצג בחלון הזה.</translation>
     </message>
     <message numerus="yes">
-        <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <source>The two cannot be merged: together they would list %Ln holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
         <translation>
-            <numerusform>אי אפשר למזג: יחד יהיו בהם %n חגים, יותר מ־%1 שהרשימה יכולה להכיל. &quot;החלפה&quot; כותבת רק את מה שמוצג בחלון הזה.</numerusform>
-            <numerusform>אי אפשר למזג: יחד יהיו בהם %n חגים, יותר מ־%1 שהרשימה יכולה להכיל. &quot;החלפה&quot; כותבת רק את מה שמוצג בחלון הזה.</numerusform>
+            <numerusform>אי אפשר למזג: יחד יהיו בהם %Ln חגים, יותר מ־%1 שהרשימה יכולה להכיל. &quot;החלפה&quot; כותבת רק את מה שמוצג בחלון הזה.</numerusform>
+            <numerusform>אי אפשר למזג: יחד יהיו בהם %Ln חגים, יותר מ־%1 שהרשימה יכולה להכיל. &quot;החלפה&quot; כותבת רק את מה שמוצג בחלון הזה.</numerusform>
         </translation>
     </message>
     <message>
@@ -1035,24 +1036,24 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>הקובץ %1 מכיל יום עבודה אחד שהחלון הזה לא טען.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 holds %n working days that this window has not read.</source>
+        <source>%1 holds %Ln working days that this window has not read.</source>
         <translation>
             <numerusform>הקובץ %1 מכיל יום עבודה אחד שהחלון הזה לא טען.</numerusform>
-            <numerusform>הקובץ %1 מכיל %n ימי עבודה שהחלון הזה לא טען.</numerusform>
+            <numerusform>הקובץ %1 מכיל %Ln ימי עבודה שהחלון הזה לא טען.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 no longer holds %n of the working days that this window shows.</source>
+        <source>%1 no longer holds %Ln of the working days that this window shows.</source>
         <translation>
-            <numerusform>הקובץ %1 כבר לא מכיל %n מימי העבודה שמוצגים בחלון הזה.</numerusform>
-            <numerusform>הקובץ %1 כבר לא מכיל %n מימי העבודה שמוצגים בחלון הזה.</numerusform>
+            <numerusform>הקובץ %1 כבר לא מכיל %Ln מימי העבודה שמוצגים בחלון הזה.</numerusform>
+            <numerusform>הקובץ %1 כבר לא מכיל %Ln מימי העבודה שמוצגים בחלון הזה.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The two cannot be merged: together they would list %n working days, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <source>The two cannot be merged: together they would list %Ln working days, more than the %1 the list can hold. Replace writes only what this window shows.</source>
         <translation>
-            <numerusform>לא ניתן למזג: יחד היו בהם %n ימי עבודה, יותר מ־%1 שהרשימה יכולה להכיל. החלפה כותבת רק את מה שהחלון הזה מציג.</numerusform>
-            <numerusform>לא ניתן למזג: יחד היו בהם %n ימי עבודה, יותר מ־%1 שהרשימה יכולה להכיל. החלפה כותבת רק את מה שהחלון הזה מציג.</numerusform>
+            <numerusform>לא ניתן למזג: יחד היו בהם %Ln ימי עבודה, יותר מ־%1 שהרשימה יכולה להכיל. החלפה כותבת רק את מה שהחלון הזה מציג.</numerusform>
+            <numerusform>לא ניתן למזג: יחד היו בהם %Ln ימי עבודה, יותר מ־%1 שהרשימה יכולה להכיל. החלפה כותבת רק את מה שהחלון הזה מציג.</numerusform>
         </translation>
     </message>
     <message>
@@ -1334,10 +1335,12 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Import holidays from calendar file…</source>
         <translation>ייבוא חגים מקובץ לוח שנה…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>Export holidays to calendar file…</source>
         <translation>ייצוא חגים לקובץ לוח שנה…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>iCalendar (*.ics)</source>
@@ -1372,11 +1375,13 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Subscribe to Calendar…</source>
         <translation>הרשמה ללוח שנה…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>Refresh</source>
         <extracomment>Fetches the subscribed calendars again.</extracomment>
         <translation>רענון</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
 </context>
 <context>
@@ -1801,6 +1806,7 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Public Holidays…</source>
         <translation>חגים רשמיים…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
 </context>
 <context>
@@ -1910,21 +1916,21 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>לוח השנה הובא אך לא ניתן היה להציג אותו: %1</translation>
     </message>
     <message numerus="yes">
-        <source>Subscribed to %1: %n days.</source>
+        <source>Subscribed to %1: %Ln days.</source>
         <extracomment>Told once a subscription is stored: its name and how many days it gives.</extracomment>
         <translation>
             <numerusform>נרשמת ל־%1: יום אחד.</numerusform>
-            <numerusform>נרשמת ל־%1: %n ימים.</numerusform>
+            <numerusform>נרשמת ל־%1: %Ln ימים.</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>daytab::SubscriptionFetch</name>
     <message numerus="yes">
-        <source>The server took longer than %n seconds to send the calendar.</source>
+        <source>The server took longer than %Ln seconds to send the calendar.</source>
         <translation>
             <numerusform>השרת שלח את לוח השנה יותר משנייה אחת.</numerusform>
-            <numerusform>השרת שלח את לוח השנה יותר מ־%n שניות.</numerusform>
+            <numerusform>השרת שלח את לוח השנה יותר מ־%Ln שניות.</numerusform>
         </translation>
     </message>
     <message>
@@ -1948,10 +1954,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>ההבאה הופסקה.</translation>
     </message>
     <message numerus="yes">
-        <source>The server sent nothing for %n seconds.</source>
+        <source>The server sent nothing for %Ln seconds.</source>
         <translation>
             <numerusform>השרת לא שלח דבר במשך שנייה אחת.</numerusform>
-            <numerusform>השרת לא שלח דבר במשך %n שניות.</numerusform>
+            <numerusform>השרת לא שלח דבר במשך %Ln שניות.</numerusform>
         </translation>
     </message>
     <message>
@@ -2002,10 +2008,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>העותק החדש נותן %1 ימים במקום %2 שנתן העותק התקין האחרון: הוא נחשב ללוח שנה פגום.</translation>
     </message>
     <message numerus="yes">
-        <source>The calendar %1 gives %n days (%2).</source>
+        <source>The calendar %1 gives %Ln days (%2).</source>
         <translation>
             <numerusform>לוח השנה %1 נותן יום אחד (%2).</numerusform>
-            <numerusform>לוח השנה %1 נותן %n ימים (%2).</numerusform>
+            <numerusform>לוח השנה %1 נותן %Ln ימים (%2).</numerusform>
         </translation>
     </message>
 </context>

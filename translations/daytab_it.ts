@@ -249,10 +249,10 @@
         <translation>La riga %1 indica la regione «%2», di cui questo programma non conosce i giorni festivi.</translation>
     </message>
     <message numerus="yes">
-        <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
+        <source>The file is too large to be a settings file: line %1 does not start within its first %Ln bytes.</source>
         <translation>
             <numerusform>Il file è troppo grande per un file delle impostazioni: la riga %1 non inizia entro il suo primo byte.</numerusform>
-            <numerusform>Il file è troppo grande per un file delle impostazioni: la riga %1 non inizia entro i suoi primi %n byte.</numerusform>
+            <numerusform>Il file è troppo grande per un file delle impostazioni: la riga %1 non inizia entro i suoi primi %Ln byte.</numerusform>
         </translation>
     </message>
     <message>
@@ -369,10 +369,10 @@
         <translation>--settings richiede il nome di un file.</translation>
     </message>
     <message numerus="yes">
-        <source>--count needs two dates, FROM and TO, not %n.</source>
+        <source>--count needs two dates, FROM and TO, not %Ln.</source>
         <translation>
-            <numerusform>--count richiede due date, FROM e TO, non %n.</numerusform>
-            <numerusform>--count richiede due date, FROM e TO, non %n.</numerusform>
+            <numerusform>--count richiede due date, FROM e TO, non %Ln.</numerusform>
+            <numerusform>--count richiede due date, FROM e TO, non %Ln.</numerusform>
         </translation>
     </message>
     <message>
@@ -928,6 +928,7 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Holiday List…</source>
         <translation>Elenco delle festività…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
 </context>
 <context>
@@ -937,10 +938,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>%1 contiene 1 festività e giorni di fine settimana che questa finestra non ha caricato.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 holds %n holidays and a weekend that this window has not read.</source>
+        <source>%1 holds %Ln holidays and a weekend that this window has not read.</source>
         <translation>
-            <numerusform>%1 contiene %n festività e giorni di fine settimana che questa finestra non ha caricato.</numerusform>
-            <numerusform>%1 contiene %n festività e giorni di fine settimana che questa finestra non ha caricato.</numerusform>
+            <numerusform>%1 contiene %Ln festività e giorni di fine settimana che questa finestra non ha caricato.</numerusform>
+            <numerusform>%1 contiene %Ln festività e giorni di fine settimana che questa finestra non ha caricato.</numerusform>
         </translation>
     </message>
     <message>
@@ -948,10 +949,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>%1 contiene 1 festività che questa finestra non ha caricato.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 holds %n holidays that this window has not read.</source>
+        <source>%1 holds %Ln holidays that this window has not read.</source>
         <translation>
-            <numerusform>%1 contiene %n festività che questa finestra non ha caricato.</numerusform>
-            <numerusform>%1 contiene %n festività che questa finestra non ha caricato.</numerusform>
+            <numerusform>%1 contiene %Ln festività che questa finestra non ha caricato.</numerusform>
+            <numerusform>%1 contiene %Ln festività che questa finestra non ha caricato.</numerusform>
         </translation>
     </message>
     <message>
@@ -963,10 +964,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>%1 dà a 1 festività un nome diverso da quello di questa finestra.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 gives %n holidays other names than this window does.</source>
+        <source>%1 gives %Ln holidays other names than this window does.</source>
         <translation>
-            <numerusform>%1 dà a %n festività un nome diverso da quello di questa finestra.</numerusform>
-            <numerusform>%1 dà a %n festività nomi diversi da quelli di questa finestra.</numerusform>
+            <numerusform>%1 dà a %Ln festività un nome diverso da quello di questa finestra.</numerusform>
+            <numerusform>%1 dà a %Ln festività nomi diversi da quelli di questa finestra.</numerusform>
         </translation>
     </message>
     <message>
@@ -978,10 +979,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>%1 contiene la regione %2, che questa finestra non ha caricato.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 no longer holds %n of the holidays that this window shows.</source>
+        <source>%1 no longer holds %Ln of the holidays that this window shows.</source>
         <translation>
-            <numerusform>%1 non contiene più %n delle festività mostrate da questa finestra.</numerusform>
-            <numerusform>%1 non contiene più %n delle festività mostrate da questa finestra.</numerusform>
+            <numerusform>%1 non contiene più %Ln delle festività mostrate da questa finestra.</numerusform>
+            <numerusform>%1 non contiene più %Ln delle festività mostrate da questa finestra.</numerusform>
         </translation>
     </message>
     <message>
@@ -993,10 +994,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>«Unisci e salva» mantiene le modifiche di entrambi. «Sostituisci» scrive solo ciò che mostra questa finestra.</translation>
     </message>
     <message numerus="yes">
-        <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <source>The two cannot be merged: together they would list %Ln holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
         <translation>
-            <numerusform>Impossibile unire: insieme conterebbero %n festività, più delle %1 che l’elenco può contenere. «Sostituisci» scrive solo ciò che mostra questa finestra.</numerusform>
-            <numerusform>Impossibile unire: insieme conterebbero %n festività, più delle %1 che l’elenco può contenere. «Sostituisci» scrive solo ciò che mostra questa finestra.</numerusform>
+            <numerusform>Impossibile unire: insieme conterebbero %Ln festività, più delle %1 che l’elenco può contenere. «Sostituisci» scrive solo ciò che mostra questa finestra.</numerusform>
+            <numerusform>Impossibile unire: insieme conterebbero %Ln festività, più delle %1 che l’elenco può contenere. «Sostituisci» scrive solo ciò che mostra questa finestra.</numerusform>
         </translation>
     </message>
     <message>
@@ -1035,24 +1036,24 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>%1 contiene 1 giorno lavorativo che questa finestra non ha caricato.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 holds %n working days that this window has not read.</source>
+        <source>%1 holds %Ln working days that this window has not read.</source>
         <translation>
-            <numerusform>%1 contiene %n giorno lavorativo che questa finestra non ha caricato.</numerusform>
-            <numerusform>%1 contiene %n giorni lavorativi che questa finestra non ha caricato.</numerusform>
+            <numerusform>%1 contiene %Ln giorno lavorativo che questa finestra non ha caricato.</numerusform>
+            <numerusform>%1 contiene %Ln giorni lavorativi che questa finestra non ha caricato.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 no longer holds %n of the working days that this window shows.</source>
+        <source>%1 no longer holds %Ln of the working days that this window shows.</source>
         <translation>
-            <numerusform>%1 non contiene più %n dei giorni lavorativi mostrati da questa finestra.</numerusform>
-            <numerusform>%1 non contiene più %n dei giorni lavorativi mostrati da questa finestra.</numerusform>
+            <numerusform>%1 non contiene più %Ln dei giorni lavorativi mostrati da questa finestra.</numerusform>
+            <numerusform>%1 non contiene più %Ln dei giorni lavorativi mostrati da questa finestra.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The two cannot be merged: together they would list %n working days, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <source>The two cannot be merged: together they would list %Ln working days, more than the %1 the list can hold. Replace writes only what this window shows.</source>
         <translation>
-            <numerusform>Non è possibile unirli: insieme elencherebbero %n giorno lavorativo, più dei %1 che l’elenco può contenere. Sostituisci scrive solo ciò che mostra questa finestra.</numerusform>
-            <numerusform>Non è possibile unirli: insieme elencherebbero %n giorni lavorativi, più dei %1 che l’elenco può contenere. Sostituisci scrive solo ciò che mostra questa finestra.</numerusform>
+            <numerusform>Non è possibile unirli: insieme elencherebbero %Ln giorno lavorativo, più dei %1 che l’elenco può contenere. Sostituisci scrive solo ciò che mostra questa finestra.</numerusform>
+            <numerusform>Non è possibile unirli: insieme elencherebbero %Ln giorni lavorativi, più dei %1 che l’elenco può contenere. Sostituisci scrive solo ciò che mostra questa finestra.</numerusform>
         </translation>
     </message>
     <message>
@@ -1334,10 +1335,12 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Import holidays from calendar file…</source>
         <translation>Importa festività da file di calendario…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>Export holidays to calendar file…</source>
         <translation>Esporta festività in file di calendario…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>iCalendar (*.ics)</source>
@@ -1372,11 +1375,13 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Subscribe to Calendar…</source>
         <translation>Abbonarsi a un calendario…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>Refresh</source>
         <extracomment>Fetches the subscribed calendars again.</extracomment>
         <translation>Aggiorna</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
 </context>
 <context>
@@ -1801,6 +1806,7 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Public Holidays…</source>
         <translation>Giorni festivi…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
 </context>
 <context>
@@ -1910,21 +1916,21 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Il calendario è stato scaricato ma non è stato possibile mostrarlo: %1</translation>
     </message>
     <message numerus="yes">
-        <source>Subscribed to %1: %n days.</source>
+        <source>Subscribed to %1: %Ln days.</source>
         <extracomment>Told once a subscription is stored: its name and how many days it gives.</extracomment>
         <translation>
-            <numerusform>Abbonamento a %1: %n giorno.</numerusform>
-            <numerusform>Abbonamento a %1: %n giorni.</numerusform>
+            <numerusform>Abbonamento a %1: %Ln giorno.</numerusform>
+            <numerusform>Abbonamento a %1: %Ln giorni.</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>daytab::SubscriptionFetch</name>
     <message numerus="yes">
-        <source>The server took longer than %n seconds to send the calendar.</source>
+        <source>The server took longer than %Ln seconds to send the calendar.</source>
         <translation>
-            <numerusform>Il server ha impiegato più di %n secondo a inviare il calendario.</numerusform>
-            <numerusform>Il server ha impiegato più di %n secondi a inviare il calendario.</numerusform>
+            <numerusform>Il server ha impiegato più di %Ln secondo a inviare il calendario.</numerusform>
+            <numerusform>Il server ha impiegato più di %Ln secondi a inviare il calendario.</numerusform>
         </translation>
     </message>
     <message>
@@ -1948,10 +1954,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Lo scaricamento è stato interrotto.</translation>
     </message>
     <message numerus="yes">
-        <source>The server sent nothing for %n seconds.</source>
+        <source>The server sent nothing for %Ln seconds.</source>
         <translation>
-            <numerusform>Il server non ha inviato nulla per %n secondo.</numerusform>
-            <numerusform>Il server non ha inviato nulla per %n secondi.</numerusform>
+            <numerusform>Il server non ha inviato nulla per %Ln secondo.</numerusform>
+            <numerusform>Il server non ha inviato nulla per %Ln secondi.</numerusform>
         </translation>
     </message>
     <message>
@@ -2002,10 +2008,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>La nuova copia dà %1 giorni dove l’ultima buona ne dava %2: viene considerata un calendario guasto.</translation>
     </message>
     <message numerus="yes">
-        <source>The calendar %1 gives %n days (%2).</source>
+        <source>The calendar %1 gives %Ln days (%2).</source>
         <translation>
-            <numerusform>Il calendario %1 dà %n giorno (%2).</numerusform>
-            <numerusform>Il calendario %1 dà %n giorni (%2).</numerusform>
+            <numerusform>Il calendario %1 dà %Ln giorno (%2).</numerusform>
+            <numerusform>Il calendario %1 dà %Ln giorni (%2).</numerusform>
         </translation>
     </message>
 </context>

@@ -249,9 +249,9 @@
         <translation>%1行目に地域「%2」が指定されていますが、このプログラムはその祝日を知りません。</translation>
     </message>
     <message numerus="yes">
-        <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
+        <source>The file is too large to be a settings file: line %1 does not start within its first %Ln bytes.</source>
         <translation>
-            <numerusform>設定ファイルとしては大きすぎます。%1行目が先頭%nバイト以内で始まっていません。</numerusform>
+            <numerusform>設定ファイルとしては大きすぎます。%1行目が先頭%Lnバイト以内で始まっていません。</numerusform>
         </translation>
     </message>
     <message>
@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
-        <translation>一部の休日の名前を読み込めませんでした。読み込めなかった名前: %1 件 (行: %2)。このような行には、一覧にある日付を 月/日/年 の形式で、タブ、UTF-8 で %3 文字以内の名前の順に書く必要があります。日付はすべて読み込みました。テキスト エディターでこれらの行を直してから、もう一度ファイルを読み込んでください。保存すると、読み込めなかった名前は書き込まれません。</translation>
+        <translation>一部の休日の名前を読み込めませんでした。読み込めなかった名前：%1 件（行：%2）。このような行には、一覧にある日付を 月/日/年 の形式で、タブ、UTF-8 で %3 文字以内の名前の順に書く必要があります。日付はすべて読み込みました。テキスト エディターでこれらの行を直してから、もう一度ファイルを読み込んでください。保存すると、読み込めなかった名前は書き込まれません。</translation>
     </message>
     <message>
         <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
@@ -310,7 +310,7 @@
     </message>
     <message>
         <source>Not every line of the subscribed calendars could be read. Lines left out: %1, on these lines: %2. The other lines were read. The next refresh of a subscription fetches its days anew; Save would write the file without those lines.</source>
-        <translation>購読カレンダーの行の一部を読み込めませんでした。読み飛ばした行: %1、行番号: %2。ほかの行は読み込みました。次回の購読の更新で日付を取得し直します。保存するとこれらの行を除いてファイルが書き込まれます。</translation>
+        <translation>購読カレンダーの行の一部を読み込めませんでした。読み飛ばした行：%1、行番号：%2。ほかの行は読み込みました。次回の購読の更新で日付を取得し直します。保存するとこれらの行を除いてファイルが書き込まれます。</translation>
     </message>
 </context>
 <context>
@@ -368,9 +368,9 @@
         <translation>--settings にはファイル名が必要です。</translation>
     </message>
     <message numerus="yes">
-        <source>--count needs two dates, FROM and TO, not %n.</source>
+        <source>--count needs two dates, FROM and TO, not %Ln.</source>
         <translation>
-            <numerusform>--count には FROM と TO の 2 つの日付が必要です（%n個ではありません）。</numerusform>
+            <numerusform>--count には FROM と TO の 2 つの日付が必要です（%Ln個ではありません）。</numerusform>
         </translation>
     </message>
     <message>
@@ -505,7 +505,7 @@
     </message>
     <message>
         <source>The years %1 are in the wrong order: give the first year first, as in %2-%3.</source>
-        <translation>年 %1 の順序が逆です: 最初の年を先に、%2-%3 のように指定してください。</translation>
+        <translation>年 %1 の順序が逆です：最初の年を先に、%2-%3 のように指定してください。</translation>
     </message>
     <message>
         <source>It has no entry %1: it is not this program&apos;s window library.</source>
@@ -559,7 +559,7 @@
     </message>
     <message>
         <source>%1 is not a date: %2 is a %3, not a %4.</source>
-        <translation>%1 は日付ではありません: %2 は%3で、%4ではありません。</translation>
+        <translation>%1 は日付ではありません：%2 は%3で、%4ではありません。</translation>
     </message>
     <message>
         <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
@@ -575,15 +575,15 @@
     </message>
     <message>
         <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
-        <translation>--import は、追加する日付にそのイベントの SUMMARY の名前を付け (すでに一覧にある日付は自分の名前のまま)、追加した日付を --list と同じ形式で表示します。--export は、各休日の名前をそのイベントの SUMMARY として書き出します。</translation>
+        <translation>--import は、追加する日付にそのイベントの SUMMARY の名前を付け（すでに一覧にある日付は自分の名前のまま）、追加した日付を --list と同じ形式で表示します。--export は、各休日の名前をそのイベントの SUMMARY として書き出します。</translation>
     </message>
     <message>
         <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
-        <translation>何もすることがありません: --add N、--count FROM TO、--import FILE、--export FILE、--list、--remove-before DATE のいずれかを指定してください。</translation>
+        <translation>何もすることがありません：--add N、--count FROM TO、--import FILE、--export FILE、--list、--remove-before DATE のいずれかを指定してください。</translation>
     </message>
     <message>
         <source>Holidays removed: %1, still listed: %2</source>
-        <translation>削除した休日: %1、一覧に残る休日: %2</translation>
+        <translation>削除した休日：%1、一覧に残る休日：%2</translation>
     </message>
     <message>
         <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name; then the working days, each with a fourth field &quot;working&quot;.</source>
@@ -681,7 +681,7 @@
     </message>
     <message>
         <source>Subscribe to the calendar published at URL (https://, http:// or webcal://): fetch it, keep its days in the settings file and count them besides the holiday list.</source>
-        <translation>URL で公開されているカレンダー (https://、http://、webcal://) を購読します。取得して、その日付を設定ファイルに保存し、休日リストとは別に数えます。</translation>
+        <translation>URL で公開されているカレンダー（https://、http://、webcal://）を購読します。取得して、その日付を設定ファイルに保存し、休日リストとは別に数えます。</translation>
     </message>
     <message>
         <source>URL</source>
@@ -690,7 +690,7 @@
     </message>
     <message>
         <source>List the subscribed calendars: the address, the name, the days kept, the last good fetch and the next one due.</source>
-        <translation>購読カレンダーを一覧表示します: アドレス、名前、保存している日数、最後に成功した取得、次回の予定。</translation>
+        <translation>購読カレンダーを一覧表示します：アドレス、名前、保存している日数、最後に成功した取得、次回の予定。</translation>
     </message>
     <message>
         <source>Fetch every subscribed calendar now and keep the new copies.</source>
@@ -702,7 +702,7 @@
     </message>
     <message>
         <source>Subscribes to a calendar that is published at an address, as companies, schools and governments publish their closing days: fetches it, says what it gives as --import does, and keeps the last good copy of its days in the settings file, apart from the holiday list.  Its days count as non-working days, in this year and the next at each fetch unless --years fixes the years.  --refresh fetches every subscription again (asking the server only for a changed copy); a fetch that fails or gives a broken calendar keeps the last good copy and says so.  --subscriptions lists them, --unsubscribe URL ends one.  --add, --subtract, --count and --list use the last good copies and never wait for the network.</source>
-        <translation>企業、学校、官公庁が休業日を公開するように、アドレスで公開されているカレンダーを購読します。取得して --import と同じように内容を示し、その日付の最後の正常なコピーを休日リストとは別に設定ファイルに保存します。その日付は休業日として数えられます。--years で年を固定しない限り、取得のたびにその年と翌年が対象です。--refresh はすべての購読を取得し直します (変更されたコピーだけをサーバーに求めます)。取得に失敗したり壊れたカレンダーだったりした場合は、最後の正常なコピーを残し、その旨を表示します。--subscriptions は一覧を表示し、--unsubscribe URL は購読を終了します。--add、--subtract、--count、--list は最後の正常なコピーを使い、ネットワークを待つことはありません。</translation>
+        <translation>企業、学校、官公庁が休業日を公開するように、アドレスで公開されているカレンダーを購読します。取得して --import と同じように内容を示し、その日付の最後の正常なコピーを休日リストとは別に設定ファイルに保存します。その日付は休業日として数えられます。--years で年を固定しない限り、取得のたびにその年と翌年が対象です。--refresh はすべての購読を取得し直します（変更されたコピーだけをサーバーに求めます）。取得に失敗したり壊れたカレンダーだったりした場合は、最後の正常なコピーを残し、その旨を表示します。--subscriptions は一覧を表示し、--unsubscribe URL は購読を終了します。--add、--subtract、--count、--list は最後の正常なコピーを使い、ネットワークを待つことはありません。</translation>
     </message>
     <message>
         <source>--years goes with --import, --export, --list and --subscribe only.</source>
@@ -718,11 +718,11 @@
     </message>
     <message>
         <source>Days: %1 (%2)</source>
-        <translation>日数: %1 (%2)</translation>
+        <translation>日数：%1（%2）</translation>
     </message>
     <message>
         <source>On your holiday list already: %1, on weekend days: %2</source>
-        <translation>休日リストにすでにあるもの: %1、週末に当たるもの: %2</translation>
+        <translation>休日リストにすでにあるもの：%1、週末に当たるもの：%2</translation>
     </message>
     <message>
         <source>They count besides your holiday list and take none of its room.</source>
@@ -926,6 +926,7 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Holiday List…</source>
         <translation>休日の一覧…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
 </context>
 <context>
@@ -935,9 +936,9 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>「%1」には、このウィンドウが読み込んでいない休日1件と週末の設定があります。</translation>
     </message>
     <message numerus="yes">
-        <source>%1 holds %n holidays and a weekend that this window has not read.</source>
+        <source>%1 holds %Ln holidays and a weekend that this window has not read.</source>
         <translation>
-            <numerusform>「%1」には、このウィンドウが読み込んでいない休日%n件と週末の設定があります。</numerusform>
+            <numerusform>「%1」には、このウィンドウが読み込んでいない休日%Ln件と週末の設定があります。</numerusform>
         </translation>
     </message>
     <message>
@@ -945,9 +946,9 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>「%1」には、このウィンドウが読み込んでいない休日が1件あります。</translation>
     </message>
     <message numerus="yes">
-        <source>%1 holds %n holidays that this window has not read.</source>
+        <source>%1 holds %Ln holidays that this window has not read.</source>
         <translation>
-            <numerusform>「%1」には、このウィンドウが読み込んでいない休日が%n件あります。</numerusform>
+            <numerusform>「%1」には、このウィンドウが読み込んでいない休日が%Ln件あります。</numerusform>
         </translation>
     </message>
     <message>
@@ -959,9 +960,9 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>「%1」では、休日1件にこのウィンドウとは別の名前が付いています。</translation>
     </message>
     <message numerus="yes">
-        <source>%1 gives %n holidays other names than this window does.</source>
+        <source>%1 gives %Ln holidays other names than this window does.</source>
         <translation>
-            <numerusform>「%1」では、休日%n件にこのウィンドウとは別の名前が付いています。</numerusform>
+            <numerusform>「%1」では、休日%Ln件にこのウィンドウとは別の名前が付いています。</numerusform>
         </translation>
     </message>
     <message>
@@ -973,9 +974,9 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>「%1」には、このウィンドウが読み込んでいない地域「%2」が設定されています。</translation>
     </message>
     <message numerus="yes">
-        <source>%1 no longer holds %n of the holidays that this window shows.</source>
+        <source>%1 no longer holds %Ln of the holidays that this window shows.</source>
         <translation>
-            <numerusform>「%1」には、このウィンドウに表示されている休日のうち%n件がもうありません。</numerusform>
+            <numerusform>「%1」には、このウィンドウに表示されている休日のうち%Ln件がもうありません。</numerusform>
         </translation>
     </message>
     <message>
@@ -987,9 +988,9 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>「結合して保存」は両方の変更を残します。「置き換え」はこのウィンドウの表示内容だけを書き込みます。</translation>
     </message>
     <message numerus="yes">
-        <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <source>The two cannot be merged: together they would list %Ln holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
         <translation>
-            <numerusform>結合できません。合わせると休日が%n件になり、一覧に入る%1件を超えます。「置き換え」はこのウィンドウの表示内容だけを書き込みます。</numerusform>
+            <numerusform>結合できません。合わせると休日が%Ln件になり、一覧に入る%1件を超えます。「置き換え」はこのウィンドウの表示内容だけを書き込みます。</numerusform>
         </translation>
     </message>
     <message>
@@ -1028,21 +1029,21 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>「%1」には、このウィンドウが読み込んでいない営業日が1件あります。</translation>
     </message>
     <message numerus="yes">
-        <source>%1 holds %n working days that this window has not read.</source>
+        <source>%1 holds %Ln working days that this window has not read.</source>
         <translation>
-            <numerusform>「%1」には、このウィンドウが読み込んでいない営業日が%n件あります。</numerusform>
+            <numerusform>「%1」には、このウィンドウが読み込んでいない営業日が%Ln件あります。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 no longer holds %n of the working days that this window shows.</source>
+        <source>%1 no longer holds %Ln of the working days that this window shows.</source>
         <translation>
-            <numerusform>「%1」には、このウィンドウに表示されている営業日のうち%n件がもうありません。</numerusform>
+            <numerusform>「%1」には、このウィンドウに表示されている営業日のうち%Ln件がもうありません。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The two cannot be merged: together they would list %n working days, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <source>The two cannot be merged: together they would list %Ln working days, more than the %1 the list can hold. Replace writes only what this window shows.</source>
         <translation>
-            <numerusform>結合できません：合わせると営業日が%n件になり、一覧に入る%1件を超えます。「置き換え」はこのウィンドウの内容だけを書き込みます。</numerusform>
+            <numerusform>結合できません：合わせると営業日が%Ln件になり、一覧に入る%1件を超えます。「置き換え」はこのウィンドウの内容だけを書き込みます。</numerusform>
         </translation>
     </message>
     <message>
@@ -1324,10 +1325,12 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Import holidays from calendar file…</source>
         <translation>カレンダーファイルから休日をインポート…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>Export holidays to calendar file…</source>
         <translation>休日をカレンダーファイルにエクスポート…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>iCalendar (*.ics)</source>
@@ -1361,11 +1364,13 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Subscribe to Calendar…</source>
         <translation>カレンダーを購読…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>Refresh</source>
         <extracomment>Fetches the subscribed calendars again.</extracomment>
         <translation>更新</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
 </context>
 <context>
@@ -1787,6 +1792,7 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Public Holidays…</source>
         <translation>祝日…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
 </context>
 <context>
@@ -1885,7 +1891,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>The address of the published calendar (https://, http:// or webcal://):</source>
-        <translation>公開されているカレンダーのアドレス (https://、http://、webcal://):</translation>
+        <translation>公開されているカレンダーのアドレス（https://、http://、webcal://）：</translation>
     </message>
     <message>
         <source>%1 is no calendar address: give one that starts with https://, http:// or webcal://.</source>
@@ -1893,22 +1899,22 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>The calendar was fetched but could not be shown: %1</source>
-        <translation>カレンダーは取得しましたが、表示できませんでした: %1</translation>
+        <translation>カレンダーは取得しましたが、表示できませんでした：%1</translation>
     </message>
     <message numerus="yes">
-        <source>Subscribed to %1: %n days.</source>
+        <source>Subscribed to %1: %Ln days.</source>
         <extracomment>Told once a subscription is stored: its name and how many days it gives.</extracomment>
         <translation>
-            <numerusform>%1 を購読しました: %n 日。</numerusform>
+            <numerusform>%1 を購読しました：%Ln 日。</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>daytab::SubscriptionFetch</name>
     <message numerus="yes">
-        <source>The server took longer than %n seconds to send the calendar.</source>
+        <source>The server took longer than %Ln seconds to send the calendar.</source>
         <translation>
-            <numerusform>サーバーがカレンダーの送信に %n 秒以上かかりました。</numerusform>
+            <numerusform>サーバーがカレンダーの送信に %Ln 秒以上かかりました。</numerusform>
         </translation>
     </message>
     <message>
@@ -1921,7 +1927,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>The server sent the request on from a secure address (https) to an insecure one (%1), which is not followed.</source>
-        <translation>サーバーが要求を安全なアドレス (https) から安全でないアドレス (%1) に転送しました。この転送には従いません。</translation>
+        <translation>サーバーが要求を安全なアドレス（https）から安全でないアドレス（%1）に転送しました。この転送には従いません。</translation>
     </message>
     <message>
         <source>The server sent the request on to %1, which is no web address.</source>
@@ -1932,18 +1938,18 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>取得を中止しました。</translation>
     </message>
     <message numerus="yes">
-        <source>The server sent nothing for %n seconds.</source>
+        <source>The server sent nothing for %Ln seconds.</source>
         <translation>
-            <numerusform>サーバーから %n 秒間何も届きませんでした。</numerusform>
+            <numerusform>サーバーから %Ln 秒間何も届きませんでした。</numerusform>
         </translation>
     </message>
     <message>
         <source>The server answered %1 %2.</source>
-        <translation>サーバーの応答: %1 %2。</translation>
+        <translation>サーバーの応答：%1 %2。</translation>
     </message>
     <message>
         <source>The calendar could not be fetched: %1</source>
-        <translation>カレンダーを取得できませんでした: %1</translation>
+        <translation>カレンダーを取得できませんでした：%1</translation>
     </message>
     <message>
         <source>The server answered %1 instead of sending the calendar.</source>
@@ -1970,7 +1976,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>The calendar %1 is no longer published (the server answered 410 Gone). The subscription ends, and its days no longer count.</source>
-        <translation>カレンダー %1 はもう公開されていません (サーバーの応答: 410 Gone)。購読を終了し、その日付は数えられなくなります。</translation>
+        <translation>カレンダー %1 はもう公開されていません（サーバーの応答：410 Gone）。購読を終了し、その日付は数えられなくなります。</translation>
     </message>
     <message>
         <source>The server answered 304 Not Modified to a first fetch.</source>
@@ -1985,9 +1991,9 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>新しいコピーの日数は %1 日で、最後の正常なコピーの %2 日を大きく下回るため、壊れたカレンダーとみなします。</translation>
     </message>
     <message numerus="yes">
-        <source>The calendar %1 gives %n days (%2).</source>
+        <source>The calendar %1 gives %Ln days (%2).</source>
         <translation>
-            <numerusform>カレンダー %1 は %n 日を示しています (%2)。</numerusform>
+            <numerusform>カレンダー %1 は %Ln 日を示しています（%2）。</numerusform>
         </translation>
     </message>
 </context>

@@ -249,11 +249,11 @@
         <translation>Wiersz %1 podaje region „%2”, którego dni ustawowo wolnych ten program nie zna.</translation>
     </message>
     <message numerus="yes">
-        <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
+        <source>The file is too large to be a settings file: line %1 does not start within its first %Ln bytes.</source>
         <translation>
             <numerusform>Plik jest zbyt duży jak na plik ustawień: wiersz %1 nie zaczyna się w pierwszym bajcie.</numerusform>
-            <numerusform>Plik jest zbyt duży jak na plik ustawień: wiersz %1 nie zaczyna się w pierwszych %n bajtach.</numerusform>
-            <numerusform>Plik jest zbyt duży jak na plik ustawień: wiersz %1 nie zaczyna się w pierwszych %n bajtach.</numerusform>
+            <numerusform>Plik jest zbyt duży jak na plik ustawień: wiersz %1 nie zaczyna się w pierwszych %Ln bajtach.</numerusform>
+            <numerusform>Plik jest zbyt duży jak na plik ustawień: wiersz %1 nie zaczyna się w pierwszych %Ln bajtach.</numerusform>
         </translation>
     </message>
     <message>
@@ -370,11 +370,11 @@
         <translation>--settings wymaga nazwy pliku.</translation>
     </message>
     <message numerus="yes">
-        <source>--count needs two dates, FROM and TO, not %n.</source>
+        <source>--count needs two dates, FROM and TO, not %Ln.</source>
         <translation>
-            <numerusform>--count wymaga dwóch dat, FROM i TO, a podano %n.</numerusform>
-            <numerusform>--count wymaga dwóch dat, FROM i TO, a podano %n.</numerusform>
-            <numerusform>--count wymaga dwóch dat, FROM i TO, a podano %n.</numerusform>
+            <numerusform>--count wymaga dwóch dat, FROM i TO, a podano %Ln.</numerusform>
+            <numerusform>--count wymaga dwóch dat, FROM i TO, a podano %Ln.</numerusform>
+            <numerusform>--count wymaga dwóch dat, FROM i TO, a podano %Ln.</numerusform>
         </translation>
     </message>
     <message>
@@ -930,6 +930,7 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Holiday List…</source>
         <translation>Lista dni świątecznych…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
 </context>
 <context>
@@ -939,11 +940,11 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Plik %1 zawiera 1 dzień świąteczny i dni weekendu, których to okno nie wczytało.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 holds %n holidays and a weekend that this window has not read.</source>
+        <source>%1 holds %Ln holidays and a weekend that this window has not read.</source>
         <translation>
-            <numerusform>Plik %1 zawiera %n dzień świąteczny i dni weekendu, których to okno nie wczytało.</numerusform>
-            <numerusform>Plik %1 zawiera %n dni świąteczne i dni weekendu, których to okno nie wczytało.</numerusform>
-            <numerusform>Plik %1 zawiera %n dni świątecznych i dni weekendu, których to okno nie wczytało.</numerusform>
+            <numerusform>Plik %1 zawiera %Ln dzień świąteczny i dni weekendu, których to okno nie wczytało.</numerusform>
+            <numerusform>Plik %1 zawiera %Ln dni świąteczne i dni weekendu, których to okno nie wczytało.</numerusform>
+            <numerusform>Plik %1 zawiera %Ln dni świątecznych i dni weekendu, których to okno nie wczytało.</numerusform>
         </translation>
     </message>
     <message>
@@ -951,11 +952,11 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Plik %1 zawiera 1 dzień świąteczny, którego to okno nie wczytało.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 holds %n holidays that this window has not read.</source>
+        <source>%1 holds %Ln holidays that this window has not read.</source>
         <translation>
-            <numerusform>Plik %1 zawiera %n dzień świąteczny, którego to okno nie wczytało.</numerusform>
-            <numerusform>Plik %1 zawiera %n dni świąteczne, których to okno nie wczytało.</numerusform>
-            <numerusform>Plik %1 zawiera %n dni świątecznych, których to okno nie wczytało.</numerusform>
+            <numerusform>Plik %1 zawiera %Ln dzień świąteczny, którego to okno nie wczytało.</numerusform>
+            <numerusform>Plik %1 zawiera %Ln dni świąteczne, których to okno nie wczytało.</numerusform>
+            <numerusform>Plik %1 zawiera %Ln dni świątecznych, których to okno nie wczytało.</numerusform>
         </translation>
     </message>
     <message>
@@ -967,11 +968,11 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Plik %1 nadaje 1 dniu świątecznemu inną nazwę niż to okno.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 gives %n holidays other names than this window does.</source>
+        <source>%1 gives %Ln holidays other names than this window does.</source>
         <translation>
-            <numerusform>Plik %1 nadaje %n dniu świątecznemu inną nazwę niż to okno.</numerusform>
-            <numerusform>Plik %1 nadaje %n dniom świątecznym inne nazwy niż to okno.</numerusform>
-            <numerusform>Plik %1 nadaje %n dniom świątecznym inne nazwy niż to okno.</numerusform>
+            <numerusform>Plik %1 nadaje %Ln dniu świątecznemu inną nazwę niż to okno.</numerusform>
+            <numerusform>Plik %1 nadaje %Ln dniom świątecznym inne nazwy niż to okno.</numerusform>
+            <numerusform>Plik %1 nadaje %Ln dniom świątecznym inne nazwy niż to okno.</numerusform>
         </translation>
     </message>
     <message>
@@ -983,11 +984,11 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Plik %1 zawiera region %2, którego to okno nie wczytało.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 no longer holds %n of the holidays that this window shows.</source>
+        <source>%1 no longer holds %Ln of the holidays that this window shows.</source>
         <translation>
-            <numerusform>W pliku %1 nie ma już %n z dni świątecznych widocznych w tym oknie.</numerusform>
-            <numerusform>W pliku %1 nie ma już %n z dni świątecznych widocznych w tym oknie.</numerusform>
-            <numerusform>W pliku %1 nie ma już %n z dni świątecznych widocznych w tym oknie.</numerusform>
+            <numerusform>W pliku %1 nie ma już %Ln z dni świątecznych widocznych w tym oknie.</numerusform>
+            <numerusform>W pliku %1 nie ma już %Ln z dni świątecznych widocznych w tym oknie.</numerusform>
+            <numerusform>W pliku %1 nie ma już %Ln z dni świątecznych widocznych w tym oknie.</numerusform>
         </translation>
     </message>
     <message>
@@ -999,11 +1000,11 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>„Scal i zapisz” zachowuje zmiany z obu stron. „Zastąp” zapisuje tylko to, co pokazuje to okno.</translation>
     </message>
     <message numerus="yes">
-        <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <source>The two cannot be merged: together they would list %Ln holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
         <translation>
-            <numerusform>Nie można scalić: razem dałyby %n dzień świąteczny, więcej niż %1, które mieści lista. „Zastąp” zapisuje tylko to, co pokazuje to okno.</numerusform>
-            <numerusform>Nie można scalić: razem dałyby %n dni świąteczne, więcej niż %1, które mieści lista. „Zastąp” zapisuje tylko to, co pokazuje to okno.</numerusform>
-            <numerusform>Nie można scalić: razem dałyby %n dni świątecznych, więcej niż %1, które mieści lista. „Zastąp” zapisuje tylko to, co pokazuje to okno.</numerusform>
+            <numerusform>Nie można scalić: razem dałyby %Ln dzień świąteczny, więcej niż %1, które mieści lista. „Zastąp” zapisuje tylko to, co pokazuje to okno.</numerusform>
+            <numerusform>Nie można scalić: razem dałyby %Ln dni świąteczne, więcej niż %1, które mieści lista. „Zastąp” zapisuje tylko to, co pokazuje to okno.</numerusform>
+            <numerusform>Nie można scalić: razem dałyby %Ln dni świątecznych, więcej niż %1, które mieści lista. „Zastąp” zapisuje tylko to, co pokazuje to okno.</numerusform>
         </translation>
     </message>
     <message>
@@ -1042,27 +1043,27 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Plik %1 zawiera 1 dzień roboczy, którego to okno nie wczytało.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 holds %n working days that this window has not read.</source>
+        <source>%1 holds %Ln working days that this window has not read.</source>
         <translation>
-            <numerusform>Plik %1 zawiera %n dzień roboczy, którego to okno nie wczytało.</numerusform>
-            <numerusform>Plik %1 zawiera %n dni robocze, których to okno nie wczytało.</numerusform>
-            <numerusform>Plik %1 zawiera %n dni roboczych, których to okno nie wczytało.</numerusform>
+            <numerusform>Plik %1 zawiera %Ln dzień roboczy, którego to okno nie wczytało.</numerusform>
+            <numerusform>Plik %1 zawiera %Ln dni robocze, których to okno nie wczytało.</numerusform>
+            <numerusform>Plik %1 zawiera %Ln dni roboczych, których to okno nie wczytało.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 no longer holds %n of the working days that this window shows.</source>
+        <source>%1 no longer holds %Ln of the working days that this window shows.</source>
         <translation>
-            <numerusform>W pliku %1 nie ma już %n z dni roboczych widocznych w tym oknie.</numerusform>
-            <numerusform>W pliku %1 nie ma już %n z dni roboczych widocznych w tym oknie.</numerusform>
-            <numerusform>W pliku %1 nie ma już %n z dni roboczych widocznych w tym oknie.</numerusform>
+            <numerusform>W pliku %1 nie ma już %Ln z dni roboczych widocznych w tym oknie.</numerusform>
+            <numerusform>W pliku %1 nie ma już %Ln z dni roboczych widocznych w tym oknie.</numerusform>
+            <numerusform>W pliku %1 nie ma już %Ln z dni roboczych widocznych w tym oknie.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The two cannot be merged: together they would list %n working days, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <source>The two cannot be merged: together they would list %Ln working days, more than the %1 the list can hold. Replace writes only what this window shows.</source>
         <translation>
-            <numerusform>Nie można ich scalić: razem dałyby %n dzień roboczy, więcej niż %1, które mieści lista. Zastąp zapisuje tylko to, co pokazuje to okno.</numerusform>
-            <numerusform>Nie można ich scalić: razem dałyby %n dni robocze, więcej niż %1, które mieści lista. Zastąp zapisuje tylko to, co pokazuje to okno.</numerusform>
-            <numerusform>Nie można ich scalić: razem dałyby %n dni roboczych, więcej niż %1, które mieści lista. Zastąp zapisuje tylko to, co pokazuje to okno.</numerusform>
+            <numerusform>Nie można ich scalić: razem dałyby %Ln dzień roboczy, więcej niż %1, które mieści lista. Zastąp zapisuje tylko to, co pokazuje to okno.</numerusform>
+            <numerusform>Nie można ich scalić: razem dałyby %Ln dni robocze, więcej niż %1, które mieści lista. Zastąp zapisuje tylko to, co pokazuje to okno.</numerusform>
+            <numerusform>Nie można ich scalić: razem dałyby %Ln dni roboczych, więcej niż %1, które mieści lista. Zastąp zapisuje tylko to, co pokazuje to okno.</numerusform>
         </translation>
     </message>
     <message>
@@ -1344,10 +1345,12 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Import holidays from calendar file…</source>
         <translation>Importuj dni świąteczne z pliku kalendarza…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>Export holidays to calendar file…</source>
         <translation>Eksportuj dni świąteczne do pliku kalendarza…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>iCalendar (*.ics)</source>
@@ -1383,11 +1386,13 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Subscribe to Calendar…</source>
         <translation>Subskrybuj kalendarz…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>Refresh</source>
         <extracomment>Fetches the subscribed calendars again.</extracomment>
         <translation>Odśwież</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
 </context>
 <context>
@@ -1815,6 +1820,7 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Public Holidays…</source>
         <translation>Dni ustawowo wolne…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
 </context>
 <context>
@@ -1924,23 +1930,23 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Kalendarz został pobrany, ale nie dało się go pokazać: %1</translation>
     </message>
     <message numerus="yes">
-        <source>Subscribed to %1: %n days.</source>
+        <source>Subscribed to %1: %Ln days.</source>
         <extracomment>Told once a subscription is stored: its name and how many days it gives.</extracomment>
         <translation>
-            <numerusform>Zasubskrybowano %1: %n dzień.</numerusform>
-            <numerusform>Zasubskrybowano %1: %n dni.</numerusform>
-            <numerusform>Zasubskrybowano %1: %n dni.</numerusform>
+            <numerusform>Zasubskrybowano %1: %Ln dzień.</numerusform>
+            <numerusform>Zasubskrybowano %1: %Ln dni.</numerusform>
+            <numerusform>Zasubskrybowano %1: %Ln dni.</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>daytab::SubscriptionFetch</name>
     <message numerus="yes">
-        <source>The server took longer than %n seconds to send the calendar.</source>
+        <source>The server took longer than %Ln seconds to send the calendar.</source>
         <translation>
-            <numerusform>Serwer wysyłał kalendarz dłużej niż %n sekundę.</numerusform>
-            <numerusform>Serwer wysyłał kalendarz dłużej niż %n sekundy.</numerusform>
-            <numerusform>Serwer wysyłał kalendarz dłużej niż %n sekund.</numerusform>
+            <numerusform>Serwer wysyłał kalendarz dłużej niż %Ln sekundę.</numerusform>
+            <numerusform>Serwer wysyłał kalendarz dłużej niż %Ln sekundy.</numerusform>
+            <numerusform>Serwer wysyłał kalendarz dłużej niż %Ln sekund.</numerusform>
         </translation>
     </message>
     <message>
@@ -1964,11 +1970,11 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Pobieranie zostało przerwane.</translation>
     </message>
     <message numerus="yes">
-        <source>The server sent nothing for %n seconds.</source>
+        <source>The server sent nothing for %Ln seconds.</source>
         <translation>
-            <numerusform>Serwer nie wysłał niczego przez %n sekundę.</numerusform>
-            <numerusform>Serwer nie wysłał niczego przez %n sekundy.</numerusform>
-            <numerusform>Serwer nie wysłał niczego przez %n sekund.</numerusform>
+            <numerusform>Serwer nie wysłał niczego przez %Ln sekundę.</numerusform>
+            <numerusform>Serwer nie wysłał niczego przez %Ln sekundy.</numerusform>
+            <numerusform>Serwer nie wysłał niczego przez %Ln sekund.</numerusform>
         </translation>
     </message>
     <message>
@@ -2019,11 +2025,11 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Nowa kopia daje %1 dni tam, gdzie ostatnia dobra dawała %2: zostaje uznana za uszkodzony kalendarz.</translation>
     </message>
     <message numerus="yes">
-        <source>The calendar %1 gives %n days (%2).</source>
+        <source>The calendar %1 gives %Ln days (%2).</source>
         <translation>
-            <numerusform>Kalendarz %1 daje %n dzień (%2).</numerusform>
-            <numerusform>Kalendarz %1 daje %n dni (%2).</numerusform>
-            <numerusform>Kalendarz %1 daje %n dni (%2).</numerusform>
+            <numerusform>Kalendarz %1 daje %Ln dzień (%2).</numerusform>
+            <numerusform>Kalendarz %1 daje %Ln dni (%2).</numerusform>
+            <numerusform>Kalendarz %1 daje %Ln dni (%2).</numerusform>
         </translation>
     </message>
 </context>

@@ -249,10 +249,10 @@
         <translation>A linha %1 indica a região “%2”, cujos feriados este programa não conhece.</translation>
     </message>
     <message numerus="yes">
-        <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
+        <source>The file is too large to be a settings file: line %1 does not start within its first %Ln bytes.</source>
         <translation>
             <numerusform>O arquivo é grande demais para um arquivo de configurações: a linha %1 não começa no seu primeiro byte.</numerusform>
-            <numerusform>O arquivo é grande demais para um arquivo de configurações: a linha %1 não começa nos seus primeiros %n bytes.</numerusform>
+            <numerusform>O arquivo é grande demais para um arquivo de configurações: a linha %1 não começa nos seus primeiros %Ln bytes.</numerusform>
         </translation>
     </message>
     <message>
@@ -369,10 +369,10 @@
         <translation>--settings precisa do nome de um arquivo.</translation>
     </message>
     <message numerus="yes">
-        <source>--count needs two dates, FROM and TO, not %n.</source>
+        <source>--count needs two dates, FROM and TO, not %Ln.</source>
         <translation>
-            <numerusform>--count precisa de duas datas, FROM e TO, não %n.</numerusform>
-            <numerusform>--count precisa de duas datas, FROM e TO, não %n.</numerusform>
+            <numerusform>--count precisa de duas datas, FROM e TO, não %Ln.</numerusform>
+            <numerusform>--count precisa de duas datas, FROM e TO, não %Ln.</numerusform>
         </translation>
     </message>
     <message>
@@ -928,6 +928,7 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Holiday List…</source>
         <translation>Lista de feriados…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
 </context>
 <context>
@@ -937,10 +938,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>%1 contém 1 feriado e dias de fim de semana que esta janela não carregou.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 holds %n holidays and a weekend that this window has not read.</source>
+        <source>%1 holds %Ln holidays and a weekend that this window has not read.</source>
         <translation>
-            <numerusform>%1 contém %n feriado e dias de fim de semana que esta janela não carregou.</numerusform>
-            <numerusform>%1 contém %n feriados e dias de fim de semana que esta janela não carregou.</numerusform>
+            <numerusform>%1 contém %Ln feriado e dias de fim de semana que esta janela não carregou.</numerusform>
+            <numerusform>%1 contém %Ln feriados e dias de fim de semana que esta janela não carregou.</numerusform>
         </translation>
     </message>
     <message>
@@ -948,10 +949,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>%1 contém 1 feriado que esta janela não carregou.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 holds %n holidays that this window has not read.</source>
+        <source>%1 holds %Ln holidays that this window has not read.</source>
         <translation>
-            <numerusform>%1 contém %n feriado que esta janela não carregou.</numerusform>
-            <numerusform>%1 contém %n feriados que esta janela não carregou.</numerusform>
+            <numerusform>%1 contém %Ln feriado que esta janela não carregou.</numerusform>
+            <numerusform>%1 contém %Ln feriados que esta janela não carregou.</numerusform>
         </translation>
     </message>
     <message>
@@ -963,10 +964,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>%1 dá a 1 feriado um nome diferente do desta janela.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 gives %n holidays other names than this window does.</source>
+        <source>%1 gives %Ln holidays other names than this window does.</source>
         <translation>
-            <numerusform>%1 dá a %n feriado um nome diferente do desta janela.</numerusform>
-            <numerusform>%1 dá a %n feriados nomes diferentes dos desta janela.</numerusform>
+            <numerusform>%1 dá a %Ln feriado um nome diferente do desta janela.</numerusform>
+            <numerusform>%1 dá a %Ln feriados nomes diferentes dos desta janela.</numerusform>
         </translation>
     </message>
     <message>
@@ -978,10 +979,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>%1 contém a região %2, que esta janela não carregou.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 no longer holds %n of the holidays that this window shows.</source>
+        <source>%1 no longer holds %Ln of the holidays that this window shows.</source>
         <translation>
-            <numerusform>%1 não contém mais %n dos feriados que esta janela mostra.</numerusform>
-            <numerusform>%1 não contém mais %n dos feriados que esta janela mostra.</numerusform>
+            <numerusform>%1 não contém mais %Ln dos feriados que esta janela mostra.</numerusform>
+            <numerusform>%1 não contém mais %Ln dos feriados que esta janela mostra.</numerusform>
         </translation>
     </message>
     <message>
@@ -993,10 +994,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>“Mesclar e salvar” mantém as alterações de ambos. “Substituir” grava apenas o que esta janela mostra.</translation>
     </message>
     <message numerus="yes">
-        <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <source>The two cannot be merged: together they would list %Ln holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
         <translation>
-            <numerusform>Não é possível mesclar: juntos teriam %n feriado, mais do que os %1 que a lista comporta. “Substituir” grava apenas o que esta janela mostra.</numerusform>
-            <numerusform>Não é possível mesclar: juntos teriam %n feriados, mais do que os %1 que a lista comporta. “Substituir” grava apenas o que esta janela mostra.</numerusform>
+            <numerusform>Não é possível mesclar: juntos teriam %Ln feriado, mais do que os %1 que a lista comporta. “Substituir” grava apenas o que esta janela mostra.</numerusform>
+            <numerusform>Não é possível mesclar: juntos teriam %Ln feriados, mais do que os %1 que a lista comporta. “Substituir” grava apenas o que esta janela mostra.</numerusform>
         </translation>
     </message>
     <message>
@@ -1035,24 +1036,24 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>%1 contém 1 dia útil que esta janela não carregou.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 holds %n working days that this window has not read.</source>
+        <source>%1 holds %Ln working days that this window has not read.</source>
         <translation>
-            <numerusform>%1 contém %n dia útil que esta janela não carregou.</numerusform>
-            <numerusform>%1 contém %n dias úteis que esta janela não carregou.</numerusform>
+            <numerusform>%1 contém %Ln dia útil que esta janela não carregou.</numerusform>
+            <numerusform>%1 contém %Ln dias úteis que esta janela não carregou.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 no longer holds %n of the working days that this window shows.</source>
+        <source>%1 no longer holds %Ln of the working days that this window shows.</source>
         <translation>
-            <numerusform>%1 não contém mais %n dos dias úteis que esta janela mostra.</numerusform>
-            <numerusform>%1 não contém mais %n dos dias úteis que esta janela mostra.</numerusform>
+            <numerusform>%1 não contém mais %Ln dos dias úteis que esta janela mostra.</numerusform>
+            <numerusform>%1 não contém mais %Ln dos dias úteis que esta janela mostra.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The two cannot be merged: together they would list %n working days, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <source>The two cannot be merged: together they would list %Ln working days, more than the %1 the list can hold. Replace writes only what this window shows.</source>
         <translation>
-            <numerusform>Não é possível mesclar os dois: juntos eles listariam %n dia útil, mais do que os %1 que a lista comporta. Substituir grava só o que esta janela mostra.</numerusform>
-            <numerusform>Não é possível mesclar os dois: juntos eles listariam %n dias úteis, mais do que os %1 que a lista comporta. Substituir grava só o que esta janela mostra.</numerusform>
+            <numerusform>Não é possível mesclar os dois: juntos eles listariam %Ln dia útil, mais do que os %1 que a lista comporta. Substituir grava só o que esta janela mostra.</numerusform>
+            <numerusform>Não é possível mesclar os dois: juntos eles listariam %Ln dias úteis, mais do que os %1 que a lista comporta. Substituir grava só o que esta janela mostra.</numerusform>
         </translation>
     </message>
     <message>
@@ -1334,10 +1335,12 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Import holidays from calendar file…</source>
         <translation>Importar feriados de arquivo de calendário…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>Export holidays to calendar file…</source>
         <translation>Exportar feriados para arquivo de calendário…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>iCalendar (*.ics)</source>
@@ -1372,11 +1375,13 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Subscribe to Calendar…</source>
         <translation>Assinar calendário…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>Refresh</source>
         <extracomment>Fetches the subscribed calendars again.</extracomment>
         <translation>Atualizar</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
 </context>
 <context>
@@ -1801,6 +1806,7 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Public Holidays…</source>
         <translation>Feriados…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
 </context>
 <context>
@@ -1910,21 +1916,21 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>O calendário foi buscado, mas não pôde ser mostrado: %1</translation>
     </message>
     <message numerus="yes">
-        <source>Subscribed to %1: %n days.</source>
+        <source>Subscribed to %1: %Ln days.</source>
         <extracomment>Told once a subscription is stored: its name and how many days it gives.</extracomment>
         <translation>
-            <numerusform>%1 assinado: %n dia.</numerusform>
-            <numerusform>%1 assinado: %n dias.</numerusform>
+            <numerusform>%1 assinado: %Ln dia.</numerusform>
+            <numerusform>%1 assinado: %Ln dias.</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>daytab::SubscriptionFetch</name>
     <message numerus="yes">
-        <source>The server took longer than %n seconds to send the calendar.</source>
+        <source>The server took longer than %Ln seconds to send the calendar.</source>
         <translation>
-            <numerusform>O servidor levou mais de %n segundo para enviar o calendário.</numerusform>
-            <numerusform>O servidor levou mais de %n segundos para enviar o calendário.</numerusform>
+            <numerusform>O servidor levou mais de %Ln segundo para enviar o calendário.</numerusform>
+            <numerusform>O servidor levou mais de %Ln segundos para enviar o calendário.</numerusform>
         </translation>
     </message>
     <message>
@@ -1948,10 +1954,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>A busca foi interrompida.</translation>
     </message>
     <message numerus="yes">
-        <source>The server sent nothing for %n seconds.</source>
+        <source>The server sent nothing for %Ln seconds.</source>
         <translation>
-            <numerusform>O servidor não enviou nada por %n segundo.</numerusform>
-            <numerusform>O servidor não enviou nada por %n segundos.</numerusform>
+            <numerusform>O servidor não enviou nada por %Ln segundo.</numerusform>
+            <numerusform>O servidor não enviou nada por %Ln segundos.</numerusform>
         </translation>
     </message>
     <message>
@@ -2002,10 +2008,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>A nova cópia traz %1 dias onde a última boa trazia %2: ela é tida como um calendário com defeito.</translation>
     </message>
     <message numerus="yes">
-        <source>The calendar %1 gives %n days (%2).</source>
+        <source>The calendar %1 gives %Ln days (%2).</source>
         <translation>
-            <numerusform>O calendário %1 traz %n dia (%2).</numerusform>
-            <numerusform>O calendário %1 traz %n dias (%2).</numerusform>
+            <numerusform>O calendário %1 traz %Ln dia (%2).</numerusform>
+            <numerusform>O calendário %1 traz %Ln dias (%2).</numerusform>
         </translation>
     </message>
 </context>

@@ -249,11 +249,11 @@
         <translation>В строке %1 указан регион «%2», государственные праздники которого этой программе неизвестны.</translation>
     </message>
     <message numerus="yes">
-        <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
+        <source>The file is too large to be a settings file: line %1 does not start within its first %Ln bytes.</source>
         <translation>
-            <numerusform>Файл слишком велик для файла настроек: строка %1 не начинается в пределах первого %n байта.</numerusform>
-            <numerusform>Файл слишком велик для файла настроек: строка %1 не начинается в пределах первых %n байт.</numerusform>
-            <numerusform>Файл слишком велик для файла настроек: строка %1 не начинается в пределах первых %n байт.</numerusform>
+            <numerusform>Файл слишком велик для файла настроек: строка %1 не начинается в пределах первого %Ln байта.</numerusform>
+            <numerusform>Файл слишком велик для файла настроек: строка %1 не начинается в пределах первых %Ln байт.</numerusform>
+            <numerusform>Файл слишком велик для файла настроек: строка %1 не начинается в пределах первых %Ln байт.</numerusform>
         </translation>
     </message>
     <message>
@@ -370,11 +370,11 @@
         <translation>Для --settings нужно имя файла.</translation>
     </message>
     <message numerus="yes">
-        <source>--count needs two dates, FROM and TO, not %n.</source>
+        <source>--count needs two dates, FROM and TO, not %Ln.</source>
         <translation>
-            <numerusform>Для --count нужны две даты, FROM и TO, а указана %n.</numerusform>
-            <numerusform>Для --count нужны две даты, FROM и TO, а указаны %n.</numerusform>
-            <numerusform>Для --count нужны две даты, FROM и TO, а указано %n.</numerusform>
+            <numerusform>Для --count нужны две даты, FROM и TO, а указана %Ln.</numerusform>
+            <numerusform>Для --count нужны две даты, FROM и TO, а указаны %Ln.</numerusform>
+            <numerusform>Для --count нужны две даты, FROM и TO, а указано %Ln.</numerusform>
         </translation>
     </message>
     <message>
@@ -930,6 +930,7 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Holiday List…</source>
         <translation>Список праздников…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
 </context>
 <context>
@@ -939,11 +940,11 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Файл %1 содержит 1 праздничный день и выходные дни, которые это окно не загружало.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 holds %n holidays and a weekend that this window has not read.</source>
+        <source>%1 holds %Ln holidays and a weekend that this window has not read.</source>
         <translation>
-            <numerusform>Файл %1 содержит %n праздничный день и выходные дни, которые это окно не загружало.</numerusform>
-            <numerusform>Файл %1 содержит %n праздничных дня и выходные дни, которые это окно не загружало.</numerusform>
-            <numerusform>Файл %1 содержит %n праздничных дней и выходные дни, которые это окно не загружало.</numerusform>
+            <numerusform>Файл %1 содержит %Ln праздничный день и выходные дни, которые это окно не загружало.</numerusform>
+            <numerusform>Файл %1 содержит %Ln праздничных дня и выходные дни, которые это окно не загружало.</numerusform>
+            <numerusform>Файл %1 содержит %Ln праздничных дней и выходные дни, которые это окно не загружало.</numerusform>
         </translation>
     </message>
     <message>
@@ -951,11 +952,11 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Файл %1 содержит 1 праздничный день, который это окно не загружало.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 holds %n holidays that this window has not read.</source>
+        <source>%1 holds %Ln holidays that this window has not read.</source>
         <translation>
-            <numerusform>Файл %1 содержит %n праздничный день, который это окно не загружало.</numerusform>
-            <numerusform>Файл %1 содержит %n праздничных дня, которые это окно не загружало.</numerusform>
-            <numerusform>Файл %1 содержит %n праздничных дней, которые это окно не загружало.</numerusform>
+            <numerusform>Файл %1 содержит %Ln праздничный день, который это окно не загружало.</numerusform>
+            <numerusform>Файл %1 содержит %Ln праздничных дня, которые это окно не загружало.</numerusform>
+            <numerusform>Файл %1 содержит %Ln праздничных дней, которые это окно не загружало.</numerusform>
         </translation>
     </message>
     <message>
@@ -967,11 +968,11 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>В файле %1 у 1 праздничного дня другое название, чем в этом окне.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 gives %n holidays other names than this window does.</source>
+        <source>%1 gives %Ln holidays other names than this window does.</source>
         <translation>
-            <numerusform>В файле %1 у %n праздничного дня другое название, чем в этом окне.</numerusform>
-            <numerusform>В файле %1 у %n праздничных дней другие названия, чем в этом окне.</numerusform>
-            <numerusform>В файле %1 у %n праздничных дней другие названия, чем в этом окне.</numerusform>
+            <numerusform>В файле %1 у %Ln праздничного дня другое название, чем в этом окне.</numerusform>
+            <numerusform>В файле %1 у %Ln праздничных дней другие названия, чем в этом окне.</numerusform>
+            <numerusform>В файле %1 у %Ln праздничных дней другие названия, чем в этом окне.</numerusform>
         </translation>
     </message>
     <message>
@@ -983,11 +984,11 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Файл %1 содержит регион %2, который это окно не загружало.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 no longer holds %n of the holidays that this window shows.</source>
+        <source>%1 no longer holds %Ln of the holidays that this window shows.</source>
         <translation>
-            <numerusform>В файле %1 больше нет %n из праздничных дней, показанных в этом окне.</numerusform>
-            <numerusform>В файле %1 больше нет %n из праздничных дней, показанных в этом окне.</numerusform>
-            <numerusform>В файле %1 больше нет %n из праздничных дней, показанных в этом окне.</numerusform>
+            <numerusform>В файле %1 больше нет %Ln из праздничных дней, показанных в этом окне.</numerusform>
+            <numerusform>В файле %1 больше нет %Ln из праздничных дней, показанных в этом окне.</numerusform>
+            <numerusform>В файле %1 больше нет %Ln из праздничных дней, показанных в этом окне.</numerusform>
         </translation>
     </message>
     <message>
@@ -999,11 +1000,11 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>«Объединить и сохранить» сохраняет изменения обеих сторон. «Заменить» записывает только то, что показано в этом окне.</translation>
     </message>
     <message numerus="yes">
-        <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <source>The two cannot be merged: together they would list %Ln holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
         <translation>
-            <numerusform>Объединить нельзя: вместе получился бы %n праздничный день, больше %1, которые вмещает список. «Заменить» записывает только то, что показано в этом окне.</numerusform>
-            <numerusform>Объединить нельзя: вместе получилось бы %n праздничных дня, больше %1, которые вмещает список. «Заменить» записывает только то, что показано в этом окне.</numerusform>
-            <numerusform>Объединить нельзя: вместе получилось бы %n праздничных дней, больше %1, которые вмещает список. «Заменить» записывает только то, что показано в этом окне.</numerusform>
+            <numerusform>Объединить нельзя: вместе получился бы %Ln праздничный день, больше %1, которые вмещает список. «Заменить» записывает только то, что показано в этом окне.</numerusform>
+            <numerusform>Объединить нельзя: вместе получилось бы %Ln праздничных дня, больше %1, которые вмещает список. «Заменить» записывает только то, что показано в этом окне.</numerusform>
+            <numerusform>Объединить нельзя: вместе получилось бы %Ln праздничных дней, больше %1, которые вмещает список. «Заменить» записывает только то, что показано в этом окне.</numerusform>
         </translation>
     </message>
     <message>
@@ -1042,27 +1043,27 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Файл %1 содержит 1 рабочий день, который это окно не загружало.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 holds %n working days that this window has not read.</source>
+        <source>%1 holds %Ln working days that this window has not read.</source>
         <translation>
-            <numerusform>Файл %1 содержит %n рабочий день, который это окно не загружало.</numerusform>
-            <numerusform>Файл %1 содержит %n рабочих дня, которые это окно не загружало.</numerusform>
-            <numerusform>Файл %1 содержит %n рабочих дней, которые это окно не загружало.</numerusform>
+            <numerusform>Файл %1 содержит %Ln рабочий день, который это окно не загружало.</numerusform>
+            <numerusform>Файл %1 содержит %Ln рабочих дня, которые это окно не загружало.</numerusform>
+            <numerusform>Файл %1 содержит %Ln рабочих дней, которые это окно не загружало.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 no longer holds %n of the working days that this window shows.</source>
+        <source>%1 no longer holds %Ln of the working days that this window shows.</source>
         <translation>
-            <numerusform>В файле %1 больше нет %n из рабочих дней, показанных в этом окне.</numerusform>
-            <numerusform>В файле %1 больше нет %n из рабочих дней, показанных в этом окне.</numerusform>
-            <numerusform>В файле %1 больше нет %n из рабочих дней, показанных в этом окне.</numerusform>
+            <numerusform>В файле %1 больше нет %Ln из рабочих дней, показанных в этом окне.</numerusform>
+            <numerusform>В файле %1 больше нет %Ln из рабочих дней, показанных в этом окне.</numerusform>
+            <numerusform>В файле %1 больше нет %Ln из рабочих дней, показанных в этом окне.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The two cannot be merged: together they would list %n working days, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <source>The two cannot be merged: together they would list %Ln working days, more than the %1 the list can hold. Replace writes only what this window shows.</source>
         <translation>
-            <numerusform>Объединить их нельзя: вместе получился бы %n рабочий день, больше %1, которые вмещает список. «Заменить» записывает только то, что показывает это окно.</numerusform>
-            <numerusform>Объединить их нельзя: вместе получилось бы %n рабочих дня, больше %1, которые вмещает список. «Заменить» записывает только то, что показывает это окно.</numerusform>
-            <numerusform>Объединить их нельзя: вместе получилось бы %n рабочих дней, больше %1, которые вмещает список. «Заменить» записывает только то, что показывает это окно.</numerusform>
+            <numerusform>Объединить их нельзя: вместе получился бы %Ln рабочий день, больше %1, которые вмещает список. «Заменить» записывает только то, что показывает это окно.</numerusform>
+            <numerusform>Объединить их нельзя: вместе получилось бы %Ln рабочих дня, больше %1, которые вмещает список. «Заменить» записывает только то, что показывает это окно.</numerusform>
+            <numerusform>Объединить их нельзя: вместе получилось бы %Ln рабочих дней, больше %1, которые вмещает список. «Заменить» записывает только то, что показывает это окно.</numerusform>
         </translation>
     </message>
     <message>
@@ -1344,10 +1345,12 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Import holidays from calendar file…</source>
         <translation>Импортировать праздники из файла календаря…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>Export holidays to calendar file…</source>
         <translation>Экспортировать праздники в файл календаря…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>iCalendar (*.ics)</source>
@@ -1383,11 +1386,13 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Subscribe to Calendar…</source>
         <translation>Подписаться на календарь…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>Refresh</source>
         <extracomment>Fetches the subscribed calendars again.</extracomment>
         <translation>Обновить</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
 </context>
 <context>
@@ -1815,6 +1820,7 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Public Holidays…</source>
         <translation>Государственные праздники…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
 </context>
 <context>
@@ -1924,23 +1930,23 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Календарь загружен, но показать его не удалось: %1</translation>
     </message>
     <message numerus="yes">
-        <source>Subscribed to %1: %n days.</source>
+        <source>Subscribed to %1: %Ln days.</source>
         <extracomment>Told once a subscription is stored: its name and how many days it gives.</extracomment>
         <translation>
-            <numerusform>Подписка на %1: %n день.</numerusform>
-            <numerusform>Подписка на %1: %n дня.</numerusform>
-            <numerusform>Подписка на %1: %n дней.</numerusform>
+            <numerusform>Подписка на %1: %Ln день.</numerusform>
+            <numerusform>Подписка на %1: %Ln дня.</numerusform>
+            <numerusform>Подписка на %1: %Ln дней.</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>daytab::SubscriptionFetch</name>
     <message numerus="yes">
-        <source>The server took longer than %n seconds to send the calendar.</source>
+        <source>The server took longer than %Ln seconds to send the calendar.</source>
         <translation>
-            <numerusform>Сервер отправлял календарь дольше %n секунды.</numerusform>
-            <numerusform>Сервер отправлял календарь дольше %n секунд.</numerusform>
-            <numerusform>Сервер отправлял календарь дольше %n секунд.</numerusform>
+            <numerusform>Сервер отправлял календарь дольше %Ln секунды.</numerusform>
+            <numerusform>Сервер отправлял календарь дольше %Ln секунд.</numerusform>
+            <numerusform>Сервер отправлял календарь дольше %Ln секунд.</numerusform>
         </translation>
     </message>
     <message>
@@ -1964,11 +1970,11 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Загрузка остановлена.</translation>
     </message>
     <message numerus="yes">
-        <source>The server sent nothing for %n seconds.</source>
+        <source>The server sent nothing for %Ln seconds.</source>
         <translation>
-            <numerusform>Сервер ничего не присылал %n секунду.</numerusform>
-            <numerusform>Сервер ничего не присылал %n секунды.</numerusform>
-            <numerusform>Сервер ничего не присылал %n секунд.</numerusform>
+            <numerusform>Сервер ничего не присылал %Ln секунду.</numerusform>
+            <numerusform>Сервер ничего не присылал %Ln секунды.</numerusform>
+            <numerusform>Сервер ничего не присылал %Ln секунд.</numerusform>
         </translation>
     </message>
     <message>
@@ -2019,11 +2025,11 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Новая копия даёт %1 дн., а последняя удачная давала %2: она считается повреждённым календарём.</translation>
     </message>
     <message numerus="yes">
-        <source>The calendar %1 gives %n days (%2).</source>
+        <source>The calendar %1 gives %Ln days (%2).</source>
         <translation>
-            <numerusform>Календарь %1 даёт %n день (%2).</numerusform>
-            <numerusform>Календарь %1 даёт %n дня (%2).</numerusform>
-            <numerusform>Календарь %1 даёт %n дней (%2).</numerusform>
+            <numerusform>Календарь %1 даёт %Ln день (%2).</numerusform>
+            <numerusform>Календарь %1 даёт %Ln дня (%2).</numerusform>
+            <numerusform>Календарь %1 даёт %Ln дней (%2).</numerusform>
         </translation>
     </message>
 </context>

@@ -249,9 +249,9 @@
         <translation>第 %1 行指定了地区“%2”，本程序不知道该地区的公共假日。</translation>
     </message>
     <message numerus="yes">
-        <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
+        <source>The file is too large to be a settings file: line %1 does not start within its first %Ln bytes.</source>
         <translation>
-            <numerusform>文件太大，不像设置文件：第 %1 行不在前 %n 个字节内开始。</numerusform>
+            <numerusform>文件太大，不像设置文件：第 %1 行不在前 %Ln 个字节内开始。</numerusform>
         </translation>
     </message>
     <message>
@@ -368,9 +368,9 @@
         <translation>--settings 需要一个文件名。</translation>
     </message>
     <message numerus="yes">
-        <source>--count needs two dates, FROM and TO, not %n.</source>
+        <source>--count needs two dates, FROM and TO, not %Ln.</source>
         <translation>
-            <numerusform>--count 需要两个日期 FROM 和 TO，而不是 %n 个。</numerusform>
+            <numerusform>--count 需要两个日期 FROM 和 TO，而不是 %Ln 个。</numerusform>
         </translation>
     </message>
     <message>
@@ -926,6 +926,7 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Holiday List…</source>
         <translation>节假日列表…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
 </context>
 <context>
@@ -935,9 +936,9 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>%1 中有此窗口尚未读取的 1 个节假日和周末设置。</translation>
     </message>
     <message numerus="yes">
-        <source>%1 holds %n holidays and a weekend that this window has not read.</source>
+        <source>%1 holds %Ln holidays and a weekend that this window has not read.</source>
         <translation>
-            <numerusform>%1 中有此窗口尚未读取的 %n 个节假日和周末设置。</numerusform>
+            <numerusform>%1 中有此窗口尚未读取的 %Ln 个节假日和周末设置。</numerusform>
         </translation>
     </message>
     <message>
@@ -945,9 +946,9 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>%1 中有此窗口尚未读取的 1 个节假日。</translation>
     </message>
     <message numerus="yes">
-        <source>%1 holds %n holidays that this window has not read.</source>
+        <source>%1 holds %Ln holidays that this window has not read.</source>
         <translation>
-            <numerusform>%1 中有此窗口尚未读取的 %n 个节假日。</numerusform>
+            <numerusform>%1 中有此窗口尚未读取的 %Ln 个节假日。</numerusform>
         </translation>
     </message>
     <message>
@@ -959,9 +960,9 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>%1 中有 1 个节假日的名称与此窗口中的不同。</translation>
     </message>
     <message numerus="yes">
-        <source>%1 gives %n holidays other names than this window does.</source>
+        <source>%1 gives %Ln holidays other names than this window does.</source>
         <translation>
-            <numerusform>%1 中有 %n 个节假日的名称与此窗口中的不同。</numerusform>
+            <numerusform>%1 中有 %Ln 个节假日的名称与此窗口中的不同。</numerusform>
         </translation>
     </message>
     <message>
@@ -973,9 +974,9 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>%1 中设置了此窗口尚未读取的地区 %2。</translation>
     </message>
     <message numerus="yes">
-        <source>%1 no longer holds %n of the holidays that this window shows.</source>
+        <source>%1 no longer holds %Ln of the holidays that this window shows.</source>
         <translation>
-            <numerusform>此窗口显示的节假日中有 %n 个已不在 %1 中。</numerusform>
+            <numerusform>此窗口显示的节假日中有 %Ln 个已不在 %1 中。</numerusform>
         </translation>
     </message>
     <message>
@@ -987,9 +988,9 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>“合并并保存”会保留双方的更改。“替换”只写入此窗口显示的内容。</translation>
     </message>
     <message numerus="yes">
-        <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <source>The two cannot be merged: together they would list %Ln holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
         <translation>
-            <numerusform>无法合并：合并后将有 %n 个节假日，超过列表可容纳的 %1 个。“替换”只写入此窗口显示的内容。</numerusform>
+            <numerusform>无法合并：合并后将有 %Ln 个节假日，超过列表可容纳的 %1 个。“替换”只写入此窗口显示的内容。</numerusform>
         </translation>
     </message>
     <message>
@@ -1028,21 +1029,21 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>%1 中有此窗口尚未读取的 1 个工作日。</translation>
     </message>
     <message numerus="yes">
-        <source>%1 holds %n working days that this window has not read.</source>
+        <source>%1 holds %Ln working days that this window has not read.</source>
         <translation>
-            <numerusform>%1 中有此窗口尚未读取的 %n 个工作日。</numerusform>
+            <numerusform>%1 中有此窗口尚未读取的 %Ln 个工作日。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 no longer holds %n of the working days that this window shows.</source>
+        <source>%1 no longer holds %Ln of the working days that this window shows.</source>
         <translation>
-            <numerusform>此窗口显示的工作日中有 %n 个已不在 %1 中。</numerusform>
+            <numerusform>此窗口显示的工作日中有 %Ln 个已不在 %1 中。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The two cannot be merged: together they would list %n working days, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <source>The two cannot be merged: together they would list %Ln working days, more than the %1 the list can hold. Replace writes only what this window shows.</source>
         <translation>
-            <numerusform>无法合并：两者合起来将有 %n 个工作日，超过列表最多可容纳的 %1 个。“替换”只写入此窗口显示的内容。</numerusform>
+            <numerusform>无法合并：两者合起来将有 %Ln 个工作日，超过列表最多可容纳的 %1 个。“替换”只写入此窗口显示的内容。</numerusform>
         </translation>
     </message>
     <message>
@@ -1324,10 +1325,12 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Import holidays from calendar file…</source>
         <translation>从日历文件导入节假日…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>Export holidays to calendar file…</source>
         <translation>将节假日导出到日历文件…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>iCalendar (*.ics)</source>
@@ -1361,11 +1364,13 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Subscribe to Calendar…</source>
         <translation>订阅日历…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>Refresh</source>
         <extracomment>Fetches the subscribed calendars again.</extracomment>
         <translation>刷新</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
 </context>
 <context>
@@ -1787,6 +1792,7 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Public Holidays…</source>
         <translation>公共假日…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
 </context>
 <context>
@@ -1896,19 +1902,19 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>已获取日历，但无法显示：%1</translation>
     </message>
     <message numerus="yes">
-        <source>Subscribed to %1: %n days.</source>
+        <source>Subscribed to %1: %Ln days.</source>
         <extracomment>Told once a subscription is stored: its name and how many days it gives.</extracomment>
         <translation>
-            <numerusform>已订阅 %1：%n 天。</numerusform>
+            <numerusform>已订阅 %1：%Ln 天。</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>daytab::SubscriptionFetch</name>
     <message numerus="yes">
-        <source>The server took longer than %n seconds to send the calendar.</source>
+        <source>The server took longer than %Ln seconds to send the calendar.</source>
         <translation>
-            <numerusform>服务器发送日历用时超过 %n 秒。</numerusform>
+            <numerusform>服务器发送日历用时超过 %Ln 秒。</numerusform>
         </translation>
     </message>
     <message>
@@ -1932,9 +1938,9 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>获取已停止。</translation>
     </message>
     <message numerus="yes">
-        <source>The server sent nothing for %n seconds.</source>
+        <source>The server sent nothing for %Ln seconds.</source>
         <translation>
-            <numerusform>服务器 %n 秒内没有发送任何内容。</numerusform>
+            <numerusform>服务器 %Ln 秒内没有发送任何内容。</numerusform>
         </translation>
     </message>
     <message>
@@ -1985,9 +1991,9 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>新副本给出 %1 天，而最后一份完好副本给出 %2 天：视为损坏的日历。</translation>
     </message>
     <message numerus="yes">
-        <source>The calendar %1 gives %n days (%2).</source>
+        <source>The calendar %1 gives %Ln days (%2).</source>
         <translation>
-            <numerusform>日历 %1 给出 %n 天（%2）。</numerusform>
+            <numerusform>日历 %1 给出 %Ln 天（%2）。</numerusform>
         </translation>
     </message>
 </context>

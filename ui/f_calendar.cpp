@@ -93,6 +93,7 @@ F_Calendar::F_Calendar(QWidget* parent)
     connect(Picture2, &MonthView::menuRequested, menu_, [this](QPoint pos, bool byKeyboard) {
         menu_->open(pos, byKeyboard ? MonthViewMenu::Opening::ByKeyboard : MonthViewMenu::Opening::ByMouse);
     });
+    //~ menu calendar
     auto* holidayList = new QAction(tr("Holiday List…"), this);
     holidayList->setObjectName(QStringLiteral("HolidayList"));
     holidayList->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));

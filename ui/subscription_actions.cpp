@@ -196,7 +196,7 @@ void SubscriptionActions::storeFirstCopy(Subscription subscription)
             files_.takeStoredSubscriptions(stored.subscriptions);
             const auto days = static_cast<int>(subscription.days.size());
             //: Told once a subscription is stored: its name and how many days it gives.
-            Announcer::Announce(window_, tr("Subscribed to %1: %n days.", nullptr, days)
+            Announcer::Announce(window_, tr("Subscribed to %1: %Ln days.", nullptr, days)
                                              .arg(u'"' + Isolated(QString::fromStdString(subscription.name)) + u'"'));
         }
         done();
