@@ -1686,7 +1686,7 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Holidays and working days</source>
         <extracomment>The heading of the list of named days beside a printed month or year: the holidays with a name, the region&apos;s public holidays and the working days by exception.</extracomment>
-        <translation>Jours fériés et jours ouvrés</translation>
+        <translation>Jours chômés et jours ouvrés</translation>
     </message>
 </context>
 <context>

@@ -1651,7 +1651,7 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>PDF file written: %1</source>
         <extracomment>Told to a screen reader once the PDF file is written; %1 is its name.</extracomment>
-        <translation>PDF ファイルを書き込みました: %1</translation>
+        <translation>PDF ファイルを書き込みました：%1</translation>
     </message>
     <message>
         <source>Export PDF</source>
