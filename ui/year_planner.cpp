@@ -93,10 +93,12 @@ void PaintMonth(QPainter& painter, const Sheet& sheet, const QRectF& titleArea, 
 }
 
 // The named days in the column `area`: as large as they fit, in up to three
-// columns.
+// columns; nothing, not even the heading, when there are none.
 void PaintNamedDays(QPainter& painter, const Sheet& sheet, const QRectF& area, const QString& heading,
                     const QStringList& lines, double largest)
 {
+    if (lines.isEmpty())
+        return;
     const QFont base = painter.font();
     double size = largest;
     int columns = 1;
