@@ -1,11 +1,11 @@
 #include "month_drawing.h"
 
 #include "model/working_calendar.h"
+#include "text/weekday_names.h"
 #include "ui/month_canvas.h"
 #include "ui/month_grid_geometry.h"
 #include "ui/working_date_mark.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 
 namespace daytab {
@@ -31,16 +31,8 @@ void DrawCell(MonthCanvas& canvas, const MonthGridGeometry& grid, std::int16_t c
 
 void DrawWeekdayHeader(MonthCanvas& canvas, const MonthGridGeometry& grid)
 {
-    //: A weekday's name in the month view's header, in three or four letters
-    //: at most (the cell is narrow).
-    static const char* const kNames[] = {
-        QT_TRANSLATE_NOOP("daytab::F_Calendar", "Sun"), QT_TRANSLATE_NOOP("daytab::F_Calendar", "Mon"),
-        QT_TRANSLATE_NOOP("daytab::F_Calendar", "Tue"), QT_TRANSLATE_NOOP("daytab::F_Calendar", "Wed"),
-        QT_TRANSLATE_NOOP("daytab::F_Calendar", "Thu"), QT_TRANSLATE_NOOP("daytab::F_Calendar", "Fri"),
-        QT_TRANSLATE_NOOP("daytab::F_Calendar", "Sat")};
     for (std::int16_t column = 1; column <= 7; ++column)
-        DrawCell(canvas, grid, column, 1, QCoreApplication::translate("daytab::F_Calendar", kNames[column - 1]),
-                 kLightGrey, kBlack, kBlue);
+        DrawCell(canvas, grid, column, 1, WeekdayHeaderName(column), kLightGrey, kBlack, kBlue);
 }
 
 void DrawMonthCells(MonthCanvas& canvas, const MonthGridGeometry& grid, const WorkingCalendar& calendar,
