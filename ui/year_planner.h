@@ -21,8 +21,11 @@ struct Printout {
     enum class Range { Month, Year };
     Range range = Range::Year;
     CalendarDate month;   // a day of the month printed, or of the year
-    CalendarDate today;   // marked as in the window
-    bool weekNumbers = false;   // the ISO weeks beside the rows, as the window shows them
+    // The window's today and its choice of showing the ISO weeks' numbers,
+    // for the month drawing to mark today and to number the weeks as the
+    // month view does once it does so; not drawn yet.
+    CalendarDate today;
+    bool weekNumbers = false;
 };
 
 // The days of the printed month or year that have a name, in date order,
