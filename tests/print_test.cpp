@@ -93,17 +93,19 @@ protected:
         WindowTest::TearDown();
     }
 
-    // The window in `locale`'s language on March 2027, with Bavaria's public
-    // holidays and two named days of the user's.
-    void openIn(const QLocale& locale)
+    // The window in `locale`'s language on `today`'s month (March 2027),
+    // with the public holidays of `region` (Bavaria's) and two named days
+    // of the user's.
+    void openIn(const QLocale& locale, CalendarDate today = CalendarDate::fromYmd(2027, 3, 15),
+                const char16_t* region = u"DE-BY")
     {
         QLocale::setDefault(locale);
         translations = std::make_unique<Translations>(locale, kFolder);
         // The region's holidays named in that language, as the program
         // names them once its translation is chosen.
         SetRegionNameLanguage(translations->language());
-        open(CalendarDate::fromYmd(2027, 3, 15));
-        state().Region = *LoadRegion(u"DE-BY");
+        open(today);
+        state().Region = *LoadRegion(region);
         AddHoliday(state(), CalendarDate::fromYmd(2027, 8, 20), "Company offsite");
         AddHoliday(state(), CalendarDate::fromYmd(2027, 3, 10), "Inventory day");
         AddHoliday(state(), CalendarDate::fromYmd(2027, 3, 11));
@@ -364,6 +366,49 @@ TEST_F(PrintTest, MonthPrintShowsTheMonthShadedAsTheWindowDoes)
         const QRectF& box = boxes.front();
         const QPointF beside(box.right() + box.height(), box.center().y());
         EXPECT_EQ(QColor(PixelAt(page, beside, kDpi)).name(), QColor(cell.shade).name()) << cell.day;
+    }
+}
+
+// A make-up working day of the region prints as the window draws it: white,
+// with the green mark of a working date, and listed by its name.
+TEST_F(PrintTest, MakeUpWorkingDaysPrintWithTheirMark)
+{
+    openIn(QLocale(QLocale::English, QLocale::UnitedStates), CalendarDate::fromYmd(2026, 2, 2), u"CN");
+    const QString pdf = path("february.pdf");
+    EXPECT_EQ(exportPdf("PrintMonth", pdf), 3u);
+    const QString text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("2/14/2026  working day (make-up day, CN)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("2/28/2026  working day (make-up day, CN)"))) << text.toStdString();
+
+    // 1 February to 7 March: each number once.  Saturday the 14th and the
+    // 28th are worked, the 15th to the 23rd the Spring Festival's days off.
+    struct Cell {
+        const char* day;
+        QRgb shade;
+        bool marked;   // the green square of a working date somewhere in the cell
+    };
+    const QRgb grey = qRgb(192, 192, 192), white = qRgb(255, 255, 255);
+    const Cell cells[] = {{"14", white, true}, {"28", white, true}, {"13", white, false},
+                          {"16", grey, false}, {"21", grey, false}, {"7", grey, false}};
+    const std::vector<Word> words = Words(pdf);
+    constexpr int kDpi = 100;
+    const QImage page = render(pdf, kDpi);
+    ASSERT_FALSE(page.isNull());
+    for (const Cell& cell : cells) {
+        SCOPED_TRACE(cell.day);
+        const std::vector<QRectF> boxes = Find(words, QString::fromLatin1(cell.day));
+        ASSERT_EQ(boxes.size(), 1u);
+        const QRectF& box = boxes.front();
+        EXPECT_EQ(QColor(PixelAt(page, QPointF(box.right() + box.height(), box.center().y()), kDpi)).name(),
+                  QColor(cell.shade).name());
+        // The cell's lower part, beside and below the number (a cell is
+        // about three numbers high).
+        bool green = false;
+        for (double x = box.left(); x < box.left() + 3 * box.height(); x += 0.5) {
+            for (double y = box.bottom(); y < box.top() + 3 * box.height(); y += 0.5)
+                green = green || PixelAt(page, QPointF(x, y), kDpi) == qRgb(0, 128, 0);
+        }
+        EXPECT_EQ(green, cell.marked);
     }
 }
 
