@@ -377,8 +377,10 @@ TEST_F(PrintTest, MakeUpWorkingDaysPrintWithTheirMark)
     const QString pdf = path("february.pdf");
     EXPECT_EQ(exportPdf("PrintMonth", pdf), 3u);
     const QString text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(text.contains(QStringLiteral("2/14/2026  working day (make-up day, CN)"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("2/28/2026  working day (make-up day, CN)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("2/14/2026\\s+working day \\(make-up day, CN\\)"))))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("2/28/2026\\s+working day \\(make-up day, CN\\)"))))
+        << text.toStdString();
 
     // 1 February to 7 March: each number once.  Saturday the 14th and the
     // 28th are worked, the 15th to the 23rd the Spring Festival's days off.
