@@ -495,6 +495,31 @@
         <source>The subscription to %1 was removed.</source>
         <translation>أُزيل الاشتراك في %1.</translation>
     </message>
+    <message>
+        <source>warning: there is no keyring to keep the password in: it is asked for again at each fetch.</source>
+        <translation>تحذير: لا توجد حلقة مفاتيح لحفظ كلمة المرور؛ ستُطلب مرة أخرى عند كل جلب.</translation>
+    </message>
+    <message>
+        <source>Give the command on a terminal to type them; the password is then kept in the desktop&apos;s keyring, never in the settings file.</source>
+        <translation>نفّذ الأمر في طرفية لكتابتهما؛ تُحفظ كلمة المرور حينها في حلقة مفاتيح سطح المكتب، ولا تُكتب أبدًا في ملف الإعدادات.</translation>
+    </message>
+    <message>
+        <source>The calendar at %1 asks for a user name and password.</source>
+        <translation>يطلب التقويم الموجود في %1 اسم مستخدم وكلمة مرور.</translation>
+    </message>
+    <message>
+        <source>User name: </source>
+        <extracomment>Asked on the terminal; the user name offered is in brackets, taken by pressing Enter.</extracomment>
+        <translation>اسم المستخدم: </translation>
+    </message>
+    <message>
+        <source>User name [%1]: </source>
+        <translation>اسم المستخدم [%1]: </translation>
+    </message>
+    <message>
+        <source>Password: </source>
+        <translation>كلمة المرور: </translation>
+    </message>
 </context>
 <context>
     <name>daytab::DateText</name>
@@ -640,6 +665,26 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Cannot Add More Working Days</source>
         <extracomment>The list of working dates is full (it holds at most 100 dates).</extracomment>
         <translation>لا يمكن إضافة المزيد من أيام العمل.</translation>
+    </message>
+    <message>
+        <source>Mark Every %1 Working</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for making a weekday a working day: &quot;Mark Every Saturday Working&quot;.</extracomment>
+        <translation>جعل يوم %1 يوم عمل كل أسبوع</translation>
+    </message>
+    <message>
+        <source>Mark Every %1 Non-Working</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for making a weekday a weekend day: &quot;Mark Every Saturday Non-Working&quot;.</extracomment>
+        <translation>جعل يوم %1 يوم عطلة كل أسبوع</translation>
+    </message>
+    <message>
+        <source>Mark %1 Working</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for a date made a working day: &quot;Mark 14/02/2026 Working&quot;.</extracomment>
+        <translation>تعيين %1 يوم عمل</translation>
+    </message>
+    <message>
+        <source>Mark %1 Non-Working</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for a date made a non-working day: &quot;Mark 14/02/2026 Non-Working&quot;.</extracomment>
+        <translation>تعيين %1 يوم عطلة</translation>
     </message>
     <message>
         <source>Holiday List…</source>
@@ -1135,6 +1180,11 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>تحديث</translation>
         <extra-menu>calendar</extra-menu>
     </message>
+    <message>
+        <source>Import Holidays from %1</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for an import: &quot;Import Holidays from holidays.ics&quot; (the file&apos;s name).</extracomment>
+        <translation>استيراد العطلات من %1</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayListDialog</name>
@@ -1232,6 +1282,11 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>&amp;Working Days</source>
         <translation>أيام العم&amp;ل</translation>
+    </message>
+    <message>
+        <source>Edit Holiday List</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for what was done in the dialog Holidays: names changed, holidays removed.</extracomment>
+        <translation>تعديل قائمة العطلات</translation>
     </message>
 </context>
 <context>
@@ -1568,6 +1623,15 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
+        <source>Count No Public Holidays</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for choosing &quot;None&quot; in Public Holidays.</extracomment>
+        <translation>عدم احتساب العطلات الرسمية</translation>
+    </message>
+    <message>
+        <source>Count Public Holidays of %1</source>
+        <translation>احتساب العطلات الرسمية لـ %1</translation>
+    </message>
+    <message>
         <source>Public Holidays…</source>
         <translation>العطلات الرسمية…</translation>
         <extra-menu>calendar</extra-menu>
@@ -1878,6 +1942,16 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>Told to a screen reader after Read has read the file.</extracomment>
         <translation>تمت قراءة الملف.</translation>
     </message>
+    <message>
+        <source>Merge Changes from the Settings File</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for taking in the changes another program had saved, when Save merged them.</extracomment>
+        <translation>دمج التغييرات من ملف الإعدادات</translation>
+    </message>
+    <message>
+        <source>Read Settings File</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for Read.</extracomment>
+        <translation>تحميل ملف الإعدادات</translation>
+    </message>
 </context>
 <context>
     <name>daytab::SettingsFileNotice</name>
@@ -1894,6 +1968,29 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Settings file notice</source>
         <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
         <translation>تنبيه ملف الإعدادات</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SettingsUndoActions</name>
+    <message>
+        <source>Undo</source>
+        <extracomment>The menu entry while there is nothing to undo; with a change to undo it reads &quot;Undo %1&quot;.</extracomment>
+        <translation>تراجع</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <extracomment>The menu entry while there is nothing to redo; with a change to redo it reads &quot;Redo %1&quot;.</extracomment>
+        <translation>إعادة</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <extracomment>The menu entry that undoes a change, %1 its name: &quot;Undo Mark 14/02/2026 Non-Working&quot;.</extracomment>
+        <translation>تراجع عن %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <extracomment>The menu entry that does an undone change again, %1 its name: &quot;Redo Mark 14/02/2026 Non-Working&quot;.</extracomment>
+        <translation>إعادة: %1</translation>
     </message>
 </context>
 <context>
@@ -1925,6 +2022,10 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>تم الاشتراك في %1: %Ln يومًا.</numerusform>
             <numerusform>تم الاشتراك في %1: %Ln يوم.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>There is no keyring to keep the calendar&apos;s password in: it is asked for again when the program starts next.</source>
+        <translation>لا توجد حلقة مفاتيح لحفظ كلمة مرور التقويم: ستُطلب مرة أخرى عند تشغيل البرنامج في المرة القادمة.</translation>
     </message>
 </context>
 <context>
@@ -1982,6 +2083,25 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>The server answered %1 instead of sending the calendar.</source>
         <translation>أجاب الخادم بـ %1 بدلًا من إرسال التقويم.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionPasswordDialog</name>
+    <message>
+        <source>Calendar Password</source>
+        <translation>كلمة مرور التقويم</translation>
+    </message>
+    <message>
+        <source>The server of the calendar %1 asks for a user name and password. The password is kept in the desktop&apos;s keyring, never in the settings file.</source>
+        <translation>يطلب خادم التقويم %1 اسم مستخدم وكلمة مرور. تُحفظ كلمة المرور في حلقة مفاتيح سطح المكتب، ولا تُكتب أبدًا في ملف الإعدادات.</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>اسم الم&amp;ستخدم:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;كلمة المرور:</translation>
     </message>
 </context>
 <context>

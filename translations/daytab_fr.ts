@@ -491,6 +491,31 @@
         <source>The subscription to %1 was removed.</source>
         <translation>L’abonnement à %1 a été supprimé.</translation>
     </message>
+    <message>
+        <source>warning: there is no keyring to keep the password in: it is asked for again at each fetch.</source>
+        <translation>avertissement&#xa0;: aucun trousseau ne peut conserver le mot de passe&#xa0;; il sera redemandé à chaque récupération.</translation>
+    </message>
+    <message>
+        <source>Give the command on a terminal to type them; the password is then kept in the desktop&apos;s keyring, never in the settings file.</source>
+        <translation>Lancez la commande dans un terminal pour les saisir&#xa0;; le mot de passe est alors conservé dans le trousseau du bureau, jamais dans le fichier de paramètres.</translation>
+    </message>
+    <message>
+        <source>The calendar at %1 asks for a user name and password.</source>
+        <translation>Le calendrier à l’adresse %1 demande un nom d’utilisateur et un mot de passe.</translation>
+    </message>
+    <message>
+        <source>User name: </source>
+        <extracomment>Asked on the terminal; the user name offered is in brackets, taken by pressing Enter.</extracomment>
+        <translation>Nom d’utilisateur&#xa0;: </translation>
+    </message>
+    <message>
+        <source>User name [%1]: </source>
+        <translation>Nom d’utilisateur [%1]&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Password: </source>
+        <translation>Mot de passe&#xa0;: </translation>
+    </message>
 </context>
 <context>
     <name>daytab::DateText</name>
@@ -636,6 +661,26 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Cannot Add More Working Days</source>
         <extracomment>The list of working dates is full (it holds at most 100 dates).</extracomment>
         <translation>Impossible d’ajouter d’autres jours ouvrés.</translation>
+    </message>
+    <message>
+        <source>Mark Every %1 Working</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for making a weekday a working day: &quot;Mark Every Saturday Working&quot;.</extracomment>
+        <translation>Marquer chaque %1 comme jour ouvré</translation>
+    </message>
+    <message>
+        <source>Mark Every %1 Non-Working</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for making a weekday a weekend day: &quot;Mark Every Saturday Non-Working&quot;.</extracomment>
+        <translation>Marquer chaque %1 comme jour chômé</translation>
+    </message>
+    <message>
+        <source>Mark %1 Working</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for a date made a working day: &quot;Mark 14/02/2026 Working&quot;.</extracomment>
+        <translation>Marquer le %1 comme jour ouvré</translation>
+    </message>
+    <message>
+        <source>Mark %1 Non-Working</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for a date made a non-working day: &quot;Mark 14/02/2026 Non-Working&quot;.</extracomment>
+        <translation>Marquer le %1 comme jour chômé</translation>
     </message>
     <message>
         <source>Holiday List…</source>
@@ -1095,6 +1140,11 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Actualiser</translation>
         <extra-menu>calendar</extra-menu>
     </message>
+    <message>
+        <source>Import Holidays from %1</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for an import: &quot;Import Holidays from holidays.ics&quot; (the file&apos;s name).</extracomment>
+        <translation>Importer des jours fériés depuis %1</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayListDialog</name>
@@ -1180,6 +1230,11 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>&amp;Working Days</source>
         <translation>Jours &amp;ouvrés</translation>
+    </message>
+    <message>
+        <source>Edit Holiday List</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for what was done in the dialog Holidays: names changed, holidays removed.</extracomment>
+        <translation>Modifier la liste des jours fériés</translation>
     </message>
 </context>
 <context>
@@ -1516,6 +1571,15 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
+        <source>Count No Public Holidays</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for choosing &quot;None&quot; in Public Holidays.</extracomment>
+        <translation>Ne compter aucun jour férié</translation>
+    </message>
+    <message>
+        <source>Count Public Holidays of %1</source>
+        <translation>Compter les jours fériés de %1</translation>
+    </message>
+    <message>
         <source>Public Holidays…</source>
         <translation>Jours fériés officiels…</translation>
         <extra-menu>calendar</extra-menu>
@@ -1822,6 +1886,16 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>Told to a screen reader after Read has read the file.</extracomment>
         <translation>Le fichier a été lu.</translation>
     </message>
+    <message>
+        <source>Merge Changes from the Settings File</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for taking in the changes another program had saved, when Save merged them.</extracomment>
+        <translation>Fusionner les modifications du fichier de réglages</translation>
+    </message>
+    <message>
+        <source>Read Settings File</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for Read.</extracomment>
+        <translation>Charger le fichier de réglages</translation>
+    </message>
 </context>
 <context>
     <name>daytab::SettingsFileNotice</name>
@@ -1838,6 +1912,29 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Settings file notice</source>
         <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
         <translation>Avis sur le fichier de réglages</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SettingsUndoActions</name>
+    <message>
+        <source>Undo</source>
+        <extracomment>The menu entry while there is nothing to undo; with a change to undo it reads &quot;Undo %1&quot;.</extracomment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <extracomment>The menu entry while there is nothing to redo; with a change to redo it reads &quot;Redo %1&quot;.</extracomment>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <extracomment>The menu entry that undoes a change, %1 its name: &quot;Undo Mark 14/02/2026 Non-Working&quot;.</extracomment>
+        <translation>Annuler&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <extracomment>The menu entry that does an undone change again, %1 its name: &quot;Redo Mark 14/02/2026 Non-Working&quot;.</extracomment>
+        <translation>Rétablir&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1865,6 +1962,10 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>Abonné à %1&#xa0;: %Ln jour.</numerusform>
             <numerusform>Abonné à %1&#xa0;: %Ln jours.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>There is no keyring to keep the calendar&apos;s password in: it is asked for again when the program starts next.</source>
+        <translation>Aucun trousseau ne peut conserver le mot de passe du calendrier&#xa0;: il sera redemandé au prochain démarrage du programme.</translation>
     </message>
 </context>
 <context>
@@ -1914,6 +2015,25 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>The server answered %1 instead of sending the calendar.</source>
         <translation>Le serveur a répondu %1 au lieu d’envoyer le calendrier.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionPasswordDialog</name>
+    <message>
+        <source>Calendar Password</source>
+        <translation>Mot de passe du calendrier</translation>
+    </message>
+    <message>
+        <source>The server of the calendar %1 asks for a user name and password. The password is kept in the desktop&apos;s keyring, never in the settings file.</source>
+        <translation>Le serveur du calendrier %1 demande un nom d’utilisateur et un mot de passe. Le mot de passe est conservé dans le trousseau du bureau, jamais dans le fichier de paramètres.</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>Nom d’&amp;utilisateur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>Mot de &amp;passe&#xa0;:</translation>
     </message>
 </context>
 <context>

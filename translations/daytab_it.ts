@@ -491,6 +491,31 @@
         <source>The subscription to %1 was removed.</source>
         <translation>L’abbonamento a %1 è stato rimosso.</translation>
     </message>
+    <message>
+        <source>warning: there is no keyring to keep the password in: it is asked for again at each fetch.</source>
+        <translation>avviso: non c&apos;è un portachiavi in cui conservare la password; verrà richiesta a ogni scaricamento.</translation>
+    </message>
+    <message>
+        <source>Give the command on a terminal to type them; the password is then kept in the desktop&apos;s keyring, never in the settings file.</source>
+        <translation>Eseguire il comando in un terminale per digitarli; la password viene poi conservata nel portachiavi del desktop, mai nel file delle impostazioni.</translation>
+    </message>
+    <message>
+        <source>The calendar at %1 asks for a user name and password.</source>
+        <translation>Il calendario all&apos;indirizzo %1 richiede un nome utente e una password.</translation>
+    </message>
+    <message>
+        <source>User name: </source>
+        <extracomment>Asked on the terminal; the user name offered is in brackets, taken by pressing Enter.</extracomment>
+        <translation>Nome utente: </translation>
+    </message>
+    <message>
+        <source>User name [%1]: </source>
+        <translation>Nome utente [%1]: </translation>
+    </message>
+    <message>
+        <source>Password: </source>
+        <translation>Password: </translation>
+    </message>
 </context>
 <context>
     <name>daytab::DateText</name>
@@ -636,6 +661,26 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Cannot Add More Working Days</source>
         <extracomment>The list of working dates is full (it holds at most 100 dates).</extracomment>
         <translation>Impossibile aggiungere altri giorni lavorativi.</translation>
+    </message>
+    <message>
+        <source>Mark Every %1 Working</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for making a weekday a working day: &quot;Mark Every Saturday Working&quot;.</extracomment>
+        <translation>Segna ogni %1 come giorno lavorativo</translation>
+    </message>
+    <message>
+        <source>Mark Every %1 Non-Working</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for making a weekday a weekend day: &quot;Mark Every Saturday Non-Working&quot;.</extracomment>
+        <translation>Segna ogni %1 come giorno non lavorativo</translation>
+    </message>
+    <message>
+        <source>Mark %1 Working</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for a date made a working day: &quot;Mark 14/02/2026 Working&quot;.</extracomment>
+        <translation>Segna il %1 come giorno lavorativo</translation>
+    </message>
+    <message>
+        <source>Mark %1 Non-Working</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for a date made a non-working day: &quot;Mark 14/02/2026 Non-Working&quot;.</extracomment>
+        <translation>Segna il %1 come giorno non lavorativo</translation>
     </message>
     <message>
         <source>Holiday List…</source>
@@ -1095,6 +1140,11 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Aggiorna</translation>
         <extra-menu>calendar</extra-menu>
     </message>
+    <message>
+        <source>Import Holidays from %1</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for an import: &quot;Import Holidays from holidays.ics&quot; (the file&apos;s name).</extracomment>
+        <translation>Importa festività da %1</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayListDialog</name>
@@ -1180,6 +1230,11 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>&amp;Working Days</source>
         <translation>&amp;Giorni lavorativi</translation>
+    </message>
+    <message>
+        <source>Edit Holiday List</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for what was done in the dialog Holidays: names changed, holidays removed.</extracomment>
+        <translation>Modifica l’elenco delle festività</translation>
     </message>
 </context>
 <context>
@@ -1516,6 +1571,15 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
+        <source>Count No Public Holidays</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for choosing &quot;None&quot; in Public Holidays.</extracomment>
+        <translation>Non contare giorni festivi</translation>
+    </message>
+    <message>
+        <source>Count Public Holidays of %1</source>
+        <translation>Conta i giorni festivi di %1</translation>
+    </message>
+    <message>
         <source>Public Holidays…</source>
         <translation>Giorni festivi…</translation>
         <extra-menu>calendar</extra-menu>
@@ -1822,6 +1886,16 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>Told to a screen reader after Read has read the file.</extracomment>
         <translation>Il file è stato letto.</translation>
     </message>
+    <message>
+        <source>Merge Changes from the Settings File</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for taking in the changes another program had saved, when Save merged them.</extracomment>
+        <translation>Unisci le modifiche del file delle impostazioni</translation>
+    </message>
+    <message>
+        <source>Read Settings File</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for Read.</extracomment>
+        <translation>Carica il file delle impostazioni</translation>
+    </message>
 </context>
 <context>
     <name>daytab::SettingsFileNotice</name>
@@ -1838,6 +1912,29 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Settings file notice</source>
         <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
         <translation>Avviso sul file di impostazioni</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SettingsUndoActions</name>
+    <message>
+        <source>Undo</source>
+        <extracomment>The menu entry while there is nothing to undo; with a change to undo it reads &quot;Undo %1&quot;.</extracomment>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <extracomment>The menu entry while there is nothing to redo; with a change to redo it reads &quot;Redo %1&quot;.</extracomment>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <extracomment>The menu entry that undoes a change, %1 its name: &quot;Undo Mark 14/02/2026 Non-Working&quot;.</extracomment>
+        <translation>Annulla: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <extracomment>The menu entry that does an undone change again, %1 its name: &quot;Redo Mark 14/02/2026 Non-Working&quot;.</extracomment>
+        <translation>Ripeti: %1</translation>
     </message>
 </context>
 <context>
@@ -1865,6 +1962,10 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>Abbonamento a %1: %Ln giorno.</numerusform>
             <numerusform>Abbonamento a %1: %Ln giorni.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>There is no keyring to keep the calendar&apos;s password in: it is asked for again when the program starts next.</source>
+        <translation>Non c&apos;è un portachiavi in cui conservare la password del calendario: verrà richiesta al prossimo avvio del programma.</translation>
     </message>
 </context>
 <context>
@@ -1914,6 +2015,25 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>The server answered %1 instead of sending the calendar.</source>
         <translation>Il server ha risposto %1 invece di inviare il calendario.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionPasswordDialog</name>
+    <message>
+        <source>Calendar Password</source>
+        <translation>Password del calendario</translation>
+    </message>
+    <message>
+        <source>The server of the calendar %1 asks for a user name and password. The password is kept in the desktop&apos;s keyring, never in the settings file.</source>
+        <translation>Il server del calendario %1 richiede un nome utente e una password. La password viene conservata nel portachiavi del desktop, mai nel file delle impostazioni.</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>&amp;Nome utente:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Password:</translation>
     </message>
 </context>
 <context>

@@ -490,6 +490,31 @@
         <source>The subscription to %1 was removed.</source>
         <translation>%1 の購読を削除しました。</translation>
     </message>
+    <message>
+        <source>warning: there is no keyring to keep the password in: it is asked for again at each fetch.</source>
+        <translation>警告：パスワードを保管するキーリングがありません。取得のたびに入力を求めます。</translation>
+    </message>
+    <message>
+        <source>Give the command on a terminal to type them; the password is then kept in the desktop&apos;s keyring, never in the settings file.</source>
+        <translation>入力するには端末でコマンドを実行してください。パスワードはデスクトップのキーリングに保管され、設定ファイルには書かれません。</translation>
+    </message>
+    <message>
+        <source>The calendar at %1 asks for a user name and password.</source>
+        <translation>%1 のカレンダーはユーザー名とパスワードを求めています。</translation>
+    </message>
+    <message>
+        <source>User name: </source>
+        <extracomment>Asked on the terminal; the user name offered is in brackets, taken by pressing Enter.</extracomment>
+        <translation>ユーザー名：</translation>
+    </message>
+    <message>
+        <source>User name [%1]: </source>
+        <translation>ユーザー名［%1］：</translation>
+    </message>
+    <message>
+        <source>Password: </source>
+        <translation>パスワード：</translation>
+    </message>
 </context>
 <context>
     <name>daytab::DateText</name>
@@ -635,6 +660,26 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Cannot Add More Working Days</source>
         <extracomment>The list of working dates is full (it holds at most 100 dates).</extracomment>
         <translation>これ以上営業日を追加できません。</translation>
+    </message>
+    <message>
+        <source>Mark Every %1 Working</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for making a weekday a working day: &quot;Mark Every Saturday Working&quot;.</extracomment>
+        <translation>毎週%1を営業日にする</translation>
+    </message>
+    <message>
+        <source>Mark Every %1 Non-Working</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for making a weekday a weekend day: &quot;Mark Every Saturday Non-Working&quot;.</extracomment>
+        <translation>毎週%1を休業日にする</translation>
+    </message>
+    <message>
+        <source>Mark %1 Working</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for a date made a working day: &quot;Mark 14/02/2026 Working&quot;.</extracomment>
+        <translation>%1を営業日にする</translation>
+    </message>
+    <message>
+        <source>Mark %1 Non-Working</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for a date made a non-working day: &quot;Mark 14/02/2026 Non-Working&quot;.</extracomment>
+        <translation>%1を休業日にする</translation>
     </message>
     <message>
         <source>Holiday List…</source>
@@ -1085,6 +1130,11 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>更新</translation>
         <extra-menu>calendar</extra-menu>
     </message>
+    <message>
+        <source>Import Holidays from %1</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for an import: &quot;Import Holidays from holidays.ics&quot; (the file&apos;s name).</extracomment>
+        <translation>%1から休日をインポート</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayListDialog</name>
@@ -1167,6 +1217,11 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>&amp;Working Days</source>
         <translation>営業日(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Edit Holiday List</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for what was done in the dialog Holidays: names changed, holidays removed.</extracomment>
+        <translation>休日の一覧を編集</translation>
     </message>
 </context>
 <context>
@@ -1503,6 +1558,15 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>%2（%1）</translation>
     </message>
     <message>
+        <source>Count No Public Holidays</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for choosing &quot;None&quot; in Public Holidays.</extracomment>
+        <translation>祝日を数えない</translation>
+    </message>
+    <message>
+        <source>Count Public Holidays of %1</source>
+        <translation>%1の祝日を数える</translation>
+    </message>
+    <message>
         <source>Public Holidays…</source>
         <translation>祝日…</translation>
         <extra-menu>calendar</extra-menu>
@@ -1808,6 +1872,16 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>Told to a screen reader after Read has read the file.</extracomment>
         <translation>ファイルを読み込みました。</translation>
     </message>
+    <message>
+        <source>Merge Changes from the Settings File</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for taking in the changes another program had saved, when Save merged them.</extracomment>
+        <translation>設定ファイルの変更を結合</translation>
+    </message>
+    <message>
+        <source>Read Settings File</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for Read.</extracomment>
+        <translation>設定ファイルを読み込み</translation>
+    </message>
 </context>
 <context>
     <name>daytab::SettingsFileNotice</name>
@@ -1824,6 +1898,29 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Settings file notice</source>
         <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
         <translation>設定ファイルのお知らせ</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SettingsUndoActions</name>
+    <message>
+        <source>Undo</source>
+        <extracomment>The menu entry while there is nothing to undo; with a change to undo it reads &quot;Undo %1&quot;.</extracomment>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <extracomment>The menu entry while there is nothing to redo; with a change to redo it reads &quot;Redo %1&quot;.</extracomment>
+        <translation>やり直す</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <extracomment>The menu entry that undoes a change, %1 its name: &quot;Undo Mark 14/02/2026 Non-Working&quot;.</extracomment>
+        <translation>「%1」を元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <extracomment>The menu entry that does an undone change again, %1 its name: &quot;Redo Mark 14/02/2026 Non-Working&quot;.</extracomment>
+        <translation>「%1」をやり直す</translation>
     </message>
 </context>
 <context>
@@ -1850,6 +1947,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>
             <numerusform>%1 を購読しました：%Ln 日。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>There is no keyring to keep the calendar&apos;s password in: it is asked for again when the program starts next.</source>
+        <translation>カレンダーのパスワードを保管するキーリングがありません。次にプログラムを起動したときに再び入力を求めます。</translation>
     </message>
 </context>
 <context>
@@ -1897,6 +1998,25 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>The server answered %1 instead of sending the calendar.</source>
         <translation>サーバーはカレンダーを送らずに %1 と応答しました。</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionPasswordDialog</name>
+    <message>
+        <source>Calendar Password</source>
+        <translation>カレンダーのパスワード</translation>
+    </message>
+    <message>
+        <source>The server of the calendar %1 asks for a user name and password. The password is kept in the desktop&apos;s keyring, never in the settings file.</source>
+        <translation>カレンダー %1 のサーバーはユーザー名とパスワードを求めています。パスワードはデスクトップのキーリングに保管され、設定ファイルには書かれません。</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>ユーザー名(&amp;U)：</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>パスワード(&amp;P)：</translation>
     </message>
 </context>
 <context>

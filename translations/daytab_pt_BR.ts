@@ -491,6 +491,31 @@
         <source>The subscription to %1 was removed.</source>
         <translation>A assinatura de %1 foi removida.</translation>
     </message>
+    <message>
+        <source>warning: there is no keyring to keep the password in: it is asked for again at each fetch.</source>
+        <translation>aviso: não há chaveiro para guardar a senha; ela será pedida de novo a cada busca.</translation>
+    </message>
+    <message>
+        <source>Give the command on a terminal to type them; the password is then kept in the desktop&apos;s keyring, never in the settings file.</source>
+        <translation>Execute o comando em um terminal para digitá-los; a senha fica então guardada no chaveiro da área de trabalho, nunca no arquivo de configurações.</translation>
+    </message>
+    <message>
+        <source>The calendar at %1 asks for a user name and password.</source>
+        <translation>O calendário em %1 pede um nome de usuário e uma senha.</translation>
+    </message>
+    <message>
+        <source>User name: </source>
+        <extracomment>Asked on the terminal; the user name offered is in brackets, taken by pressing Enter.</extracomment>
+        <translation>Nome de usuário: </translation>
+    </message>
+    <message>
+        <source>User name [%1]: </source>
+        <translation>Nome de usuário [%1]: </translation>
+    </message>
+    <message>
+        <source>Password: </source>
+        <translation>Senha: </translation>
+    </message>
 </context>
 <context>
     <name>daytab::DateText</name>
@@ -636,6 +661,26 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Cannot Add More Working Days</source>
         <extracomment>The list of working dates is full (it holds at most 100 dates).</extracomment>
         <translation>Não é possível adicionar mais dias úteis.</translation>
+    </message>
+    <message>
+        <source>Mark Every %1 Working</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for making a weekday a working day: &quot;Mark Every Saturday Working&quot;.</extracomment>
+        <translation>Marcar %1 como dia útil toda semana</translation>
+    </message>
+    <message>
+        <source>Mark Every %1 Non-Working</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for making a weekday a weekend day: &quot;Mark Every Saturday Non-Working&quot;.</extracomment>
+        <translation>Marcar %1 como dia não útil toda semana</translation>
+    </message>
+    <message>
+        <source>Mark %1 Working</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for a date made a working day: &quot;Mark 14/02/2026 Working&quot;.</extracomment>
+        <translation>Marcar %1 como dia útil</translation>
+    </message>
+    <message>
+        <source>Mark %1 Non-Working</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for a date made a non-working day: &quot;Mark 14/02/2026 Non-Working&quot;.</extracomment>
+        <translation>Marcar %1 como dia não útil</translation>
     </message>
     <message>
         <source>Holiday List…</source>
@@ -1095,6 +1140,11 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Atualizar</translation>
         <extra-menu>calendar</extra-menu>
     </message>
+    <message>
+        <source>Import Holidays from %1</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for an import: &quot;Import Holidays from holidays.ics&quot; (the file&apos;s name).</extracomment>
+        <translation>Importar feriados de %1</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayListDialog</name>
@@ -1180,6 +1230,11 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>&amp;Working Days</source>
         <translation>Dias ú&amp;teis</translation>
+    </message>
+    <message>
+        <source>Edit Holiday List</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for what was done in the dialog Holidays: names changed, holidays removed.</extracomment>
+        <translation>Editar a lista de feriados</translation>
     </message>
 </context>
 <context>
@@ -1516,6 +1571,15 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
+        <source>Count No Public Holidays</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for choosing &quot;None&quot; in Public Holidays.</extracomment>
+        <translation>Não contar feriados</translation>
+    </message>
+    <message>
+        <source>Count Public Holidays of %1</source>
+        <translation>Contar os feriados de %1</translation>
+    </message>
+    <message>
         <source>Public Holidays…</source>
         <translation>Feriados…</translation>
         <extra-menu>calendar</extra-menu>
@@ -1822,6 +1886,16 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>Told to a screen reader after Read has read the file.</extracomment>
         <translation>O arquivo foi lido.</translation>
     </message>
+    <message>
+        <source>Merge Changes from the Settings File</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for taking in the changes another program had saved, when Save merged them.</extracomment>
+        <translation>Mesclar as alterações do arquivo de configurações</translation>
+    </message>
+    <message>
+        <source>Read Settings File</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for Read.</extracomment>
+        <translation>Carregar o arquivo de configurações</translation>
+    </message>
 </context>
 <context>
     <name>daytab::SettingsFileNotice</name>
@@ -1838,6 +1912,29 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Settings file notice</source>
         <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
         <translation>Aviso sobre o arquivo de configurações</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SettingsUndoActions</name>
+    <message>
+        <source>Undo</source>
+        <extracomment>The menu entry while there is nothing to undo; with a change to undo it reads &quot;Undo %1&quot;.</extracomment>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <extracomment>The menu entry while there is nothing to redo; with a change to redo it reads &quot;Redo %1&quot;.</extracomment>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <extracomment>The menu entry that undoes a change, %1 its name: &quot;Undo Mark 14/02/2026 Non-Working&quot;.</extracomment>
+        <translation>Desfazer: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <extracomment>The menu entry that does an undone change again, %1 its name: &quot;Redo Mark 14/02/2026 Non-Working&quot;.</extracomment>
+        <translation>Refazer: %1</translation>
     </message>
 </context>
 <context>
@@ -1865,6 +1962,10 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>%1 assinado: %Ln dia.</numerusform>
             <numerusform>%1 assinado: %Ln dias.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>There is no keyring to keep the calendar&apos;s password in: it is asked for again when the program starts next.</source>
+        <translation>Não há chaveiro para guardar a senha do calendário: ela será pedida de novo na próxima vez que o programa for iniciado.</translation>
     </message>
 </context>
 <context>
@@ -1914,6 +2015,25 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>The server answered %1 instead of sending the calendar.</source>
         <translation>O servidor respondeu %1 em vez de enviar o calendário.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionPasswordDialog</name>
+    <message>
+        <source>Calendar Password</source>
+        <translation>Senha do calendário</translation>
+    </message>
+    <message>
+        <source>The server of the calendar %1 asks for a user name and password. The password is kept in the desktop&apos;s keyring, never in the settings file.</source>
+        <translation>O servidor do calendário %1 pede um nome de usuário e uma senha. A senha fica guardada no chaveiro da área de trabalho, nunca no arquivo de configurações.</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>Nome de &amp;usuário:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Senha:</translation>
     </message>
 </context>
 <context>
