@@ -7,6 +7,7 @@
 #include "print_actions.h"
 #include "region_data.h"
 #include "translations.h"
+#include "user_preferences.h"
 
 #include <QDir>
 #include <QFile>
@@ -367,6 +368,48 @@ TEST_F(PrintTest, MonthPrintShowsTheMonthShadedAsTheWindowDoes)
         const QPointF beside(box.right() + box.height(), box.center().y());
         EXPECT_EQ(QColor(PixelAt(page, beside, kDpi)).name(), QColor(cell.shade).name()) << cell.day;
     }
+}
+
+// With the window's week numbers on, the printed month has them too,
+// beside the rows as on screen, and today's mark.
+TEST_F(PrintTest, WeekNumbersAndTodayPrintAsTheWindowShowsThem)
+{
+    openIn(QLocale(QLocale::English, QLocale::UnitedStates));
+    SetWeekNumbersPreferred(true);
+    const QString pdf = path("weeks.pdf");
+    EXPECT_EQ(exportPdf("PrintMonth", pdf), 3u);
+    SetWeekNumbersPreferred(false);
+    keep(pdf);
+    const std::vector<Word> words = Words(pdf);
+    const std::vector<QRectF> sunday = Find(words, QStringLiteral("Sun"));
+    const std::vector<QRectF> heading = Find(words, QStringLiteral("W"));
+    ASSERT_EQ(sunday.size(), 1u);
+    ASSERT_EQ(heading.size(), 1u);
+    EXPECT_LT(heading[0].right(), sunday[0].left()) << "the week column stands before Sunday's";
+    // ISO 8601 (Python's date(2027, 3, d).isocalendar() for d = 1, 8, .. 29):
+    // weeks 9 to 13, each on its row, in the column of the heading.
+    double above = heading[0].top();
+    for (const char* week : {"9", "10", "11", "12", "13"}) {
+        std::vector<QRectF> inColumn;
+        for (const QRectF& box : Find(words, QString::fromLatin1(week))) {
+            if (box.right() < sunday[0].left())
+                inColumn.push_back(box);
+        }
+        ASSERT_EQ(inColumn.size(), 1u) << week;
+        EXPECT_GT(inColumn[0].top(), above) << week;
+        above = inColumn[0].top();
+    }
+    // Today, 15 March: the dark blue bar under its number.
+    const std::vector<QRectF> today = Find(words, QStringLiteral("15"));
+    ASSERT_FALSE(today.empty());
+    constexpr int kDpi = 100;
+    const QImage page = render(pdf, kDpi);
+    bool bar = false;
+    for (const QRectF& box : today) {
+        for (double y = box.bottom(); y < box.top() + 3 * box.height(); y += 0.5)
+            bar = bar || PixelAt(page, QPointF(box.center().x(), y), kDpi) == qRgb(0, 0, 128);
+    }
+    EXPECT_TRUE(bar);
 }
 
 // A make-up working day of the region prints as the window draws it: white,

@@ -28,6 +28,9 @@ public:
     // top-right corner when printing right to left), then moves the position
     // to the start of the next line.
     virtual void print(const QString& text) = 0;
+    // How wide the picture is, in the units: 700, or more with the column of
+    // the weeks' numbers beside the grid.
+    virtual double scaleWidth() const = 0;
     // The pixel of the device that a position falls on.
     virtual QPoint toPixel(double x, double y) const = 0;
 };

@@ -1,9 +1,11 @@
 #include "month_drawing.h"
 
 #include "model/working_calendar.h"
+#include "text/week_text.h"
 #include "text/weekday_names.h"
 #include "ui/month_canvas.h"
 #include "ui/month_grid_geometry.h"
+#include "ui/today_mark.h"
 #include "ui/working_date_mark.h"
 
 #include <QLocale>
@@ -36,7 +38,7 @@ void DrawWeekdayHeader(MonthCanvas& canvas, const MonthGridGeometry& grid)
 }
 
 void DrawMonthCells(MonthCanvas& canvas, const MonthGridGeometry& grid, const WorkingCalendar& calendar,
-                    CalendarDate month)
+                    CalendarDate month, CalendarDate today)
 {
     // The day numbers in the locale's digits, like the title and the dates
     // in the calculator.
@@ -50,9 +52,33 @@ void DrawMonthCells(MonthCanvas& canvas, const MonthGridGeometry& grid, const Wo
             const DayStatus status = cell.isNull() ? calendar.weekdayStatus(c) : calendar.status(cell);
             const PaletteIndex back = status.working() ? kWhite : kLightGrey;
             DrawCell(canvas, grid, c, r, text, back, kBlack, textIndex);
+            if (!cell.isNull() && cell == today)
+                DrawTodayMark(canvas, grid.cellLeft(c), (r - 1) * MonthGridGeometry::kCellSize);
             if (status.worked())
                 DrawWorkingDateMark(canvas, grid.cellLeft(c), (r - 1) * MonthGridGeometry::kCellSize);
         }
+    }
+}
+
+void DrawWeekNumbers(MonthCanvas& canvas, const MonthGridGeometry& grid)
+{
+    if (!grid.hasWeekColumn())
+        return;
+    const QLocale locale;
+    for (std::int16_t r = MonthGridGeometry::kHeaderRow; r <= MonthGridGeometry::kLastRow; ++r) {
+        const QRectF area = grid.weekNumberArea(r);
+        // The header's look: these are the rows' headings.
+        canvas.fillRect(area.left(), area.top(), area.right(), area.bottom(), PaletteColor(kLightGrey));
+        canvas.drawOutline(area.left(), area.top(), area.right(), area.bottom(), PaletteColor(kBlack));
+        const CalendarDate monday = grid.dateAt({2, r});
+        QString text;
+        if (r == MonthGridGeometry::kHeaderRow)
+            text = WeekNumberHeading();
+        else if (!monday.isNull())
+            text = locale.toString(IsoWeek(monday));
+        canvas.setTextColor(PaletteColor(kBlue));
+        canvas.setTextPosition(canvas.printsRightToLeft() ? area.right() - 10 : area.left() + 10, area.top());
+        canvas.print(text);
     }
 }
 

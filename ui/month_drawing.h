@@ -24,8 +24,11 @@ void DrawCell(MonthCanvas& canvas, const MonthGridGeometry& grid, std::int16_t c
 void DrawWeekdayHeader(MonthCanvas& canvas, const MonthGridGeometry& grid);
 // Rows 2 to 7: the weeks of `grid`, shaded as `calendar` counts each day
 // (a blank cell as its weekday column), the day numbers of `month` in black
-// and those of its neighbours in dark grey, with the mark of a working date.
+// and those of its neighbours in dark grey, with the marks of `today` and of
+// a working date.
 void DrawMonthCells(MonthCanvas& canvas, const MonthGridGeometry& grid, const WorkingCalendar& calendar,
-                    CalendarDate month);
+                    CalendarDate month, CalendarDate today);
+// The column of the ISO weeks' numbers beside the rows, when `grid` has one.
+void DrawWeekNumbers(MonthCanvas& canvas, const MonthGridGeometry& grid);
 
 } // namespace daytab

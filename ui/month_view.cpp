@@ -9,9 +9,12 @@
 #include "ui/month_view_accessible.h"
 #include "ui/month_view_keys.h"
 #include "ui/selection_frame.h"
+#include "ui/today_clock.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+
+#include <algorithm>
 
 namespace daytab {
 
@@ -29,9 +32,18 @@ std::int16_t ShiftState(Qt::KeyboardModifiers modifiers)
 
 MonthView::MonthView(CalendarState& state, QWidget* parent) : PictureBox(parent), state_(state)
 {
+    // The weeks' numbers are no cells: a press there selects nothing.  A
+    // Shift+click on a date stretches the days to count to it from the date
+    // selected; with none, or on that date, it is a press as any other.
     connect(this, &PictureBox::mouseDown, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y) {
-                emit pressed(static_cast<std::int16_t>(button), ShiftState(modifiers), x, y);
+                if (grid().inWeekColumn(x))
+                    return;
+                const CalendarDate d = grid().dateAt(grid().cellAt(x, y));
+                if (modifiers == Qt::ShiftModifier && !d.isNull() && !rangeAnchor_.isNull() && d != rangeAnchor_)
+                    extendRange(d, d);
+                else
+                    emit pressed(static_cast<std::int16_t>(button), ShiftState(modifiers), x, y);
             });
     // The second press of a double-click belongs to the first when it lands in
     // the same cell (every press leaves its cell in SelectedColumn and
@@ -39,7 +51,7 @@ MonthView::MonthView(CalendarState& state, QWidget* parent) : PictureBox(parent)
     connect(this, &PictureBox::mouseDoubleClick, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y) {
                 const GridCell cell = grid().cellAt(x, y);
-                if (cell.column != state_.SelectedColumn || cell.row != state_.SelectedRow)
+                if (!grid().inWeekColumn(x) && (cell.column != state_.SelectedColumn || cell.row != state_.SelectedRow))
                     emit pressed(static_cast<std::int16_t>(button), ShiftState(modifiers), x, y);
             });
 
@@ -48,6 +60,7 @@ MonthView::MonthView(CalendarState& state, QWidget* parent) : PictureBox(parent)
     MonthViewKeys::Actions keyActions;
     keyActions.press = [this](float x, float y) { emit pressed(Qt::LeftButton, 0, x, y); };
     keyActions.navigate = [this](MonthTurn turn) { emit turnRequested(turn); };
+    keyActions.extend = [this](CalendarDate from, CalendarDate to) { extendRange(from, to); };
     keys_ = new MonthViewKeys(*this, state_, std::move(keyActions));
     MonthViewAccessible::Install(*this, *keys_);
     // Queued: when the view gains the focus, Qt announces the view itself
@@ -56,6 +69,11 @@ MonthView::MonthView(CalendarState& state, QWidget* parent) : PictureBox(parent)
             Qt::QueuedConnection);
     // The cells' tooltips: listed holidays' names, the region's public holidays.
     new HolidayToolTips(*this, state_);
+    clock_ = new TodayClock(this);
+    connect(clock_, &TodayClock::dayChanged, this, [this](CalendarDate today) {
+        keys_->setToday(today);
+        emit todayChanged(today);
+    });
 }
 
 // The keys go first: through them the screen reader's table reads the
@@ -87,7 +105,7 @@ void MonthView::drawWeekdayHeader()
 void MonthView::drawMonth(CalendarDate month)
 {
     const Batch batch(*this);
-    DrawMonthCells(*this, grid(), WorkingCalendar(state_), month);
+    DrawMonthCells(*this, grid(), WorkingCalendar(state_), month, today());
 }
 
 void MonthView::redraw()
@@ -96,10 +114,38 @@ void MonthView::redraw()
         const Batch batch(*this);
         drawWeekdayHeader();
         drawMonth(state_.CurrentMonth);
+        drawWeekNumbers();
         if (selectionShown_)
             DrawSelectionFrame(*this, grid(), {state_.SelectedColumn, state_.SelectedRow});
+        if (const std::optional<Range> days = range()) {
+            const MonthGridGeometry cells = grid();
+            for (int n = 0; n < MonthGridGeometry::kWeekCells; ++n) {
+                const CalendarDate d = cells.dateAt(MonthGridGeometry::WeekCell(n));
+                if (!d.isNull() && days->first <= d && d <= days->last)
+                    DrawSelectionFrame(*this, cells, MonthGridGeometry::WeekCell(n));
+            }
+        }
     }
     MonthViewAccessible::Announce(*this);
+    emit redrawn();
+}
+
+void MonthView::setWeekNumbersShown(bool shown)
+{
+    setScale(MonthGridGeometry::kColumns * MonthGridGeometry::kCellSize +
+                 (shown ? MonthGridGeometry::kWeekColumnWidth : 0),
+             MonthGridGeometry::kLastRow * MonthGridGeometry::kCellSize);
+}
+
+bool MonthView::weekNumbersShown() const
+{
+    return grid().hasWeekColumn();
+}
+
+void MonthView::drawWeekNumbers()
+{
+    const Batch batch(*this);
+    DrawWeekNumbers(*this, grid());
 }
 
 // --- Selection -----------------------------------------------------------------
@@ -110,13 +156,39 @@ std::optional<GridCell> MonthView::press(float x, float y)
     if (state_.SelectionActive == Flag::kTrue && state_.SelectedColumn == cell.column && state_.SelectedRow == cell.row) {
         state_.SelectionActive = Flag::kFalse;
         selectionShown_ = false;
+        const bool hadRange = range().has_value();
+        rangeAnchor_ = rangeEnd_ = CalendarDate();
+        if (hadRange)
+            emit rangeChanged();
         return std::nullopt;
     }
     state_.SelectedColumn = cell.column;
     state_.SelectedRow = cell.row;
     state_.SelectionActive = Flag::kTrue;
     selectionShown_ = true;
+    // The days to count start anew here.
+    const bool hadRange = range().has_value();
+    rangeAnchor_ = grid().dateAt(cell);
+    rangeEnd_ = CalendarDate();
+    if (hadRange)
+        emit rangeChanged();
     return cell;
+}
+
+std::optional<MonthView::Range> MonthView::range() const
+{
+    if (rangeAnchor_.isNull() || rangeEnd_.isNull())
+        return std::nullopt;
+    return Range{std::min(rangeAnchor_, rangeEnd_), std::max(rangeAnchor_, rangeEnd_)};
+}
+
+void MonthView::extendRange(CalendarDate anchor, CalendarDate to)
+{
+    if (rangeAnchor_.isNull())
+        rangeAnchor_ = anchor;
+    rangeEnd_ = to;
+    redraw();
+    emit rangeChanged();
 }
 
 // --- Keyboard and the context menu -----------------------------------------------
@@ -124,6 +196,7 @@ std::optional<GridCell> MonthView::press(float x, float y)
 void MonthView::setToday(CalendarDate today)
 {
     keys_->setToday(today);
+    clock_->start();
 }
 
 CalendarDate MonthView::today() const

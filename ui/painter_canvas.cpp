@@ -1,5 +1,7 @@
 #include "painter_canvas.h"
 
+#include "ui/month_grid_geometry.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -16,9 +18,11 @@ constexpr double kTextHeightUnits = 30;
 
 } // namespace
 
-PainterCanvas::PainterCanvas(QPainter& painter, const QRectF& area, bool rightToLeft, double outlineUnits)
-    : painter_(painter), area_(area), rightToLeft_(rightToLeft), outline_(outlineUnits),
-      unit_(std::min(area.width(), area.height()) / kUnits), font_(painter.font())
+PainterCanvas::PainterCanvas(QPainter& painter, const QRectF& area, bool rightToLeft, bool weekColumn,
+                             double outlineUnits)
+    : painter_(painter), area_(area), rightToLeft_(rightToLeft),
+      width_(kUnits + (weekColumn ? MonthGridGeometry::kWeekColumnWidth : 0)), outline_(outlineUnits),
+      unit_(std::min(area.width() / width_, area.height() / kUnits)), font_(painter.font())
 {
     font_.setPixelSize(std::max(1, static_cast<int>(std::lround(kTextHeightUnits * unit_))));
 }
@@ -60,7 +64,7 @@ void PainterCanvas::print(const QString& text)
         painter_.drawText(QPointF(left, corner.y() + metrics.ascent()), text);
         painter_.restore();
     }
-    textX_ = rightToLeft_ ? kUnits : 0;
+    textX_ = rightToLeft_ ? width_ : 0;
     textY_ += metrics.height() / unit_;
 }
 

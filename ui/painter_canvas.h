@@ -15,7 +15,10 @@ namespace daytab {
 // scales its own, outlines `outlineUnits` thick.
 class PainterCanvas : public MonthCanvas {
 public:
-    PainterCanvas(QPainter& painter, const QRectF& area, bool rightToLeft, double outlineUnits = 1.5);
+    // With `weekColumn`, the picture is wider by the column of the weeks'
+    // numbers, as the month view is when it shows them.
+    PainterCanvas(QPainter& painter, const QRectF& area, bool rightToLeft, bool weekColumn = false,
+                  double outlineUnits = 1.5);
 
     bool printsRightToLeft() const override { return rightToLeft_; }
     void fillRect(double x1, double y1, double x2, double y2, const QColor& colour) override;
@@ -28,6 +31,7 @@ public:
     }
     void print(const QString& text) override;
     QPoint toPixel(double x, double y) const override;
+    double scaleWidth() const override { return width_; }
 
     // The font the texts print in: a cell's height holds about three lines.
     const QFont& font() const { return font_; }
@@ -39,6 +43,7 @@ private:
     QPainter& painter_;
     QRectF area_;
     bool rightToLeft_;
+    double width_;
     double outline_;
     double unit_;   // device units per unit of the month view
     QFont font_;

@@ -7,6 +7,7 @@
 #include "ui/announcer.h"
 #include "ui/message_box.h"
 #include "ui/settings_owner.h"
+#include "ui/user_preferences.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -79,6 +80,7 @@ std::optional<Printout> PrintActions::choosePrintout()
     printout.range = box.clickedButton() == year ? Printout::Range::Year : Printout::Range::Month;
     printout.month = shown;
     printout.today = today_ ? today_() : CalendarDate();
+    printout.weekNumbers = WeekNumbersPreferred();
     return printout;
 }
 

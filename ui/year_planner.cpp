@@ -78,14 +78,15 @@ QFont SizedFont(const QFont& base, double pixels, bool bold = false)
 
 // One month's grid in the square `area`, with its name above it in `titleArea`.
 void PaintMonth(QPainter& painter, const Sheet& sheet, const QRectF& titleArea, const QRectF& area,
-                const CalendarState& state, CalendarDate month, const QString& title)
+                const CalendarState& state, const Printout& printout, CalendarDate month, const QString& title)
 {
     CalendarState shown = state;
     BuildMonthGrid(shown, month);
-    PainterCanvas canvas(painter, sheet.place(area), sheet.rightToLeft());
+    PainterCanvas canvas(painter, sheet.place(area), sheet.rightToLeft(), printout.weekNumbers);
     const MonthGridGeometry grid(canvas, shown);
     DrawWeekdayHeader(canvas, grid);
-    DrawMonthCells(canvas, grid, WorkingCalendar(shown), month);
+    DrawMonthCells(canvas, grid, WorkingCalendar(shown), month, printout.today);
+    DrawWeekNumbers(canvas, grid);
     if (title.isEmpty())
         return;
     painter.setPen(Qt::black);
@@ -213,7 +214,7 @@ void PaintPrintout(QPainter& painter, const QRectF& page, const CalendarState& s
             const double top = months.top() + row * (blockHeight + gap);
             painter.setFont(nameFont);
             PaintMonth(painter, sheet, QRectF(left, top, side, nameHeight), QRectF(left, top + nameHeight, side, side),
-                       state, CalendarDate::fromYmd(printout.month.year(), m, 1),
+                       state, printout, CalendarDate::fromYmd(printout.month.year(), m, 1),
                        QLocale().standaloneMonthName(m, QLocale::LongFormat));
         }
         painter.setFont(base);
@@ -228,7 +229,7 @@ void PaintPrintout(QPainter& painter, const QRectF& page, const CalendarState& s
                                            body.height())
                                   : QRectF(body.left(), grid.bottom() + 2 * gap, body.width(),
                                            body.bottom() - grid.bottom() - 2 * gap);
-    PaintMonth(painter, sheet, QRectF(), grid, state, printout.month, QString());
+    PaintMonth(painter, sheet, QRectF(), grid, state, printout, printout.month, QString());
     PaintNamedDays(painter, sheet, list, NamedDaysHeading(), named, titleHeight * 0.4);
     painter.setFont(base);
 }

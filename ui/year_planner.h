@@ -21,11 +21,8 @@ struct Printout {
     enum class Range { Month, Year };
     Range range = Range::Year;
     CalendarDate month;   // a day of the month printed, or of the year
-    // The window's today and its choice of showing the ISO weeks' numbers,
-    // for the month drawing to mark today and to number the weeks as the
-    // month view does once it does so; not drawn yet.
-    CalendarDate today;
-    bool weekNumbers = false;
+    CalendarDate today;         // marked as the month view marks it
+    bool weekNumbers = false;   // the ISO weeks' numbers beside the rows, as the window shows them
 };
 
 // The days of the printed month or year that have a name, in date order,
