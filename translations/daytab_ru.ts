@@ -1474,14 +1474,6 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
 </context>
 <context>
-    <name>daytab::RangeCount</name>
-    <message>
-        <source>Working days counted</source>
-        <extracomment>What a screen reader calls the count of working days between two dates selected in the month view.</extracomment>
-        <translation>Подсчитанные рабочие дни</translation>
-    </message>
-</context>
-<context>
     <name>daytab::PrintActions</name>
     <message>
         <source>&amp;Print…</source>
@@ -1536,6 +1528,14 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Holidays and working days</source>
         <extracomment>The heading of the list of named days beside a printed month or year: the holidays with a name, the region&apos;s public holidays and the working days by exception.</extracomment>
         <translation>Праздники и рабочие дни</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RangeCount</name>
+    <message>
+        <source>Working days counted</source>
+        <extracomment>What a screen reader calls the count of working days between two dates selected in the month view.</extracomment>
+        <translation>Подсчитанные рабочие дни</translation>
     </message>
 </context>
 <context>
