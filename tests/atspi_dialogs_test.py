@@ -618,7 +618,10 @@ class Walk:
         # to the last: Export PDF…, then Print… and Public Holidays….
         undo = c.tr("daytab::SettingsUndoActions", "Undo %1").replace(
             "%1", c.tr("daytab::SettingsFileActions", "Merge Changes from the Settings File"))
-        self.open_menu_on("daytab::RegionDialog", "Public Holidays…", ["Up", "Up", "Up"], first=undo)
+        # Up from the first entry goes round to the last: Export PDF…,
+        # Print…, Save Settings As…, Open Settings File… (the recent files,
+        # none yet, are passed over), Public Holidays….
+        self.open_menu_on("daytab::RegionDialog", "Public Holidays…", ["Up"] * 5, first=undo)
         dialog = self.dialog(c.tr(context, "Public Holidays"))
         if not check(dialog is not None, "the menu opens Public Holidays"):
             return

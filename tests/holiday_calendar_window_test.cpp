@@ -400,7 +400,9 @@ TEST_F(HolidayCalendarWindowTest, MenuKeyAndShiftF10OpenTheMenuWhileTheGridHasTh
                                             QStringLiteral("ImportHolidays"),
                                             QStringLiteral("ExportHolidays"), QStringLiteral("SubscribeToCalendar"),
                                             QStringLiteral("RefreshSubscriptions"), QStringLiteral("PublicHolidays"),
-                                            QStringLiteral("Print"), QStringLiteral("ExportPdf")};
+                                            QStringLiteral("OpenSettingsFile"), QStringLiteral("RecentSettingsFiles"),
+                                            QStringLiteral("SaveSettingsAs"), QStringLiteral("Print"),
+                                            QStringLiteral("ExportPdf")};
             // The menu opens at the focus cell.
             EXPECT_TRUE(focusCell.contains(picture()->mapFromGlobal(menu->pos())));
             QTest::keyClick(menu, Qt::Key_Escape);

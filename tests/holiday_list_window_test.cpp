@@ -188,7 +188,9 @@ TEST_F(HolidayListWindowTest, TheMonthViewsMenuOpensItAboveTheCalendarFiles)
                                             QStringLiteral("ImportHolidays"),
                                     QStringLiteral("ExportHolidays"), QStringLiteral("SubscribeToCalendar"),
                                     QStringLiteral("RefreshSubscriptions"), QStringLiteral("PublicHolidays"),
-                                            QStringLiteral("Print"), QStringLiteral("ExportPdf")}));
+                                    QStringLiteral("OpenSettingsFile"), QStringLiteral("RecentSettingsFiles"),
+                                    QStringLiteral("SaveSettingsAs"), QStringLiteral("Print"),
+                                    QStringLiteral("ExportPdf")}));
     EXPECT_EQ(count, QStringLiteral("5 of 100 holidays listed"));
     EXPECT_TRUE(unexpected.empty());
 }

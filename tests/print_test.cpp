@@ -2,7 +2,7 @@
 // print, the file dialog, and the PDF file read back with poppler's tools
 // (pdfinfo, pdftotext, pdftoppm) as a reader of the file would see it.
 
-#include "fault_preload.h"
+#include "fault_injection.h"
 #include "gui_helpers.h"
 #include "print_actions.h"
 #include "region_data.h"
@@ -82,7 +82,7 @@ protected:
     {
         WindowTest::SetUp();
         ASSERT_TRUE(folder.isValid());
-        ASSERT_NE(FaultHits(), -1) << "the fault library is not loaded";
+        ASSERT_NE(test::FaultHits(), -1) << "the fault library is not loaded";
     }
     void TearDown() override
     {
@@ -516,7 +516,7 @@ TEST_F(PrintTest, AFailedWriteIsReportedNotTakenForSuccess)
         printout.month = state().CurrentMonth;
         bool written = true;
         PlayDialogs([&] { written = actions->writePdf(printout, target); }, {messageBox()}, unexpected);
-        const long hits = FaultHits();
+        const long hits = test::FaultHits();
         unsetenv("DAYTAB_FAULT");
         EXPECT_FALSE(written);
         if (row.fault != nullptr) {

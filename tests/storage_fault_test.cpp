@@ -12,7 +12,7 @@
 #include "settings_file_lock.h"
 #include "calendar_save.h"
 #include "command_line.h"
-#include "fault_preload.h"
+#include "fault_injection.h"
 #include "file_test_helpers.h"
 #include "test_printers.h"
 
@@ -48,22 +48,6 @@ namespace {
 
 using namespace daytab::test;
 
-// Arms the fault library for the life of the object: `config` as described
-// in fault_shim.cpp, limited to `dir`.
-class ScopedFault {
-public:
-    ScopedFault(const std::string& config, const QString& dir)
-        : env_("DAYTAB_FAULT", QByteArray::fromStdString(config + ",dir=" + dir.toStdString() + ",id=" +
-                                                         std::to_string(++serial_)))
-    {
-    }
-
-private:
-    static inline std::atomic<int> serial_{0};
-    ScopedEnvironment env_;
-};
-
-// How many calls the fault library has made fail since it was last armed.
 // The settings a file holds, or the message of its refusal.
 std::string Holdings(const QString& path)
 {
