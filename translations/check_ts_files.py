@@ -2,8 +2,9 @@
 """Checks Qt Linguist files for what lupdate does not: every text is
 translated, none is obsolete or doubled (as a merge of two branches can leave
 one), every translation keeps the source's placeholders (%1, %n) and file
-patterns ("(*.ics)") and its language's typography, and every key of a
-caption uses a letter of that caption's translation.
+patterns ("(*.ics)") and its language's typography, every caption with a
+mnemonic ("&Remove") keeps one mnemonic in its translation, and every key of
+a caption uses a letter of that caption's translation.
 
 A key names its caption with lupdate's meta-data comment in the source,
     //~ caption Working Day
@@ -28,6 +29,14 @@ def translation_text(message):
 
 
 PLACEHOLDER = re.compile(r"%(?:L?n|\d+)")
+# A mnemonic's mark: "&" before a character other than "&" ("&&" is an
+# ampersand).
+MNEMONIC = re.compile(r"&(?!&)(?<!&&)\S")
+
+
+def mnemonics(text):
+    return MNEMONIC.findall(text.replace("&&", ""))
+
 PATTERN = re.compile(r"\(\*\.[^)]*\)")
 
 
@@ -90,6 +99,8 @@ def check(path):
             if kind not in ("unfinished", "obsolete", "vanished"):
                 for part in kept_parts(message, source, root.get("language", "")):
                     problems.append(f"{name}: the translation of {source!r} lost {part!r}")
+                if len(mnemonics(source)) == 1 and len(mnemonics(translation_text(message))) != 1:
+                    problems.append(f"{name}: the translation of {source!r} does not keep one mnemonic (&)")
                 for rule, fault in TYPOGRAPHY.get(root.get("language", "").split("_")[0], []):
                     if rule.search(translation_text(message)):
                         problems.append(f"{name}: the translation of {source!r} has {fault}")

@@ -19,6 +19,7 @@
 #include "ui/holiday_calendar_actions.h"
 #include "ui/holiday_list_dialog.h"
 #include "ui/icons/daytab_icons.h"
+#include "ui/keyboard_shortcuts.h"
 #include "ui/message_box.h"
 #include "ui/month_grid_geometry.h"
 #include "ui/month_view_accessible.h"
@@ -101,6 +102,8 @@ F_Calendar::F_Calendar(QWidget* parent)
     // every control in it.
     holidayActions_ = new HolidayCalendarActions(*this, *Picture2, *settings_, *subscriptionActions_, *menu_);
     menu_->add(MonthViewMenu::Section::PublicHolidays, MakePublicHolidaysAction(*settings_, *this));
+    // The list of keyboard shortcuts (F1).
+    new KeyboardShortcuts(*this, *menu_);
     // The window opens with the focus on its first tab stop, "<<", so that a
     // key pressed straight after start-up neither saves nor ends anything.
     Command1[0]->setFocus(Qt::OtherFocusReason);
