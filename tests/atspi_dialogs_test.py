@@ -591,9 +591,9 @@ class Walk:
         return all(self.app.get_child_at_index(i).get_role() == self.Atspi.Role.FRAME
                    or not self.showing(self.app.get_child_at_index(i)) for i in range(self.app.get_child_count()))
 
-    def open_menu_on(self, context, entry_source, downs):
+    def open_menu_on(self, context, entry_source):
         """From Read, Tab to the grid and open its menu with Shift+F10: it
-        opens on its first entry.  Then `downs` lead to the entry
+        opens on its first entry.  Then Down goes to the entry
         `entry_source` (translated in `context`), which is chosen."""
         A, c = self.Atspi, self.c
         self.key("Tab")
@@ -603,15 +603,20 @@ class Walk:
         self.pump(5, lambda: any(r == A.Role.MENU_ITEM for r, n in self.focus_events(since)))
         check(self.focus_events(since)[:1] == [(A.Role.MENU_ITEM, c.tr("daytab::F_Calendar", "Holiday List…"))],
               "Shift+F10 opens the menu on its first entry (%r)" % self.focus_events(since))
-        for k in downs:
-            self.key(k)
-        self.expect_focus(A.Role.MENU_ITEM, c.tr(context, entry_source), "the menu")
+        target = (A.Role.MENU_ITEM, c.tr(context, entry_source))
+        for _ in range(12):
+            if self.focused() == target:
+                break
+            since = self.mark()
+            self.key("Down")
+            self.pump(3, lambda: self.focus_events(since))
+        self.expect_focus(*target, "the menu")
         self.key("Return")
 
     def walk_public_holidays(self):
         A, c = self.Atspi, self.c
         context = "daytab::RegionDialog"
-        self.open_menu_on("daytab::RegionDialog", "Public Holidays…", ["Up"])
+        self.open_menu_on("daytab::RegionDialog", "Public Holidays…")
         dialog = self.dialog(c.tr(context, "Public Holidays"))
         if not check(dialog is not None, "the menu opens Public Holidays"):
             return
@@ -670,7 +675,7 @@ class Walk:
             f.write(base.calendar_file(dates))
         self.wait_focus(A.Role.TABLE_CELL)
         self.key("shift+Tab")   # to Read, from which open_menu_on starts
-        self.open_menu_on("daytab::HolidayCalendarActions", "Import holidays from calendar file…", ["Down"])
+        self.open_menu_on("daytab::HolidayCalendarActions", "Import holidays from calendar file…")
         name_box = self.wait_for(lambda a: a.get_role() == A.Role.TEXT
                                  and a.get_state_set().contains(A.StateType.EDITABLE)
                                  and a.get_state_set().contains(A.StateType.FOCUSED))

@@ -396,7 +396,8 @@ TEST_F(HolidayCalendarWindowTest, MenuKeyAndShiftF10OpenTheMenuWhileTheGridHasTh
             opened = menu->objectName() == QLatin1String("MonthViewMenu") &&
                      entries == QStringList{QStringLiteral("HolidayList"), QStringLiteral("ImportHolidays"),
                                             QStringLiteral("ExportHolidays"), QStringLiteral("SubscribeToCalendar"),
-                                            QStringLiteral("RefreshSubscriptions"), QStringLiteral("PublicHolidays")};
+                                            QStringLiteral("RefreshSubscriptions"), QStringLiteral("PublicHolidays"),
+                                            QStringLiteral("KeyboardShortcuts")};
             // The menu opens at the focus cell.
             EXPECT_TRUE(focusCell.contains(picture()->mapFromGlobal(menu->pos())));
             QTest::keyClick(menu, Qt::Key_Escape);

@@ -189,7 +189,8 @@ TEST_F(HolidayListWindowTest, TheMonthViewsMenuOpensItAboveTheCalendarFiles)
     EXPECT_EQ(played, 2u);
     EXPECT_EQ(entries, (QStringList{QStringLiteral("HolidayList"), QStringLiteral("ImportHolidays"),
                                     QStringLiteral("ExportHolidays"), QStringLiteral("SubscribeToCalendar"),
-                                    QStringLiteral("RefreshSubscriptions"), QStringLiteral("PublicHolidays")}));
+                                    QStringLiteral("RefreshSubscriptions"), QStringLiteral("PublicHolidays"),
+                                    QStringLiteral("KeyboardShortcuts")}));
     EXPECT_EQ(count, QStringLiteral("5 of 100 holidays listed"));
     EXPECT_TRUE(unexpected.empty());
 }

@@ -1,10 +1,9 @@
 // The keys the user can see: the list of keyboard shortcuts (F1) in the
 // user's language, the keys beside the month view's menu entries, and the
 // mnemonics of the dialogs' captions in every language.
-#include "gui_helpers.h"
+#include "language_helpers.h"
 
 #include "holiday_list_dialog.h"
-#include "translations.h"
 #include "ui/click_label.h"
 #include "ui/keyboard_shortcuts.h"
 
@@ -22,13 +21,7 @@ namespace daytab {
 
 namespace {
 
-const QString kFolder = QStringLiteral(DAYTAB_TRANSLATIONS_DIR);
 constexpr CalendarDate kMarch2027 = CalendarDate::fromYmd(2027, 3, 15);
-
-QStringList ShippedLanguages()
-{
-    return QString::fromLatin1(DAYTAB_LANGUAGES).split(u',');
-}
 
 // The letter a caption's "&" marks, in lower case; none when it has none
 // ("&&" is an ampersand).
@@ -46,22 +39,8 @@ QChar Mnemonic(const QString& text)
 
 } // namespace
 
-class KeysSeenTest : public WindowTest {
+class KeysSeenTest : public InLanguage<WindowTest> {
 protected:
-    void useLocale(const QLocale& locale)
-    {
-        window.reset();
-        translations.reset();
-        QLocale::setDefault(locale);
-        translations = std::make_unique<Translations>(locale, kFolder);
-    }
-    void TearDown() override
-    {
-        window.reset();
-        translations.reset();
-        WindowTest::TearDown();
-    }
-
     // The lines of the open list of keyboard shortcuts: its groups' titles,
     // and for each line its key and what it does.
     struct Seen {
@@ -89,8 +68,6 @@ protected:
         seen.keysRightOfWhat = keys.center().x() > what.center().x();
         return seen;
     }
-
-    std::unique_ptr<Translations> translations;
 };
 
 // F1, from wherever the focus is, lists every key in the user's language:
