@@ -443,7 +443,7 @@ std::variant<Request, QString> ReadRequest(const QCommandLineParser& parser, con
         break;
     case Request::Action::Count:
         if (request.dates.size() != 2)
-            problem = CommandLine::tr("--count needs two dates, FROM and TO, not %n.", nullptr,
+            problem = CommandLine::tr("--count needs two dates, FROM and TO, not %Ln.", nullptr,
                                       static_cast<int>(request.dates.size()));
         break;
     case Request::Action::Regions:

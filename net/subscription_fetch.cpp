@@ -44,7 +44,7 @@ void SubscriptionFetch::start()
     total_ = new QTimer(this);
     total_->setSingleShot(true);
     connect(total_, &QTimer::timeout, this, [this] {
-        fail(tr("The server took longer than %n seconds to send the calendar.", nullptr,
+        fail(tr("The server took longer than %Ln seconds to send the calendar.", nullptr,
                 static_cast<int>(request_.total.count() / 1000)));
     });
     total_->start(request_.total);
@@ -140,7 +140,7 @@ void SubscriptionFetch::finish()
     } else if (result.status == 401) {
         result.outcome = FetchResult::Outcome::NeedsPassword;
     } else if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
-        result.problem = tr("The server sent nothing for %n seconds.", nullptr,
+        result.problem = tr("The server sent nothing for %Ln seconds.", nullptr,
                             static_cast<int>(request_.idle.count() / 1000));
     } else if (result.status >= 400) {
         result.problem = tr("The server answered %1 %2.")

@@ -103,7 +103,7 @@ RefreshOutcome ApplyFetchResult(const Subscription& old, const FetchResult& resu
     s.name = copy.heading.name.isEmpty() ? s.address : copy.heading.name.toStdString();
     outcome.kind = same ? RefreshOutcome::Kind::Unchanged : RefreshOutcome::Kind::Updated;
     outcome.message = same ? SubscriptionText::tr("The calendar %1 has not changed.").arg(NameOf(s))
-                           : SubscriptionText::tr("The calendar %1 gives %n days (%2).", nullptr,
+                           : SubscriptionText::tr("The calendar %1 gives %Ln days (%2).", nullptr,
                                                   static_cast<int>(s.days.size()))
                                  .arg(NameOf(s), DaysPerYearText(s.days));
     outcome.copy = std::move(copy);

@@ -22,10 +22,14 @@ void Texts(int n)
     Window::tr("Working Day");
     //~ caption Working Day
     Window::tr("Alt+W");
-    Window::tr("%n day(s)", nullptr, n);
+    Window::tr("%Ln day(s)", nullptr, n);
     Window::tr("Cannot read %1.");
     Window::tr("iCalendar (*.ics)");
     Window::tr("&Remove");
+    //~ menu calendar
+    Window::tr("Holiday List…");
+    //~ menu calendar
+    Window::tr("Public Holidays…");
 }
 """
 
@@ -39,10 +43,10 @@ MESSAGES = """    <message>
         <extra-caption>Working Day</extra-caption>
     </message>
     <message numerus="yes">
-        <source>%n day(s)</source>
+        <source>%Ln day(s)</source>
         <translation>
-            <numerusform>%n Tag</numerusform>
-            <numerusform>%n Tage</numerusform>
+            <numerusform>%Ln Tag</numerusform>
+            <numerusform>%Ln Tage</numerusform>
         </translation>
     </message>
     <message>
@@ -56,6 +60,16 @@ MESSAGES = """    <message>
     <message>
         <source>&amp;Remove</source>
         <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Holiday List…</source>
+        <translation>Liste der arbeitsfreien Tage…</translation>
+        <extra-menu>calendar</extra-menu>
+    </message>
+    <message>
+        <source>Public Holidays…</source>
+        <translation>Gesetzliche Feiertage…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
 """
 
@@ -86,8 +100,22 @@ def in_language(language, cannot_read):
     text = (sound().replace('language="de_DE"', f'language="{language}"')
             .replace("%1 kann nicht gelesen werden.", "%1" + cannot_read))
     if language.startswith("ja"):
-        text = text.replace("\n            <numerusform>%n Tage</numerusform>", "")
+        text = text.replace("\n            <numerusform>%Ln Tage</numerusform>", "")
     return text
+
+
+def reading(language, cannot_read):
+    """The sound catalogue of `language` with `cannot_read`, the whole
+    translation of "Cannot read %1.", at the start of its line."""
+    return in_language(language, "").replace("<translation>%1</translation>",
+                                             f"<translation>{cannot_read}</translation>")
+
+
+def menu_of(holiday_list, public_holidays):
+    """The sound catalogue with these translations of the two entries of its
+    menu."""
+    return (sound().replace("Liste der arbeitsfreien Tage…", holiday_list, 1)
+            .replace("Gesetzliche Feiertage…", public_holidays, 1))
 
 
 # name: (catalogue, a pattern of what the failure must say)
@@ -95,7 +123,7 @@ FAULTS = {
     "a text not translated yet": (
         replaced("<translation>Arbeitstag</translation>", '<translation type="unfinished"></translation>'),
         r"not translated yet"),
-    "a plural form left empty": (replaced("<numerusform>%n Tage</numerusform>", "<numerusform></numerusform>"),
+    "a plural form left empty": (replaced("<numerusform>%Ln Tage</numerusform>", "<numerusform></numerusform>"),
                                  "plural form"),
     "an obsolete text": (
         replaced("</context>", '    <message>\n        <source>Read</source>\n'
@@ -110,8 +138,21 @@ FAULTS = {
     "a key that is no single letter": (replaced("<translation>Alt+A</translation>",
                                                 "<translation>Alt+Ar</translation>"),
                                        "uses no letter of its caption"),
-    "the count lost from a plural form": (replaced("<numerusform>%n Tage</numerusform>",
-                                                   "<numerusform>Tage</numerusform>"), r"lost '%n'"),
+    "the count lost from a plural form": (replaced("<numerusform>%Ln Tage</numerusform>",
+                                                   "<numerusform>Tage</numerusform>"), r"lost '%Ln'"),
+    "a count in ASCII digits in a translation": (replaced("<numerusform>%Ln Tage</numerusform>",
+                                                          "<numerusform>%n Tage</numerusform>"), r"with %n"),
+    "a capital after a lowercase label in French": (reading("fr_FR", "erreur&#xa0;: Impossible de lire %1."),
+                                                    r"capital after a lowercase label .*'Impossible'"),
+    "a capital after a lowercase label in Polish": (reading("pl_PL", "błąd: Nie można odczytać %1."),
+                                                    r"capital after a lowercase label .*'Nie'"),
+    "half- and full-width brackets in Japanese": (reading("ja_JP", "%1を読めません（権限がありません）(再試行)。"),
+                                                  r"mixes half- and full-width marks \('）\('\)"),
+    "half- and full-width colons in Chinese": (reading("zh_CN", "无法读取：%1: 权限不足。"),
+                                               r"mixes half- and full-width marks \(': 权'\)"),
+    "two entries of one menu that read the same": (menu_of("Feiertage…", "Feier&amp;tage"),
+                                                   r"menu 'calendar' reads the same for 'Holiday List…' and "
+                                                   r"'Public Holidays…'"),
     "a placeholder lost": (replaced("<translation>%1 kann nicht gelesen werden.</translation>",
                                     "<translation>Kann nicht gelesen werden.</translation>"), r"lost '%1'"),
     "a file pattern lost": (replaced("<translation>iCalendar-Dateien (*.ics)</translation>",
@@ -129,11 +170,11 @@ FAULTS = {
 
 
 class CheckTranslationsTest(unittest.TestCase):
-    def check(self, catalogue, name="daytab_de.ts"):
+    def check(self, catalogue, name="daytab_de.ts", texts=SOURCE):
         with tempfile.TemporaryDirectory(prefix="daytab-check-ts-") as folder:
             source = os.path.join(folder, "texts.cpp")
             with open(source, "w") as f:
-                f.write(SOURCE)
+                f.write(texts)
             ts = os.path.join(folder, name)
             with open(ts, "w", encoding="utf-8") as f:
                 f.write(catalogue)
@@ -152,6 +193,31 @@ class CheckTranslationsTest(unittest.TestCase):
             with self.subTest(language):
                 status, err = self.check(in_language(language, cannot_read))
                 self.assertEqual((status, err), (0, ""))
+        # A label goes on in lower case, a name keeps its capital; German
+        # capitalises after a colon; Japanese keeps the half-width marks of a
+        # file pattern, a key, a web address and a quoted English text.
+        for name, catalogue in (
+                ("French label", reading("fr_FR", "erreur&#xa0;: impossible de lire %1.")),
+                ("French name after a label", reading("fr_FR", "fichier&#xa0;: %1 (iCalendar)")),
+                ("German label", reading("de_DE", "Fehler: Die Datei %1 ist nicht lesbar.")),
+                ("Japanese", reading("ja_JP", "%1を読めません（https://、(*.ics)、「Make-up day (CN)」、END:VCALENDAR）。営業日(&amp;R)(W)"))):
+            with self.subTest(name):
+                status, err = self.check(catalogue)
+                self.assertEqual((status, err), (0, ""))
+
+    def test_a_count_written_with_n_in_the_sources_fails(self):
+        catalogue = sound().replace("%Ln", "%n")
+        status, err = self.check(catalogue, texts=SOURCE.replace("%Ln", "%n"))
+        self.assertEqual(status, 1, err)
+        self.assertRegex(err, r"'%n day\(s\)' writes its count with %n")
+
+    def test_entries_of_different_menus_may_read_the_same(self):
+        texts = SOURCE.replace("//~ menu calendar\n    Window::tr(\"Public", "//~ menu file\n    Window::tr(\"Public")
+        catalogue = menu_of("Feiertage…", "Feiertage…").replace("<extra-menu>calendar</extra-menu>\n    </message>\n"
+                                                               "</context>", "<extra-menu>file</extra-menu>\n"
+                                                               "    </message>\n</context>")
+        status, err = self.check(catalogue, texts=texts)
+        self.assertEqual((status, err), (0, ""))
 
     def test_every_fault_fails(self):
         for name, (catalogue, says) in FAULTS.items():

@@ -1,15 +1,21 @@
 #!/usr/bin/env python3
 """Checks Qt Linguist files for what lupdate does not: every text is
 translated, none is obsolete or doubled (as a merge of two branches can leave
-one), every translation keeps the source's placeholders (%1, %n) and file
+one), every translation keeps the source's placeholders (%1, %Ln) and file
 patterns ("(*.ics)") and its language's typography, every caption with a
-mnemonic ("&Remove") keeps one mnemonic in its translation, and every key of
-a caption uses a letter of that caption's translation.
+mnemonic ("&Remove") keeps one mnemonic in its translation, every key of a
+caption uses a letter of that caption's translation, no count is written with
+%n (which gives ASCII digits where the language has its own: %Ln), and no two
+entries of one menu read the same.
 
 A key names its caption with lupdate's meta-data comment in the source,
     //~ caption Working Day
 which the .ts file keeps as <extra-caption>Working Day</extra-caption>; the
-caption is the message of that source text in the same context.
+caption is the message of that source text in the same context.  An entry of
+a menu names its menu the same way,
+    //~ menu calendar
+kept as <extra-menu>calendar</extra-menu>; the entries of one menu may lie in
+any context.
 
 usage: check_ts_files.py TS_FILE...   (exit status 1 when a check fails)
 """
@@ -70,12 +76,57 @@ TYPOGRAPHY = {
 }
 
 
+# Languages that go on in lower case after a colon: "avertissement : les
+# jours ...", not "avertissement : Les jours ...".
+LOWER_AFTER_COLON = {"fr", "es", "it", "pt", "ru", "pl"}
+# A label at the start of a line, its colon and the word after it.
+LABEL = re.compile(r"^(\w[\w-]*)[ \u00a0\u202f]*:[ \u00a0\u202f]*([^\s%]\S*)", re.M)
+
+
+def capital_after_label(text, source):
+    """The word in capitals after a lowercase label and colon, or None.  A
+    word the source has as well (a name, "iCalendar") and a code in capitals
+    ("DE-BY") may stand there."""
+    for match in LABEL.finditer(text):
+        label, word = match.groups()
+        bare = word.strip(".,;:!?»«\"'()")
+        if (label[0].islower() and bare[:1].isupper() and not bare.isupper()
+                and not re.search(r"\b" + re.escape(bare) + r"\b", source)):
+            return word
+    return None
+
+
+# Japanese and Chinese write their punctuation full-width: a half-width mark
+# beside their text (a blank between or not) mixes the two.  Half-width
+# marks stay where they belong to something that is not prose: a file
+# pattern "(*.ics)", a key "(&B)" or "(W)", a web address "https://", a word
+# such as "END:VCALENDAR" or a time, and a quoted English text
+# 「Make-up day (CN)」.
+NOT_PROSE = re.compile(r"\(\*\.[^)]*\)|\(&?[A-Z]\)|\w+://[!-'*-~]*|(?<=[A-Za-z0-9])[:,](?=[A-Za-z0-9])"
+                       r"|「[^」]*」|『[^』]*』|“[^”]*”")
+HALF_BESIDE_CJK = re.compile(CJK + r" ?[:(),;!?]|[:(),;!?] ?" + CJK)
+
+
+def mixed_widths(text):
+    """The half-width mark that a Japanese or Chinese text sets beside its
+    full-width script, with what it touches, or None."""
+    found = HALF_BESIDE_CJK.search(NOT_PROSE.sub("", text))
+    return found.group(0) if found else None
+
+
+def menu_text(text):
+    """A menu entry as it reads: without its key's & and its trailing dots."""
+    return re.sub(r"&(?=\w)", "", text).rstrip(".…").strip()
+
+
 def check(path):
     problems = []
     try:
         root = ET.parse(path).getroot()
     except ET.ParseError as error:
         return [f"cannot be read: {error}"]
+    language = root.get("language", "")
+    menus = {}   # (menu, entry as it reads) -> the source texts that read so
     for context in root.iter("context"):
         name = context.findtext("name", "")
         messages = context.findall("message")
@@ -96,14 +147,26 @@ def check(path):
             elif message.get("numerus") == "yes" and any(
                     not (form.text or "").strip() for form in translation.findall("numerusform")):
                 problems.append(f"{name}: {source!r} lacks a plural form")
+            if "%n" in source or "%n" in translation_text(message):
+                problems.append(f"{name}: {source!r} writes its count with %n, not with the language's digits "
+                                f"(%Ln)")
             if kind not in ("unfinished", "obsolete", "vanished"):
-                for part in kept_parts(message, source, root.get("language", "")):
+                text = translation_text(message)
+                for part in kept_parts(message, source, language):
                     problems.append(f"{name}: the translation of {source!r} lost {part!r}")
-                if len(mnemonics(source)) == 1 and len(mnemonics(translation_text(message))) != 1:
+                if len(mnemonics(source)) == 1 and len(mnemonics(text)) != 1:
                     problems.append(f"{name}: the translation of {source!r} does not keep one mnemonic (&)")
-                for rule, fault in TYPOGRAPHY.get(root.get("language", "").split("_")[0], []):
-                    if rule.search(translation_text(message)):
+                for rule, fault in TYPOGRAPHY.get(language.split("_")[0], []):
+                    if rule.search(text):
                         problems.append(f"{name}: the translation of {source!r} has {fault}")
+                if language.split("_")[0] in LOWER_AFTER_COLON and (word := capital_after_label(text, source)):
+                    problems.append(f"{name}: the translation of {source!r} has a capital after a lowercase "
+                                    f"label and colon ({word!r})")
+                if language.split("_")[0] in ("ja", "zh") and (pair := mixed_widths(text)):
+                    problems.append(f"{name}: the translation of {source!r} mixes half- and full-width marks "
+                                    f"({pair!r})")
+                if (menu := message.findtext("extra-menu")) is not None:
+                    menus.setdefault((menu, menu_text(text).casefold()), set()).add(source)
             captions.setdefault(source, translation_text(message))
         keys = {}
         for message in messages:
@@ -122,6 +185,9 @@ def check(path):
                 problems.append(f"{name}: the key {shortcut!r} serves both {keys[shortcut.casefold()]!r} and "
                                 f"{caption!r}")
             keys[shortcut.casefold()] = caption
+    for (menu, _), sources in sorted(menus.items()):
+        if len(sources) > 1:
+            problems.append(f"the menu {menu!r} reads the same for {' and '.join(map(repr, sorted(sources)))}")
     return problems
 
 

@@ -56,265 +56,6 @@
     </message>
 </context>
 <context>
-    <name>daytab::CalendarFile</name>
-    <message>
-        <source>Sunday</source>
-        <translation>domingo</translation>
-    </message>
-    <message>
-        <source>Monday</source>
-        <translation>lunes</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>martes</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>miércoles</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>jueves</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>viernes</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>sábado</translation>
-    </message>
-    <message>
-        <source>There is no such file yet. Use Save to create it.</source>
-        <translation>Este archivo todavía no existe. Use «Guardar» para crearlo.</translation>
-    </message>
-    <message>
-        <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
-        <translation>No tiene permiso para leer este archivo. Concédase permiso de lectura (o pídaselo a quien administra este equipo) y vuelva a intentarlo.</translation>
-    </message>
-    <message>
-        <source>The file is incomplete: it ends before line %1.</source>
-        <translation>El archivo está incompleto: termina antes de la línea %1.</translation>
-    </message>
-    <message>
-        <source>The file is damaged: line %1 (for %2) must say &quot;true&quot; or &quot;false&quot;.</source>
-        <translation>El archivo está dañado: la línea %1 (para el %2) debe decir «true» o «false».</translation>
-    </message>
-    <message>
-        <source>The file is damaged: line %1 must hold the number of holidays, from 0 to %2.</source>
-        <translation>El archivo está dañado: la línea %1 debe contener el número de festivos, de 0 a %2.</translation>
-    </message>
-    <message>
-        <source>The file is damaged: line %1 does not hold a real date in the form month/day/year.</source>
-        <translation>El archivo está dañado: la línea %1 no contiene una fecha real con la forma mes/día/año.</translation>
-    </message>
-    <message>
-        <source>All seven days of the week are marked as weekend days; at least one must be a working day.</source>
-        <translation>Los siete días de la semana están marcados como fin de semana; al menos uno debe ser laborable.</translation>
-    </message>
-    <message>
-        <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
-        <translation>El archivo se ha dejado como estaba. Puede corregirlo en un editor de texto; «Guardar» lo sustituiría por los ajustes que muestra ahora la ventana.</translation>
-    </message>
-    <message>
-        <source>The file is empty.</source>
-        <translation>El archivo está vacío.</translation>
-    </message>
-    <message>
-        <source>The file is not plain text: it seems to be saved as UTF-16 or to hold binary data.</source>
-        <translation>El archivo no es texto sin formato: parece guardado en UTF-16 o contener datos binarios.</translation>
-    </message>
-    <message>
-        <source>Details: %1</source>
-        <extracomment>The system&apos;s own words for the cause of a failure, on a line of their own.</extracomment>
-        <translation>Detalles: %1</translation>
-    </message>
-    <message>
-        <source>A folder stands where the file should be. Rename or remove that folder, then try again.</source>
-        <translation>Hay una carpeta donde debería estar el archivo. Cambie el nombre de la carpeta o elimínela y vuelva a intentarlo.</translation>
-    </message>
-    <message>
-        <source>a named pipe (FIFO)</source>
-        <extracomment>Goes into &quot;This is not an ordinary file but %1.&quot;</extracomment>
-        <translation>una tubería con nombre (FIFO)</translation>
-    </message>
-    <message>
-        <source>a device</source>
-        <translation>un dispositivo</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>un socket</translation>
-    </message>
-    <message>
-        <source>something other than a file</source>
-        <translation>algo distinto de un archivo</translation>
-    </message>
-    <message>
-        <source>This is not an ordinary file but %1. Only ordinary files are read or written; remove it, then try again.</source>
-        <translation>No es un archivo normal, sino %1. Solo se leen o escriben archivos normales; elimínelo y vuelva a intentarlo.</translation>
-    </message>
-    <message>
-        <source>user number %1</source>
-        <extracomment>Names a user who has no name on this system, by the user&apos;s number.</extracomment>
-        <translation>usuario número %1</translation>
-    </message>
-    <message>
-        <source>This is a symbolic link that belongs to another user (%1). Links are followed only when they are your own or the system&apos;s, so the file it leads to was neither read nor changed. Remove the link if you did not make it, then try again.</source>
-        <translation>Es un enlace simbólico que pertenece a otro usuario (%1). Los enlaces solo se siguen cuando son suyos o del sistema, así que el archivo al que lleva no se ha leído ni modificado. Elimine el enlace si no lo creó usted y vuelva a intentarlo.</translation>
-    </message>
-    <message>
-        <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
-        <translation>Es un enlace simbólico a «%1», y ese archivo no existe. Nunca se sigue un enlace para crear un archivo, así que no se ha creado nada. Cree ese archivo o elimine el enlace y vuelva a intentarlo.</translation>
-    </message>
-    <message>
-        <source>This is a symbolic link that never reaches a file: its links lead round in a circle or through too many others. Correct or remove the link, then try again.</source>
-        <translation>Es un enlace simbólico que nunca llega a un archivo: sus enlaces dan vueltas en círculo o pasan por demasiados otros. Corrija o elimine el enlace y vuelva a intentarlo.</translation>
-    </message>
-    <message>
-        <source>The file cannot be reached.</source>
-        <translation>No se puede acceder al archivo.</translation>
-    </message>
-    <message>
-        <source>The file is write-protected and was not changed. Remove the write protection, then try again.</source>
-        <translation>El archivo está protegido contra escritura y no se ha modificado. Quite la protección contra escritura y vuelva a intentarlo.</translation>
-    </message>
-    <message>
-        <source>There is no such file.</source>
-        <translation>Ese archivo no existe.</translation>
-    </message>
-    <message>
-        <source>The file could not be opened.</source>
-        <translation>No se pudo abrir el archivo.</translation>
-    </message>
-    <message>
-        <source>The file could not be read to its end.</source>
-        <translation>No se pudo leer el archivo hasta el final.</translation>
-    </message>
-    <message>
-        <source>The file was replaced by another one while it was being read or written, so it was left alone. Try again.</source>
-        <translation>El archivo fue sustituido por otro mientras se leía o escribía, así que no se ha tocado. Vuelva a intentarlo.</translation>
-    </message>
-    <message>
-        <source>Nothing was changed: the file still holds what it held before.</source>
-        <translation>No se ha modificado nada: el archivo sigue conteniendo lo que tenía antes.</translation>
-    </message>
-    <message>
-        <source>Putting the old content back failed as well, so the file may now be incomplete; write it again once the problem is solved.</source>
-        <translation>Tampoco se pudo restaurar el contenido anterior, así que puede que el archivo esté incompleto; vuelva a escribirlo cuando se haya resuelto el problema.</translation>
-    </message>
-    <message>
-        <source>The new content could not be written.</source>
-        <translation>No se pudo escribir el contenido nuevo.</translation>
-    </message>
-    <message>
-        <source>The disk did not confirm that the new content is stored.</source>
-        <translation>El disco no confirmó que el contenido nuevo esté almacenado.</translation>
-    </message>
-    <message>
-        <source>No new file could be made in its folder &quot;%1&quot;.</source>
-        <translation>No se pudo crear un archivo nuevo en su carpeta «%1».</translation>
-    </message>
-    <message>
-        <source>The new file could not take the place of the old one.</source>
-        <translation>El archivo nuevo no pudo ocupar el lugar del anterior.</translation>
-    </message>
-    <message>
-        <source>The file is too large to be written over in place, so it was not changed.</source>
-        <translation>El archivo es demasiado grande para sobrescribirlo en su sitio, así que no se ha modificado.</translation>
-    </message>
-    <message>
-        <source>The file could not be cut to its new length.</source>
-        <translation>No se pudo recortar el archivo a su nueva longitud.</translation>
-    </message>
-    <message>
-        <source>Cannot save the settings file &quot;%1&quot;.
-%2</source>
-        <translation>No se puede guardar el archivo de configuración «%1».
-%2</translation>
-    </message>
-    <message>
-        <source>Cannot read the settings file &quot;%1&quot;.
-%2</source>
-        <translation>No se puede leer el archivo de configuración «%1».
-%2</translation>
-    </message>
-    <message>
-        <source>The file was left as it is. Mend it in a text editor, then try again.</source>
-        <translation>El archivo se ha dejado como estaba. Corríjalo en un editor de texto y vuelva a intentarlo.</translation>
-    </message>
-    <message>
-        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
-        <translation>La línea %1 nombra la región «%2», cuyos días festivos este programa no conoce.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
-        <translation>
-            <numerusform>El archivo es demasiado grande para un archivo de configuración: la línea %1 no empieza en su primer byte.</numerusform>
-            <numerusform>El archivo es demasiado grande para un archivo de configuración: la línea %1 no empieza dentro de sus primeros %n bytes.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The settings file &quot;%1&quot; was read, but not all of it.
-%2</source>
-        <translation>Se ha leído el archivo de configuración «%1», pero no por completo.
-%2</translation>
-    </message>
-    <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 y %2 más</translation>
-    </message>
-    <message>
-        <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
-        <translation>No se han podido leer todos los nombres de los festivos. Nombres omitidos: %1, en estas líneas: %2. Cada una de esas líneas debe contener una fecha de la lista como mes/día/año, un tabulador y un nombre de %3 caracteres como máximo en UTF-8. Se han leído todas las fechas. Puede corregir esas líneas en un editor de texto y volver a leer el archivo; Guardar lo escribiría sin los nombres omitidos.</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
-        <translation>No se pudo crear su carpeta «%1», así que no se guardó nada. Compruebe que puede crearla y que no hay ningún archivo en su lugar, y vuelva a intentarlo.</translation>
-    </message>
-    <message>
-        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
-        <translation>No puede escribir en la carpeta del programa y no se conoce ninguna carpeta para sus propios archivos (puede que falte la variable de entorno HOME). Inicie el programa desde su propia cuenta y vuelva a intentarlo.</translation>
-    </message>
-    <message>
-        <source>%1 is being saved by another program (PID %2).</source>
-        <translation>Otro programa está guardando %1 (PID %2).</translation>
-    </message>
-    <message>
-        <source>%1 is being saved by another program.</source>
-        <translation>Otro programa está guardando %1.</translation>
-    </message>
-    <message>
-        <source>Nothing was written. Try again once the other program has finished.</source>
-        <translation>No se ha escrito nada. Vuelva a intentarlo cuando el otro programa haya terminado.</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; does not exist.</source>
-        <translation>Su carpeta «%1» no existe.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2). Links are followed only when they are your own or the system&apos;s, so it was not followed and nothing was read or changed. Remove the link if you did not make it, then try again.</source>
-        <translation>«%1», en el camino hacia el archivo, es un enlace simbólico que pertenece a otro usuario (%2). Los enlaces solo se siguen cuando son suyos o del sistema, así que no se ha seguido y no se ha leído ni modificado nada. Elimine el enlace si no lo creó usted y vuelva a intentarlo.</translation>
-    </message>
-    <message>
-        <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
-        <translation>El archivo fue sustituido por otra cosa durante el guardado: lo que ahora ocupa su lugar no es el archivo que se escribió, así que puede que no contenga la nueva configuración. Compruebe qué hay ahí, elimínelo si no lo puso usted y vuelva a guardar.</translation>
-    </message>
-    <message>
-        <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
-        <translation>No se pudieron leer todos los días laborables. Líneas omitidas: %1, en estas líneas: %2. Cada una de esas líneas debe contener una fecha como mes/día/año, cada fecha una sola vez y como mucho %3. Las demás fechas se leyeron. Puede corregir esas líneas en un editor de texto y volver a leer el archivo; Guardar lo escribiría sin ellas.</translation>
-    </message>
-    <message>
-        <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
-        <translation>%1 es un enlace simbólico a %2, que ya no existe.</translation>
-    </message>
-    <message>
-        <source>Not every line of the subscribed calendars could be read. Lines left out: %1, on these lines: %2. The other lines were read. The next refresh of a subscription fetches its days anew; Save would write the file without those lines.</source>
-        <translation>No se pudieron leer todas las líneas de los calendarios suscritos. Líneas omitidas: %1, en estas líneas: %2. Las demás líneas se leyeron. La próxima actualización de una suscripción vuelve a obtener sus días; Guardar escribiría el archivo sin esas líneas.</translation>
-    </message>
-</context>
-<context>
     <name>daytab::CommandLine</name>
     <message>
         <source>Print the date N working days after each DATE, or after each date read from standard input, one a line, when no DATE is given.</source>
@@ -369,10 +110,10 @@
         <translation>--settings necesita el nombre de un archivo.</translation>
     </message>
     <message numerus="yes">
-        <source>--count needs two dates, FROM and TO, not %n.</source>
+        <source>--count needs two dates, FROM and TO, not %Ln.</source>
         <translation>
-            <numerusform>--count necesita dos fechas, FROM y TO, no %n.</numerusform>
-            <numerusform>--count necesita dos fechas, FROM y TO, no %n.</numerusform>
+            <numerusform>--count necesita dos fechas, FROM y TO, no %Ln.</numerusform>
+            <numerusform>--count necesita dos fechas, FROM y TO, no %Ln.</numerusform>
         </translation>
     </message>
     <message>
@@ -864,35 +605,6 @@
         <translation>Fecha resultante</translation>
     </message>
     <message>
-        <source>Sun</source>
-        <extracomment>A weekday&apos;s name in the month view&apos;s header, in three or four letters at most (the cell is narrow).</extracomment>
-        <translation>dom</translation>
-    </message>
-    <message>
-        <source>Mon</source>
-        <translation>lun</translation>
-    </message>
-    <message>
-        <source>Tue</source>
-        <translation>mar</translation>
-    </message>
-    <message>
-        <source>Wed</source>
-        <translation>mié</translation>
-    </message>
-    <message>
-        <source>Thu</source>
-        <translation>jue</translation>
-    </message>
-    <message>
-        <source>Fri</source>
-        <translation>vie</translation>
-    </message>
-    <message>
-        <source>Sat</source>
-        <translation>sáb</translation>
-    </message>
-    <message>
         <source>Cannot Add More Holidays</source>
         <extracomment>The holiday list is full (it holds at most 100 dates).</extracomment>
         <translation>No se pueden añadir más festivos.</translation>
@@ -927,7 +639,8 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>Holiday List…</source>
-        <translation>Lista de festivos…</translation>
+        <translation>Lista de días no laborables…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
 </context>
 <context>
@@ -937,10 +650,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>%1 contiene 1 festivo y días de fin de semana que esta ventana no ha cargado.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 holds %n holidays and a weekend that this window has not read.</source>
+        <source>%1 holds %Ln holidays and a weekend that this window has not read.</source>
         <translation>
-            <numerusform>%1 contiene %n festivo y días de fin de semana que esta ventana no ha cargado.</numerusform>
-            <numerusform>%1 contiene %n festivos y días de fin de semana que esta ventana no ha cargado.</numerusform>
+            <numerusform>%1 contiene %Ln festivo y días de fin de semana que esta ventana no ha cargado.</numerusform>
+            <numerusform>%1 contiene %Ln festivos y días de fin de semana que esta ventana no ha cargado.</numerusform>
         </translation>
     </message>
     <message>
@@ -948,10 +661,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>%1 contiene 1 festivo que esta ventana no ha cargado.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 holds %n holidays that this window has not read.</source>
+        <source>%1 holds %Ln holidays that this window has not read.</source>
         <translation>
-            <numerusform>%1 contiene %n festivo que esta ventana no ha cargado.</numerusform>
-            <numerusform>%1 contiene %n festivos que esta ventana no ha cargado.</numerusform>
+            <numerusform>%1 contiene %Ln festivo que esta ventana no ha cargado.</numerusform>
+            <numerusform>%1 contiene %Ln festivos que esta ventana no ha cargado.</numerusform>
         </translation>
     </message>
     <message>
@@ -963,10 +676,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>%1 da a 1 festivo otro nombre que esta ventana.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 gives %n holidays other names than this window does.</source>
+        <source>%1 gives %Ln holidays other names than this window does.</source>
         <translation>
-            <numerusform>%1 da a %n festivo otro nombre que esta ventana.</numerusform>
-            <numerusform>%1 da a %n festivos otros nombres que esta ventana.</numerusform>
+            <numerusform>%1 da a %Ln festivo otro nombre que esta ventana.</numerusform>
+            <numerusform>%1 da a %Ln festivos otros nombres que esta ventana.</numerusform>
         </translation>
     </message>
     <message>
@@ -978,10 +691,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>%1 contiene la región %2, que esta ventana no ha cargado.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 no longer holds %n of the holidays that this window shows.</source>
+        <source>%1 no longer holds %Ln of the holidays that this window shows.</source>
         <translation>
-            <numerusform>%1 ya no contiene %n de los festivos que muestra esta ventana.</numerusform>
-            <numerusform>%1 ya no contiene %n de los festivos que muestra esta ventana.</numerusform>
+            <numerusform>%1 ya no contiene %Ln de los festivos que muestra esta ventana.</numerusform>
+            <numerusform>%1 ya no contiene %Ln de los festivos que muestra esta ventana.</numerusform>
         </translation>
     </message>
     <message>
@@ -993,10 +706,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>«Combinar y guardar» conserva los cambios de ambos. «Reemplazar» escribe solo lo que muestra esta ventana.</translation>
     </message>
     <message numerus="yes">
-        <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <source>The two cannot be merged: together they would list %Ln holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
         <translation>
-            <numerusform>No se pueden combinar: juntos tendrían %n festivo, más de los %1 que caben en la lista. «Reemplazar» escribe solo lo que muestra esta ventana.</numerusform>
-            <numerusform>No se pueden combinar: juntos tendrían %n festivos, más de los %1 que caben en la lista. «Reemplazar» escribe solo lo que muestra esta ventana.</numerusform>
+            <numerusform>No se pueden combinar: juntos tendrían %Ln festivo, más de los %1 que caben en la lista. «Reemplazar» escribe solo lo que muestra esta ventana.</numerusform>
+            <numerusform>No se pueden combinar: juntos tendrían %Ln festivos, más de los %1 que caben en la lista. «Reemplazar» escribe solo lo que muestra esta ventana.</numerusform>
         </translation>
     </message>
     <message>
@@ -1035,24 +748,24 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>%1 contiene 1 día laborable que esta ventana no ha cargado.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 holds %n working days that this window has not read.</source>
+        <source>%1 holds %Ln working days that this window has not read.</source>
         <translation>
-            <numerusform>%1 contiene %n día laborable que esta ventana no ha cargado.</numerusform>
-            <numerusform>%1 contiene %n días laborables que esta ventana no ha cargado.</numerusform>
+            <numerusform>%1 contiene %Ln día laborable que esta ventana no ha cargado.</numerusform>
+            <numerusform>%1 contiene %Ln días laborables que esta ventana no ha cargado.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 no longer holds %n of the working days that this window shows.</source>
+        <source>%1 no longer holds %Ln of the working days that this window shows.</source>
         <translation>
-            <numerusform>%1 ya no contiene %n de los días laborables que muestra esta ventana.</numerusform>
-            <numerusform>%1 ya no contiene %n de los días laborables que muestra esta ventana.</numerusform>
+            <numerusform>%1 ya no contiene %Ln de los días laborables que muestra esta ventana.</numerusform>
+            <numerusform>%1 ya no contiene %Ln de los días laborables que muestra esta ventana.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The two cannot be merged: together they would list %n working days, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <source>The two cannot be merged: together they would list %Ln working days, more than the %1 the list can hold. Replace writes only what this window shows.</source>
         <translation>
-            <numerusform>No se pueden combinar: juntos sumarían %n día laborable, más de los %1 que admite la lista. Reemplazar escribe solo lo que muestra esta ventana.</numerusform>
-            <numerusform>No se pueden combinar: juntos sumarían %n días laborables, más de los %1 que admite la lista. Reemplazar escribe solo lo que muestra esta ventana.</numerusform>
+            <numerusform>No se pueden combinar: juntos sumarían %Ln día laborable, más de los %1 que admite la lista. Reemplazar escribe solo lo que muestra esta ventana.</numerusform>
+            <numerusform>No se pueden combinar: juntos sumarían %Ln días laborables, más de los %1 que admite la lista. Reemplazar escribe solo lo que muestra esta ventana.</numerusform>
         </translation>
     </message>
     <message>
@@ -1334,10 +1047,12 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Import holidays from calendar file…</source>
         <translation>Importar festivos de un archivo de calendario…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>Export holidays to calendar file…</source>
         <translation>Exportar festivos a un archivo de calendario…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>iCalendar (*.ics)</source>
@@ -1372,11 +1087,13 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Subscribe to Calendar…</source>
         <translation>Suscribirse a un calendario…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>Refresh</source>
         <extracomment>Fetches the subscribed calendars again.</extracomment>
         <translation>Actualizar</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
 </context>
 <context>
@@ -1410,7 +1127,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>Holidays</source>
-        <translation>Festivos</translation>
+        <translation>Días no laborables</translation>
     </message>
     <message>
         <source>No holiday lies before %1.</source>
@@ -1458,7 +1175,7 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>&amp;Holidays</source>
         <extracomment>The holiday list dialog&apos;s pages: the holidays, and the dates that are worked although they are weekend days or public holidays.</extracomment>
-        <translation>&amp;Festivos</translation>
+        <translation>&amp;Días no laborables</translation>
     </message>
     <message>
         <source>&amp;Working Days</source>
@@ -1672,7 +1389,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>Public Holidays</source>
-        <translation>Días festivos</translation>
+        <translation>Festivos oficiales</translation>
     </message>
     <message>
         <source>Search by country, region or code</source>
@@ -1775,7 +1492,8 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>Public Holidays…</source>
-        <translation>Días festivos…</translation>
+        <translation>Festivos oficiales…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
 </context>
 <context>
@@ -1833,6 +1551,237 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
 </context>
 <context>
+    <name>daytab::SettingsFile</name>
+    <message>
+        <source>There is no such file yet. Use Save to create it.</source>
+        <translation>Este archivo todavía no existe. Use «Guardar» para crearlo.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
+        <translation>No tiene permiso para leer este archivo. Concédase permiso de lectura (o pídaselo a quien administra este equipo) y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it ends before line %1.</source>
+        <translation>El archivo está incompleto: termina antes de la línea %1.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 (for %2) must say &quot;true&quot; or &quot;false&quot;.</source>
+        <translation>El archivo está dañado: la línea %1 (para el %2) debe decir «true» o «false».</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 must hold the number of holidays, from 0 to %2.</source>
+        <translation>El archivo está dañado: la línea %1 debe contener el número de festivos, de 0 a %2.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 does not hold a real date in the form month/day/year.</source>
+        <translation>El archivo está dañado: la línea %1 no contiene una fecha real con la forma mes/día/año.</translation>
+    </message>
+    <message>
+        <source>All seven days of the week are marked as weekend days; at least one must be a working day.</source>
+        <translation>Los siete días de la semana están marcados como fin de semana; al menos uno debe ser laborable.</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
+        <translation>El archivo se ha dejado como estaba. Puede corregirlo en un editor de texto; «Guardar» lo sustituiría por los ajustes que muestra ahora la ventana.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>The file is not plain text: it seems to be saved as UTF-16 or to hold binary data.</source>
+        <translation>El archivo no es texto sin formato: parece guardado en UTF-16 o contener datos binarios.</translation>
+    </message>
+    <message>
+        <source>Details: %1</source>
+        <extracomment>The system&apos;s own words for the cause of a failure, on a line of their own.</extracomment>
+        <translation>Detalles: %1</translation>
+    </message>
+    <message>
+        <source>A folder stands where the file should be. Rename or remove that folder, then try again.</source>
+        <translation>Hay una carpeta donde debería estar el archivo. Cambie el nombre de la carpeta o elimínela y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <extracomment>Goes into &quot;This is not an ordinary file but %1.&quot;</extracomment>
+        <translation>una tubería con nombre (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>algo distinto de un archivo</translation>
+    </message>
+    <message>
+        <source>This is not an ordinary file but %1. Only ordinary files are read or written; remove it, then try again.</source>
+        <translation>No es un archivo normal, sino %1. Solo se leen o escriben archivos normales; elimínelo y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <extracomment>Names a user who has no name on this system, by the user&apos;s number.</extracomment>
+        <translation>usuario número %1</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that belongs to another user (%1). Links are followed only when they are your own or the system&apos;s, so the file it leads to was neither read nor changed. Remove the link if you did not make it, then try again.</source>
+        <translation>Es un enlace simbólico que pertenece a otro usuario (%1). Los enlaces solo se siguen cuando son suyos o del sistema, así que el archivo al que lleva no se ha leído ni modificado. Elimine el enlace si no lo creó usted y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
+        <translation>Es un enlace simbólico a «%1», y ese archivo no existe. Nunca se sigue un enlace para crear un archivo, así que no se ha creado nada. Cree ese archivo o elimine el enlace y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that never reaches a file: its links lead round in a circle or through too many others. Correct or remove the link, then try again.</source>
+        <translation>Es un enlace simbólico que nunca llega a un archivo: sus enlaces dan vueltas en círculo o pasan por demasiados otros. Corrija o elimine el enlace y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The file cannot be reached.</source>
+        <translation>No se puede acceder al archivo.</translation>
+    </message>
+    <message>
+        <source>The file is write-protected and was not changed. Remove the write protection, then try again.</source>
+        <translation>El archivo está protegido contra escritura y no se ha modificado. Quite la protección contra escritura y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Ese archivo no existe.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>No se pudo abrir el archivo.</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end.</source>
+        <translation>No se pudo leer el archivo hasta el final.</translation>
+    </message>
+    <message>
+        <source>The file was replaced by another one while it was being read or written, so it was left alone. Try again.</source>
+        <translation>El archivo fue sustituido por otro mientras se leía o escribía, así que no se ha tocado. Vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the file still holds what it held before.</source>
+        <translation>No se ha modificado nada: el archivo sigue conteniendo lo que tenía antes.</translation>
+    </message>
+    <message>
+        <source>Putting the old content back failed as well, so the file may now be incomplete; write it again once the problem is solved.</source>
+        <translation>Tampoco se pudo restaurar el contenido anterior, así que puede que el archivo esté incompleto; vuelva a escribirlo cuando se haya resuelto el problema.</translation>
+    </message>
+    <message>
+        <source>The new content could not be written.</source>
+        <translation>No se pudo escribir el contenido nuevo.</translation>
+    </message>
+    <message>
+        <source>The disk did not confirm that the new content is stored.</source>
+        <translation>El disco no confirmó que el contenido nuevo esté almacenado.</translation>
+    </message>
+    <message>
+        <source>No new file could be made in its folder &quot;%1&quot;.</source>
+        <translation>No se pudo crear un archivo nuevo en su carpeta «%1».</translation>
+    </message>
+    <message>
+        <source>The new file could not take the place of the old one.</source>
+        <translation>El archivo nuevo no pudo ocupar el lugar del anterior.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be written over in place, so it was not changed.</source>
+        <translation>El archivo es demasiado grande para sobrescribirlo en su sitio, así que no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>The file could not be cut to its new length.</source>
+        <translation>No se pudo recortar el archivo a su nueva longitud.</translation>
+    </message>
+    <message>
+        <source>Cannot save the settings file &quot;%1&quot;.
+%2</source>
+        <translation>No se puede guardar el archivo de configuración «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;.
+%2</source>
+        <translation>No se puede leer el archivo de configuración «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. Mend it in a text editor, then try again.</source>
+        <translation>El archivo se ha dejado como estaba. Corríjalo en un editor de texto y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>La línea %1 nombra la región «%2», cuyos días festivos este programa no conoce.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file is too large to be a settings file: line %1 does not start within its first %Ln bytes.</source>
+        <translation>
+            <numerusform>El archivo es demasiado grande para un archivo de configuración: la línea %1 no empieza en su primer byte.</numerusform>
+            <numerusform>El archivo es demasiado grande para un archivo de configuración: la línea %1 no empieza dentro de sus primeros %Ln bytes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; was read, but not all of it.
+%2</source>
+        <translation>Se ha leído el archivo de configuración «%1», pero no por completo.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 y %2 más</translation>
+    </message>
+    <message>
+        <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
+        <translation>No se han podido leer todos los nombres de los festivos. Nombres omitidos: %1, en estas líneas: %2. Cada una de esas líneas debe contener una fecha de la lista como mes/día/año, un tabulador y un nombre de %3 caracteres como máximo en UTF-8. Se han leído todas las fechas. Puede corregir esas líneas en un editor de texto y volver a leer el archivo; Guardar lo escribiría sin los nombres omitidos.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
+        <translation>No se pudo crear su carpeta «%1», así que no se guardó nada. Compruebe que puede crearla y que no hay ningún archivo en su lugar, y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
+        <translation>No puede escribir en la carpeta del programa y no se conoce ninguna carpeta para sus propios archivos (puede que falte la variable de entorno HOME). Inicie el programa desde su propia cuenta y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>Otro programa está guardando %1 (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>Otro programa está guardando %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>No se ha escrito nada. Vuelva a intentarlo cuando el otro programa haya terminado.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; does not exist.</source>
+        <translation>Su carpeta «%1» no existe.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2). Links are followed only when they are your own or the system&apos;s, so it was not followed and nothing was read or changed. Remove the link if you did not make it, then try again.</source>
+        <translation>«%1», en el camino hacia el archivo, es un enlace simbólico que pertenece a otro usuario (%2). Los enlaces solo se siguen cuando son suyos o del sistema, así que no se ha seguido y no se ha leído ni modificado nada. Elimine el enlace si no lo creó usted y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
+        <translation>El archivo fue sustituido por otra cosa durante el guardado: lo que ahora ocupa su lugar no es el archivo que se escribió, así que puede que no contenga la nueva configuración. Compruebe qué hay ahí, elimínelo si no lo puso usted y vuelva a guardar.</translation>
+    </message>
+    <message>
+        <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
+        <translation>No se pudieron leer todos los días laborables. Líneas omitidas: %1, en estas líneas: %2. Cada una de esas líneas debe contener una fecha como mes/día/año, cada fecha una sola vez y como mucho %3. Las demás fechas se leyeron. Puede corregir esas líneas en un editor de texto y volver a leer el archivo; Guardar lo escribiría sin ellas.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
+        <translation>%1 es un enlace simbólico a %2, que ya no existe.</translation>
+    </message>
+    <message>
+        <source>Not every line of the subscribed calendars could be read. Lines left out: %1, on these lines: %2. The other lines were read. The next refresh of a subscription fetches its days anew; Save would write the file without those lines.</source>
+        <translation>No se pudieron leer todas las líneas de los calendarios suscritos. Líneas omitidas: %1, en estas líneas: %2. Las demás líneas se leyeron. La próxima actualización de una suscripción vuelve a obtener sus días; Guardar escribiría el archivo sin esas líneas.</translation>
+    </message>
+</context>
+<context>
     <name>daytab::SettingsFileActions</name>
     <message>
         <source>The file&apos;s changes were merged in, and all is saved.</source>
@@ -1885,21 +1834,21 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Se obtuvo el calendario, pero no se pudo mostrar: %1</translation>
     </message>
     <message numerus="yes">
-        <source>Subscribed to %1: %n days.</source>
+        <source>Subscribed to %1: %Ln days.</source>
         <extracomment>Told once a subscription is stored: its name and how many days it gives.</extracomment>
         <translation>
-            <numerusform>Suscrito a %1: %n día.</numerusform>
-            <numerusform>Suscrito a %1: %n días.</numerusform>
+            <numerusform>Suscrito a %1: %Ln día.</numerusform>
+            <numerusform>Suscrito a %1: %Ln días.</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>daytab::SubscriptionFetch</name>
     <message numerus="yes">
-        <source>The server took longer than %n seconds to send the calendar.</source>
+        <source>The server took longer than %Ln seconds to send the calendar.</source>
         <translation>
-            <numerusform>El servidor tardó más de %n segundo en enviar el calendario.</numerusform>
-            <numerusform>El servidor tardó más de %n segundos en enviar el calendario.</numerusform>
+            <numerusform>El servidor tardó más de %Ln segundo en enviar el calendario.</numerusform>
+            <numerusform>El servidor tardó más de %Ln segundos en enviar el calendario.</numerusform>
         </translation>
     </message>
     <message>
@@ -1923,10 +1872,10 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Se detuvo la obtención.</translation>
     </message>
     <message numerus="yes">
-        <source>The server sent nothing for %n seconds.</source>
+        <source>The server sent nothing for %Ln seconds.</source>
         <translation>
-            <numerusform>El servidor no envió nada durante %n segundo.</numerusform>
-            <numerusform>El servidor no envió nada durante %n segundos.</numerusform>
+            <numerusform>El servidor no envió nada durante %Ln segundo.</numerusform>
+            <numerusform>El servidor no envió nada durante %Ln segundos.</numerusform>
         </translation>
     </message>
     <message>
@@ -1977,11 +1926,71 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>La copia nueva da %1 días donde la última buena daba %2: se toma por un calendario dañado.</translation>
     </message>
     <message numerus="yes">
-        <source>The calendar %1 gives %n days (%2).</source>
+        <source>The calendar %1 gives %Ln days (%2).</source>
         <translation>
-            <numerusform>El calendario %1 da %n día (%2).</numerusform>
-            <numerusform>El calendario %1 da %n días (%2).</numerusform>
+            <numerusform>El calendario %1 da %Ln día (%2).</numerusform>
+            <numerusform>El calendario %1 da %Ln días (%2).</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Weekdays</name>
+    <message>
+        <source>Sunday</source>
+        <translation>domingo</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <extracomment>A weekday&apos;s name in the month view&apos;s header, in three or four letters at most (the cell is narrow).</extracomment>
+        <translation>dom</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>lunes</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>lun</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>martes</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>miércoles</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>mié</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>jueves</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>jue</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>viernes</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>vie</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>sábado</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>sáb</translation>
     </message>
 </context>
 <context>

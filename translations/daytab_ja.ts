@@ -56,264 +56,6 @@
     </message>
 </context>
 <context>
-    <name>daytab::CalendarFile</name>
-    <message>
-        <source>Sunday</source>
-        <translation>日曜日</translation>
-    </message>
-    <message>
-        <source>Monday</source>
-        <translation>月曜日</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>火曜日</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>水曜日</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>木曜日</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>金曜日</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>土曜日</translation>
-    </message>
-    <message>
-        <source>There is no such file yet. Use Save to create it.</source>
-        <translation>このファイルはまだありません。「保存」で作成してください。</translation>
-    </message>
-    <message>
-        <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
-        <translation>このファイルを読み取る権限がありません。読み取り権限を付与して（またはこのコンピューターの管理者に依頼して）から、もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>The file is incomplete: it ends before line %1.</source>
-        <translation>ファイルが不完全です。%1行目より前で終わっています。</translation>
-    </message>
-    <message>
-        <source>The file is damaged: line %1 (for %2) must say &quot;true&quot; or &quot;false&quot;.</source>
-        <translation>ファイルが破損しています。%1行目（%2）は「true」または「false」でなければなりません。</translation>
-    </message>
-    <message>
-        <source>The file is damaged: line %1 must hold the number of holidays, from 0 to %2.</source>
-        <translation>ファイルが破損しています。%1行目には休日の数（0～%2）が必要です。</translation>
-    </message>
-    <message>
-        <source>The file is damaged: line %1 does not hold a real date in the form month/day/year.</source>
-        <translation>ファイルが破損しています。%1行目に月/日/年の形式の正しい日付がありません。</translation>
-    </message>
-    <message>
-        <source>All seven days of the week are marked as weekend days; at least one must be a working day.</source>
-        <translation>週の 7 日すべてが週末に設定されています。少なくとも 1 日は営業日にする必要があります。</translation>
-    </message>
-    <message>
-        <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
-        <translation>ファイルはそのままにしてあります。テキストエディターで修正できます。「保存」を使うと、ウィンドウに表示されている設定に置き換わります。</translation>
-    </message>
-    <message>
-        <source>The file is empty.</source>
-        <translation>ファイルが空です。</translation>
-    </message>
-    <message>
-        <source>The file is not plain text: it seems to be saved as UTF-16 or to hold binary data.</source>
-        <translation>ファイルがプレーンテキストではありません。UTF-16 で保存されているか、バイナリデータを含んでいるようです。</translation>
-    </message>
-    <message>
-        <source>Details: %1</source>
-        <extracomment>The system&apos;s own words for the cause of a failure, on a line of their own.</extracomment>
-        <translation>詳細：%1</translation>
-    </message>
-    <message>
-        <source>A folder stands where the file should be. Rename or remove that folder, then try again.</source>
-        <translation>ファイルがあるべき場所にフォルダーがあります。そのフォルダーの名前を変更するか削除してから、もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>a named pipe (FIFO)</source>
-        <extracomment>Goes into &quot;This is not an ordinary file but %1.&quot;</extracomment>
-        <translation>名前付きパイプ（FIFO）</translation>
-    </message>
-    <message>
-        <source>a device</source>
-        <translation>デバイス</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>ソケット</translation>
-    </message>
-    <message>
-        <source>something other than a file</source>
-        <translation>ファイル以外のもの</translation>
-    </message>
-    <message>
-        <source>This is not an ordinary file but %1. Only ordinary files are read or written; remove it, then try again.</source>
-        <translation>これは通常のファイルではなく、%1です。読み書きするのは通常のファイルだけです。これを削除してから、もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>user number %1</source>
-        <extracomment>Names a user who has no name on this system, by the user&apos;s number.</extracomment>
-        <translation>ユーザー番号%1</translation>
-    </message>
-    <message>
-        <source>This is a symbolic link that belongs to another user (%1). Links are followed only when they are your own or the system&apos;s, so the file it leads to was neither read nor changed. Remove the link if you did not make it, then try again.</source>
-        <translation>これは別のユーザー（%1）が所有するシンボリックリンクです。リンクをたどるのは、あなた自身かシステムのものに限られるため、リンク先のファイルは読み取りも変更もされていません。自分で作成したリンクでなければ削除してから、もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
-        <translation>これは「%1」へのシンボリックリンクですが、そのファイルはありません。ファイルを作成するためにリンクをたどることはないため、何も作成されていません。そのファイルを作成するかリンクを削除してから、もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>This is a symbolic link that never reaches a file: its links lead round in a circle or through too many others. Correct or remove the link, then try again.</source>
-        <translation>これはファイルにたどり着かないシンボリックリンクです。リンクが循環しているか、経由するリンクが多すぎます。リンクを修正するか削除してから、もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>The file cannot be reached.</source>
-        <translation>ファイルにアクセスできません。</translation>
-    </message>
-    <message>
-        <source>The file is write-protected and was not changed. Remove the write protection, then try again.</source>
-        <translation>ファイルは書き込み禁止になっているため、変更されませんでした。書き込み禁止を解除してから、もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>There is no such file.</source>
-        <translation>そのようなファイルはありません。</translation>
-    </message>
-    <message>
-        <source>The file could not be opened.</source>
-        <translation>ファイルを開けませんでした。</translation>
-    </message>
-    <message>
-        <source>The file could not be read to its end.</source>
-        <translation>ファイルを最後まで読み取れませんでした。</translation>
-    </message>
-    <message>
-        <source>The file was replaced by another one while it was being read or written, so it was left alone. Try again.</source>
-        <translation>読み書きの途中でファイルが別のファイルに置き換えられたため、手を付けずにおきました。もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>Nothing was changed: the file still holds what it held before.</source>
-        <translation>何も変更されていません。ファイルの内容は以前のままです。</translation>
-    </message>
-    <message>
-        <source>Putting the old content back failed as well, so the file may now be incomplete; write it again once the problem is solved.</source>
-        <translation>元の内容を戻すこともできなかったため、ファイルが不完全になっている可能性があります。問題を解決してから、もう一度書き込んでください。</translation>
-    </message>
-    <message>
-        <source>The new content could not be written.</source>
-        <translation>新しい内容を書き込めませんでした。</translation>
-    </message>
-    <message>
-        <source>The disk did not confirm that the new content is stored.</source>
-        <translation>新しい内容が保存されたことをディスクが確認しませんでした。</translation>
-    </message>
-    <message>
-        <source>No new file could be made in its folder &quot;%1&quot;.</source>
-        <translation>フォルダー「%1」に新しいファイルを作成できませんでした。</translation>
-    </message>
-    <message>
-        <source>The new file could not take the place of the old one.</source>
-        <translation>新しいファイルを古いファイルと置き換えられませんでした。</translation>
-    </message>
-    <message>
-        <source>The file is too large to be written over in place, so it was not changed.</source>
-        <translation>ファイルが大きすぎてその場で上書きできないため、変更されませんでした。</translation>
-    </message>
-    <message>
-        <source>The file could not be cut to its new length.</source>
-        <translation>ファイルを新しい長さに切り詰められませんでした。</translation>
-    </message>
-    <message>
-        <source>Cannot save the settings file &quot;%1&quot;.
-%2</source>
-        <translation>設定ファイル「%1」を保存できません。
-%2</translation>
-    </message>
-    <message>
-        <source>Cannot read the settings file &quot;%1&quot;.
-%2</source>
-        <translation>設定ファイル「%1」を読み込めません。
-%2</translation>
-    </message>
-    <message>
-        <source>The file was left as it is. Mend it in a text editor, then try again.</source>
-        <translation>ファイルはそのままにしてあります。テキストエディターで修正してから、もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
-        <translation>%1行目に地域「%2」が指定されていますが、このプログラムはその祝日を知りません。</translation>
-    </message>
-    <message numerus="yes">
-        <source>The file is too large to be a settings file: line %1 does not start within its first %n bytes.</source>
-        <translation>
-            <numerusform>設定ファイルとしては大きすぎます。%1行目が先頭%nバイト以内で始まっていません。</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The settings file &quot;%1&quot; was read, but not all of it.
-%2</source>
-        <translation>設定ファイル「%1」を読み込みましたが、一部を読み込めませんでした。
-%2</translation>
-    </message>
-    <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 ほか %2 行</translation>
-    </message>
-    <message>
-        <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
-        <translation>一部の休日の名前を読み込めませんでした。読み込めなかった名前: %1 件 (行: %2)。このような行には、一覧にある日付を 月/日/年 の形式で、タブ、UTF-8 で %3 文字以内の名前の順に書く必要があります。日付はすべて読み込みました。テキスト エディターでこれらの行を直してから、もう一度ファイルを読み込んでください。保存すると、読み込めなかった名前は書き込まれません。</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
-        <translation>フォルダー「%1」を作成できなかったため、何も保存されませんでした。作成する権限があり、その場所にファイルがないことを確認してから、もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
-        <translation>プログラムのフォルダーには書き込めず、あなた自身のファイル用のフォルダーもわかりません（環境変数 HOME がないのかもしれません）。ご自分のアカウントからプログラムを起動し、もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>%1 is being saved by another program (PID %2).</source>
-        <translation>%1 は別のプログラムが保存中です（PID %2）。</translation>
-    </message>
-    <message>
-        <source>%1 is being saved by another program.</source>
-        <translation>%1 は別のプログラムが保存中です。</translation>
-    </message>
-    <message>
-        <source>Nothing was written. Try again once the other program has finished.</source>
-        <translation>何も書き込まれていません。別のプログラムの処理が終わってから、もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; does not exist.</source>
-        <translation>フォルダー「%1」がありません。</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2). Links are followed only when they are your own or the system&apos;s, so it was not followed and nothing was read or changed. Remove the link if you did not make it, then try again.</source>
-        <translation>ファイルまでの途中にある「%1」は、ほかのユーザー（%2）が所有するシンボリックリンクです。リンクをたどるのは、あなた自身かシステムのものに限られるため、このリンクはたどらず、何も読み込まず、何も変更していません。自分で作成したリンクでなければ削除してから、もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
-        <translation>保存の途中でファイルが別のものに置き換えられました。いまその場所にあるのは書き込んだファイルではないため、新しい設定が入っていない可能性があります。そこにあるものを確認し、自分で置いたものでなければ削除してから、もう一度保存してください。</translation>
-    </message>
-    <message>
-        <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
-        <translation>営業日の一部を読み込めませんでした。除外した行：%1件、該当する行：%2。各行には日付を月/日/年の形式で1つだけ書き、同じ日付は1回まで、全部で%3件までにしてください。ほかの日付は読み込みました。テキストエディターでこれらの行を直してからファイルを読み込み直せます。保存すると、これらの行を除いて書き込まれます。</translation>
-    </message>
-    <message>
-        <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
-        <translation>%1 は %2 へのシンボリックリンクですが、そのファイルはもうありません。</translation>
-    </message>
-    <message>
-        <source>Not every line of the subscribed calendars could be read. Lines left out: %1, on these lines: %2. The other lines were read. The next refresh of a subscription fetches its days anew; Save would write the file without those lines.</source>
-        <translation>購読カレンダーの行の一部を読み込めませんでした。読み飛ばした行: %1、行番号: %2。ほかの行は読み込みました。次回の購読の更新で日付を取得し直します。保存するとこれらの行を除いてファイルが書き込まれます。</translation>
-    </message>
-</context>
-<context>
     <name>daytab::CommandLine</name>
     <message>
         <source>Print the date N working days after each DATE, or after each date read from standard input, one a line, when no DATE is given.</source>
@@ -368,9 +110,9 @@
         <translation>--settings にはファイル名が必要です。</translation>
     </message>
     <message numerus="yes">
-        <source>--count needs two dates, FROM and TO, not %n.</source>
+        <source>--count needs two dates, FROM and TO, not %Ln.</source>
         <translation>
-            <numerusform>--count には FROM と TO の 2 つの日付が必要です（%n個ではありません）。</numerusform>
+            <numerusform>--count には FROM と TO の 2 つの日付が必要です（%Ln個ではありません）。</numerusform>
         </translation>
     </message>
     <message>
@@ -505,7 +247,7 @@
     </message>
     <message>
         <source>The years %1 are in the wrong order: give the first year first, as in %2-%3.</source>
-        <translation>年 %1 の順序が逆です: 最初の年を先に、%2-%3 のように指定してください。</translation>
+        <translation>年 %1 の順序が逆です：最初の年を先に、%2-%3 のように指定してください。</translation>
     </message>
     <message>
         <source>It has no entry %1: it is not this program&apos;s window library.</source>
@@ -559,7 +301,7 @@
     </message>
     <message>
         <source>%1 is not a date: %2 is a %3, not a %4.</source>
-        <translation>%1 は日付ではありません: %2 は%3で、%4ではありません。</translation>
+        <translation>%1 は日付ではありません：%2 は%3で、%4ではありません。</translation>
     </message>
     <message>
         <source>Remove the holidays before DATE from the settings file, as the window&apos;s Save writes it, and say how many were removed.</source>
@@ -575,15 +317,15 @@
     </message>
     <message>
         <source>--import names each date it adds after the SUMMARY of its events (a date already listed keeps its own name) and then lists the dates added as --list does; --export writes each holiday&apos;s name as its event&apos;s SUMMARY.</source>
-        <translation>--import は、追加する日付にそのイベントの SUMMARY の名前を付け (すでに一覧にある日付は自分の名前のまま)、追加した日付を --list と同じ形式で表示します。--export は、各休日の名前をそのイベントの SUMMARY として書き出します。</translation>
+        <translation>--import は、追加する日付にそのイベントの SUMMARY の名前を付け（すでに一覧にある日付は自分の名前のまま）、追加した日付を --list と同じ形式で表示します。--export は、各休日の名前をそのイベントの SUMMARY として書き出します。</translation>
     </message>
     <message>
         <source>Nothing to do: give --add N or --count FROM TO, --import FILE or --export FILE, --list or --remove-before DATE.</source>
-        <translation>何もすることがありません: --add N、--count FROM TO、--import FILE、--export FILE、--list、--remove-before DATE のいずれかを指定してください。</translation>
+        <translation>何もすることがありません：--add N、--count FROM TO、--import FILE、--export FILE、--list、--remove-before DATE のいずれかを指定してください。</translation>
     </message>
     <message>
         <source>Holidays removed: %1, still listed: %2</source>
-        <translation>削除した休日: %1、一覧に残る休日: %2</translation>
+        <translation>削除した休日：%1、一覧に残る休日：%2</translation>
     </message>
     <message>
         <source>Print the holidays of the settings file, one a line: the date as YYYY-MM-DD, a tab, the weekday in English, a tab and the name; then the working days, each with a fourth field &quot;working&quot;.</source>
@@ -681,7 +423,7 @@
     </message>
     <message>
         <source>Subscribe to the calendar published at URL (https://, http:// or webcal://): fetch it, keep its days in the settings file and count them besides the holiday list.</source>
-        <translation>URL で公開されているカレンダー (https://、http://、webcal://) を購読します。取得して、その日付を設定ファイルに保存し、休日リストとは別に数えます。</translation>
+        <translation>URL で公開されているカレンダー（https://、http://、webcal://）を購読します。取得して、その日付を設定ファイルに保存し、休日リストとは別に数えます。</translation>
     </message>
     <message>
         <source>URL</source>
@@ -690,7 +432,7 @@
     </message>
     <message>
         <source>List the subscribed calendars: the address, the name, the days kept, the last good fetch and the next one due.</source>
-        <translation>購読カレンダーを一覧表示します: アドレス、名前、保存している日数、最後に成功した取得、次回の予定。</translation>
+        <translation>購読カレンダーを一覧表示します：アドレス、名前、保存している日数、最後に成功した取得、次回の予定。</translation>
     </message>
     <message>
         <source>Fetch every subscribed calendar now and keep the new copies.</source>
@@ -702,7 +444,7 @@
     </message>
     <message>
         <source>Subscribes to a calendar that is published at an address, as companies, schools and governments publish their closing days: fetches it, says what it gives as --import does, and keeps the last good copy of its days in the settings file, apart from the holiday list.  Its days count as non-working days, in this year and the next at each fetch unless --years fixes the years.  --refresh fetches every subscription again (asking the server only for a changed copy); a fetch that fails or gives a broken calendar keeps the last good copy and says so.  --subscriptions lists them, --unsubscribe URL ends one.  --add, --subtract, --count and --list use the last good copies and never wait for the network.</source>
-        <translation>企業、学校、官公庁が休業日を公開するように、アドレスで公開されているカレンダーを購読します。取得して --import と同じように内容を示し、その日付の最後の正常なコピーを休日リストとは別に設定ファイルに保存します。その日付は休業日として数えられます。--years で年を固定しない限り、取得のたびにその年と翌年が対象です。--refresh はすべての購読を取得し直します (変更されたコピーだけをサーバーに求めます)。取得に失敗したり壊れたカレンダーだったりした場合は、最後の正常なコピーを残し、その旨を表示します。--subscriptions は一覧を表示し、--unsubscribe URL は購読を終了します。--add、--subtract、--count、--list は最後の正常なコピーを使い、ネットワークを待つことはありません。</translation>
+        <translation>企業、学校、官公庁が休業日を公開するように、アドレスで公開されているカレンダーを購読します。取得して --import と同じように内容を示し、その日付の最後の正常なコピーを休日リストとは別に設定ファイルに保存します。その日付は休業日として数えられます。--years で年を固定しない限り、取得のたびにその年と翌年が対象です。--refresh はすべての購読を取得し直します（変更されたコピーだけをサーバーに求めます）。取得に失敗したり壊れたカレンダーだったりした場合は、最後の正常なコピーを残し、その旨を表示します。--subscriptions は一覧を表示し、--unsubscribe URL は購読を終了します。--add、--subtract、--count、--list は最後の正常なコピーを使い、ネットワークを待つことはありません。</translation>
     </message>
     <message>
         <source>--years goes with --import, --export, --list and --subscribe only.</source>
@@ -718,11 +460,11 @@
     </message>
     <message>
         <source>Days: %1 (%2)</source>
-        <translation>日数: %1 (%2)</translation>
+        <translation>日数：%1（%2）</translation>
     </message>
     <message>
         <source>On your holiday list already: %1, on weekend days: %2</source>
-        <translation>休日リストにすでにあるもの: %1、週末に当たるもの: %2</translation>
+        <translation>休日リストにすでにあるもの：%1、週末に当たるもの：%2</translation>
     </message>
     <message>
         <source>They count besides your holiday list and take none of its room.</source>
@@ -862,35 +604,6 @@
         <translation>結果の日付</translation>
     </message>
     <message>
-        <source>Sun</source>
-        <extracomment>A weekday&apos;s name in the month view&apos;s header, in three or four letters at most (the cell is narrow).</extracomment>
-        <translation>日</translation>
-    </message>
-    <message>
-        <source>Mon</source>
-        <translation>月</translation>
-    </message>
-    <message>
-        <source>Tue</source>
-        <translation>火</translation>
-    </message>
-    <message>
-        <source>Wed</source>
-        <translation>水</translation>
-    </message>
-    <message>
-        <source>Thu</source>
-        <translation>木</translation>
-    </message>
-    <message>
-        <source>Fri</source>
-        <translation>金</translation>
-    </message>
-    <message>
-        <source>Sat</source>
-        <translation>土</translation>
-    </message>
-    <message>
         <source>Cannot Add More Holidays</source>
         <extracomment>The holiday list is full (it holds at most 100 dates).</extracomment>
         <translation>これ以上休日を追加できません。</translation>
@@ -926,6 +639,7 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Holiday List…</source>
         <translation>休日の一覧…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
 </context>
 <context>
@@ -935,9 +649,9 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>「%1」には、このウィンドウが読み込んでいない休日1件と週末の設定があります。</translation>
     </message>
     <message numerus="yes">
-        <source>%1 holds %n holidays and a weekend that this window has not read.</source>
+        <source>%1 holds %Ln holidays and a weekend that this window has not read.</source>
         <translation>
-            <numerusform>「%1」には、このウィンドウが読み込んでいない休日%n件と週末の設定があります。</numerusform>
+            <numerusform>「%1」には、このウィンドウが読み込んでいない休日%Ln件と週末の設定があります。</numerusform>
         </translation>
     </message>
     <message>
@@ -945,9 +659,9 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>「%1」には、このウィンドウが読み込んでいない休日が1件あります。</translation>
     </message>
     <message numerus="yes">
-        <source>%1 holds %n holidays that this window has not read.</source>
+        <source>%1 holds %Ln holidays that this window has not read.</source>
         <translation>
-            <numerusform>「%1」には、このウィンドウが読み込んでいない休日が%n件あります。</numerusform>
+            <numerusform>「%1」には、このウィンドウが読み込んでいない休日が%Ln件あります。</numerusform>
         </translation>
     </message>
     <message>
@@ -959,9 +673,9 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>「%1」では、休日1件にこのウィンドウとは別の名前が付いています。</translation>
     </message>
     <message numerus="yes">
-        <source>%1 gives %n holidays other names than this window does.</source>
+        <source>%1 gives %Ln holidays other names than this window does.</source>
         <translation>
-            <numerusform>「%1」では、休日%n件にこのウィンドウとは別の名前が付いています。</numerusform>
+            <numerusform>「%1」では、休日%Ln件にこのウィンドウとは別の名前が付いています。</numerusform>
         </translation>
     </message>
     <message>
@@ -973,9 +687,9 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>「%1」には、このウィンドウが読み込んでいない地域「%2」が設定されています。</translation>
     </message>
     <message numerus="yes">
-        <source>%1 no longer holds %n of the holidays that this window shows.</source>
+        <source>%1 no longer holds %Ln of the holidays that this window shows.</source>
         <translation>
-            <numerusform>「%1」には、このウィンドウに表示されている休日のうち%n件がもうありません。</numerusform>
+            <numerusform>「%1」には、このウィンドウに表示されている休日のうち%Ln件がもうありません。</numerusform>
         </translation>
     </message>
     <message>
@@ -987,9 +701,9 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>「結合して保存」は両方の変更を残します。「置き換え」はこのウィンドウの表示内容だけを書き込みます。</translation>
     </message>
     <message numerus="yes">
-        <source>The two cannot be merged: together they would list %n holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <source>The two cannot be merged: together they would list %Ln holidays, more than the %1 the list can hold. Replace writes only what this window shows.</source>
         <translation>
-            <numerusform>結合できません。合わせると休日が%n件になり、一覧に入る%1件を超えます。「置き換え」はこのウィンドウの表示内容だけを書き込みます。</numerusform>
+            <numerusform>結合できません。合わせると休日が%Ln件になり、一覧に入る%1件を超えます。「置き換え」はこのウィンドウの表示内容だけを書き込みます。</numerusform>
         </translation>
     </message>
     <message>
@@ -1028,21 +742,21 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>「%1」には、このウィンドウが読み込んでいない営業日が1件あります。</translation>
     </message>
     <message numerus="yes">
-        <source>%1 holds %n working days that this window has not read.</source>
+        <source>%1 holds %Ln working days that this window has not read.</source>
         <translation>
-            <numerusform>「%1」には、このウィンドウが読み込んでいない営業日が%n件あります。</numerusform>
+            <numerusform>「%1」には、このウィンドウが読み込んでいない営業日が%Ln件あります。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 no longer holds %n of the working days that this window shows.</source>
+        <source>%1 no longer holds %Ln of the working days that this window shows.</source>
         <translation>
-            <numerusform>「%1」には、このウィンドウに表示されている営業日のうち%n件がもうありません。</numerusform>
+            <numerusform>「%1」には、このウィンドウに表示されている営業日のうち%Ln件がもうありません。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The two cannot be merged: together they would list %n working days, more than the %1 the list can hold. Replace writes only what this window shows.</source>
+        <source>The two cannot be merged: together they would list %Ln working days, more than the %1 the list can hold. Replace writes only what this window shows.</source>
         <translation>
-            <numerusform>結合できません：合わせると営業日が%n件になり、一覧に入る%1件を超えます。「置き換え」はこのウィンドウの内容だけを書き込みます。</numerusform>
+            <numerusform>結合できません：合わせると営業日が%Ln件になり、一覧に入る%1件を超えます。「置き換え」はこのウィンドウの内容だけを書き込みます。</numerusform>
         </translation>
     </message>
     <message>
@@ -1324,10 +1038,12 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Import holidays from calendar file…</source>
         <translation>カレンダーファイルから休日をインポート…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>Export holidays to calendar file…</source>
         <translation>休日をカレンダーファイルにエクスポート…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>iCalendar (*.ics)</source>
@@ -1361,11 +1077,13 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Subscribe to Calendar…</source>
         <translation>カレンダーを購読…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>Refresh</source>
         <extracomment>Fetches the subscribed calendars again.</extracomment>
         <translation>更新</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
 </context>
 <context>
@@ -1762,6 +1480,7 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Public Holidays…</source>
         <translation>祝日…</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
 </context>
 <context>
@@ -1819,6 +1538,236 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
 </context>
 <context>
+    <name>daytab::SettingsFile</name>
+    <message>
+        <source>There is no such file yet. Use Save to create it.</source>
+        <translation>このファイルはまだありません。「保存」で作成してください。</translation>
+    </message>
+    <message>
+        <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
+        <translation>このファイルを読み取る権限がありません。読み取り権限を付与して（またはこのコンピューターの管理者に依頼して）から、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it ends before line %1.</source>
+        <translation>ファイルが不完全です。%1行目より前で終わっています。</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 (for %2) must say &quot;true&quot; or &quot;false&quot;.</source>
+        <translation>ファイルが破損しています。%1行目（%2）は「true」または「false」でなければなりません。</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 must hold the number of holidays, from 0 to %2.</source>
+        <translation>ファイルが破損しています。%1行目には休日の数（0～%2）が必要です。</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 does not hold a real date in the form month/day/year.</source>
+        <translation>ファイルが破損しています。%1行目に月/日/年の形式の正しい日付がありません。</translation>
+    </message>
+    <message>
+        <source>All seven days of the week are marked as weekend days; at least one must be a working day.</source>
+        <translation>週の 7 日すべてが週末に設定されています。少なくとも 1 日は営業日にする必要があります。</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
+        <translation>ファイルはそのままにしてあります。テキストエディターで修正できます。「保存」を使うと、ウィンドウに表示されている設定に置き換わります。</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>ファイルが空です。</translation>
+    </message>
+    <message>
+        <source>The file is not plain text: it seems to be saved as UTF-16 or to hold binary data.</source>
+        <translation>ファイルがプレーンテキストではありません。UTF-16 で保存されているか、バイナリデータを含んでいるようです。</translation>
+    </message>
+    <message>
+        <source>Details: %1</source>
+        <extracomment>The system&apos;s own words for the cause of a failure, on a line of their own.</extracomment>
+        <translation>詳細：%1</translation>
+    </message>
+    <message>
+        <source>A folder stands where the file should be. Rename or remove that folder, then try again.</source>
+        <translation>ファイルがあるべき場所にフォルダーがあります。そのフォルダーの名前を変更するか削除してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <extracomment>Goes into &quot;This is not an ordinary file but %1.&quot;</extracomment>
+        <translation>名前付きパイプ（FIFO）</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ソケット</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>ファイル以外のもの</translation>
+    </message>
+    <message>
+        <source>This is not an ordinary file but %1. Only ordinary files are read or written; remove it, then try again.</source>
+        <translation>これは通常のファイルではなく、%1です。読み書きするのは通常のファイルだけです。これを削除してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <extracomment>Names a user who has no name on this system, by the user&apos;s number.</extracomment>
+        <translation>ユーザー番号%1</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that belongs to another user (%1). Links are followed only when they are your own or the system&apos;s, so the file it leads to was neither read nor changed. Remove the link if you did not make it, then try again.</source>
+        <translation>これは別のユーザー（%1）が所有するシンボリックリンクです。リンクをたどるのは、あなた自身かシステムのものに限られるため、リンク先のファイルは読み取りも変更もされていません。自分で作成したリンクでなければ削除してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
+        <translation>これは「%1」へのシンボリックリンクですが、そのファイルはありません。ファイルを作成するためにリンクをたどることはないため、何も作成されていません。そのファイルを作成するかリンクを削除してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that never reaches a file: its links lead round in a circle or through too many others. Correct or remove the link, then try again.</source>
+        <translation>これはファイルにたどり着かないシンボリックリンクです。リンクが循環しているか、経由するリンクが多すぎます。リンクを修正するか削除してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The file cannot be reached.</source>
+        <translation>ファイルにアクセスできません。</translation>
+    </message>
+    <message>
+        <source>The file is write-protected and was not changed. Remove the write protection, then try again.</source>
+        <translation>ファイルは書き込み禁止になっているため、変更されませんでした。書き込み禁止を解除してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>そのようなファイルはありません。</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>ファイルを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end.</source>
+        <translation>ファイルを最後まで読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>The file was replaced by another one while it was being read or written, so it was left alone. Try again.</source>
+        <translation>読み書きの途中でファイルが別のファイルに置き換えられたため、手を付けずにおきました。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the file still holds what it held before.</source>
+        <translation>何も変更されていません。ファイルの内容は以前のままです。</translation>
+    </message>
+    <message>
+        <source>Putting the old content back failed as well, so the file may now be incomplete; write it again once the problem is solved.</source>
+        <translation>元の内容を戻すこともできなかったため、ファイルが不完全になっている可能性があります。問題を解決してから、もう一度書き込んでください。</translation>
+    </message>
+    <message>
+        <source>The new content could not be written.</source>
+        <translation>新しい内容を書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The disk did not confirm that the new content is stored.</source>
+        <translation>新しい内容が保存されたことをディスクが確認しませんでした。</translation>
+    </message>
+    <message>
+        <source>No new file could be made in its folder &quot;%1&quot;.</source>
+        <translation>フォルダー「%1」に新しいファイルを作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>The new file could not take the place of the old one.</source>
+        <translation>新しいファイルを古いファイルと置き換えられませんでした。</translation>
+    </message>
+    <message>
+        <source>The file is too large to be written over in place, so it was not changed.</source>
+        <translation>ファイルが大きすぎてその場で上書きできないため、変更されませんでした。</translation>
+    </message>
+    <message>
+        <source>The file could not be cut to its new length.</source>
+        <translation>ファイルを新しい長さに切り詰められませんでした。</translation>
+    </message>
+    <message>
+        <source>Cannot save the settings file &quot;%1&quot;.
+%2</source>
+        <translation>設定ファイル「%1」を保存できません。
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;.
+%2</source>
+        <translation>設定ファイル「%1」を読み込めません。
+%2</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. Mend it in a text editor, then try again.</source>
+        <translation>ファイルはそのままにしてあります。テキストエディターで修正してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>%1行目に地域「%2」が指定されていますが、このプログラムはその祝日を知りません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file is too large to be a settings file: line %1 does not start within its first %Ln bytes.</source>
+        <translation>
+            <numerusform>設定ファイルとしては大きすぎます。%1行目が先頭%Lnバイト以内で始まっていません。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; was read, but not all of it.
+%2</source>
+        <translation>設定ファイル「%1」を読み込みましたが、一部を読み込めませんでした。
+%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 ほか %2 行</translation>
+    </message>
+    <message>
+        <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
+        <translation>一部の休日の名前を読み込めませんでした。読み込めなかった名前：%1 件（行：%2）。このような行には、一覧にある日付を 月/日/年 の形式で、タブ、UTF-8 で %3 文字以内の名前の順に書く必要があります。日付はすべて読み込みました。テキスト エディターでこれらの行を直してから、もう一度ファイルを読み込んでください。保存すると、読み込めなかった名前は書き込まれません。</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
+        <translation>フォルダー「%1」を作成できなかったため、何も保存されませんでした。作成する権限があり、その場所にファイルがないことを確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
+        <translation>プログラムのフォルダーには書き込めず、あなた自身のファイル用のフォルダーもわかりません（環境変数 HOME がないのかもしれません）。ご自分のアカウントからプログラムを起動し、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>%1 は別のプログラムが保存中です（PID %2）。</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>%1 は別のプログラムが保存中です。</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>何も書き込まれていません。別のプログラムの処理が終わってから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; does not exist.</source>
+        <translation>フォルダー「%1」がありません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2). Links are followed only when they are your own or the system&apos;s, so it was not followed and nothing was read or changed. Remove the link if you did not make it, then try again.</source>
+        <translation>ファイルまでの途中にある「%1」は、ほかのユーザー（%2）が所有するシンボリックリンクです。リンクをたどるのは、あなた自身かシステムのものに限られるため、このリンクはたどらず、何も読み込まず、何も変更していません。自分で作成したリンクでなければ削除してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
+        <translation>保存の途中でファイルが別のものに置き換えられました。いまその場所にあるのは書き込んだファイルではないため、新しい設定が入っていない可能性があります。そこにあるものを確認し、自分で置いたものでなければ削除してから、もう一度保存してください。</translation>
+    </message>
+    <message>
+        <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
+        <translation>営業日の一部を読み込めませんでした。除外した行：%1件、該当する行：%2。各行には日付を月/日/年の形式で1つだけ書き、同じ日付は1回まで、全部で%3件までにしてください。ほかの日付は読み込みました。テキストエディターでこれらの行を直してからファイルを読み込み直せます。保存すると、これらの行を除いて書き込まれます。</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
+        <translation>%1 は %2 へのシンボリックリンクですが、そのファイルはもうありません。</translation>
+    </message>
+    <message>
+        <source>Not every line of the subscribed calendars could be read. Lines left out: %1, on these lines: %2. The other lines were read. The next refresh of a subscription fetches its days anew; Save would write the file without those lines.</source>
+        <translation>購読カレンダーの行の一部を読み込めませんでした。読み飛ばした行：%1、行番号：%2。ほかの行は読み込みました。次回の購読の更新で日付を取得し直します。保存するとこれらの行を除いてファイルが書き込まれます。</translation>
+    </message>
+</context>
+<context>
     <name>daytab::SettingsFileActions</name>
     <message>
         <source>The file&apos;s changes were merged in, and all is saved.</source>
@@ -1860,7 +1809,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>The address of the published calendar (https://, http:// or webcal://):</source>
-        <translation>公開されているカレンダーのアドレス (https://、http://、webcal://):</translation>
+        <translation>公開されているカレンダーのアドレス（https://、http://、webcal://）：</translation>
     </message>
     <message>
         <source>%1 is no calendar address: give one that starts with https://, http:// or webcal://.</source>
@@ -1868,22 +1817,22 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>The calendar was fetched but could not be shown: %1</source>
-        <translation>カレンダーは取得しましたが、表示できませんでした: %1</translation>
+        <translation>カレンダーは取得しましたが、表示できませんでした：%1</translation>
     </message>
     <message numerus="yes">
-        <source>Subscribed to %1: %n days.</source>
+        <source>Subscribed to %1: %Ln days.</source>
         <extracomment>Told once a subscription is stored: its name and how many days it gives.</extracomment>
         <translation>
-            <numerusform>%1 を購読しました: %n 日。</numerusform>
+            <numerusform>%1 を購読しました：%Ln 日。</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>daytab::SubscriptionFetch</name>
     <message numerus="yes">
-        <source>The server took longer than %n seconds to send the calendar.</source>
+        <source>The server took longer than %Ln seconds to send the calendar.</source>
         <translation>
-            <numerusform>サーバーがカレンダーの送信に %n 秒以上かかりました。</numerusform>
+            <numerusform>サーバーがカレンダーの送信に %Ln 秒以上かかりました。</numerusform>
         </translation>
     </message>
     <message>
@@ -1896,7 +1845,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>The server sent the request on from a secure address (https) to an insecure one (%1), which is not followed.</source>
-        <translation>サーバーが要求を安全なアドレス (https) から安全でないアドレス (%1) に転送しました。この転送には従いません。</translation>
+        <translation>サーバーが要求を安全なアドレス（https）から安全でないアドレス（%1）に転送しました。この転送には従いません。</translation>
     </message>
     <message>
         <source>The server sent the request on to %1, which is no web address.</source>
@@ -1907,18 +1856,18 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>取得を中止しました。</translation>
     </message>
     <message numerus="yes">
-        <source>The server sent nothing for %n seconds.</source>
+        <source>The server sent nothing for %Ln seconds.</source>
         <translation>
-            <numerusform>サーバーから %n 秒間何も届きませんでした。</numerusform>
+            <numerusform>サーバーから %Ln 秒間何も届きませんでした。</numerusform>
         </translation>
     </message>
     <message>
         <source>The server answered %1 %2.</source>
-        <translation>サーバーの応答: %1 %2。</translation>
+        <translation>サーバーの応答：%1 %2。</translation>
     </message>
     <message>
         <source>The calendar could not be fetched: %1</source>
-        <translation>カレンダーを取得できませんでした: %1</translation>
+        <translation>カレンダーを取得できませんでした：%1</translation>
     </message>
     <message>
         <source>The server answered %1 instead of sending the calendar.</source>
@@ -1945,7 +1894,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>The calendar %1 is no longer published (the server answered 410 Gone). The subscription ends, and its days no longer count.</source>
-        <translation>カレンダー %1 はもう公開されていません (サーバーの応答: 410 Gone)。購読を終了し、その日付は数えられなくなります。</translation>
+        <translation>カレンダー %1 はもう公開されていません（サーバーの応答：410 Gone）。購読を終了し、その日付は数えられなくなります。</translation>
     </message>
     <message>
         <source>The server answered 304 Not Modified to a first fetch.</source>
@@ -1960,10 +1909,70 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>新しいコピーの日数は %1 日で、最後の正常なコピーの %2 日を大きく下回るため、壊れたカレンダーとみなします。</translation>
     </message>
     <message numerus="yes">
-        <source>The calendar %1 gives %n days (%2).</source>
+        <source>The calendar %1 gives %Ln days (%2).</source>
         <translation>
-            <numerusform>カレンダー %1 は %n 日を示しています (%2)。</numerusform>
+            <numerusform>カレンダー %1 は %Ln 日を示しています（%2）。</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Weekdays</name>
+    <message>
+        <source>Sunday</source>
+        <translation>日曜日</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <extracomment>A weekday&apos;s name in the month view&apos;s header, in three or four letters at most (the cell is narrow).</extracomment>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>月曜日</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>火曜日</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>火</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>水曜日</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>水</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>木曜日</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>木</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>金曜日</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>金</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>土曜日</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>土</translation>
     </message>
 </context>
 <context>

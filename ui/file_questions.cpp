@@ -24,13 +24,13 @@ QString WhatTheFileHolds(const FileBeforeSave& look)
     if (notShown == 1 && look.difference.weekendDiffers)
         sentences << FileQuestions::tr("%1 holds 1 holiday and a weekend that this window has not read.").arg(name);
     else if (notShown > 0 && look.difference.weekendDiffers)
-        sentences << FileQuestions::tr("%1 holds %n holidays and a weekend that this window has not read.", nullptr,
+        sentences << FileQuestions::tr("%1 holds %Ln holidays and a weekend that this window has not read.", nullptr,
                                        notShown)
                          .arg(name);
     else if (notShown == 1)
         sentences << FileQuestions::tr("%1 holds 1 holiday that this window has not read.").arg(name);
     else if (notShown > 0)
-        sentences << FileQuestions::tr("%1 holds %n holidays that this window has not read.", nullptr, notShown)
+        sentences << FileQuestions::tr("%1 holds %Ln holidays that this window has not read.", nullptr, notShown)
                          .arg(name);
     else if (look.difference.weekendDiffers)
         sentences << FileQuestions::tr("%1 holds a weekend that this window has not read.").arg(name);
@@ -38,7 +38,7 @@ QString WhatTheFileHolds(const FileBeforeSave& look)
     if (renamed == 1)
         sentences << FileQuestions::tr("%1 gives 1 holiday another name than this window does.").arg(name);
     else if (renamed > 1)
-        sentences << FileQuestions::tr("%1 gives %n holidays other names than this window does.", nullptr, renamed)
+        sentences << FileQuestions::tr("%1 gives %Ln holidays other names than this window does.", nullptr, renamed)
                          .arg(name);
     if (look.difference.regionDiffers && look.file.Region.empty())
         sentences << FileQuestions::tr("%1 holds no region, unlike this window.").arg(name);
@@ -46,18 +46,18 @@ QString WhatTheFileHolds(const FileBeforeSave& look)
         sentences << FileQuestions::tr("%1 holds the region %2, which this window has not read.")
                          .arg(name, Isolated(QString::fromStdString(look.file.Region)));
     if (dropped > 0)
-        sentences << FileQuestions::tr("%1 no longer holds %n of the holidays that this window shows.", nullptr,
+        sentences << FileQuestions::tr("%1 no longer holds %Ln of the holidays that this window shows.", nullptr,
                                        dropped)
                          .arg(name);
     const auto workingNotShown = static_cast<int>(look.difference.workingDatesNotShown);
     if (workingNotShown == 1)
         sentences << FileQuestions::tr("%1 holds 1 working day that this window has not read.").arg(name);
     else if (workingNotShown > 1)
-        sentences << FileQuestions::tr("%1 holds %n working days that this window has not read.", nullptr,
+        sentences << FileQuestions::tr("%1 holds %Ln working days that this window has not read.", nullptr,
                                        workingNotShown)
                          .arg(name);
     if (const auto workingDropped = static_cast<int>(look.difference.workingDatesDropped); workingDropped > 0)
-        sentences << FileQuestions::tr("%1 no longer holds %n of the working days that this window shows.", nullptr,
+        sentences << FileQuestions::tr("%1 no longer holds %Ln of the working days that this window shows.", nullptr,
                                        workingDropped)
                          .arg(name);
     if (look.difference.subscriptionsDiffer)
@@ -79,12 +79,12 @@ QString WhatTheAnswersDo(const SettingsMerge& merge)
         return FileQuestions::tr("Merge and Save keeps the changes of both. Replace writes only what this window "
                                  "shows.");
     case SettingsMerge::Refusal::TooManyHolidays:
-        return FileQuestions::tr("The two cannot be merged: together they would list %n holidays, more than the %1 "
+        return FileQuestions::tr("The two cannot be merged: together they would list %Ln holidays, more than the %1 "
                                  "the list can hold. Replace writes only what this window shows.",
                                  nullptr, static_cast<int>(merge.merged.Holidays.size()))
             .arg(kHolidayCapacity);
     case SettingsMerge::Refusal::TooManyWorkingDates:
-        return FileQuestions::tr("The two cannot be merged: together they would list %n working days, more than "
+        return FileQuestions::tr("The two cannot be merged: together they would list %Ln working days, more than "
                                  "the %1 the list can hold. Replace writes only what this window shows.",
                                  nullptr, static_cast<int>(merge.merged.WorkingDates.size()))
             .arg(kWorkingDateCapacity);

@@ -82,10 +82,14 @@ void HolidayCalendarActions::makeEntries(MonthViewMenu& menu)
         menu.add(MonthViewMenu::Section::CalendarFiles, action);
         return action;
     };
+    //~ menu calendar
     entry(tr("Import holidays from calendar file…"), "ImportHolidays", &HolidayCalendarActions::chooseImportFile);
+    //~ menu calendar
     entry(tr("Export holidays to calendar file…"), "ExportHolidays", &HolidayCalendarActions::chooseExportFile);
+    //~ menu calendar
     entry(tr("Subscribe to Calendar…"), "SubscribeToCalendar", [this] { subscriptions_.subscribe(); });
     //: Fetches the subscribed calendars again.
+    //~ menu calendar
     QAction* refresh = entry(tr("Refresh"), "RefreshSubscriptions", [this] { subscriptions_.refreshAll(); });
     connect(&menu.menu(), &QMenu::aboutToShow, refresh, [this, refresh] {
         refresh->setEnabled(!settings_.state().Subscriptions.empty() && !subscriptions_.busy());

@@ -94,6 +94,7 @@ QList<KeyHelp> KeyboardShortcutsDialog::MonthViewKeys()
 KeyboardShortcuts::KeyboardShortcuts(QWidget& window, MonthViewMenu& menu) : QObject(&window), window_(window)
 {
     //: The menu entry that lists every key of the window.
+    //~ menu calendar
     auto* action = new QAction(tr("Keyboard Shortcuts"), this);
     action->setObjectName(QStringLiteral("KeyboardShortcuts"));
     action->setShortcut(QKeySequence::HelpContents);

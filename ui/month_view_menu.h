@@ -18,6 +18,7 @@ namespace daytab {
 //
 // Adding an entry, in the file of the part that does the work:
 //
+//     //~ menu calendar                                      // for the translation check
 //     auto* action = new QAction(tr("Print…"), this);
 //     action->setObjectName(QStringLiteral("Print"));        // what tests find it by
 //     action->setShortcut(QKeySequence::Print);              // if it has a key
@@ -27,6 +28,8 @@ namespace daytab {
 // The menu shows its entries section by section in the order of `Section`,
 // with a line between two sections that have entries, and within a section
 // in the order they were added.  A submenu goes in as its menuAction().
+// The "//~ menu calendar" line before the entry's text lets the translation
+// check fail when two entries read the same in a language.
 // Each entry is also added to the window, so that its key works wherever the
 // focus is in the window, the menu shows the key beside the entry, and the
 // list of keyboard shortcuts finds it among the window's actions.  An entry

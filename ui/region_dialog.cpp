@@ -381,6 +381,7 @@ bool ChoosePublicHolidays(SettingsOwner& settings, QWidget& window)
 
 QAction* MakePublicHolidaysAction(SettingsOwner& settings, QWidget& window)
 {
+    //~ menu calendar
     auto* action = new QAction(RegionDialog::tr("Public Holidays…"), &window);
     action->setObjectName(QStringLiteral("PublicHolidays"));
     QObject::connect(action, &QAction::triggered, &window,

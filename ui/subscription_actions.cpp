@@ -5,7 +5,7 @@
 #include "net/subscription_fetch.h"
 #include "net/subscription_refresh.h"
 #include "net/subscription_store.h"
-#include "storage/calendar_file.h"
+#include "storage/settings_file.h"
 #include "text/message_text.h"
 #include "ui/announcer.h"
 #include "ui/message_box.h"
@@ -81,7 +81,7 @@ QNetworkAccessManager& SubscriptionActions::manager()
 
 QString SubscriptionActions::settingsPath() const
 {
-    return CalendarFileToSave(files_.folders());
+    return SettingsFileToSave(files_.folders());
 }
 
 void SubscriptionActions::setCalendarReader(ImportPreviewDialog::Reader reader)
@@ -196,7 +196,7 @@ void SubscriptionActions::storeFirstCopy(Subscription subscription)
             files_.takeStoredSubscriptions(stored.subscriptions);
             const auto days = static_cast<int>(subscription.days.size());
             //: Told once a subscription is stored: its name and how many days it gives.
-            Announcer::Announce(window_, tr("Subscribed to %1: %n days.", nullptr, days)
+            Announcer::Announce(window_, tr("Subscribed to %1: %Ln days.", nullptr, days)
                                              .arg(u'"' + Isolated(QString::fromStdString(subscription.name)) + u'"'));
         }
         done();
