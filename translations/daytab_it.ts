@@ -1290,6 +1290,7 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Keyboard Shortcuts</source>
         <extracomment>The menu entry that lists every key of the window.</extracomment>
         <translation>Scorciatoie da tastiera</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
 </context>
 <context>

@@ -1303,6 +1303,7 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Keyboard Shortcuts</source>
         <extracomment>The menu entry that lists every key of the window.</extracomment>
         <translation>Skróty klawiszowe</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
 </context>
 <context>
