@@ -492,7 +492,7 @@ TEST_F(CommandButtonsTest, EachButtonsKeyPressesItWhereverTheFocusIs)
             SCOPED_TRACE(std::string(row.name) + ", focus on " + focus);
             // The window starts with the file's settings, which it has seen.
             writeFile(kOtherFile);
-            open(March(15), CalendarFileFolders{folder.path(), QDir(folder.path()).filePath(QStringLiteral("user"))});
+            open(March(15), SettingsFileFolders{folder.path(), QDir(folder.path()).filePath(QStringLiteral("user"))});
             ASSERT_TRUE(IsHoliday(state(), March(13)));
             pressCell(5, 4);   // Thursday 14 March
             clickChoice(1);
@@ -504,10 +504,12 @@ TEST_F(CommandButtonsTest, EachButtonsKeyPressesItWhereverTheFocusIs)
             const std::vector<SeenBox> boxes =
                 DialogsDuring([&] { QTest::keyClick(target, row.key.key(), row.key.keyboardModifiers()); }, row.answer);
             ASSERT_EQ(boxes.size(), row.asked == nullptr ? 0u : 1u);
-            if (row.asked != nullptr && *row.asked != '\0')
+            if (row.asked != nullptr && *row.asked != '\0') {
                 EXPECT_EQ(boxes[0].text, QString::fromUtf8(row.asked));
-            if (row.key.key() == Qt::Key_Q)
+            }
+            if (row.key.key() == Qt::Key_Q) {
                 EXPECT_EQ(boxes[0].standardButtons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+            }
             EXPECT_EQ(fileBytes().contains("3/14/2024\r\n"), row.saved);
             EXPECT_EQ(IsHoliday(state(), March(14)), row.marked);
             EXPECT_EQ(window->isVisible(), !row.ends);
