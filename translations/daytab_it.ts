@@ -491,6 +491,31 @@
         <source>The subscription to %1 was removed.</source>
         <translation>L’abbonamento a %1 è stato rimosso.</translation>
     </message>
+    <message>
+        <source>warning: there is no keyring to keep the password in: it is asked for again at each fetch.</source>
+        <translation>avviso: non c&apos;è un portachiavi in cui conservare la password; verrà richiesta a ogni scaricamento.</translation>
+    </message>
+    <message>
+        <source>Give the command on a terminal to type them; the password is then kept in the desktop&apos;s keyring, never in the settings file.</source>
+        <translation>Eseguire il comando in un terminale per digitarli; la password viene poi conservata nel portachiavi del desktop, mai nel file delle impostazioni.</translation>
+    </message>
+    <message>
+        <source>The calendar at %1 asks for a user name and password.</source>
+        <translation>Il calendario all&apos;indirizzo %1 richiede un nome utente e una password.</translation>
+    </message>
+    <message>
+        <source>User name: </source>
+        <extracomment>Asked on the terminal; the user name offered is in brackets, taken by pressing Enter.</extracomment>
+        <translation>Nome utente: </translation>
+    </message>
+    <message>
+        <source>User name [%1]: </source>
+        <translation>Nome utente [%1]: </translation>
+    </message>
+    <message>
+        <source>Password: </source>
+        <translation>Password: </translation>
+    </message>
 </context>
 <context>
     <name>daytab::DateText</name>
@@ -1842,6 +1867,10 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>Abbonamento a %1: %Ln giorni.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>There is no keyring to keep the calendar&apos;s password in: it is asked for again when the program starts next.</source>
+        <translation>Non c&apos;è un portachiavi in cui conservare la password del calendario: verrà richiesta al prossimo avvio del programma.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::SubscriptionFetch</name>
@@ -1890,6 +1919,25 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>The server answered %1 instead of sending the calendar.</source>
         <translation>Il server ha risposto %1 invece di inviare il calendario.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionPasswordDialog</name>
+    <message>
+        <source>Calendar Password</source>
+        <translation>Password del calendario</translation>
+    </message>
+    <message>
+        <source>The server of the calendar %1 asks for a user name and password. The password is kept in the desktop&apos;s keyring, never in the settings file.</source>
+        <translation>Il server del calendario %1 richiede un nome utente e una password. La password viene conservata nel portachiavi del desktop, mai nel file delle impostazioni.</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>&amp;Nome utente:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Password:</translation>
     </message>
 </context>
 <context>
