@@ -400,6 +400,8 @@ TEST_F(HolidayCalendarWindowTest, MenuKeyAndShiftF10OpenTheMenuWhileTheGridHasTh
                                             QStringLiteral("ImportHolidays"),
                                             QStringLiteral("ExportHolidays"), QStringLiteral("SubscribeToCalendar"),
                                             QStringLiteral("RefreshSubscriptions"), QStringLiteral("PublicHolidays"),
+                                            QStringLiteral("OpenSettingsFile"), QStringLiteral("RecentSettingsFiles"),
+                                            QStringLiteral("SaveSettingsAs"),
                                             QStringLiteral("KeyboardShortcuts")};
             // The menu opens at the focus cell.
             EXPECT_TRUE(focusCell.contains(picture()->mapFromGlobal(menu->pos())));

@@ -188,6 +188,8 @@ TEST_F(HolidayListWindowTest, TheMonthViewsMenuOpensItAboveTheCalendarFiles)
                                             QStringLiteral("ImportHolidays"),
                                     QStringLiteral("ExportHolidays"), QStringLiteral("SubscribeToCalendar"),
                                     QStringLiteral("RefreshSubscriptions"), QStringLiteral("PublicHolidays"),
+                                    QStringLiteral("OpenSettingsFile"), QStringLiteral("RecentSettingsFiles"),
+                                    QStringLiteral("SaveSettingsAs"),
                                     QStringLiteral("KeyboardShortcuts")}));
     EXPECT_EQ(count, QStringLiteral("5 of 100 holidays listed"));
     EXPECT_TRUE(unexpected.empty());
