@@ -9,6 +9,8 @@
 #include "date_text.h"
 #include "translations.h"
 #include "holiday_list_dialog.h"
+#include "regions/region_data.h"
+#include "ui/region_dialog.h"
 
 #include <QAccessible>
 #include <QDialogButtonBox>
@@ -17,6 +19,7 @@
 #include <QFile>
 #include <QGlyphRun>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTextLayout>
 
@@ -645,6 +648,34 @@ TEST_F(TranslatedWindowTest, ArabicMessageShowsThePathInItsOrder)
     QString bare = message;
     bare.remove(QChar(0x2068)).remove(QChar(0x2069));
     EXPECT_FALSE(ShownInItsOrder(bare, path, window->font(), Qt::RightToLeft));
+}
+
+// The years in the Public Holidays dialog are written in the locale's own
+// digits, as the sentences around them, and without a group separator.
+TEST_F(TranslatedWindowTest, RegionDialogWritesItsYearsInTheLocalesDigits)
+{
+    struct Language {
+        const char* name;
+        QLocale locale;
+        const char* years;   // of DE's data
+        const char* year;    // the year shown
+    };
+    const Language languages[] = {
+        {"Arabic", QLocale(QLocale::Arabic, QLocale::Egypt), "١٩٩٠–٢٠٦٠", "٢٠٢٦"},
+        {"German", QLocale(QLocale::German, QLocale::Germany), "1990–2060", "2026"},
+    };
+    for (const Language& language : languages) {
+        SCOPED_TRACE(language.name);
+        useLocale(language.locale);
+        const std::optional<RegionCalendar> germany = LoadRegion(u"DE");
+        ASSERT_TRUE(germany.has_value());
+        RegionDialog dialog(*germany, 2026);
+        const auto* years = dialog.findChild<QLabel*>(QStringLiteral("RegionYears"));
+        const auto* title = dialog.findChild<QLabel*>(QStringLiteral("RegionPreviewTitle"));
+        ASSERT_TRUE(years != nullptr && title != nullptr);
+        EXPECT_TRUE(years->text().contains(QString::fromUtf8(language.years))) << years->text().toStdString();
+        EXPECT_TRUE(title->text().contains(QString::fromUtf8(language.year))) << title->text().toStdString();
+    }
 }
 
 // A damaged file's message is two sentences, joined as the language joins

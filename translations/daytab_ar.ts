@@ -564,10 +564,6 @@
         <translation>لا توجد عطلات رسمية للمنطقة %1؛ أعطِ رمزاً يسرده --regions، مثل DE-BY، أو none.</translation>
     </message>
     <message>
-        <source>warning: %1; days outside those years are counted without them.</source>
-        <translation>تحذير: %1؛ تُحسب الأيام خارج تلك السنوات من دونها.</translation>
-    </message>
-    <message>
         <source>%1 is not a date: %2 is a %3, not a %4.</source>
         <translation>%1 ليس تاريخًا: %2 يوافق %3 وليس %4.</translation>
     </message>
@@ -658,10 +654,6 @@
     <message>
         <source>%1 needs a region, not none.</source>
         <translation>%1 يحتاج إلى منطقة، لا none.</translation>
-    </message>
-    <message>
-        <source>warning: %1; they are counted as the rules give them.</source>
-        <translation>تحذير: %1؛ تُحسب كما تعطيها القواعد.</translation>
     </message>
     <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; a single year A takes that year alone; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
@@ -757,6 +749,16 @@
     <message>
         <source>The subscription to %1 was removed.</source>
         <translation>أُزيل الاشتراك في %1.</translation>
+    </message>
+    <message>
+        <source>warning: public holidays of %1 are known for %2–%3 only; days outside those years are counted without them.</source>
+        <extracomment>%1 a region&apos;s code, %2–%3 the years of its data.</extracomment>
+        <translation>تحذير: العطلات الرسمية لـ %1 معروفة للفترة %2–%3 فقط؛ تُحسب الأيام خارج تلك السنوات من دونها.</translation>
+    </message>
+    <message>
+        <source>warning: the public holidays of %1 after %2 are estimated, as the official list for those years is not published yet; they are counted as the rules give them.</source>
+        <extracomment>%1 a region&apos;s code, %2 the last year whose official list of holidays is known.</extracomment>
+        <translation>تحذير: العطلات الرسمية في %1 بعد %2 تقديرية، لأن القائمة الرسمية لتلك السنوات لم تُنشر بعد؛ تُحسب كما تعطيها القواعد.</translation>
     </message>
 </context>
 <context>
@@ -1468,18 +1470,18 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Remove the holiday before %1?</source>
         <extracomment>The one holiday that lies before the date %1: the question whether to remove it.</extracomment>
-        <translation>هل تريد حذف العطلة السابقة لـ%1؟</translation>
+        <translation>هل تريد حذف العطلة التي قبل %1؟</translation>
     </message>
     <message numerus="yes">
         <source>Remove the %Ln holidays before %1?</source>
         <extracomment>%Ln holidays lie before the date %1: the question whether to remove them.</extracomment>
         <translation>
-            <numerusform>هل تريد حذف العطلات السابقة لـ%1؟</numerusform>
-            <numerusform>هل تريد حذف العطلة السابقة لـ%1؟</numerusform>
-            <numerusform>هل تريد حذف العطلتين السابقتين لـ%1؟</numerusform>
-            <numerusform>هل تريد حذف %Ln عطلات سابقة لـ%1؟</numerusform>
-            <numerusform>هل تريد حذف %Ln عطلةً سابقة لـ%1؟</numerusform>
-            <numerusform>هل تريد حذف %Ln عطلة سابقة لـ%1؟</numerusform>
+            <numerusform>هل تريد حذف العطلات التي قبل %1؟</numerusform>
+            <numerusform>هل تريد حذف العطلة التي قبل %1؟</numerusform>
+            <numerusform>هل تريد حذف العطلتين اللتين قبل %1؟</numerusform>
+            <numerusform>هل تريد حذف %Ln عطلات قبل %1؟</numerusform>
+            <numerusform>هل تريد حذف %Ln عطلةً قبل %1؟</numerusform>
+            <numerusform>هل تريد حذف %Ln عطلة قبل %1؟</numerusform>
         </translation>
     </message>
     <message>

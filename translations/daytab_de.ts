@@ -556,10 +556,6 @@
         <translation>Für die Region %1 gibt es keine gesetzlichen Feiertage; geben Sie einen Code an, den --regions auflistet, etwa DE-BY, oder none.</translation>
     </message>
     <message>
-        <source>warning: %1; days outside those years are counted without them.</source>
-        <translation>Warnung: %1; Tage außerhalb dieser Jahre werden ohne sie gezählt.</translation>
-    </message>
-    <message>
         <source>%1 is not a date: %2 is a %3, not a %4.</source>
         <translation>%1 ist kein Datum: Der %2 ist ein %3, kein %4.</translation>
     </message>
@@ -650,10 +646,6 @@
     <message>
         <source>%1 needs a region, not none.</source>
         <translation>%1 braucht eine Region, nicht none.</translation>
-    </message>
-    <message>
-        <source>warning: %1; they are counted as the rules give them.</source>
-        <translation>Warnung: %1; sie werden so gezählt, wie die Regeln sie ergeben.</translation>
     </message>
     <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; a single year A takes that year alone; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
@@ -749,6 +741,16 @@
     <message>
         <source>The subscription to %1 was removed.</source>
         <translation>Das Abonnement von %1 wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>warning: public holidays of %1 are known for %2–%3 only; days outside those years are counted without them.</source>
+        <extracomment>%1 a region&apos;s code, %2–%3 the years of its data.</extracomment>
+        <translation>Warnung: Gesetzliche Feiertage von %1 sind nur für %2–%3 bekannt; Tage außerhalb dieser Jahre werden ohne sie gezählt.</translation>
+    </message>
+    <message>
+        <source>warning: the public holidays of %1 after %2 are estimated, as the official list for those years is not published yet; they are counted as the rules give them.</source>
+        <extracomment>%1 a region&apos;s code, %2 the last year whose official list of holidays is known.</extracomment>
+        <translation>Warnung: Die gesetzlichen Feiertage von %1 nach %2 sind geschätzt, da die amtliche Liste für diese Jahre noch nicht veröffentlicht ist; sie werden so gezählt, wie die Regeln sie ergeben.</translation>
     </message>
 </context>
 <context>

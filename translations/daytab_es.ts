@@ -556,10 +556,6 @@
         <translation>No hay días festivos para la región %1; indique un código de los que lista --regions, como DE-BY, o none.</translation>
     </message>
     <message>
-        <source>warning: %1; days outside those years are counted without them.</source>
-        <translation>aviso: %1; los días fuera de esos años se cuentan sin ellos.</translation>
-    </message>
-    <message>
         <source>%1 is not a date: %2 is a %3, not a %4.</source>
         <translation>%1 no es una fecha: el %2 es %3, no %4.</translation>
     </message>
@@ -650,10 +646,6 @@
     <message>
         <source>%1 needs a region, not none.</source>
         <translation>%1 necesita una región, no none.</translation>
-    </message>
-    <message>
-        <source>warning: %1; they are counted as the rules give them.</source>
-        <translation>aviso: %1; se cuentan tal como los dan las reglas.</translation>
     </message>
     <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; a single year A takes that year alone; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
@@ -749,6 +741,16 @@
     <message>
         <source>The subscription to %1 was removed.</source>
         <translation>Se quitó la suscripción a %1.</translation>
+    </message>
+    <message>
+        <source>warning: public holidays of %1 are known for %2–%3 only; days outside those years are counted without them.</source>
+        <extracomment>%1 a region&apos;s code, %2–%3 the years of its data.</extracomment>
+        <translation>aviso: los festivos oficiales de %1 solo se conocen para %2–%3; los días fuera de esos años se cuentan sin ellos.</translation>
+    </message>
+    <message>
+        <source>warning: the public holidays of %1 after %2 are estimated, as the official list for those years is not published yet; they are counted as the rules give them.</source>
+        <extracomment>%1 a region&apos;s code, %2 the last year whose official list of holidays is known.</extracomment>
+        <translation>aviso: los festivos oficiales de %1 después de %2 son estimados, porque la lista oficial de esos años aún no se ha publicado; se cuentan tal como los dan las reglas.</translation>
     </message>
 </context>
 <context>

@@ -556,10 +556,6 @@
         <translation>אין חגים רשמיים לאזור %1; תנו קוד מהרשימה של --regions, כגון DE-BY, או none.</translation>
     </message>
     <message>
-        <source>warning: %1; days outside those years are counted without them.</source>
-        <translation>אזהרה: %1; ימים מחוץ לשנים אלה נספרים בלעדיהם.</translation>
-    </message>
-    <message>
         <source>%1 is not a date: %2 is a %3, not a %4.</source>
         <translation>%1 אינו תאריך: %2 הוא %3, לא %4.</translation>
     </message>
@@ -650,10 +646,6 @@
     <message>
         <source>%1 needs a region, not none.</source>
         <translation>%1 דורש אזור, לא none.</translation>
-    </message>
-    <message>
-        <source>warning: %1; they are counted as the rules give them.</source>
-        <translation>אזהרה: %1; הם נספרים כפי שהכללים נותנים אותם.</translation>
     </message>
     <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; a single year A takes that year alone; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
@@ -749,6 +741,16 @@
     <message>
         <source>The subscription to %1 was removed.</source>
         <translation>המינוי ל־%1 הוסר.</translation>
+    </message>
+    <message>
+        <source>warning: public holidays of %1 are known for %2–%3 only; days outside those years are counted without them.</source>
+        <extracomment>%1 a region&apos;s code, %2–%3 the years of its data.</extracomment>
+        <translation>אזהרה: החגים הרשמיים של %1 ידועים לשנים %2–%3 בלבד; ימים מחוץ לשנים אלה נספרים בלעדיהם.</translation>
+    </message>
+    <message>
+        <source>warning: the public holidays of %1 after %2 are estimated, as the official list for those years is not published yet; they are counted as the rules give them.</source>
+        <extracomment>%1 a region&apos;s code, %2 the last year whose official list of holidays is known.</extracomment>
+        <translation>אזהרה: החגים הרשמיים של %1 אחרי %2 משוערים, כי הרשימה הרשמית לשנים אלה טרם פורסמה; הם נספרים כפי שהכללים נותנים אותם.</translation>
     </message>
 </context>
 <context>

@@ -556,10 +556,6 @@
         <translation>Non ci sono giorni festivi per la regione %1; indicare un codice elencato da --regions, per esempio DE-BY, oppure none.</translation>
     </message>
     <message>
-        <source>warning: %1; days outside those years are counted without them.</source>
-        <translation>avviso: %1; i giorni fuori da quegli anni sono contati senza di essi.</translation>
-    </message>
-    <message>
         <source>%1 is not a date: %2 is a %3, not a %4.</source>
         <translation>%1 non è una data: il %2 è %3, non %4.</translation>
     </message>
@@ -650,10 +646,6 @@
     <message>
         <source>%1 needs a region, not none.</source>
         <translation>%1 richiede una regione, non none.</translation>
-    </message>
-    <message>
-        <source>warning: %1; they are counted as the rules give them.</source>
-        <translation>avviso: %1; sono contati come li danno le regole.</translation>
     </message>
     <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; a single year A takes that year alone; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
@@ -749,6 +741,16 @@
     <message>
         <source>The subscription to %1 was removed.</source>
         <translation>L’abbonamento a %1 è stato rimosso.</translation>
+    </message>
+    <message>
+        <source>warning: public holidays of %1 are known for %2–%3 only; days outside those years are counted without them.</source>
+        <extracomment>%1 a region&apos;s code, %2–%3 the years of its data.</extracomment>
+        <translation>avviso: i giorni festivi di %1 sono noti solo per il periodo %2–%3; i giorni fuori da quegli anni sono contati senza di essi.</translation>
+    </message>
+    <message>
+        <source>warning: the public holidays of %1 after %2 are estimated, as the official list for those years is not published yet; they are counted as the rules give them.</source>
+        <extracomment>%1 a region&apos;s code, %2 the last year whose official list of holidays is known.</extracomment>
+        <translation>avviso: i giorni festivi di %1 dopo il %2 sono stimati, perché l’elenco ufficiale di quegli anni non è ancora pubblicato; sono contati come li danno le regole.</translation>
     </message>
 </context>
 <context>

@@ -554,10 +554,6 @@
         <translation>地域%1の祝日はありません。--regions が一覧表示するコード（DE-BY など）か none を指定してください。</translation>
     </message>
     <message>
-        <source>warning: %1; days outside those years are counted without them.</source>
-        <translation>警告：%1。その範囲外の年の日は祝日なしで数えます。</translation>
-    </message>
-    <message>
         <source>%1 is not a date: %2 is a %3, not a %4.</source>
         <translation>%1 は日付ではありません：%2 は%3で、%4ではありません。</translation>
     </message>
@@ -648,10 +644,6 @@
     <message>
         <source>%1 needs a region, not none.</source>
         <translation>%1 には none ではなく地域が必要です。</translation>
-    </message>
-    <message>
-        <source>warning: %1; they are counted as the rules give them.</source>
-        <translation>警告：%1。規則から求めた日で数えます。</translation>
     </message>
     <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; a single year A takes that year alone; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
@@ -747,6 +739,16 @@
     <message>
         <source>The subscription to %1 was removed.</source>
         <translation>%1 の購読を削除しました。</translation>
+    </message>
+    <message>
+        <source>warning: public holidays of %1 are known for %2–%3 only; days outside those years are counted without them.</source>
+        <extracomment>%1 a region&apos;s code, %2–%3 the years of its data.</extracomment>
+        <translation>警告：%1の祝日は%2～%3年の分しかわかりません。その範囲外の年の日は祝日なしで数えます。</translation>
+    </message>
+    <message>
+        <source>warning: the public holidays of %1 after %2 are estimated, as the official list for those years is not published yet; they are counted as the rules give them.</source>
+        <extracomment>%1 a region&apos;s code, %2 the last year whose official list of holidays is known.</extracomment>
+        <translation>警告：%1 の %2 年より後の祝日は推定です（その年の公式の一覧はまだ公表されていません）。規則から求めた日で数えます。</translation>
     </message>
 </context>
 <context>

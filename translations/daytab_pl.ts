@@ -558,10 +558,6 @@
         <translation>Brak dni ustawowo wolnych dla regionu %1; podaj kod z listy --regions, np. DE-BY, albo none.</translation>
     </message>
     <message>
-        <source>warning: %1; days outside those years are counted without them.</source>
-        <translation>ostrzeżenie: %1; dni spoza tych lat są liczone bez nich.</translation>
-    </message>
-    <message>
         <source>%1 is not a date: %2 is a %3, not a %4.</source>
         <translation>%1 nie jest datą: %2 to %3, nie %4.</translation>
     </message>
@@ -652,10 +648,6 @@
     <message>
         <source>%1 needs a region, not none.</source>
         <translation>%1 wymaga regionu, nie none.</translation>
-    </message>
-    <message>
-        <source>warning: %1; they are counted as the rules give them.</source>
-        <translation>ostrzeżenie: %1; są liczone tak, jak wynikają z reguł.</translation>
     </message>
     <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; a single year A takes that year alone; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
@@ -751,6 +743,16 @@
     <message>
         <source>The subscription to %1 was removed.</source>
         <translation>Subskrypcja %1 została usunięta.</translation>
+    </message>
+    <message>
+        <source>warning: public holidays of %1 are known for %2–%3 only; days outside those years are counted without them.</source>
+        <extracomment>%1 a region&apos;s code, %2–%3 the years of its data.</extracomment>
+        <translation>ostrzeżenie: dni ustawowo wolne dla %1 są znane tylko w latach %2–%3; dni spoza tych lat są liczone bez nich.</translation>
+    </message>
+    <message>
+        <source>warning: the public holidays of %1 after %2 are estimated, as the official list for those years is not published yet; they are counted as the rules give them.</source>
+        <extracomment>%1 a region&apos;s code, %2 the last year whose official list of holidays is known.</extracomment>
+        <translation>ostrzeżenie: dni ustawowo wolne regionu %1 po %2 roku są szacowane, bo urzędowa lista na te lata nie została jeszcze opublikowana; są liczone tak, jak wynikają z reguł.</translation>
     </message>
 </context>
 <context>
@@ -1430,20 +1432,20 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>No holiday lies before %1.</source>
-        <translation>Przed %1 nie ma żadnego dnia świątecznego.</translation>
+        <translation>Przed dniem %1 nie ma żadnego dnia świątecznego.</translation>
     </message>
     <message>
         <source>Remove the holiday before %1?</source>
         <extracomment>The one holiday that lies before the date %1: the question whether to remove it.</extracomment>
-        <translation>Usunąć dzień świąteczny sprzed %1?</translation>
+        <translation>Usunąć dzień świąteczny przed dniem %1?</translation>
     </message>
     <message numerus="yes">
         <source>Remove the %Ln holidays before %1?</source>
         <extracomment>%Ln holidays lie before the date %1: the question whether to remove them.</extracomment>
         <translation>
-            <numerusform>Usunąć %Ln dzień świąteczny sprzed %1?</numerusform>
-            <numerusform>Usunąć %Ln dni świąteczne sprzed %1?</numerusform>
-            <numerusform>Usunąć %Ln dni świątecznych sprzed %1?</numerusform>
+            <numerusform>Usunąć %Ln dzień świąteczny przed dniem %1?</numerusform>
+            <numerusform>Usunąć %Ln dni świąteczne przed dniem %1?</numerusform>
+            <numerusform>Usunąć %Ln dni świątecznych przed dniem %1?</numerusform>
         </translation>
     </message>
     <message>

@@ -556,10 +556,6 @@
         <translation>Não há feriados para a região %1; informe um código listado por --regions, como DE-BY, ou none.</translation>
     </message>
     <message>
-        <source>warning: %1; days outside those years are counted without them.</source>
-        <translation>aviso: %1; os dias fora desses anos são contados sem eles.</translation>
-    </message>
-    <message>
         <source>%1 is not a date: %2 is a %3, not a %4.</source>
         <translation>%1 não é uma data: %2 é %3, não %4.</translation>
     </message>
@@ -650,10 +646,6 @@
     <message>
         <source>%1 needs a region, not none.</source>
         <translation>%1 precisa de uma região, não de none.</translation>
-    </message>
-    <message>
-        <source>warning: %1; they are counted as the rules give them.</source>
-        <translation>aviso: %1; eles são contados como as regras os dão.</translation>
     </message>
     <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; a single year A takes that year alone; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
@@ -749,6 +741,16 @@
     <message>
         <source>The subscription to %1 was removed.</source>
         <translation>A assinatura de %1 foi removida.</translation>
+    </message>
+    <message>
+        <source>warning: public holidays of %1 are known for %2–%3 only; days outside those years are counted without them.</source>
+        <extracomment>%1 a region&apos;s code, %2–%3 the years of its data.</extracomment>
+        <translation>aviso: os feriados de %1 só são conhecidos para %2–%3; os dias fora desses anos são contados sem eles.</translation>
+    </message>
+    <message>
+        <source>warning: the public holidays of %1 after %2 are estimated, as the official list for those years is not published yet; they are counted as the rules give them.</source>
+        <extracomment>%1 a region&apos;s code, %2 the last year whose official list of holidays is known.</extracomment>
+        <translation>aviso: os feriados de %1 depois de %2 são estimados, pois a lista oficial desses anos ainda não foi publicada; eles são contados como as regras os dão.</translation>
     </message>
 </context>
 <context>

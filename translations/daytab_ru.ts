@@ -558,10 +558,6 @@
         <translation>Для региона %1 нет государственных праздников; укажите код из списка --regions, например DE-BY, или none.</translation>
     </message>
     <message>
-        <source>warning: %1; days outside those years are counted without them.</source>
-        <translation>предупреждение: %1; дни за пределами этих лет считаются без них.</translation>
-    </message>
-    <message>
         <source>%1 is not a date: %2 is a %3, not a %4.</source>
         <translation>%1 — не дата: %2 — это %3, а не %4.</translation>
     </message>
@@ -652,10 +648,6 @@
     <message>
         <source>%1 needs a region, not none.</source>
         <translation>%1 требует региона, а не none.</translation>
-    </message>
-    <message>
-        <source>warning: %1; they are counted as the rules give them.</source>
-        <translation>предупреждение: %1; они считаются так, как их дают правила.</translation>
     </message>
     <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; a single year A takes that year alone; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
@@ -751,6 +743,16 @@
     <message>
         <source>The subscription to %1 was removed.</source>
         <translation>Подписка на %1 отменена.</translation>
+    </message>
+    <message>
+        <source>warning: public holidays of %1 are known for %2–%3 only; days outside those years are counted without them.</source>
+        <extracomment>%1 a region&apos;s code, %2–%3 the years of its data.</extracomment>
+        <translation>предупреждение: государственные праздники %1 известны только за %2–%3 гг.; дни за пределами этих лет считаются без них.</translation>
+    </message>
+    <message>
+        <source>warning: the public holidays of %1 after %2 are estimated, as the official list for those years is not published yet; they are counted as the rules give them.</source>
+        <extracomment>%1 a region&apos;s code, %2 the last year whose official list of holidays is known.</extracomment>
+        <translation>предупреждение: государственные праздники региона %1 после %2 года расчётные, так как официальный список на эти годы ещё не опубликован; они считаются так, как их дают правила.</translation>
     </message>
 </context>
 <context>
@@ -1441,9 +1443,9 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Remove the %Ln holidays before %1?</source>
         <extracomment>%Ln holidays lie before the date %1: the question whether to remove them.</extracomment>
         <translation>
-            <numerusform>Удалить %Ln праздник до %1?</numerusform>
-            <numerusform>Удалить %Ln праздника до %1?</numerusform>
-            <numerusform>Удалить %Ln праздников до %1?</numerusform>
+            <numerusform>Удалить %Ln праздник, предшествующий %1?</numerusform>
+            <numerusform>Удалить %Ln праздника, предшествующих %1?</numerusform>
+            <numerusform>Удалить %Ln праздников, предшествующих %1?</numerusform>
         </translation>
     </message>
     <message>

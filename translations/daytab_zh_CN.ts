@@ -554,10 +554,6 @@
         <translation>没有地区 %1 的公共假日；请给出 --regions 列出的代码（例如 DE-BY）或 none。</translation>
     </message>
     <message>
-        <source>warning: %1; days outside those years are counted without them.</source>
-        <translation>警告：%1；这些年份之外的日期按没有公共假日计算。</translation>
-    </message>
-    <message>
         <source>%1 is not a date: %2 is a %3, not a %4.</source>
         <translation>%1 不是日期：%2 是%3，不是%4。</translation>
     </message>
@@ -648,10 +644,6 @@
     <message>
         <source>%1 needs a region, not none.</source>
         <translation>%1 需要一个地区，不能是 none。</translation>
-    </message>
-    <message>
-        <source>warning: %1; they are counted as the rules give them.</source>
-        <translation>警告：%1；这些假日按规则推算计入。</translation>
     </message>
     <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; a single year A takes that year alone; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
@@ -747,6 +739,16 @@
     <message>
         <source>The subscription to %1 was removed.</source>
         <translation>已删除对 %1 的订阅。</translation>
+    </message>
+    <message>
+        <source>warning: public holidays of %1 are known for %2–%3 only; days outside those years are counted without them.</source>
+        <extracomment>%1 a region&apos;s code, %2–%3 the years of its data.</extracomment>
+        <translation>警告：%1 的公共假日仅有 %2–%3 年的数据；这些年份之外的日期按没有公共假日计算。</translation>
+    </message>
+    <message>
+        <source>warning: the public holidays of %1 after %2 are estimated, as the official list for those years is not published yet; they are counted as the rules give them.</source>
+        <extracomment>%1 a region&apos;s code, %2 the last year whose official list of holidays is known.</extracomment>
+        <translation>警告：%1 在 %2 年之后的公共假日为估算（这些年份的官方安排尚未公布）；这些假日按规则推算计入。</translation>
     </message>
 </context>
 <context>

@@ -299,7 +299,9 @@ void HolidayListDialog::removeBefore()
     if (!before)
         return;
     const int count = model_->countBefore(*before);
-    const QString date = Isolated(QLocale().toString(ToQDate(*before), QLocale::LongFormat));
+    // The short numeric date: it stands in any sentence as it is, where a
+    // long date would need the case the sentence gives it.
+    const QString date = Isolated(ShortDateText(*before));
     if (count == 0) {
         ShowMessageBox(*this, QMessageBox::Information, ProgramName(), tr("No holiday lies before %1.").arg(date));
         return;
