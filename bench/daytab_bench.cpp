@@ -3,7 +3,7 @@
 // file.  The window benchmarks use the real F_Calendar on the offscreen
 // platform unless QT_QPA_PLATFORM says otherwise.
 #include "calendar.h"
-#include "calendar_file.h"
+#include "settings_file.h"
 #include "date_text.h"
 #include "f_calendar.h"
 #include "region_data.h"
@@ -411,7 +411,7 @@ void DrawMonthAndPaint(benchmark::State& bench)
 }
 BENCHMARK(DrawMonthAndPaint)->Unit(benchmark::kMicrosecond);
 
-// --- The data file --------------------------------------------------------------
+// --- The settings file --------------------------------------------------------------
 
 // The weekend days and a full list of holidays, every third day from 2024.
 void SetFullHolidayList(CalendarState& state)
@@ -432,7 +432,7 @@ void SaveCalendarFull(benchmark::State& bench)
         return;
     }
     for (auto _ : bench)
-        if (SaveCalendar(state, CalendarFileFolders{dir.path(), {}})) {
+        if (SaveCalendar(state, SettingsFileFolders{dir.path(), {}})) {
             bench.SkipWithError("SaveCalendar failed");
             break;
         }
@@ -444,14 +444,14 @@ void LoadCalendarFull(benchmark::State& bench)
     QTemporaryDir dir;
     CalendarState saved;
     SetFullHolidayList(saved);
-    if (!dir.isValid() || SaveCalendar(saved, CalendarFileFolders{dir.path(), {}})) {
+    if (!dir.isValid() || SaveCalendar(saved, SettingsFileFolders{dir.path(), {}})) {
         bench.SkipWithError("cannot write the file to read");
         return;
     }
     CalendarState state;
     SetStartupDefaults(state, saved.CurrentMonth);
     for (auto _ : bench)
-        if (LoadCalendar(state, CalendarFileFolders{dir.path(), {}})) {
+        if (LoadCalendar(state, SettingsFileFolders{dir.path(), {}})) {
             bench.SkipWithError("LoadCalendar failed");
             break;
         }

@@ -5,8 +5,8 @@
 #include "cli/shell_settings.h"
 #include "cli/working_date_commands.h"
 #include "ical/holiday_calendar.h"
-#include "storage/calendar_file.h"
-#include "storage/calendar_file_lock.h"
+#include "storage/settings_file.h"
+#include "storage/settings_file_lock.h"
 
 #include <optional>
 #include <ostream>

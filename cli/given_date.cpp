@@ -47,8 +47,7 @@ std::optional<QString> DateProblem(const GivenDate& given, QStringView text)
     if (given.date.isNull()) {
         const QLocale locale;
         if (const std::optional<OtherWeekday> other = LongDateWithOtherWeekday(text.toString(), locale)) {
-            // Qt numbers weekdays from Monday, the calendar from Sunday.
-            const auto name = [&](int weekday) { return Isolated(locale.dayName((weekday + 5) % 7 + 1)); };
+            const auto name = [&](int weekday) { return Isolated(LocaleWeekdayName(weekday, QLocale::LongFormat, locale)); };
             return CommandLine::tr("%1 is not a date: %2 is a %3, not a %4.")
                 .arg(Quoted(text), Isolated(ShortDateText(other->date, locale)), name(other->date.weekday()),
                      name(other->namedWeekday));

@@ -35,6 +35,6 @@ GivenDate ReadGivenDate(std::string_view text, const QLocale& locale);
 GivenDate ReadGivenDate(const QString& text, const QLocale& locale);
 
 // Why a given date has no answer, or nothing when it has one.
-std::optional<QString> DateProblem(const GivenDate& given, QStringView text);
+[[nodiscard]] std::optional<QString> DateProblem(const GivenDate& given, QStringView text);
 
 } // namespace daytab

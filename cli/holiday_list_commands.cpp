@@ -6,7 +6,7 @@
 #include "cli/shell_settings.h"
 #include "cli/working_date_commands.h"
 #include "model/calendar.h"
-#include "storage/calendar_file_lock.h"
+#include "storage/settings_file_lock.h"
 
 #include <ostream>
 

@@ -5,7 +5,7 @@
 #include "cli/shell_output.h"
 #include "cli/shell_settings.h"
 #include "regions/region_data.h"
-#include "storage/calendar_file.h"
+#include "storage/settings_file.h"
 #include "text/message_text.h"
 #include "text/number_text.h"
 

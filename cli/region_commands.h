@@ -19,12 +19,12 @@ namespace daytab {
 // The value of --region or --set-region: the calendar of a known code (any
 // letter case) with the days of `choices`, no region for "none", else the
 // message why not.
-std::variant<RegionCalendar, QString> ReadRegionArgument(const QString& text, RegionDayChoices choices = {});
+[[nodiscard]] std::variant<RegionCalendar, QString> ReadRegionArgument(const QString& text, RegionDayChoices choices = {});
 
 // The warning for answers that lie outside the region's years or in its
 // estimated years, or nothing when every day given lies within its official
 // years (or there is no region).
-std::optional<QString> RegionYearsWarning(const RegionCalendar& region, std::span<const CalendarDate> days);
+[[nodiscard]] std::optional<QString> RegionYearsWarning(const RegionCalendar& region, std::span<const CalendarDate> days);
 
 // The region's public holidays in the years of `span` (all: the years with
 // data) as --list and --export give them: each name followed by the code in

@@ -2,6 +2,7 @@
 
 #include "text/iso_date.h"
 #include "text/message_text.h"
+#include "text/weekday_names.h"
 
 #include <ostream>
 
@@ -31,12 +32,10 @@ QString Escaped(QStringView text, bool keepLineEnds)
 
 void WriteHoliday(std::ostream& out, const Holiday& holiday)
 {
-    static const char* const kWeekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                            "Thursday", "Friday", "Saturday"};
     char date[kIsoDateLength];
     WriteIsoDate(holiday.date, date);
     out.write(date, kIsoDateLength);
-    out << '\t' << kWeekdays[holiday.date.weekday() - 1] << '\t'
+    out << '\t' << EnglishWeekdayName(holiday.date.weekday()) << '\t'
         << Escaped(QString::fromStdString(holiday.name)).toUtf8().constData() << '\n';
 }
 

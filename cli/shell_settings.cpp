@@ -3,7 +3,7 @@
 #include "cli/given_date.h"
 #include "cli/shell_output.h"
 #include "model/calendar.h"
-#include "storage/calendar_file.h"
+#include "storage/settings_file.h"
 #include "text/date_text.h"
 #include "text/message_text.h"
 
@@ -18,10 +18,10 @@ std::variant<CalendarState, QString> ReadSettingsState(const QString& settingsFi
     SetStartupDefaults(state, FromQDate(QDate::currentDate()));
     QString path = settingsFile;
     if (path.isEmpty())
-        path = CalendarFileToRead(ProgramCalendarFileFolders());
+        path = SettingsFileToRead(ProgramSettingsFileFolders());
     // Only nothing at all is no file: a link that leads nowhere, a folder or
     // a file that cannot be read is reported as the window's Read reports it.
-    if ((settingsFile.isEmpty() || mayBeNew) && (path.isEmpty() || CalendarFileIsMissing(path))) {
+    if ((settingsFile.isEmpty() || mayBeNew) && (path.isEmpty() || SettingsFileIsMissing(path))) {
         Say(err, noFileNote.arg(Quoted(path)));
         return state;
     }
@@ -46,14 +46,14 @@ std::optional<SettingsToChange> ReadSettingsToChange(const Request& request, con
 {
     SettingsToChange settings;
     const QString& settingsFile = request.settingsFile;
-    const QString target = settingsFile.isEmpty() ? CalendarFileToSave(ProgramCalendarFileFolders()) : settingsFile;
+    const QString target = settingsFile.isEmpty() ? SettingsFileToSave(ProgramSettingsFileFolders()) : settingsFile;
     if (!target.isEmpty()) {
-        std::variant<CalendarFileLock, QString> taken = CalendarFileLock::Take(target);
+        std::variant<SettingsFileLock, QString> taken = SettingsFileLock::Take(target);
         if (const auto* problem = std::get_if<QString>(&taken)) {
             Say(streams.err, *problem);
             return std::nullopt;
         }
-        settings.lock.emplace(std::move(std::get<CalendarFileLock>(taken)));
+        settings.lock.emplace(std::move(std::get<SettingsFileLock>(taken)));
     }
     std::variant<CalendarState, QString> read =
         ReadSettingsState(settingsFile, true, StartingWithDefaultsNote(), streams.err);
@@ -109,7 +109,7 @@ QString NoSettingsFileNote(const Request& request)
 bool SaveSettingsState(const CalendarState& state, const Request& request, const Streams& streams)
 {
     const std::optional<QString> problem = request.settingsFile.isEmpty()
-                                               ? SaveCalendar(state, ProgramCalendarFileFolders())
+                                               ? SaveCalendar(state, ProgramSettingsFileFolders())
                                                : SaveCalendarSettings(CalendarSettingsOf(state), request.settingsFile);
     if (problem)
         Say(streams.err, *problem);

@@ -2,7 +2,7 @@
 
 #include "cli/request.h"
 #include "model/calendar_state.h"
-#include "storage/calendar_file_lock.h"
+#include "storage/settings_file_lock.h"
 
 #include <QString>
 
@@ -14,11 +14,11 @@ namespace daytab {
 
 // The settings of the file the window's Read reads (or of `settingsFile`)
 // in a state, or the message why the file cannot be read.  No file at all
-// (CalendarFileIsMissing) gives the start-up settings, and `noFileNote` (with
+// (SettingsFileIsMissing) gives the start-up settings, and `noFileNote` (with
 // %1 for the file) on `err`; so does a missing `settingsFile` when
 // `mayBeNew`.
 // A file read without some of its names is read, and says so on `err`.
-std::variant<CalendarState, QString> ReadSettingsState(const QString& settingsFile, bool mayBeNew,
+[[nodiscard]] std::variant<CalendarState, QString> ReadSettingsState(const QString& settingsFile, bool mayBeNew,
                                                        const QString& noFileNote, std::ostream& err);
 // The region a command counts with: the one --region names, else the
 // settings' own.
@@ -40,13 +40,13 @@ QString NoSettingsFileNote(const Request& request);
 // the write; held until the value goes.  A file not there yet gives the
 // start-up settings, with StartingWithDefaultsNote on standard error.
 struct SettingsToChange {
-    std::optional<CalendarFileLock> lock;   // none when there is nowhere to save
+    std::optional<SettingsFileLock> lock;   // none when there is nowhere to save
     CalendarState state;
 };
 
 // The settings to change; none when they or the lock cannot be had, which
 // is said on standard error (the exit status is then 1).
-std::optional<SettingsToChange> ReadSettingsToChange(const Request& request, const Streams& streams);
+[[nodiscard]] std::optional<SettingsToChange> ReadSettingsToChange(const Request& request, const Streams& streams);
 
 // A command that changes the settings for one date (--remove-before,
 // --work, --no-work): the date of request.dates.front() and the settings
@@ -56,7 +56,7 @@ struct DateToChange {
     CalendarDate date;
     SettingsToChange settings;
 };
-std::variant<DateToChange, int> ReadDateToChange(const Request& request, const Streams& streams);
+[[nodiscard]] std::variant<DateToChange, int> ReadDateToChange(const Request& request, const Streams& streams);
 
 // Saves the state to request.settingsFile, or when it is empty to the file
 // the window's Save writes.  Returns whether it was saved; when not, the

@@ -8,7 +8,7 @@
 #include "model/working_calendar.h"
 #include "net/subscription_refresh.h"
 #include "net/subscription_store.h"
-#include "storage/calendar_file_lock.h"
+#include "storage/settings_file_lock.h"
 #include "storage/subscriptions_section.h"
 
 #include <QDate>

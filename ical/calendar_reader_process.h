@@ -20,7 +20,7 @@ void SetCalendarReaderProgram(const QString& path);
 QString CalendarReaderProgram();
 
 // ReadHolidayCalendarApart with other limits than the reader's own.
-HolidayCalendarContent ReadHolidayCalendarApartLimited(QByteArrayView bytes, YearSpan span,
+[[nodiscard]] HolidayCalendarContent ReadHolidayCalendarApartLimited(QByteArrayView bytes, YearSpan span,
                                                        const HolidayCalendarProgress& progress,
                                                        const CalendarReaderLimits& limits);
 

@@ -59,7 +59,7 @@ struct CalendarReaderRequest {
 QByteArray FormatReaderRequest(QByteArrayView file, YearSpan span, const CalendarReaderLimits& limits);
 
 // The request in `bytes`, all of it; nothing when it is not one.
-std::optional<CalendarReaderRequest> ParseReaderRequest(QByteArrayView bytes);
+[[nodiscard]] std::optional<CalendarReaderRequest> ParseReaderRequest(QByteArrayView bytes);
 
 QByteArray FormatReaderProgress(std::int64_t done, std::int64_t total);
 QByteArray FormatReaderAnswer(const HolidayCalendarContent& content);

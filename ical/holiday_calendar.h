@@ -154,7 +154,7 @@ using HolidayCalendarPlace = std::function<void(const QString& event, const char
 // date of the file is checked for being a real day.  Never blocks for long:
 // the size is bounded, and so are the nesting of components and the work of
 // expanding repeats and time-zone changes.
-HolidayCalendarContent ReadHolidayCalendar(QByteArrayView bytes, YearSpan span,
+[[nodiscard]] HolidayCalendarContent ReadHolidayCalendar(QByteArrayView bytes, YearSpan span,
                                            const HolidayCalendarProgress& progress = {},
                                            const HolidayCalendarPlace& place = {});
 
@@ -163,7 +163,7 @@ HolidayCalendarContent ReadHolidayCalendar(QByteArrayView bytes, YearSpan span,
 // much memory, ends the reader and not the program: the problem then says
 // so, with the rule it stopped on.  Progress as ReadHolidayCalendar's; when
 // `progress` returns false the reader is killed at once.
-HolidayCalendarContent ReadHolidayCalendarApart(QByteArrayView bytes, YearSpan span,
+[[nodiscard]] HolidayCalendarContent ReadHolidayCalendarApart(QByteArrayView bytes, YearSpan span,
                                                 const HolidayCalendarProgress& progress = {});
 
 // How an import reads a file's bytes: ReadHolidayCalendarApart, or a
@@ -176,7 +176,7 @@ using HolidayCalendarReader =
 QString DescribeHolidayCalendarProblem(const HolidayCalendarProblem& problem);
 
 // The outcome of an import.
-struct HolidayImport {
+struct [[nodiscard]] HolidayImport {
     bool changed = false;        // the holiday list was changed
     bool refused = false;        // the file was refused: nothing was added
     QString message;             // the summary, or why nothing was added
@@ -302,7 +302,7 @@ HolidayImport ImportHolidayCalendar(CalendarState& state, const QString& path, Y
 // dates of the file at `path` for `span`, or the message that names the file
 // and why it gives none to import (it cannot be read, is refused, or has no
 // whole-day date in the span).
-std::variant<HolidayCalendarDates, QString> ReadHolidayCalendarFile(const QString& path, YearSpan span,
+[[nodiscard]] std::variant<HolidayCalendarDates, QString> ReadHolidayCalendarFile(const QString& path, YearSpan span,
                                                                     const HolidayCalendarReader& reader =
                                                                         ReadHolidayCalendarApart);
 
@@ -333,7 +333,7 @@ QByteArray FormatHolidayCalendar(const CalendarState& state, const QDateTime& st
 // Writes FormatHolidayCalendar(state, now, more) to `path`, old file or new
 // one, never a part.  Returns nothing on success, else a message that names
 // the file and the problem.
-std::optional<QString> ExportHolidayCalendar(const CalendarState& state, const QString& path,
+[[nodiscard]] std::optional<QString> ExportHolidayCalendar(const CalendarState& state, const QString& path,
                                              const QDateTime& now = QDateTime::currentDateTimeUtc(),
                                              const ExportedDays& more = {});
 

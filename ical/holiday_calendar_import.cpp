@@ -438,8 +438,9 @@ HolidayImport ApplyHolidayImportPlan(CalendarState& state, const HolidayImportPl
     assert(plan.added.size() <= static_cast<std::size_t>(HolidayRoom(state)));
     assert(plan.addedWorking.size() <= static_cast<std::size_t>(WorkingDateRoom(state)));
     // A listed date keeps its own name; one without a name takes the file's.
+    // The plan names listed dates only, so none is refused.
     for (const Holiday& named : plan.named)
-        SetHolidayName(state, named.date, named.name);
+        static_cast<void>(SetHolidayName(state, named.date, named.name));
     for (const Holiday& added : plan.added)
         AddHoliday(state, added.date, added.name);
     std::vector<CalendarDate> addedWorking;

@@ -26,7 +26,7 @@ struct PropertyFault {
 // dropped, or after one with a parameter it could not read.  A property of
 // the file that libical dropped without a word is one too.  Faults that do
 // not matter are passed over.
-std::optional<PropertyFault> FindFault(icalcomponent* component, const FileComponent* lines,
+[[nodiscard]] std::optional<PropertyFault> FindFault(icalcomponent* component, const FileComponent* lines,
                                        bool (*matters)(const std::string&));
 
 // The line of libical's property `p` of `component`: the file's property of

@@ -39,7 +39,7 @@ struct SubscriptionCopy {
 // default ReadHolidayCalendarApart, out of process), for `span`.  A body that does not end with the
 // calendar's END:VCALENDAR was cut off and is refused, and so is one that
 // gives more than kSubscriptionDayLimit days; the message says why.
-std::variant<SubscriptionCopy, QString> ReadSubscriptionCopy(QByteArrayView body, YearSpan span,
+[[nodiscard]] std::variant<SubscriptionCopy, QString> ReadSubscriptionCopy(QByteArrayView body, YearSpan span,
                                                              const HolidayCalendarProgress& progress = {},
                                                              const HolidayCalendarReader& reader =
                                                                  ReadHolidayCalendarApart);

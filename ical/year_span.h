@@ -35,6 +35,6 @@ YearSpan WindowYearSpan(CalendarDate shown);
 // Reads "A-B" (two years from 1 to 9999, A <= B, blanks around either
 // allowed) as a span, "A" alone as the span of that one year, and "all" as
 // kAllYears; nothing for any other text.
-std::optional<YearSpan> ParseYearSpan(const QString& text);
+[[nodiscard]] std::optional<YearSpan> ParseYearSpan(const QString& text);
 
 } // namespace daytab

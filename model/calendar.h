@@ -38,7 +38,7 @@ void AddHoliday(CalendarState& state, CalendarDate d, std::string name = {});
 void RemoveHoliday(CalendarState& state, CalendarDate d);
 // Gives the listed date d the name (empty: none).  Returns false, changing
 // nothing, when d is not listed.
-bool SetHolidayName(CalendarState& state, CalendarDate d, std::string name);
+[[nodiscard]] bool SetHolidayName(CalendarState& state, CalendarDate d, std::string name);
 // How many listed holidays lie before d.
 int CountHolidaysBefore(const CalendarState& state, CalendarDate d);
 // Removes every holiday before d and returns how many there were.

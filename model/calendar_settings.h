@@ -10,7 +10,7 @@
 
 namespace daytab {
 
-// The settings the data file carries, as Read returns them and Save writes
+// The settings the settings file carries, as Read returns them and Save writes
 // them: the weekend days, the holiday list with the holidays' names, the
 // region, the working dates and the subscriptions.
 struct CalendarSettings {

@@ -7,7 +7,7 @@
 
 namespace daytab {
 
-// Save's view of a data file that another Save or another program changed:
+// Save's view of a settings file that another Save or another program changed:
 // three sets of settings, each in the window's form (see NormalizedSettings).
 //   base    what the window last read or wrote (the defaults before that);
 //   window  what the window shows now;

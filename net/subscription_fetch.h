@@ -20,7 +20,7 @@ namespace daytab {
 
 // The address a subscription is fetched from: an http or https address as
 // given, webcal:// read as https://; nothing for any other text.
-std::optional<QUrl> SubscriptionUrl(const QString& address);
+[[nodiscard]] std::optional<QUrl> SubscriptionUrl(const QString& address);
 
 // The most bytes a body may have, as for a calendar file, and the most
 // redirects followed.
@@ -39,7 +39,7 @@ struct FetchRequest {
     std::chrono::milliseconds total{120000};
 };
 
-struct FetchResult {
+struct [[nodiscard]] FetchResult {
     enum class Outcome {
         Fetched,       // 200: a body
         NotModified,   // 304

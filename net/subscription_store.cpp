@@ -1,8 +1,8 @@
 #include "subscription_store.h"
 
 #include "model/calendar.h"
-#include "storage/calendar_file.h"
-#include "storage/calendar_file_lock.h"
+#include "storage/settings_file.h"
+#include "storage/settings_file_lock.h"
 #include "text/date_text.h"
 
 #include <QDate>
@@ -13,7 +13,7 @@ StoredSubscriptions ChangeStoredSubscriptions(const QString& path,
                                               const std::function<void(std::vector<Subscription>&)>& change)
 {
     StoredSubscriptions stored;
-    std::variant<CalendarFileLock, QString> lock = CalendarFileLock::Take(path);
+    std::variant<SettingsFileLock, QString> lock = SettingsFileLock::Take(path);
     if (auto* problem = std::get_if<QString>(&lock)) {
         stored.problem = std::move(*problem);
         return stored;
@@ -21,7 +21,7 @@ StoredSubscriptions ChangeStoredSubscriptions(const QString& path,
     CalendarState defaults;
     SetStartupDefaults(defaults, FromQDate(QDate::currentDate()));
     CalendarSettings settings = CalendarSettingsOf(defaults);
-    if (!CalendarFileIsMissing(path)) {
+    if (!SettingsFileIsMissing(path)) {
         std::variant<CalendarSettings, QString> read = ReadCalendarSettings(path);
         if (auto* problem = std::get_if<QString>(&read)) {
             stored.problem = std::move(*problem);

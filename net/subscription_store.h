@@ -13,11 +13,11 @@ namespace daytab {
 
 // The subscriptions as the settings file at `path` holds them after
 // `change`: the file is read and written back under its lock
-// (CalendarFileLock), so that no other Save or command writes in between,
+// (SettingsFileLock), so that no other Save or command writes in between,
 // and nothing else of it changes.  A missing file starts from the start-up
 // settings.  Not written when `change` leaves the subscriptions as they
 // were.  `problem` says why the file could not be read or written.
-struct StoredSubscriptions {
+struct [[nodiscard]] StoredSubscriptions {
     std::vector<Subscription> subscriptions;
     std::optional<QString> problem;
 };

@@ -3,7 +3,7 @@
 # working-day arithmetic (its worst case, its growth with the count, and
 # 10,000 random answers side by side with numpy.busday_offset on the same
 # cases), the calculator's longest answer, the month grid and drawing, the
-# data file, the loading of one built-in region calendar and the answers
+# settings file, the loading of one built-in region calendar and the answers
 # with a region's holidays beside numpy's, the start-up of the window as a
 # user starts it against two yardsticks, and the
 # command line (one answer against an empty QtCore program, 100,000 dates

@@ -2,7 +2,7 @@
 # Builds the fuzz targets with clang++ in build-fuzz/ and runs each of them
 # for a bounded time, side by side, on a copy of its seed corpus in
 # fuzz/corpus/<target without _fuzzer>/:
-#   calendar_file_fuzzer   the data-file reader
+#   settings_file_fuzzer   the settings-file reader
 #   calculator_fuzzer      the working-day calculator
 #   ical_fuzzer            the calendar file importer (and libical under it),
 #                          through the reader process's request and answer
@@ -25,7 +25,7 @@ clang_version=14
 "$root/scripts/install-deps.sh" "${BUILD_PACKAGES[@]}" "clang-$clang_version" "libclang-rt-$clang_version-dev"
 build="$root/build-fuzz"
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-targets=(calendar_file_fuzzer calculator_fuzzer ical_fuzzer reader_answer_fuzzer)
+targets=(settings_file_fuzzer calculator_fuzzer ical_fuzzer reader_answer_fuzzer)
 
 cmake -S "$root" -B "$build" \
   -DCMAKE_CXX_COMPILER="clang++-$clang_version" \

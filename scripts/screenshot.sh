@@ -96,7 +96,7 @@ window_shown() {
 
 # shoot SCALE LOCALE OUTPUT: starts the program with Qt's scale factor SCALE
 # in the locale LOCALE (its language and its dates), from its own folder
-# (where it keeps its data file) on the X11 platform plugin, whatever the
+# (where it keeps its settings file) on the X11 platform plugin, whatever the
 # caller's environment asks for, and writes its window to OUTPUT.
 shoot() {
   local scale=$1 locale=$2 output=$3

@@ -1,7 +1,7 @@
 #include "calendar_save.h"
 
-#include "storage/calendar_file.h"
-#include "storage/calendar_file_lock.h"
+#include "storage/settings_file.h"
+#include "storage/settings_file_lock.h"
 #include "storage/safe_file.h"
 #include "storage/storage_messages.h"
 #include "text/message_text.h"
@@ -15,7 +15,7 @@ FileBeforeSave LookBeforeSave(const QString& path, const CalendarSettings& lastS
 {
     FileBeforeSave look;
     look.path = path;
-    if (CalendarFileIsMissing(path))
+    if (SettingsFileIsMissing(path))
         return look;
     bool missing = false;
     std::variant<CalendarSettings, QString> read = ReadCalendarSettings(path, FileMessageReader::Window, &missing);
@@ -27,7 +27,7 @@ FileBeforeSave LookBeforeSave(const QString& path, const CalendarSettings& lastS
         if (const std::optional<QString> target = DanglingLinkTarget(path)) {
             look.kind = FileBeforeSave::Kind::DanglingLink;
             look.target = *target;
-            look.problem = CalendarFile::tr("%1 is a symbolic link to %2, which is gone: there is no such file "
+            look.problem = SettingsFile::tr("%1 is a symbolic link to %2, which is gone: there is no such file "
                                             "any more.")
                                .arg(IsolatedPath(path), IsolatedPath(*target));
         }
@@ -46,18 +46,18 @@ FileBeforeSave LookBeforeSave(const QString& path, const CalendarSettings& lastS
 }
 
 SaveOutcome SaveLookingFirst(const CalendarState& state, const CalendarSettings& lastSeen,
-                             const CalendarFileFolders& folders, const SaveQuestion& ask,
-                             const CalendarFileLockTaker& take)
+                             const SettingsFileFolders& folders, const SaveQuestion& ask,
+                             const SettingsFileLockTaker& take)
 {
     const auto failed = [](QString problem) { return SaveOutcome{SaveOutcome::Kind::Failed, {}, std::move(problem)}; };
-    const QString path = CalendarFileToSave(folders);
+    const QString path = SettingsFileToSave(folders);
     if (path.isEmpty())
         return failed(NowhereToSave(folders));
     const CalendarSettings window = CalendarSettingsOf(state);
     std::optional<FileBeforeSave> asked;   // what the last answer was given to
     std::optional<SaveAnswer> answer;
     for (;;) {
-        std::variant<CalendarFileLock, QString> lock = take ? take(path) : CalendarFileLock::Take(path);
+        std::variant<SettingsFileLock, QString> lock = take ? take(path) : SettingsFileLock::Take(path);
         if (auto* problem = std::get_if<QString>(&lock)) {
             if (problem->isEmpty())
                 return {SaveOutcome::Kind::Cancelled, {}, {}};

@@ -3,8 +3,8 @@
 #include "model/calendar_settings.h"
 #include "model/calendar_state.h"
 #include "model/settings_merge.h"
-#include "storage/calendar_file.h"
-#include "storage/calendar_file_lock.h"
+#include "storage/settings_file.h"
+#include "storage/settings_file_lock.h"
 
 #include <QString>
 
@@ -15,7 +15,7 @@ namespace daytab {
 
 // Save that looks before it writes.  The window remembers the settings it
 // last read or wrote (`lastSeen`, the defaults before either).  Under the
-// data file's lock, Save reads the file first: when it is missing, or holds
+// settings file's lock, Save reads the file first: when it is missing, or holds
 // what the window last saw or what the window shows now, Save writes as it
 // always did.  Otherwise the file was saved earlier and never read, or
 // another program changed it since, and Save asks first.
@@ -50,20 +50,20 @@ FileBeforeSave LookBeforeSave(const QString& path, const CalendarSettings& lastS
 enum class SaveAnswer { Merge, Replace, Cancel };
 using SaveQuestion = std::function<SaveAnswer(const FileBeforeSave&)>;
 
-struct SaveOutcome {
+struct [[nodiscard]] SaveOutcome {
     enum class Kind { Saved, Cancelled, Failed };
     Kind kind = Kind::Failed;
     CalendarSettings written;   // Saved: what the file holds now
     QString problem;            // Failed: the message for the user
 };
 
-// Saves the window's settings `state` to CalendarFileToSave(folders).  The lock is held
+// Saves the window's settings `state` to SettingsFileToSave(folders).  The lock is held
 // from the look to the write, but not while `ask` waits for the user: once
 // answered, the file is locked and looked at again, and asked about anew
 // should it have changed once more meanwhile.  The lock is taken by `take`
-// (CalendarFileLock::Take when empty); a wait given up is Cancelled.
+// (SettingsFileLock::Take when empty); a wait given up is Cancelled.
 SaveOutcome SaveLookingFirst(const CalendarState& state, const CalendarSettings& lastSeen,
-                             const CalendarFileFolders& folders, const SaveQuestion& ask,
-                             const CalendarFileLockTaker& take = {});
+                             const SettingsFileFolders& folders, const SaveQuestion& ask,
+                             const SettingsFileLockTaker& take = {});
 
 } // namespace daytab

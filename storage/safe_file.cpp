@@ -54,7 +54,7 @@ QByteArray Native(const QString& path)
 QString Details(const QString& reason)
 {
     //: The system's own words for the cause of a failure, on a line of their own.
-    return QLatin1Char('\n') + CalendarFile::tr("Details: %1").arg(reason);
+    return QLatin1Char('\n') + SettingsFile::tr("Details: %1").arg(reason);
 }
 
 QString SystemReason(int error)
@@ -66,18 +66,18 @@ QString SystemReason(int error)
 
 QString FolderInTheWay()
 {
-    return CalendarFile::tr("A folder stands where the file should be. Rename or remove that folder, then try "
+    return SettingsFile::tr("A folder stands where the file should be. Rename or remove that folder, then try "
                             "again.");
 }
 
 QString NotAnOrdinaryFile(mode_t mode)
 {
     //: Goes into "This is not an ordinary file but %1."
-    const QString what = S_ISFIFO(mode)                      ? CalendarFile::tr("a named pipe (FIFO)")
-                         : S_ISCHR(mode) || S_ISBLK(mode)    ? CalendarFile::tr("a device")
-                         : S_ISSOCK(mode)                    ? CalendarFile::tr("a socket")
-                                                             : CalendarFile::tr("something other than a file");
-    return CalendarFile::tr("This is not an ordinary file but %1. Only ordinary files are read or written; remove "
+    const QString what = S_ISFIFO(mode)                      ? SettingsFile::tr("a named pipe (FIFO)")
+                         : S_ISCHR(mode) || S_ISBLK(mode)    ? SettingsFile::tr("a device")
+                         : S_ISSOCK(mode)                    ? SettingsFile::tr("a socket")
+                                                             : SettingsFile::tr("something other than a file");
+    return SettingsFile::tr("This is not an ordinary file but %1. Only ordinary files are read or written; remove "
                             "it, then try again.")
         .arg(what);
 }
@@ -87,12 +87,12 @@ QString OwnerName(uid_t uid)
     if (const passwd* user = getpwuid(uid))
         return QString::fromLocal8Bit(user->pw_name);
     //: Names a user who has no name on this system, by the user's number.
-    return CalendarFile::tr("user number %1").arg(uid);
+    return SettingsFile::tr("user number %1").arg(uid);
 }
 
 QString ForeignLink(uid_t owner)
 {
-    return CalendarFile::tr("This is a symbolic link that belongs to another user (%1). Links are followed only "
+    return SettingsFile::tr("This is a symbolic link that belongs to another user (%1). Links are followed only "
                             "when they are your own or the system's, so the file it leads to was neither read nor "
                             "changed. Remove the link if you did not make it, then try again.")
         .arg(Isolated(OwnerName(owner)));
@@ -100,7 +100,7 @@ QString ForeignLink(uid_t owner)
 
 QString DanglingLink(const QString& target)
 {
-    return CalendarFile::tr("This is a symbolic link to \"%1\", and there is no such file. A link is never "
+    return SettingsFile::tr("This is a symbolic link to \"%1\", and there is no such file. A link is never "
                             "followed to create a file, so nothing was created. Create that file or remove the "
                             "link, then try again.")
         .arg(IsolatedPath(target));
@@ -108,46 +108,46 @@ QString DanglingLink(const QString& target)
 
 QString LinkLoop()
 {
-    return CalendarFile::tr("This is a symbolic link that never reaches a file: its links lead round in a circle "
+    return SettingsFile::tr("This is a symbolic link that never reaches a file: its links lead round in a circle "
                             "or through too many others. Correct or remove the link, then try again.");
 }
 
 QString Unreachable(int error)
 {
-    return CalendarFile::tr("The file cannot be reached.") + SystemReason(error);
+    return SettingsFile::tr("The file cannot be reached.") + SystemReason(error);
 }
 
 QString NotReadable()
 {
-    return CalendarFile::tr("You are not allowed to read this file. Give yourself read permission for it (or ask "
+    return SettingsFile::tr("You are not allowed to read this file. Give yourself read permission for it (or ask "
                             "whoever looks after this computer to), then try again.");
 }
 
 QString WriteProtected(int error)
 {
-    return CalendarFile::tr("The file is write-protected and was not changed. Remove the write protection, then "
+    return SettingsFile::tr("The file is write-protected and was not changed. Remove the write protection, then "
                             "try again.") +
            SystemReason(error);
 }
 
 QString Missing()
 {
-    return CalendarFile::tr("There is no such file.");
+    return SettingsFile::tr("There is no such file.");
 }
 
 QString CannotOpen(int error)
 {
-    return CalendarFile::tr("The file could not be opened.") + SystemReason(error);
+    return SettingsFile::tr("The file could not be opened.") + SystemReason(error);
 }
 
 QString ReadFailed(int error)
 {
-    return CalendarFile::tr("The file could not be read to its end.") + SystemReason(error);
+    return SettingsFile::tr("The file could not be read to its end.") + SystemReason(error);
 }
 
 QString Replaced()
 {
-    return CalendarFile::tr("The file was replaced by another one while it was being read or written, so it was "
+    return SettingsFile::tr("The file was replaced by another one while it was being read or written, so it was "
                             "left alone. Try again.");
 }
 
@@ -157,20 +157,20 @@ enum class Kept { OldContent, Nothing };
 QString WriteFailure(const QString& step, Kept kept, const QString& reason)
 {
     const QString outcome = kept == Kept::OldContent
-                                ? CalendarFile::tr("Nothing was changed: the file still holds what it held before.")
-                                : CalendarFile::tr("Putting the old content back failed as well, so the file may "
+                                ? SettingsFile::tr("Nothing was changed: the file still holds what it held before.")
+                                : SettingsFile::tr("Putting the old content back failed as well, so the file may "
                                                    "now be incomplete; write it again once the problem is solved.");
     return JoinSentences(step, outcome) + Details(reason);
 }
 
 QString WriteStepFailed()
 {
-    return CalendarFile::tr("The new content could not be written.");
+    return SettingsFile::tr("The new content could not be written.");
 }
 
 QString SyncStepFailed()
 {
-    return CalendarFile::tr("The disk did not confirm that the new content is stored.");
+    return SettingsFile::tr("The disk did not confirm that the new content is stored.");
 }
 
 // --- System calls that are checked ------------------------------------------
@@ -238,7 +238,7 @@ private:
 
 QString ForeignFolderLink(const QString& link, uid_t owner)
 {
-    return CalendarFile::tr("\"%1\" on the way to the file is a symbolic link that belongs to another user (%2). "
+    return SettingsFile::tr("\"%1\" on the way to the file is a symbolic link that belongs to another user (%2). "
                             "Links are followed only when they are your own or the system's, so it was not "
                             "followed and nothing was read or changed. Remove the link if you did not make it, "
                             "then try again.")
@@ -247,7 +247,7 @@ QString ForeignFolderLink(const QString& link, uid_t owner)
 
 QString FolderMissing(const QString& folder)
 {
-    return CalendarFile::tr("Its folder \"%1\" does not exist.").arg(IsolatedPath(folder));
+    return SettingsFile::tr("Its folder \"%1\" does not exist.").arg(IsolatedPath(folder));
 }
 
 QByteArray ReadLinkAt(int folder, const QByteArray& name)
@@ -272,7 +272,7 @@ QList<QByteArray> Names(const QByteArray& path)
 
 QString FolderNotCreated(const QString& folder, int error)
 {
-    return CalendarFile::tr("Its folder \"%1\" could not be created, so nothing was saved. Check that you may "
+    return SettingsFile::tr("Its folder \"%1\" could not be created, so nothing was saved. Check that you may "
                             "create it and that no file stands in its place, then try again.")
                .arg(IsolatedPath(folder)) +
            SystemReason(error);
@@ -484,12 +484,12 @@ std::optional<QString> CheckedInPlace(const Place& place, int file)
     if (::fstatat(place.folder.get(), place.name.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
         SameFile(there, made))
         return std::nullopt;
-    return CalendarFile::tr("The file was replaced by something else during the Save: what now stands in its "
+    return SettingsFile::tr("The file was replaced by something else during the Save: what now stands in its "
                             "place is not the file that was written, so the new settings may not be in it. Look "
                             "at what is there, remove it if you did not put it there, then save again.");
 }
 
-// The lock file beside the data file that earlier versions of the program
+// The lock file beside the settings file that earlier versions of the program
 // made, "<name>.lock": an ordinary file holding a process number, or empty
 // when its writer was stopped while making it.  It is no longer looked at;
 // one of the user's own is removed, anyone else's left alone.
@@ -547,7 +547,7 @@ std::optional<QString> ReplaceFile(const Place& place, const QByteArray& bytes, 
     QByteArray temporary;
     const Descriptor file = CreateTemporaryFile(place, 0666, temporary);
     if (file.get() < 0) {
-        return WriteFailure(CalendarFile::tr("No new file could be made in its folder \"%1\".")
+        return WriteFailure(SettingsFile::tr("No new file could be made in its folder \"%1\".")
                                 .arg(IsolatedPath(QFileInfo(place.path).absolutePath())),
                             Kept::OldContent, qt_error_string(errno));
     }
@@ -579,7 +579,7 @@ std::optional<QString> ReplaceFile(const Place& place, const QByteArray& bytes, 
             return ForeignLink(now.st_uid);
         }
         if (!free || (error != EPERM && error != EACCES) || attempt == 100)
-            return failed(CalendarFile::tr("The new file could not take the place of the old one."), error);
+            return failed(SettingsFile::tr("The new file could not take the place of the old one."), error);
     }
     if (std::optional<QString> problem = CheckedInPlace(place, file.get()))
         return problem;
@@ -607,7 +607,7 @@ std::optional<QString> OverwriteFile(const Place& place, const QByteArray& bytes
 
     // The old content, to put back should a step fail.
     if (place.st.st_size > kMaxInPlaceSize)
-        return CalendarFile::tr("The file is too large to be written over in place, so it was not changed.");
+        return SettingsFile::tr("The file is too large to be written over in place, so it was not changed.");
     QByteArray old(static_cast<qsizetype>(place.st.st_size), Qt::Uninitialized);
     for (qsizetype done = 0; done < old.size();) {
         const ssize_t n = ::pread(fd, old.data() + done, static_cast<size_t>(old.size() - done), done);
@@ -631,7 +631,7 @@ std::optional<QString> OverwriteFile(const Place& place, const QByteArray& bytes
     // old one.
     if (old.size() > bytes.size()) {
         if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
-            return restore(CalendarFile::tr("The file could not be cut to its new length."), errno);
+            return restore(SettingsFile::tr("The file could not be cut to its new length."), errno);
         if (const int error = Sync(fd))
             return restore(SyncStepFailed(), error);
     }

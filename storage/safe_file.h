@@ -28,7 +28,7 @@ struct FileTarget {
 // Follows the links of `path` by the rule above.  Returns the target, or why
 // it is refused in plain words (a dangling link, a loop of links, another
 // user's link), without the file's name.
-std::variant<FileTarget, QString> FollowOwnLinks(const QString& path);
+[[nodiscard]] std::variant<FileTarget, QString> FollowOwnLinks(const QString& path);
 
 // When `path` is a link (or a chain of links) by the rule above that leads
 // to nothing: the path it leads to, where nothing stands.  Nothing for any
@@ -58,7 +58,7 @@ bool PathIsTaken(const QString& path);
 // synced; should any step fail, the old bytes are written back.  A kill
 // between the write and the cut leaves the new bytes followed by the rest of
 // the old ones, so a reader must ignore what follows its content.
-std::optional<QString> WriteFileSafely(const QString& path, const QByteArray& bytes);
+[[nodiscard]] std::optional<QString> WriteFileSafely(const QString& path, const QByteArray& bytes);
 
 // Reads the file at `path`: at most limit + 1 bytes, so that the caller can
 // tell a file longer than `limit` from one that ends within it.  Never waits:
@@ -68,7 +68,7 @@ std::optional<QString> WriteFileSafely(const QString& path, const QByteArray& by
 //
 // When nothing stands at the file's place as it is read (also when it was
 // there a moment before), `missing`, if given, is set.
-std::variant<QByteArray, QString> ReadFileSafely(const QString& path, qsizetype limit, bool* missing = nullptr);
+[[nodiscard]] std::variant<QByteArray, QString> ReadFileSafely(const QString& path, qsizetype limit, bool* missing = nullptr);
 
 // Makes the folder `folder` and those missing above it, walking the path
 // as the file's own walk does: each folder made relative to the one before,
@@ -119,7 +119,7 @@ private:
 // the file still at its name, the name still free; when another writer put
 // a new file there meanwhile, that one is locked instead.  Returns the lock,
 // that another holds it, or why it could not be had.
-std::variant<FileLock, FileLockBusy, QString> TryLockFile(const QString& path, FileLockKind kind);
+[[nodiscard]] std::variant<FileLock, FileLockBusy, QString> TryLockFile(const QString& path, FileLockKind kind);
 
 // The process number of the holder of the lock found busy, as /proc/locks
 // tells it; 0 when it is not known.

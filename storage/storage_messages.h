@@ -5,8 +5,8 @@
 namespace daytab {
 
 // The translation context of every message of the storage layer.
-class CalendarFile {
-    Q_DECLARE_TR_FUNCTIONS(daytab::CalendarFile)
+class SettingsFile {
+    Q_DECLARE_TR_FUNCTIONS(daytab::SettingsFile)
 };
 
 } // namespace daytab

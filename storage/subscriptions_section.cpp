@@ -1,5 +1,6 @@
 #include "subscriptions_section.h"
 
+#include "storage/settings_file.h"
 #include "storage/storage_messages.h"
 #include "text/date_text.h"
 #include "text/holiday_name.h"
@@ -92,7 +93,7 @@ bool ReadValue(QByteArrayView key, QByteArrayView value, Subscription& s)
     }
     if (key == kDay) {
         const qsizetype tab = value.indexOf('\t');
-        const CalendarDate d = ParseCalendarFileDate(tab < 0 ? value : value.first(tab));
+        const CalendarDate d = ParseSettingsFileDate(tab < 0 ? value : value.first(tab));
         const std::optional<QString> name = tab < 0 ? QString() : ReadHolidayName(value.sliced(tab + 1).trimmed());
         if (d.isNull() || !name || s.days.size() >= static_cast<std::size_t>(kSubscriptionDayLimit) ||
             std::any_of(s.days.begin(), s.days.end(), [d](const Holiday& h) { return h.date == d; }))
@@ -142,12 +143,12 @@ void WriteSubscriptions(const CalendarSettings& settings, QList<QByteArray>& lin
         if (s.interval > 0)
             lines << Line(kInterval, QByteArray::number(static_cast<qlonglong>(s.interval)));
         for (const Holiday& h : s.days)
-            lines << Line(kDay, FormatCalendarFileDate(h.date) +
+            lines << Line(kDay, FormatSettingsFileDate(h.date) +
                                     (h.name.empty() ? QByteArray() : '\t' + QByteArray::fromStdString(h.name)));
     }
 }
 
-std::optional<CalendarFileProblem> ReadSubscriptionLine(QByteArrayView line, int lineNumber, int index,
+std::optional<SettingsFileProblem> ReadSubscriptionLine(QByteArrayView line, int lineNumber, int index,
                                                         CalendarSettings& settings)
 {
     // A subscription left out leaves out its lines up to the next address.
@@ -189,7 +190,7 @@ QString DescribeSubscriptionLinesLeftOut(const CalendarSettings& settings)
     if (lines.empty())
         return {};
     const QLocale locale;
-    return CalendarFile::tr("Not every line of the subscribed calendars could be read. Lines left out: %1, on these "
+    return SettingsFile::tr("Not every line of the subscribed calendars could be read. Lines left out: %1, on these "
                             "lines: %2. The other lines were read. The next refresh of a subscription fetches its "
                             "days anew; Save would write the file without those lines.")
         .arg(locale.toString(static_cast<qlonglong>(lines.size())), LineNumbersText(lines));

@@ -2,7 +2,7 @@
 
 #include "model/calendar_settings.h"
 #include "model/calendar_state.h"
-#include "storage/calendar_file.h"
+#include "storage/settings_file_format.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -15,7 +15,7 @@
 
 namespace daytab {
 
-// The data file's section of the subscribed calendars, after the working
+// The settings file's section of the subscribed calendars, after the working
 // days, written only when there is one, so that a file without any is what
 // the program wrote before them.  Each subscription is a run of lines
 // "key<TAB>value", opened by its address:
@@ -31,7 +31,7 @@ namespace daytab {
 inline constexpr std::string_view kSubscriptionsHeader = "--- Subscriptions ----------";
 
 // The most subscriptions, and days of one, that the file holds: the file
-// stays below kCalendarFileReadLimit whatever the names.
+// stays below kSettingsFileReadLimit whatever the names.
 inline constexpr int kSubscriptionLimit = 4;
 inline constexpr int kSubscriptionDayLimit = 1000;
 
@@ -45,7 +45,7 @@ void WriteSubscriptions(const CalendarSettings& settings, QList<QByteArray>& lin
 // kSubscriptionDayLimit-th are left out and noted in
 // SubscriptionLinesLeftOut; a blank line is passed over.  Never refuses the
 // file.
-std::optional<CalendarFileProblem> ReadSubscriptionLine(QByteArrayView line, int lineNumber, int index,
+[[nodiscard]] std::optional<SettingsFileProblem> ReadSubscriptionLine(QByteArrayView line, int lineNumber, int index,
                                                         CalendarSettings& settings);
 
 // What the user is told when some lines of the section were left out; empty
@@ -59,6 +59,6 @@ bool IsSubscriptionAddress(const QString& address);
 // The time of a fetch as the file writes it (2026-12-26T09:00:00Z), and back;
 // nothing for text of any other form.
 QByteArray FormatFetchTime(std::int64_t secondsSince1970);
-std::optional<std::int64_t> ParseFetchTime(QByteArrayView text);
+[[nodiscard]] std::optional<std::int64_t> ParseFetchTime(QByteArrayView text);
 
 } // namespace daytab

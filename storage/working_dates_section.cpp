@@ -1,6 +1,7 @@
 #include "working_dates_section.h"
 
 #include "model/working_dates.h"
+#include "storage/settings_file.h"
 #include "storage/storage_messages.h"
 #include "text/date_text.h"
 
@@ -13,16 +14,16 @@ namespace daytab {
 void WriteWorkingDates(const CalendarSettings& settings, QList<QByteArray>& lines)
 {
     for (const CalendarDate d : settings.WorkingDates)
-        lines << FormatCalendarFileDate(d);
+        lines << FormatSettingsFileDate(d);
 }
 
-std::optional<CalendarFileProblem> ReadWorkingDate(QByteArrayView line, int lineNumber, int /*index*/,
+std::optional<SettingsFileProblem> ReadWorkingDate(QByteArrayView line, int lineNumber, int /*index*/,
                                                    CalendarSettings& settings)
 {
     if (line.isEmpty())
         return std::nullopt;
     std::vector<CalendarDate>& dates = settings.WorkingDates;
-    const CalendarDate d = ParseCalendarFileDate(line);
+    const CalendarDate d = ParseSettingsFileDate(line);
     if (d.isNull() || std::find(dates.begin(), dates.end(), d) != dates.end() ||
         dates.size() >= static_cast<std::size_t>(kWorkingDateCapacity))
         settings.WorkingDateLinesLeftOut.push_back(lineNumber);
@@ -37,7 +38,7 @@ QString DescribeWorkingDatesLeftOut(const CalendarSettings& settings)
     if (lines.empty())
         return {};
     const QLocale locale;
-    return CalendarFile::tr("Not every working day could be read. Lines left out: %1, on these lines: %2. Each such "
+    return SettingsFile::tr("Not every working day could be read. Lines left out: %1, on these lines: %2. Each such "
                             "line must hold one date as month/day/year, each date once and at most %3 of them. The "
                             "other dates were read. You can mend those lines in a text editor and read the file "
                             "again; Save would write it without them.")

@@ -2,7 +2,7 @@
 
 #include "model/calendar_settings.h"
 #include "model/calendar_state.h"
-#include "storage/calendar_file.h"
+#include "storage/settings_file_format.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -14,7 +14,7 @@
 
 namespace daytab {
 
-// The data file's section of the user's working dates, after the others:
+// The settings file's section of the user's working dates, after the others:
 //
 //   "--- Working days ----------"   then one date a line, as month/day/year
 //                                   as the holiday list writes it, ascending
@@ -30,7 +30,7 @@ void WriteWorkingDates(const CalendarSettings& settings, QList<QByteArray>& line
 // before, and one past the kWorkingDateCapacity-th are left out and noted in
 // WorkingDateLinesLeftOut; a blank line is passed over.  Never refuses the
 // file.
-std::optional<CalendarFileProblem> ReadWorkingDate(QByteArrayView line, int lineNumber, int index,
+[[nodiscard]] std::optional<SettingsFileProblem> ReadWorkingDate(QByteArrayView line, int lineNumber, int index,
                                                    CalendarSettings& settings);
 
 // What the user is told when some lines of the section were left out: how

@@ -3,7 +3,7 @@
 
 #include "keyboard_helpers.h"
 
-#include "calendar_file.h"
+#include "settings_file.h"
 #include "ui/announcer.h"
 #include "test_printers.h"
 

@@ -201,7 +201,7 @@ def run(program, folder, bus, german, desktop_file):
     gi.require_version("Atspi", "2.0")
     from gi.repository import Atspi, GLib
 
-    # The program runs from a copy, so that its data file stays in the folder.
+    # The program runs from a copy, so that its settings file stays in the folder.
     # Its window library goes with it.
     copy = os.path.join(folder, "daytab")
     shutil.copy(program, copy)

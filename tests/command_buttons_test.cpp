@@ -1,8 +1,8 @@
-// "Done", "Save" and "Read" through the real buttons, with the data file in a
+// "Done", "Save" and "Read" through the real buttons, with the settings file in a
 // temporary folder.
 
 #include "gui_helpers.h"
-#include "calendar_file.h"
+#include "settings_file.h"
 #include "test_printers.h"
 
 #include <QDir>

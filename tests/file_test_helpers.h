@@ -1,6 +1,6 @@
 #pragma once
 
-// Helpers of the storage tests: dates and the lines of a data file, files
+// Helpers of the storage tests: dates and the lines of a settings file, files
 // and folders, environment variables, and work done in a child process, as
 // the unprivileged user "nobody" when the tests run as root.
 

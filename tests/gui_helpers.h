@@ -9,7 +9,7 @@
 #include "f_calendar.h"
 #include "month_grid_geometry.h"
 #include "picture_box.h"
-#include "storage/calendar_file.h"
+#include "storage/settings_file.h"
 
 #include <QApplication>
 #include <QFont>
@@ -224,11 +224,11 @@ protected:
     // at start-up is the one of `folders`, or by default none: the folders
     // are an empty temporary one, which later Saves and Reads use too unless
     // the test sets others.
-    void open(CalendarDate today, const std::optional<CalendarFileFolders>& folders = std::nullopt)
+    void open(CalendarDate today, const std::optional<SettingsFileFolders>& folders = std::nullopt)
     {
         window = std::make_unique<F_Calendar>();
         window->setFileFolders(folders ? *folders
-                                       : CalendarFileFolders{startFolder_.path(),
+                                       : SettingsFileFolders{startFolder_.path(),
                                                              QDir(startFolder_.path()).filePath(QStringLiteral("user"))});
         window->InitCalendar(today);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

@@ -4,7 +4,7 @@
 
 #include "calendar.h"
 #include "text/date_text.h"
-#include "calendar_file.h"
+#include "settings_file.h"
 #include "gui_helpers.h"
 #include "holiday_list_dialog.h"
 #include "listed_dates.h"

@@ -987,7 +987,8 @@ TEST_F(ImportTest, ExportWritesEachNameEscapedAndReadsItBack)
     SetStartupDefaults(again, Ymd(2027, 3, 15));
     const HolidayCalendarContent content = ReadHolidayCalendar(bytes, WindowYearSpan(again.CurrentMonth));
     ASSERT_TRUE(std::holds_alternative<HolidayCalendarDates>(content));
-    ApplyHolidayCalendar(again, std::get<HolidayCalendarDates>(content));
+    // What the import says is not asked: the list read back is compared below.
+    static_cast<void>(ApplyHolidayCalendar(again, std::get<HolidayCalendarDates>(content)));
     std::vector<Holiday> expected = holidays;
     expected[3].name = "Non-working day";
     EXPECT_EQ(std::vector<Holiday>(again.Holidays.begin() + 1, again.Holidays.begin() + 1 + again.HolidayCount),

@@ -5,7 +5,7 @@
 #include "keyboard_helpers.h"
 
 #include "button_keys.h"
-#include "calendar_file.h"
+#include "settings_file.h"
 #include "date_text.h"
 #include "test_printers.h"
 

@@ -1,14 +1,14 @@
 #!/usr/bin/python3
-"""One writer of the data file at a time, through the real executable.
+"""One writer of the settings file at a time, through the real executable.
 
     lock_test.py DAYTAB FAULT_LIBRARY [unittest arguments]
 
-Pairs of --import runs started together into one data file (and an
+Pairs of --import runs started together into one settings file (and an
 import beside --set-region or --remove-before); an import
 stopped while it holds the lock (the fault library stops it at the sync of
 its new file), which another import waits for and then reports, and which,
 once killed, leaves a lock that the next import takes over; and the files
-beside the data file and the export, which an import and an export leave
+beside the settings file and the export, which an import and an export leave
 alone but for the program's own stale temporary files.
 """
 import os
@@ -53,7 +53,7 @@ def settings(dates):
 
 
 def holidays(path):
-    """The dates a data file lists, read here on its own terms; fails on a torn file."""
+    """The dates a settings file lists, read here on its own terms; fails on a torn file."""
     with open(path, newline="") as f:
         lines = f.read().split("\r\n")
     assert lines[0] == "--- Weekends ----------" and lines[8] == "--- Holidays ----------", lines
@@ -107,7 +107,7 @@ class LockTest(unittest.TestCase):
         self.folder.cleanup()
 
     def start(self, args, data=None, user=None, **env):
-        """The program on the data file (self.data unless `data`), as `user`
+        """The program on the settings file (self.data unless `data`), as `user`
         (a uid, with the group of that number and no others) when given."""
         switch = {} if user is None else dict(user=user, group=user, extra_groups=[])
         run = subprocess.Popen([DAYTAB, "--settings", data or self.data, *args], stdout=subprocess.PIPE,
@@ -198,7 +198,7 @@ class LockTest(unittest.TestCase):
         self.assertEqual(failures, [])
         self.assertEqual(os.listdir(folder), ["daytab.dat"])
 
-    def test_lock_files_beside_the_data_file_are_ignored(self):
+    def test_lock_files_beside_the_settings_file_are_ignored(self):
         """Lock files that earlier versions made, and anything else named
         daytab.dat.lock, never stop a write; only the user's own leftovers
         are removed."""
@@ -344,7 +344,7 @@ class LockTest(unittest.TestCase):
 
 
     def test_files_beside_the_targets_survive_import_and_export(self):
-        """Backups and look-alikes beside the data file and the export stay;
+        """Backups and look-alikes beside the settings file and the export stay;
         only the program's own stale temporary files go."""
         write(self.data, settings(self.kept))
         folder = self.folder.name

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """The loader of the built-in holidays against damaged copies of the real
-data file: a region whose block is damaged does not load (the others still
+settings file: a region whose block is damaged does not load (the others still
 do), and a damaged index or names part leaves no region at all; never a
 crash, never a day read wrongly.
 
@@ -25,14 +25,14 @@ OTHER = "FR"               # one that is left alone
 
 
 class DataFile:
-    """The data file split into its parts: the lines of the index (and the
+    """The settings file split into its parts: the lines of the index (and the
     SOURCE line), the names part and the data part."""
 
     def __init__(self, raw):
         head, sep, rest = raw.partition(b"\n\n")
         self.index = head.split(b"\n")
         self.names, sep2, self.data = rest.partition(b"\n\n")
-        assert sep and sep2 and self.index[0] == b"DAYTAB REGIONS 2", "not the data file this test knows"
+        assert sep and sep2 and self.index[0] == b"DAYTAB REGIONS 2", "not the settings file this test knows"
 
     def line(self, code):
         for i, line in enumerate(self.index):

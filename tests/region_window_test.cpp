@@ -3,7 +3,7 @@
 // reader's descriptions of the region's days, the calculator across them,
 // marking them, and Save and Read.
 
-#include "calendar_file.h"
+#include "settings_file.h"
 #include "gui_helpers.h"
 #include "month_grid_geometry.h"
 #include "region_data.h"
@@ -36,7 +36,7 @@ protected:
         WindowTest::SetUp();
         ASSERT_TRUE(folder.isValid());
         open(Ymd(2027, 3, 15));
-        window->setFileFolders(CalendarFileFolders{folder.path(), folder.path()});
+        window->setFileFolders(SettingsFileFolders{folder.path(), folder.path()});
     }
 
     // Opens "Public Holidays…" from the month view's context menu, right-
@@ -124,7 +124,7 @@ protected:
     // What the settings file holds now.
     QByteArray saved() const
     {
-        QFile file(BuildCalendarFilePath(folder.path()));
+        QFile file(BuildSettingsFilePath(folder.path()));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
     }
 

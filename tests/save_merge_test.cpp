@@ -4,7 +4,7 @@
 // Read before it drops unsaved marks.
 
 #include "gui_helpers.h"
-#include "calendar_file.h"
+#include "settings_file.h"
 #include "date_text.h"
 #include "message_text.h"
 #include "test_printers.h"
@@ -222,7 +222,7 @@ TEST_F(SaveMergeTest, QuestionSaysWhatTheFileHoldsAndOffersWhatCanBeDone)
     QByteArray full = "--- Weekends ----------\r\ntrue\r\nfalse\r\nfalse\r\nfalse\r\nfalse\r\nfalse\r\ntrue\r\n"
                       "--- Holidays ----------\r\n100\r\n";
     for (int i = 0; i < 100; ++i)
-        full += FormatCalendarFileDate(CalendarDate::fromYmd(2030, 1, 1) + std::chrono::days{i}) + "\r\n";
+        full += FormatSettingsFileDate(CalendarDate::fromYmd(2030, 1, 1) + std::chrono::days{i}) + "\r\n";
     const QByteArray inBavaria = "--- Weekends ----------\r\ntrue\r\nfalse\r\nfalse\r\nfalse\r\nfalse\r\nfalse\r\n"
                                  "true\r\n--- Holidays ----------\r\n0\r\n--- Region ----------\r\nDE-BY\r\n";
     const struct {

@@ -42,7 +42,7 @@ TEST_P(SettingsOwnerChange, IsToldOnceWhenTheSettingsDiffer)
 
 const ChangeCase kChanges[] = {
     {"AHolidayAdded", [](CalendarState& s) { AddHoliday(s, Ymd(2027, 1, 1)); }, 1},
-    {"AHolidayRenamed", [](CalendarState& s) { SetHolidayName(s, Ymd(2026, 12, 25), "Christmas"); }, 1},
+    {"AHolidayRenamed", [](CalendarState& s) { EXPECT_TRUE(SetHolidayName(s, Ymd(2026, 12, 25), "Christmas")); }, 1},
     {"AWeekendDayMore", [](CalendarState& s) { s.WeekendDays[6] = Flag::kTrue; }, 1},
     {"AWorkingDate", [](CalendarState& s) { s.WorkingDates.push_back(Ymd(2027, 1, 2)); }, 1},
     {"ASubscription",

@@ -2,8 +2,8 @@
 // fault library), a full disk, a kill at every call a save makes, and links
 // planted by another user.
 
-#include "calendar_file.h"
-#include "calendar_file_lock.h"
+#include "settings_file.h"
+#include "settings_file_lock.h"
 #include "calendar_save.h"
 #include "command_line.h"
 #include "file_test_helpers.h"
@@ -70,7 +70,7 @@ std::string Holdings(const QString& path)
     const std::variant<CalendarSettings, QString> read = ReadCalendarSettings(path);
     if (const auto* problem = std::get_if<QString>(&read))
         return "refused: " + problem->toStdString();
-    return FormatCalendarFile(CalendarSettingsOf([&] {
+    return FormatSettingsFile(CalendarSettingsOf([&] {
                CalendarState s;
                SetStartupDefaults(s, CalendarDate::fromYmd(2024, 3, 15));
                ApplyCalendarSettings(s, std::get<CalendarSettings>(read));
@@ -203,7 +203,7 @@ TEST_P(ReplacingFaultTest, FailedCallLeavesTheOldFileAndIsReported)
     expectRefusedAndKept(row, save);
     // Without the fault the same save succeeds.
     ASSERT_EQ(SaveCalendarSettings(CalendarSettingsOf(StateWithHolidays(2)), path()), std::nullopt);
-    EXPECT_EQ(FileBytes(path()), FormatCalendarFile(CalendarSettingsOf(StateWithHolidays(2))).toStdString());
+    EXPECT_EQ(FileBytes(path()), FormatSettingsFile(CalendarSettingsOf(StateWithHolidays(2))).toStdString());
 }
 
 // The window's Save reads the file first, under its lock; a fault in the
@@ -212,8 +212,8 @@ TEST_P(ReplacingFaultTest, SaveThatLooksFirstReportsTheFaultAndKeepsTheFile)
 {
     const FaultRow& row = GetParam();
     const CalendarSettings lastSeen = CalendarSettingsOf(StateWithHolidays(100));   // what the file holds
-    const CalendarFileFolders folders{folder_, QDir(folder_).filePath(QStringLiteral("user"))};
-    ASSERT_EQ(CalendarFileToSave(folders), path());
+    const SettingsFileFolders folders{folder_, QDir(folder_).filePath(QStringLiteral("user"))};
+    ASSERT_EQ(SettingsFileToSave(folders), path());
     const FaultySave save = SaveWithFault(geteuid(), row, folder_, [&]() -> std::optional<QString> {
         const SaveOutcome outcome = SaveLookingFirst(StateWithHolidays(2), lastSeen, folders,
                                                      [](const FileBeforeSave&) { return SaveAnswer::Cancel; });
@@ -253,7 +253,7 @@ TEST_P(InPlaceFaultTest, FailedCallPutsTheOldContentBackAndIsReported)
     const FaultySave clean = SaveWithFault(OrdinaryUser(), {"none", "call=none", 0, true, false}, folder_, path(),
                                            StateWithHolidays(2));
     ASSERT_FALSE(clean.error.has_value()) << clean.error->toStdString();
-    EXPECT_EQ(FileBytes(path()), FormatCalendarFile(CalendarSettingsOf(StateWithHolidays(2))).toStdString());
+    EXPECT_EQ(FileBytes(path()), FormatSettingsFile(CalendarSettingsOf(StateWithHolidays(2))).toStdString());
     struct stat after {};
     stat(QFile::encodeName(path()).constData(), &after);
     EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced, not written in place";
@@ -288,14 +288,14 @@ TEST_F(FaultTest, LockThroughFailingFlockIsHeldOrLeftOutAndTheSaveGoesOn)
                            Row{"NoLocksOnThisFileSystem", "call=flock,errno=37", false}}) {
         SCOPED_TRACE(row.name);
         long hits = 0;
-        const std::variant<CalendarFileLock, QString> taken = [&] {
+        const std::variant<SettingsFileLock, QString> taken = [&] {
             const ScopedFault fault(row.fault, folder_);
-            std::variant<CalendarFileLock, QString> lock = CalendarFileLock::Take(path(), std::chrono::milliseconds{0});
+            std::variant<SettingsFileLock, QString> lock = SettingsFileLock::Take(path(), std::chrono::milliseconds{0});
             hits = FaultHits();
             return lock;
         }();
         EXPECT_GT(hits, 0) << "the fault was never reached";
-        ASSERT_TRUE(std::holds_alternative<CalendarFileLock>(taken)) << std::get<QString>(taken).toStdString();
+        ASSERT_TRUE(std::holds_alternative<SettingsFileLock>(taken)) << std::get<QString>(taken).toStdString();
         const int other = ::open(QFile::encodeName(path()).constData(), O_RDONLY | O_CLOEXEC);
         ASSERT_GE(other, 0);
         const bool lockedBeside = flock(other, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
@@ -305,7 +305,7 @@ TEST_F(FaultTest, LockThroughFailingFlockIsHeldOrLeftOutAndTheSaveGoesOn)
             const ScopedFault fault(row.fault, folder_);
             EXPECT_EQ(SaveCalendarSettings(CalendarSettingsOf(StateWithHolidays(2)), path()), std::nullopt);
         }
-        EXPECT_EQ(FileBytes(path()), FormatCalendarFile(CalendarSettingsOf(StateWithHolidays(2))).toStdString());
+        EXPECT_EQ(FileBytes(path()), FormatSettingsFile(CalendarSettingsOf(StateWithHolidays(2))).toStdString());
     }
 }
 
@@ -402,7 +402,7 @@ TEST(FullDisk, SaveOnAFullDiskSaysSoAndKeepsTheOldFile)
 
     ASSERT_TRUE(QFile::remove(QDir(mountPoint.path()).filePath(QStringLiteral("filler"))));
     ASSERT_EQ(SaveCalendarSettings(CalendarSettingsOf(StateWithHolidays(100)), path), std::nullopt);
-    EXPECT_EQ(FileBytes(path), FormatCalendarFile(CalendarSettingsOf(StateWithHolidays(100))).toStdString());
+    EXPECT_EQ(FileBytes(path), FormatSettingsFile(CalendarSettingsOf(StateWithHolidays(100))).toStdString());
 }
 
 // ---------------------------------------------------------------------------
@@ -434,8 +434,8 @@ protected:
     {
         const CalendarState first = StateWithHolidays(100);
         const CalendarState second = StateWithHolidays(2, CalendarDate::fromYmd(2030, 5, 1));
-        const std::string firstBytes = FormatCalendarFile(CalendarSettingsOf(first)).toStdString();
-        const std::string secondBytes = FormatCalendarFile(CalendarSettingsOf(second)).toStdString();
+        const std::string firstBytes = FormatSettingsFile(CalendarSettingsOf(first)).toStdString();
+        const std::string secondBytes = FormatSettingsFile(CalendarSettingsOf(second)).toStdString();
         static std::atomic<int> serial{0};
         KillTally tally;
         for (const char* call : kKillPoints) {
@@ -455,8 +455,8 @@ protected:
                     // Armed in the saver alone: the checks below are no part of it.
                     setenv("DAYTAB_FAULT", fault.c_str(), 1);
                     const auto save = [&](const CalendarState& state) {
-                        const std::variant<CalendarFileLock, QString> lock = CalendarFileLock::Take(file);
-                        return std::holds_alternative<CalendarFileLock>(lock) && !SaveCalendarSettings(CalendarSettingsOf(state), file);
+                        const std::variant<SettingsFileLock, QString> lock = SettingsFileLock::Take(file);
+                        return std::holds_alternative<SettingsFileLock>(lock) && !SaveCalendarSettings(CalendarSettingsOf(state), file);
                     };
                     _exit(save(second) && save(first) ? 0 : 2);
                 }
@@ -464,9 +464,9 @@ protected:
                 waitpid(pid, &status, 0);
                 // The next writer never waits for a dead holder.
                 {
-                    const std::variant<CalendarFileLock, QString> next =
-                        CalendarFileLock::Take(file, std::chrono::milliseconds{0});
-                    EXPECT_TRUE(std::holds_alternative<CalendarFileLock>(next))
+                    const std::variant<SettingsFileLock, QString> next =
+                        SettingsFileLock::Take(file, std::chrono::milliseconds{0});
+                    EXPECT_TRUE(std::holds_alternative<SettingsFileLock>(next))
                         << "the killed saver's lock is still held: " << std::get<QString>(next).toStdString();
                 }
                 const std::string now = QFileInfo::exists(file) ? Holdings(file) : std::string("missing");
@@ -578,7 +578,7 @@ protected:
         return link;
     }
 
-    static inline const QByteArray kVictimBytes = FormatCalendarFile(CalendarSettingsOf(StateWithHolidays(3)));
+    static inline const QByteArray kVictimBytes = FormatSettingsFile(CalendarSettingsOf(StateWithHolidays(3)));
     QTemporaryDir root_{TemporaryTemplate()};
 };
 
@@ -635,7 +635,7 @@ TEST_F(ForeignLinkTest, LinksOfTheUserOrOfRootAreFollowed)
     EXPECT_NE(child.output.find("own link saved\n"), std::string::npos) << child.output;
     EXPECT_NE(child.output.find("dangling: "), std::string::npos) << child.output;
     EXPECT_NE(child.output.find("no such file"), std::string::npos) << child.output;
-    EXPECT_EQ(FileBytes(at("victim/daytab.dat")), FormatCalendarFile(CalendarSettingsOf(StateWithHolidays(5))).toStdString());
+    EXPECT_EQ(FileBytes(at("victim/daytab.dat")), FormatSettingsFile(CalendarSettingsOf(StateWithHolidays(5))).toStdString());
     EXPECT_TRUE(QFileInfo(ownLink).isSymLink());
     EXPECT_FALSE(QFileInfo::exists(at("victim/new.dat")));
 }
@@ -672,7 +672,7 @@ TEST_F(ForeignLinkTest, AnotherUsersLinkAsAFolderOnTheWayIsRefused)
         return saved ? saved->toStdString() : std::string("saved");
     });
     EXPECT_EQ(own.output, "saved");
-    EXPECT_EQ(FileBytes(at("victim/daytab.dat")), FormatCalendarFile(CalendarSettingsOf(StateWithHolidays(2))).toStdString());
+    EXPECT_EQ(FileBytes(at("victim/daytab.dat")), FormatSettingsFile(CalendarSettingsOf(StateWithHolidays(2))).toStdString());
 }
 
 // The race: another user keeps making and removing links named like the
@@ -826,8 +826,8 @@ TEST_P(GroupFolderSwapTest, SwappedFolderNeverLeadsIntoTheVictimsPrivateFolder)
             bool ok = false;
             switch (run % 3) {
             case 0: {
-                const std::variant<CalendarFileLock, QString> lock = CalendarFileLock::Take(data);
-                ok = std::holds_alternative<CalendarFileLock>(lock) &&
+                const std::variant<SettingsFileLock, QString> lock = SettingsFileLock::Take(data);
+                ok = std::holds_alternative<SettingsFileLock>(lock) &&
                      !SaveCalendarSettings(CalendarSettingsOf(StateWithHolidays(1 + run % 5)), data);
                 break;
             }
@@ -888,7 +888,7 @@ TEST_F(ForeignLinkTest, TemporaryFileSwappedBeforeTheRenameIsReported)
     ASSERT_TRUE(QDir().mkdir(open));
     ASSERT_EQ(chmod(QFile::encodeName(open).constData(), 0777), 0);
     const QString file = QDir(open).filePath(QStringLiteral("daytab.dat"));
-    WriteBytes(file, FormatCalendarFile(CalendarSettingsOf(StateWithHolidays(2))));
+    WriteBytes(file, FormatSettingsFile(CalendarSettingsOf(StateWithHolidays(2))));
     ASSERT_EQ(chown(QFile::encodeName(file).constData(), kNobody, kNobody), 0);
 
     int channel[2];
@@ -900,7 +900,7 @@ TEST_F(ForeignLinkTest, TemporaryFileSwappedBeforeTheRenameIsReported)
         if (!BecomeUser(kNobody))
             _exit(3);
         setenv("DAYTAB_FAULT", fault.c_str(), 1);
-        const std::variant<CalendarFileLock, QString> lock = CalendarFileLock::Take(file);
+        const std::variant<SettingsFileLock, QString> lock = SettingsFileLock::Take(file);
         const std::optional<QString> error = SaveCalendarSettings(CalendarSettingsOf(StateWithHolidays(1)), file);
         const std::string out = error ? error->toStdString() : std::string("saved");
         (void)!::write(channel[1], out.data(), out.size());
@@ -932,7 +932,7 @@ TEST_F(ForeignLinkTest, TemporaryFileSwappedBeforeTheRenameIsReported)
 TEST_F(ForeignLinkTest, AnotherUsersFileInAStickyFolderIsReportedForWhatItIs)
 {
     const QString file = QDir(at("shared")).filePath(QStringLiteral("daytab.dat"));
-    const QByteArray theirs = FormatCalendarFile(CalendarSettingsOf(StateWithHolidays(4)));
+    const QByteArray theirs = FormatSettingsFile(CalendarSettingsOf(StateWithHolidays(4)));
     WriteBytes(file, theirs);
     ASSERT_EQ(chown(QFile::encodeName(file).constData(), kIntruder, kIntruder), 0);
     const struct {
@@ -967,14 +967,14 @@ TEST_F(ForeignLinkTest, AnotherUsersLinkBesideTheProgramDoesNotCountAsAWritableF
     ASSERT_EQ(symlink(QFile::encodeName(at("victim/daytab.dat")).constData(), QFile::encodeName(link).constData()),
               0);
     ASSERT_EQ(lchown(QFile::encodeName(link).constData(), kIntruder, kIntruder), 0);
-    const CalendarFileFolders folders{at("bin"), at("victim/own")};
+    const SettingsFileFolders folders{at("bin"), at("victim/own")};
 
-    const ChildResult child = InChild(kNobody, [&] { return CalendarFileToSave(folders).toStdString(); });
+    const ChildResult child = InChild(kNobody, [&] { return SettingsFileToSave(folders).toStdString(); });
     EXPECT_EQ(child.output, QDir(at("victim/own")).filePath(QStringLiteral("daytab.dat")).toStdString());
 
     // The same link of the user's own does count.
     ASSERT_EQ(lchown(QFile::encodeName(link).constData(), kNobody, kNobody), 0);
-    const ChildResult own = InChild(kNobody, [&] { return CalendarFileToSave(folders).toStdString(); });
+    const ChildResult own = InChild(kNobody, [&] { return SettingsFileToSave(folders).toStdString(); });
     EXPECT_EQ(own.output, link.toStdString());
 }
 

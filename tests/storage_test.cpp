@@ -1,5 +1,5 @@
 #include "calendar.h"
-#include "calendar_file.h"
+#include "settings_file.h"
 #include "region_data.h"
 #include "date_text.h"
 #include "file_test_helpers.h"
@@ -37,7 +37,7 @@ using std::chrono::days;
 
 namespace {
 
-using Kind = CalendarFileProblem::Kind;
+using Kind = SettingsFileProblem::Kind;
 
 using test::FileWith;
 using test::Join;
@@ -86,14 +86,14 @@ CalendarState BusyState()
     return s;
 }
 
-class CalendarFileTest : public ::testing::Test {
+class SettingsFileTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
 
     QString dir() const { return dir_.path(); }
     // The program's folder is the temporary folder, which is writable, so
     // the user's folder is never used.
-    CalendarFileFolders folders() const { return {dir(), QDir(dir()).filePath(QStringLiteral("user"))}; }
+    SettingsFileFolders folders() const { return {dir(), QDir(dir()).filePath(QStringLiteral("user"))}; }
     QString path() const { return dir_.path() + QStringLiteral("/daytab.dat"); }
     std::string nativePath() const { return QDir::toNativeSeparators(path()).toStdString(); }
 
@@ -140,7 +140,7 @@ protected:
 // ---------------------------------------------------------------------------
 // Writing
 
-TEST(CalendarFilePath, AppendsTheFileNameWithOneSeparator)
+TEST(SettingsFilePath, AppendsTheFileNameWithOneSeparator)
 {
     const struct {
         const char* dir;
@@ -151,10 +151,10 @@ TEST(CalendarFilePath, AppendsTheFileNameWithOneSeparator)
         {"/", "/daytab.dat"},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(BuildCalendarFilePath(QString::fromLatin1(row.dir)).toStdString(), row.path) << row.dir;
+        EXPECT_EQ(BuildSettingsFilePath(QString::fromLatin1(row.dir)).toStdString(), row.path) << row.dir;
 }
 
-TEST_F(CalendarFileTest, StartupSettingsSaveToExactlyTenLines)
+TEST_F(SettingsFileTest, StartupSettingsSaveToExactlyTenLines)
 {
     CalendarState s;
     SetStartupDefaults(s, Ymd(2024, 3, 15));
@@ -172,7 +172,7 @@ TEST_F(CalendarFileTest, StartupSettingsSaveToExactlyTenLines)
               "0\r\n");
 }
 
-TEST_F(CalendarFileTest, HolidaysAreWrittenAsMonthDayYearWithoutLeadingZeros)
+TEST_F(SettingsFileTest, HolidaysAreWrittenAsMonthDayYearWithoutLeadingZeros)
 {
     CalendarState s;
     SetStartupDefaults(s, Ymd(2024, 3, 15));
@@ -192,7 +192,7 @@ TEST_F(CalendarFileTest, HolidaysAreWrittenAsMonthDayYearWithoutLeadingZeros)
 }
 
 // The date text is the file's own, not the user's locale's.
-TEST_F(CalendarFileTest, DateTextDoesNotFollowTheLocale)
+TEST_F(SettingsFileTest, DateTextDoesNotFollowTheLocale)
 {
     struct RestoreLocale {
         QLocale saved;
@@ -208,7 +208,7 @@ TEST_F(CalendarFileTest, DateTextDoesNotFollowTheLocale)
     }
 }
 
-TEST_F(CalendarFileTest, SavingTwiceGivesTheSameFileAndAShorterListLeavesNothingBehind)
+TEST_F(SettingsFileTest, SavingTwiceGivesTheSameFileAndAShorterListLeavesNothingBehind)
 {
     CalendarState s = BusyState();
     ASSERT_EQ(SaveCalendar(s, folders()), std::nullopt);
@@ -225,7 +225,7 @@ TEST_F(CalendarFileTest, SavingTwiceGivesTheSameFileAndAShorterListLeavesNothing
 // ---------------------------------------------------------------------------
 // Save and read back
 
-TEST_F(CalendarFileTest, SaveAndReadRestoreWeekendDaysAndHolidays)
+TEST_F(SettingsFileTest, SaveAndReadRestoreWeekendDaysAndHolidays)
 {
     CalendarState saved;
     SetStartupDefaults(saved, Ymd(2024, 3, 15));
@@ -246,7 +246,7 @@ TEST_F(CalendarFileTest, SaveAndReadRestoreWeekendDaysAndHolidays)
     EXPECT_EQ(HolidayList(loaded), holidays);
 }
 
-TEST_F(CalendarFileTest, AFullListOfOneHundredHolidaysReadsBack)
+TEST_F(SettingsFileTest, AFullListOfOneHundredHolidaysReadsBack)
 {
     CalendarState saved;
     SetStartupDefaults(saved, Ymd(2024, 3, 15));
@@ -263,7 +263,7 @@ TEST_F(CalendarFileTest, AFullListOfOneHundredHolidaysReadsBack)
 
 // A file named by its path, as the command line names one: saved into a
 // folder that is created for it, read back, and refused with its name.
-TEST_F(CalendarFileTest, NamedFileSavesAndReadsBack)
+TEST_F(SettingsFileTest, NamedFileSavesAndReadsBack)
 {
     const QString named = QDir(dir()).filePath(QStringLiteral("new/folder/holidays.txt"));
     const CalendarState saved = BusyState();
@@ -290,7 +290,7 @@ const std::string kArabicName = "\u0639\u064A\u062F \u0627\u0644\u0645\u064A\u06
 const std::string kJapaneseName = "\u5143\u65E5";
 const std::string kEmojiName = "Party \U0001F389";
 
-TEST_F(CalendarFileTest, NamesFollowTheHolidaysInASectionOfTheirOwn)
+TEST_F(SettingsFileTest, NamesFollowTheHolidaysInASectionOfTheirOwn)
 {
     CalendarState s;
     SetStartupDefaults(s, Ymd(2024, 3, 15));
@@ -306,7 +306,7 @@ TEST_F(CalendarFileTest, NamesFollowTheHolidaysInASectionOfTheirOwn)
 
 // A list whose names were all taken away again writes what a list that
 // never had any does: no header either.
-TEST_F(CalendarFileTest, AListWithoutNamesWritesNoNamesSection)
+TEST_F(SettingsFileTest, AListWithoutNamesWritesNoNamesSection)
 {
     CalendarState named;
     SetStartupDefaults(named, Ymd(2024, 3, 15));
@@ -315,10 +315,10 @@ TEST_F(CalendarFileTest, AListWithoutNamesWritesNoNamesSection)
     ASSERT_TRUE(SetHolidayName(named, Ymd(2026, 12, 25), {}));
     RemoveHoliday(named, Ymd(2026, 12, 26));
     AddHoliday(named, Ymd(2026, 12, 26));
-    EXPECT_EQ(FormatCalendarFile(CalendarSettingsOf(named)).toStdString(), FileWith("2", {"12/25/2026", "12/26/2026"}));
+    EXPECT_EQ(FormatSettingsFile(CalendarSettingsOf(named)).toStdString(), FileWith("2", {"12/25/2026", "12/26/2026"}));
 }
 
-TEST_F(CalendarFileTest, NamesReadBackWithTheirDates)
+TEST_F(SettingsFileTest, NamesReadBackWithTheirDates)
 {
     CalendarState saved;
     SetStartupDefaults(saved, Ymd(2024, 3, 15));
@@ -340,7 +340,7 @@ TEST_F(CalendarFileTest, NamesReadBackWithTheirDates)
 
 // The largest file Save writes: 100 names of 200 characters of four bytes
 // each, about 80 KB.
-TEST_F(CalendarFileTest, AFullListOfTheLongestNamesReadsBack)
+TEST_F(SettingsFileTest, AFullListOfTheLongestNamesReadsBack)
 {
     std::string longest;
     for (int i = 0; i < 200; ++i)
@@ -361,13 +361,13 @@ TEST_F(CalendarFileTest, AFullListOfTheLongestNamesReadsBack)
 // A reader that knows only lines 1..10+N stops at line 10+N: it reads the
 // same weekend days and dates from the file whether the section is there or
 // not.
-TEST(CalendarFileNames, AReaderOfTheFirstLinesOnlyReadsTheSameSettings)
+TEST(SettingsFileNames, AReaderOfTheFirstLinesOnlyReadsTheSameSettings)
 {
     CalendarState s = test::StateWithHolidays(5);
     s.WeekendDays[4] = Flag::kTrue;
     for (int i = 1; i <= 5; i += 2)
         ASSERT_TRUE(SetHolidayName(s, s.Holidays[i].date, kArabicName + " " + std::to_string(i)));
-    const std::string bytes = FormatCalendarFile(CalendarSettingsOf(s)).toStdString();
+    const std::string bytes = FormatSettingsFile(CalendarSettingsOf(s)).toStdString();
 
     // Lines 1..10+N as such a reader reads them.
     std::vector<std::string> lines;
@@ -382,19 +382,19 @@ TEST(CalendarFileNames, AReaderOfTheFirstLinesOnlyReadsTheSameSettings)
     ASSERT_EQ(count, 5);
     std::vector<CalendarDate> firstLinesDates;
     for (int i = 0; i < count; ++i)
-        firstLinesDates.push_back(ParseCalendarFileDate(QByteArray::fromStdString(lines[10 + static_cast<std::size_t>(i)])));
+        firstLinesDates.push_back(ParseSettingsFileDate(QByteArray::fromStdString(lines[10 + static_cast<std::size_t>(i)])));
     EXPECT_EQ(firstLinesDates, HolidayList(s));
     EXPECT_EQ(lines[15], "--- Names ----------");
 
     const std::string firstLines = Join(std::vector<std::string>(lines.begin(), lines.begin() + 10 + count));
-    const CalendarFileContent whole = ParseCalendarFile(bytes);
-    const CalendarFileContent start = ParseCalendarFile(firstLines);
+    const SettingsFileContent whole = ParseSettingsFile(bytes);
+    const SettingsFileContent start = ParseSettingsFile(firstLines);
     ASSERT_TRUE(std::holds_alternative<CalendarSettings>(whole));
     ASSERT_TRUE(std::holds_alternative<CalendarSettings>(start));
     EXPECT_EQ(std::get<CalendarSettings>(whole).WeekendDays, std::get<CalendarSettings>(start).WeekendDays);
     EXPECT_EQ(ListedDates(std::get<CalendarSettings>(whole).Holidays),
               ListedDates(std::get<CalendarSettings>(start).Holidays));
-    EXPECT_EQ(FormatCalendarFile(CalendarSettingsOf(s)).toStdString().substr(0, firstLines.size()), firstLines);
+    EXPECT_EQ(FormatSettingsFile(CalendarSettingsOf(s)).toStdString().substr(0, firstLines.size()), firstLines);
 }
 
 struct DamagedNames {
@@ -409,7 +409,7 @@ void PrintTo(const DamagedNames& row, std::ostream* os)
     *os << row.name;
 }
 
-class DamagedNamesTest : public CalendarFileTest, public ::testing::WithParamInterface<DamagedNames> {};
+class DamagedNamesTest : public SettingsFileTest, public ::testing::WithParamInterface<DamagedNames> {};
 
 // Three holidays on lines 11..13; the header on line 14; the section from
 // line 15.
@@ -482,10 +482,10 @@ INSTANTIATE_TEST_SUITE_P(
                      {{Ymd(2026, 12, 25), "Christmas Day"}}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CalendarFileNames, LinesBeforeTheSectionAreNotNames)
+TEST(SettingsFileNames, LinesBeforeTheSectionAreNotNames)
 {
     const std::string bytes = FileWith("1", {"12/25/2026"}) + "12/25/2026\tStray\r\n";
-    const CalendarFileContent content = ParseCalendarFile(bytes);
+    const SettingsFileContent content = ParseSettingsFile(bytes);
     ASSERT_TRUE(std::holds_alternative<CalendarSettings>(content));
     EXPECT_EQ(std::get<CalendarSettings>(content).Holidays, std::vector<Holiday>{Ymd(2026, 12, 25)});
     EXPECT_TRUE(std::get<CalendarSettings>(content).NameLinesLeftOut.empty());
@@ -506,7 +506,7 @@ void PrintTo(const AcceptedFile& row, std::ostream* os)
     *os << row.name;
 }
 
-class AcceptedFileTest : public CalendarFileTest, public ::testing::WithParamInterface<AcceptedFile> {};
+class AcceptedFileTest : public SettingsFileTest, public ::testing::WithParamInterface<AcceptedFile> {};
 
 TEST_P(AcceptedFileTest, ReplacesWeekendDaysAndHolidaysOnly)
 {
@@ -567,7 +567,7 @@ std::vector<std::string> EveryThirdDayFrom2024(int n)
 {
     std::vector<std::string> lines;
     for (int i = 0; i < n; ++i)
-        lines.push_back(FormatCalendarFileDate(Ymd(2024, 1, 1) + days{3 * i}).toStdString());
+        lines.push_back(FormatSettingsFileDate(Ymd(2024, 1, 1) + days{3 * i}).toStdString());
     return lines;
 }
 
@@ -580,7 +580,7 @@ std::vector<CalendarDate> EveryThirdDayFrom2024Dates(int n)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    CalendarFile, AcceptedFileTest,
+    SettingsFile, AcceptedFileTest,
     ::testing::Values(
         AcceptedFile{"CrLfLineEnds", FileWith("2", {"12/25/1991", "1/5/2024"}), "X.....X",
                      {Ymd(1991, 12, 25), Ymd(2024, 1, 5)}},
@@ -656,21 +656,21 @@ void PrintTo(const BadFile& row, std::ostream* os)
     *os << row.name;
 }
 
-class BadFileTest : public CalendarFileTest, public ::testing::WithParamInterface<BadFile> {};
+class BadFileTest : public SettingsFileTest, public ::testing::WithParamInterface<BadFile> {};
 
 TEST_P(BadFileTest, LeavesTheStateAsItWasAndNamesFileAndProblem)
 {
     const BadFile& row = GetParam();
 
-    const CalendarFileContent content = ParseCalendarFile(row.bytes);
-    const auto* problem = std::get_if<CalendarFileProblem>(&content);
+    const SettingsFileContent content = ParseSettingsFile(row.bytes);
+    const auto* problem = std::get_if<SettingsFileProblem>(&content);
     ASSERT_NE(problem, nullptr) << "the file was accepted";
     EXPECT_EQ(problem->kind, row.kind);
     EXPECT_EQ(problem->line, row.line);
 
     writeFile(row.bytes);
     const QString error = expectLoadRefused();
-    EXPECT_NE(error.indexOf(DescribeCalendarFileProblem(*problem)), -1) << error.toStdString();
+    EXPECT_NE(error.indexOf(DescribeSettingsFileProblem(*problem)), -1) << error.toStdString();
     // After a refused Read the window still shows what it showed before, so
     // the message must not send the user to Save as the way out.
     EXPECT_TRUE(error.contains(QStringLiteral("left as it is"))) << error.toStdString();
@@ -683,7 +683,7 @@ TEST_P(BadFileTest, LeavesTheStateAsItWasAndNamesFileAndProblem)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    CalendarFile, BadFileTest,
+    SettingsFile, BadFileTest,
     ::testing::Values(
         BadFile{"EmptyFile", "", Kind::Empty, 0},
         BadFile{"SavedAsUtf16LittleEndian", Utf16(FileWith("1", {"1/5/2024"}), false), Kind::NotText, 0},
@@ -764,7 +764,7 @@ CalendarState StateWithRegion(const char* code, RegionDayChoices choices = {})
     return s;
 }
 
-TEST_F(CalendarFileTest, RegionIsSavedAfterTheListAndReadBack)
+TEST_F(SettingsFileTest, RegionIsSavedAfterTheListAndReadBack)
 {
     const CalendarState saved = StateWithRegion("DE-BY");
     ASSERT_EQ(SaveCalendar(saved, folders()), std::nullopt);
@@ -784,7 +784,7 @@ TEST_F(CalendarFileTest, RegionIsSavedAfterTheListAndReadBack)
     EXPECT_TRUE(loaded.Region.isNone());
 }
 
-TEST_F(CalendarFileTest, TheRegionsChoicesOfDaysAreSavedAfterItsCodeAndReadBack)
+TEST_F(SettingsFileTest, TheRegionsChoicesOfDaysAreSavedAfterItsCodeAndReadBack)
 {
     // name: (choices, the lines after the code)
     const std::vector<std::pair<RegionDayChoices, std::vector<std::string>>> table = {
@@ -808,13 +808,13 @@ TEST_F(CalendarFileTest, TheRegionsChoicesOfDaysAreSavedAfterItsCodeAndReadBack)
     }
 }
 
-TEST_F(CalendarFileTest, WithoutARegionTheFileIsWhatItWasBeforeRegions)
+TEST_F(SettingsFileTest, WithoutARegionTheFileIsWhatItWasBeforeRegions)
 {
     CalendarState s = StateWithRegion("US");
     s.Region = {};
     ASSERT_EQ(SaveCalendar(s, folders()), std::nullopt);
     EXPECT_EQ(readFile(), FileWith("1", {"3/30/2027"}));
-    EXPECT_EQ(FormatCalendarFile(CalendarSettingsOf(BusyState())).toStdString().find("Region"), std::string::npos);
+    EXPECT_EQ(FormatSettingsFile(CalendarSettingsOf(BusyState())).toStdString().find("Region"), std::string::npos);
 }
 
 struct RegionFile {
@@ -828,7 +828,7 @@ void PrintTo(const RegionFile& row, std::ostream* os)
     *os << row.name;
 }
 
-class RegionFileTest : public CalendarFileTest, public ::testing::WithParamInterface<RegionFile> {};
+class RegionFileTest : public SettingsFileTest, public ::testing::WithParamInterface<RegionFile> {};
 
 TEST_P(RegionFileTest, ReadsTheRegionOfHandWrittenFiles)
 {
@@ -842,7 +842,7 @@ TEST_P(RegionFileTest, ReadsTheRegionOfHandWrittenFiles)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    CalendarFile, RegionFileTest,
+    SettingsFile, RegionFileTest,
     ::testing::Values(RegionFile{"LowerCaseCode", Join({"--- Region ----------", "de-by"}), "DE-BY"},
                       RegionFile{"BlanksAndLfLineEnds", Join({"--- Region ----------", "  GB  "}, "\n"), "GB"},
                       RegionFile{"AfterASectionNotKnownHere",
@@ -857,20 +857,20 @@ INSTANTIATE_TEST_SUITE_P(
                       RegionFile{"ChoicesInAnyCase", Join({"--- Region ----------", "DE", "Bank Holidays"}), "DE"}),
     [](const ::testing::TestParamInfo<RegionFile>& info) { return std::string(info.param.name); });
 
-TEST_F(CalendarFileTest, MissingFileIsReportedAndChangesNothing)
+TEST_F(SettingsFileTest, MissingFileIsReportedAndChangesNothing)
 {
     const QString error = expectLoadRefused();
     EXPECT_NE(error.indexOf(QStringLiteral("no such file")), -1) << error.toStdString();
     EXPECT_NE(error.indexOf(QStringLiteral("Save")), -1) << error.toStdString();
 }
 
-TEST_F(CalendarFileTest, FolderInPlaceOfTheFileIsReportedAndChangesNothing)
+TEST_F(SettingsFileTest, FolderInPlaceOfTheFileIsReportedAndChangesNothing)
 {
     ASSERT_TRUE(QDir(dir()).mkdir(QStringLiteral("daytab.dat")));
     expectLoadRefused();
 }
 
-TEST_F(CalendarFileTest, UnreadableFileIsReportedAndChangesNothing)
+TEST_F(SettingsFileTest, UnreadableFileIsReportedAndChangesNothing)
 {
     if (geteuid() == 0)
         GTEST_SKIP() << "root reads files without read permission";
@@ -886,7 +886,7 @@ TEST_F(CalendarFileTest, UnreadableFileIsReportedAndChangesNothing)
 
 constexpr qint64 kHugeFileSize = qint64{4} * 1024 * 1024 * 1024;
 
-class HugeFileTest : public CalendarFileTest {
+class HugeFileTest : public SettingsFileTest {
 protected:
     void writeHugeFile(const std::string& start) const
     {
@@ -932,15 +932,15 @@ TEST_F(HugeFileTest, LineThatNeverEndsIsRefused)
 // A line that starts inside the read limit and goes on past it must not be
 // taken for the whole line: "1/5/2024" cut after "1/5/202" or "12/25/1991"
 // cut after "12/25/19" would otherwise read as another date or fail as one.
-TEST_F(CalendarFileTest, LineCutByTheReadLimitIsNotTakenAsComplete)
+TEST_F(SettingsFileTest, LineCutByTheReadLimitIsNotTakenAsComplete)
 {
     const std::string head = FileWith("1");
     const std::string date = "12/25/1991";
     for (std::size_t keep : {std::size_t{0}, std::size_t{5}, date.size()}) {
         // Pads line 1 so that exactly `keep` characters of line 11 fall inside the limit.
-        const std::size_t pad = static_cast<std::size_t>(kCalendarFileReadLimit) - head.size() - keep;
+        const std::size_t pad = static_cast<std::size_t>(kSettingsFileReadLimit) - head.size() - keep;
         std::string bytes = std::string(pad, ' ') + head + date + "\r\n";
-        ASSERT_EQ(bytes.substr(static_cast<std::size_t>(kCalendarFileReadLimit) - keep, date.size()), date);
+        ASSERT_EQ(bytes.substr(static_cast<std::size_t>(kSettingsFileReadLimit) - keep, date.size()), date);
         bytes += Repeat("x\r\n", 10);   // the file goes on past the limit
         writeFile(bytes);
 
@@ -953,15 +953,15 @@ TEST_F(CalendarFileTest, LineCutByTheReadLimitIsNotTakenAsComplete)
 // What lies past the read limit is never read, so a section that goes on
 // past it is refused rather than read in part: the dates after the limit
 // would be lost by the next Save without a word.
-TEST_F(CalendarFileTest, SectionThatGoesOnPastTheReadLimitIsRefused)
+TEST_F(SettingsFileTest, SectionThatGoesOnPastTheReadLimitIsRefused)
 {
-    const std::string padding(static_cast<std::size_t>(kCalendarFileReadLimit), 'x');
+    const std::string padding(static_cast<std::size_t>(kSettingsFileReadLimit), 'x');
     writeFile(FileWith("1", {"1/5/2024"}) + "--- Working days ----------\r\n" + padding + "\r\n2/14/2026\r\n");
     const QString error = expectLoadRefused();
     EXPECT_NE(error.indexOf(QStringLiteral("too large")), -1) << error.toStdString();
 }
 
-TEST(CalendarFileParse, StartOfALongerFileNeedsEveryLineComplete)
+TEST(SettingsFileParse, StartOfALongerFileNeedsEveryLineComplete)
 {
     const std::string complete = FileWith("1", {"1/5/2024"});
     const std::string cut = FileWith("1").append("1/5/20");
@@ -981,13 +981,13 @@ TEST(CalendarFileParse, StartOfALongerFileNeedsEveryLineComplete)
         {"cut count, start of a longer file", Join(kStartLines) + "1", false, Kind::TooLarge},
     };
     for (const auto& row : rows) {
-        const CalendarFileContent content = ParseCalendarFile(row.bytes, row.wholeFile);
+        const SettingsFileContent content = ParseSettingsFile(row.bytes, row.wholeFile);
         if (!row.problem) {
             const auto* settings = std::get_if<CalendarSettings>(&content);
             ASSERT_NE(settings, nullptr) << row.name;
             EXPECT_EQ(ListedDates(settings->Holidays), std::vector<CalendarDate>{Ymd(2024, 1, 5)}) << row.name;
         } else {
-            const auto* problem = std::get_if<CalendarFileProblem>(&content);
+            const auto* problem = std::get_if<SettingsFileProblem>(&content);
             ASSERT_NE(problem, nullptr) << row.name;
             EXPECT_EQ(problem->kind, *row.problem) << row.name;
         }
@@ -1000,12 +1000,12 @@ TEST(CalendarFileParse, StartOfALongerFileNeedsEveryLineComplete)
 // An installed program writes only the user's own file, even where it could
 // write beside itself (as root can), and reads that file back; a shared
 // default beside it is still read until the user's file exists.
-TEST_F(CalendarFileTest, InstalledProgramNeverWritesBesideItself)
+TEST_F(SettingsFileTest, InstalledProgramNeverWritesBesideItself)
 {
-    const CalendarFileFolders installed{dir(), QDir(dir()).filePath(QStringLiteral("user")), true};
+    const SettingsFileFolders installed{dir(), QDir(dir()).filePath(QStringLiteral("user")), true};
     const QString userFile = QDir(installed.user).filePath(QStringLiteral("daytab.dat"));
     ASSERT_TRUE(QFileInfo(dir()).isWritable());
-    EXPECT_EQ(CalendarFileToSave(installed), userFile);
+    EXPECT_EQ(SettingsFileToSave(installed), userFile);
 
     writeFile(FileWith("1", {"12/25/1991"}));
     CalendarState s = BusyState();
@@ -1017,16 +1017,16 @@ TEST_F(CalendarFileTest, InstalledProgramNeverWritesBesideItself)
     EXPECT_EQ(readFile(), FileWith("1", {"12/25/1991"})) << "the file beside the program was written";
     QFile user(userFile);
     ASSERT_TRUE(user.open(QIODevice::ReadOnly));
-    EXPECT_EQ(user.readAll(), FormatCalendarFile(CalendarSettingsOf(saved)));
-    EXPECT_EQ(CalendarFileToRead(installed), userFile);
+    EXPECT_EQ(user.readAll(), FormatSettingsFile(CalendarSettingsOf(saved)));
+    EXPECT_EQ(SettingsFileToRead(installed), userFile);
 
     // No user's folder known: nothing to save to, rather than the program's folder.
-    EXPECT_EQ(CalendarFileToSave({dir(), QString(), true}), QString());
+    EXPECT_EQ(SettingsFileToSave({dir(), QString(), true}), QString());
 }
 
 // The installed desktop entry at its place from bin/ marks an installed
 // program's folder; a build or a copy has none.
-TEST_F(CalendarFileTest, InstalledProgramFolderIsKnownByTheInstalledDesktopEntry)
+TEST_F(SettingsFileTest, InstalledProgramFolderIsKnownByTheInstalledDesktopEntry)
 {
     const QDir root(dir());
     ASSERT_TRUE(root.mkpath(QStringLiteral("usr/bin")));
@@ -1048,7 +1048,7 @@ TEST_F(CalendarFileTest, InstalledProgramFolderIsKnownByTheInstalledDesktopEntry
 
 // A program folder that is not there cannot be written either, so the file
 // goes to the user's folder; here a file stands in the way of that folder.
-TEST_F(CalendarFileTest, SaveWhenTheUsersFolderCannotBeCreatedIsReported)
+TEST_F(SettingsFileTest, SaveWhenTheUsersFolderCannotBeCreatedIsReported)
 {
     const QString missing = QDir(dir()).filePath(QStringLiteral("no/such/folder"));
     const QString blocker = QDir(dir()).filePath(QStringLiteral("blocker"));
@@ -1056,9 +1056,9 @@ TEST_F(CalendarFileTest, SaveWhenTheUsersFolderCannotBeCreatedIsReported)
         QFile f(blocker);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    const CalendarFileFolders where{missing, QDir(blocker).filePath(QStringLiteral("daytab"))};
+    const SettingsFileFolders where{missing, QDir(blocker).filePath(QStringLiteral("daytab"))};
     const QString userFile = QDir(where.user).filePath(QStringLiteral("daytab.dat"));
-    ASSERT_EQ(CalendarFileToSave(where), userFile);
+    ASSERT_EQ(SettingsFileToSave(where), userFile);
 
     const std::optional<QString> error = SaveCalendar(BusyState(), where);
     ASSERT_TRUE(error.has_value());
@@ -1069,7 +1069,7 @@ TEST_F(CalendarFileTest, SaveWhenTheUsersFolderCannotBeCreatedIsReported)
     EXPECT_FALSE(QFileInfo::exists(missing));
 }
 
-TEST_F(CalendarFileTest, SaveOntoAFolderIsReportedAndLeavesTheFolder)
+TEST_F(SettingsFileTest, SaveOntoAFolderIsReportedAndLeavesTheFolder)
 {
     ASSERT_TRUE(QDir(dir()).mkdir(QStringLiteral("daytab.dat")));
     const std::optional<QString> error = SaveCalendar(BusyState(), folders());
@@ -1079,7 +1079,7 @@ TEST_F(CalendarFileTest, SaveOntoAFolderIsReportedAndLeavesTheFolder)
     EXPECT_EQ(entries(), QStringList{QStringLiteral("daytab.dat")});
 }
 
-TEST_F(CalendarFileTest, WriteProtectedFileIsReportedAndKept)
+TEST_F(SettingsFileTest, WriteProtectedFileIsReportedAndKept)
 {
     if (geteuid() == 0)
         GTEST_SKIP() << "root writes files without write permission";
@@ -1092,7 +1092,7 @@ TEST_F(CalendarFileTest, WriteProtectedFileIsReportedAndKept)
     EXPECT_EQ(readFile(), FileWith("0"));
 }
 
-TEST_F(CalendarFileTest, WriteProtectedFileStillReads)
+TEST_F(SettingsFileTest, WriteProtectedFileStillReads)
 {
     writeFile(FileWith("1", {"1/5/2024"}));
     ASSERT_TRUE(QFile::setPermissions(path(), QFileDevice::ReadOwner));
@@ -1106,7 +1106,7 @@ TEST_F(CalendarFileTest, WriteProtectedFileStillReads)
 // next save removes those that are ordinary files of the user's own and
 // older than a minute, and nothing else: backups and look-alikes beside the
 // file survive.
-TEST_F(CalendarFileTest, SaveRemovesOnlyItsOwnStaleTemporaryFiles)
+TEST_F(SettingsFileTest, SaveRemovesOnlyItsOwnStaleTemporaryFiles)
 {
     writeFile(FileWith("0"));
     const QDir folder(dir());
@@ -1148,7 +1148,7 @@ TEST_F(CalendarFileTest, SaveRemovesOnlyItsOwnStaleTemporaryFiles)
     ASSERT_EQ(SaveCalendar(BusyState(), folders()), std::nullopt);
     expected.sort();
     EXPECT_EQ(entries(), expected);
-    EXPECT_EQ(readFile(), FormatCalendarFile(CalendarSettingsOf(BusyState())).toStdString());
+    EXPECT_EQ(readFile(), FormatSettingsFile(CalendarSettingsOf(BusyState())).toStdString());
     for (const QString& name : kept)
         EXPECT_EQ(test::FileBytes(folder.filePath(name)), "left\r\n") << name.toStdString();
 }
@@ -1159,7 +1159,7 @@ TEST_F(CalendarFileTest, SaveRemovesOnlyItsOwnStaleTemporaryFiles)
 // A named pipe, a device (reached through a link of the user's own) and a
 // socket are refused by Read and by Save at once, with a message that says
 // what they are.  Read must not wait for a writer to the pipe.
-TEST_F(CalendarFileTest, NamedPipeDeviceAndSocketAreRefusedAtOnce)
+TEST_F(SettingsFileTest, NamedPipeDeviceAndSocketAreRefusedAtOnce)
 {
     const QByteArray native = QFile::encodeName(path());
     const struct {
@@ -1210,7 +1210,7 @@ TEST_F(CalendarFileTest, NamedPipeDeviceAndSocketAreRefusedAtOnce)
 
 // A link of the user's own, for example into a synced folder, is read and
 // written through; the link stays a link.
-TEST_F(CalendarFileTest, OwnLinkIsReadAndWrittenThrough)
+TEST_F(SettingsFileTest, OwnLinkIsReadAndWrittenThrough)
 {
     const QDir folder(dir());
     ASSERT_TRUE(folder.mkdir(QStringLiteral("synced")));
@@ -1224,14 +1224,14 @@ TEST_F(CalendarFileTest, OwnLinkIsReadAndWrittenThrough)
 
     ASSERT_EQ(SaveCalendar(BusyState(), folders()), std::nullopt);
     EXPECT_TRUE(QFileInfo(path()).isSymLink());
-    EXPECT_EQ(test::FileBytes(target), FormatCalendarFile(CalendarSettingsOf(BusyState())).toStdString());
+    EXPECT_EQ(test::FileBytes(target), FormatSettingsFile(CalendarSettingsOf(BusyState())).toStdString());
     EXPECT_EQ(test::Entries(folder.filePath(QStringLiteral("synced"))), QStringList{QStringLiteral("calendar.txt")});
     EXPECT_EQ(entries(), (QStringList{QStringLiteral("daytab.dat"), QStringLiteral("synced")}));
 }
 
 // A link that leads nowhere is never followed to create a file, and a loop
 // of links is not taken for a missing file.
-TEST_F(CalendarFileTest, DanglingLinkAndLoopOfLinksAreRefusedAndSaidSo)
+TEST_F(SettingsFileTest, DanglingLinkAndLoopOfLinksAreRefusedAndSaidSo)
 {
     const QByteArray native = QFile::encodeName(path());
     const QString nowhere = QDir(dir()).filePath(QStringLiteral("gone/daytab.dat"));
@@ -1273,13 +1273,13 @@ TEST_F(CalendarFileTest, DanglingLinkAndLoopOfLinksAreRefusedAndSaidSo)
 
 using test::ScopedEnvironment;
 
-TEST(UserCalendarFileFolder, IsTheProgramsFolderInXdgDataHome)
+TEST(UserSettingsFileFolder, IsTheProgramsFolderInXdgDataHome)
 {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     const ScopedEnvironment data("XDG_DATA_HOME", QFile::encodeName(home.path()));
     QCoreApplication::setApplicationName(QStringLiteral("daytab"));
-    EXPECT_EQ(UserCalendarFileFolder().toStdString(), QDir(home.path()).filePath(QStringLiteral("daytab")).toStdString());
+    EXPECT_EQ(UserSettingsFileFolder().toStdString(), QDir(home.path()).filePath(QStringLiteral("daytab")).toStdString());
 }
 
 constexpr QFileDevice::Permissions kReadOnlyFolder = QFileDevice::ReadOwner | QFileDevice::ExeOwner |
@@ -1310,7 +1310,7 @@ protected:
     QString programFolder() const { return at("bin"); }
     QString sharedFile() const { return at("bin/daytab.dat"); }
     QString userFile() const { return at("data/daytab/daytab.dat"); }
-    CalendarFileFolders folders() const { return {programFolder(), UserCalendarFileFolder()}; }
+    SettingsFileFolders folders() const { return {programFolder(), UserSettingsFileFolder()}; }
 
     void lock(const QString& folder)
     {
@@ -1336,7 +1336,7 @@ protected:
     }
 
     // The settings of a file, loaded into a busy state.
-    static std::vector<CalendarDate> holidaysAfterLoad(const CalendarFileFolders& where)
+    static std::vector<CalendarDate> holidaysAfterLoad(const SettingsFileFolders& where)
     {
         CalendarState s = BusyState();
         const std::optional<QString> error = LoadCalendar(s, where);
@@ -1360,13 +1360,13 @@ CalendarState StateWithHoliday(CalendarDate d)
 TEST_F(PerUserFileTest, InstalledCopySavesToTheUsersOwnFileAndReadsItBack)
 {
     lock(programFolder());
-    EXPECT_EQ(CalendarFileToSave(folders()), userFile());
+    EXPECT_EQ(SettingsFileToSave(folders()), userFile());
     ASSERT_FALSE(QFileInfo::exists(at("data")));
 
     CalendarState saved = BusyState();
     const std::optional<QString> error = SaveCalendar(saved, folders());
     ASSERT_EQ(error, std::nullopt) << error->toStdString();
-    EXPECT_EQ(read(userFile()), FormatCalendarFile(CalendarSettingsOf(saved)).toStdString());
+    EXPECT_EQ(read(userFile()), FormatSettingsFile(CalendarSettingsOf(saved)).toStdString());
     EXPECT_EQ(entries(at("data/daytab")), QStringList{QStringLiteral("daytab.dat")});
     EXPECT_TRUE(entries(programFolder()).isEmpty());
 
@@ -1384,12 +1384,12 @@ TEST_F(PerUserFileTest, SharedDefaultIsReadUntilTheUsersOwnFileTakesOver)
     ASSERT_TRUE(QFile::setPermissions(sharedFile(), QFileDevice::ReadOwner | QFileDevice::ReadGroup |
                                                         QFileDevice::ReadOther));
     lock(programFolder());
-    EXPECT_EQ(CalendarFileToRead(folders()), sharedFile());
+    EXPECT_EQ(SettingsFileToRead(folders()), sharedFile());
     EXPECT_EQ(holidaysAfterLoad(folders()), std::vector<CalendarDate>{Ymd(1991, 12, 25)});
 
     ASSERT_EQ(SaveCalendar(StateWithHoliday(Ymd(2024, 7, 4)), folders()), std::nullopt);
     EXPECT_EQ(read(sharedFile()), shared) << "a save changed the shared default";
-    EXPECT_EQ(CalendarFileToRead(folders()), userFile());
+    EXPECT_EQ(SettingsFileToRead(folders()), userFile());
     EXPECT_EQ(holidaysAfterLoad(folders()), std::vector<CalendarDate>{Ymd(2024, 7, 4)});
 
     // A damaged file of the user's own is reported; the shared default does
@@ -1417,12 +1417,12 @@ TEST_F(PerUserFileTest, UsersOwnFileBeatsASharedWritableFile)
     ASSERT_TRUE(QDir().mkpath(at("data/daytab")));
     write(userFile(), FileWith("1", {"7/4/2024"}));
 
-    EXPECT_EQ(CalendarFileToSave(folders()), userFile());
-    EXPECT_EQ(CalendarFileToRead(folders()), userFile());
+    EXPECT_EQ(SettingsFileToSave(folders()), userFile());
+    EXPECT_EQ(SettingsFileToRead(folders()), userFile());
     EXPECT_EQ(holidaysAfterLoad(folders()), std::vector<CalendarDate>{Ymd(2024, 7, 4)});
     const CalendarState saved = StateWithHoliday(Ymd(2025, 1, 1));
     ASSERT_EQ(SaveCalendar(saved, folders()), std::nullopt);
-    EXPECT_EQ(read(userFile()), FormatCalendarFile(CalendarSettingsOf(saved)).toStdString());
+    EXPECT_EQ(read(userFile()), FormatSettingsFile(CalendarSettingsOf(saved)).toStdString());
     EXPECT_EQ(read(sharedFile()), shared);
 }
 
@@ -1430,12 +1430,12 @@ TEST_F(PerUserFileTest, WritableFileInAReadOnlyFolderIsReplacedInPlace)
 {
     write(sharedFile(), FileWith("1", {"12/25/1991"}));
     lock(programFolder());
-    EXPECT_EQ(CalendarFileToSave(folders()), sharedFile());
+    EXPECT_EQ(SettingsFileToSave(folders()), sharedFile());
 
     const CalendarState saved = StateWithHoliday(Ymd(2024, 7, 4));
     const std::optional<QString> error = SaveCalendar(saved, folders());
     ASSERT_EQ(error, std::nullopt) << error->toStdString();
-    EXPECT_EQ(read(sharedFile()), FormatCalendarFile(CalendarSettingsOf(saved)).toStdString());
+    EXPECT_EQ(read(sharedFile()), FormatSettingsFile(CalendarSettingsOf(saved)).toStdString());
     EXPECT_EQ(entries(programFolder()), QStringList{QStringLiteral("daytab.dat")});
     EXPECT_FALSE(QFileInfo::exists(at("data"))) << "the user's folder was created although not needed";
     EXPECT_EQ(holidaysAfterLoad(folders()), std::vector<CalendarDate>{Ymd(2024, 7, 4)});

@@ -7,8 +7,8 @@
 #include "gui_helpers.h"
 #include "holiday_calendar.h"
 #include "subscription_actions.h"
-#include "storage/calendar_file.h"
-#include "storage/calendar_file_lock.h"
+#include "storage/settings_file.h"
+#include "storage/settings_file_lock.h"
 #include "ui/announcer.h"
 
 #include <QDir>
@@ -54,7 +54,7 @@ protected:
         stored_.Subscriptions = {s};
         ASSERT_FALSE(SaveCalendarSettings(CalendarSettingsOf(stored_), settingsFile()));
         open(CalendarDate::fromYmd(2027, 1, 1),
-             CalendarFileFolders{root_.path(), QDir(root_.path()).filePath(QStringLiteral("user"))});
+             SettingsFileFolders{root_.path(), QDir(root_.path()).filePath(QStringLiteral("user"))});
         ASSERT_EQ(window->calendarState().Subscriptions, stored_.Subscriptions);
         window->subscriptionActions().setCalendarReader(
             [](QByteArrayView bytes, YearSpan span, const HolidayCalendarProgress& progress) {
@@ -62,7 +62,7 @@ protected:
             });
     }
 
-    QString settingsFile() const { return BuildCalendarFilePath(root_.path()); }
+    QString settingsFile() const { return BuildSettingsFilePath(root_.path()); }
 
     std::vector<Subscription> subscriptionsInTheFile() const
     {
@@ -122,8 +122,8 @@ TEST_F(SubscriptionWindowTest, RefreshThatCannotBeStoredKeepsTheFilesCopyAndSays
     const std::string address = stored_.Subscriptions.front().address;
     QSignalSpy finished(&actions, &SubscriptionActions::finished);
     {
-        std::variant<CalendarFileLock, QString> held = CalendarFileLock::Take(settingsFile());
-        ASSERT_TRUE(std::holds_alternative<CalendarFileLock>(held));
+        std::variant<SettingsFileLock, QString> held = SettingsFileLock::Take(settingsFile());
+        ASSERT_TRUE(std::holds_alternative<SettingsFileLock>(held));
         actions.refreshAll();
         ASSERT_TRUE(finished.wait(60000) || finished.size() > 0);
     }

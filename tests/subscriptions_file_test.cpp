@@ -1,10 +1,10 @@
-// The subscriptions' section of the data file: written last and only when
+// The subscriptions' section of the settings file: written last and only when
 // there is a subscription, read back whole, a damaged line left out and
 // said; the subscriptions' days in the working-day rules; and Save's merge
 // of two sides that changed them.
 
 #include "calendar.h"
-#include "calendar_file.h"
+#include "settings_file.h"
 #include "file_test_helpers.h"
 #include "settings_merge.h"
 #include "subscriptions_section.h"
@@ -52,14 +52,14 @@ CalendarState StateWith(std::vector<Subscription> subscriptions)
 TEST(SubscriptionsFileTest, WrittenLastOnlyWhenThereIsOneAndReadBack)
 {
     const CalendarState none = StateWith({});
-    const QByteArray plain = FormatCalendarFile(CalendarSettingsOf(none));
+    const QByteArray plain = FormatSettingsFile(CalendarSettingsOf(none));
     EXPECT_EQ(plain.toStdString(), Join(kHead));
 
     Subscription second;
     second.address = "http://example.com/school.ics";
     second.name = second.address;   // no name of its own: none written
     const CalendarState state = StateWith({Acme(), second});
-    const QByteArray bytes = FormatCalendarFile(CalendarSettingsOf(state));
+    const QByteArray bytes = FormatSettingsFile(CalendarSettingsOf(state));
     std::vector<std::string> expected = kHead;
     for (const char* line : {"--- Subscriptions ----------", "Address\thttps://example.org/acme.ics",
                              "Name\tACME closing days", "Years\t2027-2028", "ETag\t\"5f3a-1b\"",
@@ -69,7 +69,7 @@ TEST(SubscriptionsFileTest, WrittenLastOnlyWhenThereIsOneAndReadBack)
         expected.push_back(line);
     EXPECT_EQ(bytes.toStdString(), Join(expected));
 
-    const CalendarFileContent read = ParseCalendarFile(bytes.toStdString());
+    const SettingsFileContent read = ParseSettingsFile(bytes.toStdString());
     ASSERT_TRUE(std::holds_alternative<CalendarSettings>(read));
     const CalendarSettings& settings = std::get<CalendarSettings>(read);
     EXPECT_EQ(settings.Subscriptions, state.Subscriptions);
@@ -97,7 +97,7 @@ TEST(SubscriptionsFileTest, DamagedLinesAreLeftOutAndSaid)
                              "Address\thttps://example.org/c.ics",
                              "Day\t5/3/2027\tMay closing"})
         lines.push_back(line);
-    const CalendarFileContent read = ParseCalendarFile(Join(lines));
+    const SettingsFileContent read = ParseSettingsFile(Join(lines));
     ASSERT_TRUE(std::holds_alternative<CalendarSettings>(read));
     const CalendarSettings& settings = std::get<CalendarSettings>(read);
     const std::vector<int> leftOut = {first + 1, first + 3, first + 4, first + 5, first + 7, first + 8, first + 10,

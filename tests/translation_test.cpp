@@ -4,7 +4,7 @@
 #include "gui_helpers.h"
 #include "keyboard_helpers.h"
 
-#include "calendar_file.h"
+#include "settings_file.h"
 #include "ui/dialog_button_style.h"
 #include "date_text.h"
 #include "translations.h"
@@ -120,6 +120,12 @@ protected:
     static QString translated(const char* text)
     {
         return QCoreApplication::translate("daytab::F_Calendar", text);
+    }
+
+    // A weekday's name in the month view's header, "Sun", translated.
+    static QString translatedWeekday(const char* name)
+    {
+        return QCoreApplication::translate("daytab::Weekdays", name);
     }
 
     std::unique_ptr<Translations> translations;
@@ -347,7 +353,8 @@ TEST_F(TranslatedWindowTest, EveryCaptionFitsInEveryLanguage)
         const QFontMetrics cellMetrics(picture()->font());
         const int room = pixelAt(100, 0).x() - pixelAt(20, 0).x() - 1;
         for (const char* name : kWeekdayNames)
-            EXPECT_LE(cellMetrics.horizontalAdvance(translated(name)), room) << translated(name).toStdString();
+            EXPECT_LE(cellMetrics.horizontalAdvance(translatedWeekday(name)), room)
+                << translatedWeekday(name).toStdString();
     }
 }
 
@@ -471,7 +478,7 @@ TEST_F(TranslatedWindowTest, ArabicMonthViewRunsFromSundayAtTheRight)
     for (int column = 1; column <= 7; ++column) {
         SCOPED_TRACE(kWeekdayNames[column - 1]);
         const int place = 8 - column;
-        const QString name = translated(kWeekdayNames[column - 1]);
+        const QString name = translatedWeekday(kWeekdayNames[column - 1]);
         const QRect drawn = InkBounds(rightToLeft, cellInside(place, 1), kLightGrey);
         const QImage plain = PlainText(name, font, QColor(0, 0, 128), kLightGrey);
         const QRect expected = InkBounds(plain, plain.rect(), kLightGrey);
@@ -641,7 +648,7 @@ TEST_F(TranslatedWindowTest, ArabicMessageShowsThePathInItsOrder)
         DialogsDuring([this] { QTest::mouseClick(control<QPushButton>("Command2_2"), Qt::LeftButton); });
     ASSERT_EQ(seen.size(), 1u);
     const QString message = seen[0].text.section(u'\n', 0, 0);
-    const QString path = QDir::toNativeSeparators(BuildCalendarFilePath(folder.path()));
+    const QString path = QDir::toNativeSeparators(BuildSettingsFilePath(folder.path()));
     EXPECT_TRUE(message.contains(QChar(0x2068) + path + QChar(0x2069))) << message.toStdString();
     EXPECT_TRUE(ShownInItsOrder(message, path, window->font(), Qt::RightToLeft)) << message.toStdString();
     // The same sentence without the isolates shows the path out of order.
@@ -698,7 +705,7 @@ TEST_F(TranslatedWindowTest, DamagedFileMessageJoinsItsSentencesAsTheLanguageDoe
         useLocale(language.locale);
         QTemporaryDir folder;
         ASSERT_TRUE(folder.isValid());
-        QFile empty(BuildCalendarFilePath(folder.path()));
+        QFile empty(BuildSettingsFilePath(folder.path()));
         ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
         empty.close();
         open(kDecember2026);
@@ -706,9 +713,9 @@ TEST_F(TranslatedWindowTest, DamagedFileMessageJoinsItsSentencesAsTheLanguageDoe
         const std::vector<SeenBox> seen =
             DialogsDuring([this] { QTest::mouseClick(control<QPushButton>("Command2_2"), Qt::LeftButton); });
         ASSERT_EQ(seen.size(), 1u);
-        const QString problem = QCoreApplication::translate("daytab::CalendarFile", "The file is empty.");
+        const QString problem = QCoreApplication::translate("daytab::SettingsFile", "The file is empty.");
         const QString outcome = QCoreApplication::translate(
-            "daytab::CalendarFile", "The file was left as it is. You can mend it in a text editor; Save would "
+            "daytab::SettingsFile", "The file was left as it is. You can mend it in a text editor; Save would "
                                     "replace it with the settings the window shows now.");
         ASSERT_NE(problem, QStringLiteral("The file is empty."));
         const QString details = seen[0].text.section(u'\n', 1);
@@ -719,9 +726,9 @@ TEST_F(TranslatedWindowTest, DamagedFileMessageJoinsItsSentencesAsTheLanguageDoe
     }
 }
 
-// The data file and the calculator's answer are the same whatever language
+// The settings file and the calculator's answer are the same whatever language
 // the window is in.
-TEST_F(TranslatedWindowTest, LanguageChangesNeitherTheDataFileNorTheAnswer)
+TEST_F(TranslatedWindowTest, LanguageChangesNeitherTheSettingsFileNorTheAnswer)
 {
     const auto run = [this](const QLocale& language) {
         useLocale(language);
@@ -739,7 +746,7 @@ TEST_F(TranslatedWindowTest, LanguageChangesNeitherTheDataFileNorTheAnswer)
         QTest::keyClick(text(2), Qt::Key_Return);
         const QString answer = text(3)->text();
         window->Command2_Click(1);
-        QFile file(BuildCalendarFilePath(folder.path()));
+        QFile file(BuildSettingsFilePath(folder.path()));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return std::make_pair(answer, file.readAll());
     };

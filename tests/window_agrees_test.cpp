@@ -41,7 +41,7 @@ protected:
         ASSERT_TRUE(folder.isValid());
     }
 
-    CalendarFileFolders folders() const { return {folder.path(), QDir(folder.path()).filePath(QStringLiteral("user"))}; }
+    SettingsFileFolders folders() const { return {folder.path(), QDir(folder.path()).filePath(QStringLiteral("user"))}; }
     QString filePath() const { return QDir(folder.path()).filePath(QStringLiteral("daytab.dat")); }
     void writeFile(const QByteArray& bytes) const
     {

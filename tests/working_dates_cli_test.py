@@ -154,7 +154,7 @@ class WorkCommandTest(TempFolderTest):
         status, out, err = run(["--settings", self.path, "--add", "1", "2026-02-13"])
         self.assertEqual((status, out), (0, "2026-02-14\n"))
         self.assertIn("Not every working day could be read. Lines left out: 2, on these lines: 13, 14.", err)
-        # The data file is the settings file, as every other message names it
+        # daytab.dat is the settings file, as every other message names it
         # ("calendar file" is an iCalendar file).
         self.assertIn('The settings file "%s" was read, but not all of it.' % self.path, err)
 

@@ -1,9 +1,9 @@
-// The working days' section of the data file: written after the other
+// The working days' section of the settings file: written after the other
 // sections and only when there is a working date, read back, and a damaged
 // line left out and said as a damaged name is.
 
 #include "calendar.h"
-#include "calendar_file.h"
+#include "settings_file.h"
 #include "file_test_helpers.h"
 #include "region_data.h"
 #include "test_printers.h"
@@ -36,7 +36,7 @@ std::string FileWith(const std::vector<std::string>& rest)
 class WorkingDatesFileTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
-    CalendarFileFolders folders() const { return {dir_.path(), QDir(dir_.path()).filePath(QStringLiteral("user"))}; }
+    SettingsFileFolders folders() const { return {dir_.path(), QDir(dir_.path()).filePath(QStringLiteral("user"))}; }
     QString path() const { return QDir(dir_.path()).filePath(QStringLiteral("daytab.dat")); }
     void writeFile(const std::string& bytes) const { test::WriteBytes(path(), QByteArray::fromStdString(bytes)); }
     std::string readFile() const { return FileBytes(path()); }

@@ -6,7 +6,7 @@
 
 #include "gui_helpers.h"
 
-#include "calendar_file.h"
+#include "settings_file.h"
 #include "holiday_list_dialog.h"
 #include "import_preview_dialog.h"
 #include "region_data.h"

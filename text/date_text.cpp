@@ -17,7 +17,7 @@ namespace daytab {
 
 namespace {
 
-// The data file's date form, as QDate reads and writes it.
+// The settings file's date form, as QDate reads and writes it.
 constexpr QStringView kFileDateFormat = u"M/d/yyyy";
 
 // 1 January 0001 (serial 1) is Julian day 1721426.  The dates cross to Qt's
@@ -480,12 +480,12 @@ QString LongMonthTitle(CalendarDate d, const QLocale& locale)
     return TitleOf(d, locale, QCoreApplication::translate("daytab::DateText", "MMMM yyyy"));
 }
 
-QByteArray FormatCalendarFileDate(CalendarDate d)
+QByteArray FormatSettingsFileDate(CalendarDate d)
 {
     return ToQDate(d).toString(kFileDateFormat).toLatin1();
 }
 
-CalendarDate ParseCalendarFileDate(QByteArrayView text)
+CalendarDate ParseSettingsFileDate(QByteArrayView text)
 {
     return FromQDate(QDate::fromString(QString::fromLatin1(text.trimmed()), kFileDateFormat));
 }

@@ -14,7 +14,7 @@ class QString;
 namespace daytab {
 
 // The program's texts for dates: the ones the window shows and reads, and
-// the fixed form of the data file.
+// the fixed form of the settings file.
 
 // The calendar's dates and Qt's, one way each; the null date and an invalid
 // QDate stand for each other, and so does a QDate outside years 1 to 9999.
@@ -65,13 +65,13 @@ QString MonthTitle(CalendarDate d, const QLocale& locale = QLocale());
 // ("December 2026"), by a pattern of its own, translated the same way.
 QString LongMonthTitle(CalendarDate d, const QLocale& locale = QLocale());
 
-// The data file's date form, the same in every locale: month/day/four-digit
+// The settings file's date form, the same in every locale: month/day/four-digit
 // year without leading zeros ("1/5/2024").
-QByteArray FormatCalendarFileDate(CalendarDate d);
+QByteArray FormatSettingsFileDate(CalendarDate d);
 
-// Reads the data file's date form: month and day with one or two digits, a
+// Reads the settings file's date form: month and day with one or two digits, a
 // four-digit year, surrounding blanks allowed.  The null date when the text
 // is anything else or names no real day (2/30/2024).
-CalendarDate ParseCalendarFileDate(QByteArrayView text);
+CalendarDate ParseSettingsFileDate(QByteArrayView text);
 
 } // namespace daytab

@@ -41,7 +41,7 @@ bool IsHolidayName(const QString& text);
 
 // Reads a name written in UTF-8; nothing when the bytes are no valid UTF-8
 // or no name as it stands (see IsHolidayName).
-std::optional<QString> ReadHolidayName(QByteArrayView utf8);
+[[nodiscard]] std::optional<QString> ReadHolidayName(QByteArrayView utf8);
 
 // A holiday's name as text, and back.
 QString HolidayNameText(const Holiday& holiday);

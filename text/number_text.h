@@ -9,7 +9,7 @@
 namespace daytab {
 
 // The number at the start of a text, as the calculator's count box and the
-// data file's count line hold it.  The text is read as FoldTypedText gives
+// settings file's count line hold it.  The text is read as FoldTypedText gives
 // it: the locale's digits, full-width digits and ASCII ones alike, and
 // direction marks ignored.  Leading blanks (spaces and tabs) are skipped;
 // then come an optional sign ('+', '-', U+2212 MINUS SIGN or the locale's

@@ -56,269 +56,6 @@
     </message>
 </context>
 <context>
-    <name>daytab::CalendarFile</name>
-    <message>
-        <source>Sunday</source>
-        <translation>الأحد</translation>
-    </message>
-    <message>
-        <source>Monday</source>
-        <translation>الاثنين</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>الثلاثاء</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>الأربعاء</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>الخميس</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>الجمعة</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>السبت</translation>
-    </message>
-    <message>
-        <source>There is no such file yet. Use Save to create it.</source>
-        <translation>هذا الملف غير موجود بعد. استخدم «حفظ» لإنشائه.</translation>
-    </message>
-    <message>
-        <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
-        <translation>ليس لديك إذن بقراءة هذا الملف. امنح نفسك إذن القراءة (أو اطلب ذلك ممن يدير هذا الحاسوب)، ثم حاول مرة أخرى.</translation>
-    </message>
-    <message>
-        <source>The file is incomplete: it ends before line %1.</source>
-        <translation>الملف غير مكتمل: ينتهي قبل السطر %1.</translation>
-    </message>
-    <message>
-        <source>The file is damaged: line %1 (for %2) must say &quot;true&quot; or &quot;false&quot;.</source>
-        <translation>الملف تالف: يجب أن يقول السطر %1 (ليوم %2) «true» أو «false».</translation>
-    </message>
-    <message>
-        <source>The file is damaged: line %1 must hold the number of holidays, from 0 to %2.</source>
-        <translation>الملف تالف: يجب أن يحتوي السطر %1 على عدد العطلات، من 0 إلى %2.</translation>
-    </message>
-    <message>
-        <source>The file is damaged: line %1 does not hold a real date in the form month/day/year.</source>
-        <translation>الملف تالف: لا يحتوي السطر %1 على تاريخ حقيقي بالصيغة شهر/يوم/سنة.</translation>
-    </message>
-    <message>
-        <source>All seven days of the week are marked as weekend days; at least one must be a working day.</source>
-        <translation>أيام الأسبوع السبعة كلها محددة كأيام عطلة أسبوعية؛ يجب أن يكون يوم واحد على الأقل يوم عمل.</translation>
-    </message>
-    <message>
-        <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
-        <translation>تُرك الملف كما هو. يمكنك إصلاحه في محرر نصوص؛ أما «حفظ» فسيستبدله بالإعدادات الظاهرة في النافذة الآن.</translation>
-    </message>
-    <message>
-        <source>The file is empty.</source>
-        <translation>الملف فارغ.</translation>
-    </message>
-    <message>
-        <source>The file is not plain text: it seems to be saved as UTF-16 or to hold binary data.</source>
-        <translation>الملف ليس نصًا عاديًا: يبدو أنه محفوظ بترميز UTF-16 أو يحتوي على بيانات ثنائية.</translation>
-    </message>
-    <message>
-        <source>Details: %1</source>
-        <extracomment>The system&apos;s own words for the cause of a failure, on a line of their own.</extracomment>
-        <translation>التفاصيل: %1</translation>
-    </message>
-    <message>
-        <source>A folder stands where the file should be. Rename or remove that folder, then try again.</source>
-        <translation>يوجد مجلد في مكان الملف. أعد تسمية المجلد أو احذفه، ثم حاول مرة أخرى.</translation>
-    </message>
-    <message>
-        <source>a named pipe (FIFO)</source>
-        <extracomment>Goes into &quot;This is not an ordinary file but %1.&quot;</extracomment>
-        <translation>أنبوب مسمّى (FIFO)</translation>
-    </message>
-    <message>
-        <source>a device</source>
-        <translation>جهاز</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>مقبس</translation>
-    </message>
-    <message>
-        <source>something other than a file</source>
-        <translation>شيء آخر غير الملف</translation>
-    </message>
-    <message>
-        <source>This is not an ordinary file but %1. Only ordinary files are read or written; remove it, then try again.</source>
-        <translation>هذا ليس ملفًا عاديًا بل %1. لا تُقرأ ولا تُكتب إلا الملفات العادية؛ احذفه، ثم حاول مرة أخرى.</translation>
-    </message>
-    <message>
-        <source>user number %1</source>
-        <extracomment>Names a user who has no name on this system, by the user&apos;s number.</extracomment>
-        <translation>المستخدم رقم %1</translation>
-    </message>
-    <message>
-        <source>This is a symbolic link that belongs to another user (%1). Links are followed only when they are your own or the system&apos;s, so the file it leads to was neither read nor changed. Remove the link if you did not make it, then try again.</source>
-        <translation>هذا رابط رمزي يخص مستخدمًا آخر (%1). لا تُتبع الروابط إلا إذا كانت لك أو للنظام، لذا لم يُقرأ الملف الذي يقود إليه ولم يتغير. احذف الرابط إن لم تكن أنت من أنشأه، ثم حاول مرة أخرى.</translation>
-    </message>
-    <message>
-        <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
-        <translation>هذا رابط رمزي إلى «%1»، ولا يوجد ملف بهذا الاسم. لا يُتبع الرابط أبدًا لإنشاء ملف، لذا لم يُنشأ شيء. أنشئ ذلك الملف أو احذف الرابط، ثم حاول مرة أخرى.</translation>
-    </message>
-    <message>
-        <source>This is a symbolic link that never reaches a file: its links lead round in a circle or through too many others. Correct or remove the link, then try again.</source>
-        <translation>هذا رابط رمزي لا يصل أبدًا إلى ملف: روابطه تدور في حلقة أو تمر عبر عدد كبير جدًا من الروابط الأخرى. صحّح الرابط أو احذفه، ثم حاول مرة أخرى.</translation>
-    </message>
-    <message>
-        <source>The file cannot be reached.</source>
-        <translation>لا يمكن الوصول إلى الملف.</translation>
-    </message>
-    <message>
-        <source>The file is write-protected and was not changed. Remove the write protection, then try again.</source>
-        <translation>الملف محمي من الكتابة ولم يتغير. أزل الحماية من الكتابة، ثم حاول مرة أخرى.</translation>
-    </message>
-    <message>
-        <source>There is no such file.</source>
-        <translation>لا يوجد ملف كهذا.</translation>
-    </message>
-    <message>
-        <source>The file could not be opened.</source>
-        <translation>تعذّر فتح الملف.</translation>
-    </message>
-    <message>
-        <source>The file could not be read to its end.</source>
-        <translation>تعذّرت قراءة الملف حتى نهايته.</translation>
-    </message>
-    <message>
-        <source>The file was replaced by another one while it was being read or written, so it was left alone. Try again.</source>
-        <translation>استُبدل الملف بملف آخر أثناء قراءته أو كتابته، لذا تُرك دون مساس. حاول مرة أخرى.</translation>
-    </message>
-    <message>
-        <source>Nothing was changed: the file still holds what it held before.</source>
-        <translation>لم يتغير شيء: لا يزال الملف يحتوي على ما كان فيه من قبل.</translation>
-    </message>
-    <message>
-        <source>Putting the old content back failed as well, so the file may now be incomplete; write it again once the problem is solved.</source>
-        <translation>فشلت أيضًا إعادة المحتوى القديم، لذا قد يكون الملف الآن غير مكتمل؛ اكتبه مرة أخرى بعد حل المشكلة.</translation>
-    </message>
-    <message>
-        <source>The new content could not be written.</source>
-        <translation>تعذّرت كتابة المحتوى الجديد.</translation>
-    </message>
-    <message>
-        <source>The disk did not confirm that the new content is stored.</source>
-        <translation>لم يؤكد القرص أن المحتوى الجديد قد خُزّن.</translation>
-    </message>
-    <message>
-        <source>No new file could be made in its folder &quot;%1&quot;.</source>
-        <translation>تعذّر إنشاء ملف جديد في مجلده «%1».</translation>
-    </message>
-    <message>
-        <source>The new file could not take the place of the old one.</source>
-        <translation>تعذّر أن يحل الملف الجديد محل القديم.</translation>
-    </message>
-    <message>
-        <source>The file is too large to be written over in place, so it was not changed.</source>
-        <translation>الملف أكبر من أن يُكتب فوقه في مكانه، لذا لم يتغير.</translation>
-    </message>
-    <message>
-        <source>The file could not be cut to its new length.</source>
-        <translation>تعذّر قص الملف إلى طوله الجديد.</translation>
-    </message>
-    <message>
-        <source>Cannot save the settings file &quot;%1&quot;.
-%2</source>
-        <translation>تعذّر حفظ ملف الإعدادات «%1».
-%2</translation>
-    </message>
-    <message>
-        <source>Cannot read the settings file &quot;%1&quot;.
-%2</source>
-        <translation>تعذّرت قراءة ملف الإعدادات «%1».
-%2</translation>
-    </message>
-    <message>
-        <source>The file was left as it is. Mend it in a text editor, then try again.</source>
-        <translation>تُرك الملف كما هو. أصلحه في محرر نصوص، ثم حاول مرة أخرى.</translation>
-    </message>
-    <message>
-        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
-        <translation>يذكر السطر %1 المنطقة «%2»، ولا يعرف هذا البرنامج عطلاتها الرسمية.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The file is too large to be a settings file: line %1 does not start within its first %Ln bytes.</source>
-        <translation>
-            <numerusform>الملف أكبر من أن يكون ملف إعدادات: لا يبدأ السطر %1 ضمن أول %Ln بايت.</numerusform>
-            <numerusform>الملف أكبر من أن يكون ملف إعدادات: لا يبدأ السطر %1 ضمن البايت الأول.</numerusform>
-            <numerusform>الملف أكبر من أن يكون ملف إعدادات: لا يبدأ السطر %1 ضمن أول بايتين.</numerusform>
-            <numerusform>الملف أكبر من أن يكون ملف إعدادات: لا يبدأ السطر %1 ضمن أول %Ln بايتات.</numerusform>
-            <numerusform>الملف أكبر من أن يكون ملف إعدادات: لا يبدأ السطر %1 ضمن أول %Ln بايتًا.</numerusform>
-            <numerusform>الملف أكبر من أن يكون ملف إعدادات: لا يبدأ السطر %1 ضمن أول %Ln بايت.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The settings file &quot;%1&quot; was read, but not all of it.
-%2</source>
-        <translation>قُرئ ملف الإعدادات „%1“، لكن ليس كله.
-%2</translation>
-    </message>
-    <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 و%2 أخرى</translation>
-    </message>
-    <message>
-        <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
-        <translation>تعذّرت قراءة بعض أسماء العطلات. الأسماء المتروكة: %1، في هذه الأسطر: %2. يجب أن يحوي كل سطر منها تاريخًا مُدرجًا بصيغة شهر/يوم/سنة، ثم علامة جدولة، ثم اسمًا لا يزيد على %3 حرفًا بترميز UTF-8. قُرئت التواريخ كلها. يمكنك إصلاح هذه الأسطر في محرر نصوص ثم قراءة الملف مجددًا؛ أما الحفظ فسيكتب الملف دون الأسماء المتروكة.</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
-        <translation>تعذّر إنشاء مجلده «%1»، لذا لم يُحفظ شيء. تأكد من أنه يمكنك إنشاؤه ومن عدم وجود ملف في مكانه، ثم حاول مرة أخرى.</translation>
-    </message>
-    <message>
-        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
-        <translation>لا يمكنك الكتابة في مجلد البرنامج، ولا يُعرف مجلد لملفاتك الخاصة (ربما يكون متغير البيئة HOME مفقودًا). شغّل البرنامج من حسابك الخاص، ثم حاول مرة أخرى.</translation>
-    </message>
-    <message>
-        <source>%1 is being saved by another program (PID %2).</source>
-        <translation>يحفظ برنامج آخر الملف %1 الآن (PID %2).</translation>
-    </message>
-    <message>
-        <source>%1 is being saved by another program.</source>
-        <translation>يحفظ برنامج آخر الملف %1 الآن.</translation>
-    </message>
-    <message>
-        <source>Nothing was written. Try again once the other program has finished.</source>
-        <translation>لم يُكتب شيء. حاول مرة أخرى بعد أن ينتهي البرنامج الآخر.</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; does not exist.</source>
-        <translation>المجلد &quot;%1&quot; الذي يحتويه غير موجود.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2). Links are followed only when they are your own or the system&apos;s, so it was not followed and nothing was read or changed. Remove the link if you did not make it, then try again.</source>
-        <translation>&quot;%1&quot; في الطريق إلى الملف رابط رمزي يملكه مستخدم آخر (%2). لا تُتبع الروابط إلا إذا كانت لك أو للنظام، لذا لم يُتبَع هذا الرابط، فلم يُقرأ شيء ولم يتغير شيء. احذف الرابط إن لم تكن أنت من أنشأه، ثم حاول مرة أخرى.</translation>
-    </message>
-    <message>
-        <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
-        <translation>استُبدل الملف بشيء آخر أثناء الحفظ: ما يقوم الآن في مكانه ليس الملف الذي كُتب، فقد لا تكون الإعدادات الجديدة فيه. انظر ما الموجود هناك، واحذفه إن لم تكن أنت من وضعه، ثم احفظ مرة أخرى.</translation>
-    </message>
-    <message>
-        <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
-        <translation>تعذّرت قراءة بعض أيام العمل. الأسطر المتروكة: %1، وهي: %2. يجب أن يحتوي كل سطر منها على تاريخ واحد بصيغة شهر/يوم/سنة، وكل تاريخ مرة واحدة، وألا يزيد عددها على %3. قُرئت التواريخ الأخرى. يمكنك تصحيح هذه الأسطر في محرر نصوص ثم قراءة الملف من جديد؛ أما «حفظ» فسيكتبه من دونها.</translation>
-    </message>
-    <message>
-        <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
-        <translation>%1 رابط رمزي إلى %2، ولم يعد ذلك الملف موجودًا.</translation>
-    </message>
-    <message>
-        <source>Not every line of the subscribed calendars could be read. Lines left out: %1, on these lines: %2. The other lines were read. The next refresh of a subscription fetches its days anew; Save would write the file without those lines.</source>
-        <translation>تعذّرت قراءة بعض أسطر التقويمات المشترك فيها. الأسطر المتروكة: %1، في الأسطر: %2. قُرئت الأسطر الأخرى. يجلب التحديث التالي للاشتراك أيامه من جديد؛ وسيكتب «حفظ» الملف بدون تلك الأسطر.</translation>
-    </message>
-</context>
-<context>
     <name>daytab::CommandLine</name>
     <message>
         <source>Print the date N working days after each DATE, or after each date read from standard input, one a line, when no DATE is given.</source>
@@ -872,35 +609,6 @@
     <message>
         <source>Resulting date</source>
         <translation>التاريخ الناتج</translation>
-    </message>
-    <message>
-        <source>Sun</source>
-        <extracomment>A weekday&apos;s name in the month view&apos;s header, in three or four letters at most (the cell is narrow).</extracomment>
-        <translation>ح</translation>
-    </message>
-    <message>
-        <source>Mon</source>
-        <translation>ن</translation>
-    </message>
-    <message>
-        <source>Tue</source>
-        <translation>ث</translation>
-    </message>
-    <message>
-        <source>Wed</source>
-        <translation>ر</translation>
-    </message>
-    <message>
-        <source>Thu</source>
-        <translation>خ</translation>
-    </message>
-    <message>
-        <source>Fri</source>
-        <translation>ج</translation>
-    </message>
-    <message>
-        <source>Sat</source>
-        <translation>س</translation>
     </message>
     <message>
         <source>Cannot Add More Holidays</source>
@@ -1865,6 +1573,241 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
 </context>
 <context>
+    <name>daytab::SettingsFile</name>
+    <message>
+        <source>There is no such file yet. Use Save to create it.</source>
+        <translation>هذا الملف غير موجود بعد. استخدم «حفظ» لإنشائه.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
+        <translation>ليس لديك إذن بقراءة هذا الملف. امنح نفسك إذن القراءة (أو اطلب ذلك ممن يدير هذا الحاسوب)، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it ends before line %1.</source>
+        <translation>الملف غير مكتمل: ينتهي قبل السطر %1.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 (for %2) must say &quot;true&quot; or &quot;false&quot;.</source>
+        <translation>الملف تالف: يجب أن يقول السطر %1 (ليوم %2) «true» أو «false».</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 must hold the number of holidays, from 0 to %2.</source>
+        <translation>الملف تالف: يجب أن يحتوي السطر %1 على عدد العطلات، من 0 إلى %2.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 does not hold a real date in the form month/day/year.</source>
+        <translation>الملف تالف: لا يحتوي السطر %1 على تاريخ حقيقي بالصيغة شهر/يوم/سنة.</translation>
+    </message>
+    <message>
+        <source>All seven days of the week are marked as weekend days; at least one must be a working day.</source>
+        <translation>أيام الأسبوع السبعة كلها محددة كأيام عطلة أسبوعية؛ يجب أن يكون يوم واحد على الأقل يوم عمل.</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
+        <translation>تُرك الملف كما هو. يمكنك إصلاحه في محرر نصوص؛ أما «حفظ» فسيستبدله بالإعدادات الظاهرة في النافذة الآن.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>الملف فارغ.</translation>
+    </message>
+    <message>
+        <source>The file is not plain text: it seems to be saved as UTF-16 or to hold binary data.</source>
+        <translation>الملف ليس نصًا عاديًا: يبدو أنه محفوظ بترميز UTF-16 أو يحتوي على بيانات ثنائية.</translation>
+    </message>
+    <message>
+        <source>Details: %1</source>
+        <extracomment>The system&apos;s own words for the cause of a failure, on a line of their own.</extracomment>
+        <translation>التفاصيل: %1</translation>
+    </message>
+    <message>
+        <source>A folder stands where the file should be. Rename or remove that folder, then try again.</source>
+        <translation>يوجد مجلد في مكان الملف. أعد تسمية المجلد أو احذفه، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <extracomment>Goes into &quot;This is not an ordinary file but %1.&quot;</extracomment>
+        <translation>أنبوب مسمّى (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>جهاز</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>مقبس</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>شيء آخر غير الملف</translation>
+    </message>
+    <message>
+        <source>This is not an ordinary file but %1. Only ordinary files are read or written; remove it, then try again.</source>
+        <translation>هذا ليس ملفًا عاديًا بل %1. لا تُقرأ ولا تُكتب إلا الملفات العادية؛ احذفه، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <extracomment>Names a user who has no name on this system, by the user&apos;s number.</extracomment>
+        <translation>المستخدم رقم %1</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that belongs to another user (%1). Links are followed only when they are your own or the system&apos;s, so the file it leads to was neither read nor changed. Remove the link if you did not make it, then try again.</source>
+        <translation>هذا رابط رمزي يخص مستخدمًا آخر (%1). لا تُتبع الروابط إلا إذا كانت لك أو للنظام، لذا لم يُقرأ الملف الذي يقود إليه ولم يتغير. احذف الرابط إن لم تكن أنت من أنشأه، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
+        <translation>هذا رابط رمزي إلى «%1»، ولا يوجد ملف بهذا الاسم. لا يُتبع الرابط أبدًا لإنشاء ملف، لذا لم يُنشأ شيء. أنشئ ذلك الملف أو احذف الرابط، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that never reaches a file: its links lead round in a circle or through too many others. Correct or remove the link, then try again.</source>
+        <translation>هذا رابط رمزي لا يصل أبدًا إلى ملف: روابطه تدور في حلقة أو تمر عبر عدد كبير جدًا من الروابط الأخرى. صحّح الرابط أو احذفه، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The file cannot be reached.</source>
+        <translation>لا يمكن الوصول إلى الملف.</translation>
+    </message>
+    <message>
+        <source>The file is write-protected and was not changed. Remove the write protection, then try again.</source>
+        <translation>الملف محمي من الكتابة ولم يتغير. أزل الحماية من الكتابة، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>لا يوجد ملف كهذا.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>تعذّر فتح الملف.</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end.</source>
+        <translation>تعذّرت قراءة الملف حتى نهايته.</translation>
+    </message>
+    <message>
+        <source>The file was replaced by another one while it was being read or written, so it was left alone. Try again.</source>
+        <translation>استُبدل الملف بملف آخر أثناء قراءته أو كتابته، لذا تُرك دون مساس. حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the file still holds what it held before.</source>
+        <translation>لم يتغير شيء: لا يزال الملف يحتوي على ما كان فيه من قبل.</translation>
+    </message>
+    <message>
+        <source>Putting the old content back failed as well, so the file may now be incomplete; write it again once the problem is solved.</source>
+        <translation>فشلت أيضًا إعادة المحتوى القديم، لذا قد يكون الملف الآن غير مكتمل؛ اكتبه مرة أخرى بعد حل المشكلة.</translation>
+    </message>
+    <message>
+        <source>The new content could not be written.</source>
+        <translation>تعذّرت كتابة المحتوى الجديد.</translation>
+    </message>
+    <message>
+        <source>The disk did not confirm that the new content is stored.</source>
+        <translation>لم يؤكد القرص أن المحتوى الجديد قد خُزّن.</translation>
+    </message>
+    <message>
+        <source>No new file could be made in its folder &quot;%1&quot;.</source>
+        <translation>تعذّر إنشاء ملف جديد في مجلده «%1».</translation>
+    </message>
+    <message>
+        <source>The new file could not take the place of the old one.</source>
+        <translation>تعذّر أن يحل الملف الجديد محل القديم.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be written over in place, so it was not changed.</source>
+        <translation>الملف أكبر من أن يُكتب فوقه في مكانه، لذا لم يتغير.</translation>
+    </message>
+    <message>
+        <source>The file could not be cut to its new length.</source>
+        <translation>تعذّر قص الملف إلى طوله الجديد.</translation>
+    </message>
+    <message>
+        <source>Cannot save the settings file &quot;%1&quot;.
+%2</source>
+        <translation>تعذّر حفظ ملف الإعدادات «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;.
+%2</source>
+        <translation>تعذّرت قراءة ملف الإعدادات «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. Mend it in a text editor, then try again.</source>
+        <translation>تُرك الملف كما هو. أصلحه في محرر نصوص، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>يذكر السطر %1 المنطقة «%2»، ولا يعرف هذا البرنامج عطلاتها الرسمية.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file is too large to be a settings file: line %1 does not start within its first %Ln bytes.</source>
+        <translation>
+            <numerusform>الملف أكبر من أن يكون ملف إعدادات: لا يبدأ السطر %1 ضمن أول %Ln بايت.</numerusform>
+            <numerusform>الملف أكبر من أن يكون ملف إعدادات: لا يبدأ السطر %1 ضمن البايت الأول.</numerusform>
+            <numerusform>الملف أكبر من أن يكون ملف إعدادات: لا يبدأ السطر %1 ضمن أول بايتين.</numerusform>
+            <numerusform>الملف أكبر من أن يكون ملف إعدادات: لا يبدأ السطر %1 ضمن أول %Ln بايتات.</numerusform>
+            <numerusform>الملف أكبر من أن يكون ملف إعدادات: لا يبدأ السطر %1 ضمن أول %Ln بايتًا.</numerusform>
+            <numerusform>الملف أكبر من أن يكون ملف إعدادات: لا يبدأ السطر %1 ضمن أول %Ln بايت.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; was read, but not all of it.
+%2</source>
+        <translation>قُرئ ملف الإعدادات „%1“، لكن ليس كله.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 و%2 أخرى</translation>
+    </message>
+    <message>
+        <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
+        <translation>تعذّرت قراءة بعض أسماء العطلات. الأسماء المتروكة: %1، في هذه الأسطر: %2. يجب أن يحوي كل سطر منها تاريخًا مُدرجًا بصيغة شهر/يوم/سنة، ثم علامة جدولة، ثم اسمًا لا يزيد على %3 حرفًا بترميز UTF-8. قُرئت التواريخ كلها. يمكنك إصلاح هذه الأسطر في محرر نصوص ثم قراءة الملف مجددًا؛ أما الحفظ فسيكتب الملف دون الأسماء المتروكة.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
+        <translation>تعذّر إنشاء مجلده «%1»، لذا لم يُحفظ شيء. تأكد من أنه يمكنك إنشاؤه ومن عدم وجود ملف في مكانه، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
+        <translation>لا يمكنك الكتابة في مجلد البرنامج، ولا يُعرف مجلد لملفاتك الخاصة (ربما يكون متغير البيئة HOME مفقودًا). شغّل البرنامج من حسابك الخاص، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>يحفظ برنامج آخر الملف %1 الآن (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>يحفظ برنامج آخر الملف %1 الآن.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>لم يُكتب شيء. حاول مرة أخرى بعد أن ينتهي البرنامج الآخر.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; does not exist.</source>
+        <translation>المجلد &quot;%1&quot; الذي يحتويه غير موجود.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2). Links are followed only when they are your own or the system&apos;s, so it was not followed and nothing was read or changed. Remove the link if you did not make it, then try again.</source>
+        <translation>&quot;%1&quot; في الطريق إلى الملف رابط رمزي يملكه مستخدم آخر (%2). لا تُتبع الروابط إلا إذا كانت لك أو للنظام، لذا لم يُتبَع هذا الرابط، فلم يُقرأ شيء ولم يتغير شيء. احذف الرابط إن لم تكن أنت من أنشأه، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
+        <translation>استُبدل الملف بشيء آخر أثناء الحفظ: ما يقوم الآن في مكانه ليس الملف الذي كُتب، فقد لا تكون الإعدادات الجديدة فيه. انظر ما الموجود هناك، واحذفه إن لم تكن أنت من وضعه، ثم احفظ مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
+        <translation>تعذّرت قراءة بعض أيام العمل. الأسطر المتروكة: %1، وهي: %2. يجب أن يحتوي كل سطر منها على تاريخ واحد بصيغة شهر/يوم/سنة، وكل تاريخ مرة واحدة، وألا يزيد عددها على %3. قُرئت التواريخ الأخرى. يمكنك تصحيح هذه الأسطر في محرر نصوص ثم قراءة الملف من جديد؛ أما «حفظ» فسيكتبه من دونها.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
+        <translation>%1 رابط رمزي إلى %2، ولم يعد ذلك الملف موجودًا.</translation>
+    </message>
+    <message>
+        <source>Not every line of the subscribed calendars could be read. Lines left out: %1, on these lines: %2. The other lines were read. The next refresh of a subscription fetches its days anew; Save would write the file without those lines.</source>
+        <translation>تعذّرت قراءة بعض أسطر التقويمات المشترك فيها. الأسطر المتروكة: %1، في الأسطر: %2. قُرئت الأسطر الأخرى. يجلب التحديث التالي للاشتراك أيامه من جديد؛ وسيكتب «حفظ» الملف بدون تلك الأسطر.</translation>
+    </message>
+</context>
+<context>
     <name>daytab::SettingsFileActions</name>
     <message>
         <source>The file&apos;s changes were merged in, and all is saved.</source>
@@ -2030,6 +1973,66 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>يعطي التقويم %1 %Ln يومًا (%2).</numerusform>
             <numerusform>يعطي التقويم %1 %Ln يوم (%2).</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Weekdays</name>
+    <message>
+        <source>Sunday</source>
+        <translation>الأحد</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <extracomment>A weekday&apos;s name in the month view&apos;s header, in three or four letters at most (the cell is narrow).</extracomment>
+        <translation>ح</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>الاثنين</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>ن</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>الثلاثاء</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>ث</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>الأربعاء</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>ر</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>الخميس</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>خ</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>الجمعة</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>ج</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>السبت</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>س</translation>
     </message>
 </context>
 <context>

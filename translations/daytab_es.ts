@@ -56,265 +56,6 @@
     </message>
 </context>
 <context>
-    <name>daytab::CalendarFile</name>
-    <message>
-        <source>Sunday</source>
-        <translation>domingo</translation>
-    </message>
-    <message>
-        <source>Monday</source>
-        <translation>lunes</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>martes</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>miércoles</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>jueves</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>viernes</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>sábado</translation>
-    </message>
-    <message>
-        <source>There is no such file yet. Use Save to create it.</source>
-        <translation>Este archivo todavía no existe. Use «Guardar» para crearlo.</translation>
-    </message>
-    <message>
-        <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
-        <translation>No tiene permiso para leer este archivo. Concédase permiso de lectura (o pídaselo a quien administra este equipo) y vuelva a intentarlo.</translation>
-    </message>
-    <message>
-        <source>The file is incomplete: it ends before line %1.</source>
-        <translation>El archivo está incompleto: termina antes de la línea %1.</translation>
-    </message>
-    <message>
-        <source>The file is damaged: line %1 (for %2) must say &quot;true&quot; or &quot;false&quot;.</source>
-        <translation>El archivo está dañado: la línea %1 (para el %2) debe decir «true» o «false».</translation>
-    </message>
-    <message>
-        <source>The file is damaged: line %1 must hold the number of holidays, from 0 to %2.</source>
-        <translation>El archivo está dañado: la línea %1 debe contener el número de festivos, de 0 a %2.</translation>
-    </message>
-    <message>
-        <source>The file is damaged: line %1 does not hold a real date in the form month/day/year.</source>
-        <translation>El archivo está dañado: la línea %1 no contiene una fecha real con la forma mes/día/año.</translation>
-    </message>
-    <message>
-        <source>All seven days of the week are marked as weekend days; at least one must be a working day.</source>
-        <translation>Los siete días de la semana están marcados como fin de semana; al menos uno debe ser laborable.</translation>
-    </message>
-    <message>
-        <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
-        <translation>El archivo se ha dejado como estaba. Puede corregirlo en un editor de texto; «Guardar» lo sustituiría por los ajustes que muestra ahora la ventana.</translation>
-    </message>
-    <message>
-        <source>The file is empty.</source>
-        <translation>El archivo está vacío.</translation>
-    </message>
-    <message>
-        <source>The file is not plain text: it seems to be saved as UTF-16 or to hold binary data.</source>
-        <translation>El archivo no es texto sin formato: parece guardado en UTF-16 o contener datos binarios.</translation>
-    </message>
-    <message>
-        <source>Details: %1</source>
-        <extracomment>The system&apos;s own words for the cause of a failure, on a line of their own.</extracomment>
-        <translation>Detalles: %1</translation>
-    </message>
-    <message>
-        <source>A folder stands where the file should be. Rename or remove that folder, then try again.</source>
-        <translation>Hay una carpeta donde debería estar el archivo. Cambie el nombre de la carpeta o elimínela y vuelva a intentarlo.</translation>
-    </message>
-    <message>
-        <source>a named pipe (FIFO)</source>
-        <extracomment>Goes into &quot;This is not an ordinary file but %1.&quot;</extracomment>
-        <translation>una tubería con nombre (FIFO)</translation>
-    </message>
-    <message>
-        <source>a device</source>
-        <translation>un dispositivo</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>un socket</translation>
-    </message>
-    <message>
-        <source>something other than a file</source>
-        <translation>algo distinto de un archivo</translation>
-    </message>
-    <message>
-        <source>This is not an ordinary file but %1. Only ordinary files are read or written; remove it, then try again.</source>
-        <translation>No es un archivo normal, sino %1. Solo se leen o escriben archivos normales; elimínelo y vuelva a intentarlo.</translation>
-    </message>
-    <message>
-        <source>user number %1</source>
-        <extracomment>Names a user who has no name on this system, by the user&apos;s number.</extracomment>
-        <translation>usuario número %1</translation>
-    </message>
-    <message>
-        <source>This is a symbolic link that belongs to another user (%1). Links are followed only when they are your own or the system&apos;s, so the file it leads to was neither read nor changed. Remove the link if you did not make it, then try again.</source>
-        <translation>Es un enlace simbólico que pertenece a otro usuario (%1). Los enlaces solo se siguen cuando son suyos o del sistema, así que el archivo al que lleva no se ha leído ni modificado. Elimine el enlace si no lo creó usted y vuelva a intentarlo.</translation>
-    </message>
-    <message>
-        <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
-        <translation>Es un enlace simbólico a «%1», y ese archivo no existe. Nunca se sigue un enlace para crear un archivo, así que no se ha creado nada. Cree ese archivo o elimine el enlace y vuelva a intentarlo.</translation>
-    </message>
-    <message>
-        <source>This is a symbolic link that never reaches a file: its links lead round in a circle or through too many others. Correct or remove the link, then try again.</source>
-        <translation>Es un enlace simbólico que nunca llega a un archivo: sus enlaces dan vueltas en círculo o pasan por demasiados otros. Corrija o elimine el enlace y vuelva a intentarlo.</translation>
-    </message>
-    <message>
-        <source>The file cannot be reached.</source>
-        <translation>No se puede acceder al archivo.</translation>
-    </message>
-    <message>
-        <source>The file is write-protected and was not changed. Remove the write protection, then try again.</source>
-        <translation>El archivo está protegido contra escritura y no se ha modificado. Quite la protección contra escritura y vuelva a intentarlo.</translation>
-    </message>
-    <message>
-        <source>There is no such file.</source>
-        <translation>Ese archivo no existe.</translation>
-    </message>
-    <message>
-        <source>The file could not be opened.</source>
-        <translation>No se pudo abrir el archivo.</translation>
-    </message>
-    <message>
-        <source>The file could not be read to its end.</source>
-        <translation>No se pudo leer el archivo hasta el final.</translation>
-    </message>
-    <message>
-        <source>The file was replaced by another one while it was being read or written, so it was left alone. Try again.</source>
-        <translation>El archivo fue sustituido por otro mientras se leía o escribía, así que no se ha tocado. Vuelva a intentarlo.</translation>
-    </message>
-    <message>
-        <source>Nothing was changed: the file still holds what it held before.</source>
-        <translation>No se ha modificado nada: el archivo sigue conteniendo lo que tenía antes.</translation>
-    </message>
-    <message>
-        <source>Putting the old content back failed as well, so the file may now be incomplete; write it again once the problem is solved.</source>
-        <translation>Tampoco se pudo restaurar el contenido anterior, así que puede que el archivo esté incompleto; vuelva a escribirlo cuando se haya resuelto el problema.</translation>
-    </message>
-    <message>
-        <source>The new content could not be written.</source>
-        <translation>No se pudo escribir el contenido nuevo.</translation>
-    </message>
-    <message>
-        <source>The disk did not confirm that the new content is stored.</source>
-        <translation>El disco no confirmó que el contenido nuevo esté almacenado.</translation>
-    </message>
-    <message>
-        <source>No new file could be made in its folder &quot;%1&quot;.</source>
-        <translation>No se pudo crear un archivo nuevo en su carpeta «%1».</translation>
-    </message>
-    <message>
-        <source>The new file could not take the place of the old one.</source>
-        <translation>El archivo nuevo no pudo ocupar el lugar del anterior.</translation>
-    </message>
-    <message>
-        <source>The file is too large to be written over in place, so it was not changed.</source>
-        <translation>El archivo es demasiado grande para sobrescribirlo en su sitio, así que no se ha modificado.</translation>
-    </message>
-    <message>
-        <source>The file could not be cut to its new length.</source>
-        <translation>No se pudo recortar el archivo a su nueva longitud.</translation>
-    </message>
-    <message>
-        <source>Cannot save the settings file &quot;%1&quot;.
-%2</source>
-        <translation>No se puede guardar el archivo de configuración «%1».
-%2</translation>
-    </message>
-    <message>
-        <source>Cannot read the settings file &quot;%1&quot;.
-%2</source>
-        <translation>No se puede leer el archivo de configuración «%1».
-%2</translation>
-    </message>
-    <message>
-        <source>The file was left as it is. Mend it in a text editor, then try again.</source>
-        <translation>El archivo se ha dejado como estaba. Corríjalo en un editor de texto y vuelva a intentarlo.</translation>
-    </message>
-    <message>
-        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
-        <translation>La línea %1 nombra la región «%2», cuyos días festivos este programa no conoce.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The file is too large to be a settings file: line %1 does not start within its first %Ln bytes.</source>
-        <translation>
-            <numerusform>El archivo es demasiado grande para un archivo de configuración: la línea %1 no empieza en su primer byte.</numerusform>
-            <numerusform>El archivo es demasiado grande para un archivo de configuración: la línea %1 no empieza dentro de sus primeros %Ln bytes.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The settings file &quot;%1&quot; was read, but not all of it.
-%2</source>
-        <translation>Se ha leído el archivo de configuración «%1», pero no por completo.
-%2</translation>
-    </message>
-    <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 y %2 más</translation>
-    </message>
-    <message>
-        <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
-        <translation>No se han podido leer todos los nombres de los festivos. Nombres omitidos: %1, en estas líneas: %2. Cada una de esas líneas debe contener una fecha de la lista como mes/día/año, un tabulador y un nombre de %3 caracteres como máximo en UTF-8. Se han leído todas las fechas. Puede corregir esas líneas en un editor de texto y volver a leer el archivo; Guardar lo escribiría sin los nombres omitidos.</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
-        <translation>No se pudo crear su carpeta «%1», así que no se guardó nada. Compruebe que puede crearla y que no hay ningún archivo en su lugar, y vuelva a intentarlo.</translation>
-    </message>
-    <message>
-        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
-        <translation>No puede escribir en la carpeta del programa y no se conoce ninguna carpeta para sus propios archivos (puede que falte la variable de entorno HOME). Inicie el programa desde su propia cuenta y vuelva a intentarlo.</translation>
-    </message>
-    <message>
-        <source>%1 is being saved by another program (PID %2).</source>
-        <translation>Otro programa está guardando %1 (PID %2).</translation>
-    </message>
-    <message>
-        <source>%1 is being saved by another program.</source>
-        <translation>Otro programa está guardando %1.</translation>
-    </message>
-    <message>
-        <source>Nothing was written. Try again once the other program has finished.</source>
-        <translation>No se ha escrito nada. Vuelva a intentarlo cuando el otro programa haya terminado.</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; does not exist.</source>
-        <translation>Su carpeta «%1» no existe.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2). Links are followed only when they are your own or the system&apos;s, so it was not followed and nothing was read or changed. Remove the link if you did not make it, then try again.</source>
-        <translation>«%1», en el camino hacia el archivo, es un enlace simbólico que pertenece a otro usuario (%2). Los enlaces solo se siguen cuando son suyos o del sistema, así que no se ha seguido y no se ha leído ni modificado nada. Elimine el enlace si no lo creó usted y vuelva a intentarlo.</translation>
-    </message>
-    <message>
-        <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
-        <translation>El archivo fue sustituido por otra cosa durante el guardado: lo que ahora ocupa su lugar no es el archivo que se escribió, así que puede que no contenga la nueva configuración. Compruebe qué hay ahí, elimínelo si no lo puso usted y vuelva a guardar.</translation>
-    </message>
-    <message>
-        <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
-        <translation>No se pudieron leer todos los días laborables. Líneas omitidas: %1, en estas líneas: %2. Cada una de esas líneas debe contener una fecha como mes/día/año, cada fecha una sola vez y como mucho %3. Las demás fechas se leyeron. Puede corregir esas líneas en un editor de texto y volver a leer el archivo; Guardar lo escribiría sin ellas.</translation>
-    </message>
-    <message>
-        <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
-        <translation>%1 es un enlace simbólico a %2, que ya no existe.</translation>
-    </message>
-    <message>
-        <source>Not every line of the subscribed calendars could be read. Lines left out: %1, on these lines: %2. The other lines were read. The next refresh of a subscription fetches its days anew; Save would write the file without those lines.</source>
-        <translation>No se pudieron leer todas las líneas de los calendarios suscritos. Líneas omitidas: %1, en estas líneas: %2. Las demás líneas se leyeron. La próxima actualización de una suscripción vuelve a obtener sus días; Guardar escribiría el archivo sin esas líneas.</translation>
-    </message>
-</context>
-<context>
     <name>daytab::CommandLine</name>
     <message>
         <source>Print the date N working days after each DATE, or after each date read from standard input, one a line, when no DATE is given.</source>
@@ -864,35 +605,6 @@
     <message>
         <source>Resulting date</source>
         <translation>Fecha resultante</translation>
-    </message>
-    <message>
-        <source>Sun</source>
-        <extracomment>A weekday&apos;s name in the month view&apos;s header, in three or four letters at most (the cell is narrow).</extracomment>
-        <translation>dom</translation>
-    </message>
-    <message>
-        <source>Mon</source>
-        <translation>lun</translation>
-    </message>
-    <message>
-        <source>Tue</source>
-        <translation>mar</translation>
-    </message>
-    <message>
-        <source>Wed</source>
-        <translation>mié</translation>
-    </message>
-    <message>
-        <source>Thu</source>
-        <translation>jue</translation>
-    </message>
-    <message>
-        <source>Fri</source>
-        <translation>vie</translation>
-    </message>
-    <message>
-        <source>Sat</source>
-        <translation>sáb</translation>
     </message>
     <message>
         <source>Cannot Add More Holidays</source>
@@ -1809,6 +1521,237 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
 </context>
 <context>
+    <name>daytab::SettingsFile</name>
+    <message>
+        <source>There is no such file yet. Use Save to create it.</source>
+        <translation>Este archivo todavía no existe. Use «Guardar» para crearlo.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
+        <translation>No tiene permiso para leer este archivo. Concédase permiso de lectura (o pídaselo a quien administra este equipo) y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it ends before line %1.</source>
+        <translation>El archivo está incompleto: termina antes de la línea %1.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 (for %2) must say &quot;true&quot; or &quot;false&quot;.</source>
+        <translation>El archivo está dañado: la línea %1 (para el %2) debe decir «true» o «false».</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 must hold the number of holidays, from 0 to %2.</source>
+        <translation>El archivo está dañado: la línea %1 debe contener el número de festivos, de 0 a %2.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 does not hold a real date in the form month/day/year.</source>
+        <translation>El archivo está dañado: la línea %1 no contiene una fecha real con la forma mes/día/año.</translation>
+    </message>
+    <message>
+        <source>All seven days of the week are marked as weekend days; at least one must be a working day.</source>
+        <translation>Los siete días de la semana están marcados como fin de semana; al menos uno debe ser laborable.</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
+        <translation>El archivo se ha dejado como estaba. Puede corregirlo en un editor de texto; «Guardar» lo sustituiría por los ajustes que muestra ahora la ventana.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>The file is not plain text: it seems to be saved as UTF-16 or to hold binary data.</source>
+        <translation>El archivo no es texto sin formato: parece guardado en UTF-16 o contener datos binarios.</translation>
+    </message>
+    <message>
+        <source>Details: %1</source>
+        <extracomment>The system&apos;s own words for the cause of a failure, on a line of their own.</extracomment>
+        <translation>Detalles: %1</translation>
+    </message>
+    <message>
+        <source>A folder stands where the file should be. Rename or remove that folder, then try again.</source>
+        <translation>Hay una carpeta donde debería estar el archivo. Cambie el nombre de la carpeta o elimínela y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <extracomment>Goes into &quot;This is not an ordinary file but %1.&quot;</extracomment>
+        <translation>una tubería con nombre (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>algo distinto de un archivo</translation>
+    </message>
+    <message>
+        <source>This is not an ordinary file but %1. Only ordinary files are read or written; remove it, then try again.</source>
+        <translation>No es un archivo normal, sino %1. Solo se leen o escriben archivos normales; elimínelo y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <extracomment>Names a user who has no name on this system, by the user&apos;s number.</extracomment>
+        <translation>usuario número %1</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that belongs to another user (%1). Links are followed only when they are your own or the system&apos;s, so the file it leads to was neither read nor changed. Remove the link if you did not make it, then try again.</source>
+        <translation>Es un enlace simbólico que pertenece a otro usuario (%1). Los enlaces solo se siguen cuando son suyos o del sistema, así que el archivo al que lleva no se ha leído ni modificado. Elimine el enlace si no lo creó usted y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
+        <translation>Es un enlace simbólico a «%1», y ese archivo no existe. Nunca se sigue un enlace para crear un archivo, así que no se ha creado nada. Cree ese archivo o elimine el enlace y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that never reaches a file: its links lead round in a circle or through too many others. Correct or remove the link, then try again.</source>
+        <translation>Es un enlace simbólico que nunca llega a un archivo: sus enlaces dan vueltas en círculo o pasan por demasiados otros. Corrija o elimine el enlace y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The file cannot be reached.</source>
+        <translation>No se puede acceder al archivo.</translation>
+    </message>
+    <message>
+        <source>The file is write-protected and was not changed. Remove the write protection, then try again.</source>
+        <translation>El archivo está protegido contra escritura y no se ha modificado. Quite la protección contra escritura y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Ese archivo no existe.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>No se pudo abrir el archivo.</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end.</source>
+        <translation>No se pudo leer el archivo hasta el final.</translation>
+    </message>
+    <message>
+        <source>The file was replaced by another one while it was being read or written, so it was left alone. Try again.</source>
+        <translation>El archivo fue sustituido por otro mientras se leía o escribía, así que no se ha tocado. Vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the file still holds what it held before.</source>
+        <translation>No se ha modificado nada: el archivo sigue conteniendo lo que tenía antes.</translation>
+    </message>
+    <message>
+        <source>Putting the old content back failed as well, so the file may now be incomplete; write it again once the problem is solved.</source>
+        <translation>Tampoco se pudo restaurar el contenido anterior, así que puede que el archivo esté incompleto; vuelva a escribirlo cuando se haya resuelto el problema.</translation>
+    </message>
+    <message>
+        <source>The new content could not be written.</source>
+        <translation>No se pudo escribir el contenido nuevo.</translation>
+    </message>
+    <message>
+        <source>The disk did not confirm that the new content is stored.</source>
+        <translation>El disco no confirmó que el contenido nuevo esté almacenado.</translation>
+    </message>
+    <message>
+        <source>No new file could be made in its folder &quot;%1&quot;.</source>
+        <translation>No se pudo crear un archivo nuevo en su carpeta «%1».</translation>
+    </message>
+    <message>
+        <source>The new file could not take the place of the old one.</source>
+        <translation>El archivo nuevo no pudo ocupar el lugar del anterior.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be written over in place, so it was not changed.</source>
+        <translation>El archivo es demasiado grande para sobrescribirlo en su sitio, así que no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>The file could not be cut to its new length.</source>
+        <translation>No se pudo recortar el archivo a su nueva longitud.</translation>
+    </message>
+    <message>
+        <source>Cannot save the settings file &quot;%1&quot;.
+%2</source>
+        <translation>No se puede guardar el archivo de configuración «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;.
+%2</source>
+        <translation>No se puede leer el archivo de configuración «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. Mend it in a text editor, then try again.</source>
+        <translation>El archivo se ha dejado como estaba. Corríjalo en un editor de texto y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>La línea %1 nombra la región «%2», cuyos días festivos este programa no conoce.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file is too large to be a settings file: line %1 does not start within its first %Ln bytes.</source>
+        <translation>
+            <numerusform>El archivo es demasiado grande para un archivo de configuración: la línea %1 no empieza en su primer byte.</numerusform>
+            <numerusform>El archivo es demasiado grande para un archivo de configuración: la línea %1 no empieza dentro de sus primeros %Ln bytes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; was read, but not all of it.
+%2</source>
+        <translation>Se ha leído el archivo de configuración «%1», pero no por completo.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 y %2 más</translation>
+    </message>
+    <message>
+        <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
+        <translation>No se han podido leer todos los nombres de los festivos. Nombres omitidos: %1, en estas líneas: %2. Cada una de esas líneas debe contener una fecha de la lista como mes/día/año, un tabulador y un nombre de %3 caracteres como máximo en UTF-8. Se han leído todas las fechas. Puede corregir esas líneas en un editor de texto y volver a leer el archivo; Guardar lo escribiría sin los nombres omitidos.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
+        <translation>No se pudo crear su carpeta «%1», así que no se guardó nada. Compruebe que puede crearla y que no hay ningún archivo en su lugar, y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
+        <translation>No puede escribir en la carpeta del programa y no se conoce ninguna carpeta para sus propios archivos (puede que falte la variable de entorno HOME). Inicie el programa desde su propia cuenta y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>Otro programa está guardando %1 (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>Otro programa está guardando %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>No se ha escrito nada. Vuelva a intentarlo cuando el otro programa haya terminado.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; does not exist.</source>
+        <translation>Su carpeta «%1» no existe.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2). Links are followed only when they are your own or the system&apos;s, so it was not followed and nothing was read or changed. Remove the link if you did not make it, then try again.</source>
+        <translation>«%1», en el camino hacia el archivo, es un enlace simbólico que pertenece a otro usuario (%2). Los enlaces solo se siguen cuando son suyos o del sistema, así que no se ha seguido y no se ha leído ni modificado nada. Elimine el enlace si no lo creó usted y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
+        <translation>El archivo fue sustituido por otra cosa durante el guardado: lo que ahora ocupa su lugar no es el archivo que se escribió, así que puede que no contenga la nueva configuración. Compruebe qué hay ahí, elimínelo si no lo puso usted y vuelva a guardar.</translation>
+    </message>
+    <message>
+        <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
+        <translation>No se pudieron leer todos los días laborables. Líneas omitidas: %1, en estas líneas: %2. Cada una de esas líneas debe contener una fecha como mes/día/año, cada fecha una sola vez y como mucho %3. Las demás fechas se leyeron. Puede corregir esas líneas en un editor de texto y volver a leer el archivo; Guardar lo escribiría sin ellas.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
+        <translation>%1 es un enlace simbólico a %2, que ya no existe.</translation>
+    </message>
+    <message>
+        <source>Not every line of the subscribed calendars could be read. Lines left out: %1, on these lines: %2. The other lines were read. The next refresh of a subscription fetches its days anew; Save would write the file without those lines.</source>
+        <translation>No se pudieron leer todas las líneas de los calendarios suscritos. Líneas omitidas: %1, en estas líneas: %2. Las demás líneas se leyeron. La próxima actualización de una suscripción vuelve a obtener sus días; Guardar escribiría el archivo sin esas líneas.</translation>
+    </message>
+</context>
+<context>
     <name>daytab::SettingsFileActions</name>
     <message>
         <source>The file&apos;s changes were merged in, and all is saved.</source>
@@ -1958,6 +1901,66 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>El calendario %1 da %Ln día (%2).</numerusform>
             <numerusform>El calendario %1 da %Ln días (%2).</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Weekdays</name>
+    <message>
+        <source>Sunday</source>
+        <translation>domingo</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <extracomment>A weekday&apos;s name in the month view&apos;s header, in three or four letters at most (the cell is narrow).</extracomment>
+        <translation>dom</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>lunes</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>lun</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>martes</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>miércoles</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>mié</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>jueves</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>jue</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>viernes</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>vie</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>sábado</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>sáb</translation>
     </message>
 </context>
 <context>

@@ -56,265 +56,6 @@
     </message>
 </context>
 <context>
-    <name>daytab::CalendarFile</name>
-    <message>
-        <source>Sunday</source>
-        <translation>יום ראשון</translation>
-    </message>
-    <message>
-        <source>Monday</source>
-        <translation>יום שני</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>יום שלישי</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>יום רביעי</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>יום חמישי</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>יום שישי</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>שבת</translation>
-    </message>
-    <message>
-        <source>There is no such file yet. Use Save to create it.</source>
-        <translation>הקובץ הזה עדיין לא קיים. השתמשו ב&quot;שמירה&quot; כדי ליצור אותו.</translation>
-    </message>
-    <message>
-        <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
-        <translation>אין לכם הרשאה לקרוא את הקובץ הזה. תנו לעצמכם הרשאת קריאה (או בקשו זאת ממי שמנהל את המחשב), ואז נסו שוב.</translation>
-    </message>
-    <message>
-        <source>The file is incomplete: it ends before line %1.</source>
-        <translation>הקובץ אינו שלם: הוא מסתיים לפני שורה %1.</translation>
-    </message>
-    <message>
-        <source>The file is damaged: line %1 (for %2) must say &quot;true&quot; or &quot;false&quot;.</source>
-        <translation>הקובץ פגום: בשורה %1 (עבור %2) חייב להופיע &quot;true&quot; או &quot;false&quot;.</translation>
-    </message>
-    <message>
-        <source>The file is damaged: line %1 must hold the number of holidays, from 0 to %2.</source>
-        <translation>הקובץ פגום: שורה %1 חייבת להכיל את מספר החגים, מ־0 עד %2.</translation>
-    </message>
-    <message>
-        <source>The file is damaged: line %1 does not hold a real date in the form month/day/year.</source>
-        <translation>הקובץ פגום: שורה %1 אינה מכילה תאריך אמיתי בצורה חודש/יום/שנה.</translation>
-    </message>
-    <message>
-        <source>All seven days of the week are marked as weekend days; at least one must be a working day.</source>
-        <translation>כל שבעת ימי השבוע מסומנים כימי סוף שבוע; לפחות אחד מהם חייב להיות יום עבודה.</translation>
-    </message>
-    <message>
-        <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
-        <translation>הקובץ נשאר כפי שהוא. אפשר לתקן אותו בעורך טקסט; &quot;שמירה&quot; תחליף אותו בהגדרות שמוצגות כעת בחלון.</translation>
-    </message>
-    <message>
-        <source>The file is empty.</source>
-        <translation>הקובץ ריק.</translation>
-    </message>
-    <message>
-        <source>The file is not plain text: it seems to be saved as UTF-16 or to hold binary data.</source>
-        <translation>הקובץ אינו טקסט פשוט: נראה שהוא נשמר כ־UTF-16 או שהוא מכיל נתונים בינאריים.</translation>
-    </message>
-    <message>
-        <source>Details: %1</source>
-        <extracomment>The system&apos;s own words for the cause of a failure, on a line of their own.</extracomment>
-        <translation>פרטים: %1</translation>
-    </message>
-    <message>
-        <source>A folder stands where the file should be. Rename or remove that folder, then try again.</source>
-        <translation>במקום הקובץ נמצאת תיקייה. שנו את שם התיקייה או הסירו אותה, ואז נסו שוב.</translation>
-    </message>
-    <message>
-        <source>a named pipe (FIFO)</source>
-        <extracomment>Goes into &quot;This is not an ordinary file but %1.&quot;</extracomment>
-        <translation>צינור בעל שם (FIFO)</translation>
-    </message>
-    <message>
-        <source>a device</source>
-        <translation>התקן</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>שקע (socket)</translation>
-    </message>
-    <message>
-        <source>something other than a file</source>
-        <translation>משהו שאינו קובץ</translation>
-    </message>
-    <message>
-        <source>This is not an ordinary file but %1. Only ordinary files are read or written; remove it, then try again.</source>
-        <translation>זה אינו קובץ רגיל אלא %1. רק קבצים רגילים נקראים או נכתבים; הסירו אותו, ואז נסו שוב.</translation>
-    </message>
-    <message>
-        <source>user number %1</source>
-        <extracomment>Names a user who has no name on this system, by the user&apos;s number.</extracomment>
-        <translation>משתמש מספר %1</translation>
-    </message>
-    <message>
-        <source>This is a symbolic link that belongs to another user (%1). Links are followed only when they are your own or the system&apos;s, so the file it leads to was neither read nor changed. Remove the link if you did not make it, then try again.</source>
-        <translation>זהו קישור סמלי השייך למשתמש אחר (%1). הולכים אחרי קישורים רק כשהם שלכם או של המערכת, ולכן הקובץ שהוא מוביל אליו לא נקרא ולא שונה. הסירו את הקישור אם לא אתם יצרתם אותו, ואז נסו שוב.</translation>
-    </message>
-    <message>
-        <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
-        <translation>זהו קישור סמלי אל &quot;%1&quot;, ואין קובץ כזה. אף פעם לא הולכים אחרי קישור כדי ליצור קובץ, ולכן דבר לא נוצר. צרו את הקובץ הזה או הסירו את הקישור, ואז נסו שוב.</translation>
-    </message>
-    <message>
-        <source>This is a symbolic link that never reaches a file: its links lead round in a circle or through too many others. Correct or remove the link, then try again.</source>
-        <translation>זהו קישור סמלי שלעולם אינו מגיע לקובץ: הקישורים שלו מסתובבים במעגל או עוברים דרך יותר מדי קישורים אחרים. תקנו את הקישור או הסירו אותו, ואז נסו שוב.</translation>
-    </message>
-    <message>
-        <source>The file cannot be reached.</source>
-        <translation>לא ניתן להגיע לקובץ.</translation>
-    </message>
-    <message>
-        <source>The file is write-protected and was not changed. Remove the write protection, then try again.</source>
-        <translation>הקובץ מוגן מפני כתיבה ולא שונה. הסירו את ההגנה מפני כתיבה, ואז נסו שוב.</translation>
-    </message>
-    <message>
-        <source>There is no such file.</source>
-        <translation>אין קובץ כזה.</translation>
-    </message>
-    <message>
-        <source>The file could not be opened.</source>
-        <translation>לא ניתן היה לפתוח את הקובץ.</translation>
-    </message>
-    <message>
-        <source>The file could not be read to its end.</source>
-        <translation>לא ניתן היה לקרוא את הקובץ עד סופו.</translation>
-    </message>
-    <message>
-        <source>The file was replaced by another one while it was being read or written, so it was left alone. Try again.</source>
-        <translation>הקובץ הוחלף בקובץ אחר בזמן שנקרא או נכתב, ולכן לא נגעו בו. נסו שוב.</translation>
-    </message>
-    <message>
-        <source>Nothing was changed: the file still holds what it held before.</source>
-        <translation>דבר לא שונה: הקובץ עדיין מכיל את מה שהכיל קודם.</translation>
-    </message>
-    <message>
-        <source>Putting the old content back failed as well, so the file may now be incomplete; write it again once the problem is solved.</source>
-        <translation>גם החזרת התוכן הישן נכשלה, ולכן ייתכן שהקובץ אינו שלם כעת; כתבו אותו שוב לאחר שהבעיה תיפתר.</translation>
-    </message>
-    <message>
-        <source>The new content could not be written.</source>
-        <translation>לא ניתן היה לכתוב את התוכן החדש.</translation>
-    </message>
-    <message>
-        <source>The disk did not confirm that the new content is stored.</source>
-        <translation>הדיסק לא אישר שהתוכן החדש נשמר.</translation>
-    </message>
-    <message>
-        <source>No new file could be made in its folder &quot;%1&quot;.</source>
-        <translation>לא ניתן היה ליצור קובץ חדש בתיקייה שלו &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>The new file could not take the place of the old one.</source>
-        <translation>הקובץ החדש לא הצליח לתפוס את מקומו של הישן.</translation>
-    </message>
-    <message>
-        <source>The file is too large to be written over in place, so it was not changed.</source>
-        <translation>הקובץ גדול מכדי לכתוב עליו במקומו, ולכן הוא לא שונה.</translation>
-    </message>
-    <message>
-        <source>The file could not be cut to its new length.</source>
-        <translation>לא ניתן היה לקצר את הקובץ לאורכו החדש.</translation>
-    </message>
-    <message>
-        <source>Cannot save the settings file &quot;%1&quot;.
-%2</source>
-        <translation>לא ניתן לשמור את קובץ ההגדרות &quot;%1&quot;.
-%2</translation>
-    </message>
-    <message>
-        <source>Cannot read the settings file &quot;%1&quot;.
-%2</source>
-        <translation>לא ניתן לקרוא את קובץ ההגדרות &quot;%1&quot;.
-%2</translation>
-    </message>
-    <message>
-        <source>The file was left as it is. Mend it in a text editor, then try again.</source>
-        <translation>הקובץ נשאר כפי שהוא. תקנו אותו בעורך טקסט, ואז נסו שוב.</translation>
-    </message>
-    <message>
-        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
-        <translation>שורה %1 מציינת את האזור &quot;%2&quot;, שחגיו הרשמיים אינם ידועים לתוכנה זו.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The file is too large to be a settings file: line %1 does not start within its first %Ln bytes.</source>
-        <translation>
-            <numerusform>הקובץ גדול מכדי להיות קובץ הגדרות: שורה %1 אינה מתחילה בבית הראשון שלו.</numerusform>
-            <numerusform>הקובץ גדול מכדי להיות קובץ הגדרות: שורה %1 אינה מתחילה בתוך %Ln הבתים הראשונים שלו.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The settings file &quot;%1&quot; was read, but not all of it.
-%2</source>
-        <translation>קובץ ההגדרות „%1“ נקרא, אבל לא כולו.
-%2</translation>
-    </message>
-    <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 ועוד %2</translation>
-    </message>
-    <message>
-        <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
-        <translation>לא ניתן היה לקרוא את כל שמות החגים. שמות שהושמטו: %1, בשורות אלה: %2. כל שורה כזו צריכה להכיל תאריך מהרשימה בצורה חודש/יום/שנה, טאב ושם של %3 תווים לכל היותר ב־UTF-8. כל התאריכים נקראו. אפשר לתקן את השורות האלה בעורך טקסט ולקרוא את הקובץ שוב; שמירה תכתוב אותו בלי השמות שהושמטו.</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
-        <translation>לא ניתן היה ליצור את התיקייה שלו &quot;%1&quot;, ולכן דבר לא נשמר. ודאו שמותר לכם ליצור אותה ושאין קובץ במקומה, ואז נסו שוב.</translation>
-    </message>
-    <message>
-        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
-        <translation>אין לכם הרשאה לכתוב לתיקיית התוכנית, ולא ידועה תיקייה לקבצים שלכם (ייתכן שמשתנה הסביבה HOME חסר). הפעילו את התוכנית מהחשבון שלכם, ואז נסו שוב.</translation>
-    </message>
-    <message>
-        <source>%1 is being saved by another program (PID %2).</source>
-        <translation>תוכנית אחרת שומרת כעת את %1 (PID %2).</translation>
-    </message>
-    <message>
-        <source>%1 is being saved by another program.</source>
-        <translation>תוכנית אחרת שומרת כעת את %1.</translation>
-    </message>
-    <message>
-        <source>Nothing was written. Try again once the other program has finished.</source>
-        <translation>דבר לא נכתב. נסו שוב כשהתוכנית האחרת תסיים.</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; does not exist.</source>
-        <translation>התיקייה שלו &quot;%1&quot; לא קיימת.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2). Links are followed only when they are your own or the system&apos;s, so it was not followed and nothing was read or changed. Remove the link if you did not make it, then try again.</source>
-        <translation>&quot;%1&quot; בדרך אל הקובץ הוא קישור סמלי של משתמש אחר (%2). הולכים אחרי קישורים רק כשהם שלכם או של המערכת, ולכן הקישור לא נעקב ודבר לא נקרא ולא שונה. הסירו את הקישור אם לא אתם יצרתם אותו, ונסו שוב.</translation>
-    </message>
-    <message>
-        <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
-        <translation>הקובץ הוחלף במשהו אחר במהלך השמירה: מה שעומד כעת במקומו אינו הקובץ שנכתב, ולכן ייתכן שההגדרות החדשות אינן בו. בדקו מה נמצא שם, הסירו אותו אם לא אתם שמתם אותו, ואז שמרו שוב.</translation>
-    </message>
-    <message>
-        <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
-        <translation>לא כל ימי העבודה נקראו. שורות שהושמטו: %1, בשורות האלה: %2. כל שורה כזאת צריכה להכיל תאריך אחד בתבנית חודש/יום/שנה, כל תאריך פעם אחת ולכל היותר %3 תאריכים. שאר התאריכים נקראו. אפשר לתקן את השורות האלה בעורך טקסט ולקרוא את הקובץ שוב; שמירה תכתוב אותו בלעדיהן.</translation>
-    </message>
-    <message>
-        <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
-        <translation>%1 הוא קישור סמלי אל %2, והקובץ הזה כבר איננו.</translation>
-    </message>
-    <message>
-        <source>Not every line of the subscribed calendars could be read. Lines left out: %1, on these lines: %2. The other lines were read. The next refresh of a subscription fetches its days anew; Save would write the file without those lines.</source>
-        <translation>לא ניתן היה לקרוא את כל שורות לוחות השנה שנרשמת אליהם. שורות שהושמטו: %1, בשורות: %2. שאר השורות נקראו. הרענון הבא של המינוי יביא את ימיו מחדש; שמירה תכתוב את הקובץ בלי השורות האלה.</translation>
-    </message>
-</context>
-<context>
     <name>daytab::CommandLine</name>
     <message>
         <source>Print the date N working days after each DATE, or after each date read from standard input, one a line, when no DATE is given.</source>
@@ -864,35 +605,6 @@
     <message>
         <source>Resulting date</source>
         <translation>תאריך התוצאה</translation>
-    </message>
-    <message>
-        <source>Sun</source>
-        <extracomment>A weekday&apos;s name in the month view&apos;s header, in three or four letters at most (the cell is narrow).</extracomment>
-        <translation>א׳</translation>
-    </message>
-    <message>
-        <source>Mon</source>
-        <translation>ב׳</translation>
-    </message>
-    <message>
-        <source>Tue</source>
-        <translation>ג׳</translation>
-    </message>
-    <message>
-        <source>Wed</source>
-        <translation>ד׳</translation>
-    </message>
-    <message>
-        <source>Thu</source>
-        <translation>ה׳</translation>
-    </message>
-    <message>
-        <source>Fri</source>
-        <translation>ו׳</translation>
-    </message>
-    <message>
-        <source>Sat</source>
-        <translation>ש׳</translation>
     </message>
     <message>
         <source>Cannot Add More Holidays</source>
@@ -1809,6 +1521,237 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
 </context>
 <context>
+    <name>daytab::SettingsFile</name>
+    <message>
+        <source>There is no such file yet. Use Save to create it.</source>
+        <translation>הקובץ הזה עדיין לא קיים. השתמשו ב&quot;שמירה&quot; כדי ליצור אותו.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
+        <translation>אין לכם הרשאה לקרוא את הקובץ הזה. תנו לעצמכם הרשאת קריאה (או בקשו זאת ממי שמנהל את המחשב), ואז נסו שוב.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it ends before line %1.</source>
+        <translation>הקובץ אינו שלם: הוא מסתיים לפני שורה %1.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 (for %2) must say &quot;true&quot; or &quot;false&quot;.</source>
+        <translation>הקובץ פגום: בשורה %1 (עבור %2) חייב להופיע &quot;true&quot; או &quot;false&quot;.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 must hold the number of holidays, from 0 to %2.</source>
+        <translation>הקובץ פגום: שורה %1 חייבת להכיל את מספר החגים, מ־0 עד %2.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 does not hold a real date in the form month/day/year.</source>
+        <translation>הקובץ פגום: שורה %1 אינה מכילה תאריך אמיתי בצורה חודש/יום/שנה.</translation>
+    </message>
+    <message>
+        <source>All seven days of the week are marked as weekend days; at least one must be a working day.</source>
+        <translation>כל שבעת ימי השבוע מסומנים כימי סוף שבוע; לפחות אחד מהם חייב להיות יום עבודה.</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
+        <translation>הקובץ נשאר כפי שהוא. אפשר לתקן אותו בעורך טקסט; &quot;שמירה&quot; תחליף אותו בהגדרות שמוצגות כעת בחלון.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>הקובץ ריק.</translation>
+    </message>
+    <message>
+        <source>The file is not plain text: it seems to be saved as UTF-16 or to hold binary data.</source>
+        <translation>הקובץ אינו טקסט פשוט: נראה שהוא נשמר כ־UTF-16 או שהוא מכיל נתונים בינאריים.</translation>
+    </message>
+    <message>
+        <source>Details: %1</source>
+        <extracomment>The system&apos;s own words for the cause of a failure, on a line of their own.</extracomment>
+        <translation>פרטים: %1</translation>
+    </message>
+    <message>
+        <source>A folder stands where the file should be. Rename or remove that folder, then try again.</source>
+        <translation>במקום הקובץ נמצאת תיקייה. שנו את שם התיקייה או הסירו אותה, ואז נסו שוב.</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <extracomment>Goes into &quot;This is not an ordinary file but %1.&quot;</extracomment>
+        <translation>צינור בעל שם (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>התקן</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>שקע (socket)</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>משהו שאינו קובץ</translation>
+    </message>
+    <message>
+        <source>This is not an ordinary file but %1. Only ordinary files are read or written; remove it, then try again.</source>
+        <translation>זה אינו קובץ רגיל אלא %1. רק קבצים רגילים נקראים או נכתבים; הסירו אותו, ואז נסו שוב.</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <extracomment>Names a user who has no name on this system, by the user&apos;s number.</extracomment>
+        <translation>משתמש מספר %1</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that belongs to another user (%1). Links are followed only when they are your own or the system&apos;s, so the file it leads to was neither read nor changed. Remove the link if you did not make it, then try again.</source>
+        <translation>זהו קישור סמלי השייך למשתמש אחר (%1). הולכים אחרי קישורים רק כשהם שלכם או של המערכת, ולכן הקובץ שהוא מוביל אליו לא נקרא ולא שונה. הסירו את הקישור אם לא אתם יצרתם אותו, ואז נסו שוב.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
+        <translation>זהו קישור סמלי אל &quot;%1&quot;, ואין קובץ כזה. אף פעם לא הולכים אחרי קישור כדי ליצור קובץ, ולכן דבר לא נוצר. צרו את הקובץ הזה או הסירו את הקישור, ואז נסו שוב.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that never reaches a file: its links lead round in a circle or through too many others. Correct or remove the link, then try again.</source>
+        <translation>זהו קישור סמלי שלעולם אינו מגיע לקובץ: הקישורים שלו מסתובבים במעגל או עוברים דרך יותר מדי קישורים אחרים. תקנו את הקישור או הסירו אותו, ואז נסו שוב.</translation>
+    </message>
+    <message>
+        <source>The file cannot be reached.</source>
+        <translation>לא ניתן להגיע לקובץ.</translation>
+    </message>
+    <message>
+        <source>The file is write-protected and was not changed. Remove the write protection, then try again.</source>
+        <translation>הקובץ מוגן מפני כתיבה ולא שונה. הסירו את ההגנה מפני כתיבה, ואז נסו שוב.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>אין קובץ כזה.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>לא ניתן היה לפתוח את הקובץ.</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end.</source>
+        <translation>לא ניתן היה לקרוא את הקובץ עד סופו.</translation>
+    </message>
+    <message>
+        <source>The file was replaced by another one while it was being read or written, so it was left alone. Try again.</source>
+        <translation>הקובץ הוחלף בקובץ אחר בזמן שנקרא או נכתב, ולכן לא נגעו בו. נסו שוב.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the file still holds what it held before.</source>
+        <translation>דבר לא שונה: הקובץ עדיין מכיל את מה שהכיל קודם.</translation>
+    </message>
+    <message>
+        <source>Putting the old content back failed as well, so the file may now be incomplete; write it again once the problem is solved.</source>
+        <translation>גם החזרת התוכן הישן נכשלה, ולכן ייתכן שהקובץ אינו שלם כעת; כתבו אותו שוב לאחר שהבעיה תיפתר.</translation>
+    </message>
+    <message>
+        <source>The new content could not be written.</source>
+        <translation>לא ניתן היה לכתוב את התוכן החדש.</translation>
+    </message>
+    <message>
+        <source>The disk did not confirm that the new content is stored.</source>
+        <translation>הדיסק לא אישר שהתוכן החדש נשמר.</translation>
+    </message>
+    <message>
+        <source>No new file could be made in its folder &quot;%1&quot;.</source>
+        <translation>לא ניתן היה ליצור קובץ חדש בתיקייה שלו &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The new file could not take the place of the old one.</source>
+        <translation>הקובץ החדש לא הצליח לתפוס את מקומו של הישן.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be written over in place, so it was not changed.</source>
+        <translation>הקובץ גדול מכדי לכתוב עליו במקומו, ולכן הוא לא שונה.</translation>
+    </message>
+    <message>
+        <source>The file could not be cut to its new length.</source>
+        <translation>לא ניתן היה לקצר את הקובץ לאורכו החדש.</translation>
+    </message>
+    <message>
+        <source>Cannot save the settings file &quot;%1&quot;.
+%2</source>
+        <translation>לא ניתן לשמור את קובץ ההגדרות &quot;%1&quot;.
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;.
+%2</source>
+        <translation>לא ניתן לקרוא את קובץ ההגדרות &quot;%1&quot;.
+%2</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. Mend it in a text editor, then try again.</source>
+        <translation>הקובץ נשאר כפי שהוא. תקנו אותו בעורך טקסט, ואז נסו שוב.</translation>
+    </message>
+    <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>שורה %1 מציינת את האזור &quot;%2&quot;, שחגיו הרשמיים אינם ידועים לתוכנה זו.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file is too large to be a settings file: line %1 does not start within its first %Ln bytes.</source>
+        <translation>
+            <numerusform>הקובץ גדול מכדי להיות קובץ הגדרות: שורה %1 אינה מתחילה בבית הראשון שלו.</numerusform>
+            <numerusform>הקובץ גדול מכדי להיות קובץ הגדרות: שורה %1 אינה מתחילה בתוך %Ln הבתים הראשונים שלו.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; was read, but not all of it.
+%2</source>
+        <translation>קובץ ההגדרות „%1“ נקרא, אבל לא כולו.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 ועוד %2</translation>
+    </message>
+    <message>
+        <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
+        <translation>לא ניתן היה לקרוא את כל שמות החגים. שמות שהושמטו: %1, בשורות אלה: %2. כל שורה כזו צריכה להכיל תאריך מהרשימה בצורה חודש/יום/שנה, טאב ושם של %3 תווים לכל היותר ב־UTF-8. כל התאריכים נקראו. אפשר לתקן את השורות האלה בעורך טקסט ולקרוא את הקובץ שוב; שמירה תכתוב אותו בלי השמות שהושמטו.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
+        <translation>לא ניתן היה ליצור את התיקייה שלו &quot;%1&quot;, ולכן דבר לא נשמר. ודאו שמותר לכם ליצור אותה ושאין קובץ במקומה, ואז נסו שוב.</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
+        <translation>אין לכם הרשאה לכתוב לתיקיית התוכנית, ולא ידועה תיקייה לקבצים שלכם (ייתכן שמשתנה הסביבה HOME חסר). הפעילו את התוכנית מהחשבון שלכם, ואז נסו שוב.</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>תוכנית אחרת שומרת כעת את %1 (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>תוכנית אחרת שומרת כעת את %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>דבר לא נכתב. נסו שוב כשהתוכנית האחרת תסיים.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; does not exist.</source>
+        <translation>התיקייה שלו &quot;%1&quot; לא קיימת.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2). Links are followed only when they are your own or the system&apos;s, so it was not followed and nothing was read or changed. Remove the link if you did not make it, then try again.</source>
+        <translation>&quot;%1&quot; בדרך אל הקובץ הוא קישור סמלי של משתמש אחר (%2). הולכים אחרי קישורים רק כשהם שלכם או של המערכת, ולכן הקישור לא נעקב ודבר לא נקרא ולא שונה. הסירו את הקישור אם לא אתם יצרתם אותו, ונסו שוב.</translation>
+    </message>
+    <message>
+        <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
+        <translation>הקובץ הוחלף במשהו אחר במהלך השמירה: מה שעומד כעת במקומו אינו הקובץ שנכתב, ולכן ייתכן שההגדרות החדשות אינן בו. בדקו מה נמצא שם, הסירו אותו אם לא אתם שמתם אותו, ואז שמרו שוב.</translation>
+    </message>
+    <message>
+        <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
+        <translation>לא כל ימי העבודה נקראו. שורות שהושמטו: %1, בשורות האלה: %2. כל שורה כזאת צריכה להכיל תאריך אחד בתבנית חודש/יום/שנה, כל תאריך פעם אחת ולכל היותר %3 תאריכים. שאר התאריכים נקראו. אפשר לתקן את השורות האלה בעורך טקסט ולקרוא את הקובץ שוב; שמירה תכתוב אותו בלעדיהן.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
+        <translation>%1 הוא קישור סמלי אל %2, והקובץ הזה כבר איננו.</translation>
+    </message>
+    <message>
+        <source>Not every line of the subscribed calendars could be read. Lines left out: %1, on these lines: %2. The other lines were read. The next refresh of a subscription fetches its days anew; Save would write the file without those lines.</source>
+        <translation>לא ניתן היה לקרוא את כל שורות לוחות השנה שנרשמת אליהם. שורות שהושמטו: %1, בשורות: %2. שאר השורות נקראו. הרענון הבא של המינוי יביא את ימיו מחדש; שמירה תכתוב את הקובץ בלי השורות האלה.</translation>
+    </message>
+</context>
+<context>
     <name>daytab::SettingsFileActions</name>
     <message>
         <source>The file&apos;s changes were merged in, and all is saved.</source>
@@ -1958,6 +1901,66 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>לוח השנה %1 נותן יום אחד (%2).</numerusform>
             <numerusform>לוח השנה %1 נותן %Ln ימים (%2).</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Weekdays</name>
+    <message>
+        <source>Sunday</source>
+        <translation>יום ראשון</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <extracomment>A weekday&apos;s name in the month view&apos;s header, in three or four letters at most (the cell is narrow).</extracomment>
+        <translation>א׳</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>יום שני</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>ב׳</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>יום שלישי</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>ג׳</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>יום רביעי</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>ד׳</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>יום חמישי</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>ה׳</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>יום שישי</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>ו׳</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>שבת</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>ש׳</translation>
     </message>
 </context>
 <context>

@@ -56,265 +56,6 @@
     </message>
 </context>
 <context>
-    <name>daytab::CalendarFile</name>
-    <message>
-        <source>Sunday</source>
-        <translation>domenica</translation>
-    </message>
-    <message>
-        <source>Monday</source>
-        <translation>lunedì</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>martedì</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>mercoledì</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>giovedì</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>venerdì</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>sabato</translation>
-    </message>
-    <message>
-        <source>There is no such file yet. Use Save to create it.</source>
-        <translation>Questo file non esiste ancora. Usare «Salva» per crearlo.</translation>
-    </message>
-    <message>
-        <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
-        <translation>Non si dispone del permesso di leggere questo file. Concedersi il permesso di lettura (o chiederlo a chi gestisce questo computer), quindi riprovare.</translation>
-    </message>
-    <message>
-        <source>The file is incomplete: it ends before line %1.</source>
-        <translation>Il file è incompleto: termina prima della riga %1.</translation>
-    </message>
-    <message>
-        <source>The file is damaged: line %1 (for %2) must say &quot;true&quot; or &quot;false&quot;.</source>
-        <translation>Il file è danneggiato: la riga %1 (per %2) deve riportare «true» o «false».</translation>
-    </message>
-    <message>
-        <source>The file is damaged: line %1 must hold the number of holidays, from 0 to %2.</source>
-        <translation>Il file è danneggiato: la riga %1 deve contenere il numero di festività, da 0 a %2.</translation>
-    </message>
-    <message>
-        <source>The file is damaged: line %1 does not hold a real date in the form month/day/year.</source>
-        <translation>Il file è danneggiato: la riga %1 non contiene una data reale nella forma mese/giorno/anno.</translation>
-    </message>
-    <message>
-        <source>All seven days of the week are marked as weekend days; at least one must be a working day.</source>
-        <translation>Tutti e sette i giorni della settimana sono segnati come giorni di fine settimana; almeno uno deve essere lavorativo.</translation>
-    </message>
-    <message>
-        <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
-        <translation>Il file è stato lasciato com’è. È possibile correggerlo con un editor di testo; «Salva» lo sostituirebbe con le impostazioni mostrate ora nella finestra.</translation>
-    </message>
-    <message>
-        <source>The file is empty.</source>
-        <translation>Il file è vuoto.</translation>
-    </message>
-    <message>
-        <source>The file is not plain text: it seems to be saved as UTF-16 or to hold binary data.</source>
-        <translation>Il file non è testo semplice: sembra salvato in UTF-16 o contenere dati binari.</translation>
-    </message>
-    <message>
-        <source>Details: %1</source>
-        <extracomment>The system&apos;s own words for the cause of a failure, on a line of their own.</extracomment>
-        <translation>Dettagli: %1</translation>
-    </message>
-    <message>
-        <source>A folder stands where the file should be. Rename or remove that folder, then try again.</source>
-        <translation>Al posto del file c’è una cartella. Rinominare o rimuovere la cartella, quindi riprovare.</translation>
-    </message>
-    <message>
-        <source>a named pipe (FIFO)</source>
-        <extracomment>Goes into &quot;This is not an ordinary file but %1.&quot;</extracomment>
-        <translation>una pipe con nome (FIFO)</translation>
-    </message>
-    <message>
-        <source>a device</source>
-        <translation>un dispositivo</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>un socket</translation>
-    </message>
-    <message>
-        <source>something other than a file</source>
-        <translation>qualcosa che non è un file</translation>
-    </message>
-    <message>
-        <source>This is not an ordinary file but %1. Only ordinary files are read or written; remove it, then try again.</source>
-        <translation>Non è un file normale ma %1. Si leggono o scrivono solo file normali; rimuoverlo, quindi riprovare.</translation>
-    </message>
-    <message>
-        <source>user number %1</source>
-        <extracomment>Names a user who has no name on this system, by the user&apos;s number.</extracomment>
-        <translation>utente numero %1</translation>
-    </message>
-    <message>
-        <source>This is a symbolic link that belongs to another user (%1). Links are followed only when they are your own or the system&apos;s, so the file it leads to was neither read nor changed. Remove the link if you did not make it, then try again.</source>
-        <translation>Questo è un collegamento simbolico che appartiene a un altro utente (%1). I collegamenti si seguono solo se sono propri o del sistema, quindi il file a cui porta non è stato né letto né modificato. Rimuovere il collegamento se non è stato creato da sé, quindi riprovare.</translation>
-    </message>
-    <message>
-        <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
-        <translation>Questo è un collegamento simbolico a «%1», e quel file non esiste. Un collegamento non si segue mai per creare un file, quindi non è stato creato nulla. Creare quel file o rimuovere il collegamento, quindi riprovare.</translation>
-    </message>
-    <message>
-        <source>This is a symbolic link that never reaches a file: its links lead round in a circle or through too many others. Correct or remove the link, then try again.</source>
-        <translation>Questo è un collegamento simbolico che non arriva mai a un file: i suoi collegamenti girano in tondo o passano per troppi altri. Correggere o rimuovere il collegamento, quindi riprovare.</translation>
-    </message>
-    <message>
-        <source>The file cannot be reached.</source>
-        <translation>Il file non è raggiungibile.</translation>
-    </message>
-    <message>
-        <source>The file is write-protected and was not changed. Remove the write protection, then try again.</source>
-        <translation>Il file è protetto da scrittura e non è stato modificato. Rimuovere la protezione da scrittura, quindi riprovare.</translation>
-    </message>
-    <message>
-        <source>There is no such file.</source>
-        <translation>Il file non esiste.</translation>
-    </message>
-    <message>
-        <source>The file could not be opened.</source>
-        <translation>Impossibile aprire il file.</translation>
-    </message>
-    <message>
-        <source>The file could not be read to its end.</source>
-        <translation>Impossibile leggere il file fino alla fine.</translation>
-    </message>
-    <message>
-        <source>The file was replaced by another one while it was being read or written, so it was left alone. Try again.</source>
-        <translation>Il file è stato sostituito da un altro mentre veniva letto o scritto, quindi non è stato toccato. Riprovare.</translation>
-    </message>
-    <message>
-        <source>Nothing was changed: the file still holds what it held before.</source>
-        <translation>Non è stato modificato nulla: il file contiene ancora ciò che conteneva prima.</translation>
-    </message>
-    <message>
-        <source>Putting the old content back failed as well, so the file may now be incomplete; write it again once the problem is solved.</source>
-        <translation>Anche il ripristino del contenuto precedente non è riuscito, quindi ora il file potrebbe essere incompleto; scriverlo di nuovo una volta risolto il problema.</translation>
-    </message>
-    <message>
-        <source>The new content could not be written.</source>
-        <translation>Impossibile scrivere il nuovo contenuto.</translation>
-    </message>
-    <message>
-        <source>The disk did not confirm that the new content is stored.</source>
-        <translation>Il disco non ha confermato che il nuovo contenuto è memorizzato.</translation>
-    </message>
-    <message>
-        <source>No new file could be made in its folder &quot;%1&quot;.</source>
-        <translation>Impossibile creare un nuovo file nella sua cartella «%1».</translation>
-    </message>
-    <message>
-        <source>The new file could not take the place of the old one.</source>
-        <translation>Il nuovo file non ha potuto prendere il posto di quello vecchio.</translation>
-    </message>
-    <message>
-        <source>The file is too large to be written over in place, so it was not changed.</source>
-        <translation>Il file è troppo grande per essere sovrascritto sul posto, quindi non è stato modificato.</translation>
-    </message>
-    <message>
-        <source>The file could not be cut to its new length.</source>
-        <translation>Impossibile troncare il file alla nuova lunghezza.</translation>
-    </message>
-    <message>
-        <source>Cannot save the settings file &quot;%1&quot;.
-%2</source>
-        <translation>Impossibile salvare il file delle impostazioni «%1».
-%2</translation>
-    </message>
-    <message>
-        <source>Cannot read the settings file &quot;%1&quot;.
-%2</source>
-        <translation>Impossibile leggere il file delle impostazioni «%1».
-%2</translation>
-    </message>
-    <message>
-        <source>The file was left as it is. Mend it in a text editor, then try again.</source>
-        <translation>Il file è stato lasciato com’è. Correggerlo con un editor di testo, quindi riprovare.</translation>
-    </message>
-    <message>
-        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
-        <translation>La riga %1 indica la regione «%2», di cui questo programma non conosce i giorni festivi.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The file is too large to be a settings file: line %1 does not start within its first %Ln bytes.</source>
-        <translation>
-            <numerusform>Il file è troppo grande per un file delle impostazioni: la riga %1 non inizia entro il suo primo byte.</numerusform>
-            <numerusform>Il file è troppo grande per un file delle impostazioni: la riga %1 non inizia entro i suoi primi %Ln byte.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The settings file &quot;%1&quot; was read, but not all of it.
-%2</source>
-        <translation>Il file delle impostazioni «%1» è stato letto, ma non del tutto.
-%2</translation>
-    </message>
-    <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 e altre %2</translation>
-    </message>
-    <message>
-        <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
-        <translation>Non è stato possibile leggere tutti i nomi delle festività. Nomi tralasciati: %1, in queste righe: %2. Ognuna di queste righe deve contenere una data dell’elenco come mese/giorno/anno, una tabulazione e un nome di al massimo %3 caratteri in UTF-8. Tutte le date sono state lette. Può correggere quelle righe in un editor di testo e rileggere il file; Salva lo scriverebbe senza i nomi tralasciati.</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
-        <translation>Impossibile creare la sua cartella «%1», quindi non è stato salvato nulla. Verificare di poterla creare e che al suo posto non ci sia un file, quindi riprovare.</translation>
-    </message>
-    <message>
-        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
-        <translation>Non è possibile scrivere nella cartella del programma e non è nota alcuna cartella per i propri file (forse manca la variabile d’ambiente HOME). Avviare il programma dal proprio account, quindi riprovare.</translation>
-    </message>
-    <message>
-        <source>%1 is being saved by another program (PID %2).</source>
-        <translation>%1 è in fase di salvataggio da parte di un altro programma (PID %2).</translation>
-    </message>
-    <message>
-        <source>%1 is being saved by another program.</source>
-        <translation>%1 è in fase di salvataggio da parte di un altro programma.</translation>
-    </message>
-    <message>
-        <source>Nothing was written. Try again once the other program has finished.</source>
-        <translation>Non è stato scritto nulla. Riprovare quando l’altro programma avrà terminato.</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; does not exist.</source>
-        <translation>La sua cartella «%1» non esiste.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2). Links are followed only when they are your own or the system&apos;s, so it was not followed and nothing was read or changed. Remove the link if you did not make it, then try again.</source>
-        <translation>«%1», sul percorso verso il file, è un collegamento simbolico che appartiene a un altro utente (%2). I collegamenti si seguono solo se sono propri o del sistema, quindi non è stato seguito e non è stato letto né modificato nulla. Rimuovere il collegamento se non è stato creato da sé, quindi riprovare.</translation>
-    </message>
-    <message>
-        <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
-        <translation>Durante il salvataggio il file è stato sostituito da qualcos’altro: ciò che ora si trova al suo posto non è il file scritto, quindi le nuove impostazioni potrebbero non esservi. Controllare che cosa c’è, rimuoverlo se non è stato messo da sé, quindi salvare di nuovo.</translation>
-    </message>
-    <message>
-        <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
-        <translation>Non è stato possibile leggere tutti i giorni lavorativi. Righe tralasciate: %1, in queste righe: %2. Ognuna di queste righe deve contenere una data nel formato mese/giorno/anno, ogni data una sola volta e al massimo %3 date. Le altre date sono state lette. Puoi correggere quelle righe in un editor di testo e leggere di nuovo il file; Salva lo scriverebbe senza di esse.</translation>
-    </message>
-    <message>
-        <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
-        <translation>%1 è un collegamento simbolico a %2, che non c’è più.</translation>
-    </message>
-    <message>
-        <source>Not every line of the subscribed calendars could be read. Lines left out: %1, on these lines: %2. The other lines were read. The next refresh of a subscription fetches its days anew; Save would write the file without those lines.</source>
-        <translation>Non tutte le righe dei calendari sottoscritti sono state lette. Righe tralasciate: %1, alle righe: %2. Le altre righe sono state lette. Il prossimo aggiornamento di un abbonamento ne scarica di nuovo i giorni; Salva scriverebbe il file senza quelle righe.</translation>
-    </message>
-</context>
-<context>
     <name>daytab::CommandLine</name>
     <message>
         <source>Print the date N working days after each DATE, or after each date read from standard input, one a line, when no DATE is given.</source>
@@ -864,35 +605,6 @@
     <message>
         <source>Resulting date</source>
         <translation>Data risultante</translation>
-    </message>
-    <message>
-        <source>Sun</source>
-        <extracomment>A weekday&apos;s name in the month view&apos;s header, in three or four letters at most (the cell is narrow).</extracomment>
-        <translation>dom</translation>
-    </message>
-    <message>
-        <source>Mon</source>
-        <translation>lun</translation>
-    </message>
-    <message>
-        <source>Tue</source>
-        <translation>mar</translation>
-    </message>
-    <message>
-        <source>Wed</source>
-        <translation>mer</translation>
-    </message>
-    <message>
-        <source>Thu</source>
-        <translation>gio</translation>
-    </message>
-    <message>
-        <source>Fri</source>
-        <translation>ven</translation>
-    </message>
-    <message>
-        <source>Sat</source>
-        <translation>sab</translation>
     </message>
     <message>
         <source>Cannot Add More Holidays</source>
@@ -1809,6 +1521,237 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
 </context>
 <context>
+    <name>daytab::SettingsFile</name>
+    <message>
+        <source>There is no such file yet. Use Save to create it.</source>
+        <translation>Questo file non esiste ancora. Usare «Salva» per crearlo.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
+        <translation>Non si dispone del permesso di leggere questo file. Concedersi il permesso di lettura (o chiederlo a chi gestisce questo computer), quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it ends before line %1.</source>
+        <translation>Il file è incompleto: termina prima della riga %1.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 (for %2) must say &quot;true&quot; or &quot;false&quot;.</source>
+        <translation>Il file è danneggiato: la riga %1 (per %2) deve riportare «true» o «false».</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 must hold the number of holidays, from 0 to %2.</source>
+        <translation>Il file è danneggiato: la riga %1 deve contenere il numero di festività, da 0 a %2.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 does not hold a real date in the form month/day/year.</source>
+        <translation>Il file è danneggiato: la riga %1 non contiene una data reale nella forma mese/giorno/anno.</translation>
+    </message>
+    <message>
+        <source>All seven days of the week are marked as weekend days; at least one must be a working day.</source>
+        <translation>Tutti e sette i giorni della settimana sono segnati come giorni di fine settimana; almeno uno deve essere lavorativo.</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
+        <translation>Il file è stato lasciato com’è. È possibile correggerlo con un editor di testo; «Salva» lo sostituirebbe con le impostazioni mostrate ora nella finestra.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Il file è vuoto.</translation>
+    </message>
+    <message>
+        <source>The file is not plain text: it seems to be saved as UTF-16 or to hold binary data.</source>
+        <translation>Il file non è testo semplice: sembra salvato in UTF-16 o contenere dati binari.</translation>
+    </message>
+    <message>
+        <source>Details: %1</source>
+        <extracomment>The system&apos;s own words for the cause of a failure, on a line of their own.</extracomment>
+        <translation>Dettagli: %1</translation>
+    </message>
+    <message>
+        <source>A folder stands where the file should be. Rename or remove that folder, then try again.</source>
+        <translation>Al posto del file c’è una cartella. Rinominare o rimuovere la cartella, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <extracomment>Goes into &quot;This is not an ordinary file but %1.&quot;</extracomment>
+        <translation>una pipe con nome (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>qualcosa che non è un file</translation>
+    </message>
+    <message>
+        <source>This is not an ordinary file but %1. Only ordinary files are read or written; remove it, then try again.</source>
+        <translation>Non è un file normale ma %1. Si leggono o scrivono solo file normali; rimuoverlo, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <extracomment>Names a user who has no name on this system, by the user&apos;s number.</extracomment>
+        <translation>utente numero %1</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that belongs to another user (%1). Links are followed only when they are your own or the system&apos;s, so the file it leads to was neither read nor changed. Remove the link if you did not make it, then try again.</source>
+        <translation>Questo è un collegamento simbolico che appartiene a un altro utente (%1). I collegamenti si seguono solo se sono propri o del sistema, quindi il file a cui porta non è stato né letto né modificato. Rimuovere il collegamento se non è stato creato da sé, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
+        <translation>Questo è un collegamento simbolico a «%1», e quel file non esiste. Un collegamento non si segue mai per creare un file, quindi non è stato creato nulla. Creare quel file o rimuovere il collegamento, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that never reaches a file: its links lead round in a circle or through too many others. Correct or remove the link, then try again.</source>
+        <translation>Questo è un collegamento simbolico che non arriva mai a un file: i suoi collegamenti girano in tondo o passano per troppi altri. Correggere o rimuovere il collegamento, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>The file cannot be reached.</source>
+        <translation>Il file non è raggiungibile.</translation>
+    </message>
+    <message>
+        <source>The file is write-protected and was not changed. Remove the write protection, then try again.</source>
+        <translation>Il file è protetto da scrittura e non è stato modificato. Rimuovere la protezione da scrittura, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Il file non esiste.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>Impossibile aprire il file.</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end.</source>
+        <translation>Impossibile leggere il file fino alla fine.</translation>
+    </message>
+    <message>
+        <source>The file was replaced by another one while it was being read or written, so it was left alone. Try again.</source>
+        <translation>Il file è stato sostituito da un altro mentre veniva letto o scritto, quindi non è stato toccato. Riprovare.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the file still holds what it held before.</source>
+        <translation>Non è stato modificato nulla: il file contiene ancora ciò che conteneva prima.</translation>
+    </message>
+    <message>
+        <source>Putting the old content back failed as well, so the file may now be incomplete; write it again once the problem is solved.</source>
+        <translation>Anche il ripristino del contenuto precedente non è riuscito, quindi ora il file potrebbe essere incompleto; scriverlo di nuovo una volta risolto il problema.</translation>
+    </message>
+    <message>
+        <source>The new content could not be written.</source>
+        <translation>Impossibile scrivere il nuovo contenuto.</translation>
+    </message>
+    <message>
+        <source>The disk did not confirm that the new content is stored.</source>
+        <translation>Il disco non ha confermato che il nuovo contenuto è memorizzato.</translation>
+    </message>
+    <message>
+        <source>No new file could be made in its folder &quot;%1&quot;.</source>
+        <translation>Impossibile creare un nuovo file nella sua cartella «%1».</translation>
+    </message>
+    <message>
+        <source>The new file could not take the place of the old one.</source>
+        <translation>Il nuovo file non ha potuto prendere il posto di quello vecchio.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be written over in place, so it was not changed.</source>
+        <translation>Il file è troppo grande per essere sovrascritto sul posto, quindi non è stato modificato.</translation>
+    </message>
+    <message>
+        <source>The file could not be cut to its new length.</source>
+        <translation>Impossibile troncare il file alla nuova lunghezza.</translation>
+    </message>
+    <message>
+        <source>Cannot save the settings file &quot;%1&quot;.
+%2</source>
+        <translation>Impossibile salvare il file delle impostazioni «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;.
+%2</source>
+        <translation>Impossibile leggere il file delle impostazioni «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. Mend it in a text editor, then try again.</source>
+        <translation>Il file è stato lasciato com’è. Correggerlo con un editor di testo, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>La riga %1 indica la regione «%2», di cui questo programma non conosce i giorni festivi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file is too large to be a settings file: line %1 does not start within its first %Ln bytes.</source>
+        <translation>
+            <numerusform>Il file è troppo grande per un file delle impostazioni: la riga %1 non inizia entro il suo primo byte.</numerusform>
+            <numerusform>Il file è troppo grande per un file delle impostazioni: la riga %1 non inizia entro i suoi primi %Ln byte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; was read, but not all of it.
+%2</source>
+        <translation>Il file delle impostazioni «%1» è stato letto, ma non del tutto.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 e altre %2</translation>
+    </message>
+    <message>
+        <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
+        <translation>Non è stato possibile leggere tutti i nomi delle festività. Nomi tralasciati: %1, in queste righe: %2. Ognuna di queste righe deve contenere una data dell’elenco come mese/giorno/anno, una tabulazione e un nome di al massimo %3 caratteri in UTF-8. Tutte le date sono state lette. Può correggere quelle righe in un editor di testo e rileggere il file; Salva lo scriverebbe senza i nomi tralasciati.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
+        <translation>Impossibile creare la sua cartella «%1», quindi non è stato salvato nulla. Verificare di poterla creare e che al suo posto non ci sia un file, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
+        <translation>Non è possibile scrivere nella cartella del programma e non è nota alcuna cartella per i propri file (forse manca la variabile d’ambiente HOME). Avviare il programma dal proprio account, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>%1 è in fase di salvataggio da parte di un altro programma (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>%1 è in fase di salvataggio da parte di un altro programma.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>Non è stato scritto nulla. Riprovare quando l’altro programma avrà terminato.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; does not exist.</source>
+        <translation>La sua cartella «%1» non esiste.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2). Links are followed only when they are your own or the system&apos;s, so it was not followed and nothing was read or changed. Remove the link if you did not make it, then try again.</source>
+        <translation>«%1», sul percorso verso il file, è un collegamento simbolico che appartiene a un altro utente (%2). I collegamenti si seguono solo se sono propri o del sistema, quindi non è stato seguito e non è stato letto né modificato nulla. Rimuovere il collegamento se non è stato creato da sé, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
+        <translation>Durante il salvataggio il file è stato sostituito da qualcos’altro: ciò che ora si trova al suo posto non è il file scritto, quindi le nuove impostazioni potrebbero non esservi. Controllare che cosa c’è, rimuoverlo se non è stato messo da sé, quindi salvare di nuovo.</translation>
+    </message>
+    <message>
+        <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
+        <translation>Non è stato possibile leggere tutti i giorni lavorativi. Righe tralasciate: %1, in queste righe: %2. Ognuna di queste righe deve contenere una data nel formato mese/giorno/anno, ogni data una sola volta e al massimo %3 date. Le altre date sono state lette. Puoi correggere quelle righe in un editor di testo e leggere di nuovo il file; Salva lo scriverebbe senza di esse.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
+        <translation>%1 è un collegamento simbolico a %2, che non c’è più.</translation>
+    </message>
+    <message>
+        <source>Not every line of the subscribed calendars could be read. Lines left out: %1, on these lines: %2. The other lines were read. The next refresh of a subscription fetches its days anew; Save would write the file without those lines.</source>
+        <translation>Non tutte le righe dei calendari sottoscritti sono state lette. Righe tralasciate: %1, alle righe: %2. Le altre righe sono state lette. Il prossimo aggiornamento di un abbonamento ne scarica di nuovo i giorni; Salva scriverebbe il file senza quelle righe.</translation>
+    </message>
+</context>
+<context>
     <name>daytab::SettingsFileActions</name>
     <message>
         <source>The file&apos;s changes were merged in, and all is saved.</source>
@@ -1958,6 +1901,66 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>Il calendario %1 dà %Ln giorno (%2).</numerusform>
             <numerusform>Il calendario %1 dà %Ln giorni (%2).</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Weekdays</name>
+    <message>
+        <source>Sunday</source>
+        <translation>domenica</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <extracomment>A weekday&apos;s name in the month view&apos;s header, in three or four letters at most (the cell is narrow).</extracomment>
+        <translation>dom</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>lunedì</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>lun</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>martedì</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>mercoledì</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>mer</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>giovedì</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>gio</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>venerdì</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>ven</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>sabato</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>sab</translation>
     </message>
 </context>
 <context>

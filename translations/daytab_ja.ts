@@ -56,264 +56,6 @@
     </message>
 </context>
 <context>
-    <name>daytab::CalendarFile</name>
-    <message>
-        <source>Sunday</source>
-        <translation>日曜日</translation>
-    </message>
-    <message>
-        <source>Monday</source>
-        <translation>月曜日</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>火曜日</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>水曜日</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>木曜日</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>金曜日</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>土曜日</translation>
-    </message>
-    <message>
-        <source>There is no such file yet. Use Save to create it.</source>
-        <translation>このファイルはまだありません。「保存」で作成してください。</translation>
-    </message>
-    <message>
-        <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
-        <translation>このファイルを読み取る権限がありません。読み取り権限を付与して（またはこのコンピューターの管理者に依頼して）から、もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>The file is incomplete: it ends before line %1.</source>
-        <translation>ファイルが不完全です。%1行目より前で終わっています。</translation>
-    </message>
-    <message>
-        <source>The file is damaged: line %1 (for %2) must say &quot;true&quot; or &quot;false&quot;.</source>
-        <translation>ファイルが破損しています。%1行目（%2）は「true」または「false」でなければなりません。</translation>
-    </message>
-    <message>
-        <source>The file is damaged: line %1 must hold the number of holidays, from 0 to %2.</source>
-        <translation>ファイルが破損しています。%1行目には休日の数（0～%2）が必要です。</translation>
-    </message>
-    <message>
-        <source>The file is damaged: line %1 does not hold a real date in the form month/day/year.</source>
-        <translation>ファイルが破損しています。%1行目に月/日/年の形式の正しい日付がありません。</translation>
-    </message>
-    <message>
-        <source>All seven days of the week are marked as weekend days; at least one must be a working day.</source>
-        <translation>週の 7 日すべてが週末に設定されています。少なくとも 1 日は営業日にする必要があります。</translation>
-    </message>
-    <message>
-        <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
-        <translation>ファイルはそのままにしてあります。テキストエディターで修正できます。「保存」を使うと、ウィンドウに表示されている設定に置き換わります。</translation>
-    </message>
-    <message>
-        <source>The file is empty.</source>
-        <translation>ファイルが空です。</translation>
-    </message>
-    <message>
-        <source>The file is not plain text: it seems to be saved as UTF-16 or to hold binary data.</source>
-        <translation>ファイルがプレーンテキストではありません。UTF-16 で保存されているか、バイナリデータを含んでいるようです。</translation>
-    </message>
-    <message>
-        <source>Details: %1</source>
-        <extracomment>The system&apos;s own words for the cause of a failure, on a line of their own.</extracomment>
-        <translation>詳細：%1</translation>
-    </message>
-    <message>
-        <source>A folder stands where the file should be. Rename or remove that folder, then try again.</source>
-        <translation>ファイルがあるべき場所にフォルダーがあります。そのフォルダーの名前を変更するか削除してから、もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>a named pipe (FIFO)</source>
-        <extracomment>Goes into &quot;This is not an ordinary file but %1.&quot;</extracomment>
-        <translation>名前付きパイプ（FIFO）</translation>
-    </message>
-    <message>
-        <source>a device</source>
-        <translation>デバイス</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>ソケット</translation>
-    </message>
-    <message>
-        <source>something other than a file</source>
-        <translation>ファイル以外のもの</translation>
-    </message>
-    <message>
-        <source>This is not an ordinary file but %1. Only ordinary files are read or written; remove it, then try again.</source>
-        <translation>これは通常のファイルではなく、%1です。読み書きするのは通常のファイルだけです。これを削除してから、もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>user number %1</source>
-        <extracomment>Names a user who has no name on this system, by the user&apos;s number.</extracomment>
-        <translation>ユーザー番号%1</translation>
-    </message>
-    <message>
-        <source>This is a symbolic link that belongs to another user (%1). Links are followed only when they are your own or the system&apos;s, so the file it leads to was neither read nor changed. Remove the link if you did not make it, then try again.</source>
-        <translation>これは別のユーザー（%1）が所有するシンボリックリンクです。リンクをたどるのは、あなた自身かシステムのものに限られるため、リンク先のファイルは読み取りも変更もされていません。自分で作成したリンクでなければ削除してから、もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
-        <translation>これは「%1」へのシンボリックリンクですが、そのファイルはありません。ファイルを作成するためにリンクをたどることはないため、何も作成されていません。そのファイルを作成するかリンクを削除してから、もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>This is a symbolic link that never reaches a file: its links lead round in a circle or through too many others. Correct or remove the link, then try again.</source>
-        <translation>これはファイルにたどり着かないシンボリックリンクです。リンクが循環しているか、経由するリンクが多すぎます。リンクを修正するか削除してから、もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>The file cannot be reached.</source>
-        <translation>ファイルにアクセスできません。</translation>
-    </message>
-    <message>
-        <source>The file is write-protected and was not changed. Remove the write protection, then try again.</source>
-        <translation>ファイルは書き込み禁止になっているため、変更されませんでした。書き込み禁止を解除してから、もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>There is no such file.</source>
-        <translation>そのようなファイルはありません。</translation>
-    </message>
-    <message>
-        <source>The file could not be opened.</source>
-        <translation>ファイルを開けませんでした。</translation>
-    </message>
-    <message>
-        <source>The file could not be read to its end.</source>
-        <translation>ファイルを最後まで読み取れませんでした。</translation>
-    </message>
-    <message>
-        <source>The file was replaced by another one while it was being read or written, so it was left alone. Try again.</source>
-        <translation>読み書きの途中でファイルが別のファイルに置き換えられたため、手を付けずにおきました。もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>Nothing was changed: the file still holds what it held before.</source>
-        <translation>何も変更されていません。ファイルの内容は以前のままです。</translation>
-    </message>
-    <message>
-        <source>Putting the old content back failed as well, so the file may now be incomplete; write it again once the problem is solved.</source>
-        <translation>元の内容を戻すこともできなかったため、ファイルが不完全になっている可能性があります。問題を解決してから、もう一度書き込んでください。</translation>
-    </message>
-    <message>
-        <source>The new content could not be written.</source>
-        <translation>新しい内容を書き込めませんでした。</translation>
-    </message>
-    <message>
-        <source>The disk did not confirm that the new content is stored.</source>
-        <translation>新しい内容が保存されたことをディスクが確認しませんでした。</translation>
-    </message>
-    <message>
-        <source>No new file could be made in its folder &quot;%1&quot;.</source>
-        <translation>フォルダー「%1」に新しいファイルを作成できませんでした。</translation>
-    </message>
-    <message>
-        <source>The new file could not take the place of the old one.</source>
-        <translation>新しいファイルを古いファイルと置き換えられませんでした。</translation>
-    </message>
-    <message>
-        <source>The file is too large to be written over in place, so it was not changed.</source>
-        <translation>ファイルが大きすぎてその場で上書きできないため、変更されませんでした。</translation>
-    </message>
-    <message>
-        <source>The file could not be cut to its new length.</source>
-        <translation>ファイルを新しい長さに切り詰められませんでした。</translation>
-    </message>
-    <message>
-        <source>Cannot save the settings file &quot;%1&quot;.
-%2</source>
-        <translation>設定ファイル「%1」を保存できません。
-%2</translation>
-    </message>
-    <message>
-        <source>Cannot read the settings file &quot;%1&quot;.
-%2</source>
-        <translation>設定ファイル「%1」を読み込めません。
-%2</translation>
-    </message>
-    <message>
-        <source>The file was left as it is. Mend it in a text editor, then try again.</source>
-        <translation>ファイルはそのままにしてあります。テキストエディターで修正してから、もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
-        <translation>%1行目に地域「%2」が指定されていますが、このプログラムはその祝日を知りません。</translation>
-    </message>
-    <message numerus="yes">
-        <source>The file is too large to be a settings file: line %1 does not start within its first %Ln bytes.</source>
-        <translation>
-            <numerusform>設定ファイルとしては大きすぎます。%1行目が先頭%Lnバイト以内で始まっていません。</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The settings file &quot;%1&quot; was read, but not all of it.
-%2</source>
-        <translation>設定ファイル「%1」を読み込みましたが、一部を読み込めませんでした。
-%2</translation>
-    </message>
-    <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 ほか %2 行</translation>
-    </message>
-    <message>
-        <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
-        <translation>一部の休日の名前を読み込めませんでした。読み込めなかった名前：%1 件（行：%2）。このような行には、一覧にある日付を 月/日/年 の形式で、タブ、UTF-8 で %3 文字以内の名前の順に書く必要があります。日付はすべて読み込みました。テキスト エディターでこれらの行を直してから、もう一度ファイルを読み込んでください。保存すると、読み込めなかった名前は書き込まれません。</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
-        <translation>フォルダー「%1」を作成できなかったため、何も保存されませんでした。作成する権限があり、その場所にファイルがないことを確認してから、もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
-        <translation>プログラムのフォルダーには書き込めず、あなた自身のファイル用のフォルダーもわかりません（環境変数 HOME がないのかもしれません）。ご自分のアカウントからプログラムを起動し、もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>%1 is being saved by another program (PID %2).</source>
-        <translation>%1 は別のプログラムが保存中です（PID %2）。</translation>
-    </message>
-    <message>
-        <source>%1 is being saved by another program.</source>
-        <translation>%1 は別のプログラムが保存中です。</translation>
-    </message>
-    <message>
-        <source>Nothing was written. Try again once the other program has finished.</source>
-        <translation>何も書き込まれていません。別のプログラムの処理が終わってから、もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; does not exist.</source>
-        <translation>フォルダー「%1」がありません。</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2). Links are followed only when they are your own or the system&apos;s, so it was not followed and nothing was read or changed. Remove the link if you did not make it, then try again.</source>
-        <translation>ファイルまでの途中にある「%1」は、ほかのユーザー（%2）が所有するシンボリックリンクです。リンクをたどるのは、あなた自身かシステムのものに限られるため、このリンクはたどらず、何も読み込まず、何も変更していません。自分で作成したリンクでなければ削除してから、もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
-        <translation>保存の途中でファイルが別のものに置き換えられました。いまその場所にあるのは書き込んだファイルではないため、新しい設定が入っていない可能性があります。そこにあるものを確認し、自分で置いたものでなければ削除してから、もう一度保存してください。</translation>
-    </message>
-    <message>
-        <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
-        <translation>営業日の一部を読み込めませんでした。除外した行：%1件、該当する行：%2。各行には日付を月/日/年の形式で1つだけ書き、同じ日付は1回まで、全部で%3件までにしてください。ほかの日付は読み込みました。テキストエディターでこれらの行を直してからファイルを読み込み直せます。保存すると、これらの行を除いて書き込まれます。</translation>
-    </message>
-    <message>
-        <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
-        <translation>%1 は %2 へのシンボリックリンクですが、そのファイルはもうありません。</translation>
-    </message>
-    <message>
-        <source>Not every line of the subscribed calendars could be read. Lines left out: %1, on these lines: %2. The other lines were read. The next refresh of a subscription fetches its days anew; Save would write the file without those lines.</source>
-        <translation>購読カレンダーの行の一部を読み込めませんでした。読み飛ばした行：%1、行番号：%2。ほかの行は読み込みました。次回の購読の更新で日付を取得し直します。保存するとこれらの行を除いてファイルが書き込まれます。</translation>
-    </message>
-</context>
-<context>
     <name>daytab::CommandLine</name>
     <message>
         <source>Print the date N working days after each DATE, or after each date read from standard input, one a line, when no DATE is given.</source>
@@ -862,35 +604,6 @@
     <message>
         <source>Resulting date</source>
         <translation>結果の日付</translation>
-    </message>
-    <message>
-        <source>Sun</source>
-        <extracomment>A weekday&apos;s name in the month view&apos;s header, in three or four letters at most (the cell is narrow).</extracomment>
-        <translation>日</translation>
-    </message>
-    <message>
-        <source>Mon</source>
-        <translation>月</translation>
-    </message>
-    <message>
-        <source>Tue</source>
-        <translation>火</translation>
-    </message>
-    <message>
-        <source>Wed</source>
-        <translation>水</translation>
-    </message>
-    <message>
-        <source>Thu</source>
-        <translation>木</translation>
-    </message>
-    <message>
-        <source>Fri</source>
-        <translation>金</translation>
-    </message>
-    <message>
-        <source>Sat</source>
-        <translation>土</translation>
     </message>
     <message>
         <source>Cannot Add More Holidays</source>
@@ -1795,6 +1508,236 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
 </context>
 <context>
+    <name>daytab::SettingsFile</name>
+    <message>
+        <source>There is no such file yet. Use Save to create it.</source>
+        <translation>このファイルはまだありません。「保存」で作成してください。</translation>
+    </message>
+    <message>
+        <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
+        <translation>このファイルを読み取る権限がありません。読み取り権限を付与して（またはこのコンピューターの管理者に依頼して）から、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it ends before line %1.</source>
+        <translation>ファイルが不完全です。%1行目より前で終わっています。</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 (for %2) must say &quot;true&quot; or &quot;false&quot;.</source>
+        <translation>ファイルが破損しています。%1行目（%2）は「true」または「false」でなければなりません。</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 must hold the number of holidays, from 0 to %2.</source>
+        <translation>ファイルが破損しています。%1行目には休日の数（0～%2）が必要です。</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 does not hold a real date in the form month/day/year.</source>
+        <translation>ファイルが破損しています。%1行目に月/日/年の形式の正しい日付がありません。</translation>
+    </message>
+    <message>
+        <source>All seven days of the week are marked as weekend days; at least one must be a working day.</source>
+        <translation>週の 7 日すべてが週末に設定されています。少なくとも 1 日は営業日にする必要があります。</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
+        <translation>ファイルはそのままにしてあります。テキストエディターで修正できます。「保存」を使うと、ウィンドウに表示されている設定に置き換わります。</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>ファイルが空です。</translation>
+    </message>
+    <message>
+        <source>The file is not plain text: it seems to be saved as UTF-16 or to hold binary data.</source>
+        <translation>ファイルがプレーンテキストではありません。UTF-16 で保存されているか、バイナリデータを含んでいるようです。</translation>
+    </message>
+    <message>
+        <source>Details: %1</source>
+        <extracomment>The system&apos;s own words for the cause of a failure, on a line of their own.</extracomment>
+        <translation>詳細：%1</translation>
+    </message>
+    <message>
+        <source>A folder stands where the file should be. Rename or remove that folder, then try again.</source>
+        <translation>ファイルがあるべき場所にフォルダーがあります。そのフォルダーの名前を変更するか削除してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <extracomment>Goes into &quot;This is not an ordinary file but %1.&quot;</extracomment>
+        <translation>名前付きパイプ（FIFO）</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ソケット</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>ファイル以外のもの</translation>
+    </message>
+    <message>
+        <source>This is not an ordinary file but %1. Only ordinary files are read or written; remove it, then try again.</source>
+        <translation>これは通常のファイルではなく、%1です。読み書きするのは通常のファイルだけです。これを削除してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <extracomment>Names a user who has no name on this system, by the user&apos;s number.</extracomment>
+        <translation>ユーザー番号%1</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that belongs to another user (%1). Links are followed only when they are your own or the system&apos;s, so the file it leads to was neither read nor changed. Remove the link if you did not make it, then try again.</source>
+        <translation>これは別のユーザー（%1）が所有するシンボリックリンクです。リンクをたどるのは、あなた自身かシステムのものに限られるため、リンク先のファイルは読み取りも変更もされていません。自分で作成したリンクでなければ削除してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
+        <translation>これは「%1」へのシンボリックリンクですが、そのファイルはありません。ファイルを作成するためにリンクをたどることはないため、何も作成されていません。そのファイルを作成するかリンクを削除してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that never reaches a file: its links lead round in a circle or through too many others. Correct or remove the link, then try again.</source>
+        <translation>これはファイルにたどり着かないシンボリックリンクです。リンクが循環しているか、経由するリンクが多すぎます。リンクを修正するか削除してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The file cannot be reached.</source>
+        <translation>ファイルにアクセスできません。</translation>
+    </message>
+    <message>
+        <source>The file is write-protected and was not changed. Remove the write protection, then try again.</source>
+        <translation>ファイルは書き込み禁止になっているため、変更されませんでした。書き込み禁止を解除してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>そのようなファイルはありません。</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>ファイルを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end.</source>
+        <translation>ファイルを最後まで読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>The file was replaced by another one while it was being read or written, so it was left alone. Try again.</source>
+        <translation>読み書きの途中でファイルが別のファイルに置き換えられたため、手を付けずにおきました。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the file still holds what it held before.</source>
+        <translation>何も変更されていません。ファイルの内容は以前のままです。</translation>
+    </message>
+    <message>
+        <source>Putting the old content back failed as well, so the file may now be incomplete; write it again once the problem is solved.</source>
+        <translation>元の内容を戻すこともできなかったため、ファイルが不完全になっている可能性があります。問題を解決してから、もう一度書き込んでください。</translation>
+    </message>
+    <message>
+        <source>The new content could not be written.</source>
+        <translation>新しい内容を書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The disk did not confirm that the new content is stored.</source>
+        <translation>新しい内容が保存されたことをディスクが確認しませんでした。</translation>
+    </message>
+    <message>
+        <source>No new file could be made in its folder &quot;%1&quot;.</source>
+        <translation>フォルダー「%1」に新しいファイルを作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>The new file could not take the place of the old one.</source>
+        <translation>新しいファイルを古いファイルと置き換えられませんでした。</translation>
+    </message>
+    <message>
+        <source>The file is too large to be written over in place, so it was not changed.</source>
+        <translation>ファイルが大きすぎてその場で上書きできないため、変更されませんでした。</translation>
+    </message>
+    <message>
+        <source>The file could not be cut to its new length.</source>
+        <translation>ファイルを新しい長さに切り詰められませんでした。</translation>
+    </message>
+    <message>
+        <source>Cannot save the settings file &quot;%1&quot;.
+%2</source>
+        <translation>設定ファイル「%1」を保存できません。
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;.
+%2</source>
+        <translation>設定ファイル「%1」を読み込めません。
+%2</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. Mend it in a text editor, then try again.</source>
+        <translation>ファイルはそのままにしてあります。テキストエディターで修正してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>%1行目に地域「%2」が指定されていますが、このプログラムはその祝日を知りません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file is too large to be a settings file: line %1 does not start within its first %Ln bytes.</source>
+        <translation>
+            <numerusform>設定ファイルとしては大きすぎます。%1行目が先頭%Lnバイト以内で始まっていません。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; was read, but not all of it.
+%2</source>
+        <translation>設定ファイル「%1」を読み込みましたが、一部を読み込めませんでした。
+%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 ほか %2 行</translation>
+    </message>
+    <message>
+        <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
+        <translation>一部の休日の名前を読み込めませんでした。読み込めなかった名前：%1 件（行：%2）。このような行には、一覧にある日付を 月/日/年 の形式で、タブ、UTF-8 で %3 文字以内の名前の順に書く必要があります。日付はすべて読み込みました。テキスト エディターでこれらの行を直してから、もう一度ファイルを読み込んでください。保存すると、読み込めなかった名前は書き込まれません。</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
+        <translation>フォルダー「%1」を作成できなかったため、何も保存されませんでした。作成する権限があり、その場所にファイルがないことを確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
+        <translation>プログラムのフォルダーには書き込めず、あなた自身のファイル用のフォルダーもわかりません（環境変数 HOME がないのかもしれません）。ご自分のアカウントからプログラムを起動し、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>%1 は別のプログラムが保存中です（PID %2）。</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>%1 は別のプログラムが保存中です。</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>何も書き込まれていません。別のプログラムの処理が終わってから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; does not exist.</source>
+        <translation>フォルダー「%1」がありません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2). Links are followed only when they are your own or the system&apos;s, so it was not followed and nothing was read or changed. Remove the link if you did not make it, then try again.</source>
+        <translation>ファイルまでの途中にある「%1」は、ほかのユーザー（%2）が所有するシンボリックリンクです。リンクをたどるのは、あなた自身かシステムのものに限られるため、このリンクはたどらず、何も読み込まず、何も変更していません。自分で作成したリンクでなければ削除してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
+        <translation>保存の途中でファイルが別のものに置き換えられました。いまその場所にあるのは書き込んだファイルではないため、新しい設定が入っていない可能性があります。そこにあるものを確認し、自分で置いたものでなければ削除してから、もう一度保存してください。</translation>
+    </message>
+    <message>
+        <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
+        <translation>営業日の一部を読み込めませんでした。除外した行：%1件、該当する行：%2。各行には日付を月/日/年の形式で1つだけ書き、同じ日付は1回まで、全部で%3件までにしてください。ほかの日付は読み込みました。テキストエディターでこれらの行を直してからファイルを読み込み直せます。保存すると、これらの行を除いて書き込まれます。</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
+        <translation>%1 は %2 へのシンボリックリンクですが、そのファイルはもうありません。</translation>
+    </message>
+    <message>
+        <source>Not every line of the subscribed calendars could be read. Lines left out: %1, on these lines: %2. The other lines were read. The next refresh of a subscription fetches its days anew; Save would write the file without those lines.</source>
+        <translation>購読カレンダーの行の一部を読み込めませんでした。読み飛ばした行：%1、行番号：%2。ほかの行は読み込みました。次回の購読の更新で日付を取得し直します。保存するとこれらの行を除いてファイルが書き込まれます。</translation>
+    </message>
+</context>
+<context>
     <name>daytab::SettingsFileActions</name>
     <message>
         <source>The file&apos;s changes were merged in, and all is saved.</source>
@@ -1940,6 +1883,66 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>
             <numerusform>カレンダー %1 は %Ln 日を示しています（%2）。</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Weekdays</name>
+    <message>
+        <source>Sunday</source>
+        <translation>日曜日</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <extracomment>A weekday&apos;s name in the month view&apos;s header, in three or four letters at most (the cell is narrow).</extracomment>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>月曜日</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>火曜日</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>火</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>水曜日</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>水</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>木曜日</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>木</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>金曜日</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>金</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>土曜日</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>土</translation>
     </message>
 </context>
 <context>

@@ -56,266 +56,6 @@
     </message>
 </context>
 <context>
-    <name>daytab::CalendarFile</name>
-    <message>
-        <source>Sunday</source>
-        <translation>niedziela</translation>
-    </message>
-    <message>
-        <source>Monday</source>
-        <translation>poniedziałek</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>wtorek</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>środa</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>czwartek</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>piątek</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>sobota</translation>
-    </message>
-    <message>
-        <source>There is no such file yet. Use Save to create it.</source>
-        <translation>Ten plik jeszcze nie istnieje. Użyj „Zapisz”, aby go utworzyć.</translation>
-    </message>
-    <message>
-        <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
-        <translation>Nie masz uprawnień do odczytu tego pliku. Nadaj sobie prawo odczytu (lub poproś o to osobę, która zarządza tym komputerem), a następnie spróbuj ponownie.</translation>
-    </message>
-    <message>
-        <source>The file is incomplete: it ends before line %1.</source>
-        <translation>Plik jest niekompletny: kończy się przed wierszem %1.</translation>
-    </message>
-    <message>
-        <source>The file is damaged: line %1 (for %2) must say &quot;true&quot; or &quot;false&quot;.</source>
-        <translation>Plik jest uszkodzony: wiersz %1 (dla dnia %2) musi zawierać „true” albo „false”.</translation>
-    </message>
-    <message>
-        <source>The file is damaged: line %1 must hold the number of holidays, from 0 to %2.</source>
-        <translation>Plik jest uszkodzony: wiersz %1 musi zawierać liczbę dni świątecznych, od 0 do %2.</translation>
-    </message>
-    <message>
-        <source>The file is damaged: line %1 does not hold a real date in the form month/day/year.</source>
-        <translation>Plik jest uszkodzony: wiersz %1 nie zawiera prawdziwej daty w postaci miesiąc/dzień/rok.</translation>
-    </message>
-    <message>
-        <source>All seven days of the week are marked as weekend days; at least one must be a working day.</source>
-        <translation>Wszystkie siedem dni tygodnia oznaczono jako dni weekendu; co najmniej jeden musi być dniem roboczym.</translation>
-    </message>
-    <message>
-        <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
-        <translation>Plik pozostawiono bez zmian. Możesz go poprawić w edytorze tekstu; „Zapisz” zastąpiłoby go ustawieniami widocznymi teraz w oknie.</translation>
-    </message>
-    <message>
-        <source>The file is empty.</source>
-        <translation>Plik jest pusty.</translation>
-    </message>
-    <message>
-        <source>The file is not plain text: it seems to be saved as UTF-16 or to hold binary data.</source>
-        <translation>Plik nie jest zwykłym tekstem: wygląda na zapisany w UTF-16 albo zawiera dane binarne.</translation>
-    </message>
-    <message>
-        <source>Details: %1</source>
-        <extracomment>The system&apos;s own words for the cause of a failure, on a line of their own.</extracomment>
-        <translation>Szczegóły: %1</translation>
-    </message>
-    <message>
-        <source>A folder stands where the file should be. Rename or remove that folder, then try again.</source>
-        <translation>W miejscu pliku znajduje się folder. Zmień nazwę folderu lub usuń go, a następnie spróbuj ponownie.</translation>
-    </message>
-    <message>
-        <source>a named pipe (FIFO)</source>
-        <extracomment>Goes into &quot;This is not an ordinary file but %1.&quot;</extracomment>
-        <translation>nazwany potok (FIFO)</translation>
-    </message>
-    <message>
-        <source>a device</source>
-        <translation>urządzenie</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>gniazdo</translation>
-    </message>
-    <message>
-        <source>something other than a file</source>
-        <translation>coś innego niż plik</translation>
-    </message>
-    <message>
-        <source>This is not an ordinary file but %1. Only ordinary files are read or written; remove it, then try again.</source>
-        <translation>To nie jest zwykły plik, lecz %1. Odczytywane i zapisywane są tylko zwykłe pliki; usuń to, a następnie spróbuj ponownie.</translation>
-    </message>
-    <message>
-        <source>user number %1</source>
-        <extracomment>Names a user who has no name on this system, by the user&apos;s number.</extracomment>
-        <translation>użytkownik numer %1</translation>
-    </message>
-    <message>
-        <source>This is a symbolic link that belongs to another user (%1). Links are followed only when they are your own or the system&apos;s, so the file it leads to was neither read nor changed. Remove the link if you did not make it, then try again.</source>
-        <translation>To jest dowiązanie symboliczne należące do innego użytkownika (%1). Dowiązania są śledzone tylko wtedy, gdy należą do Ciebie lub do systemu, więc plik, do którego prowadzi, nie został ani odczytany, ani zmieniony. Usuń dowiązanie, jeśli nie zostało utworzone przez Ciebie, a następnie spróbuj ponownie.</translation>
-    </message>
-    <message>
-        <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
-        <translation>To jest dowiązanie symboliczne do „%1”, a taki plik nie istnieje. Dowiązanie nigdy nie jest śledzone w celu utworzenia pliku, więc nic nie utworzono. Utwórz ten plik lub usuń dowiązanie, a następnie spróbuj ponownie.</translation>
-    </message>
-    <message>
-        <source>This is a symbolic link that never reaches a file: its links lead round in a circle or through too many others. Correct or remove the link, then try again.</source>
-        <translation>To jest dowiązanie symboliczne, które nigdy nie prowadzi do pliku: jego dowiązania tworzą pętlę lub przechodzą przez zbyt wiele innych. Popraw lub usuń dowiązanie, a następnie spróbuj ponownie.</translation>
-    </message>
-    <message>
-        <source>The file cannot be reached.</source>
-        <translation>Plik jest nieosiągalny.</translation>
-    </message>
-    <message>
-        <source>The file is write-protected and was not changed. Remove the write protection, then try again.</source>
-        <translation>Plik jest chroniony przed zapisem i nie został zmieniony. Usuń ochronę przed zapisem, a następnie spróbuj ponownie.</translation>
-    </message>
-    <message>
-        <source>There is no such file.</source>
-        <translation>Taki plik nie istnieje.</translation>
-    </message>
-    <message>
-        <source>The file could not be opened.</source>
-        <translation>Nie udało się otworzyć pliku.</translation>
-    </message>
-    <message>
-        <source>The file could not be read to its end.</source>
-        <translation>Nie udało się odczytać pliku do końca.</translation>
-    </message>
-    <message>
-        <source>The file was replaced by another one while it was being read or written, so it was left alone. Try again.</source>
-        <translation>Plik został zastąpiony innym podczas odczytu lub zapisu, więc pozostawiono go w spokoju. Spróbuj ponownie.</translation>
-    </message>
-    <message>
-        <source>Nothing was changed: the file still holds what it held before.</source>
-        <translation>Nic nie zostało zmienione: plik nadal zawiera to, co zawierał wcześniej.</translation>
-    </message>
-    <message>
-        <source>Putting the old content back failed as well, so the file may now be incomplete; write it again once the problem is solved.</source>
-        <translation>Przywrócenie poprzedniej zawartości również się nie udało, więc plik może być teraz niekompletny; zapisz go ponownie po usunięciu problemu.</translation>
-    </message>
-    <message>
-        <source>The new content could not be written.</source>
-        <translation>Nie udało się zapisać nowej zawartości.</translation>
-    </message>
-    <message>
-        <source>The disk did not confirm that the new content is stored.</source>
-        <translation>Dysk nie potwierdził, że nowa zawartość została zapisana.</translation>
-    </message>
-    <message>
-        <source>No new file could be made in its folder &quot;%1&quot;.</source>
-        <translation>Nie udało się utworzyć nowego pliku w jego folderze „%1”.</translation>
-    </message>
-    <message>
-        <source>The new file could not take the place of the old one.</source>
-        <translation>Nowy plik nie mógł zająć miejsca starego.</translation>
-    </message>
-    <message>
-        <source>The file is too large to be written over in place, so it was not changed.</source>
-        <translation>Plik jest za duży, aby nadpisać go w miejscu, więc nie został zmieniony.</translation>
-    </message>
-    <message>
-        <source>The file could not be cut to its new length.</source>
-        <translation>Nie udało się przyciąć pliku do nowej długości.</translation>
-    </message>
-    <message>
-        <source>Cannot save the settings file &quot;%1&quot;.
-%2</source>
-        <translation>Nie można zapisać pliku ustawień „%1”.
-%2</translation>
-    </message>
-    <message>
-        <source>Cannot read the settings file &quot;%1&quot;.
-%2</source>
-        <translation>Nie można odczytać pliku ustawień „%1”.
-%2</translation>
-    </message>
-    <message>
-        <source>The file was left as it is. Mend it in a text editor, then try again.</source>
-        <translation>Plik pozostawiono bez zmian. Popraw go w edytorze tekstu, a następnie spróbuj ponownie.</translation>
-    </message>
-    <message>
-        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
-        <translation>Wiersz %1 podaje region „%2”, którego dni ustawowo wolnych ten program nie zna.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The file is too large to be a settings file: line %1 does not start within its first %Ln bytes.</source>
-        <translation>
-            <numerusform>Plik jest zbyt duży jak na plik ustawień: wiersz %1 nie zaczyna się w pierwszym bajcie.</numerusform>
-            <numerusform>Plik jest zbyt duży jak na plik ustawień: wiersz %1 nie zaczyna się w pierwszych %Ln bajtach.</numerusform>
-            <numerusform>Plik jest zbyt duży jak na plik ustawień: wiersz %1 nie zaczyna się w pierwszych %Ln bajtach.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The settings file &quot;%1&quot; was read, but not all of it.
-%2</source>
-        <translation>Plik ustawień „%1” został wczytany, ale nie w całości.
-%2</translation>
-    </message>
-    <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 i %2 kolejnych</translation>
-    </message>
-    <message>
-        <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
-        <translation>Nie udało się odczytać wszystkich nazw dni świątecznych. Pominięte nazwy: %1, w wierszach: %2. Każdy taki wiersz musi zawierać datę z listy w postaci miesiąc/dzień/rok, tabulator i nazwę o długości najwyżej %3 znaków w UTF-8. Wszystkie daty zostały odczytane. Możesz poprawić te wiersze w edytorze tekstu i ponownie odczytać plik; Zapisz zapisałby go bez pominiętych nazw.</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
-        <translation>Nie udało się utworzyć jego folderu „%1”, więc nic nie zapisano. Sprawdź, czy możesz go utworzyć i czy w jego miejscu nie ma pliku, a następnie spróbuj ponownie.</translation>
-    </message>
-    <message>
-        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
-        <translation>Nie możesz zapisywać w folderze programu, a żaden folder na Twoje własne pliki nie jest znany (może brakować zmiennej środowiskowej HOME). Uruchom program z własnego konta, a następnie spróbuj ponownie.</translation>
-    </message>
-    <message>
-        <source>%1 is being saved by another program (PID %2).</source>
-        <translation>Plik %1 jest właśnie zapisywany przez inny program (PID %2).</translation>
-    </message>
-    <message>
-        <source>%1 is being saved by another program.</source>
-        <translation>Plik %1 jest właśnie zapisywany przez inny program.</translation>
-    </message>
-    <message>
-        <source>Nothing was written. Try again once the other program has finished.</source>
-        <translation>Niczego nie zapisano. Spróbuj ponownie, gdy inny program zakończy pracę.</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; does not exist.</source>
-        <translation>Jego folder „%1” nie istnieje.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2). Links are followed only when they are your own or the system&apos;s, so it was not followed and nothing was read or changed. Remove the link if you did not make it, then try again.</source>
-        <translation>„%1” na drodze do pliku to dowiązanie symboliczne należące do innego użytkownika (%2). Dowiązania są śledzone tylko wtedy, gdy należą do Ciebie lub do systemu, więc nie zostało ono użyte i niczego nie odczytano ani nie zmieniono. Usuń dowiązanie, jeśli nie zostało utworzone przez Ciebie, a następnie spróbuj ponownie.</translation>
-    </message>
-    <message>
-        <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
-        <translation>Podczas zapisywania plik został zastąpiony czymś innym: to, co teraz jest na jego miejscu, nie jest zapisanym plikiem, więc nowych ustawień może w nim nie być. Sprawdź, co tam jest, usuń to, jeśli nie zostało tam umieszczone przez Ciebie, a następnie zapisz ponownie.</translation>
-    </message>
-    <message>
-        <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
-        <translation>Nie wszystkie dni robocze udało się odczytać. Pominięte wiersze: %1, a mianowicie: %2. Każdy taki wiersz musi zawierać jedną datę w postaci miesiąc/dzień/rok, każdą datę tylko raz i najwyżej %3 dat. Pozostałe daty zostały odczytane. Możesz poprawić te wiersze w edytorze tekstu i ponownie wczytać plik; Zapisz zapisałoby go bez nich.</translation>
-    </message>
-    <message>
-        <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
-        <translation>%1 to dowiązanie symboliczne do %2, którego już nie ma.</translation>
-    </message>
-    <message>
-        <source>Not every line of the subscribed calendars could be read. Lines left out: %1, on these lines: %2. The other lines were read. The next refresh of a subscription fetches its days anew; Save would write the file without those lines.</source>
-        <translation>Nie wszystkie wiersze subskrybowanych kalendarzy dało się odczytać. Pominięte wiersze: %1, w wierszach: %2. Pozostałe wiersze zostały odczytane. Następne odświeżenie subskrypcji pobierze jej dni od nowa; Zapisz zapisałby plik bez tych wierszy.</translation>
-    </message>
-</context>
-<context>
     <name>daytab::CommandLine</name>
     <message>
         <source>Print the date N working days after each DATE, or after each date read from standard input, one a line, when no DATE is given.</source>
@@ -866,35 +606,6 @@
     <message>
         <source>Resulting date</source>
         <translation>Data wynikowa</translation>
-    </message>
-    <message>
-        <source>Sun</source>
-        <extracomment>A weekday&apos;s name in the month view&apos;s header, in three or four letters at most (the cell is narrow).</extracomment>
-        <translation>Nd</translation>
-    </message>
-    <message>
-        <source>Mon</source>
-        <translation>Pn</translation>
-    </message>
-    <message>
-        <source>Tue</source>
-        <translation>Wt</translation>
-    </message>
-    <message>
-        <source>Wed</source>
-        <translation>Śr</translation>
-    </message>
-    <message>
-        <source>Thu</source>
-        <translation>Cz</translation>
-    </message>
-    <message>
-        <source>Fri</source>
-        <translation>Pt</translation>
-    </message>
-    <message>
-        <source>Sat</source>
-        <translation>So</translation>
     </message>
     <message>
         <source>Cannot Add More Holidays</source>
@@ -1823,6 +1534,238 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
 </context>
 <context>
+    <name>daytab::SettingsFile</name>
+    <message>
+        <source>There is no such file yet. Use Save to create it.</source>
+        <translation>Ten plik jeszcze nie istnieje. Użyj „Zapisz”, aby go utworzyć.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
+        <translation>Nie masz uprawnień do odczytu tego pliku. Nadaj sobie prawo odczytu (lub poproś o to osobę, która zarządza tym komputerem), a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it ends before line %1.</source>
+        <translation>Plik jest niekompletny: kończy się przed wierszem %1.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 (for %2) must say &quot;true&quot; or &quot;false&quot;.</source>
+        <translation>Plik jest uszkodzony: wiersz %1 (dla dnia %2) musi zawierać „true” albo „false”.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 must hold the number of holidays, from 0 to %2.</source>
+        <translation>Plik jest uszkodzony: wiersz %1 musi zawierać liczbę dni świątecznych, od 0 do %2.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 does not hold a real date in the form month/day/year.</source>
+        <translation>Plik jest uszkodzony: wiersz %1 nie zawiera prawdziwej daty w postaci miesiąc/dzień/rok.</translation>
+    </message>
+    <message>
+        <source>All seven days of the week are marked as weekend days; at least one must be a working day.</source>
+        <translation>Wszystkie siedem dni tygodnia oznaczono jako dni weekendu; co najmniej jeden musi być dniem roboczym.</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
+        <translation>Plik pozostawiono bez zmian. Możesz go poprawić w edytorze tekstu; „Zapisz” zastąpiłoby go ustawieniami widocznymi teraz w oknie.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Plik jest pusty.</translation>
+    </message>
+    <message>
+        <source>The file is not plain text: it seems to be saved as UTF-16 or to hold binary data.</source>
+        <translation>Plik nie jest zwykłym tekstem: wygląda na zapisany w UTF-16 albo zawiera dane binarne.</translation>
+    </message>
+    <message>
+        <source>Details: %1</source>
+        <extracomment>The system&apos;s own words for the cause of a failure, on a line of their own.</extracomment>
+        <translation>Szczegóły: %1</translation>
+    </message>
+    <message>
+        <source>A folder stands where the file should be. Rename or remove that folder, then try again.</source>
+        <translation>W miejscu pliku znajduje się folder. Zmień nazwę folderu lub usuń go, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <extracomment>Goes into &quot;This is not an ordinary file but %1.&quot;</extracomment>
+        <translation>nazwany potok (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>urządzenie</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>gniazdo</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>coś innego niż plik</translation>
+    </message>
+    <message>
+        <source>This is not an ordinary file but %1. Only ordinary files are read or written; remove it, then try again.</source>
+        <translation>To nie jest zwykły plik, lecz %1. Odczytywane i zapisywane są tylko zwykłe pliki; usuń to, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <extracomment>Names a user who has no name on this system, by the user&apos;s number.</extracomment>
+        <translation>użytkownik numer %1</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that belongs to another user (%1). Links are followed only when they are your own or the system&apos;s, so the file it leads to was neither read nor changed. Remove the link if you did not make it, then try again.</source>
+        <translation>To jest dowiązanie symboliczne należące do innego użytkownika (%1). Dowiązania są śledzone tylko wtedy, gdy należą do Ciebie lub do systemu, więc plik, do którego prowadzi, nie został ani odczytany, ani zmieniony. Usuń dowiązanie, jeśli nie zostało utworzone przez Ciebie, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
+        <translation>To jest dowiązanie symboliczne do „%1”, a taki plik nie istnieje. Dowiązanie nigdy nie jest śledzone w celu utworzenia pliku, więc nic nie utworzono. Utwórz ten plik lub usuń dowiązanie, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that never reaches a file: its links lead round in a circle or through too many others. Correct or remove the link, then try again.</source>
+        <translation>To jest dowiązanie symboliczne, które nigdy nie prowadzi do pliku: jego dowiązania tworzą pętlę lub przechodzą przez zbyt wiele innych. Popraw lub usuń dowiązanie, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The file cannot be reached.</source>
+        <translation>Plik jest nieosiągalny.</translation>
+    </message>
+    <message>
+        <source>The file is write-protected and was not changed. Remove the write protection, then try again.</source>
+        <translation>Plik jest chroniony przed zapisem i nie został zmieniony. Usuń ochronę przed zapisem, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Taki plik nie istnieje.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>Nie udało się otworzyć pliku.</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end.</source>
+        <translation>Nie udało się odczytać pliku do końca.</translation>
+    </message>
+    <message>
+        <source>The file was replaced by another one while it was being read or written, so it was left alone. Try again.</source>
+        <translation>Plik został zastąpiony innym podczas odczytu lub zapisu, więc pozostawiono go w spokoju. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the file still holds what it held before.</source>
+        <translation>Nic nie zostało zmienione: plik nadal zawiera to, co zawierał wcześniej.</translation>
+    </message>
+    <message>
+        <source>Putting the old content back failed as well, so the file may now be incomplete; write it again once the problem is solved.</source>
+        <translation>Przywrócenie poprzedniej zawartości również się nie udało, więc plik może być teraz niekompletny; zapisz go ponownie po usunięciu problemu.</translation>
+    </message>
+    <message>
+        <source>The new content could not be written.</source>
+        <translation>Nie udało się zapisać nowej zawartości.</translation>
+    </message>
+    <message>
+        <source>The disk did not confirm that the new content is stored.</source>
+        <translation>Dysk nie potwierdził, że nowa zawartość została zapisana.</translation>
+    </message>
+    <message>
+        <source>No new file could be made in its folder &quot;%1&quot;.</source>
+        <translation>Nie udało się utworzyć nowego pliku w jego folderze „%1”.</translation>
+    </message>
+    <message>
+        <source>The new file could not take the place of the old one.</source>
+        <translation>Nowy plik nie mógł zająć miejsca starego.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be written over in place, so it was not changed.</source>
+        <translation>Plik jest za duży, aby nadpisać go w miejscu, więc nie został zmieniony.</translation>
+    </message>
+    <message>
+        <source>The file could not be cut to its new length.</source>
+        <translation>Nie udało się przyciąć pliku do nowej długości.</translation>
+    </message>
+    <message>
+        <source>Cannot save the settings file &quot;%1&quot;.
+%2</source>
+        <translation>Nie można zapisać pliku ustawień „%1”.
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;.
+%2</source>
+        <translation>Nie można odczytać pliku ustawień „%1”.
+%2</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. Mend it in a text editor, then try again.</source>
+        <translation>Plik pozostawiono bez zmian. Popraw go w edytorze tekstu, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>Wiersz %1 podaje region „%2”, którego dni ustawowo wolnych ten program nie zna.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file is too large to be a settings file: line %1 does not start within its first %Ln bytes.</source>
+        <translation>
+            <numerusform>Plik jest zbyt duży jak na plik ustawień: wiersz %1 nie zaczyna się w pierwszym bajcie.</numerusform>
+            <numerusform>Plik jest zbyt duży jak na plik ustawień: wiersz %1 nie zaczyna się w pierwszych %Ln bajtach.</numerusform>
+            <numerusform>Plik jest zbyt duży jak na plik ustawień: wiersz %1 nie zaczyna się w pierwszych %Ln bajtach.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; was read, but not all of it.
+%2</source>
+        <translation>Plik ustawień „%1” został wczytany, ale nie w całości.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 i %2 kolejnych</translation>
+    </message>
+    <message>
+        <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
+        <translation>Nie udało się odczytać wszystkich nazw dni świątecznych. Pominięte nazwy: %1, w wierszach: %2. Każdy taki wiersz musi zawierać datę z listy w postaci miesiąc/dzień/rok, tabulator i nazwę o długości najwyżej %3 znaków w UTF-8. Wszystkie daty zostały odczytane. Możesz poprawić te wiersze w edytorze tekstu i ponownie odczytać plik; Zapisz zapisałby go bez pominiętych nazw.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
+        <translation>Nie udało się utworzyć jego folderu „%1”, więc nic nie zapisano. Sprawdź, czy możesz go utworzyć i czy w jego miejscu nie ma pliku, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
+        <translation>Nie możesz zapisywać w folderze programu, a żaden folder na Twoje własne pliki nie jest znany (może brakować zmiennej środowiskowej HOME). Uruchom program z własnego konta, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>Plik %1 jest właśnie zapisywany przez inny program (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>Plik %1 jest właśnie zapisywany przez inny program.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>Niczego nie zapisano. Spróbuj ponownie, gdy inny program zakończy pracę.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; does not exist.</source>
+        <translation>Jego folder „%1” nie istnieje.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2). Links are followed only when they are your own or the system&apos;s, so it was not followed and nothing was read or changed. Remove the link if you did not make it, then try again.</source>
+        <translation>„%1” na drodze do pliku to dowiązanie symboliczne należące do innego użytkownika (%2). Dowiązania są śledzone tylko wtedy, gdy należą do Ciebie lub do systemu, więc nie zostało ono użyte i niczego nie odczytano ani nie zmieniono. Usuń dowiązanie, jeśli nie zostało utworzone przez Ciebie, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
+        <translation>Podczas zapisywania plik został zastąpiony czymś innym: to, co teraz jest na jego miejscu, nie jest zapisanym plikiem, więc nowych ustawień może w nim nie być. Sprawdź, co tam jest, usuń to, jeśli nie zostało tam umieszczone przez Ciebie, a następnie zapisz ponownie.</translation>
+    </message>
+    <message>
+        <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
+        <translation>Nie wszystkie dni robocze udało się odczytać. Pominięte wiersze: %1, a mianowicie: %2. Każdy taki wiersz musi zawierać jedną datę w postaci miesiąc/dzień/rok, każdą datę tylko raz i najwyżej %3 dat. Pozostałe daty zostały odczytane. Możesz poprawić te wiersze w edytorze tekstu i ponownie wczytać plik; Zapisz zapisałoby go bez nich.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
+        <translation>%1 to dowiązanie symboliczne do %2, którego już nie ma.</translation>
+    </message>
+    <message>
+        <source>Not every line of the subscribed calendars could be read. Lines left out: %1, on these lines: %2. The other lines were read. The next refresh of a subscription fetches its days anew; Save would write the file without those lines.</source>
+        <translation>Nie wszystkie wiersze subskrybowanych kalendarzy dało się odczytać. Pominięte wiersze: %1, w wierszach: %2. Pozostałe wiersze zostały odczytane. Następne odświeżenie subskrypcji pobierze jej dni od nowa; Zapisz zapisałby plik bez tych wierszy.</translation>
+    </message>
+</context>
+<context>
     <name>daytab::SettingsFileActions</name>
     <message>
         <source>The file&apos;s changes were merged in, and all is saved.</source>
@@ -1976,6 +1919,66 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>Kalendarz %1 daje %Ln dni (%2).</numerusform>
             <numerusform>Kalendarz %1 daje %Ln dni (%2).</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Weekdays</name>
+    <message>
+        <source>Sunday</source>
+        <translation>niedziela</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <extracomment>A weekday&apos;s name in the month view&apos;s header, in three or four letters at most (the cell is narrow).</extracomment>
+        <translation>Nd</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>poniedziałek</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Pn</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>wtorek</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Wt</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>środa</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Śr</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>czwartek</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Cz</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>piątek</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Pt</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>sobota</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>So</translation>
     </message>
 </context>
 <context>

@@ -56,265 +56,6 @@
     </message>
 </context>
 <context>
-    <name>daytab::CalendarFile</name>
-    <message>
-        <source>Sunday</source>
-        <translation>domingo</translation>
-    </message>
-    <message>
-        <source>Monday</source>
-        <translation>segunda-feira</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>terça-feira</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>quarta-feira</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>quinta-feira</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>sexta-feira</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>sábado</translation>
-    </message>
-    <message>
-        <source>There is no such file yet. Use Save to create it.</source>
-        <translation>Este arquivo ainda não existe. Use “Salvar” para criá-lo.</translation>
-    </message>
-    <message>
-        <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
-        <translation>Você não tem permissão para ler este arquivo. Conceda a si mesmo permissão de leitura (ou peça a quem administra este computador) e tente novamente.</translation>
-    </message>
-    <message>
-        <source>The file is incomplete: it ends before line %1.</source>
-        <translation>O arquivo está incompleto: ele termina antes da linha %1.</translation>
-    </message>
-    <message>
-        <source>The file is damaged: line %1 (for %2) must say &quot;true&quot; or &quot;false&quot;.</source>
-        <translation>O arquivo está danificado: a linha %1 (para %2) deve dizer “true” ou “false”.</translation>
-    </message>
-    <message>
-        <source>The file is damaged: line %1 must hold the number of holidays, from 0 to %2.</source>
-        <translation>O arquivo está danificado: a linha %1 deve conter o número de feriados, de 0 a %2.</translation>
-    </message>
-    <message>
-        <source>The file is damaged: line %1 does not hold a real date in the form month/day/year.</source>
-        <translation>O arquivo está danificado: a linha %1 não contém uma data real no formato mês/dia/ano.</translation>
-    </message>
-    <message>
-        <source>All seven days of the week are marked as weekend days; at least one must be a working day.</source>
-        <translation>Todos os sete dias da semana estão marcados como fim de semana; pelo menos um deve ser dia útil.</translation>
-    </message>
-    <message>
-        <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
-        <translation>O arquivo foi deixado como estava. Você pode corrigi-lo em um editor de texto; “Salvar” o substituiria pelas configurações que a janela mostra agora.</translation>
-    </message>
-    <message>
-        <source>The file is empty.</source>
-        <translation>O arquivo está vazio.</translation>
-    </message>
-    <message>
-        <source>The file is not plain text: it seems to be saved as UTF-16 or to hold binary data.</source>
-        <translation>O arquivo não é texto simples: parece ter sido salvo em UTF-16 ou conter dados binários.</translation>
-    </message>
-    <message>
-        <source>Details: %1</source>
-        <extracomment>The system&apos;s own words for the cause of a failure, on a line of their own.</extracomment>
-        <translation>Detalhes: %1</translation>
-    </message>
-    <message>
-        <source>A folder stands where the file should be. Rename or remove that folder, then try again.</source>
-        <translation>Há uma pasta no lugar do arquivo. Renomeie ou remova a pasta e tente novamente.</translation>
-    </message>
-    <message>
-        <source>a named pipe (FIFO)</source>
-        <extracomment>Goes into &quot;This is not an ordinary file but %1.&quot;</extracomment>
-        <translation>um pipe nomeado (FIFO)</translation>
-    </message>
-    <message>
-        <source>a device</source>
-        <translation>um dispositivo</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>um socket</translation>
-    </message>
-    <message>
-        <source>something other than a file</source>
-        <translation>algo que não é um arquivo</translation>
-    </message>
-    <message>
-        <source>This is not an ordinary file but %1. Only ordinary files are read or written; remove it, then try again.</source>
-        <translation>Isto não é um arquivo comum, mas %1. Só arquivos comuns são lidos ou gravados; remova-o e tente novamente.</translation>
-    </message>
-    <message>
-        <source>user number %1</source>
-        <extracomment>Names a user who has no name on this system, by the user&apos;s number.</extracomment>
-        <translation>usuário número %1</translation>
-    </message>
-    <message>
-        <source>This is a symbolic link that belongs to another user (%1). Links are followed only when they are your own or the system&apos;s, so the file it leads to was neither read nor changed. Remove the link if you did not make it, then try again.</source>
-        <translation>Isto é um link simbólico que pertence a outro usuário (%1). Links só são seguidos quando são seus ou do sistema, então o arquivo ao qual ele leva não foi lido nem alterado. Remova o link se não foi você que o criou e tente novamente.</translation>
-    </message>
-    <message>
-        <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
-        <translation>Isto é um link simbólico para “%1”, e esse arquivo não existe. Um link nunca é seguido para criar um arquivo, então nada foi criado. Crie esse arquivo ou remova o link e tente novamente.</translation>
-    </message>
-    <message>
-        <source>This is a symbolic link that never reaches a file: its links lead round in a circle or through too many others. Correct or remove the link, then try again.</source>
-        <translation>Isto é um link simbólico que nunca chega a um arquivo: seus links andam em círculo ou passam por muitos outros. Corrija ou remova o link e tente novamente.</translation>
-    </message>
-    <message>
-        <source>The file cannot be reached.</source>
-        <translation>Não é possível acessar o arquivo.</translation>
-    </message>
-    <message>
-        <source>The file is write-protected and was not changed. Remove the write protection, then try again.</source>
-        <translation>O arquivo está protegido contra gravação e não foi alterado. Remova a proteção contra gravação e tente novamente.</translation>
-    </message>
-    <message>
-        <source>There is no such file.</source>
-        <translation>Esse arquivo não existe.</translation>
-    </message>
-    <message>
-        <source>The file could not be opened.</source>
-        <translation>Não foi possível abrir o arquivo.</translation>
-    </message>
-    <message>
-        <source>The file could not be read to its end.</source>
-        <translation>Não foi possível ler o arquivo até o fim.</translation>
-    </message>
-    <message>
-        <source>The file was replaced by another one while it was being read or written, so it was left alone. Try again.</source>
-        <translation>O arquivo foi substituído por outro enquanto era lido ou gravado, então não foi mexido. Tente novamente.</translation>
-    </message>
-    <message>
-        <source>Nothing was changed: the file still holds what it held before.</source>
-        <translation>Nada foi alterado: o arquivo ainda contém o que continha antes.</translation>
-    </message>
-    <message>
-        <source>Putting the old content back failed as well, so the file may now be incomplete; write it again once the problem is solved.</source>
-        <translation>Restaurar o conteúdo antigo também falhou, então o arquivo pode estar incompleto agora; grave-o novamente assim que o problema for resolvido.</translation>
-    </message>
-    <message>
-        <source>The new content could not be written.</source>
-        <translation>Não foi possível gravar o novo conteúdo.</translation>
-    </message>
-    <message>
-        <source>The disk did not confirm that the new content is stored.</source>
-        <translation>O disco não confirmou que o novo conteúdo está armazenado.</translation>
-    </message>
-    <message>
-        <source>No new file could be made in its folder &quot;%1&quot;.</source>
-        <translation>Não foi possível criar um novo arquivo na pasta “%1”.</translation>
-    </message>
-    <message>
-        <source>The new file could not take the place of the old one.</source>
-        <translation>O novo arquivo não pôde tomar o lugar do antigo.</translation>
-    </message>
-    <message>
-        <source>The file is too large to be written over in place, so it was not changed.</source>
-        <translation>O arquivo é grande demais para ser sobrescrito no lugar, então não foi alterado.</translation>
-    </message>
-    <message>
-        <source>The file could not be cut to its new length.</source>
-        <translation>Não foi possível cortar o arquivo no novo tamanho.</translation>
-    </message>
-    <message>
-        <source>Cannot save the settings file &quot;%1&quot;.
-%2</source>
-        <translation>Não é possível salvar o arquivo de configurações “%1”.
-%2</translation>
-    </message>
-    <message>
-        <source>Cannot read the settings file &quot;%1&quot;.
-%2</source>
-        <translation>Não é possível ler o arquivo de configurações “%1”.
-%2</translation>
-    </message>
-    <message>
-        <source>The file was left as it is. Mend it in a text editor, then try again.</source>
-        <translation>O arquivo foi deixado como estava. Corrija-o em um editor de texto e tente novamente.</translation>
-    </message>
-    <message>
-        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
-        <translation>A linha %1 indica a região “%2”, cujos feriados este programa não conhece.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The file is too large to be a settings file: line %1 does not start within its first %Ln bytes.</source>
-        <translation>
-            <numerusform>O arquivo é grande demais para um arquivo de configurações: a linha %1 não começa no seu primeiro byte.</numerusform>
-            <numerusform>O arquivo é grande demais para um arquivo de configurações: a linha %1 não começa nos seus primeiros %Ln bytes.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The settings file &quot;%1&quot; was read, but not all of it.
-%2</source>
-        <translation>O arquivo de configurações “%1” foi lido, mas não por inteiro.
-%2</translation>
-    </message>
-    <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 e mais %2</translation>
-    </message>
-    <message>
-        <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
-        <translation>Nem todos os nomes de feriados puderam ser lidos. Nomes deixados de fora: %1, nestas linhas: %2. Cada uma dessas linhas deve conter uma data da lista como mês/dia/ano, uma tabulação e um nome de no máximo %3 caracteres em UTF-8. Todas as datas foram lidas. Você pode corrigir essas linhas em um editor de texto e ler o arquivo de novo; Salvar o gravaria sem os nomes deixados de fora.</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
-        <translation>Não foi possível criar a pasta “%1” do arquivo, então nada foi salvo. Verifique se você pode criá-la e se não há um arquivo no lugar dela e tente novamente.</translation>
-    </message>
-    <message>
-        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
-        <translation>Você não pode gravar na pasta do programa, e nenhuma pasta para os seus próprios arquivos é conhecida (a variável de ambiente HOME pode estar faltando). Inicie o programa a partir da sua própria conta e tente novamente.</translation>
-    </message>
-    <message>
-        <source>%1 is being saved by another program (PID %2).</source>
-        <translation>%1 está sendo salvo por outro programa (PID %2).</translation>
-    </message>
-    <message>
-        <source>%1 is being saved by another program.</source>
-        <translation>%1 está sendo salvo por outro programa.</translation>
-    </message>
-    <message>
-        <source>Nothing was written. Try again once the other program has finished.</source>
-        <translation>Nada foi gravado. Tente novamente quando o outro programa terminar.</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; does not exist.</source>
-        <translation>A pasta “%1” dele não existe.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2). Links are followed only when they are your own or the system&apos;s, so it was not followed and nothing was read or changed. Remove the link if you did not make it, then try again.</source>
-        <translation>“%1”, no caminho até o arquivo, é um link simbólico que pertence a outro usuário (%2). Links só são seguidos quando são seus ou do sistema, então ele não foi seguido e nada foi lido nem alterado. Remova o link se não foi você que o criou e tente novamente.</translation>
-    </message>
-    <message>
-        <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
-        <translation>O arquivo foi substituído por outra coisa durante o salvamento: o que está agora no lugar dele não é o arquivo gravado, então as novas configurações podem não estar nele. Veja o que há ali, remova-o se não foi você que o colocou e salve novamente.</translation>
-    </message>
-    <message>
-        <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
-        <translation>Nem todos os dias úteis puderam ser lidos. Linhas deixadas de fora: %1, nestas linhas: %2. Cada uma dessas linhas deve conter uma data no formato mês/dia/ano, cada data uma só vez e no máximo %3 delas. As outras datas foram lidas. Você pode corrigir essas linhas em um editor de texto e ler o arquivo de novo; Salvar o gravaria sem elas.</translation>
-    </message>
-    <message>
-        <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
-        <translation>%1 é um link simbólico para %2, que não existe mais.</translation>
-    </message>
-    <message>
-        <source>Not every line of the subscribed calendars could be read. Lines left out: %1, on these lines: %2. The other lines were read. The next refresh of a subscription fetches its days anew; Save would write the file without those lines.</source>
-        <translation>Nem todas as linhas dos calendários assinados puderam ser lidas. Linhas ignoradas: %1, nestas linhas: %2. As demais linhas foram lidas. A próxima atualização de uma assinatura busca seus dias de novo; Salvar gravaria o arquivo sem essas linhas.</translation>
-    </message>
-</context>
-<context>
     <name>daytab::CommandLine</name>
     <message>
         <source>Print the date N working days after each DATE, or after each date read from standard input, one a line, when no DATE is given.</source>
@@ -864,35 +605,6 @@
     <message>
         <source>Resulting date</source>
         <translation>Data resultante</translation>
-    </message>
-    <message>
-        <source>Sun</source>
-        <extracomment>A weekday&apos;s name in the month view&apos;s header, in three or four letters at most (the cell is narrow).</extracomment>
-        <translation>dom</translation>
-    </message>
-    <message>
-        <source>Mon</source>
-        <translation>seg</translation>
-    </message>
-    <message>
-        <source>Tue</source>
-        <translation>ter</translation>
-    </message>
-    <message>
-        <source>Wed</source>
-        <translation>qua</translation>
-    </message>
-    <message>
-        <source>Thu</source>
-        <translation>qui</translation>
-    </message>
-    <message>
-        <source>Fri</source>
-        <translation>sex</translation>
-    </message>
-    <message>
-        <source>Sat</source>
-        <translation>sáb</translation>
     </message>
     <message>
         <source>Cannot Add More Holidays</source>
@@ -1809,6 +1521,237 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
 </context>
 <context>
+    <name>daytab::SettingsFile</name>
+    <message>
+        <source>There is no such file yet. Use Save to create it.</source>
+        <translation>Este arquivo ainda não existe. Use “Salvar” para criá-lo.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
+        <translation>Você não tem permissão para ler este arquivo. Conceda a si mesmo permissão de leitura (ou peça a quem administra este computador) e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it ends before line %1.</source>
+        <translation>O arquivo está incompleto: ele termina antes da linha %1.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 (for %2) must say &quot;true&quot; or &quot;false&quot;.</source>
+        <translation>O arquivo está danificado: a linha %1 (para %2) deve dizer “true” ou “false”.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 must hold the number of holidays, from 0 to %2.</source>
+        <translation>O arquivo está danificado: a linha %1 deve conter o número de feriados, de 0 a %2.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 does not hold a real date in the form month/day/year.</source>
+        <translation>O arquivo está danificado: a linha %1 não contém uma data real no formato mês/dia/ano.</translation>
+    </message>
+    <message>
+        <source>All seven days of the week are marked as weekend days; at least one must be a working day.</source>
+        <translation>Todos os sete dias da semana estão marcados como fim de semana; pelo menos um deve ser dia útil.</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
+        <translation>O arquivo foi deixado como estava. Você pode corrigi-lo em um editor de texto; “Salvar” o substituiria pelas configurações que a janela mostra agora.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>O arquivo está vazio.</translation>
+    </message>
+    <message>
+        <source>The file is not plain text: it seems to be saved as UTF-16 or to hold binary data.</source>
+        <translation>O arquivo não é texto simples: parece ter sido salvo em UTF-16 ou conter dados binários.</translation>
+    </message>
+    <message>
+        <source>Details: %1</source>
+        <extracomment>The system&apos;s own words for the cause of a failure, on a line of their own.</extracomment>
+        <translation>Detalhes: %1</translation>
+    </message>
+    <message>
+        <source>A folder stands where the file should be. Rename or remove that folder, then try again.</source>
+        <translation>Há uma pasta no lugar do arquivo. Renomeie ou remova a pasta e tente novamente.</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <extracomment>Goes into &quot;This is not an ordinary file but %1.&quot;</extracomment>
+        <translation>um pipe nomeado (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>um dispositivo</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>um socket</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>algo que não é um arquivo</translation>
+    </message>
+    <message>
+        <source>This is not an ordinary file but %1. Only ordinary files are read or written; remove it, then try again.</source>
+        <translation>Isto não é um arquivo comum, mas %1. Só arquivos comuns são lidos ou gravados; remova-o e tente novamente.</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <extracomment>Names a user who has no name on this system, by the user&apos;s number.</extracomment>
+        <translation>usuário número %1</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that belongs to another user (%1). Links are followed only when they are your own or the system&apos;s, so the file it leads to was neither read nor changed. Remove the link if you did not make it, then try again.</source>
+        <translation>Isto é um link simbólico que pertence a outro usuário (%1). Links só são seguidos quando são seus ou do sistema, então o arquivo ao qual ele leva não foi lido nem alterado. Remova o link se não foi você que o criou e tente novamente.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
+        <translation>Isto é um link simbólico para “%1”, e esse arquivo não existe. Um link nunca é seguido para criar um arquivo, então nada foi criado. Crie esse arquivo ou remova o link e tente novamente.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that never reaches a file: its links lead round in a circle or through too many others. Correct or remove the link, then try again.</source>
+        <translation>Isto é um link simbólico que nunca chega a um arquivo: seus links andam em círculo ou passam por muitos outros. Corrija ou remova o link e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The file cannot be reached.</source>
+        <translation>Não é possível acessar o arquivo.</translation>
+    </message>
+    <message>
+        <source>The file is write-protected and was not changed. Remove the write protection, then try again.</source>
+        <translation>O arquivo está protegido contra gravação e não foi alterado. Remova a proteção contra gravação e tente novamente.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Esse arquivo não existe.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>Não foi possível abrir o arquivo.</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end.</source>
+        <translation>Não foi possível ler o arquivo até o fim.</translation>
+    </message>
+    <message>
+        <source>The file was replaced by another one while it was being read or written, so it was left alone. Try again.</source>
+        <translation>O arquivo foi substituído por outro enquanto era lido ou gravado, então não foi mexido. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the file still holds what it held before.</source>
+        <translation>Nada foi alterado: o arquivo ainda contém o que continha antes.</translation>
+    </message>
+    <message>
+        <source>Putting the old content back failed as well, so the file may now be incomplete; write it again once the problem is solved.</source>
+        <translation>Restaurar o conteúdo antigo também falhou, então o arquivo pode estar incompleto agora; grave-o novamente assim que o problema for resolvido.</translation>
+    </message>
+    <message>
+        <source>The new content could not be written.</source>
+        <translation>Não foi possível gravar o novo conteúdo.</translation>
+    </message>
+    <message>
+        <source>The disk did not confirm that the new content is stored.</source>
+        <translation>O disco não confirmou que o novo conteúdo está armazenado.</translation>
+    </message>
+    <message>
+        <source>No new file could be made in its folder &quot;%1&quot;.</source>
+        <translation>Não foi possível criar um novo arquivo na pasta “%1”.</translation>
+    </message>
+    <message>
+        <source>The new file could not take the place of the old one.</source>
+        <translation>O novo arquivo não pôde tomar o lugar do antigo.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be written over in place, so it was not changed.</source>
+        <translation>O arquivo é grande demais para ser sobrescrito no lugar, então não foi alterado.</translation>
+    </message>
+    <message>
+        <source>The file could not be cut to its new length.</source>
+        <translation>Não foi possível cortar o arquivo no novo tamanho.</translation>
+    </message>
+    <message>
+        <source>Cannot save the settings file &quot;%1&quot;.
+%2</source>
+        <translation>Não é possível salvar o arquivo de configurações “%1”.
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;.
+%2</source>
+        <translation>Não é possível ler o arquivo de configurações “%1”.
+%2</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. Mend it in a text editor, then try again.</source>
+        <translation>O arquivo foi deixado como estava. Corrija-o em um editor de texto e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>A linha %1 indica a região “%2”, cujos feriados este programa não conhece.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file is too large to be a settings file: line %1 does not start within its first %Ln bytes.</source>
+        <translation>
+            <numerusform>O arquivo é grande demais para um arquivo de configurações: a linha %1 não começa no seu primeiro byte.</numerusform>
+            <numerusform>O arquivo é grande demais para um arquivo de configurações: a linha %1 não começa nos seus primeiros %Ln bytes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; was read, but not all of it.
+%2</source>
+        <translation>O arquivo de configurações “%1” foi lido, mas não por inteiro.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 e mais %2</translation>
+    </message>
+    <message>
+        <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
+        <translation>Nem todos os nomes de feriados puderam ser lidos. Nomes deixados de fora: %1, nestas linhas: %2. Cada uma dessas linhas deve conter uma data da lista como mês/dia/ano, uma tabulação e um nome de no máximo %3 caracteres em UTF-8. Todas as datas foram lidas. Você pode corrigir essas linhas em um editor de texto e ler o arquivo de novo; Salvar o gravaria sem os nomes deixados de fora.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
+        <translation>Não foi possível criar a pasta “%1” do arquivo, então nada foi salvo. Verifique se você pode criá-la e se não há um arquivo no lugar dela e tente novamente.</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
+        <translation>Você não pode gravar na pasta do programa, e nenhuma pasta para os seus próprios arquivos é conhecida (a variável de ambiente HOME pode estar faltando). Inicie o programa a partir da sua própria conta e tente novamente.</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>%1 está sendo salvo por outro programa (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>%1 está sendo salvo por outro programa.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>Nada foi gravado. Tente novamente quando o outro programa terminar.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; does not exist.</source>
+        <translation>A pasta “%1” dele não existe.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2). Links are followed only when they are your own or the system&apos;s, so it was not followed and nothing was read or changed. Remove the link if you did not make it, then try again.</source>
+        <translation>“%1”, no caminho até o arquivo, é um link simbólico que pertence a outro usuário (%2). Links só são seguidos quando são seus ou do sistema, então ele não foi seguido e nada foi lido nem alterado. Remova o link se não foi você que o criou e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
+        <translation>O arquivo foi substituído por outra coisa durante o salvamento: o que está agora no lugar dele não é o arquivo gravado, então as novas configurações podem não estar nele. Veja o que há ali, remova-o se não foi você que o colocou e salve novamente.</translation>
+    </message>
+    <message>
+        <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
+        <translation>Nem todos os dias úteis puderam ser lidos. Linhas deixadas de fora: %1, nestas linhas: %2. Cada uma dessas linhas deve conter uma data no formato mês/dia/ano, cada data uma só vez e no máximo %3 delas. As outras datas foram lidas. Você pode corrigir essas linhas em um editor de texto e ler o arquivo de novo; Salvar o gravaria sem elas.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
+        <translation>%1 é um link simbólico para %2, que não existe mais.</translation>
+    </message>
+    <message>
+        <source>Not every line of the subscribed calendars could be read. Lines left out: %1, on these lines: %2. The other lines were read. The next refresh of a subscription fetches its days anew; Save would write the file without those lines.</source>
+        <translation>Nem todas as linhas dos calendários assinados puderam ser lidas. Linhas ignoradas: %1, nestas linhas: %2. As demais linhas foram lidas. A próxima atualização de uma assinatura busca seus dias de novo; Salvar gravaria o arquivo sem essas linhas.</translation>
+    </message>
+</context>
+<context>
     <name>daytab::SettingsFileActions</name>
     <message>
         <source>The file&apos;s changes were merged in, and all is saved.</source>
@@ -1958,6 +1901,66 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>O calendário %1 traz %Ln dia (%2).</numerusform>
             <numerusform>O calendário %1 traz %Ln dias (%2).</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Weekdays</name>
+    <message>
+        <source>Sunday</source>
+        <translation>domingo</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <extracomment>A weekday&apos;s name in the month view&apos;s header, in three or four letters at most (the cell is narrow).</extracomment>
+        <translation>dom</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>segunda-feira</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>seg</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>terça-feira</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>ter</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>quarta-feira</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>qua</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>quinta-feira</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>qui</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>sexta-feira</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>sex</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>sábado</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>sáb</translation>
     </message>
 </context>
 <context>

@@ -56,266 +56,6 @@
     </message>
 </context>
 <context>
-    <name>daytab::CalendarFile</name>
-    <message>
-        <source>Sunday</source>
-        <translation>воскресенье</translation>
-    </message>
-    <message>
-        <source>Monday</source>
-        <translation>понедельник</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>вторник</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>среда</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>четверг</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>пятница</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>суббота</translation>
-    </message>
-    <message>
-        <source>There is no such file yet. Use Save to create it.</source>
-        <translation>Такого файла ещё нет. Нажмите «Сохранить», чтобы создать его.</translation>
-    </message>
-    <message>
-        <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
-        <translation>У вас нет прав на чтение этого файла. Дайте себе право на чтение (или попросите об этом того, кто обслуживает этот компьютер) и повторите попытку.</translation>
-    </message>
-    <message>
-        <source>The file is incomplete: it ends before line %1.</source>
-        <translation>Файл неполон: он заканчивается до строки %1.</translation>
-    </message>
-    <message>
-        <source>The file is damaged: line %1 (for %2) must say &quot;true&quot; or &quot;false&quot;.</source>
-        <translation>Файл повреждён: в строке %1 (для дня «%2») должно стоять «true» или «false».</translation>
-    </message>
-    <message>
-        <source>The file is damaged: line %1 must hold the number of holidays, from 0 to %2.</source>
-        <translation>Файл повреждён: строка %1 должна содержать число праздничных дней, от 0 до %2.</translation>
-    </message>
-    <message>
-        <source>The file is damaged: line %1 does not hold a real date in the form month/day/year.</source>
-        <translation>Файл повреждён: строка %1 не содержит настоящей даты в виде месяц/день/год.</translation>
-    </message>
-    <message>
-        <source>All seven days of the week are marked as weekend days; at least one must be a working day.</source>
-        <translation>Все семь дней недели отмечены как выходные; хотя бы один должен быть рабочим.</translation>
-    </message>
-    <message>
-        <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
-        <translation>Файл оставлен как есть. Его можно исправить в текстовом редакторе; «Сохранить» заменит его настройками, показанными сейчас в окне.</translation>
-    </message>
-    <message>
-        <source>The file is empty.</source>
-        <translation>Файл пуст.</translation>
-    </message>
-    <message>
-        <source>The file is not plain text: it seems to be saved as UTF-16 or to hold binary data.</source>
-        <translation>Файл не является простым текстом: похоже, он сохранён в UTF-16 или содержит двоичные данные.</translation>
-    </message>
-    <message>
-        <source>Details: %1</source>
-        <extracomment>The system&apos;s own words for the cause of a failure, on a line of their own.</extracomment>
-        <translation>Подробности: %1</translation>
-    </message>
-    <message>
-        <source>A folder stands where the file should be. Rename or remove that folder, then try again.</source>
-        <translation>На месте файла находится папка. Переименуйте или удалите эту папку и повторите попытку.</translation>
-    </message>
-    <message>
-        <source>a named pipe (FIFO)</source>
-        <extracomment>Goes into &quot;This is not an ordinary file but %1.&quot;</extracomment>
-        <translation>именованный канал (FIFO)</translation>
-    </message>
-    <message>
-        <source>a device</source>
-        <translation>устройство</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>сокет</translation>
-    </message>
-    <message>
-        <source>something other than a file</source>
-        <translation>нечто другое, а не файл</translation>
-    </message>
-    <message>
-        <source>This is not an ordinary file but %1. Only ordinary files are read or written; remove it, then try again.</source>
-        <translation>Это не обычный файл, а %1. Читаются и записываются только обычные файлы; удалите его и повторите попытку.</translation>
-    </message>
-    <message>
-        <source>user number %1</source>
-        <extracomment>Names a user who has no name on this system, by the user&apos;s number.</extracomment>
-        <translation>пользователь с номером %1</translation>
-    </message>
-    <message>
-        <source>This is a symbolic link that belongs to another user (%1). Links are followed only when they are your own or the system&apos;s, so the file it leads to was neither read nor changed. Remove the link if you did not make it, then try again.</source>
-        <translation>Это символическая ссылка, принадлежащая другому пользователю (%1). По ссылкам переходят, только если они ваши или системные, поэтому файл, на который она ведёт, не был ни прочитан, ни изменён. Удалите ссылку, если вы её не создавали, и повторите попытку.</translation>
-    </message>
-    <message>
-        <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
-        <translation>Это символическая ссылка на «%1», а такого файла нет. Для создания файла по ссылке никогда не переходят, поэтому ничего не создано. Создайте этот файл или удалите ссылку и повторите попытку.</translation>
-    </message>
-    <message>
-        <source>This is a symbolic link that never reaches a file: its links lead round in a circle or through too many others. Correct or remove the link, then try again.</source>
-        <translation>Это символическая ссылка, которая так и не приводит к файлу: её ссылки идут по кругу или через слишком много других. Исправьте или удалите ссылку и повторите попытку.</translation>
-    </message>
-    <message>
-        <source>The file cannot be reached.</source>
-        <translation>Файл недоступен.</translation>
-    </message>
-    <message>
-        <source>The file is write-protected and was not changed. Remove the write protection, then try again.</source>
-        <translation>Файл защищён от записи и не был изменён. Снимите защиту от записи и повторите попытку.</translation>
-    </message>
-    <message>
-        <source>There is no such file.</source>
-        <translation>Такого файла нет.</translation>
-    </message>
-    <message>
-        <source>The file could not be opened.</source>
-        <translation>Не удалось открыть файл.</translation>
-    </message>
-    <message>
-        <source>The file could not be read to its end.</source>
-        <translation>Не удалось прочитать файл до конца.</translation>
-    </message>
-    <message>
-        <source>The file was replaced by another one while it was being read or written, so it was left alone. Try again.</source>
-        <translation>Файл был заменён другим во время чтения или записи, поэтому его не тронули. Повторите попытку.</translation>
-    </message>
-    <message>
-        <source>Nothing was changed: the file still holds what it held before.</source>
-        <translation>Ничего не изменено: файл по-прежнему содержит то, что было в нём раньше.</translation>
-    </message>
-    <message>
-        <source>Putting the old content back failed as well, so the file may now be incomplete; write it again once the problem is solved.</source>
-        <translation>Вернуть прежнее содержимое тоже не удалось, поэтому файл теперь может быть неполным; запишите его ещё раз, когда проблема будет устранена.</translation>
-    </message>
-    <message>
-        <source>The new content could not be written.</source>
-        <translation>Не удалось записать новое содержимое.</translation>
-    </message>
-    <message>
-        <source>The disk did not confirm that the new content is stored.</source>
-        <translation>Диск не подтвердил, что новое содержимое сохранено.</translation>
-    </message>
-    <message>
-        <source>No new file could be made in its folder &quot;%1&quot;.</source>
-        <translation>Не удалось создать новый файл в его папке «%1».</translation>
-    </message>
-    <message>
-        <source>The new file could not take the place of the old one.</source>
-        <translation>Новый файл не смог занять место старого.</translation>
-    </message>
-    <message>
-        <source>The file is too large to be written over in place, so it was not changed.</source>
-        <translation>Файл слишком велик, чтобы перезаписать его на месте, поэтому он не изменён.</translation>
-    </message>
-    <message>
-        <source>The file could not be cut to its new length.</source>
-        <translation>Не удалось обрезать файл до новой длины.</translation>
-    </message>
-    <message>
-        <source>Cannot save the settings file &quot;%1&quot;.
-%2</source>
-        <translation>Не удаётся сохранить файл настроек «%1».
-%2</translation>
-    </message>
-    <message>
-        <source>Cannot read the settings file &quot;%1&quot;.
-%2</source>
-        <translation>Не удаётся прочитать файл настроек «%1».
-%2</translation>
-    </message>
-    <message>
-        <source>The file was left as it is. Mend it in a text editor, then try again.</source>
-        <translation>Файл оставлен как есть. Исправьте его в текстовом редакторе и повторите попытку.</translation>
-    </message>
-    <message>
-        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
-        <translation>В строке %1 указан регион «%2», государственные праздники которого этой программе неизвестны.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The file is too large to be a settings file: line %1 does not start within its first %Ln bytes.</source>
-        <translation>
-            <numerusform>Файл слишком велик для файла настроек: строка %1 не начинается в пределах первого %Ln байта.</numerusform>
-            <numerusform>Файл слишком велик для файла настроек: строка %1 не начинается в пределах первых %Ln байт.</numerusform>
-            <numerusform>Файл слишком велик для файла настроек: строка %1 не начинается в пределах первых %Ln байт.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The settings file &quot;%1&quot; was read, but not all of it.
-%2</source>
-        <translation>Файл настроек «%1» прочитан, но не полностью.
-%2</translation>
-    </message>
-    <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 и ещё %2</translation>
-    </message>
-    <message>
-        <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
-        <translation>Не все названия праздников удалось прочитать. Пропущено названий: %1, в строках: %2. Каждая такая строка должна содержать дату из списка в виде месяц/день/год, табуляцию и название длиной не более %3 символов в UTF-8. Все даты прочитаны. Эти строки можно исправить в текстовом редакторе и прочитать файл заново; «Сохранить» записало бы его без пропущенных названий.</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
-        <translation>Не удалось создать его папку «%1», поэтому ничего не сохранено. Проверьте, можете ли вы её создать и не находится ли на её месте файл, и повторите попытку.</translation>
-    </message>
-    <message>
-        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
-        <translation>Вы не можете записывать в папку программы, а папка для ваших собственных файлов неизвестна (возможно, не задана переменная окружения HOME). Запустите программу из своей учётной записи и повторите попытку.</translation>
-    </message>
-    <message>
-        <source>%1 is being saved by another program (PID %2).</source>
-        <translation>Файл %1 сейчас записывает другая программа (PID %2).</translation>
-    </message>
-    <message>
-        <source>%1 is being saved by another program.</source>
-        <translation>Файл %1 сейчас записывает другая программа.</translation>
-    </message>
-    <message>
-        <source>Nothing was written. Try again once the other program has finished.</source>
-        <translation>Ничего не записано. Повторите попытку, когда другая программа закончит работу.</translation>
-    </message>
-    <message>
-        <source>Its folder &quot;%1&quot; does not exist.</source>
-        <translation>Его папка «%1» не существует.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2). Links are followed only when they are your own or the system&apos;s, so it was not followed and nothing was read or changed. Remove the link if you did not make it, then try again.</source>
-        <translation>«%1» на пути к файлу — символическая ссылка другого пользователя (%2). По ссылкам переходят, только если они ваши или системные, поэтому программа не перешла по ней и ничего не прочитано и не изменено. Удалите ссылку, если создали её не вы, и повторите попытку.</translation>
-    </message>
-    <message>
-        <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
-        <translation>Во время сохранения файл был заменён чем-то другим: то, что теперь стоит на его месте, — не записанный файл, поэтому новых настроек в нём может не быть. Посмотрите, что там находится, удалите это, если не вы это туда поместили, и сохраните снова.</translation>
-    </message>
-    <message>
-        <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
-        <translation>Не все рабочие дни удалось прочитать. Пропущено строк: %1, а именно: %2. Каждая такая строка должна содержать одну дату в виде месяц/день/год, каждую дату один раз и не более %3 дат. Остальные даты прочитаны. Эти строки можно исправить в текстовом редакторе и прочитать файл снова; «Сохранить» записало бы его без них.</translation>
-    </message>
-    <message>
-        <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
-        <translation>%1 — символическая ссылка на %2, а этого файла больше нет.</translation>
-    </message>
-    <message>
-        <source>Not every line of the subscribed calendars could be read. Lines left out: %1, on these lines: %2. The other lines were read. The next refresh of a subscription fetches its days anew; Save would write the file without those lines.</source>
-        <translation>Не все строки календарей по подписке удалось прочитать. Пропущено строк: %1, номера строк: %2. Остальные строки прочитаны. Следующее обновление подписки загрузит её дни заново; «Сохранить» запишет файл без этих строк.</translation>
-    </message>
-</context>
-<context>
     <name>daytab::CommandLine</name>
     <message>
         <source>Print the date N working days after each DATE, or after each date read from standard input, one a line, when no DATE is given.</source>
@@ -866,35 +606,6 @@
     <message>
         <source>Resulting date</source>
         <translation>Итоговая дата</translation>
-    </message>
-    <message>
-        <source>Sun</source>
-        <extracomment>A weekday&apos;s name in the month view&apos;s header, in three or four letters at most (the cell is narrow).</extracomment>
-        <translation>Вс</translation>
-    </message>
-    <message>
-        <source>Mon</source>
-        <translation>Пн</translation>
-    </message>
-    <message>
-        <source>Tue</source>
-        <translation>Вт</translation>
-    </message>
-    <message>
-        <source>Wed</source>
-        <translation>Ср</translation>
-    </message>
-    <message>
-        <source>Thu</source>
-        <translation>Чт</translation>
-    </message>
-    <message>
-        <source>Fri</source>
-        <translation>Пт</translation>
-    </message>
-    <message>
-        <source>Sat</source>
-        <translation>Сб</translation>
     </message>
     <message>
         <source>Cannot Add More Holidays</source>
@@ -1823,6 +1534,238 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
 </context>
 <context>
+    <name>daytab::SettingsFile</name>
+    <message>
+        <source>There is no such file yet. Use Save to create it.</source>
+        <translation>Такого файла ещё нет. Нажмите «Сохранить», чтобы создать его.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to read this file. Give yourself read permission for it (or ask whoever looks after this computer to), then try again.</source>
+        <translation>У вас нет прав на чтение этого файла. Дайте себе право на чтение (или попросите об этом того, кто обслуживает этот компьютер) и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it ends before line %1.</source>
+        <translation>Файл неполон: он заканчивается до строки %1.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 (for %2) must say &quot;true&quot; or &quot;false&quot;.</source>
+        <translation>Файл повреждён: в строке %1 (для дня «%2») должно стоять «true» или «false».</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 must hold the number of holidays, from 0 to %2.</source>
+        <translation>Файл повреждён: строка %1 должна содержать число праздничных дней, от 0 до %2.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: line %1 does not hold a real date in the form month/day/year.</source>
+        <translation>Файл повреждён: строка %1 не содержит настоящей даты в виде месяц/день/год.</translation>
+    </message>
+    <message>
+        <source>All seven days of the week are marked as weekend days; at least one must be a working day.</source>
+        <translation>Все семь дней недели отмечены как выходные; хотя бы один должен быть рабочим.</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. You can mend it in a text editor; Save would replace it with the settings the window shows now.</source>
+        <translation>Файл оставлен как есть. Его можно исправить в текстовом редакторе; «Сохранить» заменит его настройками, показанными сейчас в окне.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Файл пуст.</translation>
+    </message>
+    <message>
+        <source>The file is not plain text: it seems to be saved as UTF-16 or to hold binary data.</source>
+        <translation>Файл не является простым текстом: похоже, он сохранён в UTF-16 или содержит двоичные данные.</translation>
+    </message>
+    <message>
+        <source>Details: %1</source>
+        <extracomment>The system&apos;s own words for the cause of a failure, on a line of their own.</extracomment>
+        <translation>Подробности: %1</translation>
+    </message>
+    <message>
+        <source>A folder stands where the file should be. Rename or remove that folder, then try again.</source>
+        <translation>На месте файла находится папка. Переименуйте или удалите эту папку и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <extracomment>Goes into &quot;This is not an ordinary file but %1.&quot;</extracomment>
+        <translation>именованный канал (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>устройство</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>сокет</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>нечто другое, а не файл</translation>
+    </message>
+    <message>
+        <source>This is not an ordinary file but %1. Only ordinary files are read or written; remove it, then try again.</source>
+        <translation>Это не обычный файл, а %1. Читаются и записываются только обычные файлы; удалите его и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>user number %1</source>
+        <extracomment>Names a user who has no name on this system, by the user&apos;s number.</extracomment>
+        <translation>пользователь с номером %1</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that belongs to another user (%1). Links are followed only when they are your own or the system&apos;s, so the file it leads to was neither read nor changed. Remove the link if you did not make it, then try again.</source>
+        <translation>Это символическая ссылка, принадлежащая другому пользователю (%1). По ссылкам переходят, только если они ваши или системные, поэтому файл, на который она ведёт, не был ни прочитан, ни изменён. Удалите ссылку, если вы её не создавали, и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link to &quot;%1&quot;, and there is no such file. A link is never followed to create a file, so nothing was created. Create that file or remove the link, then try again.</source>
+        <translation>Это символическая ссылка на «%1», а такого файла нет. Для создания файла по ссылке никогда не переходят, поэтому ничего не создано. Создайте этот файл или удалите ссылку и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>This is a symbolic link that never reaches a file: its links lead round in a circle or through too many others. Correct or remove the link, then try again.</source>
+        <translation>Это символическая ссылка, которая так и не приводит к файлу: её ссылки идут по кругу или через слишком много других. Исправьте или удалите ссылку и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The file cannot be reached.</source>
+        <translation>Файл недоступен.</translation>
+    </message>
+    <message>
+        <source>The file is write-protected and was not changed. Remove the write protection, then try again.</source>
+        <translation>Файл защищён от записи и не был изменён. Снимите защиту от записи и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Такого файла нет.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>Не удалось открыть файл.</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end.</source>
+        <translation>Не удалось прочитать файл до конца.</translation>
+    </message>
+    <message>
+        <source>The file was replaced by another one while it was being read or written, so it was left alone. Try again.</source>
+        <translation>Файл был заменён другим во время чтения или записи, поэтому его не тронули. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the file still holds what it held before.</source>
+        <translation>Ничего не изменено: файл по-прежнему содержит то, что было в нём раньше.</translation>
+    </message>
+    <message>
+        <source>Putting the old content back failed as well, so the file may now be incomplete; write it again once the problem is solved.</source>
+        <translation>Вернуть прежнее содержимое тоже не удалось, поэтому файл теперь может быть неполным; запишите его ещё раз, когда проблема будет устранена.</translation>
+    </message>
+    <message>
+        <source>The new content could not be written.</source>
+        <translation>Не удалось записать новое содержимое.</translation>
+    </message>
+    <message>
+        <source>The disk did not confirm that the new content is stored.</source>
+        <translation>Диск не подтвердил, что новое содержимое сохранено.</translation>
+    </message>
+    <message>
+        <source>No new file could be made in its folder &quot;%1&quot;.</source>
+        <translation>Не удалось создать новый файл в его папке «%1».</translation>
+    </message>
+    <message>
+        <source>The new file could not take the place of the old one.</source>
+        <translation>Новый файл не смог занять место старого.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be written over in place, so it was not changed.</source>
+        <translation>Файл слишком велик, чтобы перезаписать его на месте, поэтому он не изменён.</translation>
+    </message>
+    <message>
+        <source>The file could not be cut to its new length.</source>
+        <translation>Не удалось обрезать файл до новой длины.</translation>
+    </message>
+    <message>
+        <source>Cannot save the settings file &quot;%1&quot;.
+%2</source>
+        <translation>Не удаётся сохранить файл настроек «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file &quot;%1&quot;.
+%2</source>
+        <translation>Не удаётся прочитать файл настроек «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>The file was left as it is. Mend it in a text editor, then try again.</source>
+        <translation>Файл оставлен как есть. Исправьте его в текстовом редакторе и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Line %1 names the region &quot;%2&quot;, whose public holidays this program does not know.</source>
+        <translation>В строке %1 указан регион «%2», государственные праздники которого этой программе неизвестны.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file is too large to be a settings file: line %1 does not start within its first %Ln bytes.</source>
+        <translation>
+            <numerusform>Файл слишком велик для файла настроек: строка %1 не начинается в пределах первого %Ln байта.</numerusform>
+            <numerusform>Файл слишком велик для файла настроек: строка %1 не начинается в пределах первых %Ln байт.</numerusform>
+            <numerusform>Файл слишком велик для файла настроек: строка %1 не начинается в пределах первых %Ln байт.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; was read, but not all of it.
+%2</source>
+        <translation>Файл настроек «%1» прочитан, но не полностью.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 и ещё %2</translation>
+    </message>
+    <message>
+        <source>Not every holiday name could be read. Names left out: %1, on these lines: %2. Each such line must hold a listed date as month/day/year, a tab and a name of at most %3 characters in UTF-8. All the dates were read. You can mend those lines in a text editor and read the file again; Save would write it without the names that were left out.</source>
+        <translation>Не все названия праздников удалось прочитать. Пропущено названий: %1, в строках: %2. Каждая такая строка должна содержать дату из списка в виде месяц/день/год, табуляцию и название длиной не более %3 символов в UTF-8. Все даты прочитаны. Эти строки можно исправить в текстовом редакторе и прочитать файл заново; «Сохранить» записало бы его без пропущенных названий.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; could not be created, so nothing was saved. Check that you may create it and that no file stands in its place, then try again.</source>
+        <translation>Не удалось создать его папку «%1», поэтому ничего не сохранено. Проверьте, можете ли вы её создать и не находится ли на её месте файл, и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>You may not write to the program&apos;s folder, and no folder for your own files is known (the HOME environment variable may be missing). Start the program from your own account, then try again.</source>
+        <translation>Вы не можете записывать в папку программы, а папка для ваших собственных файлов неизвестна (возможно, не задана переменная окружения HOME). Запустите программу из своей учётной записи и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program (PID %2).</source>
+        <translation>Файл %1 сейчас записывает другая программа (PID %2).</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program.</source>
+        <translation>Файл %1 сейчас записывает другая программа.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Try again once the other program has finished.</source>
+        <translation>Ничего не записано. Повторите попытку, когда другая программа закончит работу.</translation>
+    </message>
+    <message>
+        <source>Its folder &quot;%1&quot; does not exist.</source>
+        <translation>Его папка «%1» не существует.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on the way to the file is a symbolic link that belongs to another user (%2). Links are followed only when they are your own or the system&apos;s, so it was not followed and nothing was read or changed. Remove the link if you did not make it, then try again.</source>
+        <translation>«%1» на пути к файлу — символическая ссылка другого пользователя (%2). По ссылкам переходят, только если они ваши или системные, поэтому программа не перешла по ней и ничего не прочитано и не изменено. Удалите ссылку, если создали её не вы, и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The file was replaced by something else during the Save: what now stands in its place is not the file that was written, so the new settings may not be in it. Look at what is there, remove it if you did not put it there, then save again.</source>
+        <translation>Во время сохранения файл был заменён чем-то другим: то, что теперь стоит на его месте, — не записанный файл, поэтому новых настроек в нём может не быть. Посмотрите, что там находится, удалите это, если не вы это туда поместили, и сохраните снова.</translation>
+    </message>
+    <message>
+        <source>Not every working day could be read. Lines left out: %1, on these lines: %2. Each such line must hold one date as month/day/year, each date once and at most %3 of them. The other dates were read. You can mend those lines in a text editor and read the file again; Save would write it without them.</source>
+        <translation>Не все рабочие дни удалось прочитать. Пропущено строк: %1, а именно: %2. Каждая такая строка должна содержать одну дату в виде месяц/день/год, каждую дату один раз и не более %3 дат. Остальные даты прочитаны. Эти строки можно исправить в текстовом редакторе и прочитать файл снова; «Сохранить» записало бы его без них.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which is gone: there is no such file any more.</source>
+        <translation>%1 — символическая ссылка на %2, а этого файла больше нет.</translation>
+    </message>
+    <message>
+        <source>Not every line of the subscribed calendars could be read. Lines left out: %1, on these lines: %2. The other lines were read. The next refresh of a subscription fetches its days anew; Save would write the file without those lines.</source>
+        <translation>Не все строки календарей по подписке удалось прочитать. Пропущено строк: %1, номера строк: %2. Остальные строки прочитаны. Следующее обновление подписки загрузит её дни заново; «Сохранить» запишет файл без этих строк.</translation>
+    </message>
+</context>
+<context>
     <name>daytab::SettingsFileActions</name>
     <message>
         <source>The file&apos;s changes were merged in, and all is saved.</source>
@@ -1976,6 +1919,66 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>Календарь %1 даёт %Ln дня (%2).</numerusform>
             <numerusform>Календарь %1 даёт %Ln дней (%2).</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Weekdays</name>
+    <message>
+        <source>Sunday</source>
+        <translation>воскресенье</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <extracomment>A weekday&apos;s name in the month view&apos;s header, in three or four letters at most (the cell is narrow).</extracomment>
+        <translation>Вс</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>понедельник</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Пн</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>вторник</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Вт</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>среда</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Ср</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>четверг</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Чт</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>пятница</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Пт</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>суббота</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Сб</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,7 @@
 #include "model/calendar_settings.h"
 #include "model/calendar_state.h"
 #include "regions/region_data.h"
-#include "storage/calendar_file.h"
+#include "storage/settings_file.h"
 #include "text/calculator_text.h"
 #include "text/date_text.h"
 #include "ui/calculator_marks.h"

@@ -8,7 +8,7 @@
 #include "model/day_marking.h"
 #include "model/month_turns.h"
 #include "model/working_calendar.h"
-#include "storage/calendar_file.h"
+#include "storage/settings_file.h"
 #include "storage/calendar_save.h"
 #include "text/date_text.h"
 #include "ui/accessible_roles.h"
@@ -359,7 +359,8 @@ void F_Calendar::Command2_Click(std::int16_t index)
             QCoreApplication::quit();
         break;
     case 1:
-        fileActions_->save();
+        // A Save that fails has told the user so; the button does nothing more.
+        static_cast<void>(fileActions_->save());
         break;
     case 2:
         fileActions_->read();
@@ -387,12 +388,12 @@ void F_Calendar::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
-CalendarFileFolders F_Calendar::fileFolders() const
+SettingsFileFolders F_Calendar::fileFolders() const
 {
     return fileActions_->folders();
 }
 
-void F_Calendar::setFileFolders(const CalendarFileFolders& folders)
+void F_Calendar::setFileFolders(const SettingsFileFolders& folders)
 {
     fileActions_->setFolders(folders);
 }

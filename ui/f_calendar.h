@@ -18,7 +18,7 @@ class QPushButton;
 namespace daytab {
 
 class CalendarDate;
-struct CalendarFileFolders;
+struct SettingsFileFolders;
 struct CalendarState;
 class CalculatorAnswer;
 class CaptionFrame;
@@ -92,10 +92,10 @@ public:
     const CalendarState& calendarState() const { return *state_; }
 
     // The folders Save and Read look in: the program's own folder and the
-    // user's data folder (ProgramCalendarFileFolders(), asked anew for each
+    // user's data folder (ProgramSettingsFileFolders(), asked anew for each
     // Save or Read) unless set otherwise.
-    CalendarFileFolders fileFolders() const;
-    void setFileFolders(const CalendarFileFolders& folders);
+    SettingsFileFolders fileFolders() const;
+    void setFileFolders(const SettingsFileFolders& folders);
 
     SubscriptionActions& subscriptionActions() { return *subscriptionActions_; }
     // The month view's context menu, which takes the window's menu entries.

@@ -93,7 +93,8 @@ bool HolidayListModel::setData(const QModelIndex& index, const QVariant& value, 
         return false;
     if (holiday->name == name)
         return true;
-    SetHolidayName(state_, d, name);
+    // The date is listed: it was found above.
+    static_cast<void>(SetHolidayName(state_, d, name));
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     emit changed();
     return true;

@@ -18,7 +18,7 @@ namespace {
 
 QString WaitingText(const QString& path, qint64 holder)
 {
-    return JoinSentences(CalendarFileLock::Busy(path, holder),
+    return JoinSentences(SettingsFileLock::Busy(path, holder),
                          LockWait::tr("Save goes on as soon as it has finished."));
 }
 
@@ -41,12 +41,12 @@ void PlaceBeside(QWidget& box, const QWidget& window)
 
 } // namespace
 
-std::variant<CalendarFileLock, QString> LockWait::Take(QWidget* parent, const QString& path)
+std::variant<SettingsFileLock, QString> LockWait::Take(QWidget* parent, const QString& path)
 {
     // Most of the time nobody holds the lock: then it is had at once.
     bool busy = false;
     qint64 firstHolder = 0;
-    std::variant<CalendarFileLock, QString> first = CalendarFileLock::TakeWaiting(path, [&](qint64 holder) {
+    std::variant<SettingsFileLock, QString> first = SettingsFileLock::TakeWaiting(path, [&](qint64 holder) {
         busy = true;
         firstHolder = holder;
         return false;
@@ -77,9 +77,9 @@ std::variant<CalendarFileLock, QString> LockWait::Take(QWidget* parent, const QS
         cancelled = true;
         loop.quit();
     });
-    std::optional<std::variant<CalendarFileLock, QString>> result;
+    std::optional<std::variant<SettingsFileLock, QString>> result;
     std::thread waiter([&] {
-        result.emplace(CalendarFileLock::TakeWaiting(path, [&](qint64 holder) {
+        result.emplace(SettingsFileLock::TakeWaiting(path, [&](qint64 holder) {
             if (holder != 0 && shown.exchange(holder) != holder)
                 QMetaObject::invokeMethod(
                     &box, [&box, path, holder] { box.setLabelText(WaitingText(path, holder)); },

@@ -4,6 +4,7 @@
 
 #include "model/calendar_state.h"
 #include "model/working_calendar.h"
+#include "text/weekday_names.h"
 #include "ui/holiday_tooltips.h"
 #include "ui/month_view_accessible.h"
 #include "ui/month_view_keys.h"
@@ -90,17 +91,9 @@ void MonthView::drawCell(std::int16_t column, std::int16_t row, const QString& t
 
 void MonthView::drawWeekdayHeader()
 {
-    //: A weekday's name in the month view's header, in three or four letters
-    //: at most (the cell is narrow).
-    static const char* const kNames[] = {
-        QT_TRANSLATE_NOOP("daytab::F_Calendar", "Sun"), QT_TRANSLATE_NOOP("daytab::F_Calendar", "Mon"),
-        QT_TRANSLATE_NOOP("daytab::F_Calendar", "Tue"), QT_TRANSLATE_NOOP("daytab::F_Calendar", "Wed"),
-        QT_TRANSLATE_NOOP("daytab::F_Calendar", "Thu"), QT_TRANSLATE_NOOP("daytab::F_Calendar", "Fri"),
-        QT_TRANSLATE_NOOP("daytab::F_Calendar", "Sat")};
     const Batch batch(*this);
     for (std::int16_t column = 1; column <= 7; ++column)
-        drawCell(column, 1, QCoreApplication::translate("daytab::F_Calendar", kNames[column - 1]), kLightGrey, kBlack,
-                 kBlue);
+        drawCell(column, 1, WeekdayHeaderName(column), kLightGrey, kBlack, kBlue);
 }
 
 void MonthView::drawMonth(CalendarDate month)

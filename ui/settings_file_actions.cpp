@@ -1,7 +1,7 @@
 #include "ui/settings_file_actions.h"
 
 #include "model/calendar_state.h"
-#include "storage/calendar_file.h"
+#include "storage/settings_file.h"
 #include "storage/calendar_save.h"
 #include "ui/announcer.h"
 #include "ui/file_questions.h"
@@ -25,14 +25,14 @@ SettingsFileActions::SettingsFileActions(QWidget& window, PictureBox& view, Sett
 
 SettingsFileActions::~SettingsFileActions() = default;
 
-CalendarFileFolders SettingsFileActions::folders() const
+SettingsFileFolders SettingsFileActions::folders() const
 {
-    return folders_ ? *folders_ : ProgramCalendarFileFolders();
+    return folders_ ? *folders_ : ProgramSettingsFileFolders();
 }
 
-void SettingsFileActions::setFolders(const CalendarFileFolders& folders)
+void SettingsFileActions::setFolders(const SettingsFileFolders& folders)
 {
-    folders_ = std::make_unique<CalendarFileFolders>(folders);
+    folders_ = std::make_unique<SettingsFileFolders>(folders);
 }
 
 bool SettingsFileActions::hasUnsavedChanges() const
@@ -93,11 +93,11 @@ bool SettingsFileActions::save()
 
 void SettingsFileActions::readAtStart()
 {
-    const CalendarFileFolders where = folders();
-    const QString path = CalendarFileToRead(where);
+    const SettingsFileFolders where = folders();
+    const QString path = SettingsFileToRead(where);
     QString note;   // names that were left out
     std::optional<QString> problem;
-    if (!path.isEmpty() && !CalendarFileIsMissing(path)) {
+    if (!path.isEmpty() && !SettingsFileIsMissing(path)) {
         // Nothing is drawn yet: the window draws once it has started.
         const QSignalBlocker quiet(settings_);
         SettingsOwner::Change change(settings_);
@@ -107,7 +107,7 @@ void SettingsFileActions::readAtStart()
     lastSeen_ = CalendarSettingsOf(settings_.state());
     showUnsavedMark();
     // Gone between the look and the read: no file after all.
-    if (problem && !CalendarFileIsMissing(path))
+    if (problem && !SettingsFileIsMissing(path))
         notice_->showNotice(JoinSentences(
             *problem, SettingsFileNotice::tr("Until it is read, the window counts with Saturday and Sunday off "
                                              "and no holidays.")));

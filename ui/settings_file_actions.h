@@ -10,7 +10,7 @@ class QWidget;
 
 namespace daytab {
 
-struct CalendarFileFolders;
+struct SettingsFileFolders;
 class PictureBox;
 class SettingsFileNotice;
 class SettingsOwner;
@@ -27,10 +27,10 @@ public:
     ~SettingsFileActions();
 
     // The folders Save and Read look in: the program's own folder and the
-    // user's data folder (ProgramCalendarFileFolders(), asked anew for each
+    // user's data folder (ProgramSettingsFileFolders(), asked anew for each
     // Save or Read) unless set otherwise.
-    CalendarFileFolders folders() const;
-    void setFolders(const CalendarFileFolders& folders);
+    SettingsFileFolders folders() const;
+    void setFolders(const SettingsFileFolders& folders);
 
     const CalendarSettings& lastSeen() const { return lastSeen_; }
     bool hasUnsavedChanges() const;
@@ -45,7 +45,7 @@ public:
     // window goes on working and Save waits, with Cancel (LockWait); a
     // second Save or a Read meanwhile does nothing.  A failure is reported.
     // Whether the settings were written.
-    bool save();
+    [[nodiscard]] bool save();
     // At start-up: reads the file as Read does, but asks nothing and shows
     // no box.  No file leaves the window's settings as they are.  A file
     // that cannot be read leaves them too, and says why in a notice at the
@@ -73,7 +73,7 @@ private:
     PictureBox& view_;
     SettingsOwner& settings_;
     SettingsFileNotice* notice_;
-    std::unique_ptr<CalendarFileFolders> folders_;   // null: the program's own
+    std::unique_ptr<SettingsFileFolders> folders_;   // null: the program's own
     CalendarSettings lastSeen_;
     bool saving_ = false;
 };

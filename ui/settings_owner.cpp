@@ -1,7 +1,7 @@
 #include "ui/settings_owner.h"
 
 #include "model/calendar_state.h"
-#include "storage/calendar_file.h"
+#include "storage/settings_file.h"
 
 namespace daytab {
 

@@ -5,7 +5,7 @@
 #include "net/subscription_fetch.h"
 #include "net/subscription_refresh.h"
 #include "net/subscription_store.h"
-#include "storage/calendar_file.h"
+#include "storage/settings_file.h"
 #include "text/message_text.h"
 #include "ui/announcer.h"
 #include "ui/message_box.h"
@@ -81,7 +81,7 @@ QNetworkAccessManager& SubscriptionActions::manager()
 
 QString SubscriptionActions::settingsPath() const
 {
-    return CalendarFileToSave(files_.folders());
+    return SettingsFileToSave(files_.folders());
 }
 
 void SubscriptionActions::setCalendarReader(ImportPreviewDialog::Reader reader)

@@ -1,4 +1,4 @@
-#include "calendar_file_lock.h"
+#include "settings_file_lock.h"
 
 #include "storage/storage_messages.h"
 #include "text/message_text.h"
@@ -71,7 +71,7 @@ std::variant<FileLock, QString> Wait(const QString& path, FileLockKind kind,
 
 } // namespace
 
-CalendarFileLock::CalendarFileLock(FileLock lock) : lock_(std::move(lock))
+SettingsFileLock::SettingsFileLock(FileLock lock) : lock_(std::move(lock))
 {
     if (!lock_.held())
         return;
@@ -80,27 +80,27 @@ CalendarFileLock::CalendarFileLock(FileLock lock) : lock_(std::move(lock))
     locks.held.emplace_back(lock_.device(), lock_.inode());
 }
 
-CalendarFileLock::CalendarFileLock(CalendarFileLock&& other) noexcept : lock_(std::move(other.lock_)) {}
+SettingsFileLock::SettingsFileLock(SettingsFileLock&& other) noexcept : lock_(std::move(other.lock_)) {}
 
-CalendarFileLock& CalendarFileLock::operator=(CalendarFileLock&& other) noexcept
+SettingsFileLock& SettingsFileLock::operator=(SettingsFileLock&& other) noexcept
 {
     std::swap(lock_, other.lock_);
     return *this;
 }
 
-CalendarFileLock::~CalendarFileLock()
+SettingsFileLock::~SettingsFileLock()
 {
     Forget(lock_);
 }
 
-QString CalendarFileLock::Busy(const QString& path, qint64 holder)
+QString SettingsFileLock::Busy(const QString& path, qint64 holder)
 {
     const QString name = Isolated(QFileInfo(path).fileName());
-    return holder > 0 ? CalendarFile::tr("%1 is being saved by another program (PID %2).").arg(name).arg(holder)
-                      : CalendarFile::tr("%1 is being saved by another program.").arg(name);
+    return holder > 0 ? SettingsFile::tr("%1 is being saved by another program (PID %2).").arg(name).arg(holder)
+                      : SettingsFile::tr("%1 is being saved by another program.").arg(name);
 }
 
-std::variant<CalendarFileLock, QString> CalendarFileLock::Take(const QString& path, std::chrono::milliseconds wait)
+std::variant<SettingsFileLock, QString> SettingsFileLock::Take(const QString& path, std::chrono::milliseconds wait)
 {
     const QDeadlineTimer deadline(wait);
     qint64 holder = 0;
@@ -114,29 +114,29 @@ std::variant<CalendarFileLock, QString> CalendarFileLock::Take(const QString& pa
         if (!problem->isEmpty())
             return std::move(*problem);
         return JoinSentences(Busy(path, holder),
-                             CalendarFile::tr("Nothing was written. Try again once the other program has finished."));
+                             SettingsFile::tr("Nothing was written. Try again once the other program has finished."));
     }
-    return CalendarFileLock(std::move(std::get<FileLock>(taken)));
+    return SettingsFileLock(std::move(std::get<FileLock>(taken)));
 }
 
-std::variant<CalendarFileLock, QString> CalendarFileLock::TakeWaiting(const QString& path,
+std::variant<SettingsFileLock, QString> SettingsFileLock::TakeWaiting(const QString& path,
                                                                       const std::function<bool(qint64 holder)>& goOn)
 {
     std::variant<FileLock, QString> taken =
         Wait(path, FileLockKind::Exclusive, [&](const FileLockBusy& busy) { return goOn(FileLockHolder(busy)); });
     if (auto* problem = std::get_if<QString>(&taken))
         return std::move(*problem);
-    return CalendarFileLock(std::move(std::get<FileLock>(taken)));
+    return SettingsFileLock(std::move(std::get<FileLock>(taken)));
 }
 
-std::optional<CalendarFileLock> CalendarFileLock::TakeShared(const QString& path)
+std::optional<SettingsFileLock> SettingsFileLock::TakeShared(const QString& path)
 {
-    const QDeadlineTimer deadline(kCalendarFileLockWait);
+    const QDeadlineTimer deadline(kSettingsFileLockWait);
     std::variant<FileLock, QString> taken = Wait(path, FileLockKind::Shared, [&](const FileLockBusy& busy) {
         return !HeldHere(busy.device, busy.inode) && !deadline.hasExpired();
     });
     if (auto* lock = std::get_if<FileLock>(&taken); lock != nullptr && lock->held())
-        return CalendarFileLock(std::move(*lock));
+        return SettingsFileLock(std::move(*lock));
     return std::nullopt;
 }
 

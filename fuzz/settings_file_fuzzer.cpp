@@ -3,7 +3,7 @@
 // program can live with.
 
 #include "calendar.h"
-#include "calendar_file.h"
+#include "settings_file.h"
 #include "holiday_name.h"
 #include "require.h"
 
@@ -53,18 +53,18 @@ std::ptrdiff_t EndedLines(std::string_view bytes)
 
 // A problem names a line of the file, or the one after its last when the file
 // ends early; the sections after the holidays put that line past 10 + 100.
-void CheckProblem(const CalendarFileProblem& problem, std::string_view bytes)
+void CheckProblem(const SettingsFileProblem& problem, std::string_view bytes)
 {
     Require(problem.line >= 0 && problem.line <= EndedLines(bytes) + 2, "problem line out of range");
-    Require(!DescribeCalendarFileProblem(problem).isEmpty(), "a problem without words");
+    Require(!DescribeSettingsFileProblem(problem).isEmpty(), "a problem without words");
 }
 
-void Check(const CalendarFileContent& content, std::string_view bytes)
+void Check(const SettingsFileContent& content, std::string_view bytes)
 {
     if (const auto* settings = std::get_if<CalendarSettings>(&content))
         CheckSettings(*settings);
     else
-        CheckProblem(std::get<CalendarFileProblem>(content), bytes);
+        CheckProblem(std::get<SettingsFileProblem>(content), bytes);
 }
 
 }  // namespace
@@ -72,8 +72,8 @@ void Check(const CalendarFileContent& content, std::string_view bytes)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const CalendarFileContent whole = ParseCalendarFile(bytes, true);
-    const CalendarFileContent start = ParseCalendarFile(bytes, false);
+    const SettingsFileContent whole = ParseSettingsFile(bytes, true);
+    const SettingsFileContent start = ParseSettingsFile(bytes, false);
     Check(whole, bytes);
     Check(start, bytes);
 
@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // end).
     if (const auto* fromStart = std::get_if<CalendarSettings>(&start)) {
         const auto* fromWhole = std::get_if<CalendarSettings>(&whole);
-        const auto* refused = std::get_if<CalendarFileProblem>(&whole);
+        const auto* refused = std::get_if<SettingsFileProblem>(&whole);
         Require((fromWhole != nullptr && fromWhole->WeekendDays == fromStart->WeekendDays &&
                  Dates(fromWhole->Holidays) == Dates(fromStart->Holidays)) ||
                     (refused != nullptr && refused->line > EndedLines(bytes)),
@@ -106,12 +106,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(Dates(listed) == distinct, "the list is not the file's dates in order, each once");
         for (const Holiday& h : settings->Holidays)
             Require(IsHoliday(state, h.date), "a loaded holiday is not found");
-        const QByteArray saved = FormatCalendarFile(CalendarSettingsOf(state));
+        const QByteArray saved = FormatSettingsFile(CalendarSettingsOf(state));
         // Save writes the settings Read gave, put in order, as the state holds them.
-        Require(FormatCalendarFile(NormalizedSettings(*settings)) == saved,
+        Require(FormatSettingsFile(NormalizedSettings(*settings)) == saved,
                 "the settings read do not write the file their state writes");
-        const CalendarFileContent again =
-            ParseCalendarFile(std::string_view(saved.constData(), static_cast<std::size_t>(saved.size())));
+        const SettingsFileContent again =
+            ParseSettingsFile(std::string_view(saved.constData(), static_cast<std::size_t>(saved.size())));
         const auto* reread = std::get_if<CalendarSettings>(&again);
         Require(reread != nullptr && reread->WeekendDays == settings->WeekendDays && reread->Holidays == listed && reread->Region == settings->Region &&
                     reread->NameLinesLeftOut.empty() && reread->WorkingDates == state.WorkingDates &&
