@@ -50,13 +50,11 @@ int RunImport(const Request& request, const Streams& streams)
 // The holidays of the settings written to the calendar file.
 int RunExport(const Request& request, const Streams& streams)
 {
-    const std::variant<CalendarState, QString> read =
+    std::optional<CalendarState> read =
         ReadSettingsState(request.settingsFile, false, NoSettingsFileNote(request), streams.err);
-    if (const auto* problem = std::get_if<QString>(&read)) {
-        Say(streams.err, *problem);
+    if (!read)
         return 1;
-    }
-    const CalendarState& state = std::get<CalendarState>(read);
+    const CalendarState& state = *read;
     const RegionCalendar& region = RegionToCount(request, state);
     ExportedDays more = RegionDaysInSpan(region, request.years, streams.err);
     more.workdays = MakeUpDaysInSpan(state, region, request.years);

@@ -17,13 +17,11 @@ namespace daytab {
 // followed by its source in brackets, then the working dates.
 int RunList(const Request& request, const Streams& streams)
 {
-    std::variant<CalendarState, QString> read =
+    std::optional<CalendarState> read =
         ReadSettingsState(request.settingsFile, false, NoSettingsFileNote(request), streams.err);
-    if (const auto* problem = std::get_if<QString>(&read)) {
-        Say(streams.err, *problem);
+    if (!read)
         return 1;
-    }
-    CalendarState& state = std::get<CalendarState>(read);
+    CalendarState& state = *read;
     state.Region = RegionToCount(request, state);
     for (const Holiday& holiday : ListedHolidays(state))
         WriteHoliday(streams.out, holiday);

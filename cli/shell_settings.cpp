@@ -11,8 +11,8 @@
 
 namespace daytab {
 
-std::variant<CalendarState, QString> ReadSettingsState(const QString& settingsFile, bool mayBeNew,
-                                                       const QString& noFileNote, std::ostream& err)
+std::optional<CalendarState> ReadSettingsState(const QString& settingsFile, bool mayBeNew, const QString& noFileNote,
+                                               std::ostream& err)
 {
     CalendarState state;
     SetStartupDefaults(state, FromQDate(QDate::currentDate()));
@@ -33,7 +33,8 @@ std::variant<CalendarState, QString> ReadSettingsState(const QString& settingsFi
             Say(err, noFileNote.arg(Quoted(path)));
             return state;
         }
-        return std::move(*problem);
+        Say(err, *problem);
+        return std::nullopt;
     }
     const CalendarSettings& settings = std::get<CalendarSettings>(read);
     if (const QString note = NamesLeftOutNote(path, settings); !note.isEmpty())
@@ -55,13 +56,11 @@ std::optional<SettingsToChange> ReadSettingsToChange(const Request& request, con
         }
         settings.lock.emplace(std::move(std::get<SettingsFileLock>(taken)));
     }
-    std::variant<CalendarState, QString> read =
+    std::optional<CalendarState> read =
         ReadSettingsState(settingsFile, true, StartingWithDefaultsNote(), streams.err);
-    if (const auto* problem = std::get_if<QString>(&read)) {
-        Say(streams.err, *problem);
+    if (!read)
         return std::nullopt;
-    }
-    settings.state = std::move(std::get<CalendarState>(read));
+    settings.state = std::move(*read);
     return settings;
 }
 

@@ -13,13 +13,14 @@
 namespace daytab {
 
 // The settings of the file the window's Read reads (or of `settingsFile`)
-// in a state, or the message why the file cannot be read.  No file at all
+// in a state, or nothing once the message why the file cannot be read is
+// said on `err`.  No file at all
 // (SettingsFileIsMissing) gives the start-up settings, and `noFileNote` (with
 // %1 for the file) on `err`; so does a missing `settingsFile` when
 // `mayBeNew`.
 // A file read without some of its names is read, and says so on `err`.
-[[nodiscard]] std::variant<CalendarState, QString> ReadSettingsState(const QString& settingsFile, bool mayBeNew,
-                                                       const QString& noFileNote, std::ostream& err);
+[[nodiscard]] std::optional<CalendarState> ReadSettingsState(const QString& settingsFile, bool mayBeNew,
+                                                             const QString& noFileNote, std::ostream& err);
 // The region a command counts with: the one --region names, else the
 // settings' own.
 const RegionCalendar& RegionToCount(const Request& request, const CalendarState& state);

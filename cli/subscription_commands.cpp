@@ -116,13 +116,11 @@ int RunSubscribe(const Request& request, const Streams& streams)
 
 int RunSubscriptions(const Request& request, const Streams& streams)
 {
-    const std::variant<CalendarState, QString> read =
+    std::optional<CalendarState> read =
         ReadSettingsState(request.settingsFile, false, StartingWithDefaultsNote(), streams.err);
-    if (const auto* problem = std::get_if<QString>(&read)) {
-        Say(streams.err, *problem);
+    if (!read)
         return 1;
-    }
-    for (const Subscription& s : std::get<CalendarState>(read).Subscriptions) {
+    for (const Subscription& s : read->Subscriptions) {
         const QByteArray fetched = s.fetched > 0 ? FormatFetchTime(s.fetched) : QByteArray("-");
         const QByteArray due = FormatFetchTime(s.fetched + RefreshInterval(s));
         streams.out << s.address << '\t' << Escaped(QString::fromStdString(s.name)).toStdString() << '\t'
@@ -133,13 +131,11 @@ int RunSubscriptions(const Request& request, const Streams& streams)
 
 int RunRefresh(const Request& request, const Streams& streams)
 {
-    const std::variant<CalendarState, QString> before =
+    std::optional<CalendarState> before =
         ReadSettingsState(request.settingsFile, false, StartingWithDefaultsNote(), streams.err);
-    if (const auto* problem = std::get_if<QString>(&before)) {
-        Say(streams.err, *problem);
+    if (!before)
         return 1;
-    }
-    const std::vector<RefreshOutcome> outcomes = FetchAll(std::get<CalendarState>(before).Subscriptions);
+    const std::vector<RefreshOutcome> outcomes = FetchAll(before->Subscriptions);
     if (outcomes.empty()) {
         Say(streams.err, CommandLine::tr("There are no subscriptions to refresh."));
         return 0;

@@ -300,13 +300,11 @@ int RunWorkingDayAnswers(const Request& request, const Streams& streams)
     if (badDate)
         return 2;
 
-    std::variant<CalendarState, QString> read =
+    std::optional<CalendarState> read =
         ReadSettingsState(request.settingsFile, false, NoSettingsFileNote(request), streams.err);
-    if (const auto* problem = std::get_if<QString>(&read)) {
-        Say(streams.err, *problem);
+    if (!read)
         return 1;
-    }
-    CalendarState& state = std::get<CalendarState>(read);
+    CalendarState& state = *read;
     state.Region = RegionToCount(request, state);
     const WorkingCalendar calendar(state);
     if (request.action != Request::Action::Count && request.count <= 0)

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cassert>
 
 namespace daytab {
 
@@ -15,6 +16,7 @@ QString YearSpanText(YearSpan span)
 
 YearSpan WindowYearSpan(CalendarDate shown)
 {
+    assert(!shown.isNull());
     const int year = shown.year();
     return {year, std::min(year + 1, kLastYear)};
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <chrono>
 
 namespace daytab {
@@ -196,6 +197,7 @@ DayStatus WorkingCalendar::status(CalendarDate d) const
 
 DayStatus WorkingCalendar::weekdayStatus(int weekday) const
 {
+    assert(weekday >= 1 && weekday <= 7);
     return {.kind = (workingWeekdays_ >> (weekday - 1) & 1u) ? DayKind::Working : DayKind::Weekend};
 }
 

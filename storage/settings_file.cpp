@@ -25,6 +25,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cassert>
 
 namespace daytab {
 
@@ -166,8 +167,9 @@ QString DescribeSettingsFileProblem(const SettingsFileProblem& problem, FileMess
     return {};
 }
 
-QString LineNumbersText(const std::vector<int>& lines)
+QString LinesLeftOutText(const QString& message, const std::vector<int>& lines)
 {
+    assert(!lines.empty());
     // A file of nothing but damaged lines could list thousands of them.
     constexpr std::size_t kMostLinesNamed = 10;
     const QLocale locale;
@@ -178,22 +180,20 @@ QString LineNumbersText(const std::vector<int>& lines)
     if (lines.size() > kMostLinesNamed)
         where = SettingsFile::tr("%1 and %2 more")
                     .arg(where, locale.toString(static_cast<qlonglong>(lines.size() - kMostLinesNamed)));
-    return where;
+    return message.arg(locale.toString(static_cast<qlonglong>(lines.size())), where);
 }
 
 QString DescribeNamesLeftOut(const CalendarSettings& settings)
 {
-    const std::vector<int>& lines = settings.NameLinesLeftOut;
-    if (lines.empty())
+    if (settings.NameLinesLeftOut.empty())
         return {};
-    const QLocale locale;
-    const QString where = LineNumbersText(lines);
-    return SettingsFile::tr("Not every holiday name could be read. Names left out: %1, on these lines: %2. Each "
-                            "such line must hold a listed date as month/day/year, a tab and a name of at most %3 "
-                            "characters in UTF-8. All the dates were read. You can mend those lines in a text "
-                            "editor and read the file again; Save would write it without the names that were left "
-                            "out.")
-        .arg(locale.toString(static_cast<qlonglong>(lines.size())), where)
+    return LinesLeftOutText(
+        SettingsFile::tr("Not every holiday name could be read. Names left out: %1, on these lines: %2. Each "
+                         "such line must hold a listed date as month/day/year, a tab and a name of at most %3 "
+                         "characters in UTF-8. All the dates were read. You can mend those lines in a text "
+                         "editor and read the file again; Save would write it without the names that were "
+                         "left out."),
+        settings.NameLinesLeftOut)
         .arg(kHolidayNameLimit);
 }
 

@@ -79,9 +79,10 @@ QString DescribeSettingsFileProblem(const SettingsFileProblem& problem,
 // Empty when every name was taken.
 QString DescribeNamesLeftOut(const CalendarSettings& settings);
 
-// The numbers of the lines, in the locale's digits: the first ten and how
-// many more.
-QString LineNumbersText(const std::vector<int>& lines);
+// A message about lines of the file that were left out: `message` with %1
+// the number of `lines` and %2 their numbers, in the locale's digits (the
+// first ten and how many more).
+QString LinesLeftOutText(const QString& message, const std::vector<int>& lines);
 
 // DescribeNamesLeftOut and the working days left out
 // (DescribeWorkingDatesLeftOut) below a line that names the file at `path`;

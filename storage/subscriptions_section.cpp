@@ -186,14 +186,13 @@ std::optional<SettingsFileProblem> ReadSubscriptionLine(QByteArrayView line, int
 
 QString DescribeSubscriptionLinesLeftOut(const CalendarSettings& settings)
 {
-    const std::vector<int>& lines = settings.SubscriptionLinesLeftOut;
-    if (lines.empty())
+    if (settings.SubscriptionLinesLeftOut.empty())
         return {};
-    const QLocale locale;
-    return SettingsFile::tr("Not every line of the subscribed calendars could be read. Lines left out: %1, on these "
-                            "lines: %2. The other lines were read. The next refresh of a subscription fetches its "
-                            "days anew; Save would write the file without those lines.")
-        .arg(locale.toString(static_cast<qlonglong>(lines.size())), LineNumbersText(lines));
+    return LinesLeftOutText(
+        SettingsFile::tr("Not every line of the subscribed calendars could be read. Lines left out: %1, on "
+                         "these lines: %2. The other lines were read. The next refresh of a subscription "
+                         "fetches its days anew; Save would write the file without those lines."),
+        settings.SubscriptionLinesLeftOut);
 }
 
 } // namespace daytab

@@ -34,15 +34,14 @@ std::optional<SettingsFileProblem> ReadWorkingDate(QByteArrayView line, int line
 
 QString DescribeWorkingDatesLeftOut(const CalendarSettings& settings)
 {
-    const std::vector<int>& lines = settings.WorkingDateLinesLeftOut;
-    if (lines.empty())
+    if (settings.WorkingDateLinesLeftOut.empty())
         return {};
-    const QLocale locale;
-    return SettingsFile::tr("Not every working day could be read. Lines left out: %1, on these lines: %2. Each such "
-                            "line must hold one date as month/day/year, each date once and at most %3 of them. The "
-                            "other dates were read. You can mend those lines in a text editor and read the file "
-                            "again; Save would write it without them.")
-        .arg(locale.toString(static_cast<qlonglong>(lines.size())), LineNumbersText(lines))
+    return LinesLeftOutText(
+        SettingsFile::tr("Not every working day could be read. Lines left out: %1, on these lines: %2. Each "
+                         "such line must hold one date as month/day/year, each date once and at most %3 of "
+                         "them. The other dates were read. You can mend those lines in a text editor and read "
+                         "the file again; Save would write it without them."),
+        settings.WorkingDateLinesLeftOut)
         .arg(kWorkingDateCapacity);
 }
 
