@@ -194,8 +194,8 @@ TEST_F(TranslatedWindowTest, ShowsTheTranslatedCaptions)
         const char* name;
         QLocale locale;
         std::vector<Caption> captions;
-        // The buttons from Qt's own translation: of the warning, and of the
-        // question about unsaved changes.
+        // The button of the warning, from Qt's own translation, and those of
+        // the question about unsaved changes, the program's own words.
         const char* warningButton;
         std::vector<const char*> questionButtons;
     };
@@ -214,7 +214,7 @@ TEST_F(TranslatedWindowTest, ShowsTheTranslatedCaptions)
           {"Frame2", "営業日計算"}, {"Label2_0", "営業日(W)"}, {"Label2_1", "休業日(N)"}, {"Label3", "プラス"},
           {"Label4", "営業日"}, {"Label1", "2026年12月"}, {"Label6_0", "-->"}},
          "OK",
-         {"保存", "変更を破棄", "キャンセル"}},
+         {"保存", "保存しない", "キャンセル"}},
         {"ar_EG",
          QLocale(QLocale::Arabic, QLocale::Egypt),
          {{"Command2_0", "إنهاء"}, {"Command2_1", "حفظ"}, {"Command2_2", "تحميل"}, {"Frame1", "اجعله"},
@@ -223,7 +223,7 @@ TEST_F(TranslatedWindowTest, ShowsTheTranslatedCaptions)
           // The arrows point at their choice labels, now to their left.
           {"Label6_0", "<--"}, {"Label6_1", "<--"}},
          "حسنًا",
-         {"احفظ", "ارفض", "ألغِ"}},
+         {"حفظ", "عدم الحفظ", "إلغاء"}},
     };
     for (const Language& language : languages) {
         SCOPED_TRACE(language.name);
@@ -234,7 +234,7 @@ TEST_F(TranslatedWindowTest, ShowsTheTranslatedCaptions)
             SCOPED_TRACE(caption.name);
             EXPECT_EQ(captionOf(caption.name), QString::fromUtf8(caption.text));
         }
-        // Closing with a new holiday asks first, with Qt's buttons in the
+        // Closing with a new holiday asks first, with its buttons in the
         // language; the box is cancelled, so the window stays.
         pressCell(4, 4);
         clickChoice(1);
@@ -655,6 +655,41 @@ TEST_F(TranslatedWindowTest, ArabicMessageShowsThePathInItsOrder)
     QString bare = message;
     bare.remove(QChar(0x2068)).remove(QChar(0x2069));
     EXPECT_FALSE(ShownInItsOrder(bare, path, window->font(), Qt::RightToLeft));
+}
+
+// Where Qt's catalogue words a standard button for another kind of dialog
+// (Polish "Zachowaj", keep, for Save; the Arabic imperatives for Discard and
+// Cancel), the question before the program ends carries the program's own.
+TEST_F(TranslatedWindowTest, ClosingQuestionCarriesTheProgramsOwnButtonTexts)
+{
+    struct Language {
+        const char* name;
+        QLocale locale;
+        std::vector<const char*> buttons;
+    };
+    const Language languages[] = {
+        {"Polish", QLocale(QLocale::Polish, QLocale::Poland), {"Zapisz", "Nie zapisuj", "Anuluj"}},
+        {"Arabic", QLocale(QLocale::Arabic, QLocale::Egypt), {"حفظ", "عدم الحفظ", "إلغاء"}},
+    };
+    for (const Language& language : languages) {
+        SCOPED_TRACE(language.name);
+        useLocale(language.locale);
+        ASSERT_TRUE(translations->hasQtTranslation());
+        open(kDecember2026);
+        pressCell(4, 4);
+        clickChoice(1);
+        const std::vector<SeenBox> asked = DialogsDuring([this] { window->close(); });
+        ASSERT_EQ(asked.size(), 1u);
+        QStringList expected;
+        for (const char* button : language.buttons)
+            expected.append(QString::fromUtf8(button));
+        QStringList buttons = asked[0].buttonTexts;
+        buttons.sort();
+        expected.sort();
+        EXPECT_EQ(buttons, expected);
+        // Qt's own word for Save is another.
+        EXPECT_FALSE(buttons.contains(QCoreApplication::translate("QPlatformTheme", "Save")));
+    }
 }
 
 // The years in the Public Holidays dialog are written in the locale's own

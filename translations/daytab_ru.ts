@@ -1800,6 +1800,24 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
 </context>
 <context>
+    <name>daytab::StandardButtons</name>
+    <message>
+        <source>Save</source>
+        <extracomment>A box&apos;s button that writes the settings file, as the window&apos;s Save button does: use the same word as that button.</extracomment>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <extracomment>A box&apos;s button that lets the unsaved changes go: &quot;Don&apos;t Save&quot;.</extracomment>
+        <translation>Не сохранять</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>A box&apos;s button that closes it and changes nothing.</extracomment>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>daytab::SubscriptionActions</name>
     <message>
         <source>Subscribe to Calendar</source>

@@ -6,6 +6,7 @@
 #include "ui/announcer.h"
 #include "ui/message_box.h"
 #include "ui/settings_owner.h"
+#include "ui/standard_buttons.h"
 #include "text/message_text.h"
 #include "ui/calculator_marks.h"
 #include "ui/holiday_list_model.h"
@@ -60,6 +61,7 @@ std::optional<CalendarDate> AskForDate(QWidget* parent, CalendarDate today)
     CalculatorMarks::WatchDateBox(*date);
     label->setBuddy(date);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    UseOwnButtonTexts(*buttons);
     // A text that names no date keeps the dialog open, its box marked.
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, date, today] {
         if (CalculatorMarks::CheckDateBox(*date, today))

@@ -1,6 +1,7 @@
 #include "import_preview_dialog.h"
 
 #include "ui/announcer.h"
+#include "ui/standard_buttons.h"
 
 #include "model/calendar_state.h"
 #include "storage/safe_file.h"
@@ -103,6 +104,7 @@ ImportPreviewDialog::ImportPreviewDialog(const CalendarState& state, const QStri
     import_->setObjectName(QStringLiteral("ImportButton"));
     QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
     cancel->setObjectName(QStringLiteral("CancelButton"));
+    UseOwnButtonTexts(*buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &ImportPreviewDialog::reject);
 

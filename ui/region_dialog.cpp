@@ -8,6 +8,7 @@
 #include "ui/accessible_roles.h"
 #include "ui/announcer.h"
 #include "ui/settings_owner.h"
+#include "ui/standard_buttons.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -202,6 +203,7 @@ RegionDialog::RegionDialog(const RegionCalendar& current, int year, QWidget* par
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("RegionButtons"));
+    UseOwnButtonTexts(*buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
