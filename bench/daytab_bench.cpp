@@ -1,7 +1,14 @@
 // Timings of the work behind each user action: the calculator's longest
-// answer, building and drawing the month, and writing and reading the data
-// file.  The window benchmarks use the real F_Calendar on the offscreen
+// answer, building and drawing the month, and writing and reading the
+// settings file.  The window benchmarks use the real F_Calendar on the offscreen
 // platform unless QT_QPA_PLATFORM says otherwise.
+//
+// Divisions:
+//   The calculator's longest answer
+//   Random answers, side by side with numpy.busday_offset
+//   Public holidays of a region
+//   The month                  building and drawing it
+//   The settings file          writing and reading 100 holidays
 #include "calendar.h"
 #include "settings_file.h"
 #include "date_text.h"

@@ -1,3 +1,10 @@
+// The built-in regions' data, read from the program's resource.  Divisions:
+//   the index          each region's code, names and place of its block,
+//                      read on first use (TheIndex)
+//   a region's block   its days, one line each, read when it is asked for
+//   names              the language the regions are named in
+//   the interface      KnownRegions, FindRegion, LoadRegion, ReadRegionData
+//                      and the notes about a region's years
 #include "region_data.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,12 @@
 // The working-day calculator: Enter in the start date box or the count box
 // writes the date that many working days on into the answer box.
+//
+// Divisions:
+//   Which keys compute
+//   The answers, in several locales
+//   The count in the locale's digits
+//   Questions without an answer
+//   Texts the calculator cannot use
 
 #include "gui_helpers.h"
 

@@ -7,6 +7,13 @@ Every run is made without a display: DISPLAY and WAYLAND_DISPLAY unset and
 QT_QPA_PLATFORM=xcb, so that a program that needed a platform plugin would
 fail.  The random cases use the seed in DAYTAB_CLI_SEED when it is set; a
 failure prints the seed it ran with.
+
+Divisions, one class each: NumpyTest (random calendars against numpy's
+busday_*), AnswerTest (the answers' form), SettingsFileTest (the file the
+window saves), HolidayListTest (--list and the list's changes), BadInputTest,
+StdinTest (dates on standard input), LibrariesTest (what the program links),
+TranslatedTest, RegionTest (--region against date-holidays' own days) and
+DispatchTest (which calls open the window).
 """
 import datetime
 import os

@@ -1,6 +1,13 @@
 // Holidays from iCalendar files in the shapes calendar programs export them,
 // files that must be refused, the all-or-nothing import into the list, and
 // the export read back.
+//
+// Divisions:
+//   The shapes that calendar programs export   one row each, and the years
+//   Files that give no dates                   each refusal and its words
+//   Into the holiday list                      all or nothing, progress
+//   Names                                      each SUMMARY with its days
+//   The export                                 written, folded and read back
 
 #include "calendar.h"
 #include "calendar_file_helpers.h"

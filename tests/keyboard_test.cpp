@@ -1,6 +1,12 @@
 // The window from the keyboard alone: the month view's focus cell and its
 // keys, the choice keys Alt+W / Alt+N, Enter on buttons and the focus marks,
 // driven by real key events on the shown window.
+//
+// Divisions:
+//   The focus cell             where it starts and how it is drawn
+//   Moving the focus cell      arrows, pages, Home and End
+//   Space and Enter            selecting from the keyboard
+//   The choices and the buttons
 
 #include "keyboard_helpers.h"
 

@@ -1,6 +1,15 @@
 // Tests of the calendar model: the date type, the month grid, the holiday
 // list, the working-day arithmetic, a day's status, the calculator's count
 // and the month turns.
+//
+// Divisions, in the order of the suites:
+//   CalendarDate                   known days, validity, stepping, years
+//   BuildMonthGrid                 the grid of a month, rebuilt, edge months
+//   StartupDefaults
+//   HolidayList, HolidayNames      the ordered list and its names
+//   WorkingDays, DayStatuses       the arithmetic and a day's status
+//   WorkDayCounts, MonthTurns      the calculator's count, turning the month
+//   WeekendDays                    the six-weekend cap
 
 #include "model/calendar.h"
 #include "model/month_turns.h"

@@ -1,6 +1,10 @@
 // A region's public holidays in the working-day rules, beside the weekend
 // days and the user's own list, and the built-in data as the loader reads
 // it.
+//
+// Divisions:
+//   The working-day rule with a region   the region's days beside the user's
+//   The built-in data                    the regions as the loader reads them
 
 #include "model/calendar.h"
 #include "model/region_holidays.h"

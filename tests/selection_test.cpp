@@ -1,5 +1,13 @@
 // Selecting a weekday or a date in the month view and marking it as a
 // working or non-working day, driven by real mouse events.
+//
+// Divisions:
+//   Selecting                    a weekday or a date, and its frame
+//   Marking dates                "Working Day" and "Non-Working Day" on a date
+//   Marking weekdays             the same on a weekday column
+//   The full holiday list        the warning and what stays unchanged
+//   Clicks that are no clicks    and clicks with nothing selected
+//   Marking after navigation
 
 #include "gui_helpers.h"
 

@@ -1,6 +1,12 @@
 // Saving under faults: system calls that fail (made to by the preloaded
 // fault library), a full disk, a kill at every call a save makes, and links
 // planted by another user.
+//
+// Divisions, in the order of the suites:
+//   ReplacingFaultTest, InPlaceFaultTest   each call of a save failing
+//   FaultTest, FullDisk                    the lock's calls, a full disk
+//   KillTest                               a kill at every call
+//   ForeignLinkTest, GroupFolderSwapTest   another user's links and folders
 
 #include "settings_file.h"
 #include "settings_file_lock.h"

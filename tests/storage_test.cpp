@@ -1,3 +1,16 @@
+// The settings file through SaveCalendar and LoadCalendar, on real files in
+// a temporary folder.  Divisions:
+//   Writing                       the lines Save writes, in every locale
+//   Save and read back            the settings and a full list come back
+//   Holiday names                 the names' section, and names left out
+//   Files that are read           hand-written and older files
+//   Files that are refused        each damage, with its line and message
+//   The region section            the region's code and its choices of days
+//   Large files                   only the start of a file is read
+//   An installed program          where it saves, and how it knows it is one
+//   Failed saves                  folders, write protection, stale copies
+//   Not ordinary files, links     pipes, devices, sockets and links
+//   The user's own file           beside a program folder that may not be written
 #include "calendar.h"
 #include "settings_file.h"
 #include "region_data.h"

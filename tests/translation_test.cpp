@@ -1,6 +1,11 @@
 // The window in the user's language and reading direction: the translations
 // that are loaded for a locale, the translated captions and their room, and
 // the window mirrored in a right-to-left language.
+//
+// Divisions:
+//   Which translation is loaded   by locale and by LANGUAGE
+//   Captions                      translated, with their keys, in their room
+//   Right to left                 the Arabic window as the English one's mirror
 #include "gui_helpers.h"
 #include "keyboard_helpers.h"
 

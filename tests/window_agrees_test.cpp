@@ -2,6 +2,14 @@
 // it starts with the saved settings, answers again after every change of
 // them, counts back for a negative count as --subtract does, and brings a
 // typed start's month into view.  Through real events and the real program.
+//
+// Divisions:
+//   Start-up                          the saved settings, a file to import
+//   The answer follows every change
+//   Counting back
+//   The start's month
+//   Save over a link whose file is gone
+//   A second window
 
 #include "calendar.h"
 #include "gui_helpers.h"

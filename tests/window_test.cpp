@@ -1,3 +1,7 @@
+// The window as it opens: its controls, their places and captions, and the
+// month view drawn cell by cell.  Divisions:
+//   The window and its controls
+//   The month view              the header, the days' shades and digits
 #include "gui_helpers.h"
 
 #include "caption_frame.h"

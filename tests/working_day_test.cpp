@@ -2,6 +2,13 @@
 // AddWorkingDays and a WorkingCalendar's answers jump by whole weeks and
 // search the holiday list, and must give exactly what stepping one day at a
 // time gives, for every weekend set, holiday list, start and count.
+//
+// Divisions:
+//   The definition, one day at a time
+//   Every weekend set, near the start of the calendar
+//   Counting working days between two days
+//   Holidays given in any order
+//   Random calendars, counts up to the limits
 
 #include "calendar.h"
 #include "working_calendar.h"
@@ -243,8 +250,8 @@ TEST(WorkingDays, NullStartGivesNull)
         EXPECT_TRUE(AddWorkingDays(state, CalendarDate(), static_cast<std::int16_t>(n)).isNull()) << n;
 }
 
-// One calendar changed between answers, in the ways the window and the data
-// file change it: each answer must follow the settings of its own moment.
+// One calendar changed between answers, in the ways the window and the
+// settings file change it: each answer must follow the settings of its own moment.
 TEST(WorkingDays, ChangedSettingsChangeTheNextAnswer)
 {
     CalendarState state = StateWith(0x41, {D(2024, 3, 4), D(2024, 3, 6)});

@@ -1,3 +1,14 @@
+// Dates as the window writes and reads them.  Divisions:
+//   the short form                 the locale's short date, field by field,
+//                                  and typed digits read with it
+//   the long and medium forms      month and weekday names typed in any case
+//                                  and form, read by WordFormReader
+//   to and from Qt's dates         ToQDate, FromQDate, ShortDateText,
+//                                  ParseDateText
+//   names and titles               LocaleWeekdayName, MonthTitle,
+//                                  LongMonthTitle
+//   the settings file's form       FormatSettingsFileDate,
+//                                  ParseSettingsFileDate
 #include "date_text.h"
 
 #include "text/iso_date.h"
