@@ -4,8 +4,10 @@
 #include "cli/request.h"
 #include "cli/shell_output.h"
 #include "cli/shell_settings.h"
+#include "cli/terminal_password.h"
 #include "model/calendar.h"
 #include "model/working_calendar.h"
+#include "net/subscription_keyring.h"
 #include "net/subscription_refresh.h"
 #include "net/subscription_store.h"
 #include "storage/settings_file_lock.h"
@@ -59,12 +61,50 @@ QString FirstFetchSummary(const CalendarState& state, const Subscription& s)
     return lines.join(u'\n');
 }
 
+// One fetch of `request`, with the password that the address carried
+// (`given`), else the one the keyring keeps for it.  When the server wants a
+// password that it was not given, or refuses the one it was, and standard
+// input is a terminal, the user is asked there; a password the server takes
+// is kept in the keyring.
+FetchResult FetchWithPassword(FetchRequest request, const std::optional<Credentials>& given, const Streams& streams)
+{
+    const QString address = request.url.toString(QUrl::FullyEncoded);
+    const std::optional<Credentials> kept = KeptCredentials(address);
+    std::optional<Credentials> tried = given ? given : kept;
+    if (tried)
+        request.credentials = *tried;
+    FetchResult result = FetchAndWait(request);
+    if (result.outcome == FetchResult::Outcome::NeedsPassword && InputIsTerminal()) {
+        tried = AskForPassword(address, tried ? tried->user : request.url.userName(), streams.err);
+        if (!tried)
+            return result;
+        request.credentials = *tried;
+        result = FetchAndWait(request);
+    }
+    if (tried && tried != kept && result.outcome != FetchResult::Outcome::NeedsPassword &&
+        !KeepCredentials(address, *tried))
+        Say(streams.err, CommandLine::tr("warning: there is no keyring to keep the password in: it is asked for "
+                                         "again at each fetch."));
+    return result;
+}
+
+// Says what an outcome's problem is; for a password that the server wants,
+// also how to give it.
+void SayProblem(const RefreshOutcome& outcome, const Streams& streams)
+{
+    Say(streams.err, outcome.message);
+    if (outcome.kind == RefreshOutcome::Kind::NeedsPassword && !InputIsTerminal())
+        Say(streams.err, CommandLine::tr("Give the command on a terminal to type them; the password is then kept in "
+                                         "the desktop's keyring, never in the settings file."));
+}
+
 // The fetch of every subscription of `subscriptions`, one after the other.
-std::vector<RefreshOutcome> FetchAll(const std::vector<Subscription>& subscriptions)
+std::vector<RefreshOutcome> FetchAll(const std::vector<Subscription>& subscriptions, const Streams& streams)
 {
     std::vector<RefreshOutcome> outcomes;
     for (const Subscription& s : subscriptions)
-        outcomes.push_back(ApplyFetchResult(s, FetchAndWait(RefreshRequest(s)), Now(), ThisYear()));
+        outcomes.push_back(
+            ApplyFetchResult(s, FetchWithPassword(RefreshRequest(s), std::nullopt, streams), Now(), ThisYear()));
     return outcomes;
 }
 
@@ -72,11 +112,12 @@ std::vector<RefreshOutcome> FetchAll(const std::vector<Subscription>& subscripti
 
 int RunSubscribe(const Request& request, const Streams& streams)
 {
-    const std::optional<QUrl> url = SubscriptionUrl(request.address);
+    std::optional<QUrl> url = SubscriptionUrl(request.address);
     if (!url)
         return UsageError(streams.err, CommandLine::tr("%1 is no calendar address: give one that starts with "
                                                        "https://, http:// or webcal://.")
                                            .arg(Quoted(request.address)));
+    const std::optional<Credentials> given = TakeCredentials(*url);
     Subscription fresh;
     fresh.address = url->toString(QUrl::FullyEncoded).toStdString();
     fresh.name = fresh.address;
@@ -87,9 +128,9 @@ int RunSubscribe(const Request& request, const Streams& streams)
     // The network is asked with no lock held: another program that wants
     // the settings file does not wait for the server.
     const RefreshOutcome outcome =
-        ApplyFetchResult(fresh, FetchAndWait(RefreshRequest(fresh)), Now(), ThisYear());
+        ApplyFetchResult(fresh, FetchWithPassword(RefreshRequest(fresh), given, streams), Now(), ThisYear());
     if (outcome.kind != RefreshOutcome::Kind::Updated) {
-        Say(streams.err, outcome.message);
+        SayProblem(outcome, streams);
         return 1;
     }
     std::optional<SettingsToChange> read = ReadSettingsToChange(request, streams);
@@ -135,7 +176,7 @@ int RunRefresh(const Request& request, const Streams& streams)
         ReadSettingsState(request.settingsFile, false, StartingWithDefaultsNote(), streams.err);
     if (!before)
         return 1;
-    const std::vector<RefreshOutcome> outcomes = FetchAll(before->Subscriptions);
+    const std::vector<RefreshOutcome> outcomes = FetchAll(before->Subscriptions, streams);
     if (outcomes.empty()) {
         Say(streams.err, CommandLine::tr("There are no subscriptions to refresh."));
         return 0;
@@ -161,7 +202,7 @@ int RunRefresh(const Request& request, const Streams& streams)
             break;
         case RefreshOutcome::Kind::Kept:
         case RefreshOutcome::Kind::NeedsPassword:
-            Say(streams.err, outcome.message);
+            SayProblem(outcome, streams);
             status = 1;
             break;
         }
@@ -181,15 +222,21 @@ int RunUnsubscribe(const Request& request, const Streams& streams)
     if (!read)
         return 1;
     CalendarState& state = read->state;
-    const auto removed = std::erase_if(state.Subscriptions, [&](const Subscription& s) {
-        return s.address == address || s.address == request.address.toStdString();
+    std::vector<std::string> ended;
+    std::erase_if(state.Subscriptions, [&](const Subscription& s) {
+        const bool match = s.address == address || s.address == request.address.toStdString();
+        if (match)
+            ended.push_back(s.address);
+        return match;
     });
-    if (removed == 0) {
+    if (ended.empty()) {
         Say(streams.err, CommandLine::tr("There is no subscription to %1.").arg(Quoted(request.address)));
         return 1;
     }
     if (!SaveSettingsState(state, request, streams))
         return 1;
+    for (const std::string& gone : ended)
+        ForgetCredentials(QString::fromStdString(gone));
     Print(streams.out, CommandLine::tr("The subscription to %1 was removed.").arg(Quoted(request.address)));
     return Finish(streams.out, streams.err, 0);
 }

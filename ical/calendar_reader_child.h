@@ -37,7 +37,7 @@ inline constexpr bool kReaderLimitsAddressSpace = true;
 // progress and then its answer, to `write` as it comes; false when the
 // request is out of form.  With `limited`, first puts the request's limits
 // on the process itself.  The reader process's work, and the fuzzer's.
-bool ServeReaderRequest(QByteArrayView request, const std::function<void(QByteArrayView)>& write, bool limited);
+[[nodiscard]] bool ServeReaderRequest(QByteArrayView request, const std::function<void(QByteArrayView)>& write, bool limited);
 
 // Serves one request on `input` and `output`; the exit status: 0 when an
 // answer was written, 2 for a request out of form, 3 when memory ran out.

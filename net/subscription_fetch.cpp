@@ -20,6 +20,15 @@ std::optional<QUrl> SubscriptionUrl(const QString& address)
     return url;
 }
 
+std::optional<Credentials> TakeCredentials(QUrl& url)
+{
+    if (url.password().isEmpty())
+        return std::nullopt;
+    Credentials credentials{url.userName(), url.password()};
+    url.setUserInfo(QString());
+    return credentials;
+}
+
 void UseSystemProxies()
 {
     QNetworkProxyFactory::setUseSystemConfiguration(true);
@@ -50,11 +59,11 @@ void SubscriptionFetch::start()
     total_->start(request_.total);
     connect(&manager_, &QNetworkAccessManager::authenticationRequired, this,
             [this](QNetworkReply* reply, QAuthenticator* authenticator) {
-                if (reply != reply_ || passwordSent_ || request_.password.isEmpty())
+                if (reply != reply_ || passwordSent_ || request_.credentials.password.isEmpty())
                     return;
                 passwordSent_ = true;
-                authenticator->setUser(request_.user);
-                authenticator->setPassword(request_.password);
+                authenticator->setUser(request_.credentials.user);
+                authenticator->setPassword(request_.credentials.password);
             });
     send();
 }

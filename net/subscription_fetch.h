@@ -22,6 +22,20 @@ namespace daytab {
 // given, webcal:// read as https://; nothing for any other text.
 [[nodiscard]] std::optional<QUrl> SubscriptionUrl(const QString& address);
 
+// The user name and password a subscribed calendar's server asks for.
+struct Credentials {
+    QString user;
+    QString password;
+
+    friend bool operator==(const Credentials&, const Credentials&) = default;
+};
+
+// The user name and password an address carries (https://user:password@host/…),
+// taken out of `url`: a subscription's address is stored without them, and
+// the password is kept in the keyring (net/subscription_keyring.h).  None,
+// and the address as it is, when it carries no password.
+std::optional<Credentials> TakeCredentials(QUrl& url);
+
 // The most bytes a body may have, as for a calendar file, and the most
 // redirects followed.
 inline constexpr qsizetype kFetchBodyLimit = 4 * 1024 * 1024;
@@ -31,8 +45,7 @@ struct FetchRequest {
     QUrl url;
     QByteArray etag;           // sent as If-None-Match when given
     QByteArray lastModified;   // else sent as If-Modified-Since when given
-    QString user;              // basic authentication, when the server asks for it
-    QString password;
+    Credentials credentials;   // basic authentication, when the server asks for it
     // No byte for this long ends the fetch, and so does the whole fetch
     // taking longer than `total`.
     std::chrono::milliseconds idle{30000};

@@ -7,7 +7,7 @@
 # regions/package-lock.json pins.  Debian's nodejs and npm only where no node
 # or npm is installed: a node from elsewhere (nodesource's) brings its own
 # npm, and its nodejs package conflicts with Debian's npm.
-BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation fonts-dejavu-core libical-dev
+BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation fonts-dejavu-core libical-dev libsecret-1-dev
                 qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n fonts-wqy-microhei)
 command -v node >/dev/null 2>&1 || BUILD_PACKAGES+=(nodejs)
 command -v npm >/dev/null 2>&1 || BUILD_PACKAGES+=(npm)
@@ -15,6 +15,6 @@ command -v npm >/dev/null 2>&1 || BUILD_PACKAGES+=(npm)
 # import tests.
 TEST_PACKAGES=(googletest libgtest-dev desktop-file-utils appstream dpkg-dev file lintian python3 python3-numpy
                at-spi2-core gir1.2-atspi-2.0 python3-gi dbus-daemon xvfb xdotool python3-icalendar python3-dateutil
-               python3-workalendar xandikos openssl)
+               python3-workalendar xandikos openssl gnome-keyring libsecret-tools)
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 JOBS="${JOBS:-$(nproc 2>/dev/null || echo 2)}"

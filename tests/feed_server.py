@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """A calendar server on 127.0.0.1 for the subscription tests.
 
-    feed_server.py DIRECTORY [--https CERT KEY]
+    feed_server.py DIRECTORY [--https CERT KEY] [--user USER:PASSWORD]
 
 Serves DIRECTORY with python3's http.server, which answers If-Modified-Since
 from the files' times, and besides it the faults a published calendar
@@ -16,10 +16,13 @@ meets:
     /x/redirect?URL         a redirect to URL
     /x/big/BYTES            a calendar of BYTES bytes, its length announced
     /x/unannounced/BYTES    the same without a Content-Length
+    /x/auth/NAME            NAME to a request with the user and password of
+                            --user (basic authentication), else 401
 
 Prints the port once it listens, then serves until killed.
 """
 import argparse
+import base64
 import functools
 import http.server
 import os
@@ -32,6 +35,8 @@ CALENDAR_HEAD = b"BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//feed//test//EN\r\n
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
+    user = "ann:s3cret"
+
     def log_message(self, *args):
         pass
 
@@ -80,6 +85,11 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self.wfile.flush()
             self.close_connection = True
             return None
+        if kind == "auth":
+            token = base64.b64encode(self.user.encode()).decode()
+            if self.headers.get("Authorization") != f"Basic {token}":
+                return self.answer(401, headers=[("WWW-Authenticate", 'Basic realm="team", charset="UTF-8"')])
+            return self.answer(200, self.file(parts[2]))
         if kind == "html":
             return self.answer(200, b"<html><body><h1>Service unavailable</h1></body></html>", "text/html")
         if kind == "loop":
@@ -107,7 +117,9 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("directory")
     parser.add_argument("--https", nargs=2, metavar=("CERT", "KEY"))
+    parser.add_argument("--user", default=Handler.user)
     args = parser.parse_args()
+    Handler.user = args.user
     handler = functools.partial(Handler, directory=args.directory)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
     server.daemon_threads = True

@@ -18,6 +18,7 @@ import sys
 import tempfile
 import time
 import unittest
+import urllib.parse
 import urllib.request
 from concurrent.futures import ThreadPoolExecutor
 
@@ -28,14 +29,17 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 HEADER = "--- Subscriptions ----------"
 
 
-def environment():
+def environment(bus="unix:path=/nonexistent/bus"):
+    """The shell's environment: no display, and a session bus of the test's own, or none, so that no test meets
+    the keyring of the user who runs it."""
     env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
-    env.update(LC_ALL="C", LANG="C", no_proxy="127.0.0.1", NO_PROXY="127.0.0.1")
+    env.update(LC_ALL="C", LANG="C", no_proxy="127.0.0.1", NO_PROXY="127.0.0.1", DBUS_SESSION_BUS_ADDRESS=bus)
     return env
 
 
-def run(*args, timeout=120):
-    done = subprocess.run([DAYTAB, *args], capture_output=True, text=True, env=environment(), timeout=timeout)
+def run(*args, timeout=120, bus="unix:path=/nonexistent/bus"):
+    done = subprocess.run([DAYTAB, *args], capture_output=True, text=True, env=environment(bus), timeout=timeout,
+                          stdin=subprocess.DEVNULL)
     plain = str.maketrans("", "", "\u2068\u2069")
     return done.returncode, done.stdout.translate(plain), done.stderr.translate(plain)
 
@@ -368,6 +372,138 @@ class CalDavTest(unittest.TestCase):
         self.assertEqual(value(self.settings, "ETag"), second)
         dates, _ = days_in(self.settings)
         self.assertEqual(set(dates), FEED_DAYS - {D(2027, 3, 17)} | {D(2027, 3, 18)})
+
+
+class Keyring:
+    """A session bus and gnome-keyring's Secret Service on it, in a home of their own, unlocked without a prompt."""
+
+    def __init__(self, home):
+        self.env = dict(os.environ, HOME=home, XDG_DATA_HOME=os.path.join(home, "data"), XDG_RUNTIME_DIR=home)
+        self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, env=self.env)
+        self.address = self.bus.stdout.readline().strip()
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self.address
+        subprocess.run(["gnome-keyring-daemon", "--unlock", "--components=secrets"], input="test keyring",
+                       text=True, env=self.env, check=True, capture_output=True, timeout=60)
+
+    def lookup(self, address):
+        """The password kept for `address`, or None."""
+        done = subprocess.run(["secret-tool", "lookup", "address", address], capture_output=True, text=True,
+                              env=self.env, timeout=60)
+        return done.stdout if done.returncode == 0 else None
+
+    def stop(self):
+        self.bus.kill()
+        self.bus.wait()
+        self.bus.stdout.close()
+
+
+class PasswordTest(unittest.TestCase):
+    """A calendar behind basic authentication: the password is asked on a terminal, or taken from the address,
+    and kept in the desktop's keyring, never in the settings file."""
+
+    USER, PASSWORD = "ann", "s3cret:pw!"
+
+    def setUp(self):
+        self.dir = tempfile.mkdtemp(prefix="daytab-password-")
+        www = os.path.join(self.dir, "www")
+        os.mkdir(www)
+        with open(os.path.join(www, "team.ics"), "wb") as f:
+            f.write(FEED)
+        self.settings = os.path.join(self.dir, "daytab.dat")
+        self.server = Server(["/usr/bin/python3", os.path.join(HERE, "feed_server.py"), www,
+                              "--user", f"{self.USER}:{self.PASSWORD}"])
+        self.address = f"http://127.0.0.1:{self.server.port}/x/auth/team.ics"
+        home = os.path.join(self.dir, "home")
+        os.mkdir(home)
+        self.keyring = Keyring(home)
+
+    def tearDown(self):
+        self.keyring.stop()
+        self.server.stop()
+        self.server.process.stdout.close()
+        shutil.rmtree(self.dir)
+
+    def daytab(self, *args):
+        return run("--settings", self.settings, *args, bus=self.keyring.address)
+
+    def on_terminal(self, answers, *args):
+        """Runs the shell with a terminal for its input, answering each prompt on standard error in turn; returns
+        the status, standard error, and what the terminal showed (its echo)."""
+        import pty
+        import select
+        master, slave = pty.openpty()
+        process = subprocess.Popen([DAYTAB, "--settings", self.settings, *args], stdin=slave,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                                   env=environment(self.keyring.address))
+        os.close(slave)
+        err, shown = b"", b""
+        pending = list(answers)
+        deadline = time.monotonic() + 120
+        while process.poll() is None and time.monotonic() < deadline:
+            ready, _, _ = select.select([process.stderr, master], [], [], 1)
+            if process.stderr in ready:
+                err += os.read(process.stderr.fileno(), 4096)
+            if master in ready:
+                try:
+                    shown += os.read(master, 4096)
+                except OSError:
+                    pass
+            # An answer once its prompt is there: the password's prompt flushes what was typed ahead.
+            if pending and err.rstrip().endswith(pending[0][0].encode()):
+                os.write(master, pending.pop(0)[1].encode() + b"\n")
+        if process.poll() is None:
+            process.kill()
+        err += process.stderr.read()
+        process.stderr.close()
+        os.close(master)
+        return process.wait(timeout=60), err.decode(), shown.decode()
+
+    def test_the_password_asked_on_a_terminal_is_kept_in_the_keyring_only(self):
+        status, err, shown = self.on_terminal([("User name:", self.USER), ("Password:", self.PASSWORD)],
+                                              "--subscribe", self.address, "--years", "2027-2027")
+        self.assertEqual(status, 0, err)
+        self.assertIn("asks for a user name and password", err)
+        self.assertIn(self.USER, shown)
+        self.assertNotIn(self.PASSWORD, shown)
+        self.assertEqual(self.keyring.lookup(self.address), self.PASSWORD)
+        with open(self.settings, encoding="utf-8") as f:
+            self.assertNotIn(self.PASSWORD, f.read())
+        # Later fetches take it from the keyring, with no terminal to ask on.
+        status, out, err = self.daytab("--refresh")
+        self.assertEqual(status, 0, err)
+        # Ending the subscription forgets it.
+        status, out, err = self.daytab("--unsubscribe", self.address)
+        self.assertEqual(status, 0, err)
+        self.assertIsNone(self.keyring.lookup(self.address))
+
+    def test_a_password_the_server_refuses_is_not_kept(self):
+        status, err, _ = self.on_terminal([("User name:", self.USER), ("Password:", "wrong")],
+                                          "--subscribe", self.address)
+        self.assertEqual(status, 1)
+        self.assertIn("user name and password", err)
+        self.assertIsNone(self.keyring.lookup(self.address))
+        self.assertFalse(os.path.exists(self.settings))
+
+    def test_without_a_terminal_the_user_is_told_how_to_give_it(self):
+        status, out, err = self.daytab("--subscribe", self.address)
+        self.assertEqual(status, 1)
+        self.assertIn("asks for a user name and password", err)
+        self.assertIn("on a terminal", err)
+        self.assertFalse(os.path.exists(self.settings))
+
+    def test_a_password_in_the_address_goes_to_the_keyring_not_the_file(self):
+        given = self.address.replace("http://", f"http://{self.USER}:{urllib.parse.quote(self.PASSWORD)}@")
+        status, out, err = self.daytab("--subscribe", given, "--years", "2027-2027")
+        self.assertEqual(status, 0, err)
+        self.assertEqual(value(self.settings, "Address"), self.address)
+        with open(self.settings, encoding="utf-8") as f:
+            text = f.read()
+        self.assertNotIn(self.PASSWORD, text)
+        self.assertNotIn(urllib.parse.quote(self.PASSWORD), text)
+        self.assertEqual(self.keyring.lookup(self.address), self.PASSWORD)
+        status, out, err = self.daytab("--refresh")
+        self.assertEqual(status, 0, err)
 
 
 if __name__ == "__main__":

@@ -5,14 +5,18 @@
 
 #include "feed_server.h"
 #include "gui_helpers.h"
+#include "test_keyring.h"
 #include "holiday_calendar.h"
 #include "subscription_actions.h"
 #include "storage/settings_file.h"
 #include "storage/settings_file_lock.h"
+#include "net/subscription_keyring.h"
 #include "ui/announcer.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -27,8 +31,12 @@ const QByteArray kFeed = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//t//EN\r
                          "BEGIN:VEVENT\r\nUID:a\r\nDTSTAMP:20260101T000000Z\r\nDTSTART;VALUE=DATE:20270104\r\n"
                          "SUMMARY:Winter closing\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
 
+// No test meets the keyring of the user who runs it: the tests that need one
+// start their own.
 class SubscriptionWindowTest : public WindowTest {
 protected:
+    static void SetUpTestSuite() { qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus"); }
+
     // A feed server on a temporary folder, and the window opened on a
     // settings file there with one subscription, fetched long ago and so
     // due, at `path` of the server; its bodies read in process.
@@ -140,6 +148,152 @@ TEST_F(SubscriptionWindowTest, RefreshThatCannotBeStoredKeepsTheFilesCopyAndSays
     ASSERT_EQ(window->calendarState().Subscriptions.size(), 1U);
     EXPECT_EQ(window->calendarState().Subscriptions.front().name, "ACME");
     EXPECT_EQ(subscriptionsInTheFile(), window->calendarState().Subscriptions);
+}
+
+// A calendar behind a password: the user is asked for it once, the keyring
+// keeps it, and a window started later takes it from there without asking.
+// The settings file never holds it.
+class SubscriptionPasswordTest : public WindowTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        keyring_ = std::make_unique<TestKeyring>();
+        started_ = keyring_->start();
+    }
+    static void TearDownTestSuite() { keyring_.reset(); }
+
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        ASSERT_TRUE(started_) << keyring_->problem().toStdString();
+        qputenv("no_proxy", "127.0.0.1");
+        QFile feed(root_.filePath(QStringLiteral("feed.ics")));
+        ASSERT_TRUE(feed.open(QIODevice::WriteOnly));
+        feed.write(kFeed);
+        feed.close();
+        server_ = std::make_unique<Server>(root_.path(), QStringList{QStringLiteral("--user"), QStringLiteral("ann:pw 1")});
+        ASSERT_GT(server_->port(), 0);
+        address_ = QStringLiteral("http://127.0.0.1:%1/x/auth/feed.ics").arg(server_->port());
+        ForgetCredentials(address_);
+    }
+
+    void openWindow()
+    {
+        open(CalendarDate::fromYmd(2027, 1, 1),
+             SettingsFileFolders{root_.path(), QDir(root_.path()).filePath(QStringLiteral("user"))});
+        window->subscriptionActions().setCalendarReader(
+            [](QByteArrayView bytes, YearSpan span, const HolidayCalendarProgress& progress) {
+                return ReadHolidayCalendar(bytes, span, progress);
+            });
+    }
+
+    // Runs `action` and waits until the subscriptions' work is done, while
+    // `steps` answer the dialogs it opens.
+    std::size_t play(const std::function<void()>& action, const std::vector<DialogStep>& steps)
+    {
+        SubscriptionActions& actions = window->subscriptionActions();
+        QSignalSpy finished(&actions, &SubscriptionActions::finished);
+        const std::size_t done = PlayDialogs(
+            [&] {
+                action();
+                EXPECT_TRUE(finished.wait(60000) || !finished.isEmpty());
+            },
+            steps, unexpected);
+        EXPECT_TRUE(unexpected.empty()) << unexpected.front();
+        unexpected.clear();
+        return done;
+    }
+
+    static DialogStep password(const QString& user, const QString& password)
+    {
+        return [=](QWidget* top) {
+            if (top->objectName() != u"SubscriptionPasswordDialog")
+                return false;
+            auto* userBox = top->findChild<QLineEdit*>(QStringLiteral("user"));
+            auto* passwordBox = top->findChild<QLineEdit*>(QStringLiteral("password"));
+            EXPECT_EQ(passwordBox->echoMode(), QLineEdit::Password);
+            userBox->clear();
+            QTest::keyClicks(userBox, user);
+            QTest::keyClicks(passwordBox, password);
+            QTest::keyClick(passwordBox, Qt::Key_Return);
+            return true;
+        };
+    }
+
+    static bool importPreview(QWidget* top)
+    {
+        auto* preview = qobject_cast<ImportPreviewDialog*>(top);
+        if (preview == nullptr || preview->busy())
+            return false;
+        QTest::mouseClick(preview->findChild<QPushButton*>(QStringLiteral("ImportButton")), Qt::LeftButton);
+        return true;
+    }
+
+    QString fileText() const
+    {
+        QFile file(BuildSettingsFilePath(root_.path()));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(file.readAll());
+    }
+
+    static inline std::unique_ptr<TestKeyring> keyring_;
+    static inline bool started_ = false;
+    QTemporaryDir root_;
+    std::unique_ptr<Server> server_;
+    QString address_;
+    std::vector<std::string> unexpected;
+};
+
+TEST_F(SubscriptionPasswordTest, AskedOnceAndKeptInTheKeyringOnly)
+{
+    openWindow();
+    EXPECT_EQ(play([&] { window->subscriptionActions().subscribeTo(address_); },
+                   {password(QStringLiteral("ann"), QStringLiteral("pw 1")), importPreview}),
+              2u);
+    ASSERT_EQ(window->calendarState().Subscriptions.size(), 1U);
+    EXPECT_EQ(window->calendarState().Subscriptions.front().name, "ACME");
+    EXPECT_EQ(KeptCredentials(address_), (Credentials{QStringLiteral("ann"), QStringLiteral("pw 1")}));
+    EXPECT_FALSE(fileText().contains(QStringLiteral("pw 1")));
+
+    // A window started later takes the password from the keyring, unasked.
+    window.reset();
+    openWindow();
+    EXPECT_EQ(play([&] { window->subscriptionActions().refreshAll(); }, {}), 0u);
+    EXPECT_EQ(window->subscriptionActions().problem(address_.toStdString()), QString());
+}
+
+TEST_F(SubscriptionPasswordTest, RefusedPasswordIsNotKeptAndAskedAgainOnlyOnRefresh)
+{
+    openWindow();
+    const auto refused = [&] {
+        const QString problem = window->subscriptionActions().problem(address_.toStdString());
+        return problem.contains(QStringLiteral("user name and password"));
+    };
+    // Subscribed with the right password given in the address, which the
+    // settings file does not keep; the keyring then loses it.
+    const QString withPassword = QString(address_).replace(QStringLiteral("http://"), QStringLiteral("http://ann:pw%201@"));
+    EXPECT_EQ(play([&] { window->subscriptionActions().subscribeTo(withPassword); }, {importPreview}), 1u);
+    ASSERT_EQ(window->calendarState().Subscriptions.size(), 1U);
+    EXPECT_EQ(window->calendarState().Subscriptions.front().address, address_.toStdString());
+    EXPECT_FALSE(fileText().contains(QStringLiteral("pw")));
+    EXPECT_EQ(KeptCredentials(address_), (Credentials{QStringLiteral("ann"), QStringLiteral("pw 1")}));
+    ForgetCredentials(address_);
+
+    // A new start: asked once (a second box would be unexpected), a wrong
+    // password is refused and not kept...
+    window.reset();
+    openWindow();
+    EXPECT_EQ(play([&] { window->subscriptionActions().refreshAll(); },
+                   {password(QStringLiteral("ann"), QStringLiteral("wrong"))}),
+              1u);
+    EXPECT_TRUE(refused());
+    EXPECT_EQ(KeptCredentials(address_), std::nullopt);
+    // ...and Refresh asks again.
+    EXPECT_EQ(play([&] { window->subscriptionActions().refreshAll(); },
+                   {password(QStringLiteral("ann"), QStringLiteral("pw 1"))}),
+              1u);
+    EXPECT_FALSE(refused());
+    EXPECT_EQ(KeptCredentials(address_), (Credentials{QStringLiteral("ann"), QStringLiteral("pw 1")}));
 }
 
 } // namespace

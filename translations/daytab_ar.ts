@@ -488,6 +488,31 @@
         <translation>أُزيل الاشتراك في %1.</translation>
     </message>
     <message>
+        <source>warning: there is no keyring to keep the password in: it is asked for again at each fetch.</source>
+        <translation>تحذير: لا توجد حلقة مفاتيح لحفظ كلمة المرور؛ ستُطلب مرة أخرى عند كل جلب.</translation>
+    </message>
+    <message>
+        <source>Give the command on a terminal to type them; the password is then kept in the desktop&apos;s keyring, never in the settings file.</source>
+        <translation>نفّذ الأمر في طرفية لكتابتهما؛ تُحفظ كلمة المرور حينها في حلقة مفاتيح سطح المكتب، ولا تُكتب أبدًا في ملف الإعدادات.</translation>
+    </message>
+    <message>
+        <source>The calendar at %1 asks for a user name and password.</source>
+        <translation>يطلب التقويم الموجود في %1 اسم مستخدم وكلمة مرور.</translation>
+    </message>
+    <message>
+        <source>User name: </source>
+        <extracomment>Asked on the terminal; the user name offered is in brackets, taken by pressing Enter.</extracomment>
+        <translation>اسم المستخدم: </translation>
+    </message>
+    <message>
+        <source>User name [%1]: </source>
+        <translation>اسم المستخدم [%1]: </translation>
+    </message>
+    <message>
+        <source>Password: </source>
+        <translation>كلمة المرور: </translation>
+    </message>
+    <message>
         <source>warning: public holidays of %1 are known for %2–%3 only; days outside those years are counted without them.</source>
         <extracomment>%1 a region&apos;s code, %2–%3 the years of its data.</extracomment>
         <translation>تحذير: العطلات الرسمية لـ %1 معروفة للفترة %2–%3 فقط؛ تُحسب الأيام خارج تلك السنوات من دونها.</translation>
@@ -1889,6 +1914,10 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>تم الاشتراك في %1: %Ln يوم.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>There is no keyring to keep the calendar&apos;s password in: it is asked for again when the program starts next.</source>
+        <translation>لا توجد حلقة مفاتيح لحفظ كلمة مرور التقويم: ستُطلب مرة أخرى عند تشغيل البرنامج في المرة القادمة.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::SubscriptionFetch</name>
@@ -1945,6 +1974,25 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>The server answered %1 instead of sending the calendar.</source>
         <translation>أجاب الخادم بـ %1 بدلًا من إرسال التقويم.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionPasswordDialog</name>
+    <message>
+        <source>Calendar Password</source>
+        <translation>كلمة مرور التقويم</translation>
+    </message>
+    <message>
+        <source>The server of the calendar %1 asks for a user name and password. The password is kept in the desktop&apos;s keyring, never in the settings file.</source>
+        <translation>يطلب خادم التقويم %1 اسم مستخدم وكلمة مرور. تُحفظ كلمة المرور في حلقة مفاتيح سطح المكتب، ولا تُكتب أبدًا في ملف الإعدادات.</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>اسم الم&amp;ستخدم:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;كلمة المرور:</translation>
     </message>
 </context>
 <context>

@@ -484,6 +484,31 @@
         <translation>Das Abonnement von %1 wurde entfernt.</translation>
     </message>
     <message>
+        <source>warning: there is no keyring to keep the password in: it is asked for again at each fetch.</source>
+        <translation>Warnung: Es gibt keinen Schlüsselbund, der das Passwort aufbewahrt; es wird bei jedem Abruf erneut erfragt.</translation>
+    </message>
+    <message>
+        <source>Give the command on a terminal to type them; the password is then kept in the desktop&apos;s keyring, never in the settings file.</source>
+        <translation>Geben Sie den Befehl in einem Terminal ein, um sie einzutippen; das Passwort wird dann im Schlüsselbund der Arbeitsumgebung aufbewahrt, nie in der Einstellungsdatei.</translation>
+    </message>
+    <message>
+        <source>The calendar at %1 asks for a user name and password.</source>
+        <translation>Der Kalender unter %1 verlangt einen Benutzernamen und ein Passwort.</translation>
+    </message>
+    <message>
+        <source>User name: </source>
+        <extracomment>Asked on the terminal; the user name offered is in brackets, taken by pressing Enter.</extracomment>
+        <translation>Benutzername: </translation>
+    </message>
+    <message>
+        <source>User name [%1]: </source>
+        <translation>Benutzername [%1]: </translation>
+    </message>
+    <message>
+        <source>Password: </source>
+        <translation>Passwort: </translation>
+    </message>
+    <message>
         <source>warning: public holidays of %1 are known for %2–%3 only; days outside those years are counted without them.</source>
         <extracomment>%1 a region&apos;s code, %2–%3 the years of its data.</extracomment>
         <translation>Warnung: Gesetzliche Feiertage von %1 sind nur für %2–%3 bekannt; Tage außerhalb dieser Jahre werden ohne sie gezählt.</translation>
@@ -1829,6 +1854,10 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>%1 abonniert: %Ln Tage.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>There is no keyring to keep the calendar&apos;s password in: it is asked for again when the program starts next.</source>
+        <translation>Es gibt keinen Schlüsselbund, der das Passwort des Kalenders aufbewahrt: Es wird beim nächsten Programmstart erneut erfragt.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::SubscriptionFetch</name>
@@ -1877,6 +1906,25 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>The server answered %1 instead of sending the calendar.</source>
         <translation>Der Server antwortete mit %1, statt den Kalender zu senden.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionPasswordDialog</name>
+    <message>
+        <source>Calendar Password</source>
+        <translation>Kalenderpasswort</translation>
+    </message>
+    <message>
+        <source>The server of the calendar %1 asks for a user name and password. The password is kept in the desktop&apos;s keyring, never in the settings file.</source>
+        <translation>Der Server des Kalenders %1 verlangt einen Benutzernamen und ein Passwort. Das Passwort wird im Schlüsselbund der Arbeitsumgebung aufbewahrt, nie in der Einstellungsdatei.</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>&amp;Benutzername:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Passwort:</translation>
     </message>
 </context>
 <context>

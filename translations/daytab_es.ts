@@ -484,6 +484,31 @@
         <translation>Se quitó la suscripción a %1.</translation>
     </message>
     <message>
+        <source>warning: there is no keyring to keep the password in: it is asked for again at each fetch.</source>
+        <translation>aviso: no hay ningún llavero donde guardar la contraseña; se volverá a pedir en cada descarga.</translation>
+    </message>
+    <message>
+        <source>Give the command on a terminal to type them; the password is then kept in the desktop&apos;s keyring, never in the settings file.</source>
+        <translation>Ejecute la orden en un terminal para escribirlos; la contraseña se guarda entonces en el llavero del escritorio, nunca en el archivo de configuración.</translation>
+    </message>
+    <message>
+        <source>The calendar at %1 asks for a user name and password.</source>
+        <translation>El calendario de %1 pide un nombre de usuario y una contraseña.</translation>
+    </message>
+    <message>
+        <source>User name: </source>
+        <extracomment>Asked on the terminal; the user name offered is in brackets, taken by pressing Enter.</extracomment>
+        <translation>Nombre de usuario: </translation>
+    </message>
+    <message>
+        <source>User name [%1]: </source>
+        <translation>Nombre de usuario [%1]: </translation>
+    </message>
+    <message>
+        <source>Password: </source>
+        <translation>Contraseña: </translation>
+    </message>
+    <message>
         <source>warning: public holidays of %1 are known for %2–%3 only; days outside those years are counted without them.</source>
         <extracomment>%1 a region&apos;s code, %2–%3 the years of its data.</extracomment>
         <translation>aviso: los festivos oficiales de %1 solo se conocen para %2–%3; los días fuera de esos años se cuentan sin ellos.</translation>
@@ -1829,6 +1854,10 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>Suscrito a %1: %Ln días.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>There is no keyring to keep the calendar&apos;s password in: it is asked for again when the program starts next.</source>
+        <translation>No hay ningún llavero donde guardar la contraseña del calendario: se volverá a pedir la próxima vez que se inicie el programa.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::SubscriptionFetch</name>
@@ -1877,6 +1906,25 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>The server answered %1 instead of sending the calendar.</source>
         <translation>El servidor respondió %1 en lugar de enviar el calendario.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionPasswordDialog</name>
+    <message>
+        <source>Calendar Password</source>
+        <translation>Contraseña del calendario</translation>
+    </message>
+    <message>
+        <source>The server of the calendar %1 asks for a user name and password. The password is kept in the desktop&apos;s keyring, never in the settings file.</source>
+        <translation>El servidor del calendario %1 pide un nombre de usuario y una contraseña. La contraseña se guarda en el llavero del escritorio, nunca en el archivo de configuración.</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>Nombre de &amp;usuario:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Contraseña:</translation>
     </message>
 </context>
 <context>

@@ -484,6 +484,31 @@
         <translation>L’abonnement à %1 a été supprimé.</translation>
     </message>
     <message>
+        <source>warning: there is no keyring to keep the password in: it is asked for again at each fetch.</source>
+        <translation>avertissement&#xa0;: aucun trousseau ne peut conserver le mot de passe&#xa0;; il sera redemandé à chaque récupération.</translation>
+    </message>
+    <message>
+        <source>Give the command on a terminal to type them; the password is then kept in the desktop&apos;s keyring, never in the settings file.</source>
+        <translation>Lancez la commande dans un terminal pour les saisir&#xa0;; le mot de passe est alors conservé dans le trousseau du bureau, jamais dans le fichier de paramètres.</translation>
+    </message>
+    <message>
+        <source>The calendar at %1 asks for a user name and password.</source>
+        <translation>Le calendrier à l’adresse %1 demande un nom d’utilisateur et un mot de passe.</translation>
+    </message>
+    <message>
+        <source>User name: </source>
+        <extracomment>Asked on the terminal; the user name offered is in brackets, taken by pressing Enter.</extracomment>
+        <translation>Nom d’utilisateur&#xa0;: </translation>
+    </message>
+    <message>
+        <source>User name [%1]: </source>
+        <translation>Nom d’utilisateur [%1]&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Password: </source>
+        <translation>Mot de passe&#xa0;: </translation>
+    </message>
+    <message>
         <source>warning: public holidays of %1 are known for %2–%3 only; days outside those years are counted without them.</source>
         <extracomment>%1 a region&apos;s code, %2–%3 the years of its data.</extracomment>
         <translation>avertissement&#xa0;: les jours fériés de %1 ne sont connus que pour %2–%3&#xa0;; les jours hors de ces années sont comptés sans eux.</translation>
@@ -1829,6 +1854,10 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>Abonné à %1&#xa0;: %Ln jours.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>There is no keyring to keep the calendar&apos;s password in: it is asked for again when the program starts next.</source>
+        <translation>Aucun trousseau ne peut conserver le mot de passe du calendrier&#xa0;: il sera redemandé au prochain démarrage du programme.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::SubscriptionFetch</name>
@@ -1877,6 +1906,25 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>The server answered %1 instead of sending the calendar.</source>
         <translation>Le serveur a répondu %1 au lieu d’envoyer le calendrier.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionPasswordDialog</name>
+    <message>
+        <source>Calendar Password</source>
+        <translation>Mot de passe du calendrier</translation>
+    </message>
+    <message>
+        <source>The server of the calendar %1 asks for a user name and password. The password is kept in the desktop&apos;s keyring, never in the settings file.</source>
+        <translation>Le serveur du calendrier %1 demande un nom d’utilisateur et un mot de passe. Le mot de passe est conservé dans le trousseau du bureau, jamais dans le fichier de paramètres.</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>Nom d’&amp;utilisateur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>Mot de &amp;passe&#xa0;:</translation>
     </message>
 </context>
 <context>

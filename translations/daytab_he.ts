@@ -484,6 +484,31 @@
         <translation>המינוי ל־%1 הוסר.</translation>
     </message>
     <message>
+        <source>warning: there is no keyring to keep the password in: it is asked for again at each fetch.</source>
+        <translation>אזהרה: אין מחזיק מפתחות לשמירת הסיסמה; היא תתבקש שוב בכל הורדה.</translation>
+    </message>
+    <message>
+        <source>Give the command on a terminal to type them; the password is then kept in the desktop&apos;s keyring, never in the settings file.</source>
+        <translation>יש להריץ את הפקודה במסוף כדי להקליד אותם; הסיסמה תישמר אז במחזיק המפתחות של שולחן העבודה, ולעולם לא בקובץ ההגדרות.</translation>
+    </message>
+    <message>
+        <source>The calendar at %1 asks for a user name and password.</source>
+        <translation>לוח השנה בכתובת %1 מבקש שם משתמש וסיסמה.</translation>
+    </message>
+    <message>
+        <source>User name: </source>
+        <extracomment>Asked on the terminal; the user name offered is in brackets, taken by pressing Enter.</extracomment>
+        <translation>שם משתמש: </translation>
+    </message>
+    <message>
+        <source>User name [%1]: </source>
+        <translation>שם משתמש [%1]: </translation>
+    </message>
+    <message>
+        <source>Password: </source>
+        <translation>סיסמה: </translation>
+    </message>
+    <message>
         <source>warning: public holidays of %1 are known for %2–%3 only; days outside those years are counted without them.</source>
         <extracomment>%1 a region&apos;s code, %2–%3 the years of its data.</extracomment>
         <translation>אזהרה: החגים הרשמיים של %1 ידועים לשנים %2–%3 בלבד; ימים מחוץ לשנים אלה נספרים בלעדיהם.</translation>
@@ -1829,6 +1854,10 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>נרשמת ל־%1: %Ln ימים.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>There is no keyring to keep the calendar&apos;s password in: it is asked for again when the program starts next.</source>
+        <translation>אין מחזיק מפתחות לשמירת הסיסמה של לוח השנה: היא תתבקש שוב בהפעלה הבאה של התוכנית.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::SubscriptionFetch</name>
@@ -1877,6 +1906,25 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>The server answered %1 instead of sending the calendar.</source>
         <translation>השרת ענה %1 במקום לשלוח את לוח השנה.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionPasswordDialog</name>
+    <message>
+        <source>Calendar Password</source>
+        <translation>סיסמת לוח השנה</translation>
+    </message>
+    <message>
+        <source>The server of the calendar %1 asks for a user name and password. The password is kept in the desktop&apos;s keyring, never in the settings file.</source>
+        <translation>השרת של לוח השנה %1 מבקש שם משתמש וסיסמה. הסיסמה נשמרת במחזיק המפתחות של שולחן העבודה, ולעולם לא בקובץ ההגדרות.</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>&amp;שם משתמש:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;סיסמה:</translation>
     </message>
 </context>
 <context>

@@ -484,6 +484,31 @@
         <translation>L’abbonamento a %1 è stato rimosso.</translation>
     </message>
     <message>
+        <source>warning: there is no keyring to keep the password in: it is asked for again at each fetch.</source>
+        <translation>avviso: non c&apos;è un portachiavi in cui conservare la password; verrà richiesta a ogni scaricamento.</translation>
+    </message>
+    <message>
+        <source>Give the command on a terminal to type them; the password is then kept in the desktop&apos;s keyring, never in the settings file.</source>
+        <translation>Eseguire il comando in un terminale per digitarli; la password viene poi conservata nel portachiavi del desktop, mai nel file delle impostazioni.</translation>
+    </message>
+    <message>
+        <source>The calendar at %1 asks for a user name and password.</source>
+        <translation>Il calendario all&apos;indirizzo %1 richiede un nome utente e una password.</translation>
+    </message>
+    <message>
+        <source>User name: </source>
+        <extracomment>Asked on the terminal; the user name offered is in brackets, taken by pressing Enter.</extracomment>
+        <translation>Nome utente: </translation>
+    </message>
+    <message>
+        <source>User name [%1]: </source>
+        <translation>Nome utente [%1]: </translation>
+    </message>
+    <message>
+        <source>Password: </source>
+        <translation>Password: </translation>
+    </message>
+    <message>
         <source>warning: public holidays of %1 are known for %2–%3 only; days outside those years are counted without them.</source>
         <extracomment>%1 a region&apos;s code, %2–%3 the years of its data.</extracomment>
         <translation>avviso: i giorni festivi di %1 sono noti solo per il periodo %2–%3; i giorni fuori da quegli anni sono contati senza di essi.</translation>
@@ -1829,6 +1854,10 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>Abbonamento a %1: %Ln giorni.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>There is no keyring to keep the calendar&apos;s password in: it is asked for again when the program starts next.</source>
+        <translation>Non c&apos;è un portachiavi in cui conservare la password del calendario: verrà richiesta al prossimo avvio del programma.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::SubscriptionFetch</name>
@@ -1877,6 +1906,25 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>The server answered %1 instead of sending the calendar.</source>
         <translation>Il server ha risposto %1 invece di inviare il calendario.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionPasswordDialog</name>
+    <message>
+        <source>Calendar Password</source>
+        <translation>Password del calendario</translation>
+    </message>
+    <message>
+        <source>The server of the calendar %1 asks for a user name and password. The password is kept in the desktop&apos;s keyring, never in the settings file.</source>
+        <translation>Il server del calendario %1 richiede un nome utente e una password. La password viene conservata nel portachiavi del desktop, mai nel file delle impostazioni.</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>&amp;Nome utente:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Password:</translation>
     </message>
 </context>
 <context>

@@ -483,6 +483,31 @@
         <translation>%1 の購読を削除しました。</translation>
     </message>
     <message>
+        <source>warning: there is no keyring to keep the password in: it is asked for again at each fetch.</source>
+        <translation>警告：パスワードを保管するキーリングがありません。取得のたびに入力を求めます。</translation>
+    </message>
+    <message>
+        <source>Give the command on a terminal to type them; the password is then kept in the desktop&apos;s keyring, never in the settings file.</source>
+        <translation>入力するには端末でコマンドを実行してください。パスワードはデスクトップのキーリングに保管され、設定ファイルには書かれません。</translation>
+    </message>
+    <message>
+        <source>The calendar at %1 asks for a user name and password.</source>
+        <translation>%1 のカレンダーはユーザー名とパスワードを求めています。</translation>
+    </message>
+    <message>
+        <source>User name: </source>
+        <extracomment>Asked on the terminal; the user name offered is in brackets, taken by pressing Enter.</extracomment>
+        <translation>ユーザー名：</translation>
+    </message>
+    <message>
+        <source>User name [%1]: </source>
+        <translation>ユーザー名［%1］：</translation>
+    </message>
+    <message>
+        <source>Password: </source>
+        <translation>パスワード：</translation>
+    </message>
+    <message>
         <source>warning: public holidays of %1 are known for %2–%3 only; days outside those years are counted without them.</source>
         <extracomment>%1 a region&apos;s code, %2–%3 the years of its data.</extracomment>
         <translation>警告：%1の祝日は%2～%3年の分しかわかりません。その範囲外の年の日は祝日なしで数えます。</translation>
@@ -1814,6 +1839,10 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>%1 を購読しました：%Ln 日。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>There is no keyring to keep the calendar&apos;s password in: it is asked for again when the program starts next.</source>
+        <translation>カレンダーのパスワードを保管するキーリングがありません。次にプログラムを起動したときに再び入力を求めます。</translation>
+    </message>
 </context>
 <context>
     <name>daytab::SubscriptionFetch</name>
@@ -1860,6 +1889,25 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>The server answered %1 instead of sending the calendar.</source>
         <translation>サーバーはカレンダーを送らずに %1 と応答しました。</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionPasswordDialog</name>
+    <message>
+        <source>Calendar Password</source>
+        <translation>カレンダーのパスワード</translation>
+    </message>
+    <message>
+        <source>The server of the calendar %1 asks for a user name and password. The password is kept in the desktop&apos;s keyring, never in the settings file.</source>
+        <translation>カレンダー %1 のサーバーはユーザー名とパスワードを求めています。パスワードはデスクトップのキーリングに保管され、設定ファイルには書かれません。</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>ユーザー名(&amp;U)：</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>パスワード(&amp;P)：</translation>
     </message>
 </context>
 <context>

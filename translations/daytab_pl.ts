@@ -485,6 +485,31 @@
         <translation>Subskrypcja %1 została usunięta.</translation>
     </message>
     <message>
+        <source>warning: there is no keyring to keep the password in: it is asked for again at each fetch.</source>
+        <translation>ostrzeżenie: brak pęku kluczy, w którym można zachować hasło; będzie ono pytane przy każdym pobraniu.</translation>
+    </message>
+    <message>
+        <source>Give the command on a terminal to type them; the password is then kept in the desktop&apos;s keyring, never in the settings file.</source>
+        <translation>Wydaj polecenie w terminalu, aby je wpisać; hasło zostanie wtedy zachowane w pęku kluczy środowiska, nigdy w pliku ustawień.</translation>
+    </message>
+    <message>
+        <source>The calendar at %1 asks for a user name and password.</source>
+        <translation>Kalendarz pod adresem %1 wymaga nazwy użytkownika i hasła.</translation>
+    </message>
+    <message>
+        <source>User name: </source>
+        <extracomment>Asked on the terminal; the user name offered is in brackets, taken by pressing Enter.</extracomment>
+        <translation>Nazwa użytkownika: </translation>
+    </message>
+    <message>
+        <source>User name [%1]: </source>
+        <translation>Nazwa użytkownika [%1]: </translation>
+    </message>
+    <message>
+        <source>Password: </source>
+        <translation>Hasło: </translation>
+    </message>
+    <message>
         <source>warning: public holidays of %1 are known for %2–%3 only; days outside those years are counted without them.</source>
         <extracomment>%1 a region&apos;s code, %2–%3 the years of its data.</extracomment>
         <translation>ostrzeżenie: dni ustawowo wolne dla %1 są znane tylko w latach %2–%3; dni spoza tych lat są liczone bez nich.</translation>
@@ -1844,6 +1869,10 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>Zasubskrybowano %1: %Ln dni.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>There is no keyring to keep the calendar&apos;s password in: it is asked for again when the program starts next.</source>
+        <translation>Brak pęku kluczy, w którym można zachować hasło kalendarza: zostanie ono pytane ponownie przy następnym uruchomieniu programu.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::SubscriptionFetch</name>
@@ -1894,6 +1923,25 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>The server answered %1 instead of sending the calendar.</source>
         <translation>Serwer odpowiedział %1 zamiast wysłać kalendarz.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionPasswordDialog</name>
+    <message>
+        <source>Calendar Password</source>
+        <translation>Hasło kalendarza</translation>
+    </message>
+    <message>
+        <source>The server of the calendar %1 asks for a user name and password. The password is kept in the desktop&apos;s keyring, never in the settings file.</source>
+        <translation>Serwer kalendarza %1 wymaga nazwy użytkownika i hasła. Hasło jest zachowywane w pęku kluczy środowiska, nigdy w pliku ustawień.</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>&amp;Nazwa użytkownika:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Hasło:</translation>
     </message>
 </context>
 <context>

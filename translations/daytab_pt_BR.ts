@@ -484,6 +484,31 @@
         <translation>A assinatura de %1 foi removida.</translation>
     </message>
     <message>
+        <source>warning: there is no keyring to keep the password in: it is asked for again at each fetch.</source>
+        <translation>aviso: não há chaveiro para guardar a senha; ela será pedida de novo a cada busca.</translation>
+    </message>
+    <message>
+        <source>Give the command on a terminal to type them; the password is then kept in the desktop&apos;s keyring, never in the settings file.</source>
+        <translation>Execute o comando em um terminal para digitá-los; a senha fica então guardada no chaveiro da área de trabalho, nunca no arquivo de configurações.</translation>
+    </message>
+    <message>
+        <source>The calendar at %1 asks for a user name and password.</source>
+        <translation>O calendário em %1 pede um nome de usuário e uma senha.</translation>
+    </message>
+    <message>
+        <source>User name: </source>
+        <extracomment>Asked on the terminal; the user name offered is in brackets, taken by pressing Enter.</extracomment>
+        <translation>Nome de usuário: </translation>
+    </message>
+    <message>
+        <source>User name [%1]: </source>
+        <translation>Nome de usuário [%1]: </translation>
+    </message>
+    <message>
+        <source>Password: </source>
+        <translation>Senha: </translation>
+    </message>
+    <message>
         <source>warning: public holidays of %1 are known for %2–%3 only; days outside those years are counted without them.</source>
         <extracomment>%1 a region&apos;s code, %2–%3 the years of its data.</extracomment>
         <translation>aviso: os feriados de %1 só são conhecidos para %2–%3; os dias fora desses anos são contados sem eles.</translation>
@@ -1829,6 +1854,10 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>%1 assinado: %Ln dias.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>There is no keyring to keep the calendar&apos;s password in: it is asked for again when the program starts next.</source>
+        <translation>Não há chaveiro para guardar a senha do calendário: ela será pedida de novo na próxima vez que o programa for iniciado.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::SubscriptionFetch</name>
@@ -1877,6 +1906,25 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>The server answered %1 instead of sending the calendar.</source>
         <translation>O servidor respondeu %1 em vez de enviar o calendário.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionPasswordDialog</name>
+    <message>
+        <source>Calendar Password</source>
+        <translation>Senha do calendário</translation>
+    </message>
+    <message>
+        <source>The server of the calendar %1 asks for a user name and password. The password is kept in the desktop&apos;s keyring, never in the settings file.</source>
+        <translation>O servidor do calendário %1 pede um nome de usuário e uma senha. A senha fica guardada no chaveiro da área de trabalho, nunca no arquivo de configurações.</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>Nome de &amp;usuário:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Senha:</translation>
     </message>
 </context>
 <context>

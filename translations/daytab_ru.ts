@@ -485,6 +485,31 @@
         <translation>Подписка на %1 отменена.</translation>
     </message>
     <message>
+        <source>warning: there is no keyring to keep the password in: it is asked for again at each fetch.</source>
+        <translation>предупреждение: нет связки ключей, где можно хранить пароль; он будет запрашиваться при каждой загрузке.</translation>
+    </message>
+    <message>
+        <source>Give the command on a terminal to type them; the password is then kept in the desktop&apos;s keyring, never in the settings file.</source>
+        <translation>Выполните команду в терминале, чтобы ввести их; тогда пароль будет храниться в связке ключей рабочего стола, а не в файле настроек.</translation>
+    </message>
+    <message>
+        <source>The calendar at %1 asks for a user name and password.</source>
+        <translation>Календарь по адресу %1 требует имя пользователя и пароль.</translation>
+    </message>
+    <message>
+        <source>User name: </source>
+        <extracomment>Asked on the terminal; the user name offered is in brackets, taken by pressing Enter.</extracomment>
+        <translation>Имя пользователя: </translation>
+    </message>
+    <message>
+        <source>User name [%1]: </source>
+        <translation>Имя пользователя [%1]: </translation>
+    </message>
+    <message>
+        <source>Password: </source>
+        <translation>Пароль: </translation>
+    </message>
+    <message>
         <source>warning: public holidays of %1 are known for %2–%3 only; days outside those years are counted without them.</source>
         <extracomment>%1 a region&apos;s code, %2–%3 the years of its data.</extracomment>
         <translation>предупреждение: государственные праздники %1 известны только за %2–%3 гг.; дни за пределами этих лет считаются без них.</translation>
@@ -1844,6 +1869,10 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>Подписка на %1: %Ln дней.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>There is no keyring to keep the calendar&apos;s password in: it is asked for again when the program starts next.</source>
+        <translation>Нет связки ключей, где можно хранить пароль календаря: он будет запрошен снова при следующем запуске программы.</translation>
+    </message>
 </context>
 <context>
     <name>daytab::SubscriptionFetch</name>
@@ -1894,6 +1923,25 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>The server answered %1 instead of sending the calendar.</source>
         <translation>Сервер ответил %1 вместо того, чтобы отправить календарь.</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionPasswordDialog</name>
+    <message>
+        <source>Calendar Password</source>
+        <translation>Пароль календаря</translation>
+    </message>
+    <message>
+        <source>The server of the calendar %1 asks for a user name and password. The password is kept in the desktop&apos;s keyring, never in the settings file.</source>
+        <translation>Сервер календаря %1 требует имя пользователя и пароль. Пароль хранится в связке ключей рабочего стола, а не в файле настроек.</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>&amp;Имя пользователя:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Пароль:</translation>
     </message>
 </context>
 <context>

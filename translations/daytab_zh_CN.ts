@@ -483,6 +483,31 @@
         <translation>已删除对 %1 的订阅。</translation>
     </message>
     <message>
+        <source>warning: there is no keyring to keep the password in: it is asked for again at each fetch.</source>
+        <translation>警告：没有可保存密码的密钥环；每次获取时都会再次询问密码。</translation>
+    </message>
+    <message>
+        <source>Give the command on a terminal to type them; the password is then kept in the desktop&apos;s keyring, never in the settings file.</source>
+        <translation>请在终端中执行该命令以输入它们；密码随后保存在桌面的密钥环中，绝不写入设置文件。</translation>
+    </message>
+    <message>
+        <source>The calendar at %1 asks for a user name and password.</source>
+        <translation>位于 %1 的日历要求提供用户名和密码。</translation>
+    </message>
+    <message>
+        <source>User name: </source>
+        <extracomment>Asked on the terminal; the user name offered is in brackets, taken by pressing Enter.</extracomment>
+        <translation>用户名：</translation>
+    </message>
+    <message>
+        <source>User name [%1]: </source>
+        <translation>用户名［%1］：</translation>
+    </message>
+    <message>
+        <source>Password: </source>
+        <translation>密码：</translation>
+    </message>
+    <message>
         <source>warning: public holidays of %1 are known for %2–%3 only; days outside those years are counted without them.</source>
         <extracomment>%1 a region&apos;s code, %2–%3 the years of its data.</extracomment>
         <translation>警告：%1 的公共假日仅有 %2–%3 年的数据；这些年份之外的日期按没有公共假日计算。</translation>
@@ -1814,6 +1839,10 @@ Title of the box that says the holiday list is full.</extracomment>
             <numerusform>已订阅 %1：%Ln 天。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>There is no keyring to keep the calendar&apos;s password in: it is asked for again when the program starts next.</source>
+        <translation>没有可保存日历密码的密钥环：下次启动程序时会再次询问。</translation>
+    </message>
 </context>
 <context>
     <name>daytab::SubscriptionFetch</name>
@@ -1860,6 +1889,25 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>The server answered %1 instead of sending the calendar.</source>
         <translation>服务器响应了 %1，而没有发送日历。</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SubscriptionPasswordDialog</name>
+    <message>
+        <source>Calendar Password</source>
+        <translation>日历密码</translation>
+    </message>
+    <message>
+        <source>The server of the calendar %1 asks for a user name and password. The password is kept in the desktop&apos;s keyring, never in the settings file.</source>
+        <translation>日历 %1 的服务器要求提供用户名和密码。密码保存在桌面的密钥环中，绝不写入设置文件。</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>用户名(&amp;U)：</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>密码(&amp;P)：</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "ical/subscription_copy.h"
 #include "model/subscription.h"
 #include "net/subscription_fetch.h"
+#include "net/subscription_keyring.h"
 #include "net/subscription_refresh.h"
 #include "net/subscription_store.h"
 #include "storage/settings_file.h"
@@ -11,6 +12,7 @@
 #include "ui/message_box.h"
 #include "ui/settings_file_actions.h"
 #include "ui/settings_owner.h"
+#include "ui/subscription_password_dialog.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -111,24 +113,90 @@ void SubscriptionActions::subscribe()
 
 void SubscriptionActions::subscribeTo(const QString& address)
 {
-    const std::optional<QUrl> url = SubscriptionUrl(address);
+    std::optional<QUrl> url = SubscriptionUrl(address);
     if (!url) {
         ShowProblem(window_, tr("%1 is no calendar address: give one that starts with https://, http:// or "
                                  "webcal://.")
                                   .arg(u'"' + Isolated(address.trimmed()) + u'"'));
         return;
     }
+    const std::optional<Credentials> given = TakeCredentials(*url);
+    const QString stored = url->toString(QUrl::FullyEncoded);
+    if (given) {
+        credentials_[stored.toStdString()] = *given;
+        unkept_.insert(stored.toStdString());
+    }
+    asked_.erase(stored.toStdString());
     FetchRequest request;
     request.url = *url;
     ++running_;
-    auto* fetch = new SubscriptionFetch(manager(), request, this);
-    const QString stored = url->toString(QUrl::FullyEncoded);
-    connect(fetch, &SubscriptionFetch::finished, this, [this, fetch, stored](const FetchResult& result) {
-        fetch->deleteLater();
+    fetch(request, stored, [this, stored](const FetchResult& result) {
         showFirstFetch(stored, result);
         done();
     });
+}
+
+void SubscriptionActions::fetch(FetchRequest request, const QString& name, FetchDone then)
+{
+    const std::string address = request.url.toString(QUrl::FullyEncoded).toStdString();
+    if (const auto given = credentials_.find(address); given != credentials_.end()) {
+        request.credentials = given->second;
+        send(std::move(request), name, std::move(then));
+        return;
+    }
+    // The keyring is asked on a worker thread: it may be slow to answer.
+    auto* watcher = new QFutureWatcher<std::optional<Credentials>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, request, name, then, address]() mutable {
+        if (const std::optional<Credentials> kept = watcher->result()) {
+            credentials_[address] = *kept;
+            request.credentials = *kept;
+        }
+        watcher->deleteLater();
+        send(std::move(request), name, std::move(then));
+    });
+    watcher->setFuture(QtConcurrent::run(KeptCredentials, QString::fromStdString(address)));
+}
+
+void SubscriptionActions::send(FetchRequest request, const QString& name, FetchDone then)
+{
+    auto* fetch = new SubscriptionFetch(manager(), request, this);
+    connect(fetch, &SubscriptionFetch::finished, this, [this, fetch, request, name, then](const FetchResult& result) {
+        fetch->deleteLater();
+        const std::string address = request.url.toString(QUrl::FullyEncoded).toStdString();
+        if (result.outcome == FetchResult::Outcome::NeedsPassword) {
+            credentials_.erase(address);
+            unkept_.erase(address);
+            if (asked_.insert(address).second) {
+                if (const std::optional<Credentials> given =
+                        AskSubscriptionPassword(window_, name, request.credentials.user)) {
+                    credentials_[address] = *given;
+                    unkept_.insert(address);
+                    FetchRequest again = request;
+                    again.credentials = *given;
+                    send(std::move(again), name, then);
+                    return;
+                }
+            }
+        } else if (unkept_.erase(address) > 0) {
+            keepCredentials(address);
+        }
+        then(result);
+    });
     fetch->start();
+}
+
+void SubscriptionActions::keepCredentials(const std::string& address)
+{
+    ++running_;
+    auto* watcher = new QFutureWatcher<bool>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        if (!watcher->result())
+            Announcer::Announce(window_, tr("There is no keyring to keep the calendar's password in: it is asked "
+                                            "for again when the program starts next."));
+        watcher->deleteLater();
+        done();
+    });
+    watcher->setFuture(QtConcurrent::run(KeepCredentials, QString::fromStdString(address), credentials_[address]));
 }
 
 void SubscriptionActions::showFirstFetch(const QString& address, const FetchResult& result)
@@ -214,6 +282,7 @@ void SubscriptionActions::storeFirstCopy(Subscription subscription)
 void SubscriptionActions::refreshAll()
 {
     retryAfter_.clear();
+    asked_.clear();
     for (const Subscription& s : settings_.state().Subscriptions)
         refresh(s);
 }
@@ -233,9 +302,7 @@ void SubscriptionActions::refreshDue()
 void SubscriptionActions::refresh(const Subscription& subscription)
 {
     ++running_;
-    auto* fetch = new SubscriptionFetch(manager(), RefreshRequest(subscription), this);
-    connect(fetch, &SubscriptionFetch::finished, this, [this, fetch, subscription](const FetchResult& result) {
-        fetch->deleteLater();
+    fetch(RefreshRequest(subscription), QString::fromStdString(subscription.name), [this, subscription](const FetchResult& result) {
         auto* watcher = new QFutureWatcher<RefreshWork>(this);
         connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
             const RefreshWork work = watcher->result();
@@ -277,7 +344,6 @@ void SubscriptionActions::refresh(const Subscription& subscription)
             return work;
         }));
     });
-    fetch->start();
 }
 
 void SubscriptionActions::done()

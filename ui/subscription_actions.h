@@ -1,12 +1,15 @@
 #pragma once
 
+#include "net/subscription_fetch.h"
 #include "ui/import_preview_dialog.h"
 
 #include <QObject>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 class QNetworkAccessManager;
@@ -15,7 +18,6 @@ class QWidget;
 
 namespace daytab {
 
-struct FetchResult;
 struct Subscription;
 
 class SettingsFileActions;
@@ -30,7 +32,10 @@ class SettingsOwner;
 // Each change is written to the settings file at once, under its lock, as
 // the shell's --subscribe and --refresh write it, and the window's settings
 // take it through SettingsFileActions::takeStoredSubscriptions.  Results
-// are announced.
+// are announced.  A server that wants a password gets the one the keyring
+// keeps for it; else the user is asked, once each start (again on Refresh
+// or Subscribe), and a password the server takes is kept in the keyring,
+// never in the settings file.
 class SubscriptionActions : public QObject {
     Q_OBJECT
 
@@ -64,6 +69,10 @@ signals:
 
 private:
     QNetworkAccessManager& manager();
+    using FetchDone = std::function<void(const FetchResult&)>;
+    void fetch(FetchRequest request, const QString& name, FetchDone then);
+    void send(FetchRequest request, const QString& name, FetchDone then);
+    void keepCredentials(const std::string& address);
     void refresh(const Subscription& subscription);
     void showFirstFetch(const QString& address, const FetchResult& result);
     void storeFirstCopy(Subscription subscription);
@@ -79,6 +88,9 @@ private:
     int running_ = 0;
     std::map<std::string, QString> problems_;          // by address
     std::map<std::string, std::int64_t> retryAfter_;   // a failed refresh waits until then
+    std::map<std::string, Credentials> credentials_;   // by address: given or found this start
+    std::set<std::string> unkept_;                     // given, and not yet kept in the keyring
+    std::set<std::string> asked_;                      // the user was asked for the password
     ImportPreviewDialog::Reader reader_ = ReadHolidayCalendarApart;
 };
 
