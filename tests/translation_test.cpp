@@ -122,6 +122,27 @@ protected:
         QTest::simulateEvent(window->windowHandle(), false, key, modifiers, text, false);
     }
 
+    // The buttons of the question that closing the window with a new
+    // holiday asks, sorted; the box is cancelled, so the window stays.
+    QStringList closingQuestionButtons()
+    {
+        pressCell(4, 4);
+        clickChoice(1);
+        const std::vector<SeenBox> asked = DialogsDuring([this] { window->close(); });
+        EXPECT_EQ(asked.size(), 1u);
+        QStringList buttons = asked.empty() ? QStringList() : asked[0].buttonTexts;
+        buttons.sort();
+        return buttons;
+    }
+    static QStringList Sorted(const std::vector<const char*>& texts)
+    {
+        QStringList out;
+        for (const char* text : texts)
+            out.append(QString::fromUtf8(text));
+        out.sort();
+        return out;
+    }
+
     static QString translated(const char* text)
     {
         return QCoreApplication::translate("daytab::F_Calendar", text);
@@ -240,18 +261,8 @@ TEST_F(TranslatedWindowTest, ShowsTheTranslatedCaptions)
             EXPECT_EQ(captionOf(caption.name), QString::fromUtf8(caption.text));
         }
         // Closing with a new holiday asks first, with its buttons in the
-        // language; the box is cancelled, so the window stays.
-        pressCell(4, 4);
-        clickChoice(1);
-        const std::vector<SeenBox> asked = DialogsDuring([this] { window->close(); });
-        ASSERT_EQ(asked.size(), 1u);
-        QStringList expectedButtons;
-        for (const char* button : language.questionButtons)
-            expectedButtons.append(QString::fromUtf8(button));
-        QStringList buttons = asked[0].buttonTexts;
-        buttons.sort();
-        expectedButtons.sort();
-        EXPECT_EQ(buttons, expectedButtons);
+        // language.
+        EXPECT_EQ(closingQuestionButtons(), Sorted(language.questionButtons));
 
         // The warning of a full holiday list, with Qt's button in the language.
         state().HolidayCount = state().HolidayCapacity;
@@ -681,17 +692,8 @@ TEST_F(TranslatedWindowTest, ClosingQuestionCarriesTheProgramsOwnButtonTexts)
         useLocale(language.locale);
         ASSERT_TRUE(translations->hasQtTranslation());
         open(kDecember2026);
-        pressCell(4, 4);
-        clickChoice(1);
-        const std::vector<SeenBox> asked = DialogsDuring([this] { window->close(); });
-        ASSERT_EQ(asked.size(), 1u);
-        QStringList expected;
-        for (const char* button : language.buttons)
-            expected.append(QString::fromUtf8(button));
-        QStringList buttons = asked[0].buttonTexts;
-        buttons.sort();
-        expected.sort();
-        EXPECT_EQ(buttons, expected);
+        const QStringList buttons = closingQuestionButtons();
+        EXPECT_EQ(buttons, Sorted(language.buttons));
         // Qt's own word for Save is another.
         EXPECT_FALSE(buttons.contains(QCoreApplication::translate("QPlatformTheme", "Save")));
     }

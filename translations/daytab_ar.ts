@@ -1454,7 +1454,7 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>None</source>
         <extracomment>The first entry of the list of regions: no region, no public holidays.</extracomment>
-        <translation>بلا</translation>
+        <translation>بدون منطقة</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1483,7 +1483,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>%1 (observed)</source>
-        <translation>%1 (بديل)</translation>
+        <translation>%1 (يوم بديل)</translation>
     </message>
     <message>
         <source>Its weekend days: %1</source>

@@ -1415,7 +1415,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>Use its weekend days too</source>
-        <translation>Auch ihre Wochenendtage übernehmen</translation>
+        <translation>Auch die Wochenendtage der Region übernehmen</translation>
     </message>
     <message>
         <source>No public holidays are counted; only the weekend days and your own list.</source>
@@ -1431,11 +1431,11 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>%1 (observed)</source>
-        <translation>%1 (nachgeholt)</translation>
+        <translation>%1 (Ersatzfeiertag)</translation>
     </message>
     <message>
         <source>Its weekend days: %1</source>
-        <translation>Ihre Wochenendtage: %1</translation>
+        <translation>Wochenendtage der Region: %1</translation>
     </message>
     <message>
         <source>Clear the search</source>

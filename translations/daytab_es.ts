@@ -1415,7 +1415,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>Use its weekend days too</source>
-        <translation>Usar también sus días de fin de semana</translation>
+        <translation>Usar también los días de fin de semana de la región</translation>
     </message>
     <message>
         <source>No public holidays are counted; only the weekend days and your own list.</source>
@@ -1435,7 +1435,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>Its weekend days: %1</source>
-        <translation>Sus días de fin de semana: %1</translation>
+        <translation>Días de fin de semana de la región: %1</translation>
     </message>
     <message>
         <source>Clear the search</source>

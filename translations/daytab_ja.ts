@@ -1213,7 +1213,7 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>%1 of %2 holidays listed</source>
         <extracomment>Above the table of holidays: how many are listed of the most the list takes, e.g. &quot;23 of 100 holidays listed&quot;.</extracomment>
-        <translation>一覧の休日：%1／%2件</translation>
+        <translation>登録済みの休日：%1件（上限%2件）</translation>
     </message>
 </context>
 <context>
@@ -1402,7 +1402,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>Use its weekend days too</source>
-        <translation>その週末の曜日も使う</translation>
+        <translation>この地域の週末も使う</translation>
     </message>
     <message>
         <source>No public holidays are counted; only the weekend days and your own list.</source>
@@ -1422,7 +1422,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>Its weekend days: %1</source>
-        <translation>週末の曜日：%1</translation>
+        <translation>この地域の週末：%1</translation>
     </message>
     <message>
         <source>Clear the search</source>

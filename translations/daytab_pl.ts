@@ -1428,7 +1428,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>Use its weekend days too</source>
-        <translation>Użyj też jego dni weekendu</translation>
+        <translation>Użyj też dni weekendu regionu</translation>
     </message>
     <message>
         <source>No public holidays are counted; only the weekend days and your own list.</source>
@@ -1444,11 +1444,11 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>%1 (observed)</source>
-        <translation>%1 (przeniesione)</translation>
+        <translation>%1 (dzień zastępczy)</translation>
     </message>
     <message>
         <source>Its weekend days: %1</source>
-        <translation>Jego dni weekendu: %1</translation>
+        <translation>Dni weekendu regionu: %1</translation>
     </message>
     <message>
         <source>Clear the search</source>

@@ -1428,7 +1428,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>Use its weekend days too</source>
-        <translation>Взять и его выходные дни</translation>
+        <translation>Использовать и выходные дни региона</translation>
     </message>
     <message>
         <source>No public holidays are counted; only the weekend days and your own list.</source>
@@ -1448,7 +1448,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>Its weekend days: %1</source>
-        <translation>Его выходные дни: %1</translation>
+        <translation>Выходные дни региона: %1</translation>
     </message>
     <message>
         <source>Clear the search</source>

@@ -1371,7 +1371,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>Public Holidays</source>
-        <translation>公共假日</translation>
+        <translation>法定节假日</translation>
     </message>
     <message>
         <source>Search by country, region or code</source>
@@ -1402,7 +1402,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>Use its weekend days too</source>
-        <translation>同时使用其周末日</translation>
+        <translation>同时使用该地区的周末</translation>
     </message>
     <message>
         <source>No public holidays are counted; only the weekend days and your own list.</source>
@@ -1422,7 +1422,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>Its weekend days: %1</source>
-        <translation>其周末日：%1</translation>
+        <translation>该地区的周末：%1</translation>
     </message>
     <message>
         <source>Clear the search</source>
@@ -1474,7 +1474,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>Public Holidays…</source>
-        <translation>公共假日…</translation>
+        <translation>法定节假日…</translation>
         <extra-menu>calendar</extra-menu>
     </message>
 </context>
