@@ -113,6 +113,7 @@ class Walk:
     def __init__(self, program, folder, bus, catalogue):
         self.program, self.folder, self.bus, self.c = program, folder, bus, catalogue
         self.events = []   # (kind, role, name) in order: "focus", "name", "shown"
+        self.region_name = ""   # the region chosen in Public Holidays, as its list names it
 
     # --- Starting -----------------------------------------------------------
 
@@ -591,9 +592,10 @@ class Walk:
         return all(self.app.get_child_at_index(i).get_role() == self.Atspi.Role.FRAME
                    or not self.showing(self.app.get_child_at_index(i)) for i in range(self.app.get_child_count()))
 
-    def open_menu_on(self, context, entry_source, downs):
+    def open_menu_on(self, context, entry_source, downs, first=None):
         """From Read, Tab to the grid and open its menu with Shift+F10: it
-        opens on its first entry.  Then `downs` lead to the entry
+        opens on its first entry that can be used, `first` (by default the
+        holiday list's, while there is nothing to undo).  Then `downs` lead to the entry
         `entry_source` (translated in `context`), which is chosen."""
         A, c = self.Atspi, self.c
         self.key("Tab")
@@ -601,7 +603,8 @@ class Walk:
         since = self.mark()
         self.key("shift+F10")
         self.pump(5, lambda: any(r == A.Role.MENU_ITEM for r, n in self.focus_events(since)))
-        check(self.focus_events(since)[:1] == [(A.Role.MENU_ITEM, c.tr("daytab::F_Calendar", "Holiday List…"))],
+        first = first or c.tr("daytab::F_Calendar", "Holiday List…")
+        check(self.focus_events(since)[:1] == [(A.Role.MENU_ITEM, first)],
               "Shift+F10 opens the menu on its first entry (%r)" % self.focus_events(since))
         for k in downs:
             self.key(k)
@@ -611,7 +614,10 @@ class Walk:
     def walk_public_holidays(self):
         A, c = self.Atspi, self.c
         context = "daytab::RegionDialog"
-        self.open_menu_on("daytab::RegionDialog", "Public Holidays…", ["Up"])
+        # Save's merge is there to undo.
+        undo = c.tr("daytab::SettingsUndoActions", "Undo %1").replace(
+            "%1", c.tr("daytab::SettingsFileActions", "Merge Changes from the Settings File"))
+        self.open_menu_on("daytab::RegionDialog", "Public Holidays…", ["Up"], first=undo)
         dialog = self.dialog(c.tr(context, "Public Holidays"))
         if not check(dialog is not None, "the menu opens Public Holidays"):
             return
@@ -654,7 +660,8 @@ class Walk:
                   "the focus on the preview reads the date and the name (%r, shown %r %r)" % (focused, date, name))
         since = self.mark()
         self.key("Return")
-        said = c.tr(context, "Public holidays of %1 are counted now.").replace("%1", names[1] if len(names) >= 2 else "")
+        self.region_name = names[1] if len(names) >= 2 else ""
+        said = c.tr(context, "Public holidays of %1 are counted now.").replace("%1", self.region_name)
         self.expect_announced(said, since, "OK in Public Holidays")
         self.pump(10, lambda: self.dialog_gone())
         self.activate_window()
@@ -670,7 +677,11 @@ class Walk:
             f.write(base.calendar_file(dates))
         self.wait_focus(A.Role.TABLE_CELL)
         self.key("shift+Tab")   # to Read, from which open_menu_on starts
-        self.open_menu_on("daytab::HolidayCalendarActions", "Import holidays from calendar file…", ["Down"])
+        # The region's choice is there to undo; Redo is not, and the keys pass it by.
+        undo = c.tr("daytab::SettingsUndoActions", "Undo %1").replace(
+            "%1", c.tr("daytab::RegionDialog", "Count Public Holidays of %1").replace("%1", self.region_name))
+        self.open_menu_on("daytab::HolidayCalendarActions", "Import holidays from calendar file…", ["Down", "Down"],
+                          first=undo)
         name_box = self.wait_for(lambda a: a.get_role() == A.Role.TEXT
                                  and a.get_state_set().contains(A.StateType.EDITABLE)
                                  and a.get_state_set().contains(A.StateType.FOCUSED))

@@ -394,7 +394,8 @@ TEST_F(HolidayCalendarWindowTest, MenuKeyAndShiftF10OpenTheMenuWhileTheGridHasTh
                 if (!action->isSeparator())
                     entries.append(action->objectName());
             opened = menu->objectName() == QLatin1String("MonthViewMenu") &&
-                     entries == QStringList{QStringLiteral("HolidayList"), QStringLiteral("ImportHolidays"),
+                     entries == QStringList{QStringLiteral("UndoSettings"), QStringLiteral("RedoSettings"),
+                                            QStringLiteral("HolidayList"), QStringLiteral("ImportHolidays"),
                                             QStringLiteral("ExportHolidays"), QStringLiteral("SubscribeToCalendar"),
                                             QStringLiteral("RefreshSubscriptions"), QStringLiteral("PublicHolidays")};
             // The menu opens at the focus cell.

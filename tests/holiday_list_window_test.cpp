@@ -187,7 +187,8 @@ TEST_F(HolidayListWindowTest, TheMonthViewsMenuOpensItAboveTheCalendarFiles)
          }},
         unexpected);
     EXPECT_EQ(played, 2u);
-    EXPECT_EQ(entries, (QStringList{QStringLiteral("HolidayList"), QStringLiteral("ImportHolidays"),
+    EXPECT_EQ(entries, (QStringList{QStringLiteral("UndoSettings"), QStringLiteral("RedoSettings"),
+                                            QStringLiteral("HolidayList"), QStringLiteral("ImportHolidays"),
                                     QStringLiteral("ExportHolidays"), QStringLiteral("SubscribeToCalendar"),
                                     QStringLiteral("RefreshSubscriptions"), QStringLiteral("PublicHolidays")}));
     EXPECT_EQ(count, QStringLiteral("5 of 100 holidays listed"));

@@ -665,6 +665,26 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>No se pueden añadir más días laborables.</translation>
     </message>
     <message>
+        <source>Mark Every %1 Working</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for making a weekday a working day: &quot;Mark Every Saturday Working&quot;.</extracomment>
+        <translation>Marcar cada %1 como laborable</translation>
+    </message>
+    <message>
+        <source>Mark Every %1 Non-Working</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for making a weekday a weekend day: &quot;Mark Every Saturday Non-Working&quot;.</extracomment>
+        <translation>Marcar cada %1 como no laborable</translation>
+    </message>
+    <message>
+        <source>Mark %1 Working</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for a date made a working day: &quot;Mark 14/02/2026 Working&quot;.</extracomment>
+        <translation>Marcar el %1 como laborable</translation>
+    </message>
+    <message>
+        <source>Mark %1 Non-Working</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for a date made a non-working day: &quot;Mark 14/02/2026 Non-Working&quot;.</extracomment>
+        <translation>Marcar el %1 como no laborable</translation>
+    </message>
+    <message>
         <source>Holiday List…</source>
         <translation>Lista de días no laborables…</translation>
         <extra-menu>calendar</extra-menu>
@@ -1122,6 +1142,11 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>Actualizar</translation>
         <extra-menu>calendar</extra-menu>
     </message>
+    <message>
+        <source>Import Holidays from %1</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for an import: &quot;Import Holidays from holidays.ics&quot; (the file&apos;s name).</extracomment>
+        <translation>Importar festivos de %1</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayListDialog</name>
@@ -1207,6 +1232,11 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>&amp;Working Days</source>
         <translation>Días &amp;laborables</translation>
+    </message>
+    <message>
+        <source>Edit Holiday List</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for what was done in the dialog Holidays: names changed, holidays removed.</extracomment>
+        <translation>Editar la lista de festivos</translation>
     </message>
 </context>
 <context>
@@ -1484,6 +1514,15 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>%1 %2</source>
         <extracomment>A day in the list of a region&apos;s holidays: %1 is the short weekday (&quot;Mon&quot;), %2 the date in the short form (&quot;3/29/2027&quot;).</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Count No Public Holidays</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for choosing &quot;None&quot; in Public Holidays.</extracomment>
+        <translation>No contar días festivos</translation>
+    </message>
+    <message>
+        <source>Count Public Holidays of %1</source>
+        <translation>Contar los días festivos de %1</translation>
     </message>
     <message>
         <source>Public Holidays…</source>
@@ -1792,6 +1831,16 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>Told to a screen reader after Read has read the file.</extracomment>
         <translation>Se leyó el archivo.</translation>
     </message>
+    <message>
+        <source>Merge Changes from the Settings File</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for taking in the changes another program had saved, when Save merged them.</extracomment>
+        <translation>Combinar los cambios del archivo de configuración</translation>
+    </message>
+    <message>
+        <source>Read Settings File</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for Read.</extracomment>
+        <translation>Cargar el archivo de configuración</translation>
+    </message>
 </context>
 <context>
     <name>daytab::SettingsFileNotice</name>
@@ -1808,6 +1857,31 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Settings file notice</source>
         <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
         <translation>Aviso sobre el archivo de configuración</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SettingsUndoActions</name>
+    <message>
+        <source>Undo</source>
+        <extracomment>The menu entry while there is nothing to undo; with a change to undo it reads &quot;Undo %1&quot;.</extracomment>
+        <translation>Deshacer</translation>
+        <extra-menu>calendar</extra-menu>
+    </message>
+    <message>
+        <source>Redo</source>
+        <extracomment>The menu entry while there is nothing to redo; with a change to redo it reads &quot;Redo %1&quot;.</extracomment>
+        <translation>Rehacer</translation>
+        <extra-menu>calendar</extra-menu>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <extracomment>The menu entry that undoes a change, %1 its name: &quot;Undo Mark 14/02/2026 Non-Working&quot;.</extracomment>
+        <translation>Deshacer: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <extracomment>The menu entry that does an undone change again, %1 its name: &quot;Redo Mark 14/02/2026 Non-Working&quot;.</extracomment>
+        <translation>Rehacer: %1</translation>
     </message>
 </context>
 <context>

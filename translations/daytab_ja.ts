@@ -664,6 +664,26 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>これ以上営業日を追加できません。</translation>
     </message>
     <message>
+        <source>Mark Every %1 Working</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for making a weekday a working day: &quot;Mark Every Saturday Working&quot;.</extracomment>
+        <translation>毎週%1を営業日にする</translation>
+    </message>
+    <message>
+        <source>Mark Every %1 Non-Working</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for making a weekday a weekend day: &quot;Mark Every Saturday Non-Working&quot;.</extracomment>
+        <translation>毎週%1を休業日にする</translation>
+    </message>
+    <message>
+        <source>Mark %1 Working</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for a date made a working day: &quot;Mark 14/02/2026 Working&quot;.</extracomment>
+        <translation>%1を営業日にする</translation>
+    </message>
+    <message>
+        <source>Mark %1 Non-Working</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for a date made a non-working day: &quot;Mark 14/02/2026 Non-Working&quot;.</extracomment>
+        <translation>%1を休業日にする</translation>
+    </message>
+    <message>
         <source>Holiday List…</source>
         <translation>休日の一覧…</translation>
         <extra-menu>calendar</extra-menu>
@@ -1112,6 +1132,11 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>更新</translation>
         <extra-menu>calendar</extra-menu>
     </message>
+    <message>
+        <source>Import Holidays from %1</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for an import: &quot;Import Holidays from holidays.ics&quot; (the file&apos;s name).</extracomment>
+        <translation>%1から休日をインポート</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayListDialog</name>
@@ -1194,6 +1219,11 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>&amp;Working Days</source>
         <translation>営業日(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Edit Holiday List</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for what was done in the dialog Holidays: names changed, holidays removed.</extracomment>
+        <translation>休日の一覧を編集</translation>
     </message>
 </context>
 <context>
@@ -1471,6 +1501,15 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>%1 %2</source>
         <extracomment>A day in the list of a region&apos;s holidays: %1 is the short weekday (&quot;Mon&quot;), %2 the date in the short form (&quot;3/29/2027&quot;).</extracomment>
         <translation>%2（%1）</translation>
+    </message>
+    <message>
+        <source>Count No Public Holidays</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for choosing &quot;None&quot; in Public Holidays.</extracomment>
+        <translation>祝日を数えない</translation>
+    </message>
+    <message>
+        <source>Count Public Holidays of %1</source>
+        <translation>%1の祝日を数える</translation>
     </message>
     <message>
         <source>Public Holidays…</source>
@@ -1778,6 +1817,16 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>Told to a screen reader after Read has read the file.</extracomment>
         <translation>ファイルを読み込みました。</translation>
     </message>
+    <message>
+        <source>Merge Changes from the Settings File</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for taking in the changes another program had saved, when Save merged them.</extracomment>
+        <translation>設定ファイルの変更を結合</translation>
+    </message>
+    <message>
+        <source>Read Settings File</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for Read.</extracomment>
+        <translation>設定ファイルを読み込み</translation>
+    </message>
 </context>
 <context>
     <name>daytab::SettingsFileNotice</name>
@@ -1794,6 +1843,31 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Settings file notice</source>
         <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
         <translation>設定ファイルのお知らせ</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SettingsUndoActions</name>
+    <message>
+        <source>Undo</source>
+        <extracomment>The menu entry while there is nothing to undo; with a change to undo it reads &quot;Undo %1&quot;.</extracomment>
+        <translation>元に戻す</translation>
+        <extra-menu>calendar</extra-menu>
+    </message>
+    <message>
+        <source>Redo</source>
+        <extracomment>The menu entry while there is nothing to redo; with a change to redo it reads &quot;Redo %1&quot;.</extracomment>
+        <translation>やり直す</translation>
+        <extra-menu>calendar</extra-menu>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <extracomment>The menu entry that undoes a change, %1 its name: &quot;Undo Mark 14/02/2026 Non-Working&quot;.</extracomment>
+        <translation>「%1」を元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <extracomment>The menu entry that does an undone change again, %1 its name: &quot;Redo Mark 14/02/2026 Non-Working&quot;.</extracomment>
+        <translation>「%1」をやり直す</translation>
     </message>
 </context>
 <context>

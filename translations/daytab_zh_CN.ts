@@ -664,6 +664,26 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>无法添加更多工作日。</translation>
     </message>
     <message>
+        <source>Mark Every %1 Working</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for making a weekday a working day: &quot;Mark Every Saturday Working&quot;.</extracomment>
+        <translation>将每个%1设为工作日</translation>
+    </message>
+    <message>
+        <source>Mark Every %1 Non-Working</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for making a weekday a weekend day: &quot;Mark Every Saturday Non-Working&quot;.</extracomment>
+        <translation>将每个%1设为非工作日</translation>
+    </message>
+    <message>
+        <source>Mark %1 Working</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for a date made a working day: &quot;Mark 14/02/2026 Working&quot;.</extracomment>
+        <translation>将 %1 设为工作日</translation>
+    </message>
+    <message>
+        <source>Mark %1 Non-Working</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for a date made a non-working day: &quot;Mark 14/02/2026 Non-Working&quot;.</extracomment>
+        <translation>将 %1 设为非工作日</translation>
+    </message>
+    <message>
         <source>Holiday List…</source>
         <translation>节假日列表…</translation>
         <extra-menu>calendar</extra-menu>
@@ -1112,6 +1132,11 @@ Title of the box that says the holiday list is full.</extracomment>
         <translation>刷新</translation>
         <extra-menu>calendar</extra-menu>
     </message>
+    <message>
+        <source>Import Holidays from %1</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for an import: &quot;Import Holidays from holidays.ics&quot; (the file&apos;s name).</extracomment>
+        <translation>从 %1 导入节假日</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayListDialog</name>
@@ -1194,6 +1219,11 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>&amp;Working Days</source>
         <translation>工作日(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Edit Holiday List</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for what was done in the dialog Holidays: names changed, holidays removed.</extracomment>
+        <translation>编辑节假日列表</translation>
     </message>
 </context>
 <context>
@@ -1471,6 +1501,15 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>%1 %2</source>
         <extracomment>A day in the list of a region&apos;s holidays: %1 is the short weekday (&quot;Mon&quot;), %2 the date in the short form (&quot;3/29/2027&quot;).</extracomment>
         <translation>%2（%1）</translation>
+    </message>
+    <message>
+        <source>Count No Public Holidays</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for choosing &quot;None&quot; in Public Holidays.</extracomment>
+        <translation>不计入公共假日</translation>
+    </message>
+    <message>
+        <source>Count Public Holidays of %1</source>
+        <translation>计入 %1 的公共假日</translation>
     </message>
     <message>
         <source>Public Holidays…</source>
@@ -1778,6 +1817,16 @@ Title of the box that says the holiday list is full.</extracomment>
         <extracomment>Told to a screen reader after Read has read the file.</extracomment>
         <translation>已读取文件。</translation>
     </message>
+    <message>
+        <source>Merge Changes from the Settings File</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for taking in the changes another program had saved, when Save merged them.</extracomment>
+        <translation>合并设置文件中的更改</translation>
+    </message>
+    <message>
+        <source>Read Settings File</source>
+        <extracomment>Undo&apos;s and Redo&apos;s name for Read.</extracomment>
+        <translation>读取设置文件</translation>
+    </message>
 </context>
 <context>
     <name>daytab::SettingsFileNotice</name>
@@ -1794,6 +1843,31 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Settings file notice</source>
         <extracomment>What a screen reader calls the notice about the settings file at the bottom of the window.</extracomment>
         <translation>设置文件提示</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SettingsUndoActions</name>
+    <message>
+        <source>Undo</source>
+        <extracomment>The menu entry while there is nothing to undo; with a change to undo it reads &quot;Undo %1&quot;.</extracomment>
+        <translation>撤销</translation>
+        <extra-menu>calendar</extra-menu>
+    </message>
+    <message>
+        <source>Redo</source>
+        <extracomment>The menu entry while there is nothing to redo; with a change to redo it reads &quot;Redo %1&quot;.</extracomment>
+        <translation>重做</translation>
+        <extra-menu>calendar</extra-menu>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <extracomment>The menu entry that undoes a change, %1 its name: &quot;Undo Mark 14/02/2026 Non-Working&quot;.</extracomment>
+        <translation>撤销“%1”</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <extracomment>The menu entry that does an undone change again, %1 its name: &quot;Redo Mark 14/02/2026 Non-Working&quot;.</extracomment>
+        <translation>重做“%1”</translation>
     </message>
 </context>
 <context>

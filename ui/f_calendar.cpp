@@ -11,6 +11,7 @@
 #include "storage/settings_file.h"
 #include "storage/calendar_save.h"
 #include "text/date_text.h"
+#include "text/message_text.h"
 #include "ui/accessible_roles.h"
 #include "ui/announcer.h"
 #include "ui/button_keys.h"
@@ -27,6 +28,7 @@
 #include "ui/region_dialog.h"
 #include "ui/settings_file_actions.h"
 #include "ui/settings_owner.h"
+#include "ui/settings_undo_actions.h"
 #include "ui/subscription_actions.h"
 #include "ui/window_cascade.h"
 #include "ui/window_layout.h"
@@ -98,6 +100,10 @@ F_Calendar::F_Calendar(QWidget* parent)
     holidayList->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     connect(holidayList, &QAction::triggered, this, &F_Calendar::OpenHolidayList);
     menu_->add(MonthViewMenu::Section::HolidayList, holidayList);
+    // Undo and Redo of the settings' changes.
+    auto* undo = new SettingsUndoActions(*this, *settings_);
+    menu_->add(MonthViewMenu::Section::Undo, &undo->undo());
+    menu_->add(MonthViewMenu::Section::Undo, &undo->redo());
     // Calendar files: their menu entries, and drops on the window and on
     // every control in it.
     holidayActions_ = new HolidayCalendarActions(*this, *Picture2, *settings_, *subscriptionActions_, *menu_);
@@ -242,6 +248,27 @@ void F_Calendar::Label2_Click(std::int16_t index)
     const std::int16_t column = state_->SelectedColumn;
     const bool weekdaySelected = state_->SelectedRow == 1;
     const CalendarDate date = Picture2->grid().dateAt({column, state_->SelectedRow});
+    // What Undo and Redo call the mark.
+    const auto markName = [&](bool working) {
+        if (weekdaySelected) {
+            const QString weekday = QLocale().standaloneDayName(column == 1 ? 7 : column - 1);
+            return working
+                //: Undo's and Redo's name for making a weekday a working day:
+                //: "Mark Every Saturday Working".
+                ? tr("Mark Every %1 Working").arg(weekday)
+                //: Undo's and Redo's name for making a weekday a weekend day:
+                //: "Mark Every Saturday Non-Working".
+                : tr("Mark Every %1 Non-Working").arg(weekday);
+        }
+        const QString day = Isolated(ShortDateText(date));
+        //: Undo's and Redo's name for a date made a working day:
+        //: "Mark 14/02/2026 Working".
+        return working ? tr("Mark %1 Working").arg(day)
+                       //: Undo's and Redo's name for a date made a non-working
+                       //: day: "Mark 14/02/2026 Non-Working".
+                       : tr("Mark %1 Non-Working").arg(day);
+    };
+    DateMarking marking{};
 
     // The marker then follows the status the selection has.
     const auto showStatus = [&] {
@@ -254,9 +281,13 @@ void F_Calendar::Label2_Click(std::int16_t index)
     if (index == 0) {
         if (!Label6[0]->isHidden())
             return;
-        if (weekdaySelected) {
-            state_->WeekendDays[column] = Flag::kFalse;
-        } else if (MarkDateWorking(*state_, date) == DateMarking::WorkingDateListFull) {
+        settings_->change(markName(true), [&](CalendarState& state) {
+            if (weekdaySelected)
+                state.WeekendDays[column] = Flag::kFalse;
+            else
+                marking = MarkDateWorking(state, date);
+        });
+        if (marking == DateMarking::WorkingDateListFull) {
             //: The list of working dates is full (it holds at most 100 dates).
             const QString text = tr("Cannot Add More Working Days");
             //: Title of the box that says the list of working dates is full.
@@ -267,11 +298,15 @@ void F_Calendar::Label2_Click(std::int16_t index)
     } else if (index == 1) {
         if (!Label6[1]->isHidden())
             return;
-        if (weekdaySelected) {
-            if (!MayAddWeekendDay(*state_))
-                return;
-            state_->WeekendDays[column] = Flag::kTrue;
-        } else if (MarkDateNonWorking(*state_, date) == DateMarking::HolidayListFull) {
+        if (weekdaySelected && !MayAddWeekendDay(*state_))
+            return;
+        settings_->change(markName(false), [&](CalendarState& state) {
+            if (weekdaySelected)
+                state.WeekendDays[column] = Flag::kTrue;
+            else
+                marking = MarkDateNonWorking(state, date);
+        });
+        if (marking == DateMarking::HolidayListFull) {
             //: The holiday list is full (it holds at most 100 dates).
             const QString text = tr("Cannot Add More Holidays");
             //: Title of the box that says the holiday list is full.

@@ -2,6 +2,7 @@
 
 #include "ical/holiday_calendar.h"
 #include "model/calendar_state.h"
+#include "text/message_text.h"
 #include "ui/announcer.h"
 #include "ui/import_preview_dialog.h"
 #include "ui/message_box.h"
@@ -143,7 +144,10 @@ void HolidayCalendarActions::importFile(const QString& path)
     if (preview.exec() != QDialog::Accepted)
         return;
     HolidayImport import;
-    settings_.change([&](CalendarState& changed) { import = ApplyHolidayImportPlan(changed, preview.plan()); });
+    //: Undo's and Redo's name for an import: "Import Holidays from
+    //: holidays.ics" (the file's name).
+    const QString name = tr("Import Holidays from %1").arg(Isolated(QFileInfo(path).fileName()));
+    settings_.change(name, [&](CalendarState& changed) { import = ApplyHolidayImportPlan(changed, preview.plan()); });
     if (import.refused) {
         ShowProblem(window_, import.message);
         return;

@@ -347,7 +347,9 @@ void HolidayListDialog::updateButtons()
 
 QDate HolidayListDialog::Open(SettingsOwner& settings, QWidget& window, CalendarDate today)
 {
-    SettingsOwner::Change change(settings);
+    //: Undo's and Redo's name for what was done in the dialog Holidays:
+    //: names changed, holidays removed.
+    SettingsOwner::Change change(settings, tr("Edit Holiday List"));
     HolidayListDialog dialog(change.state(), today, &window);
     dialog.exec();
     return dialog.dateToShow();

@@ -363,7 +363,15 @@ bool ChoosePublicHolidays(SettingsOwner& settings, QWidget& window)
     const bool weekend = dialog.useWeekendDays();
     if (dialog.region() == state.Region && (!weekend || state.WeekendDays == dialog.region().weekendDays))
         return false;
-    settings.change([&](CalendarState& changed) {
+    const RegionInfo* chosen = FindRegion(QString::fromStdString(dialog.region().code));
+    const QString name = dialog.region().isNone()
+        //: Undo's and Redo's name for choosing "None" in Public Holidays.
+        ? RegionDialog::tr("Count No Public Holidays")
+        //: Undo's and Redo's name for choosing a region in Public Holidays:
+        //: its name as the list shows it, "Germany – Bavaria (DE-BY)".
+        : RegionDialog::tr("Count Public Holidays of %1")
+              .arg(chosen ? RegionDialog::DisplayName(*chosen) : QString::fromStdString(dialog.region().code));
+    settings.change(name, [&](CalendarState& changed) {
         changed.Region = dialog.region();
         if (weekend)
             changed.WeekendDays = dialog.region().weekendDays;

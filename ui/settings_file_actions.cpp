@@ -14,6 +14,9 @@
 
 #include <QCoreApplication>
 #include <QScopedValueRollback>
+#include <QUndoStack>
+
+#include <utility>
 
 namespace daytab {
 
@@ -49,8 +52,17 @@ void SettingsFileActions::takeStoredSubscriptions(const std::vector<Subscription
 {
     // Seen first, so that the change is no unsaved one.
     lastSeen_.Subscriptions = subscriptions;
-    settings_.change([&](CalendarState& state) { state.Subscriptions = subscriptions; });
+    SettingsOwner::Change change(settings_, SettingsOwner::NotUndone{});
+    change.state().Subscriptions = subscriptions;
     showUnsavedMark();
+}
+
+void SettingsFileActions::takeAsLastSeen(const CalendarSettings& settings)
+{
+    // The subscriptions are always as the file last held them.
+    std::vector<Subscription> subscriptions = std::move(lastSeen_.Subscriptions);
+    lastSeen_ = settings;
+    lastSeen_.Subscriptions = std::move(subscriptions);
 }
 
 bool SettingsFileActions::save()
@@ -69,10 +81,23 @@ bool SettingsFileActions::save()
     case SaveOutcome::Kind::Saved: {
         const bool merged = outcome.written != CalendarSettingsOf(shown);
         // Marks made while Save waited are still unsaved.
-        lastSeen_ = outcome.written;
-        if (merged && CalendarSettingsOf(settings_.state()) == CalendarSettingsOf(shown))
+        const CalendarSettings seenBefore = std::exchange(lastSeen_, outcome.written);
+        if (merged && CalendarSettingsOf(settings_.state()) == CalendarSettingsOf(shown)) {
             // A merge: the window shows what was saved.
-            settings_.change([&](CalendarState& state) { ApplyCalendarSettings(state, outcome.written); });
+            //: Undo's and Redo's name for taking in the changes another
+            //: program had saved, when Save merged them.
+            SettingsOwner::Change change(settings_, QCoreApplication::translate("daytab::SettingsFileActions",
+                                                                                "Merge Changes from the Settings File"));
+            ApplyCalendarSettings(change.state(), outcome.written);
+            // Undoing the merge takes the other program's changes out of the
+            // window, not out of the file: the next Save finds them there
+            // again and asks, rather than removing them unasked.
+            change.alsoUndo([this, seenBefore] { takeAsLastSeen(seenBefore); },
+                            [this, written = outcome.written] { takeAsLastSeen(written); });
+        }
+        // The step the file now holds.
+        if (CalendarSettingsOf(settings_.state()) == lastSeen_)
+            settings_.undoStack().setClean();
         showUnsavedMark();
         Announcer::Announce(window_, merged
                                          //: Told to a screen reader after Merge and Save.
@@ -100,7 +125,8 @@ void SettingsFileActions::readAtStart()
     if (!path.isEmpty() && !SettingsFileIsMissing(path)) {
         // Nothing is drawn yet: the window draws once it has started.
         const QSignalBlocker quiet(settings_);
-        SettingsOwner::Change change(settings_);
+        // Undo starts from the settings the window opens with.
+        SettingsOwner::Change change(settings_, SettingsOwner::NotUndone{});
         problem = LoadCalendar(change.state(), where, &note);
     }
     // What the file gave, or the defaults, is what was last seen.
@@ -125,12 +151,16 @@ void SettingsFileActions::read()
     QString note;   // names that were left out
     std::optional<QString> problem;
     {
-        SettingsOwner::Change change(settings_);
+        //: Undo's and Redo's name for Read.
+        SettingsOwner::Change change(settings_, QCoreApplication::translate("daytab::SettingsFileActions",
+                                                                            "Read Settings File"));
         problem = LoadCalendar(change.state(), folders(), &note);
         if (!problem)
             // What was read is what the file holds: no unsaved change.
             lastSeen_ = CalendarSettingsOf(change.state());
     }
+    if (!problem)
+        settings_.undoStack().setClean();
     showUnsavedMark();
     if (problem) {
         ShowProblem(window_, *problem);

@@ -68,6 +68,8 @@ private:
     // The title's unsaved mark (setWindowModified), while the settings
     // differ from those last seen.
     void showUnsavedMark();
+    // Takes `settings` as those last seen, but for the subscriptions.
+    void takeAsLastSeen(const CalendarSettings& settings);
 
     QWidget& window_;
     PictureBox& view_;
