@@ -209,6 +209,20 @@ inline std::size_t PlayDialogs(const std::function<void()>& action, const std::v
     return done;
 }
 
+// The dialog of type T on top, once it is the active window, so that keys
+// go to it: while it is not yet, it is made so and null returned, for the
+// step to be played again.  Null too when the top is no T.
+template <typename T>
+T* ActiveDialog(QWidget* top)
+{
+    auto* dialog = qobject_cast<T*>(top);
+    if (dialog != nullptr && !dialog->isActiveWindow()) {
+        dialog->activateWindow();
+        return nullptr;
+    }
+    return dialog;
+}
+
 // The box, its text and its buttons use `font`, the window's own.
 inline void ExpectFont(const SeenBox& box, const QFont& font)
 {

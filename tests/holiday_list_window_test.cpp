@@ -52,14 +52,9 @@ protected:
     static DialogStep listStep(const ListStep& step, bool close = true)
     {
         return [step, close](QWidget* top) {
-            auto* dialog = qobject_cast<HolidayListDialog*>(top);
+            auto* dialog = ActiveDialog<HolidayListDialog>(top);
             if (dialog == nullptr)
                 return false;
-            // Keys go to the dialog once it is the active window.
-            if (!dialog->isActiveWindow()) {
-                dialog->activateWindow();
-                return false;
-            }
             auto* table = dialog->findChild<QTableView*>(QStringLiteral("HolidayTable"));
             EXPECT_NE(table, nullptr);
             if (table != nullptr)

@@ -91,13 +91,9 @@ protected:
         const std::size_t played = PlayDialogs(
             [&] { press(Qt::Key_L, Qt::ControlModifier); },
             {[](QWidget* top) {
-                auto* dialog = qobject_cast<HolidayListDialog*>(top);
+                auto* dialog = ActiveDialog<HolidayListDialog>(top);
                 if (dialog == nullptr)
                     return false;
-                if (!dialog->isActiveWindow()) {
-                    dialog->activateWindow();
-                    return false;
-                }
                 auto* table = dialog->findChild<QTableView*>(QStringLiteral("HolidayTable"));
                 QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
                                   table->visualRect(table->model()->index(0, 0)).center());
