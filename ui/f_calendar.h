@@ -134,7 +134,7 @@ private:
     void setTabOrderOfControls();
 
     std::unique_ptr<CalendarState> state_;
-    SettingsOwner* settings_;   // every change of the settings from outside the window's own handlers
+    SettingsOwner* settings_;   // every change of the settings, and its Undo and Redo
     std::unique_ptr<SettingsFileActions> fileActions_;   // Save, Read and what the file last held
 
     std::array<QPushButton*, 3> Command2{};
