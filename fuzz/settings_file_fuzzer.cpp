@@ -1,4 +1,4 @@
-// Feeds arbitrary bytes to the calendar file reader.  The reader must never
+// Feeds arbitrary bytes to the settings file reader.  The reader must never
 // crash or hang, and whatever it accepts must be settings the rest of the
 // program can live with.
 

@@ -8,5 +8,6 @@ cmake -S "$ROOT" -B "$ROOT/build-asan" -DDAYTAB_BUILD_TESTS=ON -DDAYTAB_SANITIZE
 cmake --build "$ROOT/build-asan" -j "$JOBS"
 cd "$ROOT/build-asan"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1
+export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan-suppressions.txt"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS" -LE package
