@@ -8,8 +8,11 @@
 #   PROGRAM  the program to run; by default build/daytab, which is built
 #            first (missing packages are installed, as by the other scripts)
 #
-# Writes docs/screenshot.png (1x), docs/screenshot-2x.png (2x) and
-# docs/screenshot-<language>.png (1x) for every translations/daytab_<language>.ts.
+# Writes docs/screenshot.png (1x), docs/screenshot-2x.png (2x),
+# docs/screenshot-<language>.png (1x) for every translations/daytab_<language>.ts
+# and docs/screenshot-week-numbers.png (German, with the week numbers shown).
+# The user's own preferences are not read: each shot has a configuration
+# folder of its own.
 # Run it again after changing the window's look or a translation.
 set -euo pipefail
 
@@ -94,14 +97,19 @@ window_shown() {
     xwininfo -id "$window_id" 2>/dev/null | grep -q 'Map State: IsViewable'
 }
 
-# shoot SCALE LOCALE OUTPUT: starts the program with Qt's scale factor SCALE
-# in the locale LOCALE (its language and its dates), from its own folder
-# (where it keeps its settings file) on the X11 platform plugin, whatever the
-# caller's environment asks for, and writes its window to OUTPUT.
+# shoot SCALE LOCALE OUTPUT [PREFERENCES]: starts the program with Qt's scale
+# factor SCALE in the locale LOCALE (its language and its dates), from its own
+# folder (where it keeps its settings file) on the X11 platform plugin,
+# whatever the caller's environment asks for, with the user's preferences
+# PREFERENCES (lines of its daytab.conf, none by default), and writes its
+# window to OUTPUT.
 shoot() {
-  local scale=$1 locale=$2 output=$3
+  local scale=$1 locale=$2 output=$3 preferences=${4:-}
+  rm -rf "$work/config"
+  mkdir -p "$work/config/daytab"
+  printf '%s\n' "$preferences" >"$work/config/daytab/daytab.conf"
   (cd "$program_dir" && QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale LANGUAGE=${locale%%.*} LC_ALL=$locale \
-     exec "$program") >"$work/program.log" 2>&1 &
+     XDG_CONFIG_HOME="$work/config" exec "$program") >"$work/program.log" 2>&1 &
   program_pid=$!
   wait_for window_shown || die "no window titled $title within ${timeout}s"
   # Give the program a moment to paint its first frame.
@@ -117,6 +125,7 @@ shoot() {
 mkdir -p "$docs"
 shoot 1 en_US.UTF-8 "$docs/screenshot.png"
 shoot 2 en_US.UTF-8 "$docs/screenshot-2x.png"
+shoot 1 de_DE.UTF-8 "$docs/screenshot-week-numbers.png" $'[monthView]\nweekNumbers=true'
 # Each translation in the locale its file names (<TS ... language="de_DE">),
 # whose dates go with it.
 for ts in "$ROOT"/translations/daytab_*.ts; do

@@ -114,7 +114,8 @@ const QLocale kUs(QLocale::English, QLocale::UnitedStates);
 INSTANTIATE_TEST_SUITE_P(
     Cells, CellTexts,
     testing::Values(
-        Told{"a working date", kUs, kMarch15, {6, 4}, QStringLiteral("Friday, March 15, 2024"), "working day"},
+        Told{"today, a working date", kUs, kMarch15, {6, 4}, QStringLiteral("Friday, March 15, 2024"),
+             "working day, today"},
         Told{"a weekend date", kUs, kMarch15, {7, 4}, QStringLiteral("Saturday, March 16, 2024"), "non-working day"},
         Told{"a holiday", kUs, kMarch15, {4, 4}, QStringLiteral("Wednesday, March 13, 2024"), "non-working day"},
         Told{"a date of a weekday made weekend", kUs, kMarch15, {5, 4}, QStringLiteral("Thursday, March 14, 2024"),
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         Told{"a working weekday", kUs, kMarch15, {2, 1}, QStringLiteral("Monday"), "working day"},
         Told{"a weekend weekday", kUs, kMarch15, {1, 1}, QStringLiteral("Sunday"), "non-working day"},
         Told{"a date in German", QLocale(QLocale::German, QLocale::Germany), kMarch15, {6, 4},
-             QStringLiteral("Freitag, 15. März 2024"), "working day"},
+             QStringLiteral("Freitag, 15. März 2024"), "working day, today"},
         Told{"a weekday in German", QLocale(QLocale::German, QLocale::Germany), kMarch15, {4, 1},
              QStringLiteral("Mittwoch"), "working day"}),
     NameOfCase<Told>);
@@ -184,7 +185,7 @@ TEST_F(AccessibleTest, MarkingChangesTheStatusOfTheCellsAndTheChoice)
     EXPECT_EQ(QAccessible::queryAccessibleInterface(nonWorking)->text(QAccessible::Description), QString());
 
     press({Qt::Key_N, Qt::AltModifier});
-    EXPECT_EQ(cellAt(6, 4)->text(QAccessible::Description), QStringLiteral("non-working day"));
+    EXPECT_EQ(cellAt(6, 4)->text(QAccessible::Description), QStringLiteral("non-working day, today"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(working)->text(QAccessible::Description), QString());
     EXPECT_EQ(QAccessible::queryAccessibleInterface(nonWorking)->text(QAccessible::Description), current);
     // A weekday made a weekend day changes its header and its six dates.
@@ -299,7 +300,7 @@ TEST_F(AccessibleTest, ResultsAreAnnouncedOnTheWindowsNotificationLine)
     // worked out again for the new holiday, then the day.
     EXPECT_EQ(answer->text(), QStringLiteral("3/18/2024"));
     EXPECT_EQ(Announcer::LastAnnouncement(*window),
-              QStringLiteral("Unsaved changes\nResulting date: 3/18/2024\nFriday, March 15, 2024: non-working day"));
+              QStringLiteral("Unsaved changes\nResulting date: 3/18/2024\nFriday, March 15, 2024: non-working day, today"));
     EXPECT_TRUE(window->isWindowModified());
     const QList<QAccessibleInterface*> lines = [&] {
         QList<QAccessibleInterface*> found;
@@ -315,7 +316,7 @@ TEST_F(AccessibleTest, ResultsAreAnnouncedOnTheWindowsNotificationLine)
     press({Qt::Key_W, Qt::AltModifier});   // back as it was: the mark goes
     EXPECT_FALSE(window->isWindowModified());
     EXPECT_EQ(Announcer::LastAnnouncement(*window),
-              QStringLiteral("No unsaved changes\nResulting date: 3/15/2024\nFriday, March 15, 2024: working day"));
+              QStringLiteral("No unsaved changes\nResulting date: 3/15/2024\nFriday, March 15, 2024: working day, today"));
 }
 
 } // namespace daytab

@@ -594,8 +594,8 @@ class Walk:
 
     def open_menu_on(self, context, entry_source, downs, first=None):
         """From Read, Tab to the grid and open its menu with Shift+F10: it
-        opens on its first entry that can be used, `first` (by default the
-        holiday list's, while there is nothing to undo).  Then `downs` lead to the entry
+        opens on its first entry that can be used, `first` (by default Today,
+        while there is nothing to undo).  Then `downs` lead to the entry
         `entry_source` (translated in `context`), which is chosen."""
         A, c = self.Atspi, self.c
         self.key("Tab")
@@ -603,7 +603,7 @@ class Walk:
         since = self.mark()
         self.key("shift+F10")
         self.pump(5, lambda: any(r == A.Role.MENU_ITEM for r, n in self.focus_events(since)))
-        first = first or c.tr("daytab::F_Calendar", "Holiday List…")
+        first = first or c.tr("daytab::MonthViewActions", "&Today").replace("&", "")
         check(self.focus_events(since)[:1] == [(A.Role.MENU_ITEM, first)],
               "Shift+F10 opens the menu on its first entry (%r)" % self.focus_events(since))
         for k in downs:
@@ -677,10 +677,12 @@ class Walk:
             f.write(base.calendar_file(dates))
         self.wait_focus(A.Role.TABLE_CELL)
         self.key("shift+Tab")   # to Read, from which open_menu_on starts
-        # The region's choice is there to undo; Redo is not, and the keys pass it by.
+        # The region's choice is there to undo; Redo is not, and the keys pass
+        # it by, then Today, Week Numbers, Count Working Days and the holiday
+        # list.
         undo = c.tr("daytab::SettingsUndoActions", "Undo %1").replace(
             "%1", c.tr("daytab::RegionDialog", "Count Public Holidays of %1").replace("%1", self.region_name))
-        self.open_menu_on("daytab::HolidayCalendarActions", "Import holidays from calendar file…", ["Down", "Down"],
+        self.open_menu_on("daytab::HolidayCalendarActions", "Import holidays from calendar file…", ["Down"] * 5,
                           first=undo)
         name_box = self.wait_for(lambda a: a.get_role() == A.Role.TEXT
                                  and a.get_state_set().contains(A.StateType.EDITABLE)

@@ -70,10 +70,10 @@ def month_grid(first_of_month):
     return cells
 
 
-def description(d, month):
+def description(d, month, today=None):
     working = d.isoweekday() % 7 not in (0, 6)
     text = "working day" if working else "non-working day"
-    return text + (", other month" if d.month != month else "")
+    return text + (", other month" if d.month != month else "") + (", today" if d == today else "")
 
 
 class Bus:
@@ -339,7 +339,7 @@ def run(program, folder, bus, german, desktop_file):
             want = long_date(d) if d else "No date"
             if name != want:
                 wrong.append("%d: %r, not %r" % (i, name, want))
-            if d and cell.get_description() != description(d, first_of_month.month):
+            if d and cell.get_description() != description(d, first_of_month.month, today):
                 wrong.append("%d: described %r" % (i, cell.get_description()))
             # The place a reader reads for a child: its row and column.
             extents = table.get_row_column_extents_at_index(i)
@@ -366,13 +366,18 @@ def run(program, folder, bus, german, desktop_file):
             return table.get_accessible_at(i // 7, i % 7).get_description()
 
         # Each with the name the file gives it, after the date its name gives.
-        wanted = ["non-working day; Closed" for d in closed]
+        wanted = ["non-working day; Closed" + (", today" if d == today else "") for d in closed]
         pump(10, lambda: closed_descriptions() == wanted)
         check(closed_descriptions() == wanted,
               "the file's dates are non-working days named in the month view (%r)" % closed_descriptions())
         return
 
     expect_month(first, "the cells name and describe the days of this month")
+    # Each week row tells its ISO week, by its Monday.
+    grid = month_grid(first)
+    weeks = [table.get_row_description(r) for r in range(6)]
+    wanted = ["Week %d" % grid[r * 7 + 1].isocalendar()[1] if grid[r * 7 + 1] else "" for r in range(6)]
+    check(weeks == wanted, "the rows tell their weeks (%r, not %r)" % (weeks, wanted))
     # The children past the day cells are the headers; asking the table for
     # their place must not break it.
     check(table.get_row_column_extents_at_index(48) is not None and table.get_n_rows() == 6,
@@ -443,18 +448,21 @@ def run(program, folder, bus, german, desktop_file):
         check(names == ["press"], "%s has the one action press (%r)" % (name, names))
         check(bindings == [keys], "%s is pressed with %s (%r)" % (name, keys, bindings))
 
+    # Today's cell says so after its status.
+    on_today = ", today" if day == today else ""
     described.clear()
     key("alt+n")
-    pump(5, lambda: (long_date(day), "non-working day") in described)
-    check((long_date(day), "non-working day") in described,
+    pump(5, lambda: (long_date(day), "non-working day" + on_today) in described)
+    check((long_date(day), "non-working day" + on_today) in described,
           "Alt+N announces the cell's new description (%r)" % described[-2:])
-    check(cell_at(day, first).get_description() == "non-working day", "Alt+N makes the day a non-working day")
+    check(cell_at(day, first).get_description() == "non-working day" + on_today,
+          "Alt+N makes the day a non-working day")
     non_working = find_named(app, "Non-Working Day")
     check(non_working is not None and non_working.get_description() == "Current status of the selection",
           "the marker moved to Non-Working Day")
     key("alt+w")
-    pump(5, lambda: cell_at(day, first).get_description() == "working day")
-    check(cell_at(day, first).get_description() == "working day", "Alt+W makes it a working day again")
+    pump(5, lambda: cell_at(day, first).get_description() == "working day" + on_today)
+    check(cell_at(day, first).get_description() == "working day" + on_today, "Alt+W makes it a working day again")
     selected.clear()
     key("space")
     pump(5, lambda: (long_date(day), 0) in selected)

@@ -8,6 +8,9 @@
 #include "caption_frame.h"
 #include "f_calendar.h"
 #include "month_grid_geometry.h"
+#include "month_view.h"
+#include "today_clock.h"
+#include "text/date_text.h"
 #include "picture_box.h"
 #include "storage/settings_file.h"
 
@@ -232,6 +235,16 @@ inline void ExpectFont(const SeenBox& box, const QFont& font)
         EXPECT_EQ(f.toString(), font.toString()) << "a button";
 }
 
+// What a month view cell's tooltip says of its day: the tooltip without its
+// last line, the date's week, which every date's tooltip ends with.
+inline QString DayLine(const QString& tip)
+{
+    const qsizetype end = tip.lastIndexOf(QLatin1Char('\n'));
+    EXPECT_TRUE(tip.isEmpty() || tip.mid(end + 1).startsWith(QStringLiteral("Week ")))
+        << "no week on the tooltip's last line: " << tip.toStdString();
+    return end < 0 ? QString() : tip.left(end);
+}
+
 class WindowTest : public testing::Test {
 protected:
     // Opens the window on the month of `today`.  The settings file it reads
@@ -244,6 +257,10 @@ protected:
         window->setFileFolders(folders ? *folders
                                        : SettingsFileFolders{startFolder_.path(),
                                                              QDir(startFolder_.path()).filePath(QStringLiteral("user"))});
+        // The clock stands at noon of that day, so that no midnight passes
+        // while the test runs.
+        window->findChild<MonthView*>(QStringLiteral("Picture2"))->clock().setNow(
+            [today] { return QDateTime(ToQDate(today), QTime(12, 0)); });
         window->InitCalendar(today);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }

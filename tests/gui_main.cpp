@@ -16,6 +16,11 @@ int main(int argc, char** argv)
     const QTemporaryDir runtime;
     if (runtime.isValid())
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    // The user's preferences (the week numbers) in a folder of the run's
+    // own, never the user's.
+    const QTemporaryDir config;
+    if (config.isValid())
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     QApplication app(argc, argv);
     // The window's import starts the program to read calendar files.
     daytab::SetCalendarReaderProgram(QStringLiteral(DAYTAB_PROGRAM));

@@ -395,7 +395,9 @@ TEST_F(HolidayCalendarWindowTest, MenuKeyAndShiftF10OpenTheMenuWhileTheGridHasTh
                     entries.append(action->objectName());
             opened = menu->objectName() == QLatin1String("MonthViewMenu") &&
                      entries == QStringList{QStringLiteral("UndoSettings"), QStringLiteral("RedoSettings"),
-                                            QStringLiteral("HolidayList"), QStringLiteral("ImportHolidays"),
+                                            QStringLiteral("Today"), QStringLiteral("WeekNumbers"),
+                                            QStringLiteral("CountWorkingDays"), QStringLiteral("HolidayList"),
+                                            QStringLiteral("ImportHolidays"),
                                             QStringLiteral("ExportHolidays"), QStringLiteral("SubscribeToCalendar"),
                                             QStringLiteral("RefreshSubscriptions"), QStringLiteral("PublicHolidays")};
             // The menu opens at the focus cell.

@@ -183,7 +183,9 @@ TEST_F(HolidayListWindowTest, TheMonthViewsMenuOpensItAboveTheCalendarFiles)
         unexpected);
     EXPECT_EQ(played, 2u);
     EXPECT_EQ(entries, (QStringList{QStringLiteral("UndoSettings"), QStringLiteral("RedoSettings"),
-                                            QStringLiteral("HolidayList"), QStringLiteral("ImportHolidays"),
+                                            QStringLiteral("Today"), QStringLiteral("WeekNumbers"),
+                                            QStringLiteral("CountWorkingDays"), QStringLiteral("HolidayList"),
+                                            QStringLiteral("ImportHolidays"),
                                     QStringLiteral("ExportHolidays"), QStringLiteral("SubscribeToCalendar"),
                                     QStringLiteral("RefreshSubscriptions"), QStringLiteral("PublicHolidays")}));
     EXPECT_EQ(count, QStringLiteral("5 of 100 holidays listed"));
@@ -475,7 +477,7 @@ TEST_F(HolidayListWindowTest, AHolidayCellsTooltipAndDescriptionGiveItsDateAndNa
         const QPoint at = cellCentre(cell.column, cell.row);
         QHelpEvent help(QEvent::ToolTip, at, picture()->mapToGlobal(at));
         QApplication::sendEvent(picture(), &help);
-        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), cell.tip);
+        EXPECT_EQ(DayLine(QToolTip::isVisible() ? QToolTip::text() : QString()), cell.tip);
         QAccessibleInterface* accessible = view->child((cell.row - 2) * 7 + cell.column - 1);
         ASSERT_NE(accessible, nullptr);
         const QString description = accessible->text(QAccessible::Description);

@@ -9,6 +9,7 @@
 //   The choices and the buttons
 
 #include "keyboard_helpers.h"
+#include "today_mark.h"
 
 #include "button_keys.h"
 #include "settings_file.h"
@@ -106,7 +107,13 @@ TEST_F(KeyboardTest, FocusRingLeavesTheDayNumberClear)
         ASSERT_EQ(ringCell(), step.cell);
         const QImage focused = shown();
         const QRect inside = cellInside(step.cell.column, step.cell.row);
-        const QRect number = InkBounds(before, inside, before.pixelColor(inside.bottomRight()));
+        // The number's ink, not today's mark under it.
+        QImage unmarked = before;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                if (unmarked.pixelColor(x, y) == kTodayMarkColour)
+                    unmarked.setPixelColor(x, y, before.pixelColor(inside.bottomRight()));
+        const QRect number = InkBounds(unmarked, inside, before.pixelColor(inside.bottomRight()));
         ASSERT_FALSE(number.isEmpty()) << "no day number drawn";
         const QRect clear = number.adjusted(-1, -1, 1, 1);
         int covered = 0;
@@ -300,8 +307,9 @@ TEST_F(KeyboardTest, KeysWithoutTheFocusCellAreLeftAlone)
     EXPECT_EQ(ringCell(), Cell{});
     control("Command1_0")->setFocus(Qt::OtherFocusReason);
     focusGrid();
-    press({Qt::Key_Right, Qt::ShiftModifier});
     press({Qt::Key_Home, Qt::ControlModifier});
+    press({Qt::Key_Right, Qt::AltModifier});
+    press({Qt::Key_Down, Qt::ControlModifier});
     EXPECT_EQ(ringCell(), (Cell{6, 4}));
     EXPECT_EQ(state().CurrentMonth, kMarch15);
 }

@@ -96,7 +96,8 @@ protected:
         EXPECT_TRUE(cell.has_value());
         return cell.value_or(GridCell{});
     }
-    // The tooltip the month view shows over d's cell, "" for none.
+    // What the tooltip the month view shows over d's cell says of the day,
+    // without its week; "" for nothing more.
     QString toolTipOf(CalendarDate d) const
     {
         const QPoint at = MonthGridGeometry(*picture(), state()).cellPixels(cellOf(d)).center();
@@ -106,7 +107,7 @@ protected:
         // tooltip may still be fading out).
         const QString text = help.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
         QToolTip::hideText();
-        return text;
+        return DayLine(text);
     }
     QString accessibleDescriptionOf(CalendarDate d) const
     {

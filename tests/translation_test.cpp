@@ -559,10 +559,11 @@ TEST_F(TranslatedWindowTest, ArabicGridPrintsTheLocalesDigits)
     useLocale(QLocale(QLocale::Arabic, QLocale::Egypt));
     open(kDecember2026);
     const QImage image = shown();
-    // 15 December, a Tuesday in the third week row.
-    const QRect drawn = InkBounds(image, cellInside(8 - 3, 4), kWhite);
-    const QString digits = QLocale().toString(15);
-    ASSERT_EQ(digits, QStringLiteral("١٥"));
+    // 16 December, a Wednesday in the third week row (the day after today,
+    // whose cell carries a mark under its number).
+    const QRect drawn = InkBounds(image, cellInside(8 - 4, 4), kWhite);
+    const QString digits = QLocale().toString(16);
+    ASSERT_EQ(digits, QStringLiteral("١٦"));
     const QImage plain = PlainText(digits, picture()->font(), QColor(0, 0, 0), kWhite);
     const QRect expected = InkBounds(plain, plain.rect(), kWhite);
     ASSERT_FALSE(drawn.isEmpty());

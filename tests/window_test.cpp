@@ -211,14 +211,17 @@ TEST_F(WindowTest, StartsWithHiddenMarkersAndEmptyBoxes)
         EXPECT_TRUE(text(n)->text().isEmpty());
         EXPECT_TRUE(text(n)->isVisible());
     }
-    // Every control but the two markers and the settings file's notice
-    // (there is no file) is on screen; the month view's menu is a window of
-    // its own, shown when asked for.
+    // Every control but the two markers, the settings file's notice (there
+    // is no file) and the count of a range of days (there is none) is on
+    // screen; the month view's menu is a window of its own, shown when asked
+    // for.
     QWidget* notice = control("SettingsFileNotice");
     EXPECT_TRUE(notice->isHidden());
+    QWidget* rangeCount = control("RangeCount");
+    EXPECT_TRUE(rangeCount->isHidden());
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (w->objectName().isEmpty() || w->isWindow() || w == marker(0) || w == marker(1) ||
-            notice->isAncestorOf(w) || w == notice)
+            notice->isAncestorOf(w) || w == notice || w == rangeCount)
             continue;
         SCOPED_TRACE(w->objectName().toStdString());
         EXPECT_TRUE(w->isVisible());

@@ -96,13 +96,14 @@ protected:
         pressCell(c.column, c.row);
     }
 
+    // What the tooltip says of the day, without its week.
     QString toolTipOf(int day) const
     {
         const Cell c = CellOf(day);
         const QPoint at = cellCentre(c.column, c.row);
         QHelpEvent help(QEvent::ToolTip, at, picture()->mapToGlobal(at));
         QApplication::sendEvent(picture(), &help);
-        return QToolTip::isVisible() ? QToolTip::text() : QString();
+        return DayLine(QToolTip::isVisible() ? QToolTip::text() : QString());
     }
     QString descriptionOf(int day) const
     {

@@ -2,6 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>CountWorkingDaysDialog</name>
+    <message>
+        <source>Count Working Days</source>
+        <extracomment>Title of the dialog that counts the working days between two dates.</extracomment>
+        <translation>営業日を数える</translation>
+    </message>
+    <message>
+        <source>Working days counted</source>
+        <extracomment>What a screen reader calls the count of working days in the dialog.</extracomment>
+        <translation>数えた営業日</translation>
+    </message>
+    <message>
+        <source>C&amp;ount</source>
+        <extracomment>Button of the dialog: counts the working days between the two dates.</extracomment>
+        <translation>数える(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <extracomment>The first of the two dates to count between; &amp; marks the key (Alt+F).</extracomment>
+        <translation>開始日(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <extracomment>The second of the two dates to count between; &amp; marks the key (Alt+T).</extracomment>
+        <translation>終了日(&amp;T)：</translation>
+    </message>
+</context>
+<context>
     <name>MonthViewAccessible</name>
     <message>
         <source>No date</source>
@@ -34,6 +62,11 @@
         <source>%1: %2</source>
         <extracomment>What a screen reader is told of a day just marked: its date (or weekday) and its description, &quot;Friday, January 1, 2027: non-working day&quot;.</extracomment>
         <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1, today</source>
+        <extracomment>What a screen reader says of today&apos;s cell after its description: &quot;working day, today&quot;. Lower case, as it follows the description.</extracomment>
+        <translation>%1、今日</translation>
     </message>
 </context>
 <context>
@@ -1357,6 +1390,26 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
 </context>
 <context>
+    <name>daytab::MonthViewActions</name>
+    <message>
+        <source>&amp;Today</source>
+        <translation>今日(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Week Numbers</source>
+        <translation>週番号(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Count Working Days…</source>
+        <translation>営業日を数える(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <extracomment>The key of &quot;Today&quot;: shows today&apos;s month with today selected.</extracomment>
+        <translation>Ctrl+T</translation>
+    </message>
+</context>
+<context>
     <name>daytab::MonthViewKeys</name>
     <message>
         <source>The day before or after; in the weekday row, the weekday beside</source>
@@ -1386,6 +1439,22 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Opens the month view&apos;s menu</source>
         <extracomment>In the list of keyboard shortcuts: what the Menu key and Shift+F10 do.</extracomment>
         <translation>月表示のメニューを開きます</translation>
+    </message>
+    <message>
+        <source>Stretches the days to count from the selected day by a day</source>
+        <translation>選択した日から数える日を1日ずつ広げます</translation>
+    </message>
+    <message>
+        <source>Stretches the days to count from the selected day by a week</source>
+        <translation>選択した日から数える日を1週間ずつ広げます</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RangeCount</name>
+    <message>
+        <source>Working days counted</source>
+        <extracomment>What a screen reader calls the count of working days between two dates selected in the month view.</extracomment>
+        <translation>数えた営業日</translation>
     </message>
 </context>
 <context>
@@ -2026,6 +2095,19 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
 </context>
 <context>
+    <name>daytab::WeekText</name>
+    <message>
+        <source>W</source>
+        <extracomment>Over the column of ISO week numbers beside the month&apos;s rows: the locale&apos;s usual abbreviation of &quot;week&quot; (&quot;KW&quot; in German), in at most about 22 pixels.</extracomment>
+        <translation>週</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <extracomment>An ISO week number in words, in tooltips and for screen readers: &quot;Week 13&quot;.</extracomment>
+        <translation>第%1週</translation>
+    </message>
+</context>
+<context>
     <name>daytab::Weekdays</name>
     <message>
         <source>Sunday</source>
@@ -2164,6 +2246,21 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>%1: %2</source>
         <extracomment>A cell&apos;s tooltip: the long date and what kind of working day it is, as in &quot;Saturday, 14 February 2026: working day (make-up day, CN)&quot;.</extracomment>
         <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::WorkingDaysCount</name>
+    <message numerus="yes">
+        <source>%Ln working day(s)</source>
+        <extracomment>The number of working days between two dates: the first line of the count that the window shows (&quot;4 working days&quot;).</extracomment>
+        <translation>
+            <numerusform>%Ln営業日</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>after %1 up to %2</source>
+        <extracomment>The second line of the count: which days were counted, as the command line&apos;s --count counts them: those after the first date, up to and including the second.</extracomment>
+        <translation>%1の翌日から%2まで</translation>
     </message>
 </context>
 </TS>

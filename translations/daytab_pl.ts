@@ -2,6 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>CountWorkingDaysDialog</name>
+    <message>
+        <source>Count Working Days</source>
+        <extracomment>Title of the dialog that counts the working days between two dates.</extracomment>
+        <translation>Policz dni robocze</translation>
+    </message>
+    <message>
+        <source>Working days counted</source>
+        <extracomment>What a screen reader calls the count of working days in the dialog.</extracomment>
+        <translation>Policzone dni robocze</translation>
+    </message>
+    <message>
+        <source>C&amp;ount</source>
+        <extracomment>Button of the dialog: counts the working days between the two dates.</extracomment>
+        <translation>P&amp;olicz</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <extracomment>The first of the two dates to count between; &amp; marks the key (Alt+F).</extracomment>
+        <translation>&amp;Od:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <extracomment>The second of the two dates to count between; &amp; marks the key (Alt+T).</extracomment>
+        <translation>&amp;Do:</translation>
+    </message>
+</context>
+<context>
     <name>MonthViewAccessible</name>
     <message>
         <source>No date</source>
@@ -34,6 +62,11 @@
         <source>%1: %2</source>
         <extracomment>What a screen reader is told of a day just marked: its date (or weekday) and its description, &quot;Friday, January 1, 2027: non-working day&quot;.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, today</source>
+        <extracomment>What a screen reader says of today&apos;s cell after its description: &quot;working day, today&quot;. Lower case, as it follows the description.</extracomment>
+        <translation>%1, dzisiaj</translation>
     </message>
 </context>
 <context>
@@ -1383,6 +1416,26 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
 </context>
 <context>
+    <name>daytab::MonthViewActions</name>
+    <message>
+        <source>&amp;Today</source>
+        <translation>&amp;Dzisiaj</translation>
+    </message>
+    <message>
+        <source>&amp;Week Numbers</source>
+        <translation>Numery &amp;tygodni</translation>
+    </message>
+    <message>
+        <source>&amp;Count Working Days…</source>
+        <translation>&amp;Policz dni robocze…</translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <extracomment>The key of &quot;Today&quot;: shows today&apos;s month with today selected.</extracomment>
+        <translation>Ctrl+T</translation>
+    </message>
+</context>
+<context>
     <name>daytab::MonthViewKeys</name>
     <message>
         <source>The day before or after; in the weekday row, the weekday beside</source>
@@ -1412,6 +1465,22 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Opens the month view&apos;s menu</source>
         <extracomment>In the list of keyboard shortcuts: what the Menu key and Shift+F10 do.</extracomment>
         <translation>Otwiera menu widoku miesiąca</translation>
+    </message>
+    <message>
+        <source>Stretches the days to count from the selected day by a day</source>
+        <translation>Rozszerza liczone dni od wybranego dnia o jeden dzień</translation>
+    </message>
+    <message>
+        <source>Stretches the days to count from the selected day by a week</source>
+        <translation>Rozszerza liczone dni od wybranego dnia o tydzień</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::RangeCount</name>
+    <message>
+        <source>Working days counted</source>
+        <extracomment>What a screen reader calls the count of working days between two dates selected in the month view.</extracomment>
+        <translation>Policzone dni robocze</translation>
     </message>
 </context>
 <context>
@@ -2062,6 +2131,19 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
 </context>
 <context>
+    <name>daytab::WeekText</name>
+    <message>
+        <source>W</source>
+        <extracomment>Over the column of ISO week numbers beside the month&apos;s rows: the locale&apos;s usual abbreviation of &quot;week&quot; (&quot;KW&quot; in German), in at most about 22 pixels.</extracomment>
+        <translation>Tydz</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <extracomment>An ISO week number in words, in tooltips and for screen readers: &quot;Week 13&quot;.</extracomment>
+        <translation>Tydzień %1</translation>
+    </message>
+</context>
+<context>
     <name>daytab::Weekdays</name>
     <message>
         <source>Sunday</source>
@@ -2200,6 +2282,23 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>%1: %2</source>
         <extracomment>A cell&apos;s tooltip: the long date and what kind of working day it is, as in &quot;Saturday, 14 February 2026: working day (make-up day, CN)&quot;.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::WorkingDaysCount</name>
+    <message numerus="yes">
+        <source>%Ln working day(s)</source>
+        <extracomment>The number of working days between two dates: the first line of the count that the window shows (&quot;4 working days&quot;).</extracomment>
+        <translation>
+            <numerusform>%Ln dzień roboczy</numerusform>
+            <numerusform>%Ln dni robocze</numerusform>
+            <numerusform>%Ln dni roboczych</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>after %1 up to %2</source>
+        <extracomment>The second line of the count: which days were counted, as the command line&apos;s --count counts them: those after the first date, up to and including the second.</extracomment>
+        <translation>po %1 do %2 włącznie</translation>
     </message>
 </context>
 </TS>

@@ -24,7 +24,10 @@
 #include "ui/month_grid_geometry.h"
 #include "ui/month_view_accessible.h"
 #include "ui/month_view.h"
+#include "ui/month_view_actions.h"
 #include "ui/month_view_menu.h"
+#include "ui/range_count.h"
+#include "ui/count_working_days_dialog.h"
 #include "ui/region_dialog.h"
 #include "ui/settings_file_actions.h"
 #include "ui/settings_owner.h"
@@ -108,6 +111,22 @@ F_Calendar::F_Calendar(QWidget* parent)
     // every control in it.
     holidayActions_ = new HolidayCalendarActions(*this, *Picture2, *settings_, *subscriptionActions_, *menu_);
     menu_->add(MonthViewMenu::Section::PublicHolidays, MakePublicHolidaysAction(*settings_, *this));
+    // Today, the week numbers and counting working days.
+    monthViewActions_ = new MonthViewActions(*this, *Picture2);
+    connect(monthViewActions_, &MonthViewActions::todayChosen, this, &F_Calendar::showToday);
+    menu_->add(MonthViewMenu::Section::Days, monthViewActions_->today());
+    menu_->add(MonthViewMenu::Section::Days, monthViewActions_->weekNumbers());
+    menu_->add(MonthViewMenu::Section::Days, monthViewActions_->countWorkingDays());
+    // The working days of a range in the grid, and of two typed dates.
+    new RangeCount(*this, *Picture2, *settings_);
+    connect(monthViewActions_, &MonthViewActions::countChosen, this, [this] {
+        const std::optional<MonthView::Range> range = Picture2->range();
+        const CalendarDate selected = Picture2->grid().dateAt({state_->SelectedColumn, state_->SelectedRow});
+        const CalendarDate from = range ? range->first : selected.isNull() ? Picture2->today() : selected;
+        CountWorkingDaysDialog::Open(*settings_, *this, from, range ? range->last : from);
+    });
+    // At midnight today's mark moves on.
+    connect(Picture2, &MonthView::todayChanged, this, &F_Calendar::RedrawMonthView);
     // The window opens with the focus on its first tab stop, "<<", so that a
     // key pressed straight after start-up neither saves nor ends anything.
     Command1[0]->setFocus(Qt::OtherFocusReason);
@@ -130,6 +149,7 @@ void F_Calendar::InitCalendar(CalendarDate today)
     // showing the window forgets that.
     setAttribute(Qt::WA_KeyboardFocusChange);
     Picture2->setScale(700, 700);
+    Picture2->setWeekNumbersShown(monthViewActions_->weekNumbers()->isChecked());
     SetStartupDefaults(*state_, today);
     // The settings file as Read reads it, without a question or a box.
     fileActions_->readAtStart();
@@ -160,6 +180,15 @@ void F_Calendar::ShowDate(CalendarDate d)
     state_->SelectionActive = Flag::kFalse;   // a press on the selected cell would clear it
     const QPointF centre = Picture2->grid().cellArea(*cell).center();
     Picture2_MouseDown(Qt::LeftButton, 0, static_cast<float>(centre.x()), static_cast<float>(centre.y()));
+}
+
+void F_Calendar::showToday()
+{
+    const CalendarDate today = Picture2->today();
+    const bool focused = Picture2->hasFocus();
+    ShowDate(today);
+    if (focused)
+        Picture2->focusOn(today);
 }
 
 void F_Calendar::FocusMonthView(CalendarDate d)

@@ -29,6 +29,7 @@ class SettingsFileActions;
 class SettingsOwner;
 struct CalendarSettings;
 class MonthView;
+class MonthViewActions;
 class MonthViewMenu;
 
 // The program's window: the month view with its navigation, the "Make" frame
@@ -126,6 +127,9 @@ private:
     // After a change of the settings: the marker of the selection on show,
     // and the answer to the calculator's start and count.
     void followSettings();
+    // "Today": today's month with today selected, and the focus cell there
+    // while the month view has the focus.
+    void showToday();
 
     void createCommandButtons();
     void createCalendarPanel();
@@ -154,6 +158,7 @@ private:
     QLineEdit* Text3 = nullptr;
     MonthViewMenu* menu_ = nullptr;   // the month view's context menu
     HolidayCalendarActions* holidayActions_ = nullptr;
+    MonthViewActions* monthViewActions_ = nullptr;   // Today, Week Numbers, Count Working Days…
     SubscriptionActions* subscriptionActions_ = nullptr;   // subscribed calendars and their refreshes
     CalculatorAnswer* calculatorAnswer_ = nullptr;   // Text3 from Text1 and Text2
 };

@@ -3,9 +3,11 @@
 #include "ui/import_preview_dialog.h"
 
 #include <QFileDialog>
+#include <QList>
 #include <QObject>
 #include <QString>
 
+class QAction;
 class QEvent;
 
 namespace daytab {
@@ -29,6 +31,10 @@ public:
     // to `subscriptions`.  The object is a child of the window.
     HolidayCalendarActions(QWidget& window, QWidget& grid, SettingsOwner& settings, SubscriptionActions& subscriptions,
                            MonthViewMenu& menu);
+
+    // Entries the menu shows at its end, after a separator: actions made
+    // once elsewhere.
+    void addEntries(const QList<QAction*>& actions) { entries_ += actions; }
 
     // Asks for a file to import (or to export to) and imports (exports) it;
     // nothing happens when the dialog is cancelled.
@@ -64,6 +70,7 @@ private:
     QWidget& grid_;
     SettingsOwner& settings_;
     SubscriptionActions& subscriptions_;
+    QList<QAction*> entries_;
     QString folder_;   // where the file dialogs open: the folder of the last file chosen
     ImportPreviewDialog::Reader reader_ = ReadHolidayCalendarApart;
 };

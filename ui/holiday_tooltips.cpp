@@ -3,6 +3,7 @@
 #include "model/calendar.h"
 #include "model/working_calendar.h"
 #include "text/day_description.h"
+#include "text/week_text.h"
 #include "ui/month_grid_geometry.h"
 #include "ui/picture_box.h"
 
@@ -21,8 +22,18 @@ QString HolidayToolTips::textAt(QPoint pos) const
 {
     const MonthGridGeometry geometry(view_, state_);
     const QPointF units = view_.toUser(pos);
-    const CalendarDate d = geometry.dateAt(geometry.cellAt(units.x(), units.y()));
-    return DayDescription(d, WorkingCalendar(state_).status(d), state_.Region.code);
+    const GridCell cell = geometry.cellAt(units.x(), units.y());
+    // Beside a row: its number's week, by the row's Monday.
+    if (geometry.inWeekColumn(units.x())) {
+        const CalendarDate monday = geometry.dateAt({2, cell.row});
+        return monday.isNull() ? QString() : WeekText(monday);
+    }
+    const CalendarDate d = geometry.dateAt(cell);
+    if (d.isNull())
+        return QString();
+    // Every date's week, shown or not, on a line after what the day is.
+    const QString day = DayDescription(d, WorkingCalendar(state_).status(d), state_.Region.code);
+    return day.isEmpty() ? WeekText(d) : day + QLatin1Char('\n') + WeekText(d);
 }
 
 bool HolidayToolTips::eventFilter(QObject* watched, QEvent* event)

@@ -10,8 +10,10 @@ class PictureBox;
 // The tooltips of the month view's cells, as DayDescription gives them: a
 // listed holiday's date in the locale's long form and its name, "Friday, 25
 // December 2026: Christmas Day", and a public holiday of the region, "Monday,
-// 29 March 2027: Easter Monday (public holiday, DE-BY)".  Other cells have
-// none.  The object is a child of the view.
+// 29 March 2027: Easter Monday (public holiday, DE-BY)", then on a line of
+// its own the date's ISO week, "Week 13"; other dates say their week alone,
+// and the column of week numbers its row's.  Blank cells have none.  The
+// object is a child of the view.
 class HolidayToolTips : public QObject {
     Q_OBJECT
 

@@ -31,12 +31,39 @@ std::int16_t MonthGridGeometry::columnPlace(std::int16_t column) const
 
 GridCell MonthGridGeometry::cellAt(double x, double y) const
 {
-    return {columnPlace(Index(x)), Index(y)};
+    return {columnPlace(Index(x - gridLeft())), Index(y)};
 }
 
 double MonthGridGeometry::cellLeft(std::int16_t column) const
 {
-    return (columnPlace(column) - 1) * kCellSize;
+    return gridLeft() + (columnPlace(column) - 1) * kCellSize;
+}
+
+bool MonthGridGeometry::hasWeekColumn() const
+{
+    return view_.scaleWidth() > kColumns * kCellSize;
+}
+
+double MonthGridGeometry::gridLeft() const
+{
+    return hasWeekColumn() && !view_.isRightToLeft() ? view_.scaleWidth() - kColumns * kCellSize : 0;
+}
+
+double MonthGridGeometry::weekColumnLeft() const
+{
+    return view_.isRightToLeft() ? kColumns * kCellSize : 0;
+}
+
+bool MonthGridGeometry::inWeekColumn(double x) const
+{
+    if (!hasWeekColumn())
+        return false;
+    return view_.isRightToLeft() ? x >= kColumns * kCellSize : x < gridLeft();
+}
+
+QRectF MonthGridGeometry::weekNumberArea(std::int16_t row) const
+{
+    return QRectF(weekColumnLeft(), (row - 1) * kCellSize, view_.scaleWidth() - kColumns * kCellSize, kCellSize);
 }
 
 QRectF MonthGridGeometry::cellArea(GridCell cell) const

@@ -29,7 +29,9 @@ struct GridCell {
 // which cell holds which date, and a cell's place in the view's units (a
 // cell is 100 by 100 of the 700 by 700) and in its pixels.  The view shows
 // Sunday's column at the left, or at the right when laid out right to
-// left.  The drawing, the mouse, the keys, the screen reader's table and
+// left.  A view wider than 700 units shows the weeks' numbers in a column
+// of the rest of its width, before Sunday's column: at the left, or at the
+// right when laid out right to left.  The drawing, the mouse, the keys, the screen reader's table and
 // the context menu all ask it; build one when needed, it is cheap.
 class MonthGridGeometry {
 public:
@@ -39,6 +41,8 @@ public:
     static constexpr std::int16_t kLastRow = 7;
     static constexpr int kWeekCells = kColumns * (kLastRow - kFirstWeekRow + 1);
     static constexpr double kCellSize = 100;
+    // The width of the column of the weeks' numbers, in the view's units.
+    static constexpr double kWeekColumnWidth = 80;
 
     // The geometry of `view` showing `state`'s month grid; both must outlive
     // the value.
@@ -57,6 +61,14 @@ public:
     QRectF cellArea(GridCell cell) const;
     QRect cellPixels(GridCell cell) const;
 
+    // The column of the weeks' numbers: whether the view has one, its left
+    // edge, whether a position in the view's units falls in it, and the
+    // area beside row `row` (1 the header, 2..7 the weeks).
+    bool hasWeekColumn() const;
+    double weekColumnLeft() const;
+    bool inWeekColumn(double x) const;
+    QRectF weekNumberArea(std::int16_t row) const;
+
     // The date a week-row cell shows; null for a blank cell and the header.
     CalendarDate dateAt(GridCell cell) const;
     // The date a week-row cell stands for, a blank one included: the day it
@@ -70,6 +82,9 @@ public:
     static int WeekCellNumber(GridCell cell);
 
 private:
+    // The left edge of the seven weekday columns.
+    double gridLeft() const;
+
     const PictureBox& view_;
     const CalendarState& state_;
 };

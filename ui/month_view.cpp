@@ -8,12 +8,17 @@
 #include "ui/holiday_tooltips.h"
 #include "ui/month_view_accessible.h"
 #include "ui/month_view_keys.h"
+#include "text/week_text.h"
 #include "ui/selection_frame.h"
+#include "ui/today_clock.h"
+#include "ui/today_mark.h"
 #include "ui/working_date_mark.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLocale>
+
+#include <algorithm>
 
 namespace daytab {
 
@@ -33,9 +38,18 @@ std::int16_t ShiftState(Qt::KeyboardModifiers modifiers)
 
 MonthView::MonthView(CalendarState& state, QWidget* parent) : PictureBox(parent), state_(state)
 {
+    // The weeks' numbers are no cells: a press there selects nothing.  A
+    // Shift+click on a date stretches the days to count to it from the date
+    // selected; with none, or on that date, it is a press as any other.
     connect(this, &PictureBox::mouseDown, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y) {
-                emit pressed(static_cast<std::int16_t>(button), ShiftState(modifiers), x, y);
+                if (grid().inWeekColumn(x))
+                    return;
+                const CalendarDate d = grid().dateAt(grid().cellAt(x, y));
+                if (modifiers == Qt::ShiftModifier && !d.isNull() && !rangeAnchor_.isNull() && d != rangeAnchor_)
+                    extendRange(d, d);
+                else
+                    emit pressed(static_cast<std::int16_t>(button), ShiftState(modifiers), x, y);
             });
     // The second press of a double-click belongs to the first when it lands in
     // the same cell (every press leaves its cell in SelectedColumn and
@@ -43,7 +57,7 @@ MonthView::MonthView(CalendarState& state, QWidget* parent) : PictureBox(parent)
     connect(this, &PictureBox::mouseDoubleClick, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y) {
                 const GridCell cell = grid().cellAt(x, y);
-                if (cell.column != state_.SelectedColumn || cell.row != state_.SelectedRow)
+                if (!grid().inWeekColumn(x) && (cell.column != state_.SelectedColumn || cell.row != state_.SelectedRow))
                     emit pressed(static_cast<std::int16_t>(button), ShiftState(modifiers), x, y);
             });
 
@@ -52,6 +66,7 @@ MonthView::MonthView(CalendarState& state, QWidget* parent) : PictureBox(parent)
     MonthViewKeys::Actions keyActions;
     keyActions.press = [this](float x, float y) { emit pressed(Qt::LeftButton, 0, x, y); };
     keyActions.navigate = [this](MonthTurn turn) { emit turnRequested(turn); };
+    keyActions.extend = [this](CalendarDate from, CalendarDate to) { extendRange(from, to); };
     keys_ = new MonthViewKeys(*this, state_, std::move(keyActions));
     MonthViewAccessible::Install(*this, *keys_);
     // Queued: when the view gains the focus, Qt announces the view itself
@@ -60,6 +75,11 @@ MonthView::MonthView(CalendarState& state, QWidget* parent) : PictureBox(parent)
             Qt::QueuedConnection);
     // The cells' tooltips: listed holidays' names, the region's public holidays.
     new HolidayToolTips(*this, state_);
+    clock_ = new TodayClock(this);
+    connect(clock_, &TodayClock::dayChanged, this, [this](CalendarDate today) {
+        keys_->setToday(today);
+        emit todayChanged(today);
+    });
 }
 
 // The keys go first: through them the screen reader's table reads the
@@ -113,6 +133,8 @@ void MonthView::drawMonth(CalendarDate month)
             const DayStatus status = cell.isNull() ? calendar.weekdayStatus(c) : calendar.status(cell);
             const PaletteIndex back = status.working() ? kWhite : kLightGrey;
             drawCell(c, r, text, back, kBlack, textIndex);
+            if (!cell.isNull() && cell == today())
+                DrawTodayMark(*this, cells.cellLeft(c), (r - 1) * MonthGridGeometry::kCellSize);
             if (status.worked())
                 DrawWorkingDateMark(*this, cells.cellLeft(c), (r - 1) * MonthGridGeometry::kCellSize);
         }
@@ -125,10 +147,56 @@ void MonthView::redraw()
         const Batch batch(*this);
         drawWeekdayHeader();
         drawMonth(state_.CurrentMonth);
+        drawWeekNumbers();
         if (selectionShown_)
             DrawSelectionFrame(*this, grid(), {state_.SelectedColumn, state_.SelectedRow});
+        if (const std::optional<Range> days = range()) {
+            const MonthGridGeometry cells = grid();
+            for (int n = 0; n < MonthGridGeometry::kWeekCells; ++n) {
+                const CalendarDate d = cells.dateAt(MonthGridGeometry::WeekCell(n));
+                if (!d.isNull() && days->first <= d && d <= days->last)
+                    DrawSelectionFrame(*this, cells, MonthGridGeometry::WeekCell(n));
+            }
+        }
     }
     MonthViewAccessible::Announce(*this);
+    emit redrawn();
+}
+
+void MonthView::setWeekNumbersShown(bool shown)
+{
+    setScale(MonthGridGeometry::kColumns * MonthGridGeometry::kCellSize +
+                 (shown ? MonthGridGeometry::kWeekColumnWidth : 0),
+             MonthGridGeometry::kLastRow * MonthGridGeometry::kCellSize);
+}
+
+bool MonthView::weekNumbersShown() const
+{
+    return grid().hasWeekColumn();
+}
+
+void MonthView::drawWeekNumbers()
+{
+    const MonthGridGeometry cells = grid();
+    if (!cells.hasWeekColumn())
+        return;
+    const QLocale locale;
+    const Batch batch(*this);
+    for (std::int16_t r = MonthGridGeometry::kHeaderRow; r <= MonthGridGeometry::kLastRow; ++r) {
+        const QRectF area = cells.weekNumberArea(r);
+        // The header's look: these are the rows' headings.
+        fillRect(area.left(), area.top(), area.right(), area.bottom(), PaletteColor(kLightGrey));
+        drawOutline(area.left(), area.top(), area.right(), area.bottom(), PaletteColor(kBlack));
+        const CalendarDate monday = cells.dateAt({2, r});
+        QString text;
+        if (r == MonthGridGeometry::kHeaderRow)
+            text = WeekNumberHeading();
+        else if (!monday.isNull())
+            text = locale.toString(IsoWeek(monday));
+        setTextColor(PaletteColor(kBlue));
+        setTextPosition(isRightToLeft() ? area.right() - 10 : area.left() + 10, area.top());
+        print(text);
+    }
 }
 
 // --- Selection -----------------------------------------------------------------
@@ -139,13 +207,39 @@ std::optional<GridCell> MonthView::press(float x, float y)
     if (state_.SelectionActive == Flag::kTrue && state_.SelectedColumn == cell.column && state_.SelectedRow == cell.row) {
         state_.SelectionActive = Flag::kFalse;
         selectionShown_ = false;
+        const bool hadRange = range().has_value();
+        rangeAnchor_ = rangeEnd_ = CalendarDate();
+        if (hadRange)
+            emit rangeChanged();
         return std::nullopt;
     }
     state_.SelectedColumn = cell.column;
     state_.SelectedRow = cell.row;
     state_.SelectionActive = Flag::kTrue;
     selectionShown_ = true;
+    // The days to count start anew here.
+    const bool hadRange = range().has_value();
+    rangeAnchor_ = grid().dateAt(cell);
+    rangeEnd_ = CalendarDate();
+    if (hadRange)
+        emit rangeChanged();
     return cell;
+}
+
+std::optional<MonthView::Range> MonthView::range() const
+{
+    if (rangeAnchor_.isNull() || rangeEnd_.isNull())
+        return std::nullopt;
+    return Range{std::min(rangeAnchor_, rangeEnd_), std::max(rangeAnchor_, rangeEnd_)};
+}
+
+void MonthView::extendRange(CalendarDate anchor, CalendarDate to)
+{
+    if (rangeAnchor_.isNull())
+        rangeAnchor_ = anchor;
+    rangeEnd_ = to;
+    redraw();
+    emit rangeChanged();
 }
 
 // --- Keyboard and the context menu -----------------------------------------------
@@ -153,6 +247,7 @@ std::optional<GridCell> MonthView::press(float x, float y)
 void MonthView::setToday(CalendarDate today)
 {
     keys_->setToday(today);
+    clock_->start();
 }
 
 CalendarDate MonthView::today() const

@@ -18,6 +18,7 @@ namespace daytab {
 
 struct CalendarState;
 class MonthViewKeys;
+class TodayClock;
 
 // The month view: the grid of weeks drawn into the picture box's retained
 // image, with the selection and its red frame, the keyboard's focus cell
@@ -48,9 +49,18 @@ public:
     // Rows 2..7: the weeks of the month grid, shaded by each day's status,
     // the days of `month` in black and those of its neighbours in grey.
     void drawMonth(CalendarDate month);
-    // The header, the month and the selection's frame while it is on show,
-    // then tells screen readers what their table now shows.
+    // The header, the month, the weeks' numbers when shown and the
+    // selection's frame while it is on show, then tells screen readers what
+    // their table now shows.
     void redraw();
+
+    // Whether the ISO weeks' numbers stand beside the rows, in a column of
+    // their own before Sunday's (at the right in a right-to-left layout):
+    // the row's number is its Monday's week.  Showing them makes the cells
+    // narrower and starts a fresh image; without them the view is as it
+    // always was.  Nothing is drawn until redraw().
+    void setWeekNumbersShown(bool shown);
+    bool weekNumbersShown() const;
 
     // --- Selection -------------------------------------------------------
     // A press at (x, y) in the view's units on the selection: on the
@@ -63,11 +73,26 @@ public:
     bool selectionShown() const { return selectionShown_; }
     void setSelectionShown(bool shown) { selectionShown_ = shown; }
 
+    // The days to count: from the day a plain press last selected to the
+    // day a Shift+click or Shift and an arrow key reached, in either order,
+    // each cell framed as the selection is.  Kept while months are turned;
+    // a plain press starts anew.  Null dates while there is none.
+    struct Range {
+        CalendarDate first, last;   // first <= last
+    };
+    std::optional<Range> range() const;
+    // Stretches the range from `anchor` (when none has been set yet) to `to`
+    // and redraws.
+    void extendRange(CalendarDate anchor, CalendarDate to);
+
     // --- Keyboard --------------------------------------------------------
     MonthViewKeys& keys() const { return *keys_; }
-    // Today, where the focus cell starts when nothing is selected.
+    // Today: its cell carries a mark, and the focus cell starts there when
+    // nothing is selected.  From the day set, the view follows the clock:
+    // at the next local midnight today moves on and todayChanged() says so.
     void setToday(CalendarDate today);
     CalendarDate today() const;
+    TodayClock& clock() const { return *clock_; }
     // Gives the view the keyboard focus, with the focus cell on d when d is
     // shown, else where it starts.
     void focusOn(CalendarDate d);
@@ -83,6 +108,12 @@ signals:
     // mouse, or by the Menu key or Shift+F10 (at the focus cell, else the
     // selected cell, else the middle of the view).
     void menuRequested(QPoint pos, bool byKeyboard);
+    // The days to count changed, or there are none now.
+    void rangeChanged();
+    // redraw() has drawn the view anew: after any change of the settings.
+    void redrawn();
+    // The clock has passed midnight: today is another day, not yet drawn.
+    void todayChanged(CalendarDate today);
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -91,10 +122,15 @@ protected:
 private:
     // Where the menu opens from the keyboard.
     QPoint keyboardMenuPosition() const;
+    // The column of the weeks' numbers: its heading and each week row's
+    // number.
+    void drawWeekNumbers();
 
     CalendarState& state_;
     MonthViewKeys* keys_ = nullptr;
+    TodayClock* clock_ = nullptr;
     bool selectionShown_ = false;
+    CalendarDate rangeAnchor_, rangeEnd_;
 };
 
 } // namespace daytab

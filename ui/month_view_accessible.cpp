@@ -7,6 +7,7 @@
 #include "model/working_calendar.h"
 #include "text/date_text.h"
 #include "text/region_text.h"
+#include "text/week_text.h"
 #include "text/working_day_text.h"
 #include "ui/month_grid_geometry.h"
 #include "ui/month_view_keys.h"
@@ -164,10 +165,16 @@ QString MonthViewAccessible::cellDescription(int column, int row) const
     const CalendarDate date = keys_->geometry().dateAt({static_cast<std::int16_t>(column), static_cast<std::int16_t>(row)});
     if (date.isNull())
         return QString();
+    // Today's cell says so after what it is, as its mark shows it.
+    const auto onToday = [&](const QString& text) {
+        //: What a screen reader says of today's cell after its description:
+        //: "working day, today".  Lower case, as it follows the description.
+        return date == keys_->today() ? tr("%1, today").arg(text) : text;
+    };
     const DayStatus status = rules.status(date);
     // A worked weekend date or public holiday says why it works.
     if (const QString worked = WorkingDateNote(status, s->Region.code); !worked.isEmpty())
-        return worked;
+        return onToday(worked);
     const bool working = status.working();
     // The grey days of the neighbouring months, as the drawing tells them.
     QString kind = working ? tr("working day") : nonWorking;
@@ -178,11 +185,11 @@ QString MonthViewAccessible::cellDescription(int column, int row) const
     if (name.isEmpty())
         name = QString::fromStdString(status.name);
     if (name.isEmpty())
-        return kind;
+        return onToday(kind);
     //: What a screen reader says of a holiday with a name, after its date: %1
     //: whether it is a working day, %2 the name ("non-working day; Christmas
     //: Day", "non-working day; Easter Monday (public holiday, DE-BY)").
-    return tr("%1; %2").arg(kind, name);
+    return onToday(tr("%1; %2").arg(kind, name));
 }
 
 QString MonthViewAccessible::Spoken(PictureBox& view, int column, int row)
@@ -355,9 +362,14 @@ QString MonthViewAccessible::columnDescription(int column) const
     return column >= 0 && column < kColumns ? cellName(column + 1, 1) : QString();
 }
 
-QString MonthViewAccessible::rowDescription(int) const
+QString MonthViewAccessible::rowDescription(int row) const
 {
-    return QString();
+    // A week row's ISO week, by its Monday, as the column of week numbers
+    // shows it; rows of a short month's grid that show no dates have none.
+    if (calendar() == nullptr)
+        return QString();
+    const CalendarDate monday = keys_->geometry().dateAt({2, static_cast<std::int16_t>(row + 2)});
+    return monday.isNull() ? QString() : WeekText(monday);
 }
 
 QList<int> MonthViewAccessible::selectedColumns() const

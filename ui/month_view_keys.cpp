@@ -43,6 +43,10 @@ const KeyLine kKeyLines[] = {
     {QT_TRANSLATE_NOOP("daytab::MonthViewKeys", "The same weekday a week before or after; up from the first week, the "
                                                 "weekday row"),
      {Qt::Key_Up, Qt::Key_Down}},
+    {QT_TRANSLATE_NOOP("daytab::MonthViewKeys", "Stretches the days to count from the selected day by a day"),
+     {Qt::SHIFT | Qt::Key_Left, Qt::SHIFT | Qt::Key_Right}},
+    {QT_TRANSLATE_NOOP("daytab::MonthViewKeys", "Stretches the days to count from the selected day by a week"),
+     {Qt::SHIFT | Qt::Key_Up, Qt::SHIFT | Qt::Key_Down}},
     {QT_TRANSLATE_NOOP("daytab::MonthViewKeys", "The month before or after"), {Qt::Key_PageUp, Qt::Key_PageDown}},
     {QT_TRANSLATE_NOOP("daytab::MonthViewKeys", "The year before or after"),
      {Qt::CTRL | Qt::Key_PageUp, Qt::CTRL | Qt::Key_PageDown}},
@@ -175,25 +179,15 @@ bool MonthViewKeys::keyPressed(const QKeyEvent& key)
     switch (key.key()) {
     case Qt::Key_Left:
     case Qt::Key_Right:
-        if (row_ == 1)
-            setCell(static_cast<std::int16_t>(std::clamp(column_ + (key.key() == Qt::Key_Right ? forward : -forward),
-                                                         1, kColumns)),
-                    row_);
-        else
-            moveByDays(key.key() == Qt::Key_Right ? forward : -forward);
-        return true;
     case Qt::Key_Up:
-        if (row_ == kFirstWeekRow)
-            setCell(column_, 1);
-        else if (row_ > kFirstWeekRow)
-            moveByDays(-kColumns);
+    case Qt::Key_Down: {
+        const CalendarDate from = geometry().dateAt({column_, row_});
+        moveByArrow(key.key(), forward);
+        const CalendarDate to = geometry().dateAt({column_, row_});
+        if (modifiers == Qt::ShiftModifier && !from.isNull() && !to.isNull() && actions_.extend)
+            actions_.extend(from, to);
         return true;
-    case Qt::Key_Down:
-        if (row_ == 1)
-            setCell(column_, kFirstWeekRow);
-        else
-            moveByDays(kColumns);
-        return true;
+    }
     case Qt::Key_PageUp:
     case Qt::Key_PageDown: {
         const bool back = key.key() == Qt::Key_PageUp;
@@ -240,6 +234,33 @@ QList<KeyHelp> MonthViewKeys::Help()
         help.append(lineHelp(line));
     help.append(lineHelp(kMenuKeys));
     return help;
+}
+
+void MonthViewKeys::moveByArrow(int key, int forward)
+{
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (row_ == 1)
+            setCell(static_cast<std::int16_t>(std::clamp(column_ + (key == Qt::Key_Right ? forward : -forward), 1,
+                                                         kColumns)),
+                    row_);
+        else
+            moveByDays(key == Qt::Key_Right ? forward : -forward);
+        break;
+    case Qt::Key_Up:
+        if (row_ == kFirstWeekRow)
+            setCell(column_, 1);
+        else if (row_ > kFirstWeekRow)
+            moveByDays(-kColumns);
+        break;
+    default:   // Down
+        if (row_ == 1)
+            setCell(column_, kFirstWeekRow);
+        else
+            moveByDays(kColumns);
+        break;
+    }
 }
 
 MonthGridGeometry MonthViewKeys::geometry() const

@@ -27,7 +27,8 @@ class PictureBox;
 
 // The keyboard on the month view.  While the view has the keyboard focus one
 // cell of it is the focus cell, marked with the style's focus rectangle:
-// the arrow keys move it, Space and Enter press it like the left mouse
+// the arrow keys move it (with Shift they stretch the range from where it
+// was to where it goes), Space and Enter press it like the left mouse
 // button, PageUp / PageDown (with Ctrl: a year) and a move past the shown
 // weeks turn the month.  Without the focus nothing is drawn and no key is
 // taken.
@@ -40,6 +41,9 @@ public:
     struct Actions {
         std::function<void(float x, float y)> press;
         std::function<void(MonthTurn turn)> navigate;
+        // Shift and an arrow moved the focus cell from the date `from` to
+        // the date `to`.
+        std::function<void(CalendarDate from, CalendarDate to)> extend;
     };
 
     // Watches `view`'s focus and keys, reading the grid and the selection
@@ -96,6 +100,9 @@ private:
     // window's coming back to the front): the selected cell, else today if
     // shown, else the 1st of the month on display.
     void startCell();
+    // Moves the focus cell as the arrow key `key` does (Left and Right go
+    // `forward` days, 1 or -1 by the reading direction).
+    void moveByArrow(int key, int forward);
     // Moves the focus cell by `days` days, turning the month when the move
     // leaves the shown weeks.
     void moveByDays(int days);

@@ -49,6 +49,9 @@ public:
     // widget's present size and device pixel ratio.
     void setScale(double width, double height);
 
+    // The width of the user coordinate system.
+    double scaleWidth() const { return scaleWidth_; }
+
     void setLineWidth(int pixels) { lineWidth_ = pixels; }
     int lineWidth() const { return lineWidth_; }
 
