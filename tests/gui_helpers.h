@@ -29,7 +29,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QElapsedTimer>
+#include <QHelpEvent>
 #include <QTimer>
+#include <QToolTip>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -378,6 +380,25 @@ protected:
         const std::optional<GridCell> cell = grid.cellOf(d);
         EXPECT_TRUE(cell.has_value()) << "the month on show has no cell for the date";
         return cell ? colourAt(grid.cellPixels(*cell).topLeft() + QPoint(3, 3)) : QColor();
+    }
+
+    // The tooltip the month view shows over d's cell in the month on show,
+    // "" for none.
+    QString toolTipOf(CalendarDate d) const
+    {
+        const MonthGridGeometry grid(*picture(), state());
+        const std::optional<GridCell> cell = grid.cellOf(d);
+        EXPECT_TRUE(cell.has_value()) << "the month on show has no cell for the date";
+        if (!cell)
+            return {};
+        const QPoint at = grid.cellPixels(*cell).center();
+        QHelpEvent help(QEvent::ToolTip, at, picture()->mapToGlobal(at));
+        QCoreApplication::sendEvent(picture(), &help);
+        // A cell without a tooltip leaves the event unaccepted (the last
+        // tooltip may still be fading out).
+        const QString text = help.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
+        QToolTip::hideText();
+        return text;
     }
 
     void pressCell(int column, int row, Qt::MouseButton button = Qt::LeftButton) const

@@ -98,17 +98,7 @@ protected:
     }
     // What the tooltip the month view shows over d's cell says of the day,
     // without its week; "" for nothing more.
-    QString toolTipOf(CalendarDate d) const
-    {
-        const QPoint at = MonthGridGeometry(*picture(), state()).cellPixels(cellOf(d)).center();
-        QHelpEvent help(QEvent::ToolTip, at, picture()->mapToGlobal(at));
-        QCoreApplication::sendEvent(picture(), &help);
-        // A cell without a tooltip leaves the event unaccepted (the last
-        // tooltip may still be fading out).
-        const QString text = help.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
-        QToolTip::hideText();
-        return DayLine(text);
-    }
+    QString toolTipOf(CalendarDate d) const { return DayLine(WindowTest::toolTipOf(d)); }
     QString accessibleDescriptionOf(CalendarDate d) const
     {
         const GridCell cell = cellOf(d);

@@ -150,6 +150,27 @@ TEST_F(SubscriptionWindowTest, RefreshThatCannotBeStoredKeepsTheFilesCopyAndSays
     EXPECT_EQ(subscriptionsInTheFile(), window->calendarState().Subscriptions);
 }
 
+// A refresh that fails keeps the last good copy, and a day of it says so in
+// its tooltip until a refresh goes well again.
+TEST_F(SubscriptionWindowTest, FailedRefreshIsToldInTheTooltipOfItsDays)
+{
+    ASSERT_NO_FATAL_FAILURE(openWithSubscriptionAt(QStringLiteral("x/status/500")));
+    SubscriptionActions& actions = window->subscriptionActions();
+    window->ShowDate(CalendarDate::fromYmd(2027, 3, 17));
+    const CalendarDate founders = CalendarDate::fromYmd(2027, 3, 17);
+    const QString good = toolTipOf(founders);
+    EXPECT_TRUE(DayLine(good).endsWith(QStringLiteral("Founders' day (Old name)"))) << good.toStdString();
+
+    QSignalSpy finished(&actions, &SubscriptionActions::finished);
+    actions.refreshAll();
+    ASSERT_TRUE(finished.wait(60000) || finished.size() > 0);
+    const std::string address = stored_.Subscriptions.front().address;
+    ASSERT_TRUE(actions.problem(address).contains(QStringLiteral("last good copy"))) << actions.problem(address).toStdString();
+    EXPECT_EQ(toolTipOf(founders), good + u'\n' + actions.problem(address));
+    // Days of no subscription say nothing of it.
+    EXPECT_FALSE(toolTipOf(CalendarDate::fromYmd(2027, 3, 18)).contains(actions.problem(address)));
+}
+
 // A calendar behind a password: the user is asked for it once, the keyring
 // keeps it, and a window started later takes it from there without asking.
 // The settings file never holds it.

@@ -23,6 +23,7 @@
 #include "ui/message_box.h"
 #include "ui/month_grid_geometry.h"
 #include "ui/month_view_accessible.h"
+#include "ui/holiday_tooltips.h"
 #include "ui/month_view.h"
 #include "ui/month_view_actions.h"
 #include "ui/month_view_menu.h"
@@ -92,6 +93,9 @@ F_Calendar::F_Calendar(QWidget* parent)
     // Whatever changes the settings, the window shows it.
     connect(settings_, &SettingsOwner::changed, this, &F_Calendar::RedrawMonthView);
     subscriptionActions_ = new SubscriptionActions(*this, *settings_, *fileActions_);
+    // A subscribed day's tooltip says so when its calendar's last refresh failed.
+    Picture2->toolTips().setSubscriptionProblems(
+        [this](const std::string& source) { return subscriptionActions_->problemOf(source); });
     // The month view's menu, whose entries' keys work anywhere in the window.
     menu_ = new MonthViewMenu(*this, *Picture2);
     connect(Picture2, &MonthView::menuRequested, menu_, [this](QPoint pos, bool byKeyboard) {

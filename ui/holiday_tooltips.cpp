@@ -32,8 +32,13 @@ QString HolidayToolTips::textAt(QPoint pos) const
     if (d.isNull())
         return QString();
     // Every date's week, shown or not, on a line after what the day is.
-    const QString day = DayDescription(d, WorkingCalendar(state_).status(d), state_.Region.code);
-    return day.isEmpty() ? WeekText(d) : day + QLatin1Char('\n') + WeekText(d);
+    const DayStatus status = WorkingCalendar(state_).status(d);
+    const QString day = DayDescription(d, status, state_.Region.code);
+    const QString text = day.isEmpty() ? WeekText(d) : day + QLatin1Char('\n') + WeekText(d);
+    // A subscribed day, last: its calendar's failed refresh.
+    const QString problem =
+        status.kind == DayKind::SubscribedHoliday && problems_ ? problems_(status.source) : QString();
+    return problem.isEmpty() ? text : text + QLatin1Char('\n') + problem;
 }
 
 bool HolidayToolTips::eventFilter(QObject* watched, QEvent* event)

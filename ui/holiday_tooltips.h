@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+
+#include <functional>
+#include <string>
 
 namespace daytab {
 
@@ -24,12 +28,18 @@ public:
     // none.
     QString textAt(QPoint pos) const;
 
+    // What a subscribed calendar's day adds when the calendar's last refresh
+    // failed: the problem of the calendar named `source`, empty for none.
+    using SubscriptionProblems = std::function<QString(const std::string& source)>;
+    void setSubscriptionProblems(SubscriptionProblems problems) { problems_ = std::move(problems); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     PictureBox& view_;
     const CalendarState& state_;
+    SubscriptionProblems problems_;
 };
 
 } // namespace daytab

@@ -74,7 +74,7 @@ MonthView::MonthView(CalendarState& state, QWidget* parent) : PictureBox(parent)
     connect(keys_, &MonthViewKeys::focusCellChanged, this, [this] { MonthViewAccessible::Announce(*this, true); },
             Qt::QueuedConnection);
     // The cells' tooltips: listed holidays' names, the region's public holidays.
-    new HolidayToolTips(*this, state_);
+    toolTips_ = new HolidayToolTips(*this, state_);
     clock_ = new TodayClock(this);
     connect(clock_, &TodayClock::dayChanged, this, [this](CalendarDate today) {
         keys_->setToday(today);

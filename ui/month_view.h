@@ -16,6 +16,8 @@
 
 namespace daytab {
 
+class HolidayToolTips;
+
 struct CalendarState;
 class MonthViewKeys;
 class TodayClock;
@@ -87,6 +89,8 @@ public:
 
     // --- Keyboard --------------------------------------------------------
     MonthViewKeys& keys() const { return *keys_; }
+    // The cells' tooltips.
+    HolidayToolTips& toolTips() const { return *toolTips_; }
     // Today: its cell carries a mark, and the focus cell starts there when
     // nothing is selected.  From the day set, the view follows the clock:
     // at the next local midnight today moves on and todayChanged() says so.
@@ -130,6 +134,7 @@ private:
     MonthViewKeys* keys_ = nullptr;
     TodayClock* clock_ = nullptr;
     bool selectionShown_ = false;
+    HolidayToolTips* toolTips_ = nullptr;
     CalendarDate rangeAnchor_, rangeEnd_;
 };
 

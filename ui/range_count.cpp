@@ -18,6 +18,8 @@ RangeCount::RangeCount(QWidget& window, MonthView& view, const SettingsOwner& se
     label_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label_->setFrameStyle(QFrame::Box | QFrame::Plain);
     label_->setMargin(2);
+    // The dates of a long form go on to a third line.
+    label_->setWordWrap(true);
     //: What a screen reader calls the count of working days between two
     //: dates selected in the month view.
     label_->setAccessibleName(tr("Working days counted"));

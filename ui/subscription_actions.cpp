@@ -97,6 +97,13 @@ QString SubscriptionActions::problem(const std::string& address) const
     return found == problems_.end() ? QString() : found->second;
 }
 
+QString SubscriptionActions::problemOf(const std::string& name) const
+{
+    const std::vector<Subscription>& all = settings_.state().Subscriptions;
+    const auto found = std::find_if(all.begin(), all.end(), [&](const Subscription& s) { return s.name == name; });
+    return found == all.end() ? QString() : problem(found->address);
+}
+
 void SubscriptionActions::subscribe()
 {
     bool ok = false;

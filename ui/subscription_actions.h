@@ -59,6 +59,9 @@ public:
     // The last refresh's problem with the subscription at `address`; empty
     // when its last refresh went well.
     QString problem(const std::string& address) const;
+    // The same for the subscription whose days are named after `name`, as a
+    // subscribed day's status names its calendar.
+    QString problemOf(const std::string& name) const;
     // How the preview and the refresh read a body; ReadHolidayCalendarApart
     // unless a test sets another.
     void setCalendarReader(ImportPreviewDialog::Reader reader);
