@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
         return daytab::RunCalendarReader(0, 1);
     const daytab::ProgramStart start = daytab::ReadProgramStart(argc, argv);
     if (start.window)
-        return daytab::RunWindow(argc, argv, {start.calendarFile}, std::cerr);
+        return daytab::RunWindow(argc, argv, {start.calendarFile, start.settingsFile}, std::cerr);
 
     // No display and no platform plugin: the answers go to the terminal.
     QCoreApplication app(argc, argv);

@@ -16,16 +16,20 @@ namespace daytab {
 //   daytab --list [--settings FILE]
 //   daytab --remove-before DATE [--settings FILE]
 //   daytab --help | --version
+// and the window:
+//   daytab [--settings FILE] [FILE.ics]
 
 // How the program is to start: with its window or on the command line.
 struct ProgramStart {
     bool window = false;
     QString calendarFile;   // with the window: an .ics file to import once it shows
+    QString settingsFile;   // with the window: --settings FILE, the file its Save and Read take; empty: the default
 };
 
 // Reads the arguments (argv[0] the program) without an application object.
 // The window opens only for a bare call: no arguments but Qt's own
-// (-platform NAME, -reverse and the like), and at most one other, the name of
+// (-platform NAME, -reverse and the like), at most one --settings FILE
+// (or --settings=FILE) with a FILE named, and at most one other, the name of
 // an .ics file that is there to be read, which the window then imports (a file manager opens
 // a calendar file so).  Anything else is for the command line, which answers
 // it or reports a wrong use.

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace daytab {
@@ -39,9 +40,14 @@ const QtOption* QtOptionOf(std::string_view argument)
     return nullptr;
 }
 
+QString LocalText(std::string_view argument)
+{
+    return QString::fromLocal8Bit(argument.data(), static_cast<qsizetype>(argument.size()));
+}
+
 bool IsCalendarFile(std::string_view argument)
 {
-    const QString path = QString::fromLocal8Bit(argument.data(), static_cast<qsizetype>(argument.size()));
+    const QString path = LocalText(argument);
     return !argument.starts_with('-') && path.endsWith(QLatin1StringView(".ics"), Qt::CaseInsensitive) &&
            QFileInfo(path).isFile() && QFileInfo(path).isReadable();
 }
@@ -50,7 +56,9 @@ bool IsCalendarFile(std::string_view argument)
 
 ProgramStart ReadProgramStart(int argc, const char* const* argv)
 {
+    constexpr std::string_view kSettings = "--settings", kSettingsIs = "--settings=";
     std::vector<std::string_view> others;
+    std::optional<std::string_view> settings;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (const QtOption* option = QtOptionOf(argument)) {
@@ -58,13 +66,24 @@ ProgramStart ReadProgramStart(int argc, const char* const* argv)
                 ++i;
             continue;
         }
+        // --settings FILE once, with a name: the command line says what is
+        // wrong with any other.
+        if (!settings && argument == kSettings && i + 1 < argc && *argv[i + 1] != '\0') {
+            settings = argv[++i];
+            continue;
+        }
+        if (!settings && argument.starts_with(kSettingsIs) && argument.size() > kSettingsIs.size()) {
+            settings = argument.substr(kSettingsIs.size());
+            continue;
+        }
         others.push_back(argument);
     }
-    if (others.empty())
-        return {true, {}};
+    ProgramStart start{true, {}, settings ? LocalText(*settings) : QString()};
     if (others.size() == 1 && IsCalendarFile(others.front()))
-        return {true, QString::fromLocal8Bit(others.front().data(), static_cast<qsizetype>(others.front().size()))};
-    return {};
+        start.calendarFile = LocalText(others.front());
+    else if (!others.empty())
+        return {};
+    return start;
 }
 
 } // namespace daytab

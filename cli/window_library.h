@@ -16,6 +16,7 @@ namespace daytab {
 // What the window is started with.
 struct WindowStart {
     QString calendarFile;   // an .ics file to import once the window shows; empty: none
+    QString settingsFile;   // the settings file Save and Read take (--settings FILE); empty: the default one
 };
 
 // The library's one entry: creates the QApplication on argc and argv, shows

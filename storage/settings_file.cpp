@@ -94,6 +94,8 @@ SettingsFileFolders ProgramSettingsFileFolders()
 
 QString SettingsFileToSave(const SettingsFileFolders& folders)
 {
+    if (!folders.chosen.isEmpty())
+        return folders.chosen;
     const QString userFile = folders.user.isEmpty() ? QString() : BuildSettingsFilePath(folders.user);
     if (folders.installed)
         return userFile;
@@ -111,6 +113,8 @@ QString SettingsFileToSave(const SettingsFileFolders& folders)
 QString SettingsFileToRead(const SettingsFileFolders& folders)
 {
     const QString toSave = SettingsFileToSave(folders);
+    if (!folders.chosen.isEmpty())
+        return toSave;
     const QString besideProgram = BuildSettingsFilePath(folders.program);
     if (toSave == besideProgram || PathIsTaken(toSave))
         return toSave;

@@ -27,6 +27,10 @@ struct SettingsFileFolders {
     // The program runs from the folder it was installed to (by its package
     // or `cmake --install`): it never writes there, whoever runs it.
     bool installed = false;
+    // A settings file the user chose (`daytab --settings FILE`, Open Settings
+    // File..., Save Settings As...), absolute: when set, Save and Read take
+    // it and no other, and the folders above only tell the default file.
+    QString chosen = {};
 
     friend bool operator==(const SettingsFileFolders&, const SettingsFileFolders&) = default;
 };
@@ -47,7 +51,7 @@ bool IsInstalledProgramFolder(const QString& folder);
 // one.  Needs the application object.
 SettingsFileFolders ProgramSettingsFileFolders();
 
-// The file Save writes.  For an installed program always the user's own file
+// The file Save writes.  The chosen file when there is one.  For an installed program always the user's own file
 // (empty when the user's folder is unknown).  Otherwise the one beside the
 // program when the program's folder is writable.  Otherwise the user's own file once it exists (anything
 // standing there counts, a link that leads nowhere too); before that the file
@@ -58,7 +62,7 @@ SettingsFileFolders ProgramSettingsFileFolders();
 QString SettingsFileToSave(const SettingsFileFolders& folders);
 
 // The file Read reads.  The one Save writes, with one exception: when that is
-// the user's own file and it does not exist, the file beside the program, if
+// not a chosen file but the user's own file and it does not exist, the file beside the program, if
 // there is one, is read instead (a shared default that whoever installed the
 // program put there).
 QString SettingsFileToRead(const SettingsFileFolders& folders);

@@ -617,7 +617,9 @@ class Walk:
         # Save's merge is there to undo.
         undo = c.tr("daytab::SettingsUndoActions", "Undo %1").replace(
             "%1", c.tr("daytab::SettingsFileActions", "Merge Changes from the Settings File"))
-        self.open_menu_on("daytab::RegionDialog", "Public Holidays…", ["Up"], first=undo)
+        # Up from the first entry: Save Settings As…, Open Settings File… (the
+        # recent files, none yet, are passed over), Public Holidays….
+        self.open_menu_on("daytab::RegionDialog", "Public Holidays…", ["Up", "Up", "Up"], first=undo)
         dialog = self.dialog(c.tr(context, "Public Holidays"))
         if not check(dialog is not None, "the menu opens Public Holidays"):
             return

@@ -1104,7 +1104,10 @@ class DispatchTest(TempFolderTest):
 
     def test_without_options_the_window_needs_a_display(self):
         calendar = write_file(self.folder, "holidays.ics", "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n")
-        for args in ([], ["-platform", "xcb"], ["-reverse"], [calendar], ["-style=fusion", calendar]):
+        team = os.path.join(self.folder, "team.dat")
+        for args in ([], ["-platform", "xcb"], ["-reverse"], [calendar], ["-style=fusion", calendar],
+                     ["--settings", team], [f"--settings={team}"], ["--settings", team, calendar],
+                     [calendar, "--settings", team], ["-reverse", "--settings", team]):
             with self.subTest(args=args):
                 done = subprocess.run([DAYTAB, *args], capture_output=True, text=True, env=environment(),
                                       timeout=60, preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_CORE, (0, 0)))
@@ -1116,7 +1119,9 @@ class DispatchTest(TempFolderTest):
         write_file(self.folder, "b.ics", "")
         for display in (None, ":4242"):
             extra = {} if display is None else {"DISPLAY": display}
-            for args in (["--frobnicate"], ["foo"], ["-x"], ["b.ics", "b.ics"], ["-platform", "xcb", "foo"]):
+            for args in (["--frobnicate"], ["foo"], ["-x"], ["b.ics", "b.ics"], ["-platform", "xcb", "foo"],
+                         ["--settings"], ["--settings", ""], ["--settings="], ["--settings", "a.dat", "foo"],
+                         ["--settings", "a.dat", "--settings", "b.dat"], ["--settings", "a.dat", "b.ics", "b.ics"]):
                 with self.subTest(args=args, display=display):
                     done = subprocess.run([DAYTAB, *args], capture_output=True, text=True, cwd=self.folder,
                                           env=environment(**extra), timeout=60)

@@ -399,7 +399,9 @@ TEST_F(HolidayCalendarWindowTest, MenuKeyAndShiftF10OpenTheMenuWhileTheGridHasTh
                                             QStringLiteral("CountWorkingDays"), QStringLiteral("HolidayList"),
                                             QStringLiteral("ImportHolidays"),
                                             QStringLiteral("ExportHolidays"), QStringLiteral("SubscribeToCalendar"),
-                                            QStringLiteral("RefreshSubscriptions"), QStringLiteral("PublicHolidays")};
+                                            QStringLiteral("RefreshSubscriptions"), QStringLiteral("PublicHolidays"),
+                                            QStringLiteral("OpenSettingsFile"), QStringLiteral("RecentSettingsFiles"),
+                                            QStringLiteral("SaveSettingsAs")};
             // The menu opens at the focus cell.
             EXPECT_TRUE(focusCell.contains(picture()->mapFromGlobal(menu->pos())));
             QTest::keyClick(menu, Qt::Key_Escape);

@@ -187,7 +187,9 @@ TEST_F(HolidayListWindowTest, TheMonthViewsMenuOpensItAboveTheCalendarFiles)
                                             QStringLiteral("CountWorkingDays"), QStringLiteral("HolidayList"),
                                             QStringLiteral("ImportHolidays"),
                                     QStringLiteral("ExportHolidays"), QStringLiteral("SubscribeToCalendar"),
-                                    QStringLiteral("RefreshSubscriptions"), QStringLiteral("PublicHolidays")}));
+                                    QStringLiteral("RefreshSubscriptions"), QStringLiteral("PublicHolidays"),
+                                    QStringLiteral("OpenSettingsFile"), QStringLiteral("RecentSettingsFiles"),
+                                    QStringLiteral("SaveSettingsAs")}));
     EXPECT_EQ(count, QStringLiteral("5 of 100 holidays listed"));
     EXPECT_TRUE(unexpected.empty());
 }

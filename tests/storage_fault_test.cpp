@@ -12,6 +12,7 @@
 #include "settings_file_lock.h"
 #include "calendar_save.h"
 #include "command_line.h"
+#include "fault_injection.h"
 #include "file_test_helpers.h"
 #include "test_printers.h"
 
@@ -46,29 +47,6 @@ namespace daytab {
 namespace {
 
 using namespace daytab::test;
-
-// Arms the fault library for the life of the object: `config` as described
-// in fault_shim.cpp, limited to `dir`.
-class ScopedFault {
-public:
-    ScopedFault(const std::string& config, const QString& dir)
-        : env_("DAYTAB_FAULT", QByteArray::fromStdString(config + ",dir=" + dir.toStdString() + ",id=" +
-                                                         std::to_string(++serial_)))
-    {
-    }
-
-private:
-    static inline std::atomic<int> serial_{0};
-    ScopedEnvironment env_;
-};
-
-// How many calls the fault library has made fail since it was last armed.
-long FaultHits()
-{
-    using Hits = long (*)();
-    static const auto hits = reinterpret_cast<Hits>(dlsym(RTLD_DEFAULT, "daytab_fault_hits"));
-    return hits ? hits() : -1;
-}
 
 // The settings a file holds, or the message of its refusal.
 std::string Holdings(const QString& path)

@@ -4,7 +4,8 @@
 # calendar file it is started with, and a second window opens a step from the
 # first; a program without
 # its library, or with a library that is broken or not the program's, says
-# so and exits 1 instead of crashing.
+# so and exits 1 instead of crashing.  Started with --settings FILE, the
+# window's title names the file.
 #
 # usage: window_start_test.sh BUILD_DIR
 set -euo pipefail
@@ -22,6 +23,11 @@ window_opens "$build_dir/daytab" || true
 printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\nBEGIN:VEVENT\r\nUID:x\r\nDTSTART;VALUE=DATE:20271225\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' \
   >"$work/christmas.ics"
 window_opens "$build_dir/daytab" "Import holidays" "$work/christmas.ics" || true
+# --settings FILE opens the window on a settings file of the user's choosing,
+# which its title names; a file not there yet is one that Save will create.
+mkdir "$work/team folder"
+window_opens "$build_dir/daytab" 'DAYTAB – team\.dat$' --settings "$work/team folder/team.dat" || true
+window_opens "$build_dir/daytab" 'DAYTAB – team\.dat$' "--settings=$work/team folder/team.dat" || true
 
 # Windows of the same user cascade: a second program's window opens a step
 # below and to the right of the first; once the first is killed, the next

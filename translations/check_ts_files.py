@@ -90,10 +90,10 @@ def capital_after_label(text, source):
 # Japanese and Chinese write their punctuation full-width: a half-width mark
 # beside their text (a blank between or not) mixes the two.  Half-width
 # marks stay where they belong to something that is not prose: a file
-# pattern "(*.ics)", a key "(&B)" or "(W)", a web address "https://", a word
+# pattern "(*.ics)" or "(*)", a key "(&B)" or "(W)", a web address "https://", a word
 # such as "END:VCALENDAR" or a time, and a quoted English text
 # 「Make-up day (CN)」.
-NOT_PROSE = re.compile(r"\(\*\.[^)]*\)|\(&?[A-Z]\)|\w+://[!-'*-~]*|(?<=[A-Za-z0-9])[:,](?=[A-Za-z0-9])"
+NOT_PROSE = re.compile(r"\(\*(?:\.[^)]*)?\)|\(&?[A-Z]\)|\w+://[!-'*-~]*|(?<=[A-Za-z0-9])[:,](?=[A-Za-z0-9])"
                        r"|「[^」]*」|『[^』]*』|“[^”]*”")
 HALF_BESIDE_CJK = re.compile(CJK + r" ?[:(),;!?]|[:(),;!?] ?" + CJK)
 

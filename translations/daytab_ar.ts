@@ -892,6 +892,16 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>%1 holds subscribed calendars, or copies of them, that this window has not read.</source>
         <translation>يحوي %1 تقويمات مشتركًا فيها، أو نسخًا منها، لم تقرأها هذه النافذة.</translation>
     </message>
+    <message>
+        <source>Discard the unsaved changes and open %1?</source>
+        <extracomment>%1 the settings file to open.</extracomment>
+        <translation>هل تريد تجاهل التغييرات غير المحفوظة وفتح %1؟</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <extracomment>Button: drops the window&apos;s unsaved changes and opens another settings file, as &quot;Open Settings File…&quot; in the month view&apos;s menu does.</extracomment>
+        <translation>فتح</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -1965,6 +1975,41 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Read Settings File</source>
         <extracomment>Undo&apos;s and Redo&apos;s name for Read.</extracomment>
         <translation>تحميل ملف الإعدادات</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SettingsFileChoice</name>
+    <message>
+        <source>Open Settings File…</source>
+        <translation>فتح ملف الإعدادات…</translation>
+        <extra-menu>calendar</extra-menu>
+    </message>
+    <message>
+        <source>Save Settings As…</source>
+        <translation>حفظ الإعدادات باسم…</translation>
+        <extra-menu>calendar</extra-menu>
+    </message>
+    <message>
+        <source>Recent Settings Files</source>
+        <translation>ملفات الإعدادات الأخيرة</translation>
+        <extra-menu>calendar</extra-menu>
+    </message>
+    <message>
+        <source>Save Settings As</source>
+        <translation>حفظ الإعدادات باسم</translation>
+    </message>
+    <message>
+        <source>Open Settings File</source>
+        <translation>فتح ملف الإعدادات</translation>
+    </message>
+    <message>
+        <source>Settings files (*.dat)</source>
+        <extracomment>The file dialog&apos;s filters: keep &quot;(*.dat)&quot; and &quot;(*)&quot; as they are.</extracomment>
+        <translation>ملفات الإعدادات (*.dat)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>كل الملفات (*)</translation>
     </message>
 </context>
 <context>

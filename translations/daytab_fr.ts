@@ -856,6 +856,16 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>%1 holds subscribed calendars, or copies of them, that this window has not read.</source>
         <translation>%1 contient des calendriers abonnés, ou des copies de ceux-ci, que cette fenêtre n’a pas lus.</translation>
     </message>
+    <message>
+        <source>Discard the unsaved changes and open %1?</source>
+        <extracomment>%1 the settings file to open.</extracomment>
+        <translation>Abandonner les modifications non enregistrées et ouvrir %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <extracomment>Button: drops the window&apos;s unsaved changes and opens another settings file, as &quot;Open Settings File…&quot; in the month view&apos;s menu does.</extracomment>
+        <translation>Ouvrir</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -1909,6 +1919,41 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Read Settings File</source>
         <extracomment>Undo&apos;s and Redo&apos;s name for Read.</extracomment>
         <translation>Charger le fichier de réglages</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SettingsFileChoice</name>
+    <message>
+        <source>Open Settings File…</source>
+        <translation>Ouvrir un fichier de réglages…</translation>
+        <extra-menu>calendar</extra-menu>
+    </message>
+    <message>
+        <source>Save Settings As…</source>
+        <translation>Enregistrer les réglages sous…</translation>
+        <extra-menu>calendar</extra-menu>
+    </message>
+    <message>
+        <source>Recent Settings Files</source>
+        <translation>Fichiers de réglages récents</translation>
+        <extra-menu>calendar</extra-menu>
+    </message>
+    <message>
+        <source>Save Settings As</source>
+        <translation>Enregistrer les réglages sous</translation>
+    </message>
+    <message>
+        <source>Open Settings File</source>
+        <translation>Ouvrir un fichier de réglages</translation>
+    </message>
+    <message>
+        <source>Settings files (*.dat)</source>
+        <extracomment>The file dialog&apos;s filters: keep &quot;(*.dat)&quot; and &quot;(*)&quot; as they are.</extracomment>
+        <translation>Fichiers de réglages (*.dat)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>

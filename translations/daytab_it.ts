@@ -856,6 +856,16 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>%1 holds subscribed calendars, or copies of them, that this window has not read.</source>
         <translation>%1 contiene calendari sottoscritti, o loro copie, che questa finestra non ha letto.</translation>
     </message>
+    <message>
+        <source>Discard the unsaved changes and open %1?</source>
+        <extracomment>%1 the settings file to open.</extracomment>
+        <translation>Scartare le modifiche non salvate e aprire %1?</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <extracomment>Button: drops the window&apos;s unsaved changes and opens another settings file, as &quot;Open Settings File…&quot; in the month view&apos;s menu does.</extracomment>
+        <translation>Apri</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -1909,6 +1919,41 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Read Settings File</source>
         <extracomment>Undo&apos;s and Redo&apos;s name for Read.</extracomment>
         <translation>Carica il file delle impostazioni</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SettingsFileChoice</name>
+    <message>
+        <source>Open Settings File…</source>
+        <translation>Apri file di impostazioni…</translation>
+        <extra-menu>calendar</extra-menu>
+    </message>
+    <message>
+        <source>Save Settings As…</source>
+        <translation>Salva impostazioni come…</translation>
+        <extra-menu>calendar</extra-menu>
+    </message>
+    <message>
+        <source>Recent Settings Files</source>
+        <translation>File di impostazioni recenti</translation>
+        <extra-menu>calendar</extra-menu>
+    </message>
+    <message>
+        <source>Save Settings As</source>
+        <translation>Salva impostazioni come</translation>
+    </message>
+    <message>
+        <source>Open Settings File</source>
+        <translation>Apri file di impostazioni</translation>
+    </message>
+    <message>
+        <source>Settings files (*.dat)</source>
+        <extracomment>The file dialog&apos;s filters: keep &quot;(*.dat)&quot; and &quot;(*)&quot; as they are.</extracomment>
+        <translation>File di impostazioni (*.dat)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
     </message>
 </context>
 <context>

@@ -847,6 +847,16 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>%1 holds subscribed calendars, or copies of them, that this window has not read.</source>
         <translation>%1 には、このウィンドウが読み込んでいない購読カレンダーまたはそのコピーがあります。</translation>
     </message>
+    <message>
+        <source>Discard the unsaved changes and open %1?</source>
+        <extracomment>%1 the settings file to open.</extracomment>
+        <translation>保存していない変更を破棄して、%1 を開きますか？</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <extracomment>Button: drops the window&apos;s unsaved changes and opens another settings file, as &quot;Open Settings File…&quot; in the month view&apos;s menu does.</extracomment>
+        <translation>開く</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -1895,6 +1905,41 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Read Settings File</source>
         <extracomment>Undo&apos;s and Redo&apos;s name for Read.</extracomment>
         <translation>設定ファイルを読み込み</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SettingsFileChoice</name>
+    <message>
+        <source>Open Settings File…</source>
+        <translation>設定ファイルを開く…</translation>
+        <extra-menu>calendar</extra-menu>
+    </message>
+    <message>
+        <source>Save Settings As…</source>
+        <translation>設定に名前を付けて保存…</translation>
+        <extra-menu>calendar</extra-menu>
+    </message>
+    <message>
+        <source>Recent Settings Files</source>
+        <translation>最近使った設定ファイル</translation>
+        <extra-menu>calendar</extra-menu>
+    </message>
+    <message>
+        <source>Save Settings As</source>
+        <translation>設定に名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>Open Settings File</source>
+        <translation>設定ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Settings files (*.dat)</source>
+        <extracomment>The file dialog&apos;s filters: keep &quot;(*.dat)&quot; and &quot;(*)&quot; as they are.</extracomment>
+        <translation>設定ファイル (*.dat)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
     </message>
 </context>
 <context>

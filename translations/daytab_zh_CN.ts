@@ -847,6 +847,16 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>%1 holds subscribed calendars, or copies of them, that this window has not read.</source>
         <translation>%1 包含此窗口尚未读取的订阅日历或其副本。</translation>
     </message>
+    <message>
+        <source>Discard the unsaved changes and open %1?</source>
+        <extracomment>%1 the settings file to open.</extracomment>
+        <translation>要放弃未保存的更改并打开 %1 吗？</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <extracomment>Button: drops the window&apos;s unsaved changes and opens another settings file, as &quot;Open Settings File…&quot; in the month view&apos;s menu does.</extracomment>
+        <translation>打开</translation>
+    </message>
 </context>
 <context>
     <name>daytab::HolidayCalendar</name>
@@ -1895,6 +1905,41 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Read Settings File</source>
         <extracomment>Undo&apos;s and Redo&apos;s name for Read.</extracomment>
         <translation>读取设置文件</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::SettingsFileChoice</name>
+    <message>
+        <source>Open Settings File…</source>
+        <translation>打开设置文件…</translation>
+        <extra-menu>calendar</extra-menu>
+    </message>
+    <message>
+        <source>Save Settings As…</source>
+        <translation>将设置另存为…</translation>
+        <extra-menu>calendar</extra-menu>
+    </message>
+    <message>
+        <source>Recent Settings Files</source>
+        <translation>最近使用的设置文件</translation>
+        <extra-menu>calendar</extra-menu>
+    </message>
+    <message>
+        <source>Save Settings As</source>
+        <translation>将设置另存为</translation>
+    </message>
+    <message>
+        <source>Open Settings File</source>
+        <translation>打开设置文件</translation>
+    </message>
+    <message>
+        <source>Settings files (*.dat)</source>
+        <extracomment>The file dialog&apos;s filters: keep &quot;(*.dat)&quot; and &quot;(*)&quot; as they are.</extracomment>
+        <translation>设置文件 (*.dat)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有文件 (*)</translation>
     </message>
 </context>
 <context>

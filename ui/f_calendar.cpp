@@ -31,6 +31,7 @@
 #include "ui/count_working_days_dialog.h"
 #include "ui/region_dialog.h"
 #include "ui/settings_file_actions.h"
+#include "ui/settings_file_choice.h"
 #include "ui/settings_owner.h"
 #include "ui/settings_undo_actions.h"
 #include "ui/subscription_actions.h"
@@ -131,6 +132,8 @@ F_Calendar::F_Calendar(QWidget* parent)
     });
     // At midnight today's mark moves on.
     connect(Picture2, &MonthView::todayChanged, this, &F_Calendar::RedrawMonthView);
+    // Settings files of the user's choosing: Open, Save As, the recent ones.
+    new SettingsFileChoice(*this, *fileActions_, *menu_);
     // The window opens with the focus on its first tab stop, "<<", so that a
     // key pressed straight after start-up neither saves nor ends anything.
     Command1[0]->setFocus(Qt::OtherFocusReason);

@@ -99,6 +99,8 @@ public:
     void setFileFolders(const SettingsFileFolders& folders);
 
     SubscriptionActions& subscriptionActions() { return *subscriptionActions_; }
+    // Save, Read and the settings file they take.
+    SettingsFileActions& settingsFileActions() { return *fileActions_; }
     // The month view's context menu, which takes the window's menu entries.
     MonthViewMenu& monthViewMenu() { return *menu_; }
 

@@ -95,6 +95,20 @@ QString WhatTheAnswersDo(const SettingsMerge& merge)
     return {};
 }
 
+// A question whose answer drops the unsaved changes: `go` (a button of the
+// destructive role, named `name`) or Cancel, the default.  Whether to go on.
+bool AskToDiscard(QWidget* parent, const QString& question, const QString& go, const QString& name)
+{
+    QMessageBox box(QMessageBox::Question, ProgramName(), question, QMessageBox::NoButton, parent);
+    QPushButton* goOn = box.addButton(go, QMessageBox::DestructiveRole);
+    goOn->setObjectName(name);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    ExecMessageBox(box);
+    return box.clickedButton() == goOn;
+}
+
 } // namespace
 
 SaveAnswer FileQuestions::AskBeforeSave(QWidget* parent, const FileBeforeSave& look)
@@ -133,17 +147,19 @@ SaveAnswer FileQuestions::AskBeforeSave(QWidget* parent, const FileBeforeSave& l
 
 bool FileQuestions::AskBeforeRead(QWidget* parent)
 {
-    QMessageBox box(QMessageBox::Question, ProgramName(), tr("Discard the unsaved changes and read the file?"),
-                    QMessageBox::NoButton, parent);
-    //: Button: drops the window's unsaved changes and loads the settings file,
-    //: as the window's "Read" button does; use the same word as that button.
-    QPushButton* read = box.addButton(tr("Read"), QMessageBox::DestructiveRole);
-    read->setObjectName(QStringLiteral("readButton"));
-    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
-    box.setDefaultButton(cancel);
-    box.setEscapeButton(cancel);
-    ExecMessageBox(box);
-    return box.clickedButton() == read;
+    return AskToDiscard(parent, tr("Discard the unsaved changes and read the file?"),
+                        //: Button: drops the window's unsaved changes and loads the settings file,
+                        //: as the window's "Read" button does; use the same word as that button.
+                        tr("Read"), QStringLiteral("readButton"));
+}
+
+bool FileQuestions::AskBeforeOpen(QWidget* parent, const QString& path)
+{
+    //: %1 the settings file to open.
+    return AskToDiscard(parent, tr("Discard the unsaved changes and open %1?").arg(IsolatedPath(path)),
+                        //: Button: drops the window's unsaved changes and opens another settings
+                        //: file, as "Open Settings File…" in the month view's menu does.
+                        tr("Open"), QStringLiteral("openButton"));
 }
 
 FileQuestions::ClosingAnswer FileQuestions::AskBeforeClosing(QWidget* parent)

@@ -24,6 +24,9 @@ public:
     // Before Read replaces unsaved changes: "Read" or "Cancel" (the default).
     // Whether to read.
     static bool AskBeforeRead(QWidget* parent);
+    // Before Open Settings File replaces unsaved changes with the file at
+    // `path`: "Open" or "Cancel" (the default).  Whether to open it.
+    static bool AskBeforeOpen(QWidget* parent, const QString& path);
 
     // Before the program ends with unsaved changes: "Save" (the default),
     // "Discard" or "Cancel" (also Escape).

@@ -13,7 +13,10 @@
 #include "text/message_text.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QScopedValueRollback>
+#include <QWidget>
 #include <QUndoStack>
 
 #include <utility>
@@ -28,14 +31,72 @@ SettingsFileActions::SettingsFileActions(QWidget& window, PictureBox& view, Sett
 
 SettingsFileActions::~SettingsFileActions() = default;
 
+namespace {
+
+// `path` from the working folder, as the command line named it; nothing in
+// it is resolved, so that the walk to the file meets every link on the way.
+QString AbsolutePath(const QString& path)
+{
+    return QFileInfo(path).isAbsolute() ? path : QDir::currentPath() + u'/' + path;
+}
+
+} // namespace
+
 SettingsFileFolders SettingsFileActions::folders() const
 {
-    return folders_ ? *folders_ : ProgramSettingsFileFolders();
+    SettingsFileFolders where = folders_ ? *folders_ : ProgramSettingsFileFolders();
+    where.chosen = chosen_;
+    return where;
 }
 
 void SettingsFileActions::setFolders(const SettingsFileFolders& folders)
 {
     folders_ = std::make_unique<SettingsFileFolders>(folders);
+    chosen_ = folders.chosen;
+    showFileInTitle();
+}
+
+QString SettingsFileActions::file() const
+{
+    return SettingsFileToSave(folders());
+}
+
+bool SettingsFileActions::fileIsChosen() const
+{
+    SettingsFileFolders byDefault = folders();
+    byDefault.chosen.clear();
+    return !chosen_.isEmpty() && chosen_ != SettingsFileToSave(byDefault);
+}
+
+void SettingsFileActions::chooseFile(const QString& path)
+{
+    chosen_ = AbsolutePath(path);
+    showFileInTitle();
+}
+
+void SettingsFileActions::setFileUsed(std::function<void(const QString& path)> used)
+{
+    fileUsed_ = std::move(used);
+}
+
+void SettingsFileActions::showFileInTitle()
+{
+    // "DAYTAB*" while the settings differ from the file's (setWindowModified).
+    QString title = ProgramName();
+    if (fileIsChosen())
+        title += QStringLiteral(" \u2013 ") + QFileInfo(chosen_).fileName();
+    window_.setWindowTitle(title + QStringLiteral("[*]"));
+}
+
+void SettingsFileActions::takeUp(const QString& path)
+{
+    const QString left = file();
+    chosen_ = path;
+    showFileInTitle();
+    if (fileUsed_) {
+        fileUsed_(left);
+        fileUsed_(file());
+    }
 }
 
 bool SettingsFileActions::hasUnsavedChanges() const
@@ -132,6 +193,8 @@ void SettingsFileActions::readAtStart()
     // What the file gave, or the defaults, is what was last seen.
     lastSeen_ = CalendarSettingsOf(settings_.state());
     showUnsavedMark();
+    if (!problem && !chosen_.isEmpty() && fileUsed_)
+        fileUsed_(file());
     // Gone between the look and the read: no file after all.
     if (problem && !SettingsFileIsMissing(path))
         notice_->showNotice(JoinSentences(
@@ -147,6 +210,25 @@ void SettingsFileActions::read()
         return;
     if (hasUnsavedChanges() && !FileQuestions::AskBeforeRead(&window_))
         return;
+    readFrom(folders());
+}
+
+bool SettingsFileActions::open(const QString& path)
+{
+    if (saving_)
+        return false;
+    SettingsFileFolders where = folders();
+    where.chosen = AbsolutePath(path);
+    if (hasUnsavedChanges() && !FileQuestions::AskBeforeOpen(&window_, where.chosen))
+        return false;
+    if (!readFrom(where))
+        return false;
+    takeUp(where.chosen);
+    return true;
+}
+
+bool SettingsFileActions::readFrom(const SettingsFileFolders& where)
+{
     const AnnounceWhenDone announce(view_);
     QString note;   // names that were left out
     std::optional<QString> problem;
@@ -154,7 +236,7 @@ void SettingsFileActions::read()
         //: Undo's and Redo's name for Read.
         SettingsOwner::Change change(settings_, QCoreApplication::translate("daytab::SettingsFileActions",
                                                                             "Read Settings File"));
-        problem = LoadCalendar(change.state(), folders(), &note);
+        problem = LoadCalendar(change.state(), where, &note);
         if (!problem)
             // What was read is what the file holds: no unsaved change.
             lastSeen_ = CalendarSettingsOf(change.state());
@@ -171,6 +253,43 @@ void SettingsFileActions::read()
     }
     if (!note.isEmpty())
         ShowProblem(window_, note);
+    return !problem;
+}
+
+bool SettingsFileActions::saveAs(const QString& path)
+{
+    const QString target = AbsolutePath(path);
+    if (target == file())
+        return save();
+    if (saving_)
+        return false;
+    const QScopedValueRollback saving(saving_, true);
+    // The whole of what the window shows, as a file of its own: the file
+    // dialog has asked before replacing one that was there, and whatever it
+    // held was never seen by this window, so there is nothing to merge with.
+    const CalendarSettings shown = CalendarSettingsOf(settings_.state());
+    std::variant<SettingsFileLock, QString> lock = LockWait::Take(&window_, target);
+    std::optional<QString> problem;
+    if (auto* busy = std::get_if<QString>(&lock)) {
+        if (busy->isEmpty())
+            return false;   // the wait was given up
+        problem = std::move(*busy);
+    } else {
+        problem = SaveCalendarSettings(shown, target);
+    }
+    if (problem) {
+        ShowProblem(window_, *problem);
+        return false;
+    }
+    lastSeen_ = shown;
+    // The step the new file holds.
+    if (CalendarSettingsOf(settings_.state()) == lastSeen_)
+        settings_.undoStack().setClean();
+    showUnsavedMark();
+    notice_->dismiss();
+    takeUp(target);
+    Announcer::Announce(window_, QCoreApplication::translate("daytab::SettingsFileActions", "Saved."));
+    return true;
 }
 
 bool SettingsFileActions::mayClose()

@@ -4,6 +4,9 @@
 #include "model/calendar_settings.h"
 #endif
 
+#include <QString>
+
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -32,6 +35,22 @@ public:
     SettingsFileFolders folders() const;
     void setFolders(const SettingsFileFolders& folders);
 
+    // The settings file Save and Read take: the one chosen, else the
+    // default one of the folders (SettingsFileToSave).
+    QString file() const;
+    // Whether file() is a chosen file other than the default one: the
+    // window's title then shows its name ("DAYTAB – team.dat").
+    bool fileIsChosen() const;
+    // Makes the file at `path` (relative to the working folder, or
+    // absolute) the one Save and Read take, as `daytab --settings FILE` does
+    // at start-up; reads nothing.  The lock, the merge on Save and the rules
+    // for links are the same as for the default file.
+    void chooseFile(const QString& path);
+    // Called with each file the window took up: by open and saveAs, first
+    // with the file left and then with the new one; at start-up with a
+    // chosen file that was read, or is not there yet.  The recent files.
+    void setFileUsed(std::function<void(const QString& path)> used);
+
     const CalendarSettings& lastSeen() const { return lastSeen_; }
     bool hasUnsavedChanges() const;
     // Takes the subscriptions as the file now holds them, written there by
@@ -59,6 +78,18 @@ public:
     // into the settings; a problem, or names left out, is
     // reported.  Once read, the notice goes.
     void read();
+    // Open Settings File: asks first when there are unsaved changes, as Read
+    // does, then reads the file at `path`.  Once read, it is the file Save
+    // and Read take; when it cannot be read the window keeps its settings
+    // and its file, and the problem is reported.  Whether it was opened.
+    bool open(const QString& path);
+    // Save Settings As: writes the window's settings, all of them, to the
+    // file at `path` under that file's lock, over what it held (the file
+    // dialog has asked before a file is replaced); the file is then the one
+    // Save and Read take.  A failure is reported and changes nothing.  To
+    // the file already in use, it is Save.  Whether the settings were
+    // written.
+    bool saveAs(const QString& path);
     // Before the window closes: with unsaved changes asks Save (the
     // default), Discard or Cancel.  Whether the window may close: Discard,
     // or a Save that worked.
@@ -70,14 +101,24 @@ private:
     void showUnsavedMark();
     // Takes `settings` as those last seen, but for the subscriptions.
     void takeAsLastSeen(const CalendarSettings& settings);
+    // The window's title: the program's name, with the file's when it is
+    // chosen, and the unsaved mark's place.
+    void showFileInTitle();
+    // Read's work once it may go ahead: loads the file of `where` into the
+    // settings and reports a problem or names left out.  Whether it was read.
+    bool readFrom(const SettingsFileFolders& where);
+    // The file of `where` has become the one in use (open, saveAs).
+    void takeUp(const QString& path);
 
     QWidget& window_;
     PictureBox& view_;
     SettingsOwner& settings_;
     SettingsFileNotice* notice_;
     std::unique_ptr<SettingsFileFolders> folders_;   // null: the program's own
+    QString chosen_;   // the file chosen, absolute; empty: the default one
     CalendarSettings lastSeen_;
     bool saving_ = false;
+    std::function<void(const QString&)> fileUsed_;
 };
 
 } // namespace daytab

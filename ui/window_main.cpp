@@ -6,6 +6,7 @@
 #include "text/translations.h"
 #include "ui/dialog_button_style.h"
 #include "ui/f_calendar.h"
+#include "ui/settings_file_actions.h"
 
 #include <QApplication>
 #include <QDate>
@@ -28,6 +29,9 @@ extern "C" Q_DECL_EXPORT int daytab_run_window(int& argc, char** argv, const day
     // The public holidays named in the same language.
     daytab::SetRegionNameLanguage(translations.language());
     daytab::F_Calendar window;
+    // `daytab --settings FILE`: the window reads and saves FILE.
+    if (!start.settingsFile.isEmpty())
+        window.settingsFileActions().chooseFile(start.settingsFile);
     window.InitCalendar(daytab::FromQDate(QDate::currentDate()));
     // The program was started with a calendar file (a file manager's "Open
     // with"): its holidays are imported into the window.
