@@ -151,8 +151,8 @@ TEST_F(SubscriptionWindowTest, RefreshThatCannotBeStoredKeepsTheFilesCopyAndSays
 }
 
 // A refresh that fails keeps the last good copy, and a day of it says so in
-// its tooltip until a refresh goes well again.
-TEST_F(SubscriptionWindowTest, FailedRefreshIsToldInTheTooltipOfItsDays)
+// its tooltip until a refresh goes well again, as the holiday list does.
+TEST_F(SubscriptionWindowTest, FailedRefreshIsToldInTheTooltipOfItsDaysAndInTheHolidayList)
 {
     ASSERT_NO_FATAL_FAILURE(openWithSubscriptionAt(QStringLiteral("x/status/500")));
     SubscriptionActions& actions = window->subscriptionActions();
@@ -169,6 +169,21 @@ TEST_F(SubscriptionWindowTest, FailedRefreshIsToldInTheTooltipOfItsDays)
     EXPECT_EQ(toolTipOf(founders), good + u'\n' + actions.problem(address));
     // Days of no subscription say nothing of it.
     EXPECT_FALSE(toolTipOf(CalendarDate::fromYmd(2027, 3, 18)).contains(actions.problem(address)));
+
+    // The holiday list says it above the list.
+    QString said;
+    std::vector<std::string> unexpected;
+    PlayDialogs([&] { window->OpenHolidayList(); },
+                {[&](QWidget* top) {
+                     auto* problems = top->findChild<QLabel*>(QStringLiteral("SubscriptionProblems"));
+                     if (problems == nullptr)
+                         return false;
+                     said = problems->isVisible() ? problems->text() : QString();
+                     top->close();
+                     return true;
+                 }},
+                unexpected);
+    EXPECT_EQ(said, actions.problem(address));
 }
 
 // A calendar behind a password: the user is asked for it once, the keyring

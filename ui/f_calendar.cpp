@@ -166,7 +166,7 @@ void F_Calendar::InitCalendar(CalendarDate today)
 
 void F_Calendar::OpenHolidayList()
 {
-    const QDate shown = HolidayListDialog::Open(*settings_, *this, Picture2->today());
+    const QDate shown = HolidayListDialog::Open(*settings_, *this, Picture2->today(), subscriptionActions_->problems());
     if (shown.isValid()) {
         ShowDate(FromQDate(shown));
         // The work goes on at the day shown.

@@ -138,7 +138,7 @@ QString StayListedNote(int left)
 
 HolidayListDialog::HolidayListDialog(CalendarState& state, CalendarDate today, QWidget* parent)
     : QDialog(parent), model_(new HolidayListModel(state, this)), sorted_(new QSortFilterProxyModel(this)),
-      count_(new QLabel(this)), table_(new QTableView(this)),
+      count_(new QLabel(this)), problems_(new QLabel(this)), table_(new QTableView(this)),
       //: Buttons of the holiday list.  "&" goes before the letter that Alt
       //: presses the button with: a letter of the translated caption that
       //: the other buttons do not use.  Remove: removes the selected holidays.
@@ -151,6 +151,9 @@ HolidayListDialog::HolidayListDialog(CalendarState& state, CalendarDate today, Q
     setObjectName(QStringLiteral("HolidayListDialog"));
     setWindowTitle(tr("Holidays"));
     count_->setObjectName(QStringLiteral("HolidayCount"));
+    problems_->setObjectName(QStringLiteral("SubscriptionProblems"));
+    problems_->setWordWrap(true);
+    problems_->hide();
     table_->setObjectName(QStringLiteral("HolidayTable"));
     table_->setAccessibleName(tr("Holidays"));
     table_->setItemDelegate(new NameEditorDelegate(table_));
@@ -186,6 +189,7 @@ HolidayListDialog::HolidayListDialog(CalendarState& state, CalendarDate today, Q
     auto* holidays = new QWidget;
     auto* layout = new QVBoxLayout(holidays);
     layout->addWidget(count_);
+    layout->addWidget(problems_);
     layout->addWidget(table_, 1);
     layout->addLayout(buttons);
     auto* pages = new QTabWidget(this);
@@ -345,12 +349,20 @@ void HolidayListDialog::updateButtons()
         close_->setFocus(Qt::OtherFocusReason);
 }
 
-QDate HolidayListDialog::Open(SettingsOwner& settings, QWidget& window, CalendarDate today)
+void HolidayListDialog::showSubscriptionProblems(const QStringList& problems)
+{
+    problems_->setText(problems.join(u'\n'));
+    problems_->setVisible(!problems.isEmpty());
+}
+
+QDate HolidayListDialog::Open(SettingsOwner& settings, QWidget& window, CalendarDate today,
+                              const QStringList& subscriptionProblems)
 {
     //: Undo's and Redo's name for what was done in the dialog Holidays:
     //: names changed, holidays removed.
     SettingsOwner::Change change(settings, tr("Edit Holiday List"));
     HolidayListDialog dialog(change.state(), today, &window);
+    dialog.showSubscriptionProblems(subscriptionProblems);
     dialog.exec();
     return dialog.dateToShow();
 }

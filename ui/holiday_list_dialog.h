@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDialog>
+#include <QStringList>
 
 class QLabel;
 class QPushButton;
@@ -39,7 +40,14 @@ public:
     // owns: the list's changes are one change of the settings, told when the
     // dialog closes.  Returns the holiday that Show chose, whose month the
     // window then shows; an invalid date when the dialog was closed otherwise.
-    static QDate Open(SettingsOwner& settings, QWidget& window, CalendarDate today);
+    // `subscriptionProblems`: what went wrong in the subscribed calendars'
+    // last refreshes, shown above the list while their last good copies count.
+    static QDate Open(SettingsOwner& settings, QWidget& window, CalendarDate today,
+                      const QStringList& subscriptionProblems = {});
+
+    // Shows `problems` (the subscribed calendars' failed refreshes) above the
+    // list; none: nothing is shown.
+    void showSubscriptionProblems(const QStringList& problems);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,6 +65,7 @@ private:
     HolidayListModel* model_;
     QSortFilterProxyModel* sorted_;
     QLabel* count_;
+    QLabel* problems_;
     QTableView* table_;
     QPushButton* remove_;
     QPushButton* removeBefore_;

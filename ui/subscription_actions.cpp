@@ -104,6 +104,15 @@ QString SubscriptionActions::problemOf(const std::string& name) const
     return found == all.end() ? QString() : problem(found->address);
 }
 
+QStringList SubscriptionActions::problems() const
+{
+    QStringList all;
+    for (const Subscription& s : settings_.state().Subscriptions)
+        if (const QString p = problem(s.address); !p.isEmpty())
+            all.append(p);
+    return all;
+}
+
 void SubscriptionActions::subscribe()
 {
     bool ok = false;

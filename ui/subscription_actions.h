@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -62,6 +63,8 @@ public:
     // The same for the subscription whose days are named after `name`, as a
     // subscribed day's status names its calendar.
     QString problemOf(const std::string& name) const;
+    // Every subscription's last refresh problem, in the subscriptions' order.
+    QStringList problems() const;
     // How the preview and the refresh read a body; ReadHolidayCalendarApart
     // unless a test sets another.
     void setCalendarReader(ImportPreviewDialog::Reader reader);
