@@ -189,7 +189,8 @@ TEST_F(HolidayListWindowTest, TheMonthViewsMenuOpensItAboveTheCalendarFiles)
                                     QStringLiteral("ExportHolidays"), QStringLiteral("SubscribeToCalendar"),
                                     QStringLiteral("RefreshSubscriptions"), QStringLiteral("PublicHolidays"),
                                     QStringLiteral("OpenSettingsFile"), QStringLiteral("RecentSettingsFiles"),
-                                    QStringLiteral("SaveSettingsAs")}));
+                                    QStringLiteral("SaveSettingsAs"),
+                                    QStringLiteral("KeyboardShortcuts")}));
     EXPECT_EQ(count, QStringLiteral("5 of 100 holidays listed"));
     EXPECT_TRUE(unexpected.empty());
 }

@@ -8,6 +8,7 @@
 //   Right to left                 the Arabic window as the English one's mirror
 #include "gui_helpers.h"
 #include "keyboard_helpers.h"
+#include "language_helpers.h"
 
 #include "settings_file.h"
 #include "ui/dialog_button_style.h"
@@ -40,12 +41,6 @@ namespace {
 const QString kFolder = QStringLiteral(DAYTAB_TRANSLATIONS_DIR);
 constexpr CalendarDate kDecember2026 = CalendarDate::fromYmd(2026, 12, 15);
 
-// The shipped languages, as the build lists them ("de,fr,...").
-QStringList ShippedLanguages()
-{
-    return QString::fromLatin1(DAYTAB_LANGUAGES).split(u',');
-}
-
 // A language of Qt's that no shipped catalogue is for: the first, English
 // aside, whose code the build does not list.  The C locale when every one is
 // shipped.
@@ -69,23 +64,8 @@ const char* const kWeekdayNames[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "
 
 } // namespace
 
-class TranslatedWindowTest : public KeyboardTest {
+class TranslatedWindowTest : public InLanguage<KeyboardTest> {
 protected:
-    // Dates in `locale` and the program's texts in its language.
-    void useLocale(const QLocale& locale)
-    {
-        window.reset();
-        translations.reset();
-        QLocale::setDefault(locale);
-        translations = std::make_unique<Translations>(locale, kFolder);
-    }
-    void TearDown() override
-    {
-        window.reset();
-        translations.reset();
-        WindowTest::TearDown();
-    }
-
     // Every named control's place in its container, and the container's width.
     struct Place {
         QRect geometry;
@@ -153,8 +133,6 @@ protected:
     {
         return QCoreApplication::translate("daytab::Weekdays", name);
     }
-
-    std::unique_ptr<Translations> translations;
 };
 
 // --- Which translation is loaded -------------------------------------------------

@@ -20,6 +20,7 @@
 #include "ui/holiday_calendar_actions.h"
 #include "ui/holiday_list_dialog.h"
 #include "ui/icons/daytab_icons.h"
+#include "ui/keyboard_shortcuts.h"
 #include "ui/message_box.h"
 #include "ui/month_grid_geometry.h"
 #include "ui/month_view_accessible.h"
@@ -134,6 +135,8 @@ F_Calendar::F_Calendar(QWidget* parent)
     connect(Picture2, &MonthView::todayChanged, this, &F_Calendar::RedrawMonthView);
     // Settings files of the user's choosing: Open, Save As, the recent ones.
     new SettingsFileChoice(*this, *fileActions_, *menu_);
+    // The list of keyboard shortcuts (F1).
+    new KeyboardShortcuts(*this, *menu_);
     // The window opens with the focus on its first tab stop, "<<", so that a
     // key pressed straight after start-up neither saves nor ends anything.
     Command1[0]->setFocus(Qt::OtherFocusReason);
