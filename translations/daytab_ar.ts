@@ -334,10 +334,6 @@
         <translation>لا توجد عطلات رسمية للمنطقة %1؛ أعطِ رمزاً يسرده --regions، مثل DE-BY، أو none.</translation>
     </message>
     <message>
-        <source>warning: %1; days outside those years are counted without them.</source>
-        <translation>تحذير: %1؛ تُحسب الأيام خارج تلك السنوات من دونها.</translation>
-    </message>
-    <message>
         <source>%1 is not a date: %2 is a %3, not a %4.</source>
         <translation>%1 ليس تاريخًا: %2 يوافق %3 وليس %4.</translation>
     </message>
@@ -428,10 +424,6 @@
     <message>
         <source>%1 needs a region, not none.</source>
         <translation>%1 يحتاج إلى منطقة، لا none.</translation>
-    </message>
-    <message>
-        <source>warning: %1; they are counted as the rules give them.</source>
-        <translation>تحذير: %1؛ تُحسب كما تعطيها القواعد.</translation>
     </message>
     <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; a single year A takes that year alone; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
@@ -552,6 +544,16 @@
     <message>
         <source>Password: </source>
         <translation>كلمة المرور: </translation>
+    </message>
+    <message>
+        <source>warning: public holidays of %1 are known for %2–%3 only; days outside those years are counted without them.</source>
+        <extracomment>%1 a region&apos;s code, %2–%3 the years of its data.</extracomment>
+        <translation>تحذير: العطلات الرسمية لـ %1 معروفة للفترة %2–%3 فقط؛ تُحسب الأيام خارج تلك السنوات من دونها.</translation>
+    </message>
+    <message>
+        <source>warning: the public holidays of %1 after %2 are estimated, as the official list for those years is not published yet; they are counted as the rules give them.</source>
+        <extracomment>%1 a region&apos;s code, %2 the last year whose official list of holidays is known.</extracomment>
+        <translation>تحذير: العطلات الرسمية في %1 بعد %2 تقديرية، لأن القائمة الرسمية لتلك السنوات لم تُنشر بعد؛ تُحسب كما تعطيها القواعد.</translation>
     </message>
 </context>
 <context>
@@ -1269,18 +1271,18 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Remove the holiday before %1?</source>
         <extracomment>The one holiday that lies before the date %1: the question whether to remove it.</extracomment>
-        <translation>هل تريد حذف العطلة السابقة لـ%1؟</translation>
+        <translation>هل تريد حذف العطلة التي قبل %1؟</translation>
     </message>
     <message numerus="yes">
         <source>Remove the %Ln holidays before %1?</source>
         <extracomment>%Ln holidays lie before the date %1: the question whether to remove them.</extracomment>
         <translation>
-            <numerusform>هل تريد حذف العطلات السابقة لـ%1؟</numerusform>
-            <numerusform>هل تريد حذف العطلة السابقة لـ%1؟</numerusform>
-            <numerusform>هل تريد حذف العطلتين السابقتين لـ%1؟</numerusform>
-            <numerusform>هل تريد حذف %Ln عطلات سابقة لـ%1؟</numerusform>
-            <numerusform>هل تريد حذف %Ln عطلةً سابقة لـ%1؟</numerusform>
-            <numerusform>هل تريد حذف %Ln عطلة سابقة لـ%1؟</numerusform>
+            <numerusform>هل تريد حذف العطلات التي قبل %1؟</numerusform>
+            <numerusform>هل تريد حذف العطلة التي قبل %1؟</numerusform>
+            <numerusform>هل تريد حذف العطلتين اللتين قبل %1؟</numerusform>
+            <numerusform>هل تريد حذف %Ln عطلات قبل %1؟</numerusform>
+            <numerusform>هل تريد حذف %Ln عطلةً قبل %1؟</numerusform>
+            <numerusform>هل تريد حذف %Ln عطلة قبل %1؟</numerusform>
         </translation>
     </message>
     <message>
@@ -1651,7 +1653,7 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>None</source>
         <extracomment>The first entry of the list of regions: no region, no public holidays.</extracomment>
-        <translation>بلا</translation>
+        <translation>بدون منطقة</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1680,7 +1682,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>%1 (observed)</source>
-        <translation>%1 (بديل)</translation>
+        <translation>%1 (يوم بديل)</translation>
     </message>
     <message>
         <source>Its weekend days: %1</source>
@@ -2123,11 +2125,13 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Undo</source>
         <extracomment>The menu entry while there is nothing to undo; with a change to undo it reads &quot;Undo %1&quot;.</extracomment>
         <translation>تراجع</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>Redo</source>
         <extracomment>The menu entry while there is nothing to redo; with a change to redo it reads &quot;Redo %1&quot;.</extracomment>
         <translation>إعادة</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>Undo %1</source>
@@ -2138,6 +2142,24 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Redo %1</source>
         <extracomment>The menu entry that does an undone change again, %1 its name: &quot;Redo Mark 14/02/2026 Non-Working&quot;.</extracomment>
         <translation>إعادة: %1</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::StandardButtons</name>
+    <message>
+        <source>Save</source>
+        <extracomment>A box&apos;s button that writes the settings file, as the window&apos;s Save button does: use the same word as that button.</extracomment>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <extracomment>A box&apos;s button that lets the unsaved changes go: &quot;Don&apos;t Save&quot;.</extracomment>
+        <translation>عدم الحفظ</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>A box&apos;s button that closes it and changes nothing.</extracomment>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>

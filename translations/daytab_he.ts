@@ -330,10 +330,6 @@
         <translation>אין חגים רשמיים לאזור %1; תנו קוד מהרשימה של --regions, כגון DE-BY, או none.</translation>
     </message>
     <message>
-        <source>warning: %1; days outside those years are counted without them.</source>
-        <translation>אזהרה: %1; ימים מחוץ לשנים אלה נספרים בלעדיהם.</translation>
-    </message>
-    <message>
         <source>%1 is not a date: %2 is a %3, not a %4.</source>
         <translation>%1 אינו תאריך: %2 הוא %3, לא %4.</translation>
     </message>
@@ -424,10 +420,6 @@
     <message>
         <source>%1 needs a region, not none.</source>
         <translation>%1 דורש אזור, לא none.</translation>
-    </message>
-    <message>
-        <source>warning: %1; they are counted as the rules give them.</source>
-        <translation>אזהרה: %1; הם נספרים כפי שהכללים נותנים אותם.</translation>
     </message>
     <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; a single year A takes that year alone; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
@@ -548,6 +540,16 @@
     <message>
         <source>Password: </source>
         <translation>סיסמה: </translation>
+    </message>
+    <message>
+        <source>warning: public holidays of %1 are known for %2–%3 only; days outside those years are counted without them.</source>
+        <extracomment>%1 a region&apos;s code, %2–%3 the years of its data.</extracomment>
+        <translation>אזהרה: החגים הרשמיים של %1 ידועים לשנים %2–%3 בלבד; ימים מחוץ לשנים אלה נספרים בלעדיהם.</translation>
+    </message>
+    <message>
+        <source>warning: the public holidays of %1 after %2 are estimated, as the official list for those years is not published yet; they are counted as the rules give them.</source>
+        <extracomment>%1 a region&apos;s code, %2 the last year whose official list of holidays is known.</extracomment>
+        <translation>אזהרה: החגים הרשמיים של %1 אחרי %2 משוערים, כי הרשימה הרשמית לשנים אלה טרם פורסמה; הם נספרים כפי שהכללים נותנים אותם.</translation>
     </message>
 </context>
 <context>
@@ -2067,11 +2069,13 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Undo</source>
         <extracomment>The menu entry while there is nothing to undo; with a change to undo it reads &quot;Undo %1&quot;.</extracomment>
         <translation>ביטול</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>Redo</source>
         <extracomment>The menu entry while there is nothing to redo; with a change to redo it reads &quot;Redo %1&quot;.</extracomment>
         <translation>ביצוע מחדש</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>Undo %1</source>
@@ -2082,6 +2086,24 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Redo %1</source>
         <extracomment>The menu entry that does an undone change again, %1 its name: &quot;Redo Mark 14/02/2026 Non-Working&quot;.</extracomment>
         <translation>ביצוע מחדש: %1</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::StandardButtons</name>
+    <message>
+        <source>Save</source>
+        <extracomment>A box&apos;s button that writes the settings file, as the window&apos;s Save button does: use the same word as that button.</extracomment>
+        <translation>שמירה</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <extracomment>A box&apos;s button that lets the unsaved changes go: &quot;Don&apos;t Save&quot;.</extracomment>
+        <translation>לא לשמור</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>A box&apos;s button that closes it and changes nothing.</extracomment>
+        <translation>ביטול</translation>
     </message>
 </context>
 <context>

@@ -329,10 +329,6 @@
         <translation>地域%1の祝日はありません。--regions が一覧表示するコード（DE-BY など）か none を指定してください。</translation>
     </message>
     <message>
-        <source>warning: %1; days outside those years are counted without them.</source>
-        <translation>警告：%1。その範囲外の年の日は祝日なしで数えます。</translation>
-    </message>
-    <message>
         <source>%1 is not a date: %2 is a %3, not a %4.</source>
         <translation>%1 は日付ではありません：%2 は%3で、%4ではありません。</translation>
     </message>
@@ -423,10 +419,6 @@
     <message>
         <source>%1 needs a region, not none.</source>
         <translation>%1 には none ではなく地域が必要です。</translation>
-    </message>
-    <message>
-        <source>warning: %1; they are counted as the rules give them.</source>
-        <translation>警告：%1。規則から求めた日で数えます。</translation>
     </message>
     <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; a single year A takes that year alone; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
@@ -547,6 +539,16 @@
     <message>
         <source>Password: </source>
         <translation>パスワード：</translation>
+    </message>
+    <message>
+        <source>warning: public holidays of %1 are known for %2–%3 only; days outside those years are counted without them.</source>
+        <extracomment>%1 a region&apos;s code, %2–%3 the years of its data.</extracomment>
+        <translation>警告：%1の祝日は%2～%3年の分しかわかりません。その範囲外の年の日は祝日なしで数えます。</translation>
+    </message>
+    <message>
+        <source>warning: the public holidays of %1 after %2 are estimated, as the official list for those years is not published yet; they are counted as the rules give them.</source>
+        <extracomment>%1 a region&apos;s code, %2 the last year whose official list of holidays is known.</extracomment>
+        <translation>警告：%1 の %2 年より後の祝日は推定です（その年の公式の一覧はまだ公表されていません）。規則から求めた日で数えます。</translation>
     </message>
 </context>
 <context>
@@ -1284,7 +1286,7 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>%1 of %2 holidays listed</source>
         <extracomment>Above the table of holidays: how many are listed of the most the list takes, e.g. &quot;23 of 100 holidays listed&quot;.</extracomment>
-        <translation>一覧の休日：%1／%2件</translation>
+        <translation>登録済みの休日：%1件（上限%2件）</translation>
     </message>
 </context>
 <context>
@@ -1599,7 +1601,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>Use its weekend days too</source>
-        <translation>その週末の曜日も使う</translation>
+        <translation>この地域の週末も使う</translation>
     </message>
     <message>
         <source>No public holidays are counted; only the weekend days and your own list.</source>
@@ -1619,7 +1621,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>Its weekend days: %1</source>
-        <translation>週末の曜日：%1</translation>
+        <translation>この地域の週末：%1</translation>
     </message>
     <message>
         <source>Clear the search</source>
@@ -2053,11 +2055,13 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Undo</source>
         <extracomment>The menu entry while there is nothing to undo; with a change to undo it reads &quot;Undo %1&quot;.</extracomment>
         <translation>元に戻す</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>Redo</source>
         <extracomment>The menu entry while there is nothing to redo; with a change to redo it reads &quot;Redo %1&quot;.</extracomment>
         <translation>やり直す</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>Undo %1</source>
@@ -2068,6 +2072,24 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Redo %1</source>
         <extracomment>The menu entry that does an undone change again, %1 its name: &quot;Redo Mark 14/02/2026 Non-Working&quot;.</extracomment>
         <translation>「%1」をやり直す</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::StandardButtons</name>
+    <message>
+        <source>Save</source>
+        <extracomment>A box&apos;s button that writes the settings file, as the window&apos;s Save button does: use the same word as that button.</extracomment>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <extracomment>A box&apos;s button that lets the unsaved changes go: &quot;Don&apos;t Save&quot;.</extracomment>
+        <translation>保存しない</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>A box&apos;s button that closes it and changes nothing.</extracomment>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>

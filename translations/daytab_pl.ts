@@ -331,10 +331,6 @@
         <translation>Brak dni ustawowo wolnych dla regionu %1; podaj kod z listy --regions, np. DE-BY, albo none.</translation>
     </message>
     <message>
-        <source>warning: %1; days outside those years are counted without them.</source>
-        <translation>ostrzeżenie: %1; dni spoza tych lat są liczone bez nich.</translation>
-    </message>
-    <message>
         <source>%1 is not a date: %2 is a %3, not a %4.</source>
         <translation>%1 nie jest datą: %2 to %3, nie %4.</translation>
     </message>
@@ -425,10 +421,6 @@
     <message>
         <source>%1 needs a region, not none.</source>
         <translation>%1 wymaga regionu, nie none.</translation>
-    </message>
-    <message>
-        <source>warning: %1; they are counted as the rules give them.</source>
-        <translation>ostrzeżenie: %1; są liczone tak, jak wynikają z reguł.</translation>
     </message>
     <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; a single year A takes that year alone; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
@@ -549,6 +541,16 @@
     <message>
         <source>Password: </source>
         <translation>Hasło: </translation>
+    </message>
+    <message>
+        <source>warning: public holidays of %1 are known for %2–%3 only; days outside those years are counted without them.</source>
+        <extracomment>%1 a region&apos;s code, %2–%3 the years of its data.</extracomment>
+        <translation>ostrzeżenie: dni ustawowo wolne dla %1 są znane tylko w latach %2–%3; dni spoza tych lat są liczone bez nich.</translation>
+    </message>
+    <message>
+        <source>warning: the public holidays of %1 after %2 are estimated, as the official list for those years is not published yet; they are counted as the rules give them.</source>
+        <extracomment>%1 a region&apos;s code, %2 the last year whose official list of holidays is known.</extracomment>
+        <translation>ostrzeżenie: dni ustawowo wolne regionu %1 po %2 roku są szacowane, bo urzędowa lista na te lata nie została jeszcze opublikowana; są liczone tak, jak wynikają z reguł.</translation>
     </message>
 </context>
 <context>
@@ -1234,20 +1236,20 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>No holiday lies before %1.</source>
-        <translation>Przed %1 nie ma żadnego dnia świątecznego.</translation>
+        <translation>Przed dniem %1 nie ma żadnego dnia świątecznego.</translation>
     </message>
     <message>
         <source>Remove the holiday before %1?</source>
         <extracomment>The one holiday that lies before the date %1: the question whether to remove it.</extracomment>
-        <translation>Usunąć dzień świąteczny sprzed %1?</translation>
+        <translation>Usunąć dzień świąteczny przed dniem %1?</translation>
     </message>
     <message numerus="yes">
         <source>Remove the %Ln holidays before %1?</source>
         <extracomment>%Ln holidays lie before the date %1: the question whether to remove them.</extracomment>
         <translation>
-            <numerusform>Usunąć %Ln dzień świąteczny sprzed %1?</numerusform>
-            <numerusform>Usunąć %Ln dni świąteczne sprzed %1?</numerusform>
-            <numerusform>Usunąć %Ln dni świątecznych sprzed %1?</numerusform>
+            <numerusform>Usunąć %Ln dzień świąteczny przed dniem %1?</numerusform>
+            <numerusform>Usunąć %Ln dni świąteczne przed dniem %1?</numerusform>
+            <numerusform>Usunąć %Ln dni świątecznych przed dniem %1?</numerusform>
         </translation>
     </message>
     <message>
@@ -1625,7 +1627,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>Use its weekend days too</source>
-        <translation>Użyj też jego dni weekendu</translation>
+        <translation>Użyj też dni weekendu regionu</translation>
     </message>
     <message>
         <source>No public holidays are counted; only the weekend days and your own list.</source>
@@ -1641,11 +1643,11 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>%1 (observed)</source>
-        <translation>%1 (przeniesione)</translation>
+        <translation>%1 (dzień zastępczy)</translation>
     </message>
     <message>
         <source>Its weekend days: %1</source>
-        <translation>Jego dni weekendu: %1</translation>
+        <translation>Dni weekendu regionu: %1</translation>
     </message>
     <message>
         <source>Clear the search</source>
@@ -2081,11 +2083,13 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Undo</source>
         <extracomment>The menu entry while there is nothing to undo; with a change to undo it reads &quot;Undo %1&quot;.</extracomment>
         <translation>Cofnij</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>Redo</source>
         <extracomment>The menu entry while there is nothing to redo; with a change to redo it reads &quot;Redo %1&quot;.</extracomment>
         <translation>Ponów</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>Undo %1</source>
@@ -2096,6 +2100,24 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Redo %1</source>
         <extracomment>The menu entry that does an undone change again, %1 its name: &quot;Redo Mark 14/02/2026 Non-Working&quot;.</extracomment>
         <translation>Ponów: %1</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::StandardButtons</name>
+    <message>
+        <source>Save</source>
+        <extracomment>A box&apos;s button that writes the settings file, as the window&apos;s Save button does: use the same word as that button.</extracomment>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <extracomment>A box&apos;s button that lets the unsaved changes go: &quot;Don&apos;t Save&quot;.</extracomment>
+        <translation>Nie zapisuj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>A box&apos;s button that closes it and changes nothing.</extracomment>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>

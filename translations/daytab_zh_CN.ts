@@ -329,10 +329,6 @@
         <translation>没有地区 %1 的公共假日；请给出 --regions 列出的代码（例如 DE-BY）或 none。</translation>
     </message>
     <message>
-        <source>warning: %1; days outside those years are counted without them.</source>
-        <translation>警告：%1；这些年份之外的日期按没有公共假日计算。</translation>
-    </message>
-    <message>
         <source>%1 is not a date: %2 is a %3, not a %4.</source>
         <translation>%1 不是日期：%2 是%3，不是%4。</translation>
     </message>
@@ -423,10 +419,6 @@
     <message>
         <source>%1 needs a region, not none.</source>
         <translation>%1 需要一个地区，不能是 none。</translation>
-    </message>
-    <message>
-        <source>warning: %1; they are counted as the rules give them.</source>
-        <translation>警告：%1；这些假日按规则推算计入。</translation>
     </message>
     <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; a single year A takes that year alone; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
@@ -547,6 +539,16 @@
     <message>
         <source>Password: </source>
         <translation>密码：</translation>
+    </message>
+    <message>
+        <source>warning: public holidays of %1 are known for %2–%3 only; days outside those years are counted without them.</source>
+        <extracomment>%1 a region&apos;s code, %2–%3 the years of its data.</extracomment>
+        <translation>警告：%1 的公共假日仅有 %2–%3 年的数据；这些年份之外的日期按没有公共假日计算。</translation>
+    </message>
+    <message>
+        <source>warning: the public holidays of %1 after %2 are estimated, as the official list for those years is not published yet; they are counted as the rules give them.</source>
+        <extracomment>%1 a region&apos;s code, %2 the last year whose official list of holidays is known.</extracomment>
+        <translation>警告：%1 在 %2 年之后的公共假日为估算（这些年份的官方安排尚未公布）；这些假日按规则推算计入。</translation>
     </message>
 </context>
 <context>
@@ -1568,7 +1570,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>Public Holidays</source>
-        <translation>公共假日</translation>
+        <translation>法定节假日</translation>
     </message>
     <message>
         <source>Search by country, region or code</source>
@@ -1599,7 +1601,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>Use its weekend days too</source>
-        <translation>同时使用其周末日</translation>
+        <translation>同时使用该地区的周末</translation>
     </message>
     <message>
         <source>No public holidays are counted; only the weekend days and your own list.</source>
@@ -1619,7 +1621,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>Its weekend days: %1</source>
-        <translation>其周末日：%1</translation>
+        <translation>该地区的周末：%1</translation>
     </message>
     <message>
         <source>Clear the search</source>
@@ -1680,7 +1682,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>Public Holidays…</source>
-        <translation>公共假日…</translation>
+        <translation>法定节假日…</translation>
         <extra-menu>calendar</extra-menu>
     </message>
 </context>
@@ -2053,11 +2055,13 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Undo</source>
         <extracomment>The menu entry while there is nothing to undo; with a change to undo it reads &quot;Undo %1&quot;.</extracomment>
         <translation>撤销</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>Redo</source>
         <extracomment>The menu entry while there is nothing to redo; with a change to redo it reads &quot;Redo %1&quot;.</extracomment>
         <translation>重做</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>Undo %1</source>
@@ -2068,6 +2072,24 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Redo %1</source>
         <extracomment>The menu entry that does an undone change again, %1 its name: &quot;Redo Mark 14/02/2026 Non-Working&quot;.</extracomment>
         <translation>重做“%1”</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::StandardButtons</name>
+    <message>
+        <source>Save</source>
+        <extracomment>A box&apos;s button that writes the settings file, as the window&apos;s Save button does: use the same word as that button.</extracomment>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <extracomment>A box&apos;s button that lets the unsaved changes go: &quot;Don&apos;t Save&quot;.</extracomment>
+        <translation>不保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>A box&apos;s button that closes it and changes nothing.</extracomment>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
