@@ -6,6 +6,8 @@
 #include "cli/shell_settings.h"
 #include "regions/region_data.h"
 #include "storage/settings_file.h"
+#include "text/message_text.h"
+#include "text/number_text.h"
 
 #include <algorithm>
 #include <array>
@@ -51,12 +53,23 @@ std::variant<RegionCalendar, QString> ReadRegionArgument(const QString& text, Re
 
 std::optional<QString> RegionYearsWarning(const RegionCalendar& region, std::span<const CalendarDate> days)
 {
-    const std::optional<QString> note = RegionYearsNoteFor(region, days);
-    if (!note)
+    // Whole sentences: after the lowercase "warning:" a language goes on as
+    // it does after such a label, which a sentence put in could not.
+    if (region.isNone())
         return std::nullopt;
+    const QString code = Isolated(QString::fromStdString(region.code));
     if (!std::all_of(days.begin(), days.end(), [&](CalendarDate d) { return d.isNull() || region.covers(d); }))
-        return CommandLine::tr("warning: %1; days outside those years are counted without them.").arg(*note);
-    return CommandLine::tr("warning: %1; they are counted as the rules give them.").arg(*note);
+        //: %1 a region's code, %2–%3 the years of its data.
+        return CommandLine::tr("warning: public holidays of %1 are known for %2–%3 only; days outside those years "
+                               "are counted without them.")
+            .arg(code, YearText(region.firstYear), YearText(region.lastYear));
+    if (std::any_of(days.begin(), days.end(), [&](CalendarDate d) { return region.estimated(d); }))
+        //: %1 a region's code, %2 the last year whose official list of
+        //: holidays is known.
+        return CommandLine::tr("warning: the public holidays of %1 after %2 are estimated, as the official list for "
+                               "those years is not published yet; they are counted as the rules give them.")
+            .arg(code, YearText(region.officialUntil));
+    return std::nullopt;
 }
 
 ExportedDays RegionDaysInSpan(const RegionCalendar& region, YearSpan span, std::ostream& err)

@@ -12,9 +12,9 @@ BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
 command -v node >/dev/null 2>&1 || BUILD_PACKAGES+=(nodejs)
 command -v npm >/dev/null 2>&1 || BUILD_PACKAGES+=(npm)
 # python3-workalendar: a second list of holidays for the calendar files'
-# import tests.
+# import tests; poppler-utils: pdftotext and pdfinfo read the printed PDFs back.
 TEST_PACKAGES=(googletest libgtest-dev desktop-file-utils appstream dpkg-dev file lintian python3 python3-numpy
                at-spi2-core gir1.2-atspi-2.0 python3-gi dbus-daemon xvfb xdotool python3-icalendar python3-dateutil
-               python3-workalendar xandikos openssl gnome-keyring libsecret-tools)
+               python3-workalendar xandikos openssl gnome-keyring libsecret-tools poppler-utils)
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 JOBS="${JOBS:-$(nproc 2>/dev/null || echo 2)}"

@@ -9,8 +9,9 @@
 #            first (missing packages are installed, as by the other scripts)
 #
 # Writes docs/screenshot.png (1x), docs/screenshot-2x.png (2x),
-# docs/screenshot-<language>.png (1x) for every translations/daytab_<language>.ts
-# and docs/screenshot-week-numbers.png (German, with the week numbers shown).
+# docs/screenshot-<language>.png (1x) for every translations/daytab_<language>.ts,
+# docs/screenshot-week-numbers.png (German, with the week numbers shown) and
+# docs/printed-year.png, the year planner as Export PDF… writes it.
 # The user's own preferences are not read: each shot has a configuration
 # folder of its own.
 # Run it again after changing the window's look or a translation.
@@ -135,3 +136,17 @@ for ts in "$ROOT"/translations/daytab_*.ts; do
   [ -n "$locale" ] || die "$ts names no locale in its TS element"
   shoot 1 "$locale.UTF-8" "$docs/screenshot-$language.png"
 done
+
+# The printed year planner, as the print tests write it through the window's
+# Export PDF… (from the build tree, so only when the program is built here).
+if [ $# -eq 0 ]; then
+  "$ROOT/scripts/install-deps.sh" poppler-utils
+  cmake --build "$ROOT/build" -j "$JOBS" --target print_tests >/dev/null
+  mkdir -p "$work/printouts"
+  DAYTAB_KEEP_PRINTOUTS="$work/printouts" QT_QPA_PLATFORM=offscreen \
+    "$ROOT/build/tests/print_tests" --gtest_filter='PrintTest.YearPlanner*' >"$work/print.log" 2>&1 ||
+    { cat "$work/print.log" >&2; die "the print tests failed"; }
+  pdftoppm -png -r 80 -singlefile "$work/printouts/English.pdf" "$work/printed-year"
+  convert "$work/printed-year.png" -strip "$docs/printed-year.png"
+  echo "wrote $docs/printed-year.png"
+fi

@@ -592,10 +592,10 @@ class Walk:
         return all(self.app.get_child_at_index(i).get_role() == self.Atspi.Role.FRAME
                    or not self.showing(self.app.get_child_at_index(i)) for i in range(self.app.get_child_count()))
 
-    def open_menu_on(self, context, entry_source, downs, first=None):
+    def open_menu_on(self, context, entry_source, first=None):
         """From Read, Tab to the grid and open its menu with Shift+F10: it
         opens on its first entry that can be used, `first` (by default Today,
-        while there is nothing to undo).  Then `downs` lead to the entry
+        while there is nothing to undo).  Then Down goes to the entry
         `entry_source` (translated in `context`), which is chosen."""
         A, c = self.Atspi, self.c
         self.key("Tab")
@@ -606,20 +606,24 @@ class Walk:
         first = first or c.tr("daytab::MonthViewActions", "&Today").replace("&", "")
         check(self.focus_events(since)[:1] == [(A.Role.MENU_ITEM, first)],
               "Shift+F10 opens the menu on its first entry (%r)" % self.focus_events(since))
-        for k in downs:
-            self.key(k)
-        self.expect_focus(A.Role.MENU_ITEM, c.tr(context, entry_source), "the menu")
+        target = (A.Role.MENU_ITEM, c.tr(context, entry_source))
+        for _ in range(12):
+            if self.focused() == target:
+                break
+            since = self.mark()
+            self.key("Down")
+            self.pump(3, lambda: self.focus_events(since))
+        self.expect_focus(*target, "the menu")
         self.key("Return")
 
     def walk_public_holidays(self):
         A, c = self.Atspi, self.c
         context = "daytab::RegionDialog"
-        # Save's merge is there to undo.
+        # Save's merge is there to undo.  Up from the first entry goes round
+        # to the last: Export PDF…, then Print… and Public Holidays….
         undo = c.tr("daytab::SettingsUndoActions", "Undo %1").replace(
             "%1", c.tr("daytab::SettingsFileActions", "Merge Changes from the Settings File"))
-        # Up from the first entry: Save Settings As…, Open Settings File… (the
-        # recent files, none yet, are passed over), Public Holidays….
-        self.open_menu_on("daytab::RegionDialog", "Public Holidays…", ["Up", "Up", "Up"], first=undo)
+        self.open_menu_on("daytab::RegionDialog", "Public Holidays…", first=undo)
         dialog = self.dialog(c.tr(context, "Public Holidays"))
         if not check(dialog is not None, "the menu opens Public Holidays"):
             return
@@ -684,8 +688,7 @@ class Walk:
         # list.
         undo = c.tr("daytab::SettingsUndoActions", "Undo %1").replace(
             "%1", c.tr("daytab::RegionDialog", "Count Public Holidays of %1").replace("%1", self.region_name))
-        self.open_menu_on("daytab::HolidayCalendarActions", "Import holidays from calendar file…", ["Down"] * 5,
-                          first=undo)
+        self.open_menu_on("daytab::HolidayCalendarActions", "Import holidays from calendar file…", first=undo)
         name_box = self.wait_for(lambda a: a.get_role() == A.Role.TEXT
                                  and a.get_state_set().contains(A.StateType.EDITABLE)
                                  and a.get_state_set().contains(A.StateType.FOCUSED))

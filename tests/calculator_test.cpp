@@ -100,7 +100,7 @@ TEST_F(CalculatorTest, OtherKeysComputeNothing)
         {"Up", Qt::Key_Up, Qt::NoModifier},
         {"Down", Qt::Key_Down, Qt::NoModifier},
         {"Home", Qt::Key_Home, Qt::NoModifier},
-        {"F1", Qt::Key_F1, Qt::NoModifier},
+        {"F2", Qt::Key_F2, Qt::NoModifier},   // F1 opens the list of keys
         {"Control+M", Qt::Key_M, Qt::ControlModifier},
         {"Control+J", Qt::Key_J, Qt::ControlModifier},
         {"equals", Qt::Key_Equal, Qt::NoModifier},

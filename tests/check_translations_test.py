@@ -25,6 +25,7 @@ void Texts(int n)
     Window::tr("%Ln day(s)", nullptr, n);
     Window::tr("Cannot read %1.");
     Window::tr("iCalendar (*.ics)");
+    Window::tr("&Remove");
     //~ menu calendar
     Window::tr("Holiday List…");
     //~ menu calendar
@@ -55,6 +56,10 @@ MESSAGES = """    <message>
     <message>
         <source>iCalendar (*.ics)</source>
         <translation>iCalendar-Dateien (*.ics)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
     </message>
     <message>
         <source>Holiday List…</source>
@@ -152,6 +157,10 @@ FAULTS = {
                                     "<translation>Kann nicht gelesen werden.</translation>"), r"lost '%1'"),
     "a file pattern lost": (replaced("<translation>iCalendar-Dateien (*.ics)</translation>",
                                      "<translation>iCalendar-Dateien（*.ics）</translation>"), r"lost '\(\*\.ics\)'"),
+    "a mnemonic lost": (replaced("<translation>&amp;Entfernen</translation>", "<translation>Entfernen</translation>"),
+                        r"does not keep one mnemonic"),
+    "two mnemonics": (replaced("<translation>&amp;Entfernen</translation>", "<translation>&amp;Ent&amp;fernen</translation>"),
+                      r"does not keep one mnemonic"),
     "a plain blank before a French colon": (in_language("fr_FR", "illisible : réessayez."), r"no-break space"),
     "a half-width question mark in Japanese": (in_language("ja_JP", "を読みますか?"), r"half-width \?"),
     "a text the sources no longer hold": (replaced("<source>Working Day</source>", "<source>Workday</source>"),

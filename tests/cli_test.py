@@ -768,6 +768,23 @@ class TranslatedTest(TempFolderTest):
                 self.assertEqual((status, out), (2, ""))
                 self.assertIn(start, err)
 
+    def test_a_warning_goes_on_as_the_language_does_after_its_label(self):
+        # language: (locale, how the warning for a count past DE's data starts)
+        table = {
+            "fr": ("fr_FR.UTF-8", "avertissement\u00a0: les jours fériés de DE ne sont connus que pour 1990–2060"),
+            "es": ("es_ES.UTF-8", "aviso: los festivos oficiales de DE solo se conocen para 1990–2060"),
+            "pl": ("pl_PL.UTF-8", "ostrzeżenie: dni ustawowo wolne dla DE są znane tylko w latach 1990–2060"),
+            "ru": ("ru_RU.UTF-8", "предупреждение: государственные праздники DE известны только за 1990–2060"),
+            # Egyptian Arabic writes the years in its own digits.
+            "ar": ("ar_EG.UTF-8", "تحذير: العطلات الرسمية لـ \u2068DE\u2069 معروفة للفترة ١٩٩٠–٢٠٦٠ فقط"),
+        }
+        for language, (locale, start) in table.items():
+            with self.subTest(language):
+                status, out, err = run(["--settings", self.settings, "--region", "DE", "--add", "30", "2060-12-20"],
+                                       LANGUAGE=language, LC_ALL=locale)
+                self.assertEqual(status, 0, err)
+                self.assertIn(start, err)
+
     def test_plural_forms(self):
         # language: {number of dates: the words that must go with it}
         table = {
@@ -873,8 +890,8 @@ class RegionTest(TempFolderTest):
                 self.assertEqual(run(["--settings", self.settings, *args]), (0, want, ""))
 
     def test_a_warning_when_answers_pass_the_years_with_data_or_are_estimated(self):
-        past = "Public holidays of DE are known for 1990\u20132060 only"
-        estimated = "The public holidays of CN after 2026 are estimated"
+        past = "warning: public holidays of DE are known for 1990\u20132060 only"
+        estimated = "warning: the public holidays of CN after 2026 are estimated"
         # name: (region, args, stdin, the warning due or None)
         table = {
             "within the data": ("DE", ["--add", "3", "2021-05-03"], "", None),

@@ -463,6 +463,61 @@ TEST_F(CommandButtonsTest, SaveOverALinkToNowhereWritesNothingAndSaysWhy)
     EXPECT_TRUE(IsHoliday(state(), March(14)));
 }
 
+// Ctrl+S, Ctrl+O and Ctrl+Q press Save, Read and Done wherever the focus is
+// in the window: what they do, and what they ask, is the button's.
+TEST_F(CommandButtonsTest, EachButtonsKeyPressesItWhereverTheFocusIs)
+{
+    const auto pressing = [](QMessageBox::StandardButton button) {
+        return [button](QMessageBox& box) { QTest::mouseClick(box.button(button), Qt::LeftButton); };
+    };
+    const struct {
+        const char* name;
+        QKeyCombination key;
+        std::function<void(QMessageBox&)> answer;
+        const char* asked;   // the question's text, or nullptr for none
+        bool saved;          // the file holds the marked 14 March afterwards
+        bool marked;         // the window still has 14 March as a holiday
+        bool ends;
+    } rows[] = {
+        {"Ctrl+S saves", Qt::CTRL | Qt::Key_S, {}, nullptr, true, true, false},
+        {"Ctrl+O reads, asking first",
+         Qt::CTRL | Qt::Key_O,
+         [](QMessageBox& box) { QTest::mouseClick(box.findChild<QPushButton*>(QStringLiteral("readButton")), Qt::LeftButton); },
+         "Discard the unsaved changes and read the file?", false, false, false},
+        {"Ctrl+Q asks, Cancel stays", Qt::CTRL | Qt::Key_Q, pressing(QMessageBox::Cancel), "", false, true, false},
+        {"Ctrl+Q asks, Discard ends", Qt::CTRL | Qt::Key_Q, pressing(QMessageBox::Discard), "", false, true, true},
+    };
+    for (const char* focus : {"Text1", "Picture2"}) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(row.name) + ", focus on " + focus);
+            // The window starts with the file's settings, which it has seen.
+            writeFile(kOtherFile);
+            open(March(15), SettingsFileFolders{folder.path(), QDir(folder.path()).filePath(QStringLiteral("user"))});
+            ASSERT_TRUE(IsHoliday(state(), March(13)));
+            pressCell(5, 4);   // Thursday 14 March
+            clickChoice(1);
+            ASSERT_TRUE(IsHoliday(state(), March(14)));
+            QWidget* target = control(focus);
+            target->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(target->hasFocus());
+
+            const std::vector<SeenBox> boxes =
+                DialogsDuring([&] { QTest::keyClick(target, row.key.key(), row.key.keyboardModifiers()); }, row.answer);
+            ASSERT_EQ(boxes.size(), row.asked == nullptr ? 0u : 1u);
+            if (row.asked != nullptr && *row.asked != '\0') {
+                EXPECT_EQ(boxes[0].text, QString::fromUtf8(row.asked));
+            }
+            if (row.key.key() == Qt::Key_Q) {
+                EXPECT_EQ(boxes[0].standardButtons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+            }
+            EXPECT_EQ(fileBytes().contains("3/14/2024\r\n"), row.saved);
+            EXPECT_EQ(IsHoliday(state(), March(14)), row.marked);
+            EXPECT_EQ(window->isVisible(), !row.ends);
+            EXPECT_EQ(window->isWindowModified(), row.marked && !row.saved);
+        }
+    }
+}
+
 // A Save asked for on the way out that fails is shown, and the window stays.
 TEST_F(CommandButtonsTest, FailedSaveOnTheWayOutKeepsTheWindowOpen)
 {

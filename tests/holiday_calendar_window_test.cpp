@@ -401,7 +401,8 @@ TEST_F(HolidayCalendarWindowTest, MenuKeyAndShiftF10OpenTheMenuWhileTheGridHasTh
                                             QStringLiteral("ExportHolidays"), QStringLiteral("SubscribeToCalendar"),
                                             QStringLiteral("RefreshSubscriptions"), QStringLiteral("PublicHolidays"),
                                             QStringLiteral("OpenSettingsFile"), QStringLiteral("RecentSettingsFiles"),
-                                            QStringLiteral("SaveSettingsAs")};
+                                            QStringLiteral("SaveSettingsAs"), QStringLiteral("Print"), QStringLiteral("ExportPdf"),
+                                            QStringLiteral("KeyboardShortcuts")};
             // The menu opens at the focus cell.
             EXPECT_TRUE(focusCell.contains(picture()->mapFromGlobal(menu->pos())));
             QTest::keyClick(menu, Qt::Key_Escape);

@@ -189,7 +189,8 @@ TEST_F(HolidayListWindowTest, TheMonthViewsMenuOpensItAboveTheCalendarFiles)
                                     QStringLiteral("ExportHolidays"), QStringLiteral("SubscribeToCalendar"),
                                     QStringLiteral("RefreshSubscriptions"), QStringLiteral("PublicHolidays"),
                                     QStringLiteral("OpenSettingsFile"), QStringLiteral("RecentSettingsFiles"),
-                                    QStringLiteral("SaveSettingsAs")}));
+                                    QStringLiteral("SaveSettingsAs"), QStringLiteral("Print"), QStringLiteral("ExportPdf"),
+                                    QStringLiteral("KeyboardShortcuts")}));
     EXPECT_EQ(count, QStringLiteral("5 of 100 holidays listed"));
     EXPECT_TRUE(unexpected.empty());
 }
@@ -293,9 +294,9 @@ TEST_F(HolidayListWindowTest, RemoveBeforeAsksForADateFromTodayAndSaysHowMany)
                      {chooseDate, answer(QMessageBox::No), readAndClose}),
               4u);
     EXPECT_EQ(offered, QStringLiteral("12/10/2026"));   // today
-    // The date isolated from the sentence around it.
-    EXPECT_EQ(question,
-              QStringLiteral("Remove the 2 holidays before \u2068Friday, January 2, 2026\u2069? 3 stay listed."));
+    // The short date, which takes no case of the sentence around it,
+    // isolated from it.
+    EXPECT_EQ(question, QStringLiteral("Remove the 2 holidays before \u20681/2/2026\u2069? 3 stay listed."));
     EXPECT_EQ(count, QStringLiteral("5 of 100 holidays listed"));
     EXPECT_EQ(state().HolidayCount, 5);
 

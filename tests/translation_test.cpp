@@ -8,12 +8,15 @@
 //   Right to left                 the Arabic window as the English one's mirror
 #include "gui_helpers.h"
 #include "keyboard_helpers.h"
+#include "language_helpers.h"
 
 #include "settings_file.h"
 #include "ui/dialog_button_style.h"
 #include "date_text.h"
 #include "translations.h"
 #include "holiday_list_dialog.h"
+#include "regions/region_data.h"
+#include "ui/region_dialog.h"
 
 #include <QAccessible>
 #include <QDialogButtonBox>
@@ -22,6 +25,7 @@
 #include <QFile>
 #include <QGlyphRun>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTextLayout>
 
@@ -36,12 +40,6 @@ namespace {
 
 const QString kFolder = QStringLiteral(DAYTAB_TRANSLATIONS_DIR);
 constexpr CalendarDate kDecember2026 = CalendarDate::fromYmd(2026, 12, 15);
-
-// The shipped languages, as the build lists them ("de,fr,...").
-QStringList ShippedLanguages()
-{
-    return QString::fromLatin1(DAYTAB_LANGUAGES).split(u',');
-}
 
 // A language of Qt's that no shipped catalogue is for: the first, English
 // aside, whose code the build does not list.  The C locale when every one is
@@ -66,23 +64,8 @@ const char* const kWeekdayNames[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "
 
 } // namespace
 
-class TranslatedWindowTest : public KeyboardTest {
+class TranslatedWindowTest : public InLanguage<KeyboardTest> {
 protected:
-    // Dates in `locale` and the program's texts in its language.
-    void useLocale(const QLocale& locale)
-    {
-        window.reset();
-        translations.reset();
-        QLocale::setDefault(locale);
-        translations = std::make_unique<Translations>(locale, kFolder);
-    }
-    void TearDown() override
-    {
-        window.reset();
-        translations.reset();
-        WindowTest::TearDown();
-    }
-
     // Every named control's place in its container, and the container's width.
     struct Place {
         QRect geometry;
@@ -119,6 +102,27 @@ protected:
         QTest::simulateEvent(window->windowHandle(), false, key, modifiers, text, false);
     }
 
+    // The buttons of the question that closing the window with a new
+    // holiday asks, sorted; the box is cancelled, so the window stays.
+    QStringList closingQuestionButtons()
+    {
+        pressCell(4, 4);
+        clickChoice(1);
+        const std::vector<SeenBox> asked = DialogsDuring([this] { window->close(); });
+        EXPECT_EQ(asked.size(), 1u);
+        QStringList buttons = asked.empty() ? QStringList() : asked[0].buttonTexts;
+        buttons.sort();
+        return buttons;
+    }
+    static QStringList Sorted(const std::vector<const char*>& texts)
+    {
+        QStringList out;
+        for (const char* text : texts)
+            out.append(QString::fromUtf8(text));
+        out.sort();
+        return out;
+    }
+
     static QString translated(const char* text)
     {
         return QCoreApplication::translate("daytab::F_Calendar", text);
@@ -129,8 +133,6 @@ protected:
     {
         return QCoreApplication::translate("daytab::Weekdays", name);
     }
-
-    std::unique_ptr<Translations> translations;
 };
 
 // --- Which translation is loaded -------------------------------------------------
@@ -196,8 +198,8 @@ TEST_F(TranslatedWindowTest, ShowsTheTranslatedCaptions)
         const char* name;
         QLocale locale;
         std::vector<Caption> captions;
-        // The buttons from Qt's own translation: of the warning, and of the
-        // question about unsaved changes.
+        // The button of the warning, from Qt's own translation, and those of
+        // the question about unsaved changes, the program's own words.
         const char* warningButton;
         std::vector<const char*> questionButtons;
     };
@@ -216,7 +218,7 @@ TEST_F(TranslatedWindowTest, ShowsTheTranslatedCaptions)
           {"Frame2", "営業日計算"}, {"Label2_0", "営業日(W)"}, {"Label2_1", "休業日(N)"}, {"Label3", "プラス"},
           {"Label4", "営業日"}, {"Label1", "2026年12月"}, {"Label6_0", "-->"}},
          "OK",
-         {"保存", "変更を破棄", "キャンセル"}},
+         {"保存", "保存しない", "キャンセル"}},
         {"ar_EG",
          QLocale(QLocale::Arabic, QLocale::Egypt),
          {{"Command2_0", "إنهاء"}, {"Command2_1", "حفظ"}, {"Command2_2", "تحميل"}, {"Frame1", "اجعله"},
@@ -225,7 +227,7 @@ TEST_F(TranslatedWindowTest, ShowsTheTranslatedCaptions)
           // The arrows point at their choice labels, now to their left.
           {"Label6_0", "<--"}, {"Label6_1", "<--"}},
          "حسنًا",
-         {"احفظ", "ارفض", "ألغِ"}},
+         {"حفظ", "عدم الحفظ", "إلغاء"}},
     };
     for (const Language& language : languages) {
         SCOPED_TRACE(language.name);
@@ -236,19 +238,9 @@ TEST_F(TranslatedWindowTest, ShowsTheTranslatedCaptions)
             SCOPED_TRACE(caption.name);
             EXPECT_EQ(captionOf(caption.name), QString::fromUtf8(caption.text));
         }
-        // Closing with a new holiday asks first, with Qt's buttons in the
-        // language; the box is cancelled, so the window stays.
-        pressCell(4, 4);
-        clickChoice(1);
-        const std::vector<SeenBox> asked = DialogsDuring([this] { window->close(); });
-        ASSERT_EQ(asked.size(), 1u);
-        QStringList expectedButtons;
-        for (const char* button : language.questionButtons)
-            expectedButtons.append(QString::fromUtf8(button));
-        QStringList buttons = asked[0].buttonTexts;
-        buttons.sort();
-        expectedButtons.sort();
-        EXPECT_EQ(buttons, expectedButtons);
+        // Closing with a new holiday asks first, with its buttons in the
+        // language.
+        EXPECT_EQ(closingQuestionButtons(), Sorted(language.questionButtons));
 
         // The warning of a full holiday list, with Qt's button in the language.
         changeSettings([&] { state().HolidayCount = state().HolidayCapacity; });
@@ -658,6 +650,60 @@ TEST_F(TranslatedWindowTest, ArabicMessageShowsThePathInItsOrder)
     QString bare = message;
     bare.remove(QChar(0x2068)).remove(QChar(0x2069));
     EXPECT_FALSE(ShownInItsOrder(bare, path, window->font(), Qt::RightToLeft));
+}
+
+// Where Qt's catalogue words a standard button for another kind of dialog
+// (Polish "Zachowaj", keep, for Save; the Arabic imperatives for Discard and
+// Cancel), the question before the program ends carries the program's own.
+TEST_F(TranslatedWindowTest, ClosingQuestionCarriesTheProgramsOwnButtonTexts)
+{
+    struct Language {
+        const char* name;
+        QLocale locale;
+        std::vector<const char*> buttons;
+    };
+    const Language languages[] = {
+        {"Polish", QLocale(QLocale::Polish, QLocale::Poland), {"Zapisz", "Nie zapisuj", "Anuluj"}},
+        {"Arabic", QLocale(QLocale::Arabic, QLocale::Egypt), {"حفظ", "عدم الحفظ", "إلغاء"}},
+    };
+    for (const Language& language : languages) {
+        SCOPED_TRACE(language.name);
+        useLocale(language.locale);
+        ASSERT_TRUE(translations->hasQtTranslation());
+        open(kDecember2026);
+        const QStringList buttons = closingQuestionButtons();
+        EXPECT_EQ(buttons, Sorted(language.buttons));
+        // Qt's own word for Save is another.
+        EXPECT_FALSE(buttons.contains(QCoreApplication::translate("QPlatformTheme", "Save")));
+    }
+}
+
+// The years in the Public Holidays dialog are written in the locale's own
+// digits, as the sentences around them, and without a group separator.
+TEST_F(TranslatedWindowTest, RegionDialogWritesItsYearsInTheLocalesDigits)
+{
+    struct Language {
+        const char* name;
+        QLocale locale;
+        const char* years;   // of DE's data
+        const char* year;    // the year shown
+    };
+    const Language languages[] = {
+        {"Arabic", QLocale(QLocale::Arabic, QLocale::Egypt), "١٩٩٠–٢٠٦٠", "٢٠٢٦"},
+        {"German", QLocale(QLocale::German, QLocale::Germany), "1990–2060", "2026"},
+    };
+    for (const Language& language : languages) {
+        SCOPED_TRACE(language.name);
+        useLocale(language.locale);
+        const std::optional<RegionCalendar> germany = LoadRegion(u"DE");
+        ASSERT_TRUE(germany.has_value());
+        RegionDialog dialog(*germany, 2026);
+        const auto* years = dialog.findChild<QLabel*>(QStringLiteral("RegionYears"));
+        const auto* title = dialog.findChild<QLabel*>(QStringLiteral("RegionPreviewTitle"));
+        ASSERT_TRUE(years != nullptr && title != nullptr);
+        EXPECT_TRUE(years->text().contains(QString::fromUtf8(language.years))) << years->text().toStdString();
+        EXPECT_TRUE(title->text().contains(QString::fromUtf8(language.year))) << title->text().toStdString();
+    }
 }
 
 // A damaged file's message is two sentences, joined as the language joins

@@ -20,4 +20,9 @@ namespace daytab {
 QString DayDescription(CalendarDate d, const DayStatus& status, const std::string& regionCode,
                        const QLocale& locale = QLocale());
 
+// The same without the date, as a list of dates names its days: "Christmas
+// Day", "Easter Monday (public holiday, DE-BY)", "working day (make-up day,
+// CN)"; empty for a day without a name.
+QString DayNote(const DayStatus& status, const std::string& regionCode);
+
 } // namespace daytab

@@ -108,4 +108,11 @@ std::optional<double> LeadingNumber(QStringView text, const QLocale& locale)
     return LeadingAsciiNumber(bytes);
 }
 
+QString YearText(int year, const QLocale& locale)
+{
+    QLocale plain = locale;
+    plain.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return plain.toString(year);
+}
+
 } // namespace daytab

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLocale>
+#include <QString>
 #include <QStringView>
 
 #include <optional>
@@ -19,5 +20,10 @@ namespace daytab {
 // one too close to 0 for a double gives 0.  No value when the text does not
 // start with a number ("", "abc", "-", "- 5", "inf").
 std::optional<double> LeadingNumber(QStringView text, const QLocale& locale = QLocale::c());
+
+// A year as the locale writes it in a sentence: in its own digits and
+// without a group separator ("2026", in Egyptian Arabic "٢٠٢٦", never
+// "2.026").
+QString YearText(int year, const QLocale& locale = QLocale());
 
 } // namespace daytab

@@ -2,9 +2,10 @@
 """Checks Qt Linguist files for what lupdate does not: every text is
 translated, none is obsolete or doubled (as a merge of two branches can leave
 one), every translation keeps the source's placeholders (%1, %Ln) and file
-patterns ("(*.ics)") and its language's typography, every key of a caption
-uses a letter of that caption's translation, no count is written with %n
-(which gives ASCII digits where the language has its own: %Ln), and no two
+patterns ("(*.ics)") and its language's typography, every caption with a
+mnemonic ("&Remove") keeps one mnemonic in its translation, every key of a
+caption uses a letter of that caption's translation, no count is written with
+%n (which gives ASCII digits where the language has its own: %Ln), and no two
 entries of one menu read the same.
 
 A key names its caption with lupdate's meta-data comment in the source,
@@ -34,6 +35,14 @@ def translation_text(message):
 
 
 PLACEHOLDER = re.compile(r"%(?:L?n|\d+)")
+# A mnemonic's mark: "&" before a character other than "&" ("&&" is an
+# ampersand).
+MNEMONIC = re.compile(r"&(?!&)(?<!&&)\S")
+
+
+def mnemonics(text):
+    return MNEMONIC.findall(text.replace("&&", ""))
+
 PATTERN = re.compile(r"\(\*\.[^)]*\)")
 
 
@@ -145,6 +154,8 @@ def check(path):
                 text = translation_text(message)
                 for part in kept_parts(message, source, language):
                     problems.append(f"{name}: the translation of {source!r} lost {part!r}")
+                if len(mnemonics(source)) == 1 and len(mnemonics(text)) != 1:
+                    problems.append(f"{name}: the translation of {source!r} does not keep one mnemonic (&)")
                 for rule, fault in TYPOGRAPHY.get(language.split("_")[0], []):
                     if rule.search(text):
                         problems.append(f"{name}: the translation of {source!r} has {fault}")

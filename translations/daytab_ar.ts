@@ -334,10 +334,6 @@
         <translation>لا توجد عطلات رسمية للمنطقة %1؛ أعطِ رمزاً يسرده --regions، مثل DE-BY، أو none.</translation>
     </message>
     <message>
-        <source>warning: %1; days outside those years are counted without them.</source>
-        <translation>تحذير: %1؛ تُحسب الأيام خارج تلك السنوات من دونها.</translation>
-    </message>
-    <message>
         <source>%1 is not a date: %2 is a %3, not a %4.</source>
         <translation>%1 ليس تاريخًا: %2 يوافق %3 وليس %4.</translation>
     </message>
@@ -428,10 +424,6 @@
     <message>
         <source>%1 needs a region, not none.</source>
         <translation>%1 يحتاج إلى منطقة، لا none.</translation>
-    </message>
-    <message>
-        <source>warning: %1; they are counted as the rules give them.</source>
-        <translation>تحذير: %1؛ تُحسب كما تعطيها القواعد.</translation>
     </message>
     <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; a single year A takes that year alone; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
@@ -552,6 +544,16 @@
     <message>
         <source>Password: </source>
         <translation>كلمة المرور: </translation>
+    </message>
+    <message>
+        <source>warning: public holidays of %1 are known for %2–%3 only; days outside those years are counted without them.</source>
+        <extracomment>%1 a region&apos;s code, %2–%3 the years of its data.</extracomment>
+        <translation>تحذير: العطلات الرسمية لـ %1 معروفة للفترة %2–%3 فقط؛ تُحسب الأيام خارج تلك السنوات من دونها.</translation>
+    </message>
+    <message>
+        <source>warning: the public holidays of %1 after %2 are estimated, as the official list for those years is not published yet; they are counted as the rules give them.</source>
+        <extracomment>%1 a region&apos;s code, %2 the last year whose official list of holidays is known.</extracomment>
+        <translation>تحذير: العطلات الرسمية في %1 بعد %2 تقديرية، لأن القائمة الرسمية لتلك السنوات لم تُنشر بعد؛ تُحسب كما تعطيها القواعد.</translation>
     </message>
 </context>
 <context>
@@ -1269,18 +1271,18 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Remove the holiday before %1?</source>
         <extracomment>The one holiday that lies before the date %1: the question whether to remove it.</extracomment>
-        <translation>هل تريد حذف العطلة السابقة لـ%1؟</translation>
+        <translation>هل تريد حذف العطلة التي قبل %1؟</translation>
     </message>
     <message numerus="yes">
         <source>Remove the %Ln holidays before %1?</source>
         <extracomment>%Ln holidays lie before the date %1: the question whether to remove them.</extracomment>
         <translation>
-            <numerusform>هل تريد حذف العطلات السابقة لـ%1؟</numerusform>
-            <numerusform>هل تريد حذف العطلة السابقة لـ%1؟</numerusform>
-            <numerusform>هل تريد حذف العطلتين السابقتين لـ%1؟</numerusform>
-            <numerusform>هل تريد حذف %Ln عطلات سابقة لـ%1؟</numerusform>
-            <numerusform>هل تريد حذف %Ln عطلةً سابقة لـ%1؟</numerusform>
-            <numerusform>هل تريد حذف %Ln عطلة سابقة لـ%1؟</numerusform>
+            <numerusform>هل تريد حذف العطلات التي قبل %1؟</numerusform>
+            <numerusform>هل تريد حذف العطلة التي قبل %1؟</numerusform>
+            <numerusform>هل تريد حذف العطلتين اللتين قبل %1؟</numerusform>
+            <numerusform>هل تريد حذف %Ln عطلات قبل %1؟</numerusform>
+            <numerusform>هل تريد حذف %Ln عطلةً قبل %1؟</numerusform>
+            <numerusform>هل تريد حذف %Ln عطلة قبل %1؟</numerusform>
         </translation>
     </message>
     <message>
@@ -1435,6 +1437,39 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
 </context>
 <context>
+    <name>daytab::KeyboardShortcuts</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <extracomment>The menu entry that lists every key of the window.</extracomment>
+        <translation>اختصارات لوحة المفاتيح</translation>
+        <extra-menu>calendar</extra-menu>
+    </message>
+</context>
+<context>
+    <name>daytab::KeyboardShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>اختصارات لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <extracomment>The columns of the list of keyboard shortcuts.</extracomment>
+        <translation>المفتاح</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>الوظيفة</translation>
+    </message>
+    <message>
+        <source>Anywhere in the window</source>
+        <translation>في أي مكان من النافذة</translation>
+    </message>
+    <message>
+        <source>In the month view, while it has the focus</source>
+        <translation>في عرض الشهر، عندما يكون التركيز عليه</translation>
+    </message>
+</context>
+<context>
     <name>daytab::LockWait</name>
     <message>
         <source>Save goes on as soon as it has finished.</source>
@@ -1523,6 +1558,63 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
 </context>
 <context>
+    <name>daytab::PrintActions</name>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;طباعة…</translation>
+    </message>
+    <message>
+        <source>E&amp;xport PDF…</source>
+        <translation>&amp;تصدير PDF…</translation>
+    </message>
+    <message>
+        <source>What do you want to print?</source>
+        <translation>ماذا تريد أن تطبع؟</translation>
+    </message>
+    <message>
+        <source>&amp;Year Planner %1</source>
+        <extracomment>A button: the whole year of the month shown, on one page. %1 is the year.</extracomment>
+        <translation>&amp;مخطط سنوي %1</translation>
+    </message>
+    <message>
+        <source>&amp;Month: %1</source>
+        <extracomment>A button: only the month shown. %1 is the month and its year, &quot;March 2027&quot;.</extracomment>
+        <translation>ال&amp;شهر: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the PDF file &quot;%1&quot;.
+%2</source>
+        <translation>تعذّرت كتابة ملف PDF «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>PDF file written: %1</source>
+        <extracomment>Told to a screen reader once the PDF file is written; %1 is its name.</extracomment>
+        <translation>تمت كتابة ملف PDF: %1</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;(*.pdf)&quot; as it is.</extracomment>
+        <translation>تصدير PDF</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>ملفات PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>معاينة الطباعة</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Printout</name>
+    <message>
+        <source>Holidays and working days</source>
+        <extracomment>The heading of the list of named days beside a printed month or year: the holidays with a name, the region&apos;s public holidays and the working days by exception.</extracomment>
+        <translation>العطلات وأيام العمل</translation>
+    </message>
+</context>
+<context>
     <name>daytab::RangeCount</name>
     <message>
         <source>Working days counted</source>
@@ -1561,7 +1653,7 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>None</source>
         <extracomment>The first entry of the list of regions: no region, no public holidays.</extracomment>
-        <translation>بلا</translation>
+        <translation>بدون منطقة</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1590,7 +1682,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>%1 (observed)</source>
-        <translation>%1 (بديل)</translation>
+        <translation>%1 (يوم بديل)</translation>
     </message>
     <message>
         <source>Its weekend days: %1</source>
@@ -2033,11 +2125,13 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Undo</source>
         <extracomment>The menu entry while there is nothing to undo; with a change to undo it reads &quot;Undo %1&quot;.</extracomment>
         <translation>تراجع</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>Redo</source>
         <extracomment>The menu entry while there is nothing to redo; with a change to redo it reads &quot;Redo %1&quot;.</extracomment>
         <translation>إعادة</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>Undo %1</source>
@@ -2048,6 +2142,24 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Redo %1</source>
         <extracomment>The menu entry that does an undone change again, %1 its name: &quot;Redo Mark 14/02/2026 Non-Working&quot;.</extracomment>
         <translation>إعادة: %1</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::StandardButtons</name>
+    <message>
+        <source>Save</source>
+        <extracomment>A box&apos;s button that writes the settings file, as the window&apos;s Save button does: use the same word as that button.</extracomment>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <extracomment>A box&apos;s button that lets the unsaved changes go: &quot;Don&apos;t Save&quot;.</extracomment>
+        <translation>عدم الحفظ</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>A box&apos;s button that closes it and changes nothing.</extracomment>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>

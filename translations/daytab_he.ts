@@ -330,10 +330,6 @@
         <translation>אין חגים רשמיים לאזור %1; תנו קוד מהרשימה של --regions, כגון DE-BY, או none.</translation>
     </message>
     <message>
-        <source>warning: %1; days outside those years are counted without them.</source>
-        <translation>אזהרה: %1; ימים מחוץ לשנים אלה נספרים בלעדיהם.</translation>
-    </message>
-    <message>
         <source>%1 is not a date: %2 is a %3, not a %4.</source>
         <translation>%1 אינו תאריך: %2 הוא %3, לא %4.</translation>
     </message>
@@ -424,10 +420,6 @@
     <message>
         <source>%1 needs a region, not none.</source>
         <translation>%1 דורש אזור, לא none.</translation>
-    </message>
-    <message>
-        <source>warning: %1; they are counted as the rules give them.</source>
-        <translation>אזהרה: %1; הם נספרים כפי שהכללים נותנים אותם.</translation>
     </message>
     <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; a single year A takes that year alone; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
@@ -548,6 +540,16 @@
     <message>
         <source>Password: </source>
         <translation>סיסמה: </translation>
+    </message>
+    <message>
+        <source>warning: public holidays of %1 are known for %2–%3 only; days outside those years are counted without them.</source>
+        <extracomment>%1 a region&apos;s code, %2–%3 the years of its data.</extracomment>
+        <translation>אזהרה: החגים הרשמיים של %1 ידועים לשנים %2–%3 בלבד; ימים מחוץ לשנים אלה נספרים בלעדיהם.</translation>
+    </message>
+    <message>
+        <source>warning: the public holidays of %1 after %2 are estimated, as the official list for those years is not published yet; they are counted as the rules give them.</source>
+        <extracomment>%1 a region&apos;s code, %2 the last year whose official list of holidays is known.</extracomment>
+        <translation>אזהרה: החגים הרשמיים של %1 אחרי %2 משוערים, כי הרשימה הרשמית לשנים אלה טרם פורסמה; הם נספרים כפי שהכללים נותנים אותם.</translation>
     </message>
 </context>
 <context>
@@ -1383,6 +1385,39 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
 </context>
 <context>
+    <name>daytab::KeyboardShortcuts</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <extracomment>The menu entry that lists every key of the window.</extracomment>
+        <translation>קיצורי מקלדת</translation>
+        <extra-menu>calendar</extra-menu>
+    </message>
+</context>
+<context>
+    <name>daytab::KeyboardShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>קיצורי מקלדת</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <extracomment>The columns of the list of keyboard shortcuts.</extracomment>
+        <translation>מקש</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>פעולה</translation>
+    </message>
+    <message>
+        <source>Anywhere in the window</source>
+        <translation>בכל מקום בחלון</translation>
+    </message>
+    <message>
+        <source>In the month view, while it has the focus</source>
+        <translation>בתצוגת החודש, כשהמיקוד עליה</translation>
+    </message>
+</context>
+<context>
     <name>daytab::LockWait</name>
     <message>
         <source>Save goes on as soon as it has finished.</source>
@@ -1468,6 +1503,63 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Stretches the days to count from the selected day by a week</source>
         <translation>מרחיב את הימים לספירה מהיום שנבחר בשבוע אחד</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::PrintActions</name>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;הדפסה…</translation>
+    </message>
+    <message>
+        <source>E&amp;xport PDF…</source>
+        <translation>&amp;ייצוא ל-PDF…</translation>
+    </message>
+    <message>
+        <source>What do you want to print?</source>
+        <translation>מה להדפיס?</translation>
+    </message>
+    <message>
+        <source>&amp;Year Planner %1</source>
+        <extracomment>A button: the whole year of the month shown, on one page. %1 is the year.</extracomment>
+        <translation>&amp;לוח שנתי %1</translation>
+    </message>
+    <message>
+        <source>&amp;Month: %1</source>
+        <extracomment>A button: only the month shown. %1 is the month and its year, &quot;March 2027&quot;.</extracomment>
+        <translation>&amp;חודש: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the PDF file &quot;%1&quot;.
+%2</source>
+        <translation>לא ניתן לכתוב את קובץ ה-PDF &quot;%1&quot;.
+%2</translation>
+    </message>
+    <message>
+        <source>PDF file written: %1</source>
+        <extracomment>Told to a screen reader once the PDF file is written; %1 is its name.</extracomment>
+        <translation>קובץ ה-PDF נכתב: %1</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;(*.pdf)&quot; as it is.</extracomment>
+        <translation>ייצוא ל-PDF</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>קובצי PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>תצוגה מקדימה להדפסה</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Printout</name>
+    <message>
+        <source>Holidays and working days</source>
+        <extracomment>The heading of the list of named days beside a printed month or year: the holidays with a name, the region&apos;s public holidays and the working days by exception.</extracomment>
+        <translation>חגים וימי עבודה</translation>
     </message>
 </context>
 <context>
@@ -1977,11 +2069,13 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Undo</source>
         <extracomment>The menu entry while there is nothing to undo; with a change to undo it reads &quot;Undo %1&quot;.</extracomment>
         <translation>ביטול</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>Redo</source>
         <extracomment>The menu entry while there is nothing to redo; with a change to redo it reads &quot;Redo %1&quot;.</extracomment>
         <translation>ביצוע מחדש</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>Undo %1</source>
@@ -1992,6 +2086,24 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Redo %1</source>
         <extracomment>The menu entry that does an undone change again, %1 its name: &quot;Redo Mark 14/02/2026 Non-Working&quot;.</extracomment>
         <translation>ביצוע מחדש: %1</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::StandardButtons</name>
+    <message>
+        <source>Save</source>
+        <extracomment>A box&apos;s button that writes the settings file, as the window&apos;s Save button does: use the same word as that button.</extracomment>
+        <translation>שמירה</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <extracomment>A box&apos;s button that lets the unsaved changes go: &quot;Don&apos;t Save&quot;.</extracomment>
+        <translation>לא לשמור</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>A box&apos;s button that closes it and changes nothing.</extracomment>
+        <translation>ביטול</translation>
     </message>
 </context>
 <context>

@@ -329,10 +329,6 @@
         <translation>地域%1の祝日はありません。--regions が一覧表示するコード（DE-BY など）か none を指定してください。</translation>
     </message>
     <message>
-        <source>warning: %1; days outside those years are counted without them.</source>
-        <translation>警告：%1。その範囲外の年の日は祝日なしで数えます。</translation>
-    </message>
-    <message>
         <source>%1 is not a date: %2 is a %3, not a %4.</source>
         <translation>%1 は日付ではありません：%2 は%3で、%4ではありません。</translation>
     </message>
@@ -423,10 +419,6 @@
     <message>
         <source>%1 needs a region, not none.</source>
         <translation>%1 には none ではなく地域が必要です。</translation>
-    </message>
-    <message>
-        <source>warning: %1; they are counted as the rules give them.</source>
-        <translation>警告：%1。規則から求めた日で数えます。</translation>
     </message>
     <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; a single year A takes that year alone; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
@@ -547,6 +539,16 @@
     <message>
         <source>Password: </source>
         <translation>パスワード：</translation>
+    </message>
+    <message>
+        <source>warning: public holidays of %1 are known for %2–%3 only; days outside those years are counted without them.</source>
+        <extracomment>%1 a region&apos;s code, %2–%3 the years of its data.</extracomment>
+        <translation>警告：%1の祝日は%2～%3年の分しかわかりません。その範囲外の年の日は祝日なしで数えます。</translation>
+    </message>
+    <message>
+        <source>warning: the public holidays of %1 after %2 are estimated, as the official list for those years is not published yet; they are counted as the rules give them.</source>
+        <extracomment>%1 a region&apos;s code, %2 the last year whose official list of holidays is known.</extracomment>
+        <translation>警告：%1 の %2 年より後の祝日は推定です（その年の公式の一覧はまだ公表されていません）。規則から求めた日で数えます。</translation>
     </message>
 </context>
 <context>
@@ -1284,7 +1286,7 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>%1 of %2 holidays listed</source>
         <extracomment>Above the table of holidays: how many are listed of the most the list takes, e.g. &quot;23 of 100 holidays listed&quot;.</extracomment>
-        <translation>一覧の休日：%1／%2件</translation>
+        <translation>登録済みの休日：%1件（上限%2件）</translation>
     </message>
 </context>
 <context>
@@ -1367,6 +1369,39 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>, </source>
         <extracomment>Between two keys of one line in the list of keyboard shortcuts.</extracomment>
         <translation>、</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::KeyboardShortcuts</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <extracomment>The menu entry that lists every key of the window.</extracomment>
+        <translation>キーボードショートカット</translation>
+        <extra-menu>calendar</extra-menu>
+    </message>
+</context>
+<context>
+    <name>daytab::KeyboardShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>キーボードショートカット</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <extracomment>The columns of the list of keyboard shortcuts.</extracomment>
+        <translation>キー</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>動作</translation>
+    </message>
+    <message>
+        <source>Anywhere in the window</source>
+        <translation>ウィンドウ内のどこでも</translation>
+    </message>
+    <message>
+        <source>In the month view, while it has the focus</source>
+        <translation>月表示にフォーカスがあるとき</translation>
     </message>
 </context>
 <context>
@@ -1458,6 +1493,63 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
 </context>
 <context>
+    <name>daytab::PrintActions</name>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>印刷(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>E&amp;xport PDF…</source>
+        <translation>PDF にエクスポート(&amp;X)…</translation>
+    </message>
+    <message>
+        <source>What do you want to print?</source>
+        <translation>何を印刷しますか？</translation>
+    </message>
+    <message>
+        <source>&amp;Year Planner %1</source>
+        <extracomment>A button: the whole year of the month shown, on one page. %1 is the year.</extracomment>
+        <translation>%1 年の年間カレンダー(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;Month: %1</source>
+        <extracomment>A button: only the month shown. %1 is the month and its year, &quot;March 2027&quot;.</extracomment>
+        <translation>%1 のみ(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Cannot write the PDF file &quot;%1&quot;.
+%2</source>
+        <translation>PDF ファイル「%1」を書き込めません。
+%2</translation>
+    </message>
+    <message>
+        <source>PDF file written: %1</source>
+        <extracomment>Told to a screen reader once the PDF file is written; %1 is its name.</extracomment>
+        <translation>PDF ファイルを書き込みました：%1</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;(*.pdf)&quot; as it is.</extracomment>
+        <translation>PDF にエクスポート</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF ファイル (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>印刷プレビュー</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Printout</name>
+    <message>
+        <source>Holidays and working days</source>
+        <extracomment>The heading of the list of named days beside a printed month or year: the holidays with a name, the region&apos;s public holidays and the working days by exception.</extracomment>
+        <translation>休日と営業日</translation>
+    </message>
+</context>
+<context>
     <name>daytab::RangeCount</name>
     <message>
         <source>Working days counted</source>
@@ -1509,7 +1601,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>Use its weekend days too</source>
-        <translation>その週末の曜日も使う</translation>
+        <translation>この地域の週末も使う</translation>
     </message>
     <message>
         <source>No public holidays are counted; only the weekend days and your own list.</source>
@@ -1529,7 +1621,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>Its weekend days: %1</source>
-        <translation>週末の曜日：%1</translation>
+        <translation>この地域の週末：%1</translation>
     </message>
     <message>
         <source>Clear the search</source>
@@ -1963,11 +2055,13 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Undo</source>
         <extracomment>The menu entry while there is nothing to undo; with a change to undo it reads &quot;Undo %1&quot;.</extracomment>
         <translation>元に戻す</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>Redo</source>
         <extracomment>The menu entry while there is nothing to redo; with a change to redo it reads &quot;Redo %1&quot;.</extracomment>
         <translation>やり直す</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>Undo %1</source>
@@ -1978,6 +2072,24 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Redo %1</source>
         <extracomment>The menu entry that does an undone change again, %1 its name: &quot;Redo Mark 14/02/2026 Non-Working&quot;.</extracomment>
         <translation>「%1」をやり直す</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::StandardButtons</name>
+    <message>
+        <source>Save</source>
+        <extracomment>A box&apos;s button that writes the settings file, as the window&apos;s Save button does: use the same word as that button.</extracomment>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <extracomment>A box&apos;s button that lets the unsaved changes go: &quot;Don&apos;t Save&quot;.</extracomment>
+        <translation>保存しない</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>A box&apos;s button that closes it and changes nothing.</extracomment>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>

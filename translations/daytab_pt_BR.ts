@@ -330,10 +330,6 @@
         <translation>Não há feriados para a região %1; informe um código listado por --regions, como DE-BY, ou none.</translation>
     </message>
     <message>
-        <source>warning: %1; days outside those years are counted without them.</source>
-        <translation>aviso: %1; os dias fora desses anos são contados sem eles.</translation>
-    </message>
-    <message>
         <source>%1 is not a date: %2 is a %3, not a %4.</source>
         <translation>%1 não é uma data: %2 é %3, não %4.</translation>
     </message>
@@ -424,10 +420,6 @@
     <message>
         <source>%1 needs a region, not none.</source>
         <translation>%1 precisa de uma região, não de none.</translation>
-    </message>
-    <message>
-        <source>warning: %1; they are counted as the rules give them.</source>
-        <translation>aviso: %1; eles são contados como as regras os dão.</translation>
     </message>
     <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; a single year A takes that year alone; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
@@ -548,6 +540,16 @@
     <message>
         <source>Password: </source>
         <translation>Senha: </translation>
+    </message>
+    <message>
+        <source>warning: public holidays of %1 are known for %2–%3 only; days outside those years are counted without them.</source>
+        <extracomment>%1 a region&apos;s code, %2–%3 the years of its data.</extracomment>
+        <translation>aviso: os feriados de %1 só são conhecidos para %2–%3; os dias fora desses anos são contados sem eles.</translation>
+    </message>
+    <message>
+        <source>warning: the public holidays of %1 after %2 are estimated, as the official list for those years is not published yet; they are counted as the rules give them.</source>
+        <extracomment>%1 a region&apos;s code, %2 the last year whose official list of holidays is known.</extracomment>
+        <translation>aviso: os feriados de %1 depois de %2 são estimados, pois a lista oficial desses anos ainda não foi publicada; eles são contados como as regras os dão.</translation>
     </message>
 </context>
 <context>
@@ -1383,6 +1385,39 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
 </context>
 <context>
+    <name>daytab::KeyboardShortcuts</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <extracomment>The menu entry that lists every key of the window.</extracomment>
+        <translation>Atalhos de teclado</translation>
+        <extra-menu>calendar</extra-menu>
+    </message>
+</context>
+<context>
+    <name>daytab::KeyboardShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atalhos de teclado</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <extracomment>The columns of the list of keyboard shortcuts.</extracomment>
+        <translation>Tecla</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>O que faz</translation>
+    </message>
+    <message>
+        <source>Anywhere in the window</source>
+        <translation>Em qualquer lugar da janela</translation>
+    </message>
+    <message>
+        <source>In the month view, while it has the focus</source>
+        <translation>Na visão do mês, enquanto ela tem o foco</translation>
+    </message>
+</context>
+<context>
     <name>daytab::LockWait</name>
     <message>
         <source>Save goes on as soon as it has finished.</source>
@@ -1468,6 +1503,63 @@ Title of the box that says the holiday list is full.</extracomment>
     <message>
         <source>Stretches the days to count from the selected day by a week</source>
         <translation>Estende os dias a contar a partir do dia selecionado, uma semana por vez</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::PrintActions</name>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>E&amp;xport PDF…</source>
+        <translation>E&amp;xportar PDF…</translation>
+    </message>
+    <message>
+        <source>What do you want to print?</source>
+        <translation>O que imprimir?</translation>
+    </message>
+    <message>
+        <source>&amp;Year Planner %1</source>
+        <extracomment>A button: the whole year of the month shown, on one page. %1 is the year.</extracomment>
+        <translation>&amp;Planejador anual %1</translation>
+    </message>
+    <message>
+        <source>&amp;Month: %1</source>
+        <extracomment>A button: only the month shown. %1 is the month and its year, &quot;March 2027&quot;.</extracomment>
+        <translation>&amp;Mês: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the PDF file &quot;%1&quot;.
+%2</source>
+        <translation>Não é possível gravar o arquivo PDF “%1”.
+%2</translation>
+    </message>
+    <message>
+        <source>PDF file written: %1</source>
+        <extracomment>Told to a screen reader once the PDF file is written; %1 is its name.</extracomment>
+        <translation>Arquivo PDF gravado: %1</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;(*.pdf)&quot; as it is.</extracomment>
+        <translation>Exportar PDF</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>Arquivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Visualizar impressão</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Printout</name>
+    <message>
+        <source>Holidays and working days</source>
+        <extracomment>The heading of the list of named days beside a printed month or year: the holidays with a name, the region&apos;s public holidays and the working days by exception.</extracomment>
+        <translation>Feriados e dias úteis</translation>
     </message>
 </context>
 <context>
@@ -1977,11 +2069,13 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Undo</source>
         <extracomment>The menu entry while there is nothing to undo; with a change to undo it reads &quot;Undo %1&quot;.</extracomment>
         <translation>Desfazer</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>Redo</source>
         <extracomment>The menu entry while there is nothing to redo; with a change to redo it reads &quot;Redo %1&quot;.</extracomment>
         <translation>Refazer</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>Undo %1</source>
@@ -1992,6 +2086,24 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Redo %1</source>
         <extracomment>The menu entry that does an undone change again, %1 its name: &quot;Redo Mark 14/02/2026 Non-Working&quot;.</extracomment>
         <translation>Refazer: %1</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::StandardButtons</name>
+    <message>
+        <source>Save</source>
+        <extracomment>A box&apos;s button that writes the settings file, as the window&apos;s Save button does: use the same word as that button.</extracomment>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <extracomment>A box&apos;s button that lets the unsaved changes go: &quot;Don&apos;t Save&quot;.</extracomment>
+        <translation>Não salvar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>A box&apos;s button that closes it and changes nothing.</extracomment>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -331,10 +331,6 @@
         <translation>Для региона %1 нет государственных праздников; укажите код из списка --regions, например DE-BY, или none.</translation>
     </message>
     <message>
-        <source>warning: %1; days outside those years are counted without them.</source>
-        <translation>предупреждение: %1; дни за пределами этих лет считаются без них.</translation>
-    </message>
-    <message>
         <source>%1 is not a date: %2 is a %3, not a %4.</source>
         <translation>%1 — не дата: %2 — это %3, а не %4.</translation>
     </message>
@@ -425,10 +421,6 @@
     <message>
         <source>%1 needs a region, not none.</source>
         <translation>%1 требует региона, а не none.</translation>
-    </message>
-    <message>
-        <source>warning: %1; they are counted as the rules give them.</source>
-        <translation>предупреждение: %1; они считаются так, как их дают правила.</translation>
     </message>
     <message>
         <source>With --import: take the dates of the years A to B instead of this year and the next; a single year A takes that year alone; &quot;all&quot; takes every year the file&apos;s dates reach.</source>
@@ -549,6 +541,16 @@
     <message>
         <source>Password: </source>
         <translation>Пароль: </translation>
+    </message>
+    <message>
+        <source>warning: public holidays of %1 are known for %2–%3 only; days outside those years are counted without them.</source>
+        <extracomment>%1 a region&apos;s code, %2–%3 the years of its data.</extracomment>
+        <translation>предупреждение: государственные праздники %1 известны только за %2–%3 гг.; дни за пределами этих лет считаются без них.</translation>
+    </message>
+    <message>
+        <source>warning: the public holidays of %1 after %2 are estimated, as the official list for those years is not published yet; they are counted as the rules give them.</source>
+        <extracomment>%1 a region&apos;s code, %2 the last year whose official list of holidays is known.</extracomment>
+        <translation>предупреждение: государственные праздники региона %1 после %2 года расчётные, так как официальный список на эти годы ещё не опубликован; они считаются так, как их дают правила.</translation>
     </message>
 </context>
 <context>
@@ -1245,9 +1247,9 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Remove the %Ln holidays before %1?</source>
         <extracomment>%Ln holidays lie before the date %1: the question whether to remove them.</extracomment>
         <translation>
-            <numerusform>Удалить %Ln праздник до %1?</numerusform>
-            <numerusform>Удалить %Ln праздника до %1?</numerusform>
-            <numerusform>Удалить %Ln праздников до %1?</numerusform>
+            <numerusform>Удалить %Ln праздник, предшествующий %1?</numerusform>
+            <numerusform>Удалить %Ln праздника, предшествующих %1?</numerusform>
+            <numerusform>Удалить %Ln праздников, предшествующих %1?</numerusform>
         </translation>
     </message>
     <message>
@@ -1396,6 +1398,39 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
 </context>
 <context>
+    <name>daytab::KeyboardShortcuts</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <extracomment>The menu entry that lists every key of the window.</extracomment>
+        <translation>Сочетания клавиш</translation>
+        <extra-menu>calendar</extra-menu>
+    </message>
+</context>
+<context>
+    <name>daytab::KeyboardShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Сочетания клавиш</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <extracomment>The columns of the list of keyboard shortcuts.</extracomment>
+        <translation>Клавиши</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>Действие</translation>
+    </message>
+    <message>
+        <source>Anywhere in the window</source>
+        <translation>В любом месте окна</translation>
+    </message>
+    <message>
+        <source>In the month view, while it has the focus</source>
+        <translation>В виде месяца, когда он в фокусе</translation>
+    </message>
+</context>
+<context>
     <name>daytab::LockWait</name>
     <message>
         <source>Save goes on as soon as it has finished.</source>
@@ -1484,6 +1519,63 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
 </context>
 <context>
+    <name>daytab::PrintActions</name>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Печать…</translation>
+    </message>
+    <message>
+        <source>E&amp;xport PDF…</source>
+        <translation>Экспорт в P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>What do you want to print?</source>
+        <translation>Что напечатать?</translation>
+    </message>
+    <message>
+        <source>&amp;Year Planner %1</source>
+        <extracomment>A button: the whole year of the month shown, on one page. %1 is the year.</extracomment>
+        <translation>&amp;Годовой календарь %1</translation>
+    </message>
+    <message>
+        <source>&amp;Month: %1</source>
+        <extracomment>A button: only the month shown. %1 is the month and its year, &quot;March 2027&quot;.</extracomment>
+        <translation>&amp;Месяц: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the PDF file &quot;%1&quot;.
+%2</source>
+        <translation>Не удаётся записать PDF-файл «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>PDF file written: %1</source>
+        <extracomment>Told to a screen reader once the PDF file is written; %1 is its name.</extracomment>
+        <translation>PDF-файл записан: %1</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;(*.pdf)&quot; as it is.</extracomment>
+        <translation>Экспорт в PDF</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>Файлы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Предварительный просмотр</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::Printout</name>
+    <message>
+        <source>Holidays and working days</source>
+        <extracomment>The heading of the list of named days beside a printed month or year: the holidays with a name, the region&apos;s public holidays and the working days by exception.</extracomment>
+        <translation>Праздники и рабочие дни</translation>
+    </message>
+</context>
+<context>
     <name>daytab::RangeCount</name>
     <message>
         <source>Working days counted</source>
@@ -1535,7 +1627,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>Use its weekend days too</source>
-        <translation>Взять и его выходные дни</translation>
+        <translation>Использовать и выходные дни региона</translation>
     </message>
     <message>
         <source>No public holidays are counted; only the weekend days and your own list.</source>
@@ -1555,7 +1647,7 @@ Title of the box that says the holiday list is full.</extracomment>
     </message>
     <message>
         <source>Its weekend days: %1</source>
-        <translation>Его выходные дни: %1</translation>
+        <translation>Выходные дни региона: %1</translation>
     </message>
     <message>
         <source>Clear the search</source>
@@ -1991,11 +2083,13 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Undo</source>
         <extracomment>The menu entry while there is nothing to undo; with a change to undo it reads &quot;Undo %1&quot;.</extracomment>
         <translation>Отменить</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>Redo</source>
         <extracomment>The menu entry while there is nothing to redo; with a change to redo it reads &quot;Redo %1&quot;.</extracomment>
         <translation>Повторить</translation>
+        <extra-menu>calendar</extra-menu>
     </message>
     <message>
         <source>Undo %1</source>
@@ -2006,6 +2100,24 @@ Title of the box that says the holiday list is full.</extracomment>
         <source>Redo %1</source>
         <extracomment>The menu entry that does an undone change again, %1 its name: &quot;Redo Mark 14/02/2026 Non-Working&quot;.</extracomment>
         <translation>Повторить: %1</translation>
+    </message>
+</context>
+<context>
+    <name>daytab::StandardButtons</name>
+    <message>
+        <source>Save</source>
+        <extracomment>A box&apos;s button that writes the settings file, as the window&apos;s Save button does: use the same word as that button.</extracomment>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <extracomment>A box&apos;s button that lets the unsaved changes go: &quot;Don&apos;t Save&quot;.</extracomment>
+        <translation>Не сохранять</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>A box&apos;s button that closes it and changes nothing.</extracomment>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,7 @@
 #include "ui/holiday_calendar_actions.h"
 #include "ui/holiday_list_dialog.h"
 #include "ui/icons/daytab_icons.h"
+#include "ui/keyboard_shortcuts.h"
 #include "ui/message_box.h"
 #include "ui/month_grid_geometry.h"
 #include "ui/month_view_accessible.h"
@@ -27,6 +28,7 @@
 #include "ui/month_view.h"
 #include "ui/month_view_actions.h"
 #include "ui/month_view_menu.h"
+#include "ui/print_actions.h"
 #include "ui/range_count.h"
 #include "ui/count_working_days_dialog.h"
 #include "ui/region_dialog.h"
@@ -118,6 +120,9 @@ F_Calendar::F_Calendar(QWidget* parent)
     // every control in it.
     holidayActions_ = new HolidayCalendarActions(*this, *Picture2, *settings_, *subscriptionActions_, *menu_);
     menu_->add(MonthViewMenu::Section::PublicHolidays, MakePublicHolidaysAction(*settings_, *this));
+    auto* printActions = new PrintActions(*this, *settings_, [this] { return Picture2->today(); });
+    menu_->add(MonthViewMenu::Section::Print, printActions->printAction());
+    menu_->add(MonthViewMenu::Section::Print, printActions->exportPdfAction());
     // Today, the week numbers and counting working days.
     monthViewActions_ = new MonthViewActions(*this, *Picture2);
     connect(monthViewActions_, &MonthViewActions::todayChosen, this, &F_Calendar::showToday);
@@ -136,6 +141,8 @@ F_Calendar::F_Calendar(QWidget* parent)
     connect(Picture2, &MonthView::todayChanged, this, &F_Calendar::RedrawMonthView);
     // Settings files of the user's choosing: Open, Save As, the recent ones.
     new SettingsFileChoice(*this, *fileActions_, *menu_);
+    // The list of keyboard shortcuts (F1).
+    new KeyboardShortcuts(*this, *menu_);
     // The window opens with the focus on its first tab stop, "<<", so that a
     // key pressed straight after start-up neither saves nor ends anything.
     Command1[0]->setFocus(Qt::OtherFocusReason);

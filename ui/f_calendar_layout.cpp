@@ -8,6 +8,7 @@
 #include "ui/caption_frame.h"
 #include "ui/choice_label_accessible.h"
 #include "ui/click_label.h"
+#include "ui/key_help.h"
 #include "ui/month_grid_geometry.h"
 #include "ui/month_view.h"
 #include "ui/settings_owner.h"
@@ -16,11 +17,11 @@
 
 #include "model/calendar_state.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 
 namespace daytab {
 
@@ -52,11 +53,22 @@ void F_Calendar::createCommandButtons()
         QT_TR_NOOP("Read"),
     };
     static constexpr int kLeft[] = {3480, 2460, 1500};
+    // Each button's key, anywhere in the window, as the platform has it:
+    // Ctrl+Q, Ctrl+S and Ctrl+O here.  A platform that names no key to quit
+    // (Windows, Qt's offscreen one) gets Ctrl+Q.
+    static constexpr QKeySequence::StandardKey kKeys[] = {QKeySequence::Quit, QKeySequence::Save, QKeySequence::Open};
     for (std::int16_t i = 0; i < 3; ++i) {
         Command2[i] = new QPushButton(tr(kCaptions[i]), this);
         Command2[i]->setObjectName(QStringLiteral("Command2_%1").arg(i));
         Place(Command2[i], rect(), kLeft[i], 300, 855, 375);
         connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
+        auto* key = new QAction(Command2[i]->text(), Command2[i]);
+        key->setShortcuts(kKeys[i]);
+        if (kKeys[i] == QKeySequence::Quit && key->shortcuts().isEmpty())
+            key->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+        connect(key, &QAction::triggered, Command2[i], &QPushButton::click);
+        addAction(key);
+        Command2[i]->setToolTip(KeyNames(key->shortcuts()));
     }
 }
 
@@ -167,7 +179,11 @@ void F_Calendar::createMakeFrame()
     };
     for (std::int16_t i = 0; i < 2; ++i) {
         const QKeySequence keys(tr(kChoiceKeys[i]));
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, [this, i] { Label2_Click(i); });
+        auto* key = new QAction(Label2[i]->text(), Label2[i]);
+        key->setShortcut(keys);
+        connect(key, &QAction::triggered, this, [this, i] { Label2_Click(i); });
+        addAction(key);
+        Label2[i]->setKey(keys);
         ChoiceLabelAccessible::Install(*Label2[i], keys);
     }
 }

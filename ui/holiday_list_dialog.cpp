@@ -6,6 +6,7 @@
 #include "ui/announcer.h"
 #include "ui/message_box.h"
 #include "ui/settings_owner.h"
+#include "ui/standard_buttons.h"
 #include "text/message_text.h"
 #include "ui/calculator_marks.h"
 #include "ui/holiday_list_model.h"
@@ -60,6 +61,7 @@ std::optional<CalendarDate> AskForDate(QWidget* parent, CalendarDate today)
     CalculatorMarks::WatchDateBox(*date);
     label->setBuddy(date);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    UseOwnButtonTexts(*buttons);
     // A text that names no date keeps the dialog open, its box marked.
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, date, today] {
         if (CalculatorMarks::CheckDateBox(*date, today))
@@ -303,7 +305,9 @@ void HolidayListDialog::removeBefore()
     if (!before)
         return;
     const int count = model_->countBefore(*before);
-    const QString date = Isolated(QLocale().toString(ToQDate(*before), QLocale::LongFormat));
+    // The short numeric date: it stands in any sentence as it is, where a
+    // long date would need the case the sentence gives it.
+    const QString date = Isolated(ShortDateText(*before));
     if (count == 0) {
         ShowMessageBox(*this, QMessageBox::Information, ProgramName(), tr("No holiday lies before %1.").arg(date));
         return;

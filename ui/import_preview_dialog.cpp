@@ -1,6 +1,7 @@
 #include "import_preview_dialog.h"
 
 #include "ui/announcer.h"
+#include "ui/standard_buttons.h"
 
 #include "model/calendar_state.h"
 #include "storage/safe_file.h"
@@ -103,6 +104,7 @@ ImportPreviewDialog::ImportPreviewDialog(const CalendarState& state, const QStri
     import_->setObjectName(QStringLiteral("ImportButton"));
     QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
     cancel->setObjectName(QStringLiteral("CancelButton"));
+    UseOwnButtonTexts(*buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &ImportPreviewDialog::reject);
 
@@ -268,26 +270,28 @@ void ImportPreviewDialog::showPlan()
             item += QStringLiteral("  ") + tr("(working day)");
         list_->addItem(item);
     }
+    // Counts in the locale's digits, as the sentences around them.
+    const auto count = [&locale](auto n) { return locale.toString(static_cast<qlonglong>(n)); };
     const std::int64_t total = dates.dateCount + plan.workingDates;
     if (total > static_cast<std::int64_t>(plan.listed.size()))
-        list_->addItem(tr("… and %1 more").arg(total - static_cast<std::int64_t>(plan.listed.size())));
+        list_->addItem(tr("… and %1 more").arg(count(total - static_cast<std::int64_t>(plan.listed.size()))));
 
     QStringList counts;
     counts << tr("New: %1, already listed: %2, on weekend days: %3, outside %4: %5")
-                  .arg(plan.fresh)
-                  .arg(plan.alreadyListed)
-                  .arg(plan.freshOnWeekends)
+                  .arg(count(plan.fresh))
+                  .arg(count(plan.alreadyListed))
+                  .arg(count(plan.freshOnWeekends))
                   .arg(YearSpanText(dates.span))
-                  .arg(dates.outsideDates);
+                  .arg(count(dates.outsideDates));
     if (plan.workingDates > 0)
         //: In the import's preview: the dates the file gives as working days
         //: (make-up working days), which go into the list of working days.
-        counts << tr("Working days: %1, new: %2").arg(plan.workingDates).arg(plan.freshWorkingDates);
+        counts << tr("Working days: %1, new: %2").arg(count(plan.workingDates)).arg(count(plan.freshWorkingDates));
     counts << DescribeSkipped(dates, false);
     counts_->setText(counts.join(QLatin1Char('\n')));
-    QString room = tr("Room left in the holiday list: %1 of %2.").arg(plan.room).arg(state_.HolidayCapacity);
+    QString room = tr("Room left in the holiday list: %1 of %2.").arg(count(plan.room)).arg(count(state_.HolidayCapacity));
     if (plan.workingDates > 0)
-        room += u'\n' + tr("Room left in the list of working days: %1 of %2.").arg(plan.workingRoom).arg(kWorkingDateCapacity);
+        room += u'\n' + tr("Room left in the list of working days: %1 of %2.").arg(count(plan.workingRoom)).arg(count(kWorkingDateCapacity));
     room_->setText(room);
 
     // The counts and the room are shown above: the reason adds only the

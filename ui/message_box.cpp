@@ -1,5 +1,7 @@
 #include "ui/message_box.h"
 
+#include "ui/standard_buttons.h"
+
 #include <QCoreApplication>
 #include <QWidget>
 
@@ -22,6 +24,7 @@ int ExecMessageBox(QMessageBox& box)
     // Its text and buttons take the box's font.
     if (const QWidget* parent = box.parentWidget())
         box.setFont(parent->font());
+    UseOwnButtonTexts(box);
     return box.exec();
 }
 

@@ -1,7 +1,7 @@
 #include "month_grid_geometry.h"
 
 #include "model/calendar_state.h"
-#include "ui/picture_box.h"
+#include "ui/month_canvas.h"
 
 #include <algorithm>
 #include <chrono>
@@ -20,13 +20,13 @@ std::int16_t Index(double v)
 
 } // namespace
 
-MonthGridGeometry::MonthGridGeometry(const PictureBox& view, const CalendarState& state) : view_(view), state_(state)
+MonthGridGeometry::MonthGridGeometry(const MonthCanvas& view, const CalendarState& state) : view_(view), state_(state)
 {
 }
 
 std::int16_t MonthGridGeometry::columnPlace(std::int16_t column) const
 {
-    return view_.isRightToLeft() ? static_cast<std::int16_t>(kColumns + 1 - column) : column;
+    return view_.printsRightToLeft() ? static_cast<std::int16_t>(kColumns + 1 - column) : column;
 }
 
 GridCell MonthGridGeometry::cellAt(double x, double y) const
@@ -46,19 +46,19 @@ bool MonthGridGeometry::hasWeekColumn() const
 
 double MonthGridGeometry::gridLeft() const
 {
-    return hasWeekColumn() && !view_.isRightToLeft() ? view_.scaleWidth() - kColumns * kCellSize : 0;
+    return hasWeekColumn() && !view_.printsRightToLeft() ? view_.scaleWidth() - kColumns * kCellSize : 0;
 }
 
 double MonthGridGeometry::weekColumnLeft() const
 {
-    return view_.isRightToLeft() ? kColumns * kCellSize : 0;
+    return view_.printsRightToLeft() ? kColumns * kCellSize : 0;
 }
 
 bool MonthGridGeometry::inWeekColumn(double x) const
 {
     if (!hasWeekColumn())
         return false;
-    return view_.isRightToLeft() ? x >= kColumns * kCellSize : x < gridLeft();
+    return view_.printsRightToLeft() ? x >= kColumns * kCellSize : x < gridLeft();
 }
 
 QRectF MonthGridGeometry::weekNumberArea(std::int16_t row) const

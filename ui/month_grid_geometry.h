@@ -15,7 +15,7 @@
 namespace daytab {
 
 struct CalendarState;
-class PictureBox;
+class MonthCanvas;
 
 // A cell of the month view: weekday column 1 (Sunday) .. 7 (Saturday) and
 // row 1 (the weekday header) or 2..7 (the week rows, MonthGrid rows 1..6).
@@ -45,8 +45,8 @@ public:
     static constexpr double kWeekColumnWidth = 80;
 
     // The geometry of `view` showing `state`'s month grid; both must outlive
-    // the value.
-    MonthGridGeometry(const PictureBox& view, const CalendarState& state);
+    // the value.  The view is the window's month view or a printed page.
+    MonthGridGeometry(const MonthCanvas& view, const CalendarState& state);
 
     // For weekday column `column`, the place from the left (1..7) where the
     // view shows it; as the mapping is its own inverse, for a place from the
@@ -85,7 +85,7 @@ private:
     // The left edge of the seven weekday columns.
     double gridLeft() const;
 
-    const PictureBox& view_;
+    const MonthCanvas& view_;
     const CalendarState& state_;
 };
 

@@ -4,27 +4,21 @@
 
 #include "model/calendar_state.h"
 #include "model/working_calendar.h"
-#include "text/weekday_names.h"
 #include "ui/holiday_tooltips.h"
+#include "ui/month_drawing.h"
 #include "ui/month_view_accessible.h"
 #include "ui/month_view_keys.h"
-#include "text/week_text.h"
 #include "ui/selection_frame.h"
 #include "ui/today_clock.h"
-#include "ui/today_mark.h"
-#include "ui/working_date_mark.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QLocale>
 
 #include <algorithm>
 
 namespace daytab {
 
 namespace {
-
-constexpr PaletteIndex kBlack = 0, kBlue = 1, kLightGrey = 7, kDarkGrey = 8, kWhite = 15;
 
 // The modifier keys as the month view's presses report them.
 std::int16_t ShiftState(Qt::KeyboardModifiers modifiers)
@@ -100,46 +94,19 @@ MonthGridGeometry MonthView::grid() const
 void MonthView::drawCell(std::int16_t column, std::int16_t row, const QString& text, PaletteIndex backIndex,
                          PaletteIndex borderIndex, PaletteIndex textIndex)
 {
-    const double x = grid().cellLeft(column), y = (row - 1) * MonthGridGeometry::kCellSize;
-    fillRect(x, y, x + 100, y + 100, PaletteColor(backIndex));
-    drawOutline(x, y, x + 100, y + 100, PaletteColor(borderIndex));
-    setTextColor(PaletteColor(textIndex));
-    // 20 units in from the edge the text starts at: the right one when the
-    // box prints right to left.
-    setTextPosition(isRightToLeft() ? x + 80 : x + 20, y);
-    print(text);
+    DrawCell(*this, grid(), column, row, text, backIndex, borderIndex, textIndex);
 }
 
 void MonthView::drawWeekdayHeader()
 {
     const Batch batch(*this);
-    for (std::int16_t column = 1; column <= 7; ++column)
-        drawCell(column, 1, WeekdayHeaderName(column), kLightGrey, kBlack, kBlue);
+    DrawWeekdayHeader(*this, grid());
 }
 
 void MonthView::drawMonth(CalendarDate month)
 {
-    // The day numbers in the locale's digits, like the title and the dates
-    // in the calculator.
-    const QLocale locale;
-    const WorkingCalendar& calendar = calendar_;
-    const MonthGridGeometry cells = grid();
     const Batch batch(*this);
-    for (std::int16_t c = 1; c <= MonthGridGeometry::kColumns; ++c) {
-        for (std::int16_t r = MonthGridGeometry::kFirstWeekRow; r <= MonthGridGeometry::kLastRow; ++r) {
-            const CalendarDate cell = cells.dateAt({c, r});
-            const QString text = cell.isNull() ? QString() : locale.toString(cell.day());
-            const PaletteIndex textIndex = !cell.isNull() && cell.month() == month.month() ? kBlack : kDarkGrey;
-            // A blank cell takes the shade of its weekday column.
-            const DayStatus status = cell.isNull() ? calendar.weekdayStatus(c) : calendar.status(cell);
-            const PaletteIndex back = status.working() ? kWhite : kLightGrey;
-            drawCell(c, r, text, back, kBlack, textIndex);
-            if (!cell.isNull() && cell == today())
-                DrawTodayMark(*this, cells.cellLeft(c), (r - 1) * MonthGridGeometry::kCellSize);
-            if (status.worked())
-                DrawWorkingDateMark(*this, cells.cellLeft(c), (r - 1) * MonthGridGeometry::kCellSize);
-        }
-    }
+    DrawMonthCells(*this, grid(), calendar_, month, today());
 }
 
 void MonthView::redraw()
@@ -178,26 +145,8 @@ bool MonthView::weekNumbersShown() const
 
 void MonthView::drawWeekNumbers()
 {
-    const MonthGridGeometry cells = grid();
-    if (!cells.hasWeekColumn())
-        return;
-    const QLocale locale;
     const Batch batch(*this);
-    for (std::int16_t r = MonthGridGeometry::kHeaderRow; r <= MonthGridGeometry::kLastRow; ++r) {
-        const QRectF area = cells.weekNumberArea(r);
-        // The header's look: these are the rows' headings.
-        fillRect(area.left(), area.top(), area.right(), area.bottom(), PaletteColor(kLightGrey));
-        drawOutline(area.left(), area.top(), area.right(), area.bottom(), PaletteColor(kBlack));
-        const CalendarDate monday = cells.dateAt({2, r});
-        QString text;
-        if (r == MonthGridGeometry::kHeaderRow)
-            text = WeekNumberHeading();
-        else if (!monday.isNull())
-            text = locale.toString(IsoWeek(monday));
-        setTextColor(PaletteColor(kBlue));
-        setTextPosition(isRightToLeft() ? area.right() - 10 : area.left() + 10, area.top());
-        print(text);
-    }
+    DrawWeekNumbers(*this, grid());
 }
 
 // --- Selection -----------------------------------------------------------------

@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include "ui/month_canvas.h"
+
 #include <memory>
 #include <optional>
 #include <vector>
@@ -21,7 +23,7 @@ namespace daytab {
 // corner and (scaleWidth, scaleHeight) at the bottom-right corner of the whole
 // widget.  What is drawn goes into a retained image; a repaint only shows that
 // image.  A mouse press is reported in user units.
-class PictureBox : public QWidget {
+class PictureBox : public QWidget, public MonthCanvas {
     Q_OBJECT
 
 public:
@@ -50,27 +52,28 @@ public:
     void setScale(double width, double height);
 
     // The width of the user coordinate system.
-    double scaleWidth() const { return scaleWidth_; }
+    double scaleWidth() const override { return scaleWidth_; }
 
     void setLineWidth(int pixels) { lineWidth_ = pixels; }
     int lineWidth() const { return lineWidth_; }
 
     // The rectangle from (x1, y1) to (x2, y2), edges included.
-    void fillRect(double x1, double y1, double x2, double y2, const QColor& colour);
+    void fillRect(double x1, double y1, double x2, double y2, const QColor& colour) override;
     // Its outline, lineWidth() pixels thick, drawn inward from the edges.
-    void drawOutline(double x1, double y1, double x2, double y2, const QColor& colour);
+    void drawOutline(double x1, double y1, double x2, double y2, const QColor& colour) override;
 
-    void setTextColor(const QColor& colour) { textColour_ = colour; }
-    void setTextPosition(double x, double y) { textX_ = x; textY_ = y; }
+    void setTextColor(const QColor& colour) override { textColour_ = colour; }
+    void setTextPosition(double x, double y) override { textX_ = x; textY_ = y; }
     // Prints the text with its top-left corner at the text position (its
     // top-right corner when the box is laid out right to left), in the
     // widget's font at its normal size, then moves the position to the start
     // of the next line.
-    void print(const QString& text);
+    void print(const QString& text) override;
+    bool printsRightToLeft() const override { return isRightToLeft(); }
 
     // The pixel (in device-independent pixels) that a user position falls on,
     // and the user position of a pixel's centre.
-    QPoint toPixel(double x, double y) const;
+    QPoint toPixel(double x, double y) const override;
     QPointF toUser(QPointF pixel) const;
 
     // Where the image shows printed text inside `area` (both in

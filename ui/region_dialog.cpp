@@ -4,9 +4,11 @@
 #include "model/region_holidays.h"
 #include "regions/region_data.h"
 #include "text/date_text.h"
+#include "text/number_text.h"
 #include "ui/accessible_roles.h"
 #include "ui/announcer.h"
 #include "ui/settings_owner.h"
+#include "ui/standard_buttons.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -201,6 +203,7 @@ RegionDialog::RegionDialog(const RegionCalendar& current, int year, QWidget* par
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("RegionButtons"));
+    UseOwnButtonTexts(*buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
@@ -298,15 +301,15 @@ void RegionDialog::showChosen()
         //: The years of a region's data, and the last year of them whose
         //: holidays are the officially published ones.
         years_->setText(tr("Years with data: %1–%2 (official until %3, estimated after)")
-                            .arg(chosen_->firstYear)
-                            .arg(chosen_->lastYear)
-                            .arg(chosen_->officialUntil));
+                            .arg(YearText(chosen_->firstYear))
+                            .arg(YearText(chosen_->lastYear))
+                            .arg(YearText(chosen_->officialUntil)));
     else
-        years_->setText(tr("Years with data: %1–%2").arg(chosen_->firstYear).arg(chosen_->lastYear));
+        years_->setText(tr("Years with data: %1–%2").arg(YearText(chosen_->firstYear)).arg(YearText(chosen_->lastYear)));
     const CalendarDate first = CalendarDate::fromYmd(year_, 1, 1), last = CalendarDate::fromYmd(year_, 12, 31);
     note_->setText(RegionYearsNoteFor(*chosen_, std::array{first}).value_or(QString()));
     note_->setVisible(!note_->text().isEmpty());
-    previewTitle_->setText(tr("Public holidays in %1:").arg(year_));
+    previewTitle_->setText(tr("Public holidays in %1:").arg(YearText(year_)));
     // Every day off of the year, the ones that do not count (bank holidays
     // and optional days not chosen) in grey.
     const std::optional<RegionCalendar> all = LoadRegion(code, {true, true});

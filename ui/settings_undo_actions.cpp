@@ -29,11 +29,13 @@ SettingsUndoActions::SettingsUndoActions(QWidget& window, SettingsOwner& setting
     QUndoStack& stack = settings.undoStack();
     //: The menu entry while there is nothing to undo; with a change to
     //: undo it reads "Undo %1".
+    //~ menu calendar
     undo_ = stack.createUndoAction(this, tr("Undo"));
     undo_->setObjectName(QStringLiteral("UndoSettings"));
     undo_->setShortcuts(KeysOf(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}));
     //: The menu entry while there is nothing to redo; with a change to
     //: redo it reads "Redo %1".
+    //~ menu calendar
     redo_ = stack.createRedoAction(this, tr("Redo"));
     redo_->setObjectName(QStringLiteral("RedoSettings"));
     redo_->setShortcuts(KeysOf(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),

@@ -4,7 +4,7 @@
 
 namespace daytab {
 
-class PictureBox;
+class MonthCanvas;
 
 // The mark of today's cell in the month view: a short dark blue bar under
 // the day number, in the grid's flat style, apart from the red frame of the
@@ -14,6 +14,6 @@ inline const QColor kTodayMarkColour(0, 0, 128);
 
 // Draws the mark into the cell whose top-left corner is (left, top), in the
 // month view's units (a cell is 100 by 100).
-void DrawTodayMark(PictureBox& view, double left, double top);
+void DrawTodayMark(MonthCanvas& view, double left, double top);
 
 } // namespace daytab
