@@ -445,12 +445,11 @@ protected:
     // Turns the month view to d's month with the keys, as far as needed.
     void turnTo(CalendarDate d)
     {
+        const auto index = [](CalendarDate m) { return m.year() * 12 + static_cast<int>(m.month()); };
         picture()->setFocus(Qt::OtherFocusReason);
-        while (state().CurrentMonth.year() * 12 + state().CurrentMonth.month() <
-               static_cast<unsigned>(d.year() * 12) + d.month())
+        while (index(state().CurrentMonth) < index(d))
             QTest::keyClick(picture(), Qt::Key_PageDown);
-        while (state().CurrentMonth.year() * 12 + state().CurrentMonth.month() >
-               static_cast<unsigned>(d.year() * 12) + d.month())
+        while (index(state().CurrentMonth) > index(d))
             QTest::keyClick(picture(), Qt::Key_PageUp);
     }
     QPoint centreOf(CalendarDate d) const

@@ -422,7 +422,13 @@ class PasswordTest(unittest.TestCase):
         self.keyring.stop()
         self.server.stop()
         self.server.process.stdout.close()
-        shutil.rmtree(self.dir)
+        # gnome-keyring ends with its bus, and may still write its files into
+        # the home while it does.
+        for _ in range(100):
+            shutil.rmtree(self.dir, ignore_errors=True)
+            if not os.path.exists(self.dir):
+                break
+            time.sleep(0.1)
 
     def daytab(self, *args):
         return run("--settings", self.settings, *args, bus=self.keyring.address)

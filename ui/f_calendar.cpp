@@ -318,7 +318,6 @@ void F_Calendar::Label2_Click(std::int16_t index)
                        //: day: "Mark 14/02/2026 Non-Working".
                        : tr("Mark %1 Non-Working").arg(day);
     };
-    DateMarking marking{};
 
     // The marker then follows the status the selection has.
     const auto showStatus = [&] {
