@@ -50,6 +50,16 @@
 //
 // The regions are worked out by up to JOBS (from the environment, else 4)
 // worker processes.
+//
+// Divisions:
+//   names           the languages and names of a region or a holiday
+//   corrections     corrections.tsv read and applied to the rules
+//                   (correctRules) and to the days (correctDays)
+//   the days        a region's holidays of a year, China's official
+//                   arrangement, the weekend days from cldr-core
+//   collect         every region's days, in one worker's share
+//   encode          the data file and the dump
+//   main            the workers, the files written
 
 'use strict';
 

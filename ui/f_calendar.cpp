@@ -1,7 +1,17 @@
-// The window's handlers: start-up and the dialogs it opens (Ctrl+L, a file
-// to import at start-up), then the month view (its drawing), the month
-// navigation, the selection and the marks, the calculator, and the command
-// buttons with closing.  The controls are made in f_calendar_layout.cpp.
+// The window's handlers; the controls are made in f_calendar_layout.cpp.
+// Divisions:
+//   construction        the parts wired once: the settings' owner, the month
+//                       view, its menu and every entry's action, the file,
+//                       calendar-file, subscription, print and undo actions
+//   start-up            InitCalendar, the holiday list (Ctrl+L), Today,
+//                       ShowDate, a file to import at start-up
+//   the month view      RedrawMonthView and the drawing's forwarders
+//   month navigation    Command1_Click
+//   selection, marks    Picture2_MouseDown, Label2_Click (each mark one
+//                       change of the settings, named for Undo), the marker
+//   the calculator      CalculateWorkDays, the answer following the settings
+//   command buttons     Command2_Click (Save, Read, Done), closing, the
+//                       settings file's folders
 #include "f_calendar.h"
 
 #include "model/calendar.h"

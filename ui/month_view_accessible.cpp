@@ -1,6 +1,12 @@
-// The month view for screen readers: the cells' interfaces first, then what
-// the cells tell (names and descriptions), telling the reader of changes,
-// and the table's QAccessibleInterface and QAccessibleTableInterface.
+// The month view for screen readers.  Divisions:
+//   MonthViewCell              a cell's interface: name, description, state
+//   the table                  made and installed once per view; a cell by
+//                              its column and row
+//   what the cells tell        names, descriptions (status, region, week,
+//                              "today"), selection, focus and place
+//   telling the reader         announce(): the focus cell and its changes
+//   QAccessibleInterface       the table as a widget: text, children, focus
+//   QAccessibleTableInterface  rows and columns, with each row's week
 #include "month_view_accessible.h"
 
 #include "model/calendar_state.h"

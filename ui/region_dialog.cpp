@@ -1,3 +1,13 @@
+// The dialog "Public Holidays": the region's search list and its preview.
+// Divisions:
+//   texts           a preview's dates and a region's weekend days
+//   RegionList      the list, which tells a reader of its current row only
+//                   while it has the focus
+//   RegionDialog    the shown names, the layout, the search (codes that
+//                   begin with the text first, then names, each in the
+//                   order shown), the chosen region's preview, the choice
+//   the window's    ChoosePublicHolidays (one change of the settings) and
+//   action          the menu's "Public Holidays…" action
 #include "region_dialog.h"
 
 #include "model/calendar_state.h"
