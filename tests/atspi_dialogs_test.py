@@ -19,6 +19,15 @@ expected texts come from the Hebrew catalogue.  Without a window manager no
 one gives the window back the keyboard when a dialog closes: the test does
 it, as a window manager would.
 
+Divisions: Catalogue (the program's texts in the walk's language);
+weekdays_of and settings_text (the days and the settings file the walk
+starts on); main; then Walk, in three parts: starting (the program and its
+buses, keys and the event pump), reading the tree (finding objects, the
+focus and the announcements, and the checks on them) and the walk, one
+method for each stop in the order run takes them: walk_start_notice,
+walk_read, walk_holiday_list, walk_calculator_and_mark,
+walk_save_and_damaged_file, walk_public_holidays and walk_import.
+
 Usage: atspi_dialogs_test.py [--language LANG] PROGRAM
 """
 

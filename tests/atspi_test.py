@@ -14,6 +14,18 @@ Exec line with a calendar file for %f, as a file manager's "Open with" does:
 the import's preview shows, its Import button is pressed, and the file's
 dates become non-working days in the month view.
 
+Divisions: check, Timeout and on_alarm (the failures kept, the watchdog);
+long_date, month_grid and description (what each cell should say); Bus,
+start_x and start_session_bus (the buses and the X server, and their
+stopping); german_captions, calendar_file and exec_line (the German
+captions, the file to import, the desktop entry's Exec line);
+atspi_dialogs_test.py takes the checks, the watchdog, the buses, month_grid
+and calendar_file from here; main; then run, the walk itself: the
+program found in the tree, the month view as a table with its headers and
+weeks, the focus moved by keys, Space's selection, the two choices and a
+mark, the next month, the import through the grid's menu and the holiday
+list.
+
 Usage: atspi_test.py [--german | --open-with DESKTOP_FILE] PROGRAM
 """
 

@@ -1,5 +1,16 @@
 // "Done", "Save" and "Read" through the real buttons, with the settings file in a
-// temporary folder.
+// temporary folder.  Divisions:
+//   CommandButtonsTest          the fixture: the start-up settings as the file
+//                               holds them, the file, clicks and their answers
+//   the title                   "DAYTAB*" while changes are unsaved
+//   Save and Read               the start-up settings written, Read's redraw,
+//                               Save then Read, missing, damaged and name-less
+//                               files, a Save that cannot write
+//   keys at start-up            and the per-user file of an installed copy
+//   Done and closing            at once with nothing unsaved, a question first
+//                               with unsaved marks
+//   Save's troubles             a link to nowhere; Ctrl+S, Ctrl+O and Ctrl+Q;
+//                               a failed Save on the way out; a held lock
 
 #include "gui_helpers.h"
 #include "settings_file.h"

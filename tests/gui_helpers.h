@@ -2,7 +2,15 @@
 
 // Shared fixture of the window tests: a real F_Calendar opened on a known
 // month, with helpers to find its controls and to press and read cells of the
-// month view.
+// month view.  Divisions:
+//   menus                  MenuEntry, ClickMenuEntry
+//   pixels                 the month view's colours, InkBounds, PlainText
+//   dialogs                SeenBox and DialogsDuring; DialogStep,
+//                          PlayDialogs and ActiveDialog; ExpectFont; DayLine
+//   WindowTest             the fixture: open, the controls and captions,
+//                          the cells pressed and their shades and tooltips;
+//                          then reading the drawn month view (cellInside,
+//                          the ink of a cell, colours in an area)
 
 #include "calendar.h"
 #include "caption_frame.h"

@@ -18,6 +18,13 @@ import's rule.
 command_line: --import and --export through the real executable DAYTAB,
 without a display, against a settings file.
 Exits 77 (skipped) when the Python module is missing.
+
+Divisions, one for each TOOL mode after the shared skip, imported_names and
+imported: workalendar_countries; icalendar_round_trip; hostile_zone and
+hostile; OracleCannotRead, oracle_dates (the dates by the import's rule,
+from python3-icalendar and python3-dateutil), marked_working_days and
+corpus; run_daytab, settings_holidays and command_line; then main, which
+picks the mode.
 """
 import datetime
 import os

@@ -1,6 +1,19 @@
 // Calendar files through the window: the month view's context menu from the
 // mouse and the keyboard, the file dialogs, .ics files dropped on the window,
 // and the import's preview with its years, its worker and its Cancel.
+// Divisions:
+//   HolidayCalendarWindowTest   the fixture, with the reader's libical faults
+//                               set through DAYTAB_READER_FAULT
+//   the context menu            import, the preview's years and its Cancel,
+//                               the Menu key and Shift+F10, the file dialog
+//                               and its Cancel, export and a failed export
+//   drops                       DropOutcome; an .ics file on the window or a
+//                               text box, a file given at start, files
+//                               refused, a file that does not fit
+//   the preview's refusals      files that give no dates, a hostile time
+//                               zone, rules libical gets wrong or crashes on
+//   the worker                  Cancel ends the reader process; the window
+//                               repaints while it reads
 
 #include "gui_helpers.h"
 #include "holiday_calendar.h"

@@ -1,6 +1,14 @@
 // The dialog "Holidays" through real events: opened with Ctrl+L and from
 // the month view's menu, a name edited in place, Remove, Remove Before and
 // Show; and the holiday cells' tooltips and screen-reader descriptions.
+// Divisions:
+//   HolidayListWindowTest       the fixture: steps played against the list,
+//                               a double click as Qt delivers it
+//   opening                     Ctrl+L from any control, the month view's menu
+//   the dialog's work           a name edited with F2, Remove and Delete,
+//                               Remove Before and the date it reads, Show,
+//                               Enter and a double click, the keyboard alone
+//   the holiday cells           their tooltips and descriptions
 
 #include "calendar.h"
 #include "text/date_text.h"

@@ -1,6 +1,13 @@
 // The month view's own marks and columns: today's mark, the Today command and
 // the mark's move at midnight; the ISO weeks' numbers beside the rows, their
-// tooltips and the screen reader's rows, kept per user.
+// tooltips and the screen reader's rows, kept per user.  Divisions:
+//   MonthViewTest               the fixture
+//   Today                       today's mark, right to left too, the Today
+//                               key, the move at midnight; TodayClock
+//   Week numbers                a whole year against Python's, the view
+//                               without them, right to left
+//   Working days between two    RangeCountTest: Shift+click, Shift and the
+//   dates                       arrows, the dialog, against the command line
 #include "gui_helpers.h"
 
 #include "month_view.h"

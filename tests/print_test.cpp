@@ -1,6 +1,16 @@
 // Printing through the window: the month view's menu, the question what to
 // print, the file dialog, and the PDF file read back with poppler's tools
 // (pdfinfo, pdftotext, pdftoppm) as a reader of the file would see it.
+// Divisions:
+//   poppler's tools             a tool's output, Word and the boxes of words
+//   PrintTest                   the fixture: the window in a language on a
+//                               region's holidays, the steps of the menu, the
+//                               question, the file dialog and a box, the page
+//                               rendered
+//   what is printed             the year planner, the month alone, week
+//                               numbers and today, make-up working days
+//   the file                    replaced only after the question; a failed
+//                               write reported
 
 #include "fault_injection.h"
 #include "gui_helpers.h"

@@ -3,7 +3,14 @@
 // with the same merge as the default file's when another program changed it
 // meanwhile; the month view's menu entries Open Settings File, Save Settings
 // As and the recent files, through their file dialogs, and a Save As whose
-// write fails.
+// write fails.  Divisions:
+//   SettingsFileChoiceTest      the fixture: the folders and the file's
+//                               holidays, marks and clicks; then the menu and
+//                               its dialogs, played by PlayDialogs
+//   the chosen file             the title names it; read, saved and merged in
+//                               place of the default
+//   the menu's entries          Open Settings File, Save Settings As, the
+//                               recent files; a Save As that cannot write
 
 #include "gui_helpers.h"
 #include "settings_file.h"

@@ -8,6 +8,16 @@ The tests start their own servers and end them: python3's http.server
 a published calendar meets) and Debian's xandikos, a CalDAV server that
 answers If-None-Match.  The answers that count the subscribed days are
 checked against numpy's busday_count.
+
+Divisions: environment, run, event and calendar (the program's runs and the
+feeds' text) and FEED, the closing days served; Server and Xandikos (the two
+servers); section, days_in and value (the settings file read back);
+SubscriptionTestCase, the base of the tests with a server of their own;
+FirstFetchTest (the first fetch, webcal: and bad addresses, unsubscribing);
+RefreshTest (Not Modified, a changed and a moved feed, bad fetches, a first
+fetch of a bad feed, a gone feed, two refreshes at once); CalDavTest
+(xandikos's ETag); Keyring and PasswordTest (a password asked on a terminal,
+one the server refuses, none without a terminal, one in the address).
 """
 import datetime
 import os

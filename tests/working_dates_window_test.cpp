@@ -2,7 +2,17 @@
 // a public holiday, the drawn cell and its mark, the tooltip and the screen
 // reader's description, Save and Read, the real program counting the saved
 // file, Save's merge of two windows' changes, the region's make-up days and
-// the holiday list dialog's page of working days.
+// the holiday list dialog's page of working days.  Divisions:
+//   Cell, WorkingDatesWindowTest  February 2026's cells; the fixture: a
+//                                 cell's shade, mark, tooltip and
+//                                 description, the real program's answer
+//   a working Saturday            drawn, saved and read, counted; a second
+//                                 window's working date merged on Save
+//   regions                       a make-up day and a worked public holiday;
+//                                 a full list refuses one more
+//   the holiday list dialog       its page of working dates, and Remove
+//   China                         the built-in make-up days; a feed's make-up
+//                                 days in the import's preview
 
 #include "gui_helpers.h"
 
