@@ -18,6 +18,7 @@
 #include <QResource>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -31,13 +32,32 @@ QByteArray Joined(const daytab::RegionNames& names)
 
 } // namespace
 
+// A resource file registered while the object lives.
+class RegisteredResource {
+public:
+    explicit RegisteredResource(QString path) : path_(std::move(path)), registered_(QResource::registerResource(path_)) {}
+    ~RegisteredResource()
+    {
+        if (registered_)
+            QResource::unregisterResource(path_);
+    }
+    RegisteredResource(const RegisteredResource&) = delete;
+    RegisteredResource& operator=(const RegisteredResource&) = delete;
+    bool registered() const { return registered_; }
+
+private:
+    QString path_;
+    bool registered_;
+};
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QStringList codes = app.arguments().mid(1);
+    std::optional<RegisteredResource> data;
     if (codes.size() >= 2 && codes.front() == u"--data") {
         Q_CLEANUP_RESOURCE(daytab_region_data);
-        if (!QResource::registerResource(codes[1])) {
+        if (!data.emplace(codes[1]).registered()) {
             std::fprintf(stderr, "region_dump: %s is no resource file\n", qPrintable(codes[1]));
             return 2;
         }
