@@ -31,6 +31,18 @@ def settings(dates):
     return "".join(line + "\r\n" for line in lines)
 
 
+
+def reachable_by_others(path):
+    """Whether a user other than the owner may run `path`: every folder above it open to all (o+x)."""
+    folder = os.path.dirname(os.path.abspath(path))
+    while True:
+        if not os.stat(folder).st_mode & 0o001:
+            return False
+        parent = os.path.dirname(folder)
+        if parent == folder:
+            return True
+        folder = parent
+
 class Window:
     """A settings_file_user process as `uid`, with folders of its own under `home`."""
 
@@ -132,6 +144,9 @@ class SharedFileTest(unittest.TestCase):
 
     @unittest.skipUnless(os.geteuid() == 0, "only root may start processes as other users")
     def test_two_users_each_add_a_holiday_and_save(self):
+        if not reachable_by_others(USER_TOOL):
+            self.skipTest("other users cannot reach the program (a folder above it is closed to them, "
+                          "as mktemp -d makes it)")
         self.both_save(NOBODY, OTHER_USER)
 
     def test_two_processes_of_one_user_each_add_a_holiday_and_save(self):

@@ -690,6 +690,20 @@ TEST_F(ForeignLinkTest, LinkRaceNeverWritesThroughAnotherUsersLink)
         }
     }
     ASSERT_GT(intruder, 0);
+    // The import starts the program's calendar reader as the victim: it must
+    // be able to reach it.
+    for (QDir folder = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).dir();;) {
+        struct stat seen {};
+        if (stat(QFile::encodeName(folder.absolutePath()).constData(), &seen) != 0 || (seen.st_mode & S_IXOTH) == 0) {
+            kill(intruder, SIGKILL);
+            waitpid(intruder, nullptr, 0);
+            GTEST_SKIP() << "other users cannot reach the program: " << folder.absolutePath().toStdString()
+                         << " is closed to them (as mktemp -d makes it)";
+        }
+        if (folder.isRoot())
+            break;
+        folder.cdUp();
+    }
     const ChildResult victim = InChild(kNobody, [&] {
         int written = 0, refused = 0;
         std::string other;
